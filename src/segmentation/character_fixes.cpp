@@ -42,8 +42,8 @@ Flow Rules_1_To_40(Engine& E) {
         DO(p = Place_Of_Byte(newest(E), ')'));
         // (Without a bracket in a token inside the array the test fails and
         // no part of it can fault.)
-        if ((p > 0 || !E.Source_Tokens.Has(E.Source_Count)) &&
-            WHEN(all(p > 0, p < Len(newest(E)), InStr("0123456789", Mid(newest(E), p + 1, 1)) > 0))) {
+        if (WHEN_ALL_WHERE(E.Source_Tokens.Has(E.Source_Count), FACT(p > 0), p < Len(newest(E)),
+                           InStr("0123456789", Mid(newest(E), p + 1, 1)) > 0)) {
             Text kept;
             DO(kept = Mid(newest(E), p + 1));
             DO(newest(E) = Left(newest(E), p - 1));

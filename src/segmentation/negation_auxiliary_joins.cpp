@@ -152,8 +152,8 @@ Flow Negation_And_Auxiliary_Joins(Engine& E) {
     // Rule 26. A mark before the word: a waiting "sekä" is forgotten.
     // (Without a waiting "sek\xE4", with the newest token inside the array,
     // the test fails and its separator is read without a fault.)
-    if ((!Passing_Over || E.Both_And_Token > 0 || !E.Source_Tokens.Has(E.Source_Count)) &&
-        WHEN(all(E.Both_And_Token > 0, !Without_Outer_Blanks(separator_before(E)).empty())))
+    if (WHEN_ALL_WHERE(Passing_Over && E.Source_Tokens.Has(E.Source_Count), FACT(E.Both_And_Token > 0),
+                       !Without_Outer_Blanks(separator_before(E)).empty()))
         E.Both_And_Token = 0;
     return Flow::Go_On;
 }

@@ -68,9 +68,9 @@ Flow Particle_Bracket_And_Clause_Rules(Engine& E) {
         // (A token other than the first, inside the array, fails the first
         // test without its other parts, none of which can fault then; the
         // second test has no part that can.)
-        if ((E.Source_Count == 1 || !E.Source_Tokens.Has(E.Source_Count)) &&
-            WHEN(all(in_list(form, " on? ovat? oli? olivat? "), E.Source_Count == 1,
-                     in_list(newest_lower(E), " mit\xE4 mik\xE4 miss\xE4 miksi milloin kuinka "))) &&
+        if (WHEN_ALL_WHERE(E.Source_Tokens.Has(E.Source_Count), in_list(form, " on? ovat? oli? olivat? "),
+                           FACT(E.Source_Count == 1),
+                           in_list(newest_lower(E), " mit\xE4 mik\xE4 miss\xE4 miksi milloin kuinka ")) &&
             !how_with_word(newest_lower(E), LCase(E.Sentence_Words[1]))) {
             E.Sentence_Words.back() = "?";
             insert_tokens(E, " ", Left(form, Len(form) - 1));
@@ -124,8 +124,8 @@ Flow Particle_Bracket_And_Clause_Rules(Engine& E) {
             DO(q = Place_Of_Byte(newest(E), '?'));
             // (Without a question mark in a token inside the array the test
             // fails and no part of it can fault.)
-            if ((q > 0 || !E.Source_Tokens.Has(E.Source_Count)) &&
-                WHEN(all(q > 0, q < Len(newest(E)), Val(newest(E)) > 0)))
+            if (WHEN_ALL_WHERE(E.Source_Tokens.Has(E.Source_Count), FACT(q > 0), q < Len(newest(E)),
+                               Val(newest(E)) > 0))
                 DO(Mid_Set(newest(E), q, 1, ","));
         }
     }

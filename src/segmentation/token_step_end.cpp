@@ -102,13 +102,13 @@ Flow End_Of_Token_Step(Engine& E) {
     // Rule 2. A verb of the verb column waits for its particle. (Rules 2 and
     // 3: with the newest token inside the array the column is searched only
     // when the pending verb lets the test hold; nothing else in it can fault.)
-    if ((E.Particle_Verb_Token == 0 || !E.Source_Tokens.Has(E.Source_Count)) &&
-        WHEN(all(in_columns(E, Column::Verbs, newest_lower(E)), E.Particle_Verb_Token == 0)))
+    if (WHEN_ALL_WHERE(E.Source_Tokens.Has(E.Source_Count), in_columns(E, Column::Verbs, newest_lower(E)),
+                       FACT(E.Particle_Verb_Token == 0)))
         E.Particle_Verb_Token = E.Source_Count;
     // Rule 3. The particle move: a particle of the pending verb moves next to
     // it, and the words between move one place on.
-    if ((E.Particle_Verb_Token > 0 || !E.Source_Tokens.Has(E.Source_Count)) &&
-        WHEN(all(in_columns(E, Column::Particles, newest(E)), E.Particle_Verb_Token > 0))) {
+    if (WHEN_ALL_WHERE(E.Source_Tokens.Has(E.Source_Count), in_columns(E, Column::Particles, newest(E)),
+                       FACT(E.Particle_Verb_Token > 0))) {
         bool particle_found = false;
         DO(particle_found = Verb_Takes_Particle(E, LCase(E.token(E.Particle_Verb_Token)), newest(E)));
         if (particle_found) {

@@ -1,5 +1,5 @@
 // The rules of the stages that pass a rule over by its cheap facts
-// (GIVEN(...) before WHEN(all(...))) decide as the plain test does: calm()
+// (WHEN_ALL with FACT operands) decide as the plain test does: calm()
 // holds exactly when no read of the window around the word faults, and a
 // rule with the pass-over holds exactly when the plain test holds, a fault
 // at the window's edges included. The arrays are sized from a few elements
@@ -26,9 +26,8 @@ struct Window_View : Rule_Stage {
                         T(i - 4) != "y", T_in(i + 4).empty()));
     }
     bool passed_over_when_false() {
-        return GIVEN(right("01") && E.Word_Class < 3) &&
-               WHEN(all(right("01"), E.Word_Class < 3, S(P - 4) == "x", G(P + 4) == 0, M(P - 4) == "g1",
-                        T(i - 4) != "y", T_in(i + 4).empty()));
+        return WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), S(P - 4) == "x", G(P + 4) == 0, M(P - 4) == "g1",
+                        T(i - 4) != "y", T_in(i + 4).empty());
     }
 };
 

@@ -148,10 +148,15 @@ struct Rule_Stage {
 // The test of a rule, WHEN(all(...)), can hold only when the cheap facts
 // among its operands hold, or when one of its operands faults. Where every
 // operand reads only what calm() covers and nothing else in it can fault,
-//     if (GIVEN(facts) && WHEN(all(...)))
-// passes the rule over without its other operands when the facts are false.
-// The facts are read only when calm() holds, so that they cannot fault.
-#define GIVEN(...) (!calm() || (__VA_ARGS__))
+// the test is written with its facts marked where they stand:
+//     if (WHEN_ALL(FACT(P > 2), FACT(E.Word_Class == 3), S_at(P - 2) == "was"))
+// which is WHEN(all(P > 2, E.Word_Class == 3, S_at(P - 2) == "was")) passed
+// over without its other operands when a fact is false: the facts are read
+// first, in their order, only while calm() holds, so that they cannot fault
+// (WHEN_ALL_WHERE of runtime/rules.h with calm() as its `safe`). A fact that
+// may fault even in the window is guarded further with WHEN_ALL_WHERE itself:
+//     WHEN_ALL_WHERE(calm() && E.Source_Tokens.Has(E.Source_Count), ...)
+#define WHEN_ALL(...) WHEN_ALL_WHERE(calm(), __VA_ARGS__)
 
 // Runs the blocks of a stage's rule list (member blocks of the stage's view,
 // R the view the stage's frame made for the word) in order until one

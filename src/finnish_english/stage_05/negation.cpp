@@ -18,14 +18,14 @@ constexpr const char* Be_Forms[] = {" am ", " are ", " was ", " were "};
 
 Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
     // Rule 141.
-    if (GIVEN(right("29") && E.Word_Class < 3) && WHEN(all(right("29"), E.Word_Class < 3)) && WHEN(S_at(P - 2) == "they"))
+    if (WHEN_ALL(FACT(right("29")), FACT(E.Word_Class < 3)) && WHEN(S_at(P - 2) == "they"))
         DO(S(P - 2) = "those");
     // Rule 142.
     if (WHEN(S_at(P) == "is not")) return finish("78");
     // Rule 143: "olevaa" as "being" is dropped. The first word of a sentence
     // stays in its slot, emptied and coded as absorbed, so that no word goes
     // below slot 1.
-    if (GIVEN(S_at(P) == "being" && T_at(i) == "olevaa") && WHEN(all(S_at(P) == "being", T_at(i) == "olevaa"))) {
+    if (WHEN_ALL(FACT(S_at(P) == "being"), FACT(T_at(i) == "olevaa"))) {
         if (P > 2) {
             back(2);
             return finish();
@@ -34,36 +34,34 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
         return finish("88");
     }
     // Rule 144.
-    if (GIVEN(P > 2 && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(P > 2, E.Word_Class < 3, pending.empty(), G_at(P) == 0)) && WHEN(S_at(P - 2) == "have experienced")) {
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Word_Class < 3), FACT(pending.empty()),
+                 FACT(G_at(P) == 0)) && WHEN(S_at(P - 2) == "have experienced")) {
         DO(S(P - 2) = "is an experienced");
         DO(mark_in_range(*this, P - 2, "05"));
     }
     // Rule 145.
-    if (GIVEN(S_at(P) == "i lived" && T_at(i + 1) == "- ") && WHEN(all(S_at(P) == "i lived", T_at(i + 1) == "- "))) {
+    if (WHEN_ALL(FACT(S_at(P) == "i lived"), FACT(T_at(i + 1) == "- "))) {
         S(P) = "residence";
         E.Word_Class = 1;
     }
     // Rule 146: a -lainen word.
     if (WHEN(all(stage::lower_is_text_and(T_at(i), S_at(P), "lainen"), !contains(S_at(P), " ")))) DO(S(P) += " resident");
     // Rule 147.
-    if (GIVEN(right("0103") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(right("0103"), E.Word_Class < 3, pending.empty(), G_at(P) == 0)) && WHEN(M4(P - 4) == "g1pp")) {
+    if (WHEN_ALL(FACT(right("0103")), FACT(E.Word_Class < 3), FACT(pending.empty()),
+                 FACT(G_at(P) == 0)) && WHEN(M4(P - 4) == "g1pp")) {
         if (restructured()) return finish();
     }
     // Rule 148: the negation verb's slot (at a code position only).
     long n = find_code(C, "78");
     // Rule 149: "enää" after a negation: "no longer".
-    if (GIVEN(n > 0 && S_at(P) == "more" && source == "en\xE4\xE4") &&
-        WHEN(all(n > 0, S_at(P) == "more", source == "en\xE4\xE4"))) {
+    if (WHEN_ALL(FACT(n > 0), FACT(S_at(P) == "more"), FACT(source == "en\xE4\xE4"))) {
         S(P) = "no longer";
         DO(S(n) = "");
         DO(code_in_range(*this, n, "88"));
         return finish("88");
     }
     // Rule 150.
-    if (GIVEN(n > 0 && E.Word_Class == 3 && E.Verb_Form_Code == 2 && pending == "is") &&
-        WHEN(all(n > 0, E.Word_Class == 3, E.Verb_Form_Code == 2, pending == "is"))) {
+    if (WHEN_ALL(FACT(n > 0), FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code == 2), FACT(pending == "is"))) {
         DO(S(n) = "");
         DO(code_in_range(*this, n, "88"));
         Make_English_Verb_Form(E);
@@ -73,8 +71,7 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
         return finish();
     }
     // Rule 151: "has not" and "have not" before a perfect.
-    if (GIVEN(n > 0 && E.Word_Class == 3 && E.Verb_Form_Code > 1) &&
-        WHEN(all(n > 0, E.Word_Class == 3, E.Verb_Form_Code > 1))) {
+    if (WHEN_ALL(FACT(n > 0), FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code > 1))) {
         const char* const negations[][2] = {{"is not", "has not"}, {"are not", "have not"}, {"am not", "have not"}};
         for (const auto& row : negations) {
             if (WHEN(S_at(n) == row[0])) {
@@ -83,7 +80,7 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
                 n = 0;
             }
         }
-        if (GIVEN(n == 0 && pending.empty()) && WHEN(all(n == 0, pending.empty()))) {
+        if (WHEN_ALL(FACT(n == 0), FACT(pending.empty()))) {
             Make_English_Verb_Form(E);
             code("03");
             DO(mark_in_range(*this, P, "pp"));
@@ -91,8 +88,8 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
         }
     }
     // Rule 152: the same preposition as the modifier before.
-    if (GIVEN(right("05") && !previous_pending.empty() && E.Word_Class < 3) &&
-        WHEN(all(right("05"), !previous_pending.empty(), E.Word_Class < 3, pending == previous_pending))) {
+    if (WHEN_ALL(FACT(right("05")), FACT(!previous_pending.empty()), FACT(E.Word_Class < 3),
+                 pending == previous_pending)) {
         Finish_Word_Case(E);
         Text joined;
         DO(joined = S(P - 2) + " " + S(P));
@@ -100,8 +97,7 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
         return finish();
     }
     // Rule 153: a verb after the negation verb.
-    if (GIVEN(E.Word_Class == 3 && n > 0 && E.Verb_Form_Code == 0 && pending.empty()) &&
-        WHEN(all(E.Word_Class == 3, n > 0, E.Verb_Form_Code == 0, pending.empty()))) {
+    if (WHEN_ALL(FACT(E.Word_Class == 3), FACT(n > 0), FACT(E.Verb_Form_Code == 0), FACT(pending.empty()))) {
         Found_Position = 0;
         DO(Found_Position = InStr(S(P), " "));
         const long K = Found_Position;
@@ -128,7 +124,7 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
         WHEN(stage::in_list_lower(S_at(P), E.Finnish_Male_Names) || stage::in_list_lower(S_at(P), E.Finnish_Female_Names)))
         Join_Name_Phrase(E);
     // Rule 155.
-    if (GIVEN(P == 1 && S_at(P) == "space" && T_at(i) == "tilaa") && WHEN(all(P == 1, S_at(P) == "space", T_at(i) == "tilaa"))) {
+    if (WHEN_ALL(FACT(P == 1), FACT(S_at(P) == "space"), FACT(T_at(i) == "tilaa"))) {
         S(P) = "order";
         E.Word_Class = 3;
         return finish("03");
@@ -136,12 +132,12 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
     // Rule 156.
     if (WHEN(Right_View(S_at(P), 5) == "woman")) E.Possessor_Pronoun = "her";
     // Rule 157.
-    if (GIVEN(S_at(P) == "week ago" && G_at(P) > 0) && WHEN(all(S_at(P) == "week ago", G_at(P) > 0))) {
+    if (WHEN_ALL(FACT(S_at(P) == "week ago"), FACT(G_at(P) > 0))) {
         E.Word_Class = 5;
         DO(G(P) = 1);
     }
     // Rule 158.
-    if (GIVEN(ends_with(S_at(P), " left")) && WHEN(all(contains(T_at(i), "j\xE4tti"), ends_with(S_at(P), " left")))) {
+    if (WHEN_ALL(contains(T_at(i), "j\xE4tti"), FACT(ends_with(S_at(P), " left")))) {
         DO(S(P) = stage::replace_whole_words(S(P), " left", " giant"));
         E.Word_Class = 1;
     }
@@ -165,33 +161,32 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
     // Rule 164.
     if (WHEN(S_at(P) == "are")) E.Possessor_Pronoun = "their";
     // Rule 165.
-    if (GIVEN(S_at(P) == "hear" && E.Word_Class == 3 && E.Verb_Form_Code == 2 && previous_pending == "to") &&
-        WHEN(all(S_at(P) == "hear", E.Word_Class == 3, E.Verb_Form_Code == 2, previous_pending == "to")))
+    if (WHEN_ALL(FACT(S_at(P) == "hear"), FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code == 2),
+                 FACT(previous_pending == "to")))
         S(P) = "belong";
     // Rule 166.
-    if (GIVEN(S_at(P) == "decide") && WHEN(all(S_at(P) == "decide", contains(T_in(i + 2), "vierailu")))) S(P) = "end";
+    if (WHEN_ALL(FACT(S_at(P) == "decide"), contains(T_in(i + 2), "vierailu"))) S(P) = "end";
     // Rule 167: "last" and a number: one slot, the number consumed.
-    if (GIVEN(S_at(P) == "last") && WHEN(all(S_at(P) == "last", Val(T_in(i + 2)) > 0))) {
+    if (WHEN_ALL(FACT(S_at(P) == "last"), Val(T_in(i + 2)) > 0)) {
         DO(S(P) = "last " + T(i + 2));
         i += 2;
     }
     // Rule 168.
-    if (GIVEN(S_at(P) == "spread" && T_at(i) == "levisi") && WHEN(all(S_at(P) == "spread", T_at(i) == "levisi"))) {
+    if (WHEN_ALL(FACT(S_at(P) == "spread"), FACT(T_at(i) == "levisi"))) {
         code("03");
         DO(mark_in_range(*this, P, "pt"));
         return finish();
     }
     // Rules 169 and 170.
-    if (GIVEN(S_at(P) == "collision") && WHEN(all(S_at(P) == "collision", Left_View(T_at(i), 1) == "K"))) S(P) = "kolari";
-    if (GIVEN(S_at(P) == "in kolari") && WHEN(all(S_at(P) == "in kolari", Left_View(T_at(i), 1) == "k"))) S(P) = "in an accident";
+    if (WHEN_ALL(FACT(S_at(P) == "collision"), Left_View(T_at(i), 1) == "K")) S(P) = "kolari";
+    if (WHEN_ALL(FACT(S_at(P) == "in kolari"), Left_View(T_at(i), 1) == "k")) S(P) = "in an accident";
     // Rule 171.
-    if (GIVEN(T_at(i + 1) != " ") && WHEN(all(ends_with(S_at(P), " by"), T_at(i + 1) != " "))) {
+    if (WHEN_ALL(ends_with(S_at(P), " by"), FACT(T_at(i + 1) != " "))) {
         DO(S(P) = stage::replace_whole_words(S(P), " by", ""));
         E.Word_Class = 8;
     }
     // Rule 172.
-    if (GIVEN(right("01") && E.Previous_Plural_Flag > 0) &&
-        WHEN(all(right("01"), E.Previous_Plural_Flag > 0, begins_with(S_at(P), "was "))))
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Previous_Plural_Flag > 0), begins_with(S_at(P), "was ")))
         DO(S(P) = stage::replace_whole_words(S(P), "was ", "were "));
     // Rules 173 to 176.
     // (Each form stands between blanks: a slot of one word, read where it
@@ -210,20 +205,18 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
         }
     }
     // Rule 178: a person word before; -lainen words.
-    if (GIVEN(P > 2 && E.Word_Class < 3) && WHEN(all(P > 2, E.Word_Class < 3))) {
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Word_Class < 3))) {
         bool person = true;
         DO(person = in_list(Left_View(T(i - 2), 3), " ihm hen asu "));
         const char* const persons[] = {" resident", " person", " persons"};
         for (const char* word : persons)
-            if (GIVEN(!person) && WHEN(all(!person, ends_with(S_at(P - 2), word))))
+            if (WHEN_ALL(FACT(!person), ends_with(S_at(P - 2), word)))
                 DO(S(P - 2) = stage::replace_whole_words(S(P - 2), word, ""));
         if (WHEN(ends_with(T_at(i - 2), "lainen"))) DO(code_in_range(*this, P - 2, "05"));
     }
     // Rule 179.
-    if (GIVEN(right("01") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && !previous_pending.empty() &&
-              pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 2, !previous_pending.empty(), pending.empty(),
-                 no_negation(*this)))) {
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code == 2),
+                 FACT(!previous_pending.empty()), FACT(pending.empty()), no_negation(*this))) {
         Make_English_Verb_Form(E);
         code("03");
         DO(mark_in_range(*this, P, "pp"));
@@ -231,8 +224,7 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
     }
     // Rule 180: the pending preposition before a capitalised noun after a
     // genitive.
-    if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, capitalised(T_at(i)), !pending.empty())) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), capitalised(T_at(i)), FACT(!pending.empty())) &&
         WHEN(all(not_upper_first(T_at(i - 2)), G_at(P - 2) > 0))) {
         Finish_Word_Case(E);
         DO(S(P) = pending + " " + S(P));
@@ -244,30 +236,28 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
     if (P == 3 && E.Word_Class != 5 && WHEN(all(Lower_Case_Is(T_at(i - 2), "n\xE4in"), Lower_Case_Is(S_at(P - 2), "such"))))
         DO(S(P - 2) = "This way");
     // Rule 182.
-    if (GIVEN(E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(E.Word_Class < 3, G_at(P) > 0, ends_with(S_at(P), "kse"))))
+    if (WHEN_ALL(FACT(E.Word_Class < 3), FACT(G_at(P) > 0), ends_with(S_at(P), "kse")))
         DO(S(P) = Replace(S(P), "kse", "s"));
     // Rule 183.
-    if (GIVEN(P > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 3 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 3, pending.empty(), G_at(P) == 0)) &&
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code == 3), FACT(pending.empty()),
+                 FACT(G_at(P) == 0)) &&
         WHEN(ends_with(S_at(P - 2), " be")))
         DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " be", " have"));
     // Rule 184: a noun before "ja" or "tai".
-    if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && T_at(i + 1) == " " && !previous_pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), T_at(i + 1) == " ", !previous_pending.empty())) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(pending.empty()), FACT(T_at(i + 1) == " "),
+                 FACT(!previous_pending.empty())) &&
         WHEN(in_list(T_in(i + 2), " ja tai "))) {
         Finish_Word_Case(E);
         return finish("01");
     }
     // Rule 185.
-    if (GIVEN(right("01") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Plural_Flag == 0 && pending.empty() &&
-              G_at(P) == 0) &&
-        WHEN(all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 0, E.Plural_Flag == 0, pending.empty(),
-                 G_at(P) == 0)) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code == 0), FACT(E.Plural_Flag == 0),
+                 FACT(pending.empty()), FACT(G_at(P) == 0)) &&
         WHEN(E.Previous_Plural_Flag > 0))
         return finish("03");
     // Rule 186: an adverb in -sti and a comparative.
-    if (GIVEN(right("05") && E.Word_Class == 5 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(right("05"), E.Word_Class == 5, ends_with(E.Headword, "mpi"), pending.empty(), G_at(P) == 0)) &&
+    if (WHEN_ALL(FACT(right("05")), FACT(E.Word_Class == 5), ends_with(E.Headword, "mpi"), FACT(pending.empty()),
+                 FACT(G_at(P) == 0)) &&
         WHEN(ends_with(T_at(i - 2), "sti"))) {
         Text joined;
         DO(joined = S(P - 2) + " " + S(P));
@@ -275,7 +265,7 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
         return finish();
     }
     // Rule 187: a genitive after " -".
-    if (GIVEN(right("01") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("01"), E.Word_Class < 3, G_at(P) > 0)) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(G_at(P) > 0)) &&
         WHEN(T_at(i - 1) == " -")) {
         Finish_Word_Case(E);
         Text joined;
@@ -287,33 +277,31 @@ Flow Stage_5::Negation_Auxiliaries_Word_Senses() {
         return finish();
     }
     // Rule 188.
-    if (GIVEN(right("01") && E.Word_Class < 3) && WHEN(all(right("01"), E.Word_Class < 3, capitalised(T_at(i)))) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), capitalised(T_at(i))) &&
         WHEN(all(capitalised(T_at(i - 2)), T_at(i - 1) == " ")))
         Join_Name_Phrase(E);
     // Rule 189.
-    if (GIVEN(E.Word_Class == 3 && E.Verb_Form_Code == 1 && pending.empty()) &&
-        WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 1, no_negation(*this), pending.empty()))) {
+    if (WHEN_ALL(FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code == 1), no_negation(*this), FACT(pending.empty()))) {
         Make_English_Verb_Form(E);
         code("03");
         DO(mark_in_range(*this, P, "pt"));
         return finish();
     }
     // Rule 190.
-    if (GIVEN(right("0105") && E.Word_Class < 3 && G_at(P) == 0 && pending.empty()) &&
-        WHEN(all(right("0105"), E.Word_Class < 3, G_at(P) == 0, pending.empty())) && WHEN(M4(P - 4) == "prpp")) {
+    if (WHEN_ALL(FACT(right("0105")), FACT(E.Word_Class < 3), FACT(G_at(P) == 0),
+                 FACT(pending.empty())) && WHEN(M4(P - 4) == "prpp")) {
         DO(code_in_range(*this, P - 2, "03"));
         if (restructured()) return finish();
     }
     // Rule 191.
-    if (GIVEN(E.Word_Class == 3 && E.Ing_Form_Flag == 1) &&
-        WHEN(all(no_negation(*this), E.Word_Class == 3, E.Ing_Form_Flag == 1,
-                 ends_with(source, "massa") || ends_with(source, "m\xE4ss\xE4")))) {
+    if (WHEN_ALL(no_negation(*this), FACT(E.Word_Class == 3), FACT(E.Ing_Form_Flag == 1),
+                 ends_with(source, "massa") || ends_with(source, "m\xE4ss\xE4"))) {
         Make_Ing_Form(E);
         return finish("03");
     }
     // Rule 192.
-    if (GIVEN(right("88") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && pending.empty()) &&
-        WHEN(all(right("88"), E.Word_Class == 3, E.Headword == T_at(i), E.Verb_Form_Code == 0, pending.empty()))) {
+    if (WHEN_ALL(FACT(right("88")), FACT(E.Word_Class == 3), E.Headword == T_at(i), FACT(E.Verb_Form_Code == 0),
+                 FACT(pending.empty()))) {
         DO(S(P) = "to " + S(P));
         return finish("03");
     }

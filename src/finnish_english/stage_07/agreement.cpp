@@ -27,7 +27,7 @@ constexpr Tail_Row Perfect_Tails[] = {{" am", " have"}, {" is", " has"}, {" are"
 
 Flow Stage_7::Agreement_Infinitives_Senses() {
     // Rule 1.
-    if (GIVEN(i > 2 && E.Word_Class < 3 && pending == "to") && WHEN(all(i > 2, E.Word_Class < 3, pending == "to")) &&
+    if (WHEN_ALL(FACT(i > 2), FACT(E.Word_Class < 3), FACT(pending == "to")) &&
         WHEN(stage::in_list_lower(O_at(i - 2), " attitude attitudes ")))
         pending = "towards";
     // Rules 2 and 3: "both" dropped, "että" read as "ja" (at the first word
@@ -44,23 +44,23 @@ Flow Stage_7::Agreement_Infinitives_Senses() {
         }
     }
     // Rule 4.
-    if (GIVEN(right("88") && E.Word_Class == 1 && E.Plural_Flag > 0 && pending.empty() && G_at(i) == 0) &&
-        WHEN(all(right("88"), E.Word_Class == 1, E.Plural_Flag > 0, pending.empty(), G_at(i) == 0))) {
+    if (WHEN_ALL(FACT(right("88")), FACT(E.Word_Class == 1), FACT(E.Plural_Flag > 0), FACT(pending.empty()),
+                 FACT(G_at(i) == 0))) {
         Make_English_Plural(E);
         return finish("01");
     }
     // Rule 5.
-    if (GIVEN(i > 2 && E.Word_Class == 3 && pending.empty() && E.Verb_Form_Code == 0 && E.Plural_Flag > 0) &&
-        WHEN(all(i > 2, E.Word_Class == 3, pending.empty(), E.Verb_Form_Code == 0, E.Plural_Flag > 0)) &&
+    if (WHEN_ALL(FACT(i > 2), FACT(E.Word_Class == 3), FACT(pending.empty()), FACT(E.Verb_Form_Code == 0),
+                 FACT(E.Plural_Flag > 0)) &&
         WHEN(any(ends_with(O_at(i - 2), " and"), O_at(i - 2) == "and"))) {
         Make_English_Plural(E);
         return finish("03");
     }
     // Rule 6.
-    if (GIVEN(i > 2 && E.Word_Class == 81) && WHEN(all(i > 2, E.Word_Class == 81)) && WHEN(S_at(j - 1) != " "))
+    if (WHEN_ALL(FACT(i > 2), FACT(E.Word_Class == 81)) && WHEN(S_at(j - 1) != " "))
         return finish("88");
     // Rule 7.
-    if (GIVEN(right("0188") && E.Word_Class < 3 && G_at(i) > 0) && WHEN(all(right("0188"), E.Word_Class < 3, G_at(i) > 0)) &&
+    if (WHEN_ALL(FACT(right("0188")), FACT(E.Word_Class < 3), FACT(G_at(i) > 0)) &&
         WHEN(all(G_at(i - 4) > 0, in_list(O_at(i - 2), " and or ")))) {
         Finish_Word_Case(E);
         Text merged;
@@ -72,9 +72,9 @@ Flow Stage_7::Agreement_Infinitives_Senses() {
         }
     }
     // Rule 8.
-    if (GIVEN(i > 1) && WHEN(all(i > 1, not_lower_first(S_at(j))))) DO(O(i) = shared::capitalise(O(i)));
+    if (WHEN_ALL(FACT(i > 1), not_lower_first(S_at(j)))) DO(O(i) = shared::capitalise(O(i)));
     // Rule 9.
-    if (GIVEN(right("05")) && WHEN(all(right("05"), begins_with(O_at(i), "at kilo"))) && WHEN(M(i - 2) == "Nu")) {
+    if (WHEN_ALL(FACT(right("05")), begins_with(O_at(i), "at kilo")) && WHEN(M(i - 2) == "Nu")) {
         DO(O(i) = replace_at_word_starts(O(i), "at ", ""));
         Text merged;
         bool read = false;
@@ -95,11 +95,10 @@ Flow Stage_7::Agreement_Infinitives_Senses() {
         }
     }
     // Rule 11.
-    if (GIVEN(G_at(i) == 0 && pending.empty()) &&
-        WHEN(all(G_at(i) == 0, pending.empty(), in_list(O_at(i), " my your our their his her its "))))
+    if (WHEN_ALL(FACT(G_at(i) == 0), FACT(pending.empty()), in_list(O_at(i), " my your our their his her its ")))
         return finish("98");
     // Rule 12.
-    if (GIVEN(right("05") && O_at(i) == "flag") && WHEN(all(right("05"), O_at(i) == "flag")) && WHEN(Val(S_at(j - 2)) > 0)) {
+    if (WHEN_ALL(FACT(right("05")), FACT(O_at(i) == "flag")) && WHEN(Val(S_at(j - 2)) > 0)) {
         Text merged;
         bool read = false;
         DO(merged = O(i - 2) + " tickets"; read = true);
@@ -117,29 +116,26 @@ Flow Stage_7::Agreement_Infinitives_Senses() {
         return finish();
     }
     // Rule 14.
-    if (GIVEN(right("0301") && E.Word_Class == 9) &&
-        WHEN(all(right("0301"), E.Word_Class == 9, begins_with(O_at(i), "to be "))))
+    if (WHEN_ALL(FACT(right("0301")), FACT(E.Word_Class == 9), begins_with(O_at(i), "to be ")))
         return finish("88");
     // Rule 15.
-    if (GIVEN(right("88") && E.Word_Class < 3 && G_at(i) > 0) && WHEN(all(right("88"), E.Word_Class < 3, G_at(i) > 0))) {
+    if (WHEN_ALL(FACT(right("88")), FACT(E.Word_Class < 3), FACT(G_at(i) > 0))) {
         Finish_Word_Case(E);
         code("01");
         DO(set_M(i, "g1"));
         return finish();
     }
     // Rule 16.
-    if (GIVEN(right("05") && E.Word_Class == 5 && G_at(i) == 0 && pending.empty()) &&
-        WHEN(all(right("05"), E.Word_Class == 5, G_at(i) == 0, pending.empty())) && WHEN(M(i - 2) == "  ")) {
+    if (WHEN_ALL(FACT(right("05")), FACT(E.Word_Class == 5), FACT(G_at(i) == 0),
+                 FACT(pending.empty())) && WHEN(M(i - 2) == "  ")) {
         if (join()) return finish();
     }
     // Rule 17.
-    if (GIVEN(E.Verb_Form_Code == 0 && right("01") && E.Word_Class == 3 && E.Previous_Plural_Flag > 0) &&
-        WHEN(all(E.Verb_Form_Code == 0, right("01"), !C_has("78"), E.Word_Class == 3, E.Headword == S_at(j),
-                 E.Previous_Plural_Flag > 0)))
+    if (WHEN_ALL(FACT(E.Verb_Form_Code == 0), FACT(right("01")), !C_has("78"), FACT(E.Word_Class == 3),
+                 E.Headword == S_at(j), FACT(E.Previous_Plural_Flag > 0)))
         return finish("03");
     // Rule 18.
-    if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), ends_with(E.Headword, "minen"))) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(!pending.empty()), ends_with(E.Headword, "minen")) &&
         WHEN(M(i - 2) == "g1")) {
         Text merged;
         bool read = false;
@@ -150,16 +146,16 @@ Flow Stage_7::Agreement_Infinitives_Senses() {
         }
     }
     // Rule 19.
-    if (GIVEN(right("03") && E.Word_Class < 3 && G_at(i) > 0) &&
-        WHEN(all(right("03"), E.Word_Class < 3, G_at(i) > 0, not_lower_first(T_in(j + 2)))) && WHEN(not_upper_first(S_at(j)))) {
+    if (WHEN_ALL(FACT(right("03")), FACT(E.Word_Class < 3), FACT(G_at(i) > 0),
+                 not_lower_first(T_in(j + 2))) && WHEN(not_upper_first(S_at(j)))) {
         Finish_Word_Case(E);
         code("88");
         DO(set_M(i, "g1"));
         return finish();
     }
     // Rule 20 (every "be " as a word).
-    if (GIVEN(i > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 0 && pending.empty()) &&
-        WHEN(all(i > 2, E.Word_Class == 3, begins_with(O_at(i), "be "), E.Verb_Form_Code == 0, pending.empty()))) {
+    if (WHEN_ALL(FACT(i > 2), FACT(E.Word_Class == 3), begins_with(O_at(i), "be "), FACT(E.Verb_Form_Code == 0),
+                 FACT(pending.empty()))) {
         if (E.Previous_Plural_Flag == 0) DO(O(i) = replace_at_word_starts(O(i), "be ", "is "));
         if (E.Previous_Plural_Flag > 0) DO(O(i) = replace_at_word_starts(O(i), "be ", "are "));
     }
@@ -171,31 +167,29 @@ Flow Stage_7::Agreement_Infinitives_Senses() {
         for (const Tail_Row& row : Perfect_Tails)
             if (WHEN(ends_with(O_at(i - 4), row.from))) DO(O(i - 4) = replace_word(O(i - 4), row.from + 1, row.to + 1));
     // Rule 23.
-    if (GIVEN(E.Word_Class == 3) && WHEN(all(E.Word_Class == 3, in_list(Right_View(S_at(j), 2), " ee ii oo uu "))))
+    if (WHEN_ALL(FACT(E.Word_Class == 3), in_list(Right_View(S_at(j), 2), " ee ii oo uu ")))
         E.Plural_Flag = 1;
     // Rule 24.
-    if (GIVEN(i > 4) && WHEN(all(i > 4, Val(O_at(i)) == 0, not_lower_first(S_at(j)))) &&
+    if (WHEN_ALL(FACT(i > 4), Val(O_at(i)) == 0, not_lower_first(S_at(j))) &&
         WHEN(Mid(E.Word_Marks, i - 4, 4) == "prva"))
         Join_Name_Phrase(E);
     // Rule 25.
-    if (GIVEN(i > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 0 && pending.empty() && E.Plural_Flag == 0) &&
-        WHEN(all(i > 2, E.Word_Class == 3, S_at(j) == E.Headword, E.Verb_Form_Code == 0, pending.empty(),
-                 E.Plural_Flag == 0)) &&
+    if (WHEN_ALL(FACT(i > 2), FACT(E.Word_Class == 3), S_at(j) == E.Headword, FACT(E.Verb_Form_Code == 0),
+                 FACT(pending.empty()), FACT(E.Plural_Flag == 0)) &&
         WHEN(all(O_at(i - 1) == " ", in_list(S_at(j - 2), " mahdollisuus mahdollisuutta ")))) {
         DO(O(i) = "to " + O(i));
         return finish("03");
     }
     // Rules 26 and 27.
-    if (GIVEN(i > 2) && WHEN(all(i > 2, pending == "to be" || pending == "to be more")) && WHEN(O_at(i - 2) == "former")) {
+    if (WHEN_ALL(FACT(i > 2), pending == "to be" || pending == "to be more") && WHEN(O_at(i - 2) == "former")) {
         Text merged;
         bool read = false;
         DO(merged = "to be even more " + O(i); read = true);
         if (read && move_to(2, merged)) return finish();
     }
     // Rule 28.
-    if (GIVEN(E.Previous_Word_Class != 3 && i > 2 && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(E.Previous_Word_Class != 3, i > 2, E.Word_Class < 3, !pending.empty(),
-                 in_list(pending, E.Preposition_Columns))) &&
+    if (WHEN_ALL(FACT(E.Previous_Word_Class != 3), FACT(i > 2), FACT(E.Word_Class < 3), FACT(!pending.empty()),
+                 in_list(pending, E.Preposition_Columns)) &&
         WHEN(begins_with(O_at(i - 2), pending + " "))) {
         Finish_Word_Case(E);
         if (join()) {
@@ -213,20 +207,18 @@ Flow Stage_7::Agreement_Infinitives_Senses() {
         }
     }
     // Rule 30.
-    if (GIVEN(right("0388") && E.Word_Class == 3) && WHEN(all(right("0388"), E.Word_Class == 3, E.Headword == S_at(j))) &&
+    if (WHEN_ALL(FACT(right("0388")), FACT(E.Word_Class == 3), E.Headword == S_at(j)) &&
         WHEN(begins_with(O_at(i - 4), "to ")))
         return finish("03");
     // Rule 31.
-    if (GIVEN(right("0103") && E.Word_Class < 3 && G_at(i) == 0 && pending.empty()) &&
-        WHEN(all(right("0103"), E.Word_Class < 3, G_at(i) == 0, pending.empty()))) {
-        if (GIVEN(M(i - 4) == "  ") && WHEN(all(M(i - 4) == "  ", begins_with(O_at(i - 2), "has "))))
+    if (WHEN_ALL(FACT(right("0103")), FACT(E.Word_Class < 3), FACT(G_at(i) == 0), FACT(pending.empty()))) {
+        if (WHEN_ALL(FACT(M(i - 4) == "  "), begins_with(O_at(i - 2), "has ")))
             DO(set_C(i - 2, "88"));
-        if (GIVEN(M(i - 4) == "  ") && WHEN(all(M(i - 4) == "  ", begins_with(O_at(i - 2), "have "))))
+        if (WHEN_ALL(FACT(M(i - 4) == "  "), begins_with(O_at(i - 2), "have ")))
             DO(set_C(i - 2, "88"));
     }
     // Rule 32.
-    if (GIVEN(right("0188") && E.Word_Class < 3 && G_at(i) == 0) &&
-        WHEN(all(right("0188"), E.Word_Class < 3, G_at(i) == 0)) &&
+    if (WHEN_ALL(FACT(right("0188")), FACT(E.Word_Class < 3), FACT(G_at(i) == 0)) &&
         WHEN(all(O_at(i - 2) == "between", contains(O_at(i - 4), " and ")))) {
         Finish_Word_Case(E);
         Text merged;
@@ -238,7 +230,7 @@ Flow Stage_7::Agreement_Infinitives_Senses() {
         }
     }
     // Rules 33 and 34: the joined phrase goes on as the current word.
-    if (GIVEN(right("0188") && E.Word_Class < 3 && G_at(i) > 0) && WHEN(all(right("0188"), E.Word_Class < 3, G_at(i) > 0)) &&
+    if (WHEN_ALL(FACT(right("0188")), FACT(E.Word_Class < 3), FACT(G_at(i) > 0)) &&
         WHEN(all(M(i - 4) == "g1", O_at(i - 2) == "and"))) {
         Text merged;
         bool read = false;
@@ -248,8 +240,7 @@ Flow Stage_7::Agreement_Infinitives_Senses() {
             DO(G(i) = 1);
         }
     }
-    if (GIVEN(right("0188") && E.Word_Class < 3 && G_at(i) == 0 && pending.empty()) &&
-        WHEN(all(right("0188"), E.Word_Class < 3, G_at(i) == 0, pending.empty())) &&
+    if (WHEN_ALL(FACT(right("0188")), FACT(E.Word_Class < 3), FACT(G_at(i) == 0), FACT(pending.empty())) &&
         WHEN(all(M(i - 4) == "  ", O_at(i - 2) == "and"))) {
         Text merged;
         bool read = false;
@@ -257,8 +248,8 @@ Flow Stage_7::Agreement_Infinitives_Senses() {
         if (read && move_to(4, merged)) shared::cut_codes(E, 2);
     }
     // Rule 35.
-    if (GIVEN(i > 2 && E.Word_Class == 3) &&
-        WHEN(all(i > 2, E.Word_Class == 3, E.Headword == E.Current_Source_Token)) && WHEN(O_at(i - 2) == "could be")) {
+    if (WHEN_ALL(FACT(i > 2), FACT(E.Word_Class == 3),
+                 E.Headword == E.Current_Source_Token) && WHEN(O_at(i - 2) == "could be")) {
         E.Verb_Form_Code = 2;
         Make_English_Verb_Form(E);
         code("03");
@@ -271,42 +262,40 @@ Flow Stage_7::Agreement_Infinitives_Senses() {
         return finish("03");
     }
     // Rule 37.
-    if (GIVEN(right("03") && O_at(i) == "they") && WHEN(all(right("03"), O_at(i) == "they"))) DO(O(i) = "them");
+    if (WHEN_ALL(FACT(right("03")), FACT(O_at(i) == "they"))) DO(O(i) = "them");
     // Rule 38.
-    if (GIVEN(!pending.empty() && E.Word_Class < 3 && G_at(i) > 0) && WHEN(all(!pending.empty(), E.Word_Class < 3, G_at(i) > 0)))
+    if (WHEN_ALL(FACT(!pending.empty()), FACT(E.Word_Class < 3), FACT(G_at(i) > 0)))
         DO(G(i) = 0);
     // Rules 39 to 41.
-    if (GIVEN(T_in(j + 2) == "lopulta") && WHEN(all(in_list(O_at(i), E.Month_And_Day_Names), T_in(j + 2) == "lopulta"))) {
+    if (WHEN_ALL(in_list(O_at(i), E.Month_And_Day_Names), FACT(T_in(j + 2) == "lopulta"))) {
         pending = "from";
         j += 2;
     }
-    if (GIVEN(T_in(j + 2) == "lopulle saakka") &&
-        WHEN(all(in_list(O_at(i), E.Month_And_Day_Names), T_in(j + 2) == "lopulle saakka"))) {
+    if (WHEN_ALL(in_list(O_at(i), E.Month_And_Day_Names), FACT(T_in(j + 2) == "lopulle saakka"))) {
         pending = "until the end of";
         j += 2;
     }
-    if (GIVEN(T_in(j + 2) == "lopulle" && T_in(j + 4) == "saakka") &&
-        WHEN(all(in_list(O_at(i), E.Month_And_Day_Names), T_in(j + 2) == "lopulle", T_in(j + 4) == "saakka"))) {
+    if (WHEN_ALL(in_list(O_at(i), E.Month_And_Day_Names), FACT(T_in(j + 2) == "lopulle"),
+                 FACT(T_in(j + 4) == "saakka"))) {
         DO(O(i) = "until the end of " + O(i));
         j += 4;
         E.Word_Class = 8;
     }
     // Rule 42 (" by" as a word).
-    if (GIVEN(right("03") && E.Word_Class < 3) && WHEN(all(right("03"), E.Word_Class < 3)) &&
+    if (WHEN_ALL(FACT(right("03")), FACT(E.Word_Class < 3)) &&
         WHEN(all(ends_with(O_at(i - 2), " by"), in_list(Right_View(S_at(j - 2), 2), " ma m\xE4 ")))) {
         DO(O(i - 2) = replace_word(O(i - 2), "by", ""));
         DO(O(i - 2) = RTrim(O(i - 2)));
         DO(set_C(i - 2, "05"));
     }
     // Rule 43.
-    if (GIVEN(right("03") && E.Word_Class == 3 && pending.empty() && E.Verb_Form_Code == 0 && E.Plural_Flag == 0) &&
-        WHEN(all(right("03"), E.Word_Class == 3, pending.empty(), E.Verb_Form_Code == 0, E.Plural_Flag == 0))) {
+    if (WHEN_ALL(FACT(right("03")), FACT(E.Word_Class == 3), FACT(pending.empty()), FACT(E.Verb_Form_Code == 0),
+                 FACT(E.Plural_Flag == 0))) {
         DO(O(i) = "to " + O(i));
         return finish("03");
     }
     // Rule 44.
-    if (GIVEN(right("03") && E.Word_Class < 3 && pending == "to" && E.Verb_Form_Code == 0) &&
-        WHEN(all(right("03"), E.Word_Class < 3, pending == "to", E.Verb_Form_Code == 0)) &&
+    if (WHEN_ALL(FACT(right("03")), FACT(E.Word_Class < 3), FACT(pending == "to"), FACT(E.Verb_Form_Code == 0)) &&
         WHEN(begins_with(O_at(i - 2), "to "))) {
         Finish_Word_Case(E);
         DO(O(i) = "to " + O(i));
@@ -315,7 +304,7 @@ Flow Stage_7::Agreement_Infinitives_Senses() {
         return finish();
     }
     // Rule 45.
-    if (GIVEN(j > 2 && O_at(i) == "year" && G_at(i) > 0) && WHEN(all(j > 2, O_at(i) == "year", G_at(i) > 0)) &&
+    if (WHEN_ALL(FACT(j > 2), FACT(O_at(i) == "year"), FACT(G_at(i) > 0)) &&
         WHEN(Val(S_at(j - 2)) > 0)) {
         Text merged;
         bool read = false;
@@ -326,25 +315,23 @@ Flow Stage_7::Agreement_Infinitives_Senses() {
         }
     }
     // Rule 46.
-    if (GIVEN(i == 3 && E.Word_Class < 3) && WHEN(all(i == 3, E.Word_Class < 3)) &&
+    if (WHEN_ALL(FACT(i == 3), FACT(E.Word_Class < 3)) &&
         WHEN(all(Lower_Case_Is(S_at(j - 2), "seuraa"), Lower_Case_Is(O_at(i - 2), "company")))) {
         DO(O(i - 2) = "follow");
         DO(set_C(i - 2, "03"));
     }
     // Rule 47.
-    if (GIVEN(right("88") && E.Word_Class == 3 && E.Plural_Flag == 0 && E.Verb_Form_Code == 0 && pending.empty()) &&
-        WHEN(all(right("88"), E.Word_Class == 3, E.Plural_Flag == 0, E.Verb_Form_Code == 0, pending.empty(),
-                 in_list(Right_View(S_at(j), 2), " aa ee ii oo uu \xE4\xE4 \xF6\xF6 "))))
+    if (WHEN_ALL(FACT(right("88")), FACT(E.Word_Class == 3), FACT(E.Plural_Flag == 0), FACT(E.Verb_Form_Code == 0),
+                 FACT(pending.empty()), in_list(Right_View(S_at(j), 2), " aa ee ii oo uu \xE4\xE4 \xF6\xF6 ")))
         E.Plural_Flag = 1;
     // Rule 48.
-    if (GIVEN(S_at(j + 1) == " " && E.Word_Class < 3 && pending.empty() && G_at(i) == 0) &&
-        WHEN(all(S_at(j + 1) == " ", E.Word_Class < 3, pending.empty(), G_at(i) == 0, not_lower_first(S_at(j)))) &&
+    if (WHEN_ALL(FACT(S_at(j + 1) == " "), FACT(E.Word_Class < 3), FACT(pending.empty()), FACT(G_at(i) == 0),
+                 not_lower_first(S_at(j))) &&
         WHEN(not_lower_first(T_in(j + 2))))
         Join_Name_Phrase(E);
     // Rule 49.
-    if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(),
-                 in_list(pending, " my your our their his her its "))) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(!pending.empty()),
+                 in_list(pending, " my your our their his her its ")) &&
         WHEN(M(i - 2) == "g1")) {
         Finish_Word_Case(E);
         Text merged;
@@ -359,14 +346,14 @@ Flow Stage_7::Agreement_Infinitives_Senses() {
     // Rule 50.
     if (E.Word_Class == 2) E.Word_Class = 1;
     // Rule 51.
-    if (GIVEN(O_at(i) == "to years" && S_at(j) == "vuoteen") && WHEN(all(O_at(i) == "to years", S_at(j) == "vuoteen")))
+    if (WHEN_ALL(FACT(O_at(i) == "to years"), FACT(S_at(j) == "vuoteen")))
         DO(O(i) = "for years");
     // Rules 52 to 54.
-    if (GIVEN(O_at(i) == "one" && S_at(j) == "yhden") && WHEN(all(O_at(i) == "one", S_at(j) == "yhden"))) E.Word_Class = 5;
-    if (GIVEN(O_at(i) == "one" && S_at(j) == "yksi") && WHEN(all(O_at(i) == "one", S_at(j) == "yksi"))) E.Word_Class = 5;
-    if (GIVEN(O_at(i) == "their" && S_at(j) == "niiden") && WHEN(all(O_at(i) == "their", S_at(j) == "niiden"))) E.Word_Class = 98;
+    if (WHEN_ALL(FACT(O_at(i) == "one"), FACT(S_at(j) == "yhden"))) E.Word_Class = 5;
+    if (WHEN_ALL(FACT(O_at(i) == "one"), FACT(S_at(j) == "yksi"))) E.Word_Class = 5;
+    if (WHEN_ALL(FACT(O_at(i) == "their"), FACT(S_at(j) == "niiden"))) E.Word_Class = 98;
     // Rule 55.
-    if (GIVEN(right("010305") && E.Word_Class > 2) && WHEN(all(right("010305"), E.Word_Class > 2)) &&
+    if (WHEN_ALL(FACT(right("010305")), FACT(E.Word_Class > 2)) &&
         WHEN(O_at(i - 2) == "group of")) {
         DO(set_C(i - 2, "01"));
         DO(O(i - 2) = "group");
@@ -382,14 +369,13 @@ Flow Stage_7::Agreement_Infinitives_Senses() {
         if (WHEN(ends_with(O_at(i), " them"))) DO(O(i) = replace_word(O(i), "them", "her"));
     }
     // Rule 58.
-    if (GIVEN(right("01") && E.Previous_Plural_Flag > 0 && O_at(i) == "was") &&
-        WHEN(all(right("01"), E.Previous_Plural_Flag > 0, O_at(i) == "was")))
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Previous_Plural_Flag > 0), FACT(O_at(i) == "was")))
         DO(O(i) = "were");
     // Rule 59.
-    if (GIVEN(i > 2 && O_at(i) == "until") && WHEN(all(i > 2, O_at(i) == "until")) && WHEN(O_at(i - 1) != " "))
+    if (WHEN_ALL(FACT(i > 2), FACT(O_at(i) == "until")) && WHEN(O_at(i - 1) != " "))
         return finish("81");
     // Rule 60.
-    if (GIVEN(i > 2 && E.Word_Class < 3 && pending == "to") && WHEN(all(i > 2, E.Word_Class < 3, pending == "to")) &&
+    if (WHEN_ALL(FACT(i > 2), FACT(E.Word_Class < 3), FACT(pending == "to")) &&
         WHEN(begins_with(O_at(i - 2), "to have "))) {
         Finish_Word_Case(E);
         DO(O(i) = "to the " + O(i));
@@ -398,21 +384,19 @@ Flow Stage_7::Agreement_Infinitives_Senses() {
         return finish();
     }
     // Rule 61 (" of" as a word).
-    if (GIVEN(i > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 0) &&
-        WHEN(all(i > 2, E.Word_Class == 3, E.Verb_Form_Code == 0)) && WHEN(ends_with(O_at(i - 2), " of")))
+    if (WHEN_ALL(FACT(i > 2), FACT(E.Word_Class == 3),
+                 FACT(E.Verb_Form_Code == 0)) && WHEN(ends_with(O_at(i - 2), " of")))
         DO(O(i - 2) = RTrim(replace_word(O(i - 2), "of", "")));
     // Rule 62.
-    if (GIVEN(i > 2 && E.Word_Class < 3 && G_at(i) > 0) && WHEN(all(i > 2, E.Word_Class < 3, G_at(i) > 0)) &&
+    if (WHEN_ALL(FACT(i > 2), FACT(E.Word_Class < 3), FACT(G_at(i) > 0)) &&
         WHEN(O_at(i - 2) == "almost the whole"))
         DO(G(i - 2) = 1);
     // Rule 63.
-    if (GIVEN(i > 2 && E.Word_Class < 3 && G_at(i) == 0 && pending.empty()) &&
-        WHEN(all(i > 2, E.Word_Class < 3, G_at(i) == 0, pending.empty())) &&
+    if (WHEN_ALL(FACT(i > 2), FACT(E.Word_Class < 3), FACT(G_at(i) == 0), FACT(pending.empty())) &&
         WHEN(all(Lower_Case_Is(O_at(i - 2), "pole"), Lower_Case_Is(S_at(j - 2), "puolalainen"))))
         DO(O(i - 2) = "polish");
     // Rule 64.
-    if (GIVEN(right("0188") && E.Word_Class < 3 && pending.empty() && G_at(i) == 0) &&
-        WHEN(all(right("0188"), E.Word_Class < 3, pending.empty(), G_at(i) == 0)) &&
+    if (WHEN_ALL(FACT(right("0188")), FACT(E.Word_Class < 3), FACT(pending.empty()), FACT(G_at(i) == 0)) &&
         WHEN(all(Mid(E.Word_Marks, i - 4, 4) == "pr  ", O_at(i - 2) == "being"))) {
         Finish_Word_Case(E);
         Text merged;
@@ -426,7 +410,7 @@ Flow Stage_7::Agreement_Infinitives_Senses() {
         }
     }
     // Rule 65.
-    if (GIVEN(C == "0103" && E.Word_Class < 3 && G_at(i) > 0) && WHEN(all(C == "0103", E.Word_Class < 3, G_at(i) > 0)) &&
+    if (WHEN_ALL(FACT(C == "0103"), FACT(E.Word_Class < 3), FACT(G_at(i) > 0)) &&
         WHEN(Mid(E.Word_Marks, 1, 4) == "g1pp") && restructured())
         return finish();
     return Flow::Go_On;

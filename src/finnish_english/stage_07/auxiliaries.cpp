@@ -23,13 +23,12 @@ constexpr Possession_Row Possessions[] = {
 
 Flow Stage_7::Auxiliaries_Possession_Coordination() {
     // Rule 1 (the closing " persons" alone).
-    if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && G_at(i) == 0) &&
-        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G_at(i) == 0)) && WHEN(Right_View(O_at(i - 2), 8) == " persons"))
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(pending.empty()),
+                 FACT(G_at(i) == 0)) && WHEN(Right_View(O_at(i - 2), 8) == " persons"))
         DO(cut_tail(O(i - 2), " persons"));
     // Rule 2.
-    if (GIVEN(E.Word_Class == 3 && E.Verb_Form_Code == 2) &&
-        WHEN(
-            all(E.Word_Class == 3, E.Verb_Form_Code == 2, in_list(Right_View(E.Current_Source_Token, 3), " tta tt\xE4 ")))) {
+    if (WHEN_ALL(FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code == 2),
+                 in_list(Right_View(E.Current_Source_Token, 3), " tta tt\xE4 "))) {
         Make_English_Verb_Form(E);
         E.Verb_Form_Code = 0;
         E.Word_Class = 5;
@@ -46,8 +45,8 @@ Flow Stage_7::Auxiliaries_Possession_Coordination() {
     // Rule 4.
     if (i > 2 && WHEN(Trim_View(O_at(i - 1)) == "\"")) DO(set_C(i - 2, "88"));
     // Rule 5.
-    if (GIVEN(right("95") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && pending.empty() && G_at(i) == 0) &&
-        WHEN(all(right("95"), E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), G_at(i) == 0))) {
+    if (WHEN_ALL(FACT(right("95")), FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code == 2), FACT(pending.empty()),
+                 FACT(G_at(i) == 0))) {
         if (WHEN(O_at(i - 2) == "is")) DO(O(i - 2) = "has");
         if (WHEN(O_at(i - 2) == "are")) DO(O(i - 2) = "have");
         Make_English_Verb_Form(E);
@@ -58,8 +57,8 @@ Flow Stage_7::Auxiliaries_Possession_Coordination() {
     // Rule 6 (the first "95" at a code position).
     {
         const long p = find_code(C, "95");
-        if (GIVEN(p > 0 && E.Word_Class == 3 && E.Verb_Form_Code > 1 && pending.empty() && G_at(i) == 0) &&
-            WHEN(all(p > 0, E.Word_Class == 3, E.Verb_Form_Code > 1, pending.empty(), G_at(i) == 0, !C_has("78")))) {
+        if (WHEN_ALL(FACT(p > 0), FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code > 1), FACT(pending.empty()),
+                     FACT(G_at(i) == 0), !C_has("78"))) {
             if (WHEN(O_at(p) == "is")) DO(O(p) = "has");
             if (WHEN(in_list(O_at(p), " are am "))) DO(O(p) = "have");
             if (WHEN(in_list(O_at(p), " was were "))) DO(O(p) = "had");
@@ -70,19 +69,18 @@ Flow Stage_7::Auxiliaries_Possession_Coordination() {
         }
     }
     // Rule 7.
-    if (GIVEN(right("03") && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(right("03"), E.Word_Class < 3, !pending.empty())))
+    if (WHEN_ALL(FACT(right("03")), FACT(E.Word_Class < 3), FACT(!pending.empty())))
         DO(set_C(i - 2, "88"));
     // Rule 8.
-    if (GIVEN(right("0105") && E.Word_Class < 3 && G_at(i) > 0) &&
-        WHEN(all(right("0105"), E.Word_Class < 3, G_at(i) > 0, in_list(T_in(j + 2), E.Finnish_Postpositions))) &&
+    if (WHEN_ALL(FACT(right("0105")), FACT(E.Word_Class < 3), FACT(G_at(i) > 0),
+                 in_list(T_in(j + 2), E.Finnish_Postpositions)) &&
         WHEN(all(Mid(E.Word_Marks, i - 4, 4) == "prg1", in_list(Right_View(E.Previous_Headword, 2), " va v\xE4 ")))) {
         DO(set_M(i - 2, "va"));
         DO(G(i - 2) = 0);
     }
     // Rule 9.
-    if (GIVEN(right("0105") && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(right("0105"), E.Word_Class < 3, !pending.empty(), pending == E.Previous_Pending_Word))) {
+    if (WHEN_ALL(FACT(right("0105")), FACT(E.Word_Class < 3), FACT(!pending.empty()),
+                 pending == E.Previous_Pending_Word)) {
         Finish_Word_Case(E);
         if (join()) {
             DO(set_C(i - 2, "88"));
@@ -91,48 +89,46 @@ Flow Stage_7::Auxiliaries_Possession_Coordination() {
         }
     }
     // Rule 10.
-    if (GIVEN(right("05") && E.Word_Class < 3) && WHEN(all(right("05"), E.Word_Class < 3)) && WHEN(O_at(i - 1) != " "))
+    if (WHEN_ALL(FACT(right("05")), FACT(E.Word_Class < 3)) && WHEN(O_at(i - 1) != " "))
         DO(set_C(i - 2, "88"));
     // Rule 11.
-    if (GIVEN(O_at(i) == "judge") && WHEN(all(O_at(i) == "judge", not_lower_first(T_in(j + 2))))) Join_Name_Phrase(E);
+    if (WHEN_ALL(FACT(O_at(i) == "judge"), not_lower_first(T_in(j + 2)))) Join_Name_Phrase(E);
     // Rule 12.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G_at(i) == 0 && pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, G_at(i) == 0, pending.empty())) && WHEN(Trim_View(O_at(i - 1)) == "(")) {
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(G_at(i) == 0),
+                 FACT(pending.empty())) && WHEN(Trim_View(O_at(i - 1)) == "(")) {
         Finish_Word_Case(E);
         if (join()) return finish();
     }
     // Rule 13.
     if (right("01") && WHEN(all(M(i - 2) == "Nu", G_at(i - 2) > 0))) DO(set_M(i - 2, "g1"));
     // Rule 14.
-    if (GIVEN(right("01") && O_at(i) == "is ordering") && WHEN(all(right("01"), O_at(i) == "is ordering")) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(O_at(i) == "is ordering")) &&
         WHEN(M(i - 2) == "g1")) {
         DO(O(i) = "amount");
         E.Word_Class = 1;
     }
     // Rule 15.
-    if (GIVEN(right("09") && E.Word_Class < 3 && G_at(i) > 0) && WHEN(all(right("09"), E.Word_Class < 3, G_at(i) > 0)) &&
+    if (WHEN_ALL(FACT(right("09")), FACT(E.Word_Class < 3), FACT(G_at(i) > 0)) &&
         WHEN(all(Left_View(O_at(i - 2), 6) == "to be ", Right_View(O_at(i - 2), 3) == "ing")))
         DO(O(i) = "the " + O(i));
     // Rule 16.
-    if (GIVEN(i > 3 && right("01") && E.Word_Class < 3 && pending.empty() && !E.Previous_Pending_Word.empty() &&
-              G_at(i) == 0) &&
-        WHEN(all(i > 3, right("01"), E.Word_Class < 3, pending.empty(), !E.Previous_Pending_Word.empty(), G_at(i) == 0)) &&
+    if (WHEN_ALL(FACT(i > 3), FACT(right("01")), FACT(E.Word_Class < 3), FACT(pending.empty()),
+                 FACT(!E.Previous_Pending_Word.empty()), FACT(G_at(i) == 0)) &&
         WHEN(not_lower_first(S_at(j - 2))))
         DO(set_C(i - 2, "88"));
     // Rule 17.
-    if (GIVEN(right("05") && E.Word_Class == 81) && WHEN(all(right("05"), E.Word_Class == 81)) &&
+    if (WHEN_ALL(FACT(right("05")), FACT(E.Word_Class == 81)) &&
         WHEN(Val(O_at(i - 2)) > 0))
         DO(set_C(i - 2, "01"));
     // Rule 18.
-    if (GIVEN(E.Word_Class == 3 && E.Verb_Form_Code == 0 && pending.empty()) &&
-        WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(), E.Headword == S_at(j),
-                 j + 2 >= E.Source_Count))) {
+    if (WHEN_ALL(FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code == 0), FACT(pending.empty()), E.Headword == S_at(j),
+                 j + 2 >= E.Source_Count)) {
         DO(O(i) = "to " + O(i));
         return finish("03");
     }
     // Rule 19.
-    if (GIVEN(right("88") && E.Word_Class < 3 && !E.Held_Question_Verb.empty() && pending.empty() && G_at(i) == 0) &&
-        WHEN(all(right("88"), E.Word_Class < 3, !E.Held_Question_Verb.empty(), pending.empty(), G_at(i) == 0))) {
+    if (WHEN_ALL(FACT(right("88")), FACT(E.Word_Class < 3), FACT(!E.Held_Question_Verb.empty()), FACT(pending.empty()),
+                 FACT(G_at(i) == 0))) {
         Finish_Word_Case(E);
         DO(O(i) = "the " + O(i) + " " + E.Held_Question_Verb);
         E.Held_Question_Verb.clear();
@@ -140,11 +136,10 @@ Flow Stage_7::Auxiliaries_Possession_Coordination() {
         return finish("88");
     }
     // Rule 20 (as a word: "this" stays).
-    if (GIVEN(right("01") && E.Previous_Plural_Flag == 1) &&
-        WHEN(all(right("01"), E.Previous_Plural_Flag == 1, Left_View(O_at(i), 3) == "is ")))
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Previous_Plural_Flag == 1), Left_View(O_at(i), 3) == "is "))
         DO(O(i) = replace_at_word_starts(O(i), "is ", "are "));
     // Rule 21.
-    if (GIVEN(right("0188") && E.Word_Class < 3 && G_at(i) > 0) && WHEN(all(right("0188"), E.Word_Class < 3, G_at(i) > 0)) &&
+    if (WHEN_ALL(FACT(right("0188")), FACT(E.Word_Class < 3), FACT(G_at(i) > 0)) &&
         WHEN(all(M(i - 4) == "g1", in_list(O_at(i - 2), " and or ")))) {
         Finish_Word_Case(E);
         Text merged;
@@ -159,28 +154,26 @@ Flow Stage_7::Auxiliaries_Possession_Coordination() {
         }
     }
     // Rule 22.
-    if (GIVEN(E.Word_Class == 9 && right("01")) && WHEN(all(E.Word_Class == 9, right("01"), Left_View(O_at(i), 6) == "to be ",
-                                                            Right_View(E.Current_Source_Token, 3) == "ksi"))) {
+    if (WHEN_ALL(FACT(E.Word_Class == 9), FACT(right("01")), Left_View(O_at(i), 6) == "to be ",
+                 Right_View(E.Current_Source_Token, 3) == "ksi")) {
         DO(O(i) = stage::replace_whole_words(O(i), "to be ", ""));
         Degree_Rules(E);
         pending = "to be";
     }
     // Rule 23.
-    if (GIVEN(i > 3 && right("01")) &&
-        WHEN(all(i > 3, Left_View(O_at(i), 6) == "to be ", right("01"), not_upper_first(S_at(j)))) &&
+    if (WHEN_ALL(FACT(i > 3), Left_View(O_at(i), 6) == "to be ", FACT(right("01")), not_upper_first(S_at(j))) &&
         WHEN(all(not_lower_first(O_at(i - 2)), G_at(i - 2) > 0)))
         DO(set_C(i - 2, "88"));
     // Rules 24 and 25: "ja" or "tai" taken into the word's slot.
     for (const std::string_view coordinator : {std::string_view("ja"), std::string_view("tai")}) {
-        if (GIVEN(E.Word_Class < 3 && S_at(j + 1) == " ") &&
-            WHEN(all(E.Word_Class < 3, S_at(j + 1) == " ", T_in(j + 2) == coordinator))) {
+        if (WHEN_ALL(FACT(E.Word_Class < 3), FACT(S_at(j + 1) == " "), T_in(j + 2) == coordinator)) {
             Finish_Word_Case(E);
             DO(O(i) = O(i) + (coordinator == "ja" ? " and" : " or"));
             j += 2;
         }
     }
     // Rule 26: the merged slot goes on as the current word.
-    if (GIVEN(i > 2 && E.Word_Class < 3) && WHEN(all(i > 2, E.Word_Class < 3)) && WHEN(Right_View(O_at(i - 2), 5) == "- and")) {
+    if (WHEN_ALL(FACT(i > 2), FACT(E.Word_Class < 3)) && WHEN(Right_View(O_at(i - 2), 5) == "- and")) {
         Text merged;
         bool read = false;
         DO(merged = O(i - 2) + " " + O(i); read = true);
@@ -190,8 +183,8 @@ Flow Stage_7::Auxiliaries_Possession_Coordination() {
         }
     }
     // Rule 27.
-    if (GIVEN(!pending.empty()) &&
-        WHEN(all(!pending.empty(), in_list(pending, " on with "), in_list(Right_View(S_at(j), 3), " lla ll\xE4 ")))) {
+    if (WHEN_ALL(FACT(!pending.empty()), in_list(pending, " on with "),
+                 in_list(Right_View(S_at(j), 3), " lla ll\xE4 "))) {
         for (const Possession_Row& row : Possessions) {
             if (WHEN(T_in(j + 2) == row.next)) {
                 Finish_Word_Case(E);
@@ -202,7 +195,7 @@ Flow Stage_7::Auxiliaries_Possession_Coordination() {
         }
     }
     // Rule 28: the merged slot goes on as the current word.
-    if (GIVEN(i > 2 && E.Word_Class == 5 && pending.empty()) && WHEN(all(i > 2, E.Word_Class == 5, pending.empty())) &&
+    if (WHEN_ALL(FACT(i > 2), FACT(E.Word_Class == 5), FACT(pending.empty())) &&
         WHEN(stage::in_list_lower(S_at(j - 2), " koko eri viime ensin jo yh\xE4 j\xE4lleen melkein "))) {
         if (join()) {
             cut();
@@ -210,8 +203,7 @@ Flow Stage_7::Auxiliaries_Possession_Coordination() {
         }
     }
     // Rule 29.
-    if (GIVEN(right("018801") && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(right("018801"), E.Word_Class < 3, !pending.empty()))) {
+    if (WHEN_ALL(FACT(right("018801")), FACT(E.Word_Class < 3), FACT(!pending.empty()))) {
         const long n = Len(pending) + 1;
         if (WHEN(all(Mid(E.Word_Marks, i - 6, 6) == "pr  g1", in_list(O_at(i - 4), " and or "),
                      LCase(Left_View(O_at(i - 6), n)) == pending + " "))) {
@@ -227,8 +219,7 @@ Flow Stage_7::Auxiliaries_Possession_Coordination() {
         }
     }
     // Rule 30.
-    if (GIVEN(j > 3 && right("88") && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(j > 3, right("88"), E.Word_Class < 3, !pending.empty()))) {
+    if (WHEN_ALL(FACT(j > 3), FACT(right("88")), FACT(E.Word_Class < 3), FACT(!pending.empty()))) {
         const char* t = WHEN(!not_lower_first(S_at(j))) ? " the " : " ";
         Finish_Word_Case(E);
         DO(O(i) = pending + t + O(i));
@@ -237,12 +228,12 @@ Flow Stage_7::Auxiliaries_Possession_Coordination() {
         return finish();
     }
     // Rule 31.
-    if (GIVEN(right("01") && !pending.empty()) && WHEN(all(right("01"), !pending.empty(), not_lower_first(S_at(j)))) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(!pending.empty()), not_lower_first(S_at(j))) &&
         WHEN(all(M(i - 2) == "g1", not_upper_first(O_at(i - 2)))))
         DO(set_C(i - 2, "88"));
     // Rule 32.
-    if (GIVEN(right("01") && E.Previous_Pending_Word == "to" && E.Word_Class < 3 && pending == "from") &&
-        WHEN(all(right("01"), E.Previous_Pending_Word == "to", E.Word_Class < 3, pending == "from"))) {
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Previous_Pending_Word == "to"), FACT(E.Word_Class < 3),
+                 FACT(pending == "from"))) {
         Finish_Word_Case(E);
         Text merged;
         bool read = false;
@@ -250,8 +241,7 @@ Flow Stage_7::Auxiliaries_Possession_Coordination() {
         if (read && move_to(2, merged)) return finish();
     }
     // Rule 33.
-    if (GIVEN(right("0188") && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(right("0188"), E.Word_Class < 3, !pending.empty()))) {
+    if (WHEN_ALL(FACT(right("0188")), FACT(E.Word_Class < 3), FACT(!pending.empty()))) {
         const long n = Len(pending) + 1;
         if (WHEN(all(LCase(Left_View(O_at(i - 4), n)) == pending + " ", in_list(O_at(i - 2), " and or ")))) {
             Finish_Word_Case(E);
@@ -265,10 +255,10 @@ Flow Stage_7::Auxiliaries_Possession_Coordination() {
         }
     }
     // Rules 34 and 35.
-    if (GIVEN(T_in(j + 2) == "on ollut") && WHEN(all(in_list(pending, " on with "), T_in(j + 2) == "on ollut")))
+    if (WHEN_ALL(in_list(pending, " on with "), FACT(T_in(j + 2) == "on ollut")))
         pending.clear();
     // Rule 36.
-    if (GIVEN(right("05") && !pending.empty()) && WHEN(all(right("05"), !pending.empty())) &&
+    if (WHEN_ALL(FACT(right("05")), FACT(!pending.empty())) &&
         WHEN(Right_View(S_at(j - 2), 3) == "sti"))
         DO(set_C(i - 2, "88"));
     // Rule 37.
@@ -295,36 +285,32 @@ Flow Stage_7::Auxiliaries_Possession_Coordination() {
         }
     }
     // Rule 39.
-    if (GIVEN(S_at(j) == "ei ollut") && WHEN(all(Right_View(O_at(i), 10) == " have been", S_at(j) == "ei ollut")))
+    if (WHEN_ALL(Right_View(O_at(i), 10) == " have been", FACT(S_at(j) == "ei ollut")))
         DO(O(i) = stage::replace_whole_words(O(i), "have been", "have not had"));
     // Rule 40 (the closing " of" alone: "offer" stays).
-    if (GIVEN(i > 2 && E.Word_Class > 2) && WHEN(all(i > 2, E.Word_Class > 2)) && WHEN(Right_View(O_at(i - 2), 3) == " of"))
+    if (WHEN_ALL(FACT(i > 2), FACT(E.Word_Class > 2)) && WHEN(Right_View(O_at(i - 2), 3) == " of"))
         DO(cut_tail(O(i - 2), " of"));
     // Rule 41.
-    if (GIVEN(E.Word_Class == 3 && E.Verb_Form_Code == 3) &&
-        WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 3,
-                 in_list(Right_View(E.Current_Source_Token, 5), " neita neit\xE4 "))))
+    if (WHEN_ALL(FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code == 3),
+                 in_list(Right_View(E.Current_Source_Token, 5), " neita neit\xE4 ")))
         E.Verb_Form_Code = 2;
     // Rule 42.
-    if (GIVEN(O_at(i) == "he" && E.Possessor_Pronoun == "her") && WHEN(all(O_at(i) == "he", E.Possessor_Pronoun == "her")))
+    if (WHEN_ALL(FACT(O_at(i) == "he"), FACT(E.Possessor_Pronoun == "her")))
         DO(O(i) = "she");
     // Rule 43.
-    if (GIVEN(i > 2 && E.Word_Class < 3 && pending.empty() && G_at(i) == 0) &&
-        WHEN(all(i > 2, E.Word_Class < 3, pending.empty(), G_at(i) == 0))) {
-        if (GIVEN(E.Plural_Flag == 0) && WHEN(all(E.Plural_Flag == 0, Lower_Case_Is(O_at(i - 2), "do"))))
+    if (WHEN_ALL(FACT(i > 2), FACT(E.Word_Class < 3), FACT(pending.empty()), FACT(G_at(i) == 0))) {
+        if (WHEN_ALL(FACT(E.Plural_Flag == 0), Lower_Case_Is(O_at(i - 2), "do")))
             DO(O(i - 2) = "does");
-        if (GIVEN(E.Plural_Flag > 0) && WHEN(all(E.Plural_Flag > 0, Lower_Case_Is(O_at(i - 2), "does"))))
+        if (WHEN_ALL(FACT(E.Plural_Flag > 0), Lower_Case_Is(O_at(i - 2), "does")))
             DO(O(i - 2) = "do");
     }
     // Rule 44.
-    if (GIVEN(O_at(i) == "returned" && T_in(j + 4) == "kotiin") &&
-        WHEN(all(O_at(i) == "returned", T_in(j + 4) == "kotiin"))) {
+    if (WHEN_ALL(FACT(O_at(i) == "returned"), FACT(T_in(j + 4) == "kotiin"))) {
         DO(O(i) = "returned home");
         DO(S(j + 4) = "");
     }
     // Rule 45.
-    if (GIVEN(right("0105") && E.Word_Class < 3 && G_at(i) == 0 && pending.empty()) &&
-        WHEN(all(right("0105"), E.Word_Class < 3, G_at(i) == 0, pending.empty())) &&
+    if (WHEN_ALL(FACT(right("0105")), FACT(E.Word_Class < 3), FACT(G_at(i) == 0), FACT(pending.empty())) &&
         WHEN(Mid(E.Word_Marks, i - 4, 4) == "pr  ")) {
         Finish_Word_Case(E);
         Text merged;
@@ -338,11 +324,11 @@ Flow Stage_7::Auxiliaries_Possession_Coordination() {
         }
     }
     // Rule 46.
-    if (GIVEN(right("0103") && E.Word_Class < 3 && G_at(i) > 0) && WHEN(all(right("0103"), E.Word_Class < 3, G_at(i) > 0)) &&
+    if (WHEN_ALL(FACT(right("0103")), FACT(E.Word_Class < 3), FACT(G_at(i) > 0)) &&
         WHEN(Mid(E.Word_Marks, i - 4, 4) == "g1pp") && restructured())
         return finish();
     // Rule 47.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G_at(i) > 0) && WHEN(all(right("01"), E.Word_Class < 3, G_at(i) > 0)) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(G_at(i) > 0)) &&
         WHEN(M(i - 2) == "pr")) {
         Finish_Word_Case(E);
         code("01");
@@ -350,8 +336,7 @@ Flow Stage_7::Auxiliaries_Possession_Coordination() {
         return finish();
     }
     // Rule 48.
-    if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, !pending.empty())) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(!pending.empty())) &&
         WHEN(all(Trim_View(O_at(i - 1)) == ")", M(i - 2) == "g1"))) {
         Text merged;
         bool read = false;
@@ -363,22 +348,20 @@ Flow Stage_7::Auxiliaries_Possession_Coordination() {
         }
     }
     // Rule 49.
-    if (GIVEN(right("01") && E.Word_Class < 3 && S_at(j + 1) == "- ") &&
-        WHEN(all(right("01"), E.Word_Class < 3, S_at(j + 1) == "- ")))
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(S_at(j + 1) == "- ")))
         DO(set_C(i - 2, "88"));
     // Rule 50.
-    if (GIVEN(right("05") && E.Word_Class < 3) && WHEN(all(right("05"), E.Word_Class < 3, not_lower_first(S_at(j)))) &&
+    if (WHEN_ALL(FACT(right("05")), FACT(E.Word_Class < 3), not_lower_first(S_at(j))) &&
         WHEN(Val(S_at(j - 2)) > 0))
         DO(set_C(i - 2, "88"));
     // Rule 51.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G_at(i) > 0) && WHEN(all(right("01"), E.Word_Class < 3, G_at(i) > 0)) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(G_at(i) > 0)) &&
         WHEN(all(M(i - 2) == "g1", not_lower_first(O_at(i - 2))))) {
         Finish_Word_Case(E);
         if (join()) return finish();
     }
     // Rule 52.
-    if (GIVEN(right("05") && E.Word_Class < 3 && G_at(i) > 0) &&
-        WHEN(all(right("05"), E.Word_Class < 3, not_lower_first(S_at(j)), G_at(i) > 0)) &&
+    if (WHEN_ALL(FACT(right("05")), FACT(E.Word_Class < 3), not_lower_first(S_at(j)), FACT(G_at(i) > 0)) &&
         WHEN(all(M(i - 2) == "Nu", Right_View(S_at(j - 2), 1) != "n"))) {
         Finish_Word_Case(E);
         code("01");
@@ -386,27 +369,26 @@ Flow Stage_7::Auxiliaries_Possession_Coordination() {
         return finish();
     }
     // Rule 53.
-    if (GIVEN(right("0501") && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(right("0501"), E.Word_Class < 3, !pending.empty())) &&
+    if (WHEN_ALL(FACT(right("0501")), FACT(E.Word_Class < 3), FACT(!pending.empty())) &&
         WHEN(all(Mid(E.Word_Marks, i - 4, 4) == "Nug1", pending == "from")))
         pending = "of";
     // Rule 54.
-    if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && G_at(i) == 0) &&
-        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G_at(i) == 0)) && WHEN(M(i - 2) == "  ")) {
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(pending.empty()),
+                 FACT(G_at(i) == 0)) && WHEN(M(i - 2) == "  ")) {
         Finish_Word_Case(E);
         if (join()) return finish();
     }
     // Rule 55 (the closing " people" alone).
-    if (GIVEN(right("01") && E.Word_Class < 3) && WHEN(all(right("01"), E.Word_Class < 3)) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3)) &&
         WHEN(all(Left_View(S_at(j - 2), 3) != "ihm", Right_View(O_at(i - 2), 7) == " people")))
         DO(cut_tail(O(i - 2), " people"));
     // Rule 56.
-    if (GIVEN(i > 2 && E.Word_Class == 3) && WHEN(all(i > 2, E.Word_Class == 3, E.Headword == S_at(j)))) {
+    if (WHEN_ALL(FACT(i > 2), FACT(E.Word_Class == 3), E.Headword == S_at(j))) {
         if (WHEN(in_list(O_at(i - 2), " consider hold holds ") || O_at(i - 2) == "to hold")) DO(O(i - 2) = "should");
         if (WHEN(stage::in_list_lower(O_at(i - 2), " could would should can must will cannot "))) return finish("03");
     }
     // Rule 57.
-    if (GIVEN(right("05") && E.Word_Class == 5) && WHEN(all(right("05"), E.Word_Class == 5))) {
+    if (WHEN_ALL(FACT(right("05")), FACT(E.Word_Class == 5))) {
         if (WHEN(Lower_Case_Is(O_at(i - 2), "well"))) DO(O(i - 2) = "really");
         if (WHEN(Lower_Case_Is(S_at(j - 2), "hyvin"))) DO(O(i - 2) = "really");
     }

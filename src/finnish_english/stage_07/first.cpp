@@ -35,15 +35,13 @@ bool Measure_Phrase(const Text& slot, const Text& number_words) {
 
 Flow Stage_7::First_Rules() {
     // Rule 1.
-    if (GIVEN(right("01") && E.Word_Class == 5 && !pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class == 5, !pending.empty())) && WHEN(M(i - 2) == "g1")) {
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class == 5), FACT(!pending.empty())) && WHEN(M(i - 2) == "g1")) {
         DO(set_C(i - 2, "88"));
         DO(O(i - 1) = ", ");
     }
     // Rule 2.
-    if (GIVEN(right("01") && E.Word_Class == 3 && S_at(j + 1) != " " && E.Held_Verb.empty()) &&
-        WHEN(all(right("01"), E.Word_Class == 3, E.Headword == S_at(j), S_at(j + 1) != " ", E.Held_Verb.empty(),
-                 !C_has("78")))) {
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class == 3), E.Headword == S_at(j), FACT(S_at(j + 1) != " "),
+                 FACT(E.Held_Verb.empty()), !C_has("78"))) {
         if (E.Previous_Plural_Flag == 0) {
             E.Plural_Flag = 1;
             Make_English_Plural(E);
@@ -51,8 +49,7 @@ Flow Stage_7::First_Rules() {
         return finish("03");
     }
     // Rule 3.
-    if (GIVEN(i > 2 && E.Word_Class < 3 && pending == "for") &&
-        WHEN(all(i > 2, E.Word_Class < 3, pending == "for", Right_View(S_at(j), 3) == "ksi")) &&
+    if (WHEN_ALL(FACT(i > 2), FACT(E.Word_Class < 3), FACT(pending == "for"), Right_View(S_at(j), 3) == "ksi") &&
         WHEN(all(Right_View(S_at(j - 2), 3) == "ksi", Left_View(O_at(i - 2), 6) == "to be "))) {
         Finish_Word_Case(E);
         Text merged;
@@ -61,7 +58,7 @@ Flow Stage_7::First_Rules() {
         if (read && move_to(2, merged)) return finish();
     }
     // Rule 4.
-    if (GIVEN(i > 2 && E.Word_Class == 9) && WHEN(all(i > 2, E.Word_Class == 9, Left_View(O_at(i), 6) == "to be ")) &&
+    if (WHEN_ALL(FACT(i > 2), FACT(E.Word_Class == 9), Left_View(O_at(i), 6) == "to be ") &&
         WHEN(Left_View(O_at(i - 2), 6) == "to be ")) {
         DO(O(i) = stage::replace_whole_words(O(i), "to be the ", ""));
         DO(O(i) = stage::replace_whole_words(O(i), "to be ", ""));
@@ -71,7 +68,7 @@ Flow Stage_7::First_Rules() {
         if (read && move_to(2, merged)) return finish();
     }
     // Rule 5.
-    if (GIVEN(i > 2 && E.Word_Class == 3) && WHEN(all(i > 2, E.Word_Class == 3, E.Headword == S_at(j))) &&
+    if (WHEN_ALL(FACT(i > 2), FACT(E.Word_Class == 3), E.Headword == S_at(j)) &&
         WHEN(Lower_Case_Is(O_at(i - 2), "which"))) {
         E.Ing_Form_Flag = 1;
         Make_Ing_Form(E);
@@ -79,12 +76,11 @@ Flow Stage_7::First_Rules() {
         return finish("03");
     }
     // Rule 6.
-    if (GIVEN(right("01") && O_at(i) == "calculated") && WHEN(all(right("01"), O_at(i) == "calculated")) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(O_at(i) == "calculated")) &&
         WHEN(M(i - 2) == "  "))
         DO(O(i) = "fell");
     // Rule 7.
-    if (GIVEN(right("0588") && E.Word_Class == 5) &&
-        WHEN(all(right("0588"), E.Word_Class == 5, Right_View(E.Current_Source_Token, 1) == "n")) &&
+    if (WHEN_ALL(FACT(right("0588")), FACT(E.Word_Class == 5), Right_View(E.Current_Source_Token, 1) == "n") &&
         WHEN(all(in_list(O_at(i - 2), " and or "), M(i - 4) == "g1"))) {
         Text merged;
         bool read = false;
@@ -95,8 +91,8 @@ Flow Stage_7::First_Rules() {
         }
     }
     // Rule 8.
-    if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && !E.Previous_Pending_Word.empty() && G_at(i) == 0) &&
-        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), !E.Previous_Pending_Word.empty(), G_at(i) == 0)) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(pending.empty()),
+                 FACT(!E.Previous_Pending_Word.empty()), FACT(G_at(i) == 0)) &&
         WHEN(M(i - 2) == "pr")) {
         DO(O(i - 2) = stage::replace_whole_words(O(i - 2), " a ", " the "));
         Finish_Word_Case(E);
@@ -110,8 +106,8 @@ Flow Stage_7::First_Rules() {
         }
     }
     // Rule 9 (mark(i-4) is read from the third word on only).
-    if (GIVEN(right("05") && E.Word_Class == 5 && pending.empty()) &&
-        WHEN(all(right("05"), E.Word_Class == 5, pending.empty(), in_list(Right_View(S_at(j), 3), " man m\xE4n "))) && i > 4 &&
+    if (WHEN_ALL(FACT(right("05")), FACT(E.Word_Class == 5), FACT(pending.empty()),
+                 in_list(Right_View(S_at(j), 3), " man m\xE4n ")) && i > 4 &&
         WHEN(M(i - 4) == "g1")) {
         Finish_Word_Case(E);
         Text merged;
@@ -125,30 +121,27 @@ Flow Stage_7::First_Rules() {
         }
     }
     // Rule 10.
-    if (GIVEN(right("01") && E.Word_Class > 2 && !E.Held_Question_Verb.empty()) &&
-        WHEN(all(right("01"), E.Word_Class > 2, !E.Held_Question_Verb.empty()))) {
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class > 2), FACT(!E.Held_Question_Verb.empty()))) {
         DO(O(i - 2) = O(i - 2) + " " + E.Held_Question_Verb);
         E.Held_Question_Verb.clear();
         E.Held_Verb.clear();
         DO(set_C(i - 2, "88"));
     }
     // Rule 11.
-    if (GIVEN(E.Word_Class == 81 && O_at(i) != "night between") &&
-        WHEN(all(E.Word_Class == 81, contains(E.Current_Source_Token, " "), O_at(i) != "night between")))
+    if (WHEN_ALL(FACT(E.Word_Class == 81), contains(E.Current_Source_Token, " "), FACT(O_at(i) != "night between")))
         E.Word_Class = 8;
     // Rule 12.
-    if (GIVEN(i > 2 && O_at(i) == "up to") && WHEN(all(i > 2, O_at(i) == "up to")) && WHEN(Left_View(O_at(i - 2), 3) == "At ")) {
+    if (WHEN_ALL(FACT(i > 2), FACT(O_at(i) == "up to")) && WHEN(Left_View(O_at(i - 2), 3) == "At ")) {
         DO(O(i - 2) = stage::replace_whole_words(O(i - 2), "At ", "until "));
         if (back(2)) return finish();
     }
     // Rule 13.
-    if (GIVEN(S_at(j + 1) == " ") && WHEN(all(Right_View(O_at(i), 5) == " year", S_at(j + 1) == " ")) && WHEN(Val(T_in(j + 2)) > 0)) {
+    if (WHEN_ALL(Right_View(O_at(i), 5) == " year", FACT(S_at(j + 1) == " ")) && WHEN(Val(T_in(j + 2)) > 0)) {
         DO(O(i) = O(i) + " " + S(j + 2));
         j += 2;
     }
     // Rule 14.
-    if (GIVEN(i > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Ing_Form_Flag == 0) &&
-        WHEN(all(i > 2, E.Word_Class == 3, E.Verb_Form_Code == 0, E.Ing_Form_Flag == 0))) {
+    if (WHEN_ALL(FACT(i > 2), FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code == 0), FACT(E.Ing_Form_Flag == 0))) {
         if (WHEN(Right_View(O_at(i - 2), 3) == " be")) E.Verb_Form_Code = 2;
         if (WHEN(Right_View(O_at(i - 2), 5) == " have")) E.Verb_Form_Code = 2;
         if (E.Verb_Form_Code == 2) {
@@ -159,17 +152,15 @@ Flow Stage_7::First_Rules() {
         }
     }
     // Rule 15.
-    if (GIVEN(i > 2 && E.Word_Class == 3) && WHEN(all(i > 2, E.Word_Class == 3, E.Headword == S_at(j))) &&
+    if (WHEN_ALL(FACT(i > 2), FACT(E.Word_Class == 3), E.Headword == S_at(j)) &&
         WHEN(Right_View(O_at(i - 2), 3) == " be"))
         E.Verb_Form_Code = 2;
     // Rule 16.
-    if (GIVEN(C == "010305" && E.Word_Class < 3 && pending.empty() && G_at(i) == 0) &&
-        WHEN(all(C == "010305", E.Word_Class < 3, pending.empty(), G_at(i) == 0)) &&
+    if (WHEN_ALL(FACT(C == "010305"), FACT(E.Word_Class < 3), FACT(pending.empty()), FACT(G_at(i) == 0)) &&
         WHEN(Mid(E.Word_Marks, 1, 6) == "prpt  ") && restructured())
         return finish();
     // Rule 17.
-    if (GIVEN(right("03") && E.Word_Class == 5 && pending == "from") &&
-        WHEN(all(right("03"), E.Word_Class == 5, pending == "from")) &&
+    if (WHEN_ALL(FACT(right("03")), FACT(E.Word_Class == 5), FACT(pending == "from")) &&
         WHEN(all(S_at(j - 2) == "vaikuttaa", O_at(i - 2) == "impact on"))) {
         DO(O(i - 2) = "seems");
         pending.clear();
@@ -178,31 +169,29 @@ Flow Stage_7::First_Rules() {
     if (right("01") && WHEN(all(Right_View(S_at(j - 2), 3) == "ksi", M(i - 2) == "  ", Left_View(O_at(i - 2), 6) == "to be ")))
         DO(set_M(i - 2, "pr"));
     // Rule 19.
-    if (GIVEN(right("01") && O_at(i) == "action" && S_at(j) == "toimi") &&
-        WHEN(all(right("01"), O_at(i) == "action", S_at(j) == "toimi")) && WHEN(M(i - 2) == "  ")) {
+    if (WHEN_ALL(FACT(right("01")), FACT(O_at(i) == "action"), FACT(S_at(j) == "toimi")) && WHEN(M(i - 2) == "  ")) {
         DO(O(i) = "is functioning");
         E.Word_Class = 8;
     }
     // Rule 20.
-    if (GIVEN(right("01") && G_at(i) > 0) && WHEN(all(right("01"), G_at(i) > 0)) && WHEN(M(i - 2) == "g1")) {
+    if (WHEN_ALL(FACT(right("01")), FACT(G_at(i) > 0)) && WHEN(M(i - 2) == "g1")) {
         Finish_Word_Case(E);
         if (join()) return finish();
     }
     // Rule 21.
-    if (GIVEN(E.Word_Class < 3 && pending.empty() && G_at(i) == 0) &&
-        WHEN(all(E.Word_Class < 3, not_lower_first(S_at(j)), pending.empty(), G_at(i) == 0, Val(O_at(i)) == 0)) &&
+    if (WHEN_ALL(FACT(E.Word_Class < 3), not_lower_first(S_at(j)), FACT(pending.empty()), FACT(G_at(i) == 0),
+                 Val(O_at(i)) == 0) &&
         WHEN(not_lower_first(T_in(j + 2))))
         Join_Name_Phrase(E);
     // Rule 22.
-    if (GIVEN(i > 2 && E.Word_Class < 3 && G_at(i) == 0 && pending.empty()) &&
-        WHEN(all(i > 2, E.Word_Class < 3, G_at(i) == 0, pending.empty()))) {
+    if (WHEN_ALL(FACT(i > 2), FACT(E.Word_Class < 3), FACT(G_at(i) == 0), FACT(pending.empty()))) {
         if (WHEN(Right_View(O_at(i - 2), 5) == " part")) DO(O(i - 2) = O(i - 2) + " of");
         if (WHEN(Right_View(O_at(i - 2), 6) == " parts")) DO(O(i - 2) = O(i - 2) + " of");
     }
     // Rule 23.
     if (WHEN(Lower_Case_Is(O_at(i), "their"))) E.Possessor_Pronoun = "their";
     // Rule 24.
-    if (GIVEN(i > 2 && E.Word_Class == 5) && WHEN(all(i > 2, E.Word_Class == 5, Right_View(E.Headword, 3) == "mpi")) &&
+    if (WHEN_ALL(FACT(i > 2), FACT(E.Word_Class == 5), Right_View(E.Headword, 3) == "mpi") &&
         WHEN(all(Lower_Case_Is(O_at(i - 2), "it"), S_at(j - 2) == "sit\xE4"))) {
         DO(O(i - 2) = "the");
         pending.clear();
@@ -219,17 +208,16 @@ Flow Stage_7::First_Rules() {
         }
     }
     // Rule 26.
-    if (GIVEN(O_at(i) == "year" && S_at(j) == "vuoden") &&
-        WHEN(all(O_at(i) == "year", S_at(j) == "vuoden", Val(T_in(j + 2)) > 0))) {
+    if (WHEN_ALL(FACT(O_at(i) == "year"), FACT(S_at(j) == "vuoden"), Val(T_in(j + 2)) > 0)) {
         DO(O(i) = O(i) + " " + S(j + 2));
         j += 2;
     }
     // Rule 27.
-    if (GIVEN(right("01") && G_at(i) > 0) && WHEN(all(right("01"), G_at(i) > 0, not_lower_first(S_at(j)))) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(G_at(i) > 0), not_lower_first(S_at(j))) &&
         WHEN(all(G_at(i - 2) > 0, not_upper_first(O_at(i - 2)))))
         DO(set_C(i - 2, "88"));
     // Rule 28.
-    if (GIVEN(right("01") && G_at(i) > 0) && WHEN(all(right("01"), G_at(i) > 0)) && WHEN(G_at(i - 2) > 0)) {
+    if (WHEN_ALL(FACT(right("01")), FACT(G_at(i) > 0)) && WHEN(G_at(i - 2) > 0)) {
         Finish_Word_Case(E);
         Text merged;
         bool read = false;
@@ -237,13 +225,12 @@ Flow Stage_7::First_Rules() {
         if (read && move_to(2, merged)) return finish();
     }
     // Rule 29.
-    if (GIVEN(right("01") && S_at(j) == "lis\xE4\xE4" && E.Previous_Plural_Flag == 0) &&
-        WHEN(all(right("01"), S_at(j) == "lis\xE4\xE4", E.Previous_Plural_Flag == 0))) {
+    if (WHEN_ALL(FACT(right("01")), FACT(S_at(j) == "lis\xE4\xE4"), FACT(E.Previous_Plural_Flag == 0))) {
         DO(O(i) = "add");
         E.Word_Class = 3;
     }
     // Rule 30.
-    if (GIVEN(right("010501") && E.Word_Class == 81) && WHEN(all(right("010501"), E.Word_Class == 81)) &&
+    if (WHEN_ALL(FACT(right("010501")), FACT(E.Word_Class == 81)) &&
         WHEN(Mid(E.Word_Marks, i - 6, 6) == "prvag1")) {
         Text merged;
         bool read = false;
@@ -264,32 +251,29 @@ Flow Stage_7::First_Rules() {
         E.Word_Class = 5;
     }
     // Rule 33.
-    if (GIVEN(E.Word_Class == 3) &&
-        WHEN(all(E.Word_Class == 3, in_list(Right_View(E.Current_Source_Token, 3), " vat v\xE4t "))))
+    if (WHEN_ALL(FACT(E.Word_Class == 3), in_list(Right_View(E.Current_Source_Token, 3), " vat v\xE4t ")))
         E.Possessor_Pronoun = "their";
     // Rule 34.
-    if (GIVEN(pending.empty() && G_at(i) == 0) && WHEN(all(Right_View(O_at(i), 9) == "-year-old", pending.empty(), G_at(i) == 0)))
+    if (WHEN_ALL(Right_View(O_at(i), 9) == "-year-old", FACT(pending.empty()), FACT(G_at(i) == 0)))
         E.Word_Class = 5;
     // Rules 35 and 36.
     for (const std::string_view ending : {std::string_view("da"), std::string_view("d\xE4")}) {
-        if (GIVEN(E.Word_Class == 3) && WHEN(all(E.Word_Class == 3, is_stem_and(E.Headword, S_at(j), ending)))) {
+        if (WHEN_ALL(FACT(E.Word_Class == 3), is_stem_and(E.Headword, S_at(j), ending))) {
             E.Verb_Form_Code = 1;
             E.Plural_Flag = 0;
         }
     }
     // Rule 37.
-    if (GIVEN(E.Word_Class == 3 && E.Held_Verb.empty() && E.Held_Question_Verb.empty() && E.Verb_Form_Code == 1 &&
-              pending.empty()) &&
-        WHEN(all(E.Word_Class == 3, E.Held_Verb.empty(), E.Held_Question_Verb.empty(), !C_has("78"),
-                 E.Verb_Form_Code == 1, pending.empty()))) {
+    if (WHEN_ALL(FACT(E.Word_Class == 3), FACT(E.Held_Verb.empty()), FACT(E.Held_Question_Verb.empty()), !C_has("78"),
+                 FACT(E.Verb_Form_Code == 1), FACT(pending.empty()))) {
         Make_English_Verb_Form(E);
         code("03");
         DO(set_M(i, "pt"));
         return finish();
     }
     // Rule 38.
-    if (GIVEN(right("01") && O_at(i) == "feeling" && S_at(j) == "tunne" && E.Previous_Pending_Word.empty()) &&
-        WHEN(all(right("01"), O_at(i) == "feeling", S_at(j) == "tunne", E.Previous_Pending_Word.empty()))) {
+    if (WHEN_ALL(FACT(right("01")), FACT(O_at(i) == "feeling"), FACT(S_at(j) == "tunne"),
+                 FACT(E.Previous_Pending_Word.empty()))) {
         DO(O(i) = "know");
         E.Word_Class = 3;
     }
@@ -303,7 +287,7 @@ Flow Stage_7::First_Rules() {
         }
     }
     // Rule 40.
-    if (GIVEN(right("0188") && E.Word_Class < 3 && G_at(i) > 0) && WHEN(all(right("0188"), E.Word_Class < 3, G_at(i) > 0)) &&
+    if (WHEN_ALL(FACT(right("0188")), FACT(E.Word_Class < 3), FACT(G_at(i) > 0)) &&
         WHEN(all(M(i - 4) == "g1", Left_View(O_at(i - 2), 6) == "to be ", in_list(Right_View(S_at(j - 2), 3), " van v\xE4n ")))) {
         DO(O(i - 2) = stage::replace_whole_words(O(i - 2), "to be ", ""));
         Finish_Word_Case(E);
@@ -317,7 +301,7 @@ Flow Stage_7::First_Rules() {
         }
     }
     // Rule 41.
-    if (GIVEN(right("0188") && E.Word_Class < 3 && G_at(i) > 0) && WHEN(all(right("0188"), E.Word_Class < 3, G_at(i) > 0)) &&
+    if (WHEN_ALL(FACT(right("0188")), FACT(E.Word_Class < 3), FACT(G_at(i) > 0)) &&
         WHEN(all(G_at(i - 4) > 0, in_list(O_at(i - 2), " and or ")))) {
         Finish_Word_Case(E);
         Text merged;
@@ -329,8 +313,7 @@ Flow Stage_7::First_Rules() {
         }
     }
     // Rule 42: the merged slot goes on as the current word.
-    if (GIVEN(right("0188") && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(right("0188"), E.Word_Class < 3, !pending.empty())) && WHEN(S_at(j - 3) == "- ")) {
+    if (WHEN_ALL(FACT(right("0188")), FACT(E.Word_Class < 3), FACT(!pending.empty())) && WHEN(S_at(j - 3) == "- ")) {
         Finish_Word_Case(E);
         Text merged;
         bool read = false;
@@ -343,70 +326,64 @@ Flow Stage_7::First_Rules() {
     // Rules 43 to 45 (the first "78" at a code position).
     {
         const long p = find_code(C, "78");
-        if (GIVEN(p > 0 && O_at(i) == "be") && WHEN(all(p > 0, O_at(i) == "be"))) {
+        if (WHEN_ALL(FACT(p > 0), FACT(O_at(i) == "be"))) {
             DO(O(i) = E.Previous_Plural_Flag > 0 ? "have not" : "has not");
             DO(O(p) = "");
             DO(set_C(p, "88"));
             return finish("95");
         }
-        if (GIVEN(p > 0) && WHEN(all(p > 0, in_list(O_at(i), Modals)))) {
+        if (WHEN_ALL(FACT(p > 0), in_list(O_at(i), Modals))) {
             DO(O(p) = "");
             DO(O(i) = O(i) + " not");
             return finish("95");
         }
-        if (GIVEN(p == 0) && WHEN(all(p == 0, in_list(O_at(i), Modals)))) return finish("95");
+        if (WHEN_ALL(FACT(p == 0), in_list(O_at(i), Modals))) return finish("95");
     }
     // Rules 46 and 47.
-    if (GIVEN(i > 2 && E.Word_Class == 3 && E.Held_Verb.empty()) &&
-        WHEN(all(i > 2, E.Word_Class == 3, E.Headword == S_at(j), E.Held_Verb.empty())) && WHEN(in_list(O_at(i - 2), Modals)))
+    if (WHEN_ALL(FACT(i > 2), FACT(E.Word_Class == 3), E.Headword == S_at(j),
+                 FACT(E.Held_Verb.empty())) && WHEN(in_list(O_at(i - 2), Modals)))
         return finish("03");
-    if (GIVEN(i > 4 && E.Word_Class == 3 && E.Held_Verb.empty()) &&
-        WHEN(all(i > 4, E.Word_Class == 3, E.Headword == S_at(j), E.Held_Verb.empty())) && WHEN(in_list(O_at(i - 4), Modals)))
+    if (WHEN_ALL(FACT(i > 4), FACT(E.Word_Class == 3), E.Headword == S_at(j),
+                 FACT(E.Held_Verb.empty())) && WHEN(in_list(O_at(i - 4), Modals)))
         return finish("03");
     // Rule 48.
-    if (GIVEN(right("01") && E.Word_Class == 5) && WHEN(all(right("01"), E.Word_Class == 5))) {
-        if (GIVEN(pending.empty() && G_at(i) == 0) &&
-            WHEN(all(pending.empty(), G_at(i) == 0, in_list(Right_View(E.Headword, 2), " va v\xE4 ")))) {
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class == 5))) {
+        if (WHEN_ALL(FACT(pending.empty()), FACT(G_at(i) == 0), in_list(Right_View(E.Headword, 2), " va v\xE4 "))) {
             code("05");
             DO(set_M(i, "va"));
             return finish();
         }
         // A numeral with its noun before the modifier is a measure ("ten
         // years old", "two metres long"): no comma between them.
-        if (GIVEN(E.Previous_Pending_Word.empty() && G_at(i - 2) == 0) &&
-            WHEN(all(E.Previous_Pending_Word.empty(), G_at(i - 2) == 0)) && !Measure_Phrase(O_at(i - 2), E.Number_Words)) {
+        if (WHEN_ALL(FACT(E.Previous_Pending_Word.empty()),
+                     FACT(G_at(i - 2) == 0)) && !Measure_Phrase(O_at(i - 2), E.Number_Words)) {
             DO(set_C(i - 2, "88"));
             DO(O(i - 1) = ", ");
         }
     }
     // Rules 49 and 50.
-    if (GIVEN(right("88") && E.Word_Class == 3 && E.Held_Verb.empty() && E.Verb_Form_Code == 0 && pending.empty() &&
-              E.Plural_Flag == 0) &&
-        WHEN(all(right("88"), E.Word_Class == 3, E.Headword != E.Current_Source_Token, !C_has("78"),
-                 E.Held_Verb.empty(), E.Verb_Form_Code == 0, pending.empty(), E.Plural_Flag == 0)))
+    if (WHEN_ALL(FACT(right("88")), FACT(E.Word_Class == 3), E.Headword != E.Current_Source_Token, !C_has("78"),
+                 FACT(E.Held_Verb.empty()), FACT(E.Verb_Form_Code == 0), FACT(pending.empty()),
+                 FACT(E.Plural_Flag == 0)))
         return finish("03");
-    if (GIVEN(right("88") && E.Word_Class == 3 && E.Held_Verb.empty() && E.Verb_Form_Code == 0 && pending.empty()) &&
-        WHEN(all(right("88"), E.Word_Class == 3, E.Headword == E.Current_Source_Token, !C_has("78"),
-                 E.Held_Verb.empty(), E.Verb_Form_Code == 0, pending.empty()))) {
+    if (WHEN_ALL(FACT(right("88")), FACT(E.Word_Class == 3), E.Headword == E.Current_Source_Token, !C_has("78"),
+                 FACT(E.Held_Verb.empty()), FACT(E.Verb_Form_Code == 0), FACT(pending.empty()))) {
         DO(O(i) = "to " + O(i));
         return finish("03");
     }
     // Rule 51 ("thier" is made " their " by the sentence's post-editing).
-    if (GIVEN(i > 2 && E.Word_Class < 3 && pending.empty() && G_at(i) == 0) &&
-        WHEN(all(i > 2, E.Word_Class < 3, pending.empty(), G_at(i) == 0))) {
-        if (GIVEN(O_at(i - 1) == " " && O_at(i - 2) == "them") && WHEN(all(O_at(i - 1) == " ", O_at(i - 2) == "them")))
+    if (WHEN_ALL(FACT(i > 2), FACT(E.Word_Class < 3), FACT(pending.empty()), FACT(G_at(i) == 0))) {
+        if (WHEN_ALL(FACT(O_at(i - 1) == " "), FACT(O_at(i - 2) == "them")))
             DO(O(i - 2) = "thier");
-        if (GIVEN(E.Plural_Flag > 0) && WHEN(all(Right_View(O_at(i - 2), 7) == " amount", E.Plural_Flag > 0)))
+        if (WHEN_ALL(Right_View(O_at(i - 2), 7) == " amount", FACT(E.Plural_Flag > 0)))
             DO(O(i - 2) = O(i - 2) + " of");
     }
     // Rule 52.
-    if (GIVEN(right("01") && O_at(i) == "support" && E.Word_Class == 3) &&
-        WHEN(all(right("01"), O_at(i) == "support", E.Word_Class == 3)) && WHEN(G_at(i - 2) > 0))
+    if (WHEN_ALL(FACT(right("01")), FACT(O_at(i) == "support"), FACT(E.Word_Class == 3)) && WHEN(G_at(i - 2) > 0))
         E.Word_Class = 2;
     // Rules 53 and 54.
     for (const long form : {2L, 3L}) {
-        if (GIVEN(right("95") && E.Word_Class == 3) &&
-            WHEN(all(!C_has("78"), right("95"), E.Word_Class == 3, E.Verb_Form_Code == form))) {
+        if (WHEN_ALL(!C_has("78"), FACT(right("95")), FACT(E.Word_Class == 3), E.Verb_Form_Code == form)) {
             for (const Perfect_Row& row : Perfects)
                 if (WHEN(O_at(i - 2) == row.aux)) DO(O(i - 2) = form == 2 ? row.perfect : row.passive_perfect);
             Make_English_Verb_Form(E);
@@ -421,8 +398,7 @@ Flow Stage_7::First_Rules() {
         }
     }
     // Rule 55.
-    if (GIVEN(i > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 2) &&
-        WHEN(all(!C_has("78"), !C_has("95"), i > 2, E.Word_Class == 3, E.Verb_Form_Code == 2)) &&
+    if (WHEN_ALL(!C_has("78"), !C_has("95"), FACT(i > 2), FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code == 2)) &&
         WHEN(S_at(j - 1) == " ")) {
         // (Every occurrence as a word: "this" and "wash" stay.)
         if (WHEN(Left_View(O_at(i - 2), 3) == "is ")) DO(O(i - 2) = replace_at_word_starts(O(i - 2), "is ", "has "));
@@ -431,26 +407,24 @@ Flow Stage_7::First_Rules() {
         if (WHEN(Right_View(O_at(i - 2), 5) == " were")) DO(O(i - 2) = RTrim(replace_at_word_starts(O(i - 2) + " ", "were ", "had ")));
     }
     // Rule 56.
-    if (GIVEN(right("01") && E.Previous_Plural_Flag == 0 && E.Word_Class == 3 && S_at(j + 1) != " ") &&
-        WHEN(all(!C_has("78"), right("01"), E.Previous_Plural_Flag == 0, E.Word_Class == 3,
-                 E.Headword == E.Current_Source_Token, S_at(j + 1) != " "))) {
+    if (WHEN_ALL(!C_has("78"), FACT(right("01")), FACT(E.Previous_Plural_Flag == 0), FACT(E.Word_Class == 3),
+                 E.Headword == E.Current_Source_Token, FACT(S_at(j + 1) != " "))) {
         E.Plural_Flag = 1;
         Make_English_Plural(E);
         return finish("03");
     }
     // Rule 57.
-    if (GIVEN(right("05") && E.Word_Class == 81) && WHEN(all(right("05"), E.Word_Class == 81)) &&
+    if (WHEN_ALL(FACT(right("05")), FACT(E.Word_Class == 81)) &&
         WHEN(Val(S_at(j - 2)) > 0))
         DO(set_C(i - 2, "01"));
     // Rule 58.
-    if (GIVEN(C == "88" && E.Word_Class == 3 && E.Verb_Form_Code > 1 && !E.Previous_Pending_Word.empty()) &&
-        WHEN(all(C == "88", E.Word_Class == 3, E.Verb_Form_Code > 1, !E.Previous_Pending_Word.empty()))) {
+    if (WHEN_ALL(FACT(C == "88"), FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code > 1),
+                 FACT(!E.Previous_Pending_Word.empty()))) {
         DO(set_M(1, "pr"));
         C = "01";
     }
     // Rule 59.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G_at(i) == 0 && pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, G_at(i) == 0, pending.empty())) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(G_at(i) == 0), FACT(pending.empty())) &&
         WHEN(all(G_at(i - 2) > 0, in_list(T_in(j + 2), " ja tai ")))) {
         Finish_Word_Case(E);
         return finish("01");

@@ -28,16 +28,16 @@ constexpr Literal_Words Quantity_Words =
 
 Flow Stage_7::Last_Rules() {
     // Rule 1.
-    if (GIVEN(right("01") && !E.Previous_Pending_Word.empty() && O_at(i) == "is" && S_at(j + 1) != " ") &&
-        WHEN(all(right("01"), !E.Previous_Pending_Word.empty(), O_at(i) == "is", S_at(j + 1) != " "))) {
+    if (WHEN_ALL(FACT(right("01")), FACT(!E.Previous_Pending_Word.empty()), FACT(O_at(i) == "is"),
+                 FACT(S_at(j + 1) != " "))) {
         Text merged;
         bool read = false;
         DO(merged = "is " + O(i - 2); read = true);
         if (read && move_to(2, merged)) return finish();
     }
     // Rule 2.
-    if (GIVEN(right("01") && E.Word_Class < 3 && E.Plural_Flag == 0 && pending.empty() && G_at(i) == 0) &&
-        WHEN(all(right("01"), E.Word_Class < 3, E.Plural_Flag == 0, pending.empty(), G_at(i) == 0)) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(E.Plural_Flag == 0), FACT(pending.empty()),
+                 FACT(G_at(i) == 0)) &&
         WHEN(Trim_View(O_at(i - 1)) == "(")) {
         Text merged;
         bool read = false;
@@ -45,18 +45,16 @@ Flow Stage_7::Last_Rules() {
         if (read && move_to(2, merged)) return finish();
     }
     // Rule 3 (as a word).
-    if (GIVEN(right("03") && E.Word_Class < 3 && E.Plural_Flag == 0) &&
-        WHEN(all(right("03"), E.Word_Class < 3, E.Plural_Flag == 0)) && WHEN(begins_with(O_at(i - 2), "have ")))
+    if (WHEN_ALL(FACT(right("03")), FACT(E.Word_Class < 3),
+                 FACT(E.Plural_Flag == 0)) && WHEN(begins_with(O_at(i - 2), "have ")))
         DO(O(i - 2) = replace_at_word_starts(O(i - 2), "have ", "has "));
     // Rule 4.
-    if (GIVEN(right("8803") && E.Word_Class < 3 && E.Plural_Flag == 0) &&
-        WHEN(all(right("8803"), E.Word_Class < 3, E.Plural_Flag == 0)) && WHEN(M(i - 4) == "xx")) {
+    if (WHEN_ALL(FACT(right("8803")), FACT(E.Word_Class < 3), FACT(E.Plural_Flag == 0)) && WHEN(M(i - 4) == "xx")) {
         DO(set_M(i - 4, "  "));
         DO(set_C(i - 4, "01"));
     }
     // Rule 5.
-    if (GIVEN(O_at(i) == "come" && E.Current_Source_Token == "tulee") &&
-        WHEN(all(O_at(i) == "come", E.Current_Source_Token == "tulee"))) {
+    if (WHEN_ALL(FACT(O_at(i) == "come"), FACT(E.Current_Source_Token == "tulee"))) {
         DO(O(i) = "will come");
         E.Word_Class = 8;
     }
@@ -68,7 +66,7 @@ Flow Stage_7::Last_Rules() {
     // Rule 10.
     if (all(!pending.empty(), E.Word_Class < 3, in_list(pending, " its his her their "))) pending.clear();
     // Rule 11.
-    if (GIVEN(S_at(j) == "mink\xE4\xE4n" && O_at(i) == "any") && WHEN(all(S_at(j) == "mink\xE4\xE4n", O_at(i) == "any"))) {
+    if (WHEN_ALL(FACT(S_at(j) == "mink\xE4\xE4n"), FACT(O_at(i) == "any"))) {
         DO(G(i) = 1);
         E.Word_Class = 5;
     }
@@ -80,9 +78,8 @@ Flow Stage_7::Last_Rules() {
     // Rule 13.
     if (E.Verb_Form_Code == 3) E.Plural_Flag = 0;
     // Rule 14.
-    if (GIVEN(E.Verb_Form_Code == 0 && E.Word_Class == 3) &&
-        WHEN(all(E.Verb_Form_Code == 0, !C_has("78"), E.Word_Class == 3,
-                 in_list(Right_View(E.Current_Source_Token, 3), " vat v\xE4t "))))
+    if (WHEN_ALL(FACT(E.Verb_Form_Code == 0), !C_has("78"), FACT(E.Word_Class == 3),
+                 in_list(Right_View(E.Current_Source_Token, 3), " vat v\xE4t ")))
         return finish("03");
     // Rule 15.
     if (all(E.Verb_Form_Code == 1, pending.empty(), E.Word_Class == 3)) {
@@ -92,11 +89,11 @@ Flow Stage_7::Last_Rules() {
         return finish();
     }
     // Rules 16 and 17.
-    if (GIVEN(O_at(i) == "do" && !E.Held_Verb.empty()) && WHEN(all(O_at(i) == "do", !E.Held_Verb.empty()))) {
+    if (WHEN_ALL(FACT(O_at(i) == "do"), FACT(!E.Held_Verb.empty()))) {
         DO(O(i) = "does");
         return finish("88");
     }
-    if (GIVEN(O_at(i) == "does" && !E.Held_Verb.empty()) && WHEN(all(O_at(i) == "does", !E.Held_Verb.empty())))
+    if (WHEN_ALL(FACT(O_at(i) == "does"), FACT(!E.Held_Verb.empty())))
         return finish("88");
     // Rule 18.
     if (all(E.Word_Class == 9, !E.Held_Verb.empty())) {
@@ -106,24 +103,22 @@ Flow Stage_7::Last_Rules() {
         E.Word_Class = 8;
     }
     // Rule 19.
-    if (GIVEN(i > 2) && WHEN(all(i > 2, stage::number_word(E, O_at(i)))) && WHEN(O_at(i - 2) == "calculated"))
+    if (WHEN_ALL(FACT(i > 2), stage::number_word(E, O_at(i))) && WHEN(O_at(i - 2) == "calculated"))
         DO(O(i - 2) = "dropped");
     // Rule 20.
-    if (GIVEN(E.Word_Class == 3 && E.Verb_Form_Code == 3 && G_at(i) > 0) &&
-        WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 3, G_at(i) > 0))) {
+    if (WHEN_ALL(FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code == 3), FACT(G_at(i) > 0))) {
         Make_English_Verb_Form(E);
         E.Word_Class = 5;
         E.Verb_Form_Code = 0;
     }
     // Rule 21.
-    if (GIVEN(i > 2) && WHEN(all(i > 2, Val(O_at(i)) > 0)) && WHEN(O_at(i - 2) == "calculated")) DO(O(i - 2) = "dropped");
+    if (WHEN_ALL(FACT(i > 2), Val(O_at(i)) > 0) && WHEN(O_at(i - 2) == "calculated")) DO(O(i - 2) = "dropped");
     // Rule 22.
-    if (GIVEN(j > 4 && O_at(i) == "to years") && WHEN(all(j > 4, O_at(i) == "to years")) && WHEN(S_at(j - 4) == "vuodesta"))
+    if (WHEN_ALL(FACT(j > 4), FACT(O_at(i) == "to years")) && WHEN(S_at(j - 4) == "vuodesta"))
         E.Word_Class = 8;
     // Rule 23.
-    if (GIVEN(i > 2 && E.Word_Class == 3 && E.Plural_Flag == 0 && E.Verb_Form_Code == 0) &&
-        WHEN(all(i > 2, !C_has("78"), E.Word_Class == 3, E.Headword == LCase(E.Current_Source_Token),
-                 E.Plural_Flag == 0, E.Verb_Form_Code == 0))) {
+    if (WHEN_ALL(FACT(i > 2), !C_has("78"), FACT(E.Word_Class == 3), E.Headword == LCase(E.Current_Source_Token),
+                 FACT(E.Plural_Flag == 0), FACT(E.Verb_Form_Code == 0))) {
         if (WHEN(O_at(i - 2) == "can be")) E.Verb_Form_Code = 2;
         if (WHEN(any(ends_with(O_at(i - 2), "possible"), ends_with(O_at(i - 2), "intention")))) {
             DO(O(i) = "to " + O(i));
@@ -131,24 +126,23 @@ Flow Stage_7::Last_Rules() {
         }
     }
     // Rule 24.
-    if (GIVEN(right("88") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Plural_Flag == 0 && pending.empty()) &&
-        WHEN(all(right("88"), E.Word_Class == 3, E.Verb_Form_Code == 0, E.Plural_Flag == 0, E.Headword == S_at(j),
-                 pending.empty())) &&
+    if (WHEN_ALL(FACT(right("88")), FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code == 0), FACT(E.Plural_Flag == 0),
+                 E.Headword == S_at(j), FACT(pending.empty())) &&
         WHEN(contains(O_at(i - 2), " "))) {
         DO(O(i) = "to " + O(i));
         return finish("03");
     }
     // Rule 25.
-    if (GIVEN(O_at(i) == "his") && WHEN(all(O_at(i) == "his", possessor == "her"))) {
+    if (WHEN_ALL(FACT(O_at(i) == "his"), possessor == "her")) {
         DO(O(i) = "her");
         if (WHEN(in_list(T_in(j + 2), " on oli "))) DO(O(i) = "she");
     }
     // Rule 26.
     if (WHEN(in_list(O_at(i), " is are am was were "))) E.Word_Class = 95;
     // Rules 27 to 29.
-    if (GIVEN(O_at(i) == "he") && WHEN(all(O_at(i) == "he", Lower_Case_Is(S_at(j), "he")))) DO(O(i) = "they");
-    if (GIVEN(O_at(i) == "march") && WHEN(all(O_at(i) == "march", begins_with(S_at(j), "maalis")))) DO(O(i) = "March");
-    if (GIVEN(O_at(i) == "eagle") && WHEN(all(O_at(i) == "eagle", begins_with(S_at(j), "K")))) DO(O(i) = "Kotka");
+    if (WHEN_ALL(FACT(O_at(i) == "he"), Lower_Case_Is(S_at(j), "he"))) DO(O(i) = "they");
+    if (WHEN_ALL(FACT(O_at(i) == "march"), begins_with(S_at(j), "maalis"))) DO(O(i) = "March");
+    if (WHEN_ALL(FACT(O_at(i) == "eagle"), begins_with(S_at(j), "K"))) DO(O(i) = "Kotka");
     // Rules 30 and 31.
     if (WHEN(in_list(O_at(i), E.Auxiliary_Verbs))) return finish("95");
     if (WHEN(in_list(O_at(i), " i you we they he she it "))) return finish("29");
@@ -163,7 +157,7 @@ Flow Stage_7::Last_Rules() {
     if (WHEN(all(begins_with(O_at(i), "his "), possessor == "her"))) DO(O(i) = replace_at_word_starts(O(i), "his ", "her "));
     if (WHEN(all(begins_with(O_at(i), "her "), possessor == "his"))) DO(O(i) = replace_at_word_starts(O(i), "her ", "his "));
     // Rule 39.
-    if (GIVEN(right("05") && E.Word_Class < 3 && G_at(i) > 0) && WHEN(all(right("05"), E.Word_Class < 3, G_at(i) > 0)) &&
+    if (WHEN_ALL(FACT(right("05")), FACT(E.Word_Class < 3), FACT(G_at(i) > 0)) &&
         WHEN(all(M(i - 2) == "Nu", ends_with(S_at(j - 2), "n")))) {
         DO(set_M(i - 2, "g1"));
         E.Plural_Flag = 1;
@@ -186,28 +180,25 @@ Flow Stage_7::Last_Rules() {
     // Rule 42.
     if (WHEN(all(begins_with(O_at(i), "-"), contains("0123456789", Right_View(O_at(i), 1))))) return finish("05");
     // Rules 43 and 44.
-    if (GIVEN(i == 1) && WHEN(all(i == 1, contains(O_at(i), " ")))) DO(O(i) = LCase(Left(O(i), 1)) + Mid(O(i), 2));
-    if (GIVEN(i == 1 && E.Word_Class == 9 && !pending.empty()) &&
-        WHEN(all(i == 1, E.Word_Class == 9, !pending.empty(), Lower_Case_Is(Left_View(O_at(i), 3), "to ")))) {
+    if (WHEN_ALL(FACT(i == 1), contains(O_at(i), " "))) DO(O(i) = LCase(Left(O(i), 1)) + Mid(O(i), 2));
+    if (WHEN_ALL(FACT(i == 1), FACT(E.Word_Class == 9), FACT(!pending.empty()),
+                 Lower_Case_Is(Left_View(O_at(i), 3), "to "))) {
         DO(O(i) = "t" + Mid(O(i), 2));
         pending.clear();
     }
     // Rule 45.
-    if (GIVEN(i > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 0 && pending.empty()) &&
-        WHEN(all(i > 2, E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty())) &&
+    if (WHEN_ALL(FACT(i > 2), FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code == 0), FACT(pending.empty())) &&
         WHEN(ends_with(O_at(i - 2), " do not get"))) {
         DO(O(i - 2) = stage::replace_whole_words(O(i - 2), " do not get", " must not"));
         return finish("03");
     }
     // Rule 46.
-    if (GIVEN(E.Word_Class < 3 && pending.empty() && G_at(i) == 0 && S_at(j + 1) == " ") &&
-        WHEN(
-            all(E.Word_Class < 3, pending.empty(), G_at(i) == 0, E.Headword == E.Current_Source_Token, S_at(j + 1) == " ")) &&
+    if (WHEN_ALL(FACT(E.Word_Class < 3), FACT(pending.empty()), FACT(G_at(i) == 0),
+                 E.Headword == E.Current_Source_Token, FACT(S_at(j + 1) == " ")) &&
         WHEN(all(not_lower_first(T_in(j + 2)), !Trim_View(T_in(j + 2)).empty())))
         Join_Name_Phrase(E);
     // Rule 47 (the closing "'s" alone).
-    if (GIVEN(right("0105") && E.Word_Class < 3 && G_at(i) == 0 && pending.empty()) &&
-        WHEN(all(right("0105"), E.Word_Class < 3, G_at(i) == 0, pending.empty()))) {
+    if (WHEN_ALL(FACT(right("0105")), FACT(E.Word_Class < 3), FACT(G_at(i) == 0), FACT(pending.empty()))) {
         if (WHEN(ends_with(O_at(i - 4), "'s"))) DO(O(i - 4) = Left(O(i - 4), Len(O(i - 4)) - 2));
         if (WHEN(Mid(E.Word_Marks, i - 4, 4) == "g1  ")) {
             Finish_Word_Case(E);
@@ -221,37 +212,35 @@ Flow Stage_7::Last_Rules() {
         }
     }
     // Rule 48.
-    if (GIVEN(right("0301") && S_at(j + 1) == " " && E.Word_Class < 3 && G_at(i) > 0) &&
-        WHEN(all(right("0301"), S_at(j + 1) == " ", E.Word_Class < 3, G_at(i) > 0)) && WHEN(G_at(i - 2) > 0)) {
+    if (WHEN_ALL(FACT(right("0301")), FACT(S_at(j + 1) == " "), FACT(E.Word_Class < 3),
+                 FACT(G_at(i) > 0)) && WHEN(G_at(i - 2) > 0)) {
         DO(set_C(i - 2, "88"));
         DO(G(i - 2) = 0);
     }
     // Rule 49.
-    if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && G_at(i) == 0 && S_at(j + 1) == " ") &&
-        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G_at(i) == 0, S_at(j + 1) == " ", not_lower_first(S_at(j))))) {
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(pending.empty()), FACT(G_at(i) == 0),
+                 FACT(S_at(j + 1) == " "), not_lower_first(S_at(j)))) {
         if (WHEN(not_lower_first(T_in(j + 2)))) Join_Name_Phrase(E);
         if (WHEN(G_at(i + 1) > 0)) DO(G(i) = 1);
     }
     // Rule 50.
-    if (GIVEN(G_at(i) == 0 && pending.empty() && E.Word_Class != 81 && E.Plural_Flag == 0) &&
-        WHEN(all(G_at(i) == 0, pending.empty(), E.Word_Class != 81, E.Plural_Flag == 0)) &&
+    if (WHEN_ALL(FACT(G_at(i) == 0), FACT(pending.empty()), FACT(E.Word_Class != 81), FACT(E.Plural_Flag == 0)) &&
         WHEN(stage::in_list_lower(O_at(i), Quantity_Words))) {
         DO(O(i) = O(i) + " of");
         E.Word_Class = 5;
         return finish("05");
     }
     // Rules 51 and 52.
-    if (GIVEN(E.Word_Class != 3 && O_at(i) == "function" && S_at(j + 1) != " ") &&
-        WHEN(all(E.Word_Class != 3, O_at(i) == "function", S_at(j + 1) != " "))) {
+    if (WHEN_ALL(FACT(E.Word_Class != 3), FACT(O_at(i) == "function"), FACT(S_at(j + 1) != " "))) {
         DO(O(i) = "action");
         E.Word_Class = 1;
     }
-    if (GIVEN(right("03") && E.Word_Class < 3 && G_at(i) > 0) && WHEN(all(right("03"), E.Word_Class < 3, G_at(i) > 0)) &&
+    if (WHEN_ALL(FACT(right("03")), FACT(E.Word_Class < 3), FACT(G_at(i) > 0)) &&
         WHEN(all(O_at(i - 2) == "function", S_at(j - 2) == "toimia")))
         DO(O(i - 2) = "action");
     // Rule 53.
-    if (GIVEN(right("29") && E.Word_Class == 3 && E.Verb_Form_Code == 2) &&
-        WHEN(all(right("29"), E.Word_Class == 3, E.Verb_Form_Code == 2, in_list(pending, " was were ")))) {
+    if (WHEN_ALL(FACT(right("29")), FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code == 2),
+                 in_list(pending, " was were "))) {
         Make_English_Verb_Form(E);
         DO(O(i) = pending + " " + O(i));
         code("03");
@@ -259,28 +248,27 @@ Flow Stage_7::Last_Rules() {
         return finish();
     }
     // Rule 54.
-    if (GIVEN(i > 2 && E.Word_Class == 3 && pending.empty() && E.Verb_Form_Code == 0) &&
-        WHEN(all(i > 2, !C_has("78"), E.Word_Class == 3, E.Headword == E.Current_Source_Token, pending.empty(),
-                 E.Verb_Form_Code == 0)) &&
+    if (WHEN_ALL(FACT(i > 2), !C_has("78"), FACT(E.Word_Class == 3), E.Headword == E.Current_Source_Token,
+                 FACT(pending.empty()), FACT(E.Verb_Form_Code == 0)) &&
         WHEN(stage::in_list_lower(O_at(i - 2), " which what ")))
         E.Plural_Flag = 1;
     // Rule 55 (the closing " by").
-    if (GIVEN(i > 2 && E.Word_Class < 3 && pending.empty() && G_at(i) > 0) &&
-        WHEN(all(i > 2, E.Word_Class < 3, pending.empty(), G_at(i) > 0)) && WHEN(ends_with(O_at(i - 2), " by"))) {
+    if (WHEN_ALL(FACT(i > 2), FACT(E.Word_Class < 3), FACT(pending.empty()),
+                 FACT(G_at(i) > 0)) && WHEN(ends_with(O_at(i - 2), " by"))) {
         DO(O(i - 2) = Left(O(i - 2), Len(O(i - 2)) - 3));
         DO(G(i - 2) = 1);
         DO(set_M(i - 2, "g1"));
     }
     // Rule 56.
-    if (GIVEN(right("05") && E.Word_Class < 3 && pending.empty() && G_at(i) == 0) &&
-        WHEN(all(right("05"), E.Word_Class < 3, pending.empty(), G_at(i) == 0)) && WHEN(M(i - 2) == "Nu"))
+    if (WHEN_ALL(FACT(right("05")), FACT(E.Word_Class < 3), FACT(pending.empty()),
+                 FACT(G_at(i) == 0)) && WHEN(M(i - 2) == "Nu"))
         E.Plural_Flag = 1;
     // Rule 57.
-    if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, !pending.empty())) && WHEN(in_list(Right_View(S_at(j - 2), 3), " nsa ns\xE4 ")))
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3),
+                 FACT(!pending.empty())) && WHEN(in_list(Right_View(S_at(j - 2), 3), " nsa ns\xE4 ")))
         DO(set_C(i - 2, "88"));
     // Rule 58.
-    if (GIVEN(right("01") && G_at(i) > 0) && WHEN(all(right("01"), G_at(i) > 0, not_lower_first(E.Current_Source_Token))) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(G_at(i) > 0), not_lower_first(E.Current_Source_Token)) &&
         WHEN(all(not_upper_first(S_at(j - 2)), G_at(i - 2) > 0))) {
         Finish_Word_Case(E);
         code("01");
@@ -288,7 +276,7 @@ Flow Stage_7::Last_Rules() {
         return finish();
     }
     // Rule 59: the word dropped ("from " as a word).
-    if (GIVEN(right("01") && O_at(i) == "despite") && WHEN(all(right("01"), O_at(i) == "despite")) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(O_at(i) == "despite")) &&
         WHEN(begins_with(O_at(i - 2), "from "))) {
         DO(O(i - 2) = replace_at_word_starts(O(i - 2), "from ", "despite "));
         if (back(2)) {
@@ -306,8 +294,8 @@ Flow Stage_7::Last_Rules() {
         return finish("88");
     }
     // Rule 61.
-    if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && G_at(i) == 0) &&
-        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G_at(i) == 0, not_upper_first(T_in(j + 2)))) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(pending.empty()), FACT(G_at(i) == 0),
+                 not_upper_first(T_in(j + 2))) &&
         WHEN(M(i - 2) == "g1")) {
         Finish_Word_Case(E);
         Text merged;
@@ -321,8 +309,8 @@ Flow Stage_7::Last_Rules() {
         }
     }
     // Rule 62.
-    if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && G_at(i) == 0) &&
-        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G_at(i) == 0)) && WHEN(M(i - 2) == "  ")) {
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(pending.empty()),
+                 FACT(G_at(i) == 0)) && WHEN(M(i - 2) == "  ")) {
         Finish_Word_Case(E);
         if (join()) return finish();
     }
@@ -334,19 +322,18 @@ Flow Stage_7::Last_Rules() {
         return finish("03");
     }
     // Rule 64.
-    if (GIVEN(right("01") && E.Word_Class < 3) &&
-        WHEN(all(right("01"), E.Word_Class < 3, ends_with(O_at(i), "ing"), ends_with(E.Headword, "minen"))) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), ends_with(O_at(i), "ing"),
+                 ends_with(E.Headword, "minen")) &&
         WHEN(all(in_list(Right_View(E.Current_Source_Token, 5), " mista mist\xE4 "), M(i - 2) == "g1")))
         E.Word_Class = 81;
     // Rule 65.
-    if (GIVEN(right("0501") && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(right("0501"), E.Word_Class < 3, !pending.empty())) &&
+    if (WHEN_ALL(FACT(right("0501")), FACT(E.Word_Class < 3), FACT(!pending.empty())) &&
         WHEN(all(Mid(E.Word_Marks, i - 4, 4) == "prg1", begins_with(O_at(i - 4), pending)))) {
         Finish_Word_Case(E);
         return finish("88");
     }
     // Rule 66.
-    if (GIVEN(right("0188") && E.Word_Class < 3 && G_at(i) > 0) && WHEN(all(right("0188"), E.Word_Class < 3, G_at(i) > 0)) &&
+    if (WHEN_ALL(FACT(right("0188")), FACT(E.Word_Class < 3), FACT(G_at(i) > 0)) &&
         WHEN(all(G_at(i - 4) == 0, in_list(O_at(i - 2), " and or ")))) {
         Finish_Word_Case(E);
         code("01");
@@ -360,8 +347,7 @@ Flow Stage_7::Last_Rules() {
             const long second = find_code(C, "03", p + 2);
             if (second > 0) p = second;
         }
-        if (GIVEN(p > 0 && O_at(i) == "together" && S_at(j) == "yhteen") &&
-            WHEN(all(p > 0, O_at(i) == "together", S_at(j) == "yhteen"))) {
+        if (WHEN_ALL(FACT(p > 0), FACT(O_at(i) == "together"), FACT(S_at(j) == "yhteen"))) {
             Text w;
             if (WHEN(O_at(p) == "take")) w = "clash";
             if (WHEN(in_list(O_at(p), " took taken "))) w = "clashed";
@@ -372,9 +358,9 @@ Flow Stage_7::Last_Rules() {
         }
     }
     // Rule 68.
-    if (GIVEN(E.Word_Class == 8) && WHEN(all(E.Word_Class == 8, begins_with(O_at(i), "to have ")))) return finish("88");
+    if (WHEN_ALL(FACT(E.Word_Class == 8), begins_with(O_at(i), "to have "))) return finish("88");
     // Rule 69: the merged slot goes on as the current word.
-    if (GIVEN(i > 2) && WHEN(all(i > 2, stage::number_word(E, O_at(i)))) && WHEN(Lower_Case_Is(O_at(i - 2), "about"))) {
+    if (WHEN_ALL(FACT(i > 2), stage::number_word(E, O_at(i))) && WHEN(Lower_Case_Is(O_at(i - 2), "about"))) {
         Text merged;
         bool read = false;
         DO(merged = "about " + O(i); read = true);
@@ -384,11 +370,11 @@ Flow Stage_7::Last_Rules() {
         }
     }
     // Rule 70.
-    if (GIVEN(right("010305") && E.Word_Class < 3 && pending.empty() && G_at(i) == 0) &&
-        WHEN(all(right("010305"), E.Word_Class < 3, pending.empty(), G_at(i) == 0)) && restructured())
+    if (WHEN_ALL(FACT(right("010305")), FACT(E.Word_Class < 3), FACT(pending.empty()),
+                 FACT(G_at(i) == 0)) && restructured())
         return finish();
     // Rule 71.
-    if (GIVEN(right("01") && O_at(i) == "towards") && WHEN(all(right("01"), O_at(i) == "towards"))) {
+    if (WHEN_ALL(FACT(right("01")), FACT(O_at(i) == "towards"))) {
         Text merged;
         bool read = false;
         DO(merged = "towards the " + O(i - 2); read = true);
@@ -398,7 +384,7 @@ Flow Stage_7::Last_Rules() {
         }
     }
     // Rule 72.
-    if (GIVEN(right("98")) && WHEN(all(right("98"), pending == possessor))) {
+    if (WHEN_ALL(FACT(right("98")), pending == possessor)) {
         Finish_Word_Case(E);
         if (join()) {
             DO(set_C(i, "01"));
@@ -407,12 +393,11 @@ Flow Stage_7::Last_Rules() {
         }
     }
     // Rule 73.
-    if (GIVEN(E.Word_Class == 3) &&
-        WHEN(all(E.Word_Class == 3, in_list(Right_View(E.Current_Source_Token, 3), " vat v\xE4t "))))
+    if (WHEN_ALL(FACT(E.Word_Class == 3), in_list(Right_View(E.Current_Source_Token, 3), " vat v\xE4t ")))
         possessor = "their";
     // Rule 74.
-    if (GIVEN(right("05") && E.Word_Class < 3 && pending.empty() && G_at(i) == 0) &&
-        WHEN(all(right("05"), E.Word_Class < 3, pending.empty(), G_at(i) == 0)) && WHEN(M(i - 2) == "Nu")) {
+    if (WHEN_ALL(FACT(right("05")), FACT(E.Word_Class < 3), FACT(pending.empty()),
+                 FACT(G_at(i) == 0)) && WHEN(M(i - 2) == "Nu")) {
         E.Plural_Flag = 1;
         Make_English_Plural(E);
         if (join()) {
@@ -422,15 +407,14 @@ Flow Stage_7::Last_Rules() {
         }
     }
     // Rule 75.
-    if (GIVEN(i > 2) && WHEN(all(i > 2, begins_with(O_at(i), "to have "))) &&
+    if (WHEN_ALL(FACT(i > 2), begins_with(O_at(i), "to have ")) &&
         WHEN(any(begins_with(O_at(i - 2), "is "), begins_with(O_at(i - 2), "are "))))
         return finish("88");
     // Rule 76.
     if (WHEN(in_list(O_at(i), " am is are was were "))) return finish("95");
     // Rule 77.
-    if (GIVEN(right("88") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && pending.empty() && E.Plural_Flag == 0) &&
-        WHEN(all(right("88"), E.Word_Class == 3, E.Headword == E.Current_Source_Token, E.Verb_Form_Code == 0,
-                 pending.empty(), E.Plural_Flag == 0))) {
+    if (WHEN_ALL(FACT(right("88")), FACT(E.Word_Class == 3), E.Headword == E.Current_Source_Token,
+                 FACT(E.Verb_Form_Code == 0), FACT(pending.empty()), FACT(E.Plural_Flag == 0))) {
         DO(O(i) = "to " + O(i));
         return finish("03");
     }

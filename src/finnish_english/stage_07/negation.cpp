@@ -12,16 +12,14 @@ using shared::contains;
 
 Flow Stage_7::Held_Verbs_Genitives_Negation() {
     // Rule 1: the merged slot goes on as the current word.
-    if (GIVEN(right("05") && E.Word_Class == 5 && !pending.empty()) &&
-        WHEN(all(right("05"), E.Word_Class == 5, !pending.empty())) && WHEN(in_list(S_at(j - 2), " eri paljon hyvin ")))
+    if (WHEN_ALL(FACT(right("05")), FACT(E.Word_Class == 5),
+                 FACT(!pending.empty())) && WHEN(in_list(S_at(j - 2), " eri paljon hyvin ")))
         merge_back(*this);
     // Rule 2.
-    if (GIVEN(!E.Held_Question_Verb.empty()) &&
-        WHEN(all(in_list(O_at(i), " do does did "), !E.Held_Question_Verb.empty())))
+    if (WHEN_ALL(in_list(O_at(i), " do does did "), FACT(!E.Held_Question_Verb.empty())))
         return finish("88");
     // Rule 3.
-    if (GIVEN(right("01") && !E.Held_Question_Verb.empty() && E.Word_Class > 2) &&
-        WHEN(all(right("01"), !E.Held_Question_Verb.empty(), E.Word_Class > 2))) {
+    if (WHEN_ALL(FACT(right("01")), FACT(!E.Held_Question_Verb.empty()), FACT(E.Word_Class > 2))) {
         DO(O(i - 2) = O(i - 2) + " " + E.Held_Question_Verb);
         E.Held_Question_Verb.clear();
         E.Held_Verb.clear();
@@ -39,7 +37,7 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
         return finish("03");
     }
     // Rule 6.
-    if (GIVEN(right("88") && E.Word_Class < 3 && G_at(i) > 0) && WHEN(all(right("88"), E.Word_Class < 3, G_at(i) > 0))) {
+    if (WHEN_ALL(FACT(right("88")), FACT(E.Word_Class < 3), FACT(G_at(i) > 0))) {
         Finish_Word_Case(E);
         code("01");
         DO(set_M(i, "g1"));
@@ -51,7 +49,7 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
     if (all(right("01"), E.Word_Class < 3, pending.empty(), !E.Previous_Pending_Word.empty()) && WHEN(O_at(i - 1) != " "))
         DO(set_C(i - 2, "88"));
     // Rule 9.
-    if (GIVEN(right("01") && E.Word_Class == 5 && G_at(i) > 0) && WHEN(all(right("01"), E.Word_Class == 5, G_at(i) > 0)) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class == 5), FACT(G_at(i) > 0)) &&
         WHEN(G_at(i - 2) > 0)) {
         Text merged;
         bool read = false;
@@ -62,13 +60,12 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
         }
     }
     // Rules 10 and 11.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G_at(i) == 0 && pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, G_at(i) == 0, pending.empty()))) {
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(G_at(i) == 0), FACT(pending.empty()))) {
         if (WHEN(ends_with(O_at(i - 2), " of"))) {
             Finish_Word_Case(E);
             return finish("01");
         }
-        if (GIVEN(M(i - 2) == "g1") && WHEN(all(M(i - 2) == "g1", !ends_with(O_at(i - 2), " of")))) {
+        if (WHEN_ALL(FACT(M(i - 2) == "g1"), !ends_with(O_at(i - 2), " of"))) {
             Text a = any(right("0301"), right("9501")) ? "the " : "";
             if (a.empty() && i > 4 && WHEN(in_list(O_at(i - 4), " am is are was were be been "))) a = "the ";
             Finish_Word_Case(E);
@@ -84,12 +81,12 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
         }
     }
     // Rule 12.
-    if (GIVEN(right("010301") && E.Word_Class < 3 && G_at(i) == 0) &&
-        WHEN(all(right("010301"), E.Word_Class < 3, G_at(i) == 0)) && WHEN(Mid(E.Word_Marks, i - 6, 6) == "prppg1") &&
+    if (WHEN_ALL(FACT(right("010301")), FACT(E.Word_Class < 3),
+                 FACT(G_at(i) == 0)) && WHEN(Mid(E.Word_Marks, i - 6, 6) == "prppg1") &&
         restructured())
         return finish();
     // Rule 13.
-    if (GIVEN(right("0103") && E.Word_Class < 3 && G_at(i) > 0) && WHEN(all(right("0103"), E.Word_Class < 3, G_at(i) > 0))) {
+    if (WHEN_ALL(FACT(right("0103")), FACT(E.Word_Class < 3), FACT(G_at(i) > 0))) {
         Finish_Word_Case(E);
         code("01");
         DO(set_M(i, "g1"));
@@ -98,46 +95,43 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
     // Rule 14.
     if (all(right("98"), !pending.empty()) && in_list(pending, " my your our their his her its ")) pending.clear();
     // Rule 15.
-    if (GIVEN(E.Possessor_Pronoun == "her") && WHEN(all(contains(O_at(i), " he "), E.Possessor_Pronoun == "her")))
+    if (WHEN_ALL(contains(O_at(i), " he "), FACT(E.Possessor_Pronoun == "her")))
         DO(O(i) = stage::replace_whole_words(O(i), " he ", " she "));
     // Rule 16.
-    if (GIVEN(S_at(j + 1) == "- ") && WHEN(all(in_list(O_at(i), " north south east west "), S_at(j + 1) == "- ")))
+    if (WHEN_ALL(in_list(O_at(i), " north south east west "), FACT(S_at(j + 1) == "- ")))
         E.Word_Class = 1;
     // Rule 17.
-    if (GIVEN(right("01") && O_at(i) == "towards" && E.Previous_Pending_Word != "to") &&
-        WHEN(all(right("01"), O_at(i) == "towards", E.Previous_Pending_Word != "to")))
+    if (WHEN_ALL(FACT(right("01")), FACT(O_at(i) == "towards"), FACT(E.Previous_Pending_Word != "to")))
         return finish("88");
     // Rules 18 and 19.
-    if (GIVEN(right("01") && S_at(j) == "valvontaa" && E.Word_Class == 3) &&
-        WHEN(all(right("01"), S_at(j) == "valvontaa", E.Word_Class == 3)) && WHEN(G_at(i - 2) > 0)) {
+    if (WHEN_ALL(FACT(right("01")), FACT(S_at(j) == "valvontaa"), FACT(E.Word_Class == 3)) && WHEN(G_at(i - 2) > 0)) {
         DO(O(i) = "supervision");
         E.Word_Class = 2;
     }
-    if (GIVEN(right("05") && S_at(j) == "valvontaa" && E.Word_Class == 3) &&
-        WHEN(all(right("05"), S_at(j) == "valvontaa", E.Word_Class == 3))) {
+    if (WHEN_ALL(FACT(right("05")), FACT(S_at(j) == "valvontaa"), FACT(E.Word_Class == 3))) {
         DO(O(i) = "supervision");
         E.Word_Class = 2;
     }
     // Rule 20.
-    if (GIVEN(right("05") && E.Word_Class == 5 && G_at(i) == 0 && pending.empty()) &&
-        WHEN(all(right("05"), E.Word_Class == 5, G_at(i) == 0, pending.empty(), !ends_with(S_at(j), "sti"))) &&
+    if (WHEN_ALL(FACT(right("05")), FACT(E.Word_Class == 5), FACT(G_at(i) == 0), FACT(pending.empty()),
+                 !ends_with(S_at(j), "sti")) &&
         WHEN(all(ends_with(S_at(j - 2), "lisen"), !ends_with(O_at(i - 2), "y"))))
         DO(O(i - 2) = O(i - 2) + "ly");
     // Rule 21.
-    if (GIVEN(E.Held_Question_Verb.empty() && pending.empty() && G_at(i) == 0) &&
-        WHEN(all(E.Held_Question_Verb.empty(), ends_in_digit(O_at(i)), pending.empty(), G_at(i) == 0))) {
+    if (WHEN_ALL(FACT(E.Held_Question_Verb.empty()), ends_in_digit(O_at(i)), FACT(pending.empty()),
+                 FACT(G_at(i) == 0))) {
         code("05");
         DO(set_M(i, "Nu"));
         return finish();
     }
     // Rule 22.
     if (all(i > 2, E.Word_Class < 3, E.Plural_Flag > 0)) {
-        if (GIVEN(M(i - 2) != "Nu") && WHEN(all(M(i - 2) != "Nu", E.Headword + "a" == S_at(j)))) E.Plural_Flag = 0;
-        if (GIVEN(M(i - 2) != "Nu") && WHEN(all(M(i - 2) != "Nu", E.Headword + "\xE4" == S_at(j)))) E.Plural_Flag = 0;
+        if (WHEN_ALL(FACT(M(i - 2) != "Nu"), E.Headword + "a" == S_at(j))) E.Plural_Flag = 0;
+        if (WHEN_ALL(FACT(M(i - 2) != "Nu"), E.Headword + "\xE4" == S_at(j))) E.Plural_Flag = 0;
     }
     // Rule 23.
-    if (GIVEN(E.Word_Class < 3 && pending.empty() && !E.Held_Question_Verb.empty() && T_in(j + 2) == "ja") &&
-        WHEN(all(E.Word_Class < 3, pending.empty(), !E.Held_Question_Verb.empty(), T_in(j + 2) == "ja"))) {
+    if (WHEN_ALL(FACT(E.Word_Class < 3), FACT(pending.empty()), FACT(!E.Held_Question_Verb.empty()),
+                 FACT(T_in(j + 2) == "ja"))) {
         Finish_Word_Case(E);
         DO(O(i) = O(i) + " and");
         j += 2;
@@ -146,7 +140,7 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
         return finish();
     }
     // Rule 24.
-    if (GIVEN(i > 2 && O_at(i) == "per cent" && G_at(i) > 0) && WHEN(all(i > 2, O_at(i) == "per cent", G_at(i) > 0)) &&
+    if (WHEN_ALL(FACT(i > 2), FACT(O_at(i) == "per cent"), FACT(G_at(i) > 0)) &&
         WHEN(Val(O_at(i - 2)) > 0)) {
         Text merged;
         bool read = false;
@@ -159,8 +153,7 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
         }
     }
     // Rule 25.
-    if (GIVEN(i > 3 && right("01") && E.Word_Class < 3 && G_at(i) > 0) &&
-        WHEN(all(i > 3, right("01"), E.Word_Class < 3, G_at(i) > 0, not_upper_first(O_at(i)))) &&
+    if (WHEN_ALL(FACT(i > 3), FACT(right("01")), FACT(E.Word_Class < 3), FACT(G_at(i) > 0), not_upper_first(O_at(i))) &&
         WHEN(all(G_at(i - 2) > 0, not_lower_first(O_at(i - 2))))) {
         Finish_Word_Case(E);
         code("01");
@@ -168,13 +161,11 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
         return finish();
     }
     // Rule 26 (as a word).
-    if (GIVEN(right("01") && E.Previous_Plural_Flag > 0) &&
-        WHEN(all(right("01"), E.Previous_Plural_Flag > 0, begins_with(O_at(i), "has "))))
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Previous_Plural_Flag > 0), begins_with(O_at(i), "has ")))
         DO(O(i) = replace_at_word_starts(O(i), "has ", "have "));
     // Rule 27.
-    if (GIVEN(right("01") && E.Word_Class == 3 && E.Verb_Form_Code == 1 && pending.empty()) &&
-        WHEN(all(!C_has("78"), right("01"), E.Word_Class == 3, E.Verb_Form_Code == 1, pending.empty(),
-                 begins_with(O_at(i), "be "))) &&
+    if (WHEN_ALL(!C_has("78"), FACT(right("01")), FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code == 1),
+                 FACT(pending.empty()), begins_with(O_at(i), "be ")) &&
         WHEN(ends_with(O_at(i - 2), "people"))) {
         DO(O(i) = replace_at_word_starts(O(i), "be ", "were "));
         code("03");
@@ -182,19 +173,18 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
         return finish();
     }
     // Rule 28: the merged slot goes on as the current word.
-    if (GIVEN(right("05") && E.Word_Class < 3 && pending.empty() && G_at(i) == 0 && E.Held_Question_Verb.empty()) &&
-        WHEN(all(right("05"), E.Word_Class < 3, pending.empty(), G_at(i) == 0, E.Held_Question_Verb.empty())) &&
+    if (WHEN_ALL(FACT(right("05")), FACT(E.Word_Class < 3), FACT(pending.empty()), FACT(G_at(i) == 0),
+                 FACT(E.Held_Question_Verb.empty())) &&
         WHEN(M(i - 2) == "  "))
         merge_back(*this);
     // Rule 29.
-    if (GIVEN(right("05") && !pending.empty() && !E.Previous_Pending_Word.empty()) &&
-        WHEN(all(right("05"), Val(O_at(i)) > 0, !pending.empty(), pending != E.Previous_Pending_Word,
-                 !E.Previous_Pending_Word.empty())) &&
+    if (WHEN_ALL(FACT(right("05")), Val(O_at(i)) > 0, FACT(!pending.empty()), pending != E.Previous_Pending_Word,
+                 FACT(!E.Previous_Pending_Word.empty())) &&
         WHEN(M(i - 2) == "Nu"))
         DO(set_M(i - 2, "pr"));
     // Rule 30.
-    if (GIVEN(right("98") && E.Word_Class == 3) &&
-        WHEN(all(right("98"), E.Word_Class == 3, E.Headword == E.Current_Source_Token)) && WHEN(O_at(i - 2) == "its")) {
+    if (WHEN_ALL(FACT(right("98")), FACT(E.Word_Class == 3),
+                 E.Headword == E.Current_Source_Token) && WHEN(O_at(i - 2) == "its")) {
         Text merged;
         bool read = false;
         DO(merged = "to " + O(i) + " it"; read = true);
@@ -204,33 +194,32 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
         }
     }
     // Rule 31.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G_at(i) == 0 && T_in(j + 2) == "ja" && pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, G_at(i) == 0, T_in(j + 2) == "ja", pending.empty())) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(G_at(i) == 0), FACT(T_in(j + 2) == "ja"),
+                 FACT(pending.empty())) &&
         WHEN(M(i - 2) == "g1")) {
         Finish_Word_Case(E);
         return finish("01");
     }
     // Rule 32.
-    if (GIVEN(right("01") && O_at(i) == "your name") && WHEN(all(right("01"), O_at(i) == "your name")) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(O_at(i) == "your name")) &&
         WHEN(M(i - 2) == "  ")) {
         DO(O(i) = "name");
         E.Verb_Form_Code = 1;
         E.Word_Class = 3;
     }
     // Rule 33.
-    if (GIVEN(right("01") && O_at(i) == "difference") && WHEN(all(right("01"), O_at(i) == "difference")) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(O_at(i) == "difference")) &&
         WHEN(not_upper_first(S_at(j - 2))))
         return finish("01");
     // Rule 34.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G_at(i) > 0) && WHEN(all(right("01"), E.Word_Class < 3, G_at(i) > 0)) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(G_at(i) > 0)) &&
         WHEN(all(M(i - 2) == "g1", ends_with(O_at(i - 2), " and")))) {
         Finish_Word_Case(E);
         if (join()) return finish();
     }
     // Rule 35.
-    if (GIVEN(right("88") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && pending.empty() &&
-              E.Previous_Word_Class < 3) &&
-        WHEN(all(right("88"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(), E.Previous_Word_Class < 3)) &&
+    if (WHEN_ALL(FACT(right("88")), FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code == 0), FACT(pending.empty()),
+                 FACT(E.Previous_Word_Class < 3)) &&
         WHEN(contains(O_at(i - 2), " of ")))
         DO(set_C(i - 2, "01"));
     // Rule 36.
@@ -240,22 +229,21 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
         E.Held_Verb.clear();
     }
     // Rule 37.
-    if (GIVEN(O_at(i) == "set fire to" && T_in(j + 4) == "tuleen") &&
-        WHEN(all(O_at(i) == "set fire to", T_in(j + 4) == "tuleen")))
+    if (WHEN_ALL(FACT(O_at(i) == "set fire to"), FACT(T_in(j + 4) == "tuleen")))
         DO(S(j + 4) = "");
     // Rule 38.
-    if (GIVEN(right("01") && !E.Previous_Pending_Word.empty() && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(right("01"), !E.Previous_Pending_Word.empty(), E.Word_Class < 3, !pending.empty())) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(!E.Previous_Pending_Word.empty()), FACT(E.Word_Class < 3),
+                 FACT(!pending.empty())) &&
         WHEN(Left_View(Right_View(S_at(j - 2), 3), 2) != Left_View(Right_View(S_at(j), 3), 2)))
         DO(set_C(i - 2, "88"));
     // Rule 39.
-    if (GIVEN(right("01") && E.Word_Class < 3 && pending == "for" && E.Previous_Pending_Word == "to") &&
-        WHEN(all(right("01"), E.Word_Class < 3, pending == "for", E.Previous_Pending_Word == "to")) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(pending == "for"),
+                 FACT(E.Previous_Pending_Word == "to")) &&
         WHEN(in_list(Right_View(S_at(j), 3), " aan een iin oon uun ")))
         pending = "to";
     // Rule 40.
-    if (GIVEN(right("29") && E.Word_Class == 3 && !pending.empty() && pending != "to" && E.Verb_Form_Code == 0) &&
-        WHEN(all(right("29"), E.Word_Class == 3, !pending.empty(), pending != "to", E.Verb_Form_Code == 0))) {
+    if (WHEN_ALL(FACT(right("29")), FACT(E.Word_Class == 3), FACT(!pending.empty()), FACT(pending != "to"),
+                 FACT(E.Verb_Form_Code == 0))) {
         Text merged;
         bool read = false;
         DO(merged = pending + " " + O(i - 2) + " " + O(i); read = true);
@@ -265,12 +253,12 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
         }
     }
     // Rule 41.
-    if (GIVEN(right("8803") && E.Word_Class < 3 && pending.empty() && G_at(i) == 0 && E.Previous_Verb_Form_Code == 2) &&
-        WHEN(all(right("8803"), E.Word_Class < 3, pending.empty(), G_at(i) == 0, E.Previous_Verb_Form_Code == 2)) &&
+    if (WHEN_ALL(FACT(right("8803")), FACT(E.Word_Class < 3), FACT(pending.empty()), FACT(G_at(i) == 0),
+                 FACT(E.Previous_Verb_Form_Code == 2)) &&
         WHEN(contains(O_at(i - 2), " ")) && fired_by(Merge_Is_Are))
         return finish();
     // Rule 42.
-    if (GIVEN(i > 2 && E.Word_Class < 3 && pending == "to") && WHEN(all(i > 2, E.Word_Class < 3, pending == "to")) &&
+    if (WHEN_ALL(FACT(i > 2), FACT(E.Word_Class < 3), FACT(pending == "to")) &&
         WHEN(any(begins_with(O_at(i - 2), "to be "), begins_with(O_at(i - 2), "to have ")))) {
         Finish_Word_Case(E);
         DO(O(i) = pending + " the " + O(i));
@@ -281,22 +269,21 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
     // Rule 43.
     if (right("05") && WHEN(all(Val(O_at(i - 2)) > 0, M(i - 2) == "  "))) DO(set_M(i - 2, "Nu"));
     // Rule 44: the merged slot goes on as the current word.
-    if (GIVEN(right("05") && !pending.empty() && E.Word_Class < 3) &&
-        WHEN(all(right("05"), !pending.empty(), E.Word_Class < 3)) && WHEN(M(i - 2) == "Nu")) {
+    if (WHEN_ALL(FACT(right("05")), FACT(!pending.empty()), FACT(E.Word_Class < 3)) && WHEN(M(i - 2) == "Nu")) {
         if (merge_back(*this)) DO(set_M(i, "  "));
     }
     // Rule 45.
-    if (GIVEN(right("05") && E.Word_Class == 1 && pending.empty() && G_at(i) == 0) &&
-        WHEN(all(right("05"), E.Word_Class == 1, pending.empty(), G_at(i) == 0)) && WHEN(M(i - 2) == "Nu"))
+    if (WHEN_ALL(FACT(right("05")), FACT(E.Word_Class == 1), FACT(pending.empty()),
+                 FACT(G_at(i) == 0)) && WHEN(M(i - 2) == "Nu"))
         E.Plural_Flag = 1;
     // Rule 46.
-    if (GIVEN(right("88") && O_at(i) == "be" && S_at(j) == "olla") && WHEN(all(right("88"), O_at(i) == "be", S_at(j) == "olla"))) {
+    if (WHEN_ALL(FACT(right("88")), FACT(O_at(i) == "be"), FACT(S_at(j) == "olla"))) {
         DO(O(i) = "to be");
         return finish("88");
     }
     // Rule 47.
-    if (GIVEN(E.Word_Class < 3 && pending == "on" && T_in(j + 2) == "on") &&
-        WHEN(all(E.Word_Class < 3, pending == "on", in_list(Right_View(S_at(j), 3), " lla ll\xE4 "), T_in(j + 2) == "on"))) {
+    if (WHEN_ALL(FACT(E.Word_Class < 3), FACT(pending == "on"), in_list(Right_View(S_at(j), 3), " lla ll\xE4 "),
+                 FACT(T_in(j + 2) == "on"))) {
         pending.clear();
         const char* a = E.Plural_Flag > 0 ? "have" : "has";
         Finish_Word_Case(E);
@@ -307,7 +294,7 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
     // Rules 48 and 49 (the first "78" at a code position).
     {
         const long p = find_code(C, "78");
-        if (GIVEN(p > 0) && WHEN(all(p > 0, in_list(O_at(i), " can could would should must "))) && WHEN(O_at(p) == "not")) {
+        if (WHEN_ALL(FACT(p > 0), in_list(O_at(i), " can could would should must ")) && WHEN(O_at(p) == "not")) {
             DO(O(p) = "");
             DO(O(i) = O(i) + " not");
             DO(set_C(p, "88"));
@@ -322,8 +309,7 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
         }
     }
     // Rule 50.
-    if (GIVEN(i > 2 && E.Word_Class == 3 && E.Held_Verb.empty()) &&
-        WHEN(all(i > 2, E.Word_Class == 3, E.Headword == S_at(j), E.Held_Verb.empty())) &&
+    if (WHEN_ALL(FACT(i > 2), FACT(E.Word_Class == 3), E.Headword == S_at(j), FACT(E.Held_Verb.empty())) &&
         WHEN(in_list(O_at(i - 2), " can could would should must cannot ")))
         return finish("03");
     // Rule 51.
@@ -341,8 +327,7 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
         if (p > 0 && WHEN(in_list(Mid(O_at(i - 2), p + 1), " can could would should must "))) return finish("03");
     }
     // Rule 53.
-    if (GIVEN(E.Word_Class == 3 && E.Verb_Form_Code == 3 && G_at(i) == 1) &&
-        WHEN(all(!C_has("78"), E.Word_Class == 3, E.Verb_Form_Code == 3, G_at(i) == 1))) {
+    if (WHEN_ALL(!C_has("78"), FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code == 3), FACT(G_at(i) == 1))) {
         Make_English_Verb_Form(E);
         E.Word_Class = 5;
         code("05");
@@ -357,20 +342,20 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
         DO(set_C(p, "88"));
     }
     // Rule 55.
-    if (GIVEN(right("05") && E.Word_Class == 3 && E.Verb_Form_Code == 3 && G_at(i) == 0 && pending.empty()) &&
-        WHEN(all(right("05"), E.Word_Class == 3, E.Verb_Form_Code == 3, G_at(i) == 0, pending.empty(), !C_has("78")))) {
+    if (WHEN_ALL(FACT(right("05")), FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code == 3), FACT(G_at(i) == 0),
+                 FACT(pending.empty()), !C_has("78"))) {
         Make_English_Verb_Form(E);
         return finish("03");
     }
     // Rule 56.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G_at(i) == 0 && pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, G_at(i) == 0, pending.empty(), !T_in(j + 2).empty())) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(G_at(i) == 0), FACT(pending.empty()),
+                 !T_in(j + 2).empty()) &&
         WHEN(all(M(i - 2) == "  ", in_list(T_in(j + 2), E.Finnish_Postpositions)))) {
         Finish_Word_Case(E);
         return finish("01");
     }
     // Rule 57.
-    if (GIVEN(right("018805") && E.Word_Class < 3 && G_at(i) > 0) && WHEN(all(right("018805"), E.Word_Class < 3, G_at(i) > 0)) &&
+    if (WHEN_ALL(FACT(right("018805")), FACT(E.Word_Class < 3), FACT(G_at(i) > 0)) &&
         WHEN(all(in_list(O_at(i - 4), " and or "), G_at(i - 6) > 0))) {
         Finish_Word_Case(E);
         Text merged;
@@ -382,9 +367,8 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
         }
     }
     // Rule 58 (the verb is coded "03" when it finishes).
-    if (GIVEN(right("05") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && pending.empty() && G_at(i) == 0) &&
-        WHEN(all(right("05"), E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), G_at(i) == 0,
-                 begins_with(O_at(i), "become ")))) {
+    if (WHEN_ALL(FACT(right("05")), FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code == 2), FACT(pending.empty()),
+                 FACT(G_at(i) == 0), begins_with(O_at(i), "become "))) {
         const long p = find_code(C, "95");
         if (p > 0 && E.Found_Flag > 0) {
             if (WHEN(O_at(p) == "is")) DO(O(p) = "has");
@@ -398,9 +382,8 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
         }
     }
     // Rule 59 (the leading "is " or "are " alone takes the adverb).
-    if (GIVEN(E.Word_Class == 5 && right("88") && E.Previous_Word_Class == 3) &&
-        WHEN(all(E.Word_Class == 5, ends_with(S_at(j), "sti"), right("88"), ends_with(O_at(i), "ly"),
-                 E.Previous_Word_Class == 3))) {
+    if (WHEN_ALL(FACT(E.Word_Class == 5), ends_with(S_at(j), "sti"), FACT(right("88")), ends_with(O_at(i), "ly"),
+                 FACT(E.Previous_Word_Class == 3))) {
         Text a;
         if (WHEN(begins_with(O_at(i - 2), "is "))) a = "is ";
         if (WHEN(begins_with(O_at(i - 2), "are "))) a = "are ";
@@ -412,7 +395,7 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
         }
     }
     // Rule 60.
-    if (GIVEN(right("01") && E.Word_Class == 5 && G_at(i) > 0) && WHEN(all(right("01"), E.Word_Class == 5, G_at(i) > 0))) {
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class == 5), FACT(G_at(i) > 0))) {
         code("05");
         DO(set_M(i, "g1"));
         return finish();
@@ -422,9 +405,8 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
             !pending.empty()))
         DO(set_C(i - 2, "05"));
     // Rule 62.
-    if (GIVEN(right("01") && E.Word_Class < 3 && !E.Previous_Pending_Word.empty() && pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, E.Headword == S_at(j), !E.Previous_Pending_Word.empty(),
-                 pending.empty()))) {
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), E.Headword == S_at(j),
+                 FACT(!E.Previous_Pending_Word.empty()), FACT(pending.empty()))) {
         Text merged;
         bool read = false;
         DO(merged = O(i) + " " + LCase(Left(O(i - 2), 1)) + Mid(O(i - 2), 2); read = true);
@@ -438,8 +420,8 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
     if (all(right("01"), E.Word_Class == 3, E.Headword == E.Current_Source_Token, !E.Previous_Pending_Word.empty()))
         return finish("03");
     // Rule 64.
-    if (GIVEN(E.Word_Class == 3 && E.Verb_Form_Code == 0 && S_at(j + 1) == ", ") &&
-        WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 0, E.Headword == S_at(j), S_at(j + 1) == ", "))) {
+    if (WHEN_ALL(FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code == 0), E.Headword == S_at(j),
+                 FACT(S_at(j + 1) == ", "))) {
         if (all(E.Previous_Word_Class < 3, E.Previous_Plural_Flag == 0)) {
             E.Plural_Flag = 1;
             Make_English_Plural(E);
@@ -449,8 +431,7 @@ Flow Stage_7::Held_Verbs_Genitives_Negation() {
         return finish("03");
     }
     // Rule 65.
-    if (GIVEN(right("98") && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(right("98"), E.Word_Class < 3, !pending.empty()))) {
+    if (WHEN_ALL(FACT(right("98")), FACT(E.Word_Class < 3), FACT(!pending.empty()))) {
         Finish_Word_Case(E);
         Text merged;
         bool read = false;

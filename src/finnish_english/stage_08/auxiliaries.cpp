@@ -16,25 +16,24 @@ constexpr Literal_Words Question_Words = " what where when how why that then but
 
 Flow Stage_8::Auxiliaries_Genitives_Question_Words() {
     // Rule 42.
-    if (GIVEN(P > 2 && E.Word_Class == 3) &&
-        WHEN(all(!C_has("78"), P > 2, E.Word_Class == 3, Lower_Case_Is(T_at(i), E.Headword))) &&
+    if (WHEN_ALL(!C_has("78"), FACT(P > 2), FACT(E.Word_Class == 3), Lower_Case_Is(T_at(i), E.Headword)) &&
         WHEN(in_list(T_at(i - 2), " voinut voineet "))) {
         DO(S(P - 2) = "could have");
         E.Verb_Form_Code = 2;
     }
     // Rule 43.
-    if (GIVEN(right("95")) && WHEN(all(right("95"), begins_with(S_at(P), "to have ")))) {
+    if (WHEN_ALL(FACT(right("95")), begins_with(S_at(P), "to have "))) {
         DO(S(P) = stage::replace_whole_words(S(P), "to have ", ""));
         if (WHEN(S_at(P - 2) == "are")) DO(S(P - 2) = "have");
         if (WHEN(S_at(P - 2) == "was")) DO(S(P - 2) = "had");
     }
     // Rule 44: a modifier without a mark joins the noun after it.
-    if (GIVEN(right("05") && E.Word_Class == 1 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(right("05"), E.Word_Class == 1, pending.empty(), G_at(P) == 0)) && WHEN(M(P - 2) == "  ")) {
+    if (WHEN_ALL(FACT(right("05")), FACT(E.Word_Class == 1), FACT(pending.empty()),
+                 FACT(G_at(P) == 0)) && WHEN(M(P - 2) == "  ")) {
         if (join()) cut();
     }
     // Rule 45.
-    if (GIVEN(S_at(P) == "be" && E.Verb_Form_Code == 1) && WHEN(all(S_at(P) == "be", E.Verb_Form_Code == 1))) {
+    if (WHEN_ALL(FACT(S_at(P) == "be"), FACT(E.Verb_Form_Code == 1))) {
         DO(S(P) = "was");
         return finish("95");
     }
@@ -56,7 +55,7 @@ Flow Stage_8::Auxiliaries_Genitives_Question_Words() {
         }
     }
     // Rule 48: only the first "95" of the sentence.
-    if (GIVEN(T_at(i + 1) != " ") && WHEN(all(C_has("95"), T_at(i + 1) != " "))) {
+    if (WHEN_ALL(C_has("95"), FACT(T_at(i + 1) != " "))) {
         Found_Position = find_code(C, "95");
         DO(set_C(Found_Position, "88"));
     }
@@ -66,7 +65,7 @@ Flow Stage_8::Auxiliaries_Genitives_Question_Words() {
             DO(set_C(P - 2, "01"));
             DO(set_M(P - 2, "g1"));
         }
-        if (GIVEN(E.Word_Class == 5 && G_at(P) > 0) && WHEN(all(E.Word_Class == 5, G_at(P) > 0))) {
+        if (WHEN_ALL(FACT(E.Word_Class == 5), FACT(G_at(P) > 0))) {
             Finish_Word_Case(E);
             DO(set_M(P, "g1"));
             return finish("05");
@@ -90,25 +89,25 @@ Flow Stage_8::Auxiliaries_Genitives_Question_Words() {
         }
     }
     // Rule 51.
-    if (GIVEN(right("05") && G_at(P) > 0 && E.Word_Class < 3) && WHEN(all(right("05"), G_at(P) > 0, E.Word_Class < 3)) &&
+    if (WHEN_ALL(FACT(right("05")), FACT(G_at(P) > 0), FACT(E.Word_Class < 3)) &&
         WHEN(G_at(P - 2) > 0)) {
         Finish_Word_Case(E);
         if (join()) return finish();
     }
     // Rule 52.
-    if (GIVEN(right("01") && T_at(i) == "vedoten") && WHEN(all(right("01"), T_at(i) == "vedoten"))) {
+    if (WHEN_ALL(FACT(right("01")), FACT(T_at(i) == "vedoten"))) {
         Text merged;
         DO(merged = "citing " + S(P - 2));
         if (move_to(2, merged)) return finish();
     }
     // Rule 53.
-    if (GIVEN(right("01") && T_at(i) == "lis\xE4\xE4" && S_at(P) == "add" && !E.Previous_Pending_Word.empty()) &&
-        WHEN(all(right("01"), T_at(i) == "lis\xE4\xE4", S_at(P) == "add", !E.Previous_Pending_Word.empty()))) {
+    if (WHEN_ALL(FACT(right("01")), FACT(T_at(i) == "lis\xE4\xE4"), FACT(S_at(P) == "add"),
+                 FACT(!E.Previous_Pending_Word.empty()))) {
         DO(S(P) = "more");
         E.Word_Class = 5;
     }
     // Rule 54.
-    if (GIVEN(P == 1) && WHEN(all(P == 1, Lower_Case_Is(Left_View(S_at(P), 8), "to have ")))) {
+    if (WHEN_ALL(FACT(P == 1), Lower_Case_Is(Left_View(S_at(P), 8), "to have "))) {
         DO(S(P) = Right(S(P), Len(S(P)) - 8));
         C = "05";
         DO(set_M(1, "g1"));
@@ -120,10 +119,10 @@ Flow Stage_8::Auxiliaries_Genitives_Question_Words() {
         E.Word_Class = 8;
     }
     // Rule 56.
-    if (GIVEN(P > 2) && WHEN(all(P > 2, begins_with(S_at(P), "his "))) && WHEN(begins_with(S_at(P - 2), "his ")))
+    if (WHEN_ALL(FACT(P > 2), begins_with(S_at(P), "his ")) && WHEN(begins_with(S_at(P - 2), "his ")))
         DO(S(P) = stage::replace_whole_words(S(P), "his ", ""));
     // Rule 57.
-    if (GIVEN(E.Previous_Word_Class == 3) && WHEN(all(E.Previous_Word_Class == 3, begins_with(S_at(P), "to have ")))) {
+    if (WHEN_ALL(FACT(E.Previous_Word_Class == 3), begins_with(S_at(P), "to have "))) {
         DO(S(P) = stage::replace_whole_words(S(P), "to have ", ""));
         E.Word_Class = 5;
         DO(G(P) = 1);
@@ -156,13 +155,13 @@ Flow Stage_8::Auxiliaries_Genitives_Question_Words() {
         }
     }
     // Rule 62.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G_at(P) > 0 && E.Plural_Flag > 0) &&
-        WHEN(all(right("01"), E.Word_Class < 3, G_at(P) > 0, E.Plural_Flag > 0)) && WHEN(G_at(P - 2) > 0)) {
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(G_at(P) > 0),
+                 FACT(E.Plural_Flag > 0)) && WHEN(G_at(P - 2) > 0)) {
         Finish_Word_Case(E);
         if (join()) return finish();
     }
     // Rule 63: "part of".
-    if (GIVEN(P > 2 && E.Word_Class < 3 && G_at(P) == 0) && WHEN(all(P > 2, E.Word_Class < 3, G_at(P) == 0)) &&
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Word_Class < 3), FACT(G_at(P) == 0)) &&
         WHEN(any(ends_with(S_at(P - 2), " parts"), ends_with(S_at(P - 2), " part"), in_list(S_at(P - 2), " part parts ")))) {
         Finish_Word_Case(E);
         Text merged;
@@ -170,29 +169,27 @@ Flow Stage_8::Auxiliaries_Genitives_Question_Words() {
         if (move_to(2, merged)) return finish();
     }
     // Rule 64.
-    if (GIVEN(S_at(P) == "fair") && WHEN(all(S_at(P) == "fair", Val(T_at(i + 2)) > 0))) DO(S(P) = "well over");
+    if (WHEN_ALL(FACT(S_at(P) == "fair"), Val(T_at(i + 2)) > 0)) DO(S(P) = "well over");
     // Rule 65.
-    if (GIVEN(S_at(P) == "for the time being" && T_at(i + 1) == " ") &&
-        WHEN(all(S_at(P) == "for the time being", T_at(i + 1) == " ")))
+    if (WHEN_ALL(FACT(S_at(P) == "for the time being"), FACT(T_at(i + 1) == " ")))
         DO(set_separator(i + 1, ", "));
     // Rule 66: a Finnish postposition.
     if (all(E.Word_Class != 3, in_list(E.Current_Source_Token, E.Finnish_Postpositions))) E.Word_Class = 81;
     // Rule 67.
-    if (GIVEN(right("01") && S_at(P) == "towards") && WHEN(all(right("01"), S_at(P) == "towards")) && WHEN(G_at(P - 2) == 0))
+    if (WHEN_ALL(FACT(right("01")), FACT(S_at(P) == "towards")) && WHEN(G_at(P - 2) == 0))
         return finish("88");
     // Rule 68.
-    if (GIVEN(right("88") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(right("88"), E.Word_Class < 3, pending.empty(), G_at(P) == 0)) && WHEN(contains(S_at(P - 2), "'s "))) {
+    if (WHEN_ALL(FACT(right("88")), FACT(E.Word_Class < 3), FACT(pending.empty()),
+                 FACT(G_at(P) == 0)) && WHEN(contains(S_at(P - 2), "'s "))) {
         DO(set_C(P - 2, "01"));
         DO(set_M(P - 2, "g1"));
     }
     // Rule 69.
-    if (GIVEN(right("05") && S_at(P) == "in a year" && T_at(i) == "vuodessa") &&
-        WHEN(all(right("05"), S_at(P) == "in a year", T_at(i) == "vuodessa")) && WHEN(M(P - 2) == "Nu"))
+    if (WHEN_ALL(FACT(right("05")), FACT(S_at(P) == "in a year"),
+                 FACT(T_at(i) == "vuodessa")) && WHEN(M(P - 2) == "Nu"))
         return finish("88");
     // Rule 70: a capitalised word after a genitive: "'s ".
-    if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, not_lower_first(T_at(i)), !pending.empty())) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), not_lower_first(T_at(i)), FACT(!pending.empty())) &&
         WHEN(all(G_at(P - 2) > 0, not_upper_first(S_at(P - 2))))) {
         Text merged;
         DO(merged = S(P - 2) + "'s " + S(P));
@@ -217,14 +214,13 @@ Flow Stage_8::Auxiliaries_Genitives_Question_Words() {
         }
     }
     // Rule 72.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G_at(P) > 0) &&
-        WHEN(all(right("01"), E.Word_Class < 3, G_at(P) > 0, not_lower_first(T_at(i)))) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(G_at(P) > 0), not_lower_first(T_at(i))) &&
         WHEN(all(G_at(P - 2) > 0, not_upper_first(S_at(P - 2))))) {
         DO(S(P - 1) = ", ");
         DO(set_C(P - 2, "88"));
     }
     // Rules 73 and 74.
-    if (GIVEN(right("01") && S_at(P) == "is") && WHEN(all(right("01"), S_at(P) == "is")) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(S_at(P) == "is")) &&
         WHEN(ends_with(S_at(P - 2), " persons"))) {
         DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " persons", ""));
         E.Previous_Plural_Flag = 0;
@@ -238,10 +234,10 @@ Flow Stage_8::Auxiliaries_Genitives_Question_Words() {
         WHEN(ends_with(S_at(P - 2), " can")))
         return finish("03");
     // Rule 76.
-    if (GIVEN(right("0105") && T_at(i + 1) == " -") && WHEN(all(right("0105"), T_at(i + 1) == " -"))) DO(set_C(P - 2, "88"));
+    if (WHEN_ALL(FACT(right("0105")), FACT(T_at(i + 1) == " -"))) DO(set_C(P - 2, "88"));
     // Rule 77.
-    if (GIVEN(right("01") && E.Word_Class == 3 && S_at(P) == "support" && T_at(i) == "tukea") &&
-        WHEN(all(right("01"), E.Word_Class == 3, S_at(P) == "support", T_at(i) == "tukea")) && WHEN(G_at(P - 2) > 0))
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class == 3), FACT(S_at(P) == "support"),
+                 FACT(T_at(i) == "tukea")) && WHEN(G_at(P - 2) > 0))
         E.Word_Class = 1;
     // Rule 78.
     if (all(P > 2, E.Word_Class < 3, E.Plural_Flag > 0) && WHEN(all(S_at(P - 2) == "way", T_at(i - 2) == "tapaa"))) {
@@ -249,8 +245,7 @@ Flow Stage_8::Auxiliaries_Genitives_Question_Words() {
         DO(set_C(P - 2, "03"));
     }
     // Rule 79: "over" a number "vuoteen": the number and "vuoteen" consumed.
-    if (GIVEN(S_at(P) == "over" && T_at(i + 4) == "vuoteen") &&
-        WHEN(all(S_at(P) == "over", Val(T_at(i + 2)) > 0, T_at(i + 4) == "vuoteen"))) {
+    if (WHEN_ALL(FACT(S_at(P) == "over"), Val(T_at(i + 2)) > 0, FACT(T_at(i + 4) == "vuoteen"))) {
         bool read = false;
         DO(S(P) = "for over " + T(i + 2) + " years"; read = true);
         if (read) {
@@ -259,16 +254,15 @@ Flow Stage_8::Auxiliaries_Genitives_Question_Words() {
         }
     }
     // Rule 80.
-    if (GIVEN(S_at(P) == "zero" && T_at(i + 2) == "ja") && WHEN(all(S_at(P) == "zero", T_at(i + 2) == "ja"))) E.Word_Class = 5;
+    if (WHEN_ALL(FACT(S_at(P) == "zero"), FACT(T_at(i + 2) == "ja"))) E.Word_Class = 5;
     // Rule 81.
-    if (GIVEN(S_at(P) == "outside" && T_at(i + 1) == "- " && T_at(i + 2) == "ja") &&
-        WHEN(all(S_at(P) == "outside", T_at(i + 1) == "- ", T_at(i + 2) == "ja"))) {
+    if (WHEN_ALL(FACT(S_at(P) == "outside"), FACT(T_at(i + 1) == "- "), FACT(T_at(i + 2) == "ja"))) {
         DO(S(P) = "foreign and");
         i += 2;
     }
     // Rule 82: the first word of a pair joined by "- ja" or "- tai".
-    if (GIVEN(E.Word_Class < 3 && pending.empty() && G_at(P) == 0 && T_at(i + 1) == "- ") &&
-        WHEN(all(E.Word_Class < 3, pending.empty(), G_at(P) == 0, T_at(i + 1) == "- ", in_list(T_at(i + 2), " ja tai ")))) {
+    if (WHEN_ALL(FACT(E.Word_Class < 3), FACT(pending.empty()), FACT(G_at(P) == 0), FACT(T_at(i + 1) == "- "),
+                 in_list(T_at(i + 2), " ja tai "))) {
         Insert_Text = WHEN(T_at(i + 2) == "ja") ? "and" : "or";
         Finish_Word_Case(E);
         bool read = false;

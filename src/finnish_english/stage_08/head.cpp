@@ -22,12 +22,10 @@ Flow Stage_8::Head_And_First_Rules() {
     if (word_class == 78) return finish("78");
     if (word_class == 81) return finish("88");
     // Rule 4.
-    if (GIVEN(E.Word_Class == 1 && E.Plural_Flag == 0 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(E.Word_Class == 1, E.Plural_Flag == 0, pending.empty(), G_at(P) == 0)))
+    if (WHEN_ALL(FACT(E.Word_Class == 1), FACT(E.Plural_Flag == 0), FACT(pending.empty()), FACT(G_at(P) == 0)))
         return finish("01");
     // Rule 5.
-    if (GIVEN(E.Word_Class == 3 && E.Verb_Form_Code == 1 && G_at(P) == 0) &&
-        WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 1, G_at(P) == 0))) {
+    if (WHEN_ALL(FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code == 1), FACT(G_at(P) == 0))) {
         Make_English_Verb_Form(E);
         code("03");
         DO(set_M(P, "pp"));
@@ -35,8 +33,7 @@ Flow Stage_8::Head_And_First_Rules() {
         return finish();
     }
     // Rule 6.
-    if (GIVEN(E.Word_Class == 3 && E.Verb_Form_Code == 3 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 3, pending.empty(), G_at(P) == 0))) {
+    if (WHEN_ALL(FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code == 3), FACT(pending.empty()), FACT(G_at(P) == 0))) {
         Make_English_Verb_Form(E);
         code("03");
         DO(set_M(P, "pp"));
@@ -66,8 +63,8 @@ Flow Stage_8::Head_And_First_Rules() {
         return finish("03");
     }
     // Rule 13.
-    if (GIVEN(right("01") && S_at(P) == "amount" && pending.empty() && E.Plural_Flag == 0 && G_at(P) == 0) &&
-        WHEN(all(right("01"), S_at(P) == "amount", pending.empty(), E.Plural_Flag == 0, G_at(P) == 0)) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(S_at(P) == "amount"), FACT(pending.empty()), FACT(E.Plural_Flag == 0),
+                 FACT(G_at(P) == 0)) &&
         WHEN(G_at(P - 2) > 0)) {
         Text merged;
         DO(merged = "amount of " + S(P - 2));
@@ -79,8 +76,8 @@ Flow Stage_8::Head_And_First_Rules() {
         }
     }
     // Rule 14.
-    if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), in_list(Right_View(T_at(i), 3), Nsa))) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(!pending.empty()),
+                 in_list(Right_View(T_at(i), 3), Nsa)) &&
         WHEN(G_at(P - 2) > 0)) {
         DO(set_M(P - 2, "  "));
         DO(G(P - 2) = 0);
@@ -98,8 +95,7 @@ Flow Stage_8::Head_And_First_Rules() {
         return finish("88");
     }
     // Rule 16.
-    if (GIVEN(P > 4 && E.Word_Class == 3) &&
-        WHEN(all(P > 4, !C_has("78"), E.Word_Class == 3, E.Headword == LCase(T_at(i))))) {
+    if (WHEN_ALL(FACT(P > 4), !C_has("78"), FACT(E.Word_Class == 3), E.Headword == LCase(T_at(i)))) {
         if (WHEN(S_at(P - 4) == "can be")) {
             DO(S(P - 4) = S(P - 2));
             DO(S(P - 2) = "can be");
@@ -120,30 +116,29 @@ Flow Stage_8::Head_And_First_Rules() {
         return finish("88");
     }
     // Rule 19.
-    if (GIVEN(right("88") && S_at(P) == "and") && WHEN(all(right("88"), S_at(P) == "and"))) {
+    if (WHEN_ALL(FACT(right("88")), FACT(S_at(P) == "and"))) {
         Text merged;
         DO(merged = S(P - 2) + " and");
         if (move_to(2, merged)) return finish();
     }
     // Rule 20.
-    if (GIVEN(right("01") && S_at(P) == "despite") && WHEN(all(right("01"), S_at(P) == "despite")) && WHEN(M(P - 2) != "g1"))
+    if (WHEN_ALL(FACT(right("01")), FACT(S_at(P) == "despite")) && WHEN(M(P - 2) != "g1"))
         return finish("88");
     // Rule 21. (A pending preposition goes before the number, which the
     // rule would otherwise leave unplaced.)
-    if (GIVEN(right("01")) && WHEN(all(right("01"), ends_in_digit(S_at(P))))) {
+    if (WHEN_ALL(FACT(right("01")), ends_in_digit(S_at(P)))) {
         if (!pending.empty()) DO(S(P) = pending + " " + S(P));
         code("05");
         DO(set_M(P, "Nu"));
         return finish();
     }
     // Rule 22.
-    if (GIVEN(P > 2 && S_at(P) == "be responsible for") && WHEN(all(P > 2, S_at(P) == "be responsible for"))) {
+    if (WHEN_ALL(FACT(P > 2), FACT(S_at(P) == "be responsible for"))) {
         Insert_Text = WHEN(any(E.Previous_Plural_Flag > 0, contains(S_at(P - 2), " and "))) ? "are " : "is ";
         DO(S(P) = stage::replace_whole_words(S(P), "be ", Insert_Text));
     }
     // Rule 23.
-    if (GIVEN(S_at(P) == "hear" && E.Current_Source_Token == "kuulunut") &&
-        WHEN(all(S_at(P) == "hear", E.Current_Source_Token == "kuulunut")))
+    if (WHEN_ALL(FACT(S_at(P) == "hear"), FACT(E.Current_Source_Token == "kuulunut")))
         DO(S(P) = "belong");
     // Rule 24.
     if (all(right("88"), E.Word_Class == 3, E.Verb_Form_Code > 1, !E.Previous_Pending_Word.empty()) &&
@@ -152,7 +147,7 @@ Flow Stage_8::Head_And_First_Rules() {
         DO(set_C(P - 2, "01"));
     }
     // Rule 25: a genitive numeral phrase takes the number and the noun in.
-    if (GIVEN(right("0505") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("0505"), E.Word_Class < 3, G_at(P) > 0)) &&
+    if (WHEN_ALL(FACT(right("0505")), FACT(E.Word_Class < 3), FACT(G_at(P) > 0)) &&
         WHEN(M4(P - 4) == "g1Nu")) {
         Text merged;
         DO(merged = S(P - 4) + " " + S(P - 2) + S(P - 1) + S(P));
@@ -165,7 +160,7 @@ Flow Stage_8::Head_And_First_Rules() {
         }
     }
     // Rule 26.
-    if (GIVEN(right("05") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("05"), E.Word_Class < 3, G_at(P) > 0)) &&
+    if (WHEN_ALL(FACT(right("05")), FACT(E.Word_Class < 3), FACT(G_at(P) > 0)) &&
         WHEN(G_at(P - 2) > 0)) {
         Finish_Word_Case(E);
         if (join()) {
@@ -174,8 +169,8 @@ Flow Stage_8::Head_And_First_Rules() {
         }
     }
     // Rule 27.
-    if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G_at(P) == 0)) && WHEN(G_at(P - 2) > 0)) {
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(pending.empty()),
+                 FACT(G_at(P) == 0)) && WHEN(G_at(P - 2) > 0)) {
         Finish_Word_Case(E);
         if (join()) {
             DO(G(P) = 0);
@@ -184,8 +179,8 @@ Flow Stage_8::Head_And_First_Rules() {
         }
     }
     // Rule 28.
-    if (GIVEN(right("01") && S_at(P) == "near" && T_at(i) == "l\xE4hell\xE4") &&
-        WHEN(all(right("01"), S_at(P) == "near", T_at(i) == "l\xE4hell\xE4")) && WHEN(G_at(P - 2) == 0))
+    if (WHEN_ALL(FACT(right("01")), FACT(S_at(P) == "near"),
+                 FACT(T_at(i) == "l\xE4hell\xE4")) && WHEN(G_at(P - 2) == 0))
         return finish("05");
     // Rule 29: the negation verb two words back, a noun between. (Its slot
     // is emptied: only when it holds the negation word alone, not an
@@ -193,7 +188,7 @@ Flow Stage_8::Head_And_First_Rules() {
     if (all(right("7801"), E.Word_Class == 3, E.Verb_Form_Code > 1) && WHEN(!contains(S_at(P - 4), " "))) {
         Insert_Text = WHEN(E.Previous_Plural_Flag == 0) ? "has not" : "have not";
         Make_English_Verb_Form(E);
-        if (GIVEN(E.Verb_Form_Code == 3) && WHEN(all(E.Verb_Form_Code == 3, !contains(S_at(P), " "))))
+        if (WHEN_ALL(FACT(E.Verb_Form_Code == 3), !contains(S_at(P), " ")))
             DO(S(P) = "been " + S(P));
         DO(S(P - 2) = S(P - 2) + " " + Insert_Text);
         code("03");
@@ -208,7 +203,7 @@ Flow Stage_8::Head_And_First_Rules() {
         WHEN(!contains(S_at(Found_Position), " "))) {
         Insert_Text = WHEN(E.Previous_Plural_Flag == 0) ? "has not" : "have not";
         Make_English_Verb_Form(E);
-        if (GIVEN(E.Verb_Form_Code == 3) && WHEN(all(E.Verb_Form_Code == 3, !contains(S_at(P), " "))))
+        if (WHEN_ALL(FACT(E.Verb_Form_Code == 3), !contains(S_at(P), " ")))
             DO(S(P) = "been " + S(P));
         DO(S(Found_Position) = Insert_Text);
         code("03");
@@ -222,8 +217,8 @@ Flow Stage_8::Head_And_First_Rules() {
         if (WHEN(contains(S_at(P - 2), " am "))) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " am ", " have "));
     }
     // Rule 32.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G_at(P) == 0 && pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, G_at(P) == 0, pending.empty())) && WHEN(M(P - 2) == "  ")) {
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(G_at(P) == 0),
+                 FACT(pending.empty())) && WHEN(M(P - 2) == "  ")) {
         Finish_Word_Case(E);
         if (join()) return finish();
     }
@@ -238,8 +233,8 @@ Flow Stage_8::Head_And_First_Rules() {
         }
     }
     // Rule 34: a capitalised noun between a noun and another capitalised word.
-    if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(right("01"), E.Word_Class < 3, not_lower_first(T_at(i)), pending.empty(), G_at(P) == 0, Val(S_at(P)) == 0)) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), not_lower_first(T_at(i)), FACT(pending.empty()),
+                 FACT(G_at(P) == 0), Val(S_at(P)) == 0) &&
         WHEN(all(M(P - 2) == "  ", E.Previous_Plural_Flag == 0, not_lower_first(T_at(i + 2))))) {
         Text merged;
         DO(merged = S(P - 2) + " " + shared::capitalise(S(P)));
@@ -254,10 +249,8 @@ Flow Stage_8::Head_And_First_Rules() {
         DO(set_M(P - 2, "  "));
     }
     // Rule 36.
-    if (GIVEN(right("01") && E.Previous_Pending_Word.empty() && E.Word_Class == 3 && E.Verb_Form_Code == 3 &&
-              G_at(P) == 0 && pending.empty()) &&
-        WHEN(all(right("01"), !C_has("95"), E.Previous_Pending_Word.empty(), E.Word_Class == 3, E.Verb_Form_Code == 3,
-                 G_at(P) == 0, pending.empty()))) {
+    if (WHEN_ALL(FACT(right("01")), !C_has("95"), FACT(E.Previous_Pending_Word.empty()), FACT(E.Word_Class == 3),
+                 FACT(E.Verb_Form_Code == 3), FACT(G_at(P) == 0), FACT(pending.empty()))) {
         Insert_Text = WHEN(E.Previous_Plural_Flag > 0) ? "have been " : " has been ";
         if (WHEN(begins_with(S_at(P), "be "))) Insert_Text = "has ";
         Make_English_Verb_Form(E);
@@ -267,8 +260,7 @@ Flow Stage_8::Head_And_First_Rules() {
         return finish();
     }
     // Rule 37.
-    if (GIVEN(right("01") && S_at(P) == "permit" && T_at(i) == "lupaa") &&
-        WHEN(all(right("01"), S_at(P) == "permit", T_at(i) == "lupaa"))) {
+    if (WHEN_ALL(FACT(right("01")), FACT(S_at(P) == "permit"), FACT(T_at(i) == "lupaa"))) {
         if (WHEN(G_at(P - 2) == 0)) {
             DO(S(P) = "promise");
             E.Word_Class = 3;
@@ -286,10 +278,10 @@ Flow Stage_8::Head_And_First_Rules() {
         if (WHEN(contains(S_at(P - 4), " am "))) DO(S(P - 4) = stage::replace_whole_words(S(P - 4), " am ", " have "));
     }
     // Rule 39.
-    if (GIVEN(S_at(P) == "more") && WHEN(all(S_at(P) == "more", Val(T_at(i + 2)) > 0))) DO(S(P) = "additional");
+    if (WHEN_ALL(FACT(S_at(P) == "more"), Val(T_at(i + 2)) > 0)) DO(S(P) = "additional");
     // Rule 40.
-    if (GIVEN(P > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 2 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), G_at(P) == 0, !C_has("78")))) {
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code == 2), FACT(pending.empty()),
+                 FACT(G_at(P) == 0), !C_has("78"))) {
         Make_English_Verb_Form(E);
         if (WHEN(S_at(P - 2) == "is")) DO(S(P - 2) = "has");
         if (WHEN(S_at(P - 2) == "are")) DO(S(P - 2) = "have");
@@ -299,9 +291,8 @@ Flow Stage_8::Head_And_First_Rules() {
         return finish();
     }
     // Rule 41: a verb in its base form after a verb joins it with "to".
-    if (GIVEN(right("03") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Plural_Flag == 0 && pending.empty()) &&
-        WHEN(all(!C_has("78"), right("03"), E.Word_Class == 3, E.Headword == LCase(T_at(i)), E.Verb_Form_Code == 0,
-                 E.Plural_Flag == 0, pending.empty()))) {
+    if (WHEN_ALL(!C_has("78"), FACT(right("03")), FACT(E.Word_Class == 3), E.Headword == LCase(T_at(i)),
+                 FACT(E.Verb_Form_Code == 0), FACT(E.Plural_Flag == 0), FACT(pending.empty()))) {
         Text merged;
         DO(merged = S(P - 2) + " to " + S(P));
         if (move_to(2, merged)) return finish();

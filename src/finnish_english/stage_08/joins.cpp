@@ -37,8 +37,8 @@ Flow Stage_8::Phrase_Joins_Subjects_Agreement() {
         return finish("03");
     }
     // Rule 133: a numeral and its noun before "ja".
-    if (GIVEN(right("0105") && E.Word_Class < 3 && pending.empty() && T_at(i + 2) == "ja" && G_at(P) == 0) &&
-        WHEN(all(right("0105"), E.Word_Class < 3, pending.empty(), T_at(i + 2) == "ja", G_at(P) == 0)) &&
+    if (WHEN_ALL(FACT(right("0105")), FACT(E.Word_Class < 3), FACT(pending.empty()), FACT(T_at(i + 2) == "ja"),
+                 FACT(G_at(P) == 0)) &&
         WHEN(M4(P - 4) == "prNu")) {
         Finish_Word_Case(E);
         if (join()) {
@@ -56,16 +56,16 @@ Flow Stage_8::Phrase_Joins_Subjects_Agreement() {
         return finish("03");
     }
     // Rule 135.
-    if (GIVEN(P == 1 && E.Word_Class < 3 && T_at(i + 1) == " ") &&
-        WHEN(all(P == 1, E.Word_Class < 3, E.Headword == LCase(T_at(i)), T_at(i + 1) == " ", not_lower_first(T_at(i + 2)))))
+    if (WHEN_ALL(FACT(P == 1), FACT(E.Word_Class < 3), E.Headword == LCase(T_at(i)), FACT(T_at(i + 1) == " "),
+                 not_lower_first(T_at(i + 2))))
         Join_Name_Phrase(E);
     // Rule 136.
-    if (GIVEN(right("01") && !E.Previous_Pending_Word.empty() && !pending.empty() && E.Word_Class < 3) &&
-        WHEN(all(right("01"), !E.Previous_Pending_Word.empty(), !in_list(Right_View(T_at(i), 3), " lla ll\xE4 "),
-                 !pending.empty(), E.Word_Class < 3, pending != E.Previous_Pending_Word)))
+    if (WHEN_ALL(FACT(right("01")), FACT(!E.Previous_Pending_Word.empty()),
+                 !in_list(Right_View(T_at(i), 3), " lla ll\xE4 "), FACT(!pending.empty()), FACT(E.Word_Class < 3),
+                 pending != E.Previous_Pending_Word))
         DO(set_C(P - 2, "88"));
     // Rule 137: "aged" and the age.
-    if (GIVEN(P > 2) && WHEN(all(P > 2, ends_with(S_at(P), "-year-old"))) &&
+    if (WHEN_ALL(FACT(P > 2), ends_with(S_at(P), "-year-old")) &&
         WHEN(stage::in_list_lower(S_at(P - 2), Degree_Words))) {
         Text merged;
         DO(merged = "aged " + LCase(S(P - 2) + " " + Left(S(P), Len(S(P)) - 9)));
@@ -91,14 +91,13 @@ Flow Stage_8::Phrase_Joins_Subjects_Agreement() {
         }
     }
     // Rule 140.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("01"), E.Word_Class < 3, G_at(P) > 0)) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(G_at(P) > 0)) &&
         WHEN(all(S_at(P - 1) == " ", M(P - 2) == "g1"))) {
         if (join()) return finish();
     }
     // Rule 141: a -minen verbal noun in the elative and its genitive.
-    if (GIVEN(pending == "from" && right("01")) &&
-        WHEN(all(pending == "from", right("01"), ends_with(S_at(P), "ing"),
-                 in_list(Right_View(T_at(i), 7), " misesta misest\xE4 "))) &&
+    if (WHEN_ALL(FACT(pending == "from"), FACT(right("01")), ends_with(S_at(P), "ing"),
+                 in_list(Right_View(T_at(i), 7), " misesta misest\xE4 ")) &&
         WHEN(G_at(P - 2) > 0)) {
         Text merged;
         DO(merged = " for " + S(P) + " the " + S(P - 2));
@@ -109,11 +108,10 @@ Flow Stage_8::Phrase_Joins_Subjects_Agreement() {
         }
     }
     // Rule 142.
-    if (GIVEN(right("03") && E.Word_Class < 3 && G_at(P) > 0 && T_at(i + 1) != " ") &&
-        WHEN(all(right("03"), E.Word_Class < 3, G_at(P) > 0, T_at(i + 1) != " ")))
+    if (WHEN_ALL(FACT(right("03")), FACT(E.Word_Class < 3), FACT(G_at(P) > 0), FACT(T_at(i + 1) != " ")))
         DO(S(P) = "the " + S(P));
     // Rule 143.
-    if (GIVEN(right("05")) && WHEN(all(right("05"), ends_with(S_at(P), "-old")))) {
+    if (WHEN_ALL(FACT(right("05")), ends_with(S_at(P), "-old"))) {
         if (join()) {
             DO(G(P) = G(P + 2));
             cut();
@@ -121,8 +119,8 @@ Flow Stage_8::Phrase_Joins_Subjects_Agreement() {
         }
     }
     // Rule 144.
-    if (GIVEN(P > 2 && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(P > 2, E.Word_Class < 3, pending.empty(), G_at(P) == 0)) && WHEN(S_at(P - 2) == "is being held"))
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Word_Class < 3), FACT(pending.empty()),
+                 FACT(G_at(P) == 0)) && WHEN(S_at(P - 2) == "is being held"))
         DO(S(P - 2) = "is thought to be");
     // Rules 145 and 146: a pending subject pronoun before its verb.
     if (all(!right("29"), E.Word_Class == 3, !pending.empty(), E.Verb_Form_Code == 0) &&
@@ -152,14 +150,13 @@ Flow Stage_8::Phrase_Joins_Subjects_Agreement() {
         }
     }
     // Rule 149.
-    if (GIVEN(right("01") && S_at(P) == "finish" && E.Word_Class == 3 && T_at(i) == "loppua") &&
-        WHEN(all(right("01"), S_at(P) == "finish", E.Word_Class == 3, T_at(i) == "loppua")) && WHEN(G_at(P - 2) > 0)) {
+    if (WHEN_ALL(FACT(right("01")), FACT(S_at(P) == "finish"), FACT(E.Word_Class == 3),
+                 FACT(T_at(i) == "loppua")) && WHEN(G_at(P - 2) > 0)) {
         DO(S(P) = "end");
         E.Word_Class = 1;
     }
     // Rule 150.
-    if (GIVEN(P > 2 && E.Word_Class == 5 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(P > 2, E.Word_Class == 5, pending.empty(), G_at(P) == 0)) &&
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Word_Class == 5), FACT(pending.empty()), FACT(G_at(P) == 0)) &&
         WHEN(in_list(S_at(P), " this that these those ")))
         return finish("05");
     // Rule 151.
@@ -173,8 +170,8 @@ Flow Stage_8::Phrase_Joins_Subjects_Agreement() {
         }
     }
     // Rule 152.
-    if (GIVEN(right("01") && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(right("01"), Val(S_at(P)) > 0, in_list(T_at(i + 2), E.Finnish_Postpositions), pending.empty(), G_at(P) == 0)) &&
+    if (WHEN_ALL(FACT(right("01")), Val(S_at(P)) > 0, in_list(T_at(i + 2), E.Finnish_Postpositions),
+                 FACT(pending.empty()), FACT(G_at(P) == 0)) &&
         WHEN(G_at(P - 2) > 0)) {
         if (join()) return finish();
     }
@@ -183,63 +180,59 @@ Flow Stage_8::Phrase_Joins_Subjects_Agreement() {
                  pending.empty(), G_at(P) == 0)))
         return finish("05");
     // Rule 154.
-    if (GIVEN(right("05") && S_at(P) == "in the position" && T_at(i) == "kohdalla") &&
-        WHEN(all(right("05"), S_at(P) == "in the position", T_at(i) == "kohdalla")) && WHEN(Right_View(T_at(i - 2), 1) == "n")) {
+    if (WHEN_ALL(FACT(right("05")), FACT(S_at(P) == "in the position"),
+                 FACT(T_at(i) == "kohdalla")) && WHEN(Right_View(T_at(i - 2), 1) == "n")) {
         Text merged;
         DO(merged = "for those " + S(P - 2));
         if (move_to(2, merged)) return finish();
     }
     // Rule 155.
-    if (GIVEN(S_at(P) == "country" && T_at(i) == "maa" && T_at(i + 1) == "- ") &&
-        WHEN(all(S_at(P) == "country", T_at(i) == "maa", T_at(i + 1) == "- ")))
+    if (WHEN_ALL(FACT(S_at(P) == "country"), FACT(T_at(i) == "maa"), FACT(T_at(i + 1) == "- ")))
         DO(S(P) = "Land");
     // Rule 156: "itsens\xE4" leaves the output.
-    if (GIVEN(S_at(P) == "himself" && T_at(i) == "itsens\xE4") && WHEN(all(S_at(P) == "himself", T_at(i) == "itsens\xE4"))) {
+    if (WHEN_ALL(FACT(S_at(P) == "himself"), FACT(T_at(i) == "itsens\xE4"))) {
         if (back(2)) return finish();
     }
     // Rule 157.
-    if (GIVEN(E.Previous_Word_Class > 2 && E.Word_Class < 3 && T_at(i + 1) == " ") &&
-        WHEN(all(E.Previous_Word_Class > 2, E.Word_Class < 3, E.Headword == T_at(i), T_at(i + 1) == " ")) &&
+    if (WHEN_ALL(FACT(E.Previous_Word_Class > 2), FACT(E.Word_Class < 3), E.Headword == T_at(i),
+                 FACT(T_at(i + 1) == " ")) &&
         WHEN(not_lower_first(T_at(i + 2))))
         Join_Name_Phrase(E);
     // Rule 158.
-    if (GIVEN(S_at(P) == "be") && WHEN(all(S_at(P) == "be", Left_View(T_at(i), 3) == "oli"))) DO(S(P) = "were");
+    if (WHEN_ALL(FACT(S_at(P) == "be"), Left_View(T_at(i), 3) == "oli")) DO(S(P) = "were");
     // Rule 159.
-    if (GIVEN(E.Previous_Word_Class == 5 && S_at(P) == "function" && T_at(i) == "toimia") &&
-        WHEN(all(E.Previous_Word_Class == 5, S_at(P) == "function", T_at(i) == "toimia"))) {
+    if (WHEN_ALL(FACT(E.Previous_Word_Class == 5), FACT(S_at(P) == "function"), FACT(T_at(i) == "toimia"))) {
         DO(S(P) = "action");
         E.Word_Class = 1;
         E.Plural_Flag = 1;
     }
     // Rule 160.
-    if (GIVEN(S_at(P) == "supervise" && T_at(i + 1) != " ") &&
-        WHEN(all(S_at(P) == "supervise", Lower_Case_Is(pending, "i"), T_at(i + 1) != " "))) {
+    if (WHEN_ALL(FACT(S_at(P) == "supervise"), Lower_Case_Is(pending, "i"), FACT(T_at(i + 1) != " "))) {
         DO(S(P) = "supervision");
         pending.clear();
         E.Word_Class = 2;
     }
     // Rule 161.
-    if (GIVEN(E.Word_Class == 9) && WHEN(all(E.Word_Class == 9, begins_with(S_at(P), "his ")))) {
+    if (WHEN_ALL(FACT(E.Word_Class == 9), begins_with(S_at(P), "his "))) {
         DO(S(P) = stage::replace_whole_words(S(P), "his ", ""));
         pending = "his";
         E.Word_Class = 2;
     }
     // Rules 162 to 166: agreement with a coordinated or plural subject.
     if (P > 2) {
-        if (GIVEN(pending == "was") && WHEN(all(contains(S_at(P - 2), " and "), pending == "was"))) pending = "were";
+        if (WHEN_ALL(contains(S_at(P - 2), " and "), FACT(pending == "was"))) pending = "were";
         if (WHEN(all(contains(S_at(P - 2), " and "), begins_with(S_at(P), "was "))))
             DO(S(P) = stage::replace_whole_words(S(P), "was ", "were "));
-        if (GIVEN(E.Previous_Plural_Flag > 0) && WHEN(all(E.Previous_Plural_Flag > 0, begins_with(S_at(P), "was "))))
+        if (WHEN_ALL(FACT(E.Previous_Plural_Flag > 0), begins_with(S_at(P), "was ")))
             DO(S(P) = stage::replace_whole_words(S(P), "was ", "were "));
-        if (GIVEN(E.Previous_Plural_Flag > 0) && WHEN(all(E.Previous_Plural_Flag > 0, begins_with(S_at(P), "has "))))
+        if (WHEN_ALL(FACT(E.Previous_Plural_Flag > 0), begins_with(S_at(P), "has ")))
             DO(S(P) = stage::replace_whole_words(S(P), "has ", "have "));
-        if (GIVEN(E.Previous_Plural_Flag > 0) && WHEN(all(E.Previous_Plural_Flag > 0, begins_with(S_at(P), "is "))))
+        if (WHEN_ALL(FACT(E.Previous_Plural_Flag > 0), begins_with(S_at(P), "is ")))
             DO(S(P) = stage::replace_whole_words(S(P), "is ", "are "));
     }
     // Rule 167: a word written in capitals.
-    if (GIVEN(E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(E.Word_Class < 3, E.Current_Source_Token == UCase(E.Current_Source_Token), pending.empty(),
-                 G_at(P) == 0))) {
+    if (WHEN_ALL(FACT(E.Word_Class < 3), E.Current_Source_Token == UCase(E.Current_Source_Token), FACT(pending.empty()),
+                 FACT(G_at(P) == 0))) {
         if (WHEN(not_upper_first(S_at(P)))) DO(S(P) = UCase(S(P)));
         if (P == 1) {
             C = "01";

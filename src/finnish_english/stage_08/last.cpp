@@ -17,14 +17,11 @@ Flow Stage_8::Last_Rules() {
     if (all(right("01"), E.Word_Class < 3, pending.empty()) && WHEN(all(M(P - 2) == "pr", T_at(i - 1) != " ")))
         DO(set_C(P - 2, "88"));
     // Rule 305.
-    if (GIVEN(right("01") && E.Word_Class == 3 && S_at(P) == "function") &&
-        WHEN(all(right("01"), E.Word_Class == 3, S_at(P) == "function")) && WHEN(G_at(P - 2) > 0))
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class == 3), FACT(S_at(P) == "function")) && WHEN(G_at(P - 2) > 0))
         E.Word_Class = 1;
     // Rule 306: a genitive and a plural noun in one slot.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G_at(P) == 0 && E.Plural_Flag == 1 && E.Previous_Plural_Flag == 0 &&
-              pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, G_at(P) == 0, E.Plural_Flag == 1, E.Previous_Plural_Flag == 0,
-                 pending.empty())) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(G_at(P) == 0), FACT(E.Plural_Flag == 1),
+                 FACT(E.Previous_Plural_Flag == 0), FACT(pending.empty())) &&
         WHEN(G_at(P - 2) > 0)) {
         Finish_Word_Case(E);
         Text merged;
@@ -36,32 +33,31 @@ Flow Stage_8::Last_Rules() {
         }
     }
     // Rule 307.
-    if (GIVEN(E.Held_Verb.empty() && right("29") && E.Word_Class == 3 && E.Plural_Flag == 0) &&
-        WHEN(all(E.Held_Verb.empty(), right("29"), E.Word_Class == 3, T_at(i) == E.Headword, E.Plural_Flag == 0)) &&
+    if (WHEN_ALL(FACT(E.Held_Verb.empty()), FACT(right("29")), FACT(E.Word_Class == 3), T_at(i) == E.Headword,
+                 FACT(E.Plural_Flag == 0)) &&
         WHEN(in_list(S_at(P - 2), " he she it "))) {
         E.Plural_Flag = 1;
         Make_English_Plural(E);
         return finish("03");
     }
     // Rule 308.
-    if (GIVEN(P > 2 && E.Word_Class == 3) && WHEN(all(P > 2, E.Word_Class == 3, T_at(i) == E.Headword)) &&
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Word_Class == 3), T_at(i) == E.Headword) &&
         WHEN(S_at(P - 2) == "could be"))
         E.Verb_Form_Code = 2;
     // Rule 309.
-    if (GIVEN(S_at(P) == "rapids") && WHEN(all(S_at(P) == "rapids", Right_View(T_at(i + 2), 1) == "n"))) {
+    if (WHEN_ALL(FACT(S_at(P) == "rapids"), Right_View(T_at(i + 2), 1) == "n")) {
         DO(S(P) = "affect");
         E.Word_Class = 3;
         E.Verb_Form_Code = 1;
     }
     // Rule 310.
-    if (GIVEN(P > 2 && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(P > 2, E.Word_Class < 3, G_at(P) > 0)) &&
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Word_Class < 3), FACT(G_at(P) > 0)) &&
         WHEN(S_at(P - 2) == "rapids")) {
         DO(S(P - 2) = "affected");
         DO(set_C(P - 2, "03"));
     }
     // Rule 311.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G_at(P) > 0 && !E.Previous_Pending_Word.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, G_at(P) > 0, !E.Previous_Pending_Word.empty())))
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(G_at(P) > 0), FACT(!E.Previous_Pending_Word.empty())))
         DO(set_C(P - 2, "88"));
     // Rule 312.
     if (right("03")) {
@@ -69,10 +65,8 @@ Flow Stage_8::Last_Rules() {
         if (WHEN(begins_with(S_at(P - 2), "were "))) DO(set_M(P, "pp"));
     }
     // Rule 313: "to" before a base-form verb after a noun in the partitive.
-    if (GIVEN(P > 2 && E.Previous_Word_Class < 3 && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Plural_Flag == 0 &&
-              pending.empty()) &&
-        WHEN(all(P > 2, E.Previous_Word_Class < 3, E.Word_Class == 3, T_at(i) == E.Headword, E.Verb_Form_Code == 0,
-                 E.Plural_Flag == 0, pending.empty())) &&
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Previous_Word_Class < 3), FACT(E.Word_Class == 3), T_at(i) == E.Headword,
+                 FACT(E.Verb_Form_Code == 0), FACT(E.Plural_Flag == 0), FACT(pending.empty())) &&
         WHEN(any(!E.Previous_Pending_Word.empty(), T_at(i - 2) == E.Previous_Headword + "a",
                  T_at(i - 2) == E.Previous_Headword + "\xE4", T_at(i - 2) == E.Previous_Headword + "ta",
                  T_at(i - 2) == E.Previous_Headword + "t\xE4"))) {
@@ -82,7 +76,7 @@ Flow Stage_8::Last_Rules() {
     // Rule 314.
     if (all(P > 2, !pending.empty())) {
         if (WHEN(pending == LCase(S_at(P - 2)))) pending.clear();
-        if (GIVEN(S_at(P - 2) == "that" && T_at(i - 2) == "tuo") && WHEN(all(S_at(P - 2) == "that", T_at(i - 2) == "tuo")))
+        if (WHEN_ALL(FACT(S_at(P - 2) == "that"), FACT(T_at(i - 2) == "tuo")))
             DO(S(P - 2) = "brings");
     }
     // Rule 315: a pending preposition before a noun after a word coded "88".
@@ -95,14 +89,13 @@ Flow Stage_8::Last_Rules() {
         return finish("01");
     }
     // Rule 316: an untranslated capitalised word before another.
-    if (GIVEN(E.Word_Class < 3 && pending.empty()) &&
-        WHEN(all(E.Word_Class < 3, pending.empty(), Same_Lower_Case(S_at(P), T_at(i)), not_lower_first(T_at(i)))) &&
+    if (WHEN_ALL(FACT(E.Word_Class < 3), FACT(pending.empty()), Same_Lower_Case(S_at(P), T_at(i)),
+                 not_lower_first(T_at(i))) &&
         WHEN(not_lower_first(T_at(i + 2))))
         Join_Name_Phrase(E);
     // Rule 317: the pluperfect, "had" and the verb in the auxiliary's slot.
-    if (GIVEN(right("95") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(right("95"), E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), G_at(P) == 0,
-                 Right_View(T_at(i), 3) != "iin")) &&
+    if (WHEN_ALL(FACT(right("95")), FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code == 2), FACT(pending.empty()),
+                 FACT(G_at(P) == 0), Right_View(T_at(i), 3) != "iin") &&
         WHEN(in_list(S_at(P - 2), " was were "))) {
         Make_English_Verb_Form(E);
         Text merged;
@@ -115,9 +108,8 @@ Flow Stage_8::Last_Rules() {
     }
     // Rules 318 and 319: the first auxiliary of the sentence (code "95").
     const long auxiliary = find_code(C, "95");
-    if (GIVEN(auxiliary > 0 && E.Word_Class == 3 && E.Verb_Form_Code == 2 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(auxiliary > 0, E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), G_at(P) == 0,
-                 Right_View(T_at(i), 3) != "iin")) &&
+    if (WHEN_ALL(FACT(auxiliary > 0), FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code == 2), FACT(pending.empty()),
+                 FACT(G_at(P) == 0), Right_View(T_at(i), 3) != "iin") &&
         WHEN(in_list(S_at(auxiliary), " was were "))) {
         DO(S(auxiliary) = "had");
         DO(set_C(auxiliary, "88"));
@@ -126,8 +118,8 @@ Flow Stage_8::Last_Rules() {
         DO(set_M(P, "pp"));
         return finish();
     }
-    if (GIVEN(auxiliary > 0 && E.Word_Class == 3 && E.Verb_Form_Code > 1 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(auxiliary > 0, E.Word_Class == 3, E.Verb_Form_Code > 1, pending.empty(), G_at(P) == 0))) {
+    if (WHEN_ALL(FACT(auxiliary > 0), FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code > 1), FACT(pending.empty()),
+                 FACT(G_at(P) == 0))) {
         if (WHEN(S_at(auxiliary) == "is")) DO(S(auxiliary) = "has");
         if (WHEN(S_at(auxiliary) == "are")) DO(S(auxiliary) = "have");
         if (WHEN(any(S_at(auxiliary) == "was", S_at(auxiliary) == "were"))) DO(S(auxiliary) = "had");
@@ -144,7 +136,7 @@ Flow Stage_8::Last_Rules() {
         DO(S(at).clear());
         DO(set_C(at, "88"));
     };
-    if (GIVEN(at > 0 && S_at(P) == "be") && WHEN(all(at > 0, S_at(P) == "be"))) {
+    if (WHEN_ALL(FACT(at > 0), FACT(S_at(P) == "be"))) {
         clear_auxiliary();
         DO(S(P) = "has not");
     }
@@ -157,7 +149,7 @@ Flow Stage_8::Last_Rules() {
         DO(S(P) = "would not " + S(P));
         return finish("03");
     }
-    if (GIVEN(at > 0 && S_at(P) == "can") && WHEN(all(at > 0, S_at(P) == "can"))) {
+    if (WHEN_ALL(FACT(at > 0), FACT(S_at(P) == "can"))) {
         clear_auxiliary();
         DO(S(P) = "cannot ");
         return finish("88");
@@ -192,12 +184,12 @@ Flow Stage_8::Last_Rules() {
         }
     }
     // Rule 326: a number after a number.
-    if (GIVEN(right("05")) && WHEN(all(right("05"), ends_in_digit(T_at(i)))) && WHEN(ends_in_digit(S_at(P - 2)))) {
+    if (WHEN_ALL(FACT(right("05")), ends_in_digit(T_at(i))) && WHEN(ends_in_digit(S_at(P - 2)))) {
         if (join()) return finish();
     }
     // Rule 327.
-    if (GIVEN(right("01") && S_at(P) == "way" && T_at(i) == "tapaa" && E.Previous_Pending_Word.empty()) &&
-        WHEN(all(right("01"), S_at(P) == "way", T_at(i) == "tapaa", E.Previous_Pending_Word.empty())) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(S_at(P) == "way"), FACT(T_at(i) == "tapaa"),
+                 FACT(E.Previous_Pending_Word.empty())) &&
         WHEN(G_at(P - 2) == 0)) {
         DO(S(P) = "is meeting");
         return finish("03");
@@ -205,64 +197,63 @@ Flow Stage_8::Last_Rules() {
     // Rule 328.
     if (right("0301")) {
         if (WHEN(!contains(S_at(P - 2), " "))) DO(S(P - 2) = "the " + S(P - 2));
-        if (GIVEN(E.Word_Class == 3 && pending.empty() && E.Verb_Form_Code == 0 && S_at(P - 4) == "is accompanying") &&
-            WHEN(all(E.Word_Class == 3, pending.empty(), E.Verb_Form_Code == 0, S_at(P - 4) == "is accompanying"))) {
+        if (WHEN_ALL(FACT(E.Word_Class == 3), FACT(pending.empty()), FACT(E.Verb_Form_Code == 0),
+                     FACT(S_at(P - 4) == "is accompanying"))) {
             bool written = false;
             DO(S(P - 4) = "could " + S(P); written = true);
             if (written && back(2)) return finish();
         }
     }
     // Rule 329.
-    if (GIVEN(P > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 2 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), G_at(P) == 0)) &&
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code == 2), FACT(pending.empty()),
+                 FACT(G_at(P) == 0)) &&
         WHEN(ends_with(S_at(P - 2), "not be")))
         DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "not be", "not have"));
     // Rule 330.
-    if (GIVEN(E.Word_Class < 3) && WHEN(all(E.Word_Class < 3, stage::in_list_lower(T_at(i), E.Title_Words))))
+    if (WHEN_ALL(FACT(E.Word_Class < 3), stage::in_list_lower(T_at(i), E.Title_Words)))
         Join_Name_Phrase(E);
     // Rules 331 to 333: third-person pronouns fitted to the possessor.
-    if (GIVEN(E.Possessor_Pronoun == "her") && WHEN(all(begins_with(S_at(P), "he "), E.Possessor_Pronoun == "her")))
+    if (WHEN_ALL(begins_with(S_at(P), "he "), FACT(E.Possessor_Pronoun == "her")))
         DO(S(P) = "her" + Right(S(P), Len(S(P)) - 2));
     if (WHEN(begins_with(S_at(P), "female"))) E.Possessor_Pronoun = "her";
-    if (GIVEN(E.Possessor_Pronoun == "her") && WHEN(all(ends_with(S_at(P), " him"), E.Possessor_Pronoun == "her")))
+    if (WHEN_ALL(ends_with(S_at(P), " him"), FACT(E.Possessor_Pronoun == "her")))
         DO(S(P) = stage::replace_whole_words(S(P), " him", " her"));
     // Rule 334.
     if (WHEN(S_at(P) == "for instance")) E.Word_Class = 8;
     // Rule 335.
-    if (GIVEN(E.Possessor_Pronoun == "his") && WHEN(all(begins_with(S_at(P), "she "), E.Possessor_Pronoun == "his")))
+    if (WHEN_ALL(begins_with(S_at(P), "she "), FACT(E.Possessor_Pronoun == "his")))
         DO(S(P) = stage::replace_whole_words(S(P), "she ", "he "));
     // Rule 336.
     if (WHEN(ends_with(S_at(P), "people"))) E.Plural_Flag = 1;
     // Rules 337 and 338: "at about" a number "aikaan" ("p\xE4iv\xE4ll\xE4").
-    if (GIVEN(T_at(i + 2) == "aikaan" && T_at(i + 4) == "p\xE4iv\xE4ll\xE4") &&
-        WHEN(all(stage::number_word(E, S_at(P)), T_at(i + 2) == "aikaan", T_at(i + 4) == "p\xE4iv\xE4ll\xE4"))) {
+    if (WHEN_ALL(stage::number_word(E, S_at(P)), FACT(T_at(i + 2) == "aikaan"),
+                 FACT(T_at(i + 4) == "p\xE4iv\xE4ll\xE4"))) {
         DO(S(P) = "at about " + S(P) + " in the day");
         i += 4;
         return finish("88");
     }
-    if (GIVEN(T_at(i + 2) == "aikaan") && WHEN(all(stage::number_word(E, S_at(P)), T_at(i + 2) == "aikaan"))) {
+    if (WHEN_ALL(stage::number_word(E, S_at(P)), FACT(T_at(i + 2) == "aikaan"))) {
         DO(S(P) = "at about " + S(P));
         i += 2;
         return finish("88");
     }
     // Rules 339 to 341.
-    if (GIVEN(S_at(P) == "made" && T_at(i) == "teki") && WHEN(all(S_at(P) == "made", T_at(i) == "teki"))) {
+    if (WHEN_ALL(FACT(S_at(P) == "made"), FACT(T_at(i) == "teki"))) {
         DO(S(P) = "make");
         E.Word_Class = 3;
         E.Verb_Form_Code = 1;
     }
-    if (GIVEN(S_at(P) == "cancel" && T_at(i) == "Perua") && WHEN(all(S_at(P) == "cancel", T_at(i) == "Perua"))) {
+    if (WHEN_ALL(FACT(S_at(P) == "cancel"), FACT(T_at(i) == "Perua"))) {
         DO(S(P) = "Peru");
         E.Word_Class = 2;
     }
-    if (GIVEN(S_at(P) == "who" && T_at(i) == "WHO") && WHEN(all(S_at(P) == "who", T_at(i) == "WHO"))) DO(S(P) = "WHO");
+    if (WHEN_ALL(FACT(S_at(P) == "who"), FACT(T_at(i) == "WHO"))) DO(S(P) = "WHO");
     // Rule 342.
     if (all(E.Word_Class == 3, E.Verb_Form_Code == 0,
             in_list(Right_View(E.Current_Source_Token, 2), " aa ee ii oo uu yy \xE4\xE4 \xF6\xF6 ")))
         E.Plural_Flag = 1;
     // Rule 343.
-    if (GIVEN(right("01") && S_at(P) == "proper" && T_at(i) == "kunnon") &&
-        WHEN(all(right("01"), S_at(P) == "proper", T_at(i) == "kunnon")) && WHEN(M(P - 2) == "g1")) {
+    if (WHEN_ALL(FACT(right("01")), FACT(S_at(P) == "proper"), FACT(T_at(i) == "kunnon")) && WHEN(M(P - 2) == "g1")) {
         DO(S(P) = "condition");
         E.Word_Class = 1;
     }

@@ -28,51 +28,47 @@ Flow Stage_8::Modals_Verb_Forms_Word_Senses() {
         return finish();
     }
     // Rule 262.
-    if (GIVEN(right("03") && E.Word_Class == 3 && pending.empty() && E.Verb_Form_Code == 0 && E.Plural_Flag == 0) &&
-        WHEN(all(right("03"), E.Word_Class == 3, pending.empty(), E.Headword == T_at(i), E.Verb_Form_Code == 0,
-                 E.Plural_Flag == 0))) {
+    if (WHEN_ALL(FACT(right("03")), FACT(E.Word_Class == 3), FACT(pending.empty()), E.Headword == T_at(i),
+                 FACT(E.Verb_Form_Code == 0), FACT(E.Plural_Flag == 0))) {
         DO(S(P) = "to " + S(P));
         return finish("03");
     }
     // Rule 263.
-    if (GIVEN(P > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 0) &&
-        WHEN(all(P > 2, E.Word_Class == 3, E.Headword == T_at(i), E.Verb_Form_Code == 0)) &&
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Word_Class == 3), E.Headword == T_at(i), FACT(E.Verb_Form_Code == 0)) &&
         WHEN(S_at(P - 2) == "could have"))
         E.Verb_Form_Code = 2;
     // Rule 264: a noun before " -" joins the previous slot.
-    if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0 && T_at(i + 1) == " -") &&
-        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G_at(P) == 0, T_at(i + 1) == " -"))) {
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(pending.empty()), FACT(G_at(P) == 0),
+                 FACT(T_at(i + 1) == " -"))) {
         Finish_Word_Case(E);
         if (WHEN(G_at(P - 2) > 0)) DO(S(P - 2) = S(P - 2) + "'s");
         if (join()) return finish();
     }
     // Rule 265.
-    if (GIVEN(right("01") && S_at(P) == "time" && T_at(i) == "kertaa") &&
-        WHEN(all(right("01"), S_at(P) == "time", T_at(i) == "kertaa")) && WHEN(not_lower_first(S_at(P - 2)))) {
+    if (WHEN_ALL(FACT(right("01")), FACT(S_at(P) == "time"),
+                 FACT(T_at(i) == "kertaa")) && WHEN(not_lower_first(S_at(P - 2)))) {
         DO(S(P) = "recall");
         E.Word_Class = 3;
         E.Plural_Flag = 1;
     }
     // Rule 266.
-    if (GIVEN(right("01") && S_at(P) == "company" && T_at(i) == "seuraa") &&
-        WHEN(all(right("01"), S_at(P) == "company", T_at(i) == "seuraa"))) {
+    if (WHEN_ALL(FACT(right("01")), FACT(S_at(P) == "company"), FACT(T_at(i) == "seuraa"))) {
         DO(S(P) = "follow");
         E.Word_Class = 3;
         E.Plural_Flag = 1;
     }
     // Rule 267.
-    if (GIVEN(right("05") && pending.empty() && E.Previous_Pending_Word == "from") &&
-        WHEN(all(Val(S_at(P)) > 0, right("05"), pending.empty(), E.Previous_Pending_Word == "from")))
+    if (WHEN_ALL(Val(S_at(P)) > 0, FACT(right("05")), FACT(pending.empty()), FACT(E.Previous_Pending_Word == "from")))
         return finish("05");
     // Rule 268.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("01"), E.Word_Class < 3, G_at(P) > 0)) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(G_at(P) > 0)) &&
         WHEN(M(P - 2) == "  ")) {
         Finish_Word_Case(E);
         DO(set_M(P, "g1"));
         return finish("01");
     }
     // Rule 269.
-    if (GIVEN(P > 2) && WHEN(all(P > 2, begins_with(S_at(P), "to be "))) && WHEN(S_at(P - 2) == "is waited"))
+    if (WHEN_ALL(FACT(P > 2), begins_with(S_at(P), "to be ")) && WHEN(S_at(P - 2) == "is waited"))
         DO(S(P - 2) = "is expected");
     // Rule 270: a participle after -tta/-tt\xE4 is a modifier.
     if (all(E.Word_Class == 3, E.Verb_Form_Code == 2, in_list(Right_View(E.Current_Source_Token, 3), " tta tt\xE4 "))) {
@@ -81,9 +77,8 @@ Flow Stage_8::Modals_Verb_Forms_Word_Senses() {
         E.Verb_Form_Code = 0;
     }
     // Rule 271.
-    if (GIVEN(P > 2 && E.Previous_Word_Class < 3 && E.Word_Class == 3 && E.Previous_Pending_Word.empty()) &&
-        WHEN(all(P > 2, E.Previous_Word_Class < 3, E.Word_Class == 3, E.Previous_Pending_Word.empty(),
-                 begins_with(S_at(P), "be ")))) {
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Previous_Word_Class < 3), FACT(E.Word_Class == 3),
+                 FACT(E.Previous_Pending_Word.empty()), begins_with(S_at(P), "be "))) {
         Insert_Text = WHEN(E.Previous_Plural_Flag == 0) ? "is " : "are ";
         DO(S(P) = stage::replace_whole_words(S(P), "be ", Insert_Text));
     }
@@ -102,7 +97,7 @@ Flow Stage_8::Modals_Verb_Forms_Word_Senses() {
         WHEN(in_list(Right_View(T_at(i), 3), " ssa ss\xE4 ")) && WHEN(in_list(Right_View(T_at(i - 2), 3), " lla ll\xE4 ")))
         DO(set_C(P - 2, "88"));
     // Rule 274.
-    if (GIVEN(S_at(P) == "sell" && T_at(i + 4) == "loppuun") && WHEN(all(S_at(P) == "sell", T_at(i + 4) == "loppuun"))) {
+    if (WHEN_ALL(FACT(S_at(P) == "sell"), FACT(T_at(i + 4) == "loppuun"))) {
         DO(T(i + 4) = " ");
         DO(S(P) = "sell out");
         // "loppuun" the last word: the sentence ends before it, its closing
@@ -113,9 +108,8 @@ Flow Stage_8::Modals_Verb_Forms_Word_Senses() {
         }
     }
     // Rule 275.
-    if (GIVEN(right("01") && E.Word_Class == 3 && E.Verb_Form_Code == 3 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 3, !contains(S_at(P), " "), pending.empty(),
-                 G_at(P) == 0)) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code == 3), !contains(S_at(P), " "),
+                 FACT(pending.empty()), FACT(G_at(P) == 0)) &&
         WHEN(M(P - 2) == "pr")) {
         Make_English_Verb_Form(E);
         code("03");
@@ -124,7 +118,7 @@ Flow Stage_8::Modals_Verb_Forms_Word_Senses() {
         return finish();
     }
     // Rule 276: two genitives joined by "and" or "or".
-    if (GIVEN(right("0188") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("0188"), E.Word_Class < 3, G_at(P) > 0)) &&
+    if (WHEN_ALL(FACT(right("0188")), FACT(E.Word_Class < 3), FACT(G_at(P) > 0)) &&
         WHEN(all(in_list(S_at(P - 2), " and or "), M(P - 4) == "g1"))) {
         Finish_Word_Case(E);
         Text merged;
@@ -146,14 +140,13 @@ Flow Stage_8::Modals_Verb_Forms_Word_Senses() {
         }
     }
     // Rule 278.
-    if (GIVEN(T_at(i + 2) == "lopulta") && WHEN(all(ends_with(T_at(i), "-luvun"), T_at(i + 2) == "lopulta"))) {
+    if (WHEN_ALL(ends_with(T_at(i), "-luvun"), FACT(T_at(i + 2) == "lopulta"))) {
         DO(S(P) = Replace(S(P), "-figure", "s"));
         DO(S(P) = "at the end of the " + S(P));
         i += 2;
     }
     // Rule 279.
-    if (GIVEN(T_at(i + 1) == " ") &&
-        WHEN(all(Lower_Case_Is(S_at(P), "finnish person"), T_at(i + 1) == " ", not_lower_first(T_at(i + 2))))) {
+    if (WHEN_ALL(Lower_Case_Is(S_at(P), "finnish person"), FACT(T_at(i + 1) == " "), not_lower_first(T_at(i + 2)))) {
         DO(S(P) = "finnish");
         E.Word_Class = 5;
         if (WHEN(Right_View(T_at(i), 3) == "sen")) {
@@ -164,7 +157,7 @@ Flow Stage_8::Modals_Verb_Forms_Word_Senses() {
         }
     }
     // Rule 280.
-    if (GIVEN(P > 2 && T_at(i) == "henke\xE4") && WHEN(all(P > 2, T_at(i) == "henke\xE4")) && WHEN(Val(T_at(i - 2)) > 0)) {
+    if (WHEN_ALL(FACT(P > 2), FACT(T_at(i) == "henke\xE4")) && WHEN(Val(T_at(i - 2)) > 0)) {
         DO(S(P) = "lives");
         E.Word_Class = 2;
     }
@@ -190,7 +183,7 @@ Flow Stage_8::Modals_Verb_Forms_Word_Senses() {
         }
     }
     // Rule 284.
-    if (GIVEN(right("05") && E.Word_Class == 5 && G_at(P) > 0) && WHEN(all(right("05"), E.Word_Class == 5, G_at(P) > 0)) &&
+    if (WHEN_ALL(FACT(right("05")), FACT(E.Word_Class == 5), FACT(G_at(P) > 0)) &&
         WHEN(Right_View(T_at(i - 2), 3) == "sti")) {
         DO(G(P - 2) = 1);
         DO(set_M(P - 2, "g1"));
@@ -206,11 +199,10 @@ Flow Stage_8::Modals_Verb_Forms_Word_Senses() {
         WHEN(all(M4(P - 4) == "ptNu", Right_View(T_at(i - 2), 1) == "n")))
         DO(set_C(P - 2, "88"));
     // Rule 287.
-    if (GIVEN(right("05")) && WHEN(all(right("05"), stage::number_word(E, S_at(P)))) && WHEN(S_at(P - 2) == "fair"))
+    if (WHEN_ALL(FACT(right("05")), stage::number_word(E, S_at(P))) && WHEN(S_at(P - 2) == "fair"))
         DO(S(P - 2) = "in excess of");
     // Rule 288: a noun, "and", a modifier and a noun in one slot.
-    if (GIVEN(right("018805") && E.Word_Class < 3 && G_at(P) == 0 && pending.empty()) &&
-        WHEN(all(right("018805"), E.Word_Class < 3, G_at(P) == 0, pending.empty())) &&
+    if (WHEN_ALL(FACT(right("018805")), FACT(E.Word_Class < 3), FACT(G_at(P) == 0), FACT(pending.empty())) &&
         WHEN(all(S_at(P - 4) == "and", Mid(E.Word_Marks, P - 6, 6) == "      "))) {
         Text merged;
         DO(merged = S(P - 6) + " and " + S(P - 2) + S(P - 1) + S(P));
@@ -222,21 +214,19 @@ Flow Stage_8::Modals_Verb_Forms_Word_Senses() {
         E.Word_Class = 1;
     }
     // Rule 290.
-    if (GIVEN(S_at(P) == "eat" && E.Current_Source_Token == "sy\xF6") &&
-        WHEN(all(S_at(P) == "eat", E.Current_Source_Token == "sy\xF6"))) {
+    if (WHEN_ALL(FACT(S_at(P) == "eat"), FACT(E.Current_Source_Token == "sy\xF6"))) {
         DO(S(P) = "is eating");
         return finish("88");
     }
     // Rule 291.
-    if (GIVEN(S_at(P) == "be" && E.Current_Source_Token == "olivat") &&
-        WHEN(all(S_at(P) == "be", E.Current_Source_Token == "olivat"))) {
+    if (WHEN_ALL(FACT(S_at(P) == "be"), FACT(E.Current_Source_Token == "olivat"))) {
         DO(S(P) = "were");
         E.Word_Class = 95;
     }
     // Rule 292.
     if (WHEN(begins_with(S_at(P), "For Instance-"))) DO(S(P) = Replace(S(P), "For Instance-", "World Championship "));
     // Rule 293.
-    if (GIVEN(right("05")) && WHEN(all(right("05"), not_lower_first(T_at(i)), Val(T_at(i)) == 0)) &&
+    if (WHEN_ALL(FACT(right("05")), not_lower_first(T_at(i)), Val(T_at(i)) == 0) &&
         WHEN(Right_View(T_at(i - 2), 5) == "sesti"))
         DO(set_C(P - 2, "88"));
     // Rule 294.
@@ -244,7 +234,7 @@ Flow Stage_8::Modals_Verb_Forms_Word_Senses() {
     // Rule 295.
     if (WHEN(all(begins_with(S_at(P), "to be "), Right_View(T_at(i), 1) == "n"))) return finish("88");
     // Rule 296.
-    if (GIVEN(P > 2 && E.Word_Class == 3) && WHEN(all(P > 2, E.Word_Class == 3, E.Headword == T_at(i))) &&
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Word_Class == 3), E.Headword == T_at(i)) &&
         WHEN(S_at(P - 2) == "can be")) {
         E.Verb_Form_Code = 2;
         Make_English_Verb_Form(E);
@@ -253,10 +243,10 @@ Flow Stage_8::Modals_Verb_Forms_Word_Senses() {
         return finish();
     }
     // Rule 297.
-    if (GIVEN(S_at(P) == "calculated" && T_at(i + 1) != " ") && WHEN(all(S_at(P) == "calculated", T_at(i + 1) != " ")))
+    if (WHEN_ALL(FACT(S_at(P) == "calculated"), FACT(T_at(i + 1) != " ")))
         DO(S(P) = "dropped");
     // Rule 298.
-    if (GIVEN(P > 4) && WHEN(all(P > 4, in_list(S_at(P), E.Month_And_Day_Names)))) {
+    if (WHEN_ALL(FACT(P > 4), in_list(S_at(P), E.Month_And_Day_Names))) {
         if (WHEN(S_at(P - 2) == "straw")) DO(S(P - 2) = "July");
         if (WHEN(S_at(P - 4) == "straw")) DO(S(P - 4) = "July");
     }
@@ -272,18 +262,17 @@ Flow Stage_8::Modals_Verb_Forms_Word_Senses() {
     if (all(right("88"), E.Word_Class == 3, E.Plural_Flag > 0, pending.empty(), E.Previous_Word_Class < 3))
         DO(set_C(P - 2, "01"));
     // Rule 301.
-    if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), not_lower_first(T_at(i)))) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(!pending.empty()), not_lower_first(T_at(i))) &&
         WHEN(all(M(P - 2) == "g1", not_upper_first(S_at(P - 2)))))
         DO(set_C(P - 2, "88"));
     // Rule 302.
-    if (GIVEN(right("01") && S_at(P) == "separate") && WHEN(all(right("01"), S_at(P) == "separate")) && WHEN(G_at(P - 2) > 0)) {
+    if (WHEN_ALL(FACT(right("01")), FACT(S_at(P) == "separate")) && WHEN(G_at(P - 2) > 0)) {
         DO(S(P) = "separation");
         E.Word_Class = 1;
     }
     // Rule 303: a comparative in -mmin after "current".
-    if (GIVEN(right("05") && E.Word_Class == 5) &&
-        WHEN(all(right("05"), E.Word_Class == 5, Right_View(T_at(i), 4) == "mmin")) && WHEN(S_at(P - 2) == "current")) {
+    if (WHEN_ALL(FACT(right("05")), FACT(E.Word_Class == 5),
+                 Right_View(T_at(i), 4) == "mmin") && WHEN(S_at(P - 2) == "current")) {
         Text merged;
         DO(merged = S(P) + " than " + S(P - 2));
         if (move_to(2, merged)) return finish();

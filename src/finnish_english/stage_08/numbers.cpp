@@ -30,30 +30,27 @@ Flow Stage_8::Number_Phrases_Auxiliaries() {
         }
     }
     // Rule 174.
-    if (GIVEN(right("05") && E.Word_Class == 3 && E.Plural_Flag == 0 && E.Verb_Form_Code == 0) &&
-        WHEN(all(right("05"), !C_has("78"), E.Word_Class == 3, E.Headword == LCase(T_at(i)), E.Plural_Flag == 0,
-                 E.Verb_Form_Code == 0)))
+    if (WHEN_ALL(FACT(right("05")), !C_has("78"), FACT(E.Word_Class == 3), E.Headword == LCase(T_at(i)),
+                 FACT(E.Plural_Flag == 0), FACT(E.Verb_Form_Code == 0)))
         return finish("03");
     // Rule 175.
-    if (GIVEN(right("01") && E.Previous_Plural_Flag > 0) &&
-        WHEN(all(right("01"), begins_with(S_at(P), "be "), E.Previous_Plural_Flag > 0)))
+    if (WHEN_ALL(FACT(right("01")), begins_with(S_at(P), "be "), FACT(E.Previous_Plural_Flag > 0)))
         DO(S(P) = stage::replace_whole_words(S(P), "be ", "are "));
     // Rule 176: "up front" leaves the output.
     if (WHEN(S_at(P) == "up front")) {
         if (back(2)) return finish();
     }
     // Rule 177.
-    if (GIVEN(S_at(P) == "belief" && P == 1 && T_at(i) == "Uskon") && WHEN(all(S_at(P) == "belief", P == 1, T_at(i) == "Uskon"))) {
+    if (WHEN_ALL(FACT(S_at(P) == "belief"), FACT(P == 1), FACT(T_at(i) == "Uskon"))) {
         DO(S(P) = "believe");
         E.Word_Class = 3;
         pending = "i";
         DO(G(P) = 0);
     }
     // Rule 178.
-    if (GIVEN(S_at(P) == "tit") && WHEN(all(S_at(P) == "tit", not_lower_first(T_at(i))))) DO(S(P) = "tiainen");
+    if (WHEN_ALL(FACT(S_at(P) == "tit"), not_lower_first(T_at(i)))) DO(S(P) = "tiainen");
     // Rule 179.
-    if (GIVEN(S_at(P) == "indicate" && T_at(i + 4) == "mielt\xE4\xE4n") &&
-        WHEN(all(S_at(P) == "indicate", T_at(i + 4) == "mielt\xE4\xE4n"))) {
+    if (WHEN_ALL(FACT(S_at(P) == "indicate"), FACT(T_at(i + 4) == "mielt\xE4\xE4n"))) {
         DO(S(P) = "demonstrate");
         DO(T(i + 4).clear());
     }
@@ -66,11 +63,11 @@ Flow Stage_8::Number_Phrases_Auxiliaries() {
             E.Verb_Form_Code == 0, pending.empty()))
         return finish("03");
     // Rule 182.
-    if (GIVEN(E.Word_Class < 3 && pending == "in" && T_at(i + 2) == "has been") &&
-        WHEN(all(E.Word_Class < 3, pending == "in", in_list(Right_View(T_at(i), 3), " lla ll\xE4 "), T_at(i + 2) == "has been")))
+    if (WHEN_ALL(FACT(E.Word_Class < 3), FACT(pending == "in"), in_list(Right_View(T_at(i), 3), " lla ll\xE4 "),
+                 FACT(T_at(i + 2) == "has been")))
         pending.clear();
     // Rule 183.
-    if (GIVEN(P == 1 && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(P == 1, E.Word_Class < 3, G_at(P) > 0))) {
+    if (WHEN_ALL(FACT(P == 1), FACT(E.Word_Class < 3), FACT(G_at(P) > 0))) {
         Finish_Word_Case(E);
         C = "01";
         DO(set_M(P, "g1"));
@@ -86,8 +83,7 @@ Flow Stage_8::Number_Phrases_Auxiliaries() {
     // Rule 186: an emptied next source word is passed over.
     if (WHEN(all(i + 4 <= E.Source_Count, Trim_View(T_at(i + 2)).empty()))) i += 2;
     // Rule 187.
-    if (GIVEN(P == 1 && E.Word_Class == 5 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(P == 1, E.Word_Class == 5, pending.empty(), G_at(P) == 0))) {
+    if (WHEN_ALL(FACT(P == 1), FACT(E.Word_Class == 5), FACT(pending.empty()), FACT(G_at(P) == 0))) {
         C = "05";
         return finish();
     }
@@ -96,7 +92,7 @@ Flow Stage_8::Number_Phrases_Auxiliaries() {
     // Rule 189.
     if (all(pending == "from", in_list(Right_View(E.Headword, 2), " as \xE4s "))) pending.clear();
     // Rule 190.
-    if (GIVEN(right("01") && S_at(P) == "get") && WHEN(all(right("01"), S_at(P) == "get", !C_has("78")))) {
+    if (WHEN_ALL(FACT(right("01")), FACT(S_at(P) == "get"), !C_has("78"))) {
         Insert_Text = WHEN(E.Previous_Plural_Flag > 0) ? "are" : "is";
         DO(S(P) = Insert_Text + " getting");
         return finish("88");
@@ -107,21 +103,20 @@ Flow Stage_8::Number_Phrases_Auxiliaries() {
         return finish("03");
     }
     // Rule 192.
-    if (GIVEN(right("0103") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("0103"), E.Word_Class < 3, G_at(P) > 0)))
+    if (WHEN_ALL(FACT(right("0103")), FACT(E.Word_Class < 3), FACT(G_at(P) > 0)))
         DO(set_C(P - 2, "88"));
     // Rule 193: a genitive, a participle in " by", and the word.
-    if (GIVEN(right("0103") && E.Word_Class < 3 && G_at(P) == 0 && pending.empty()) &&
-        WHEN(all(right("0103"), E.Word_Class < 3, G_at(P) == 0, pending.empty())) &&
+    if (WHEN_ALL(FACT(right("0103")), FACT(E.Word_Class < 3), FACT(G_at(P) == 0), FACT(pending.empty())) &&
         WHEN(all(M4(P - 4) == "g1pp", ends_with(S_at(P - 2), " by")))) {
         if (restructured()) return finish();
     }
     // Rules 194 and 195.
     if (all(!C_has("78"), E.Plural_Flag == 0, E.Verb_Form_Code == 0, pending.empty())) {
-        if (GIVEN(right("88") && E.Word_Class == 3) && WHEN(all(right("88"), E.Word_Class == 3, E.Headword == T_at(i)))) {
+        if (WHEN_ALL(FACT(right("88")), FACT(E.Word_Class == 3), E.Headword == T_at(i))) {
             DO(S(P) = "to " + S(P));
             return finish("03");
         }
-        if (GIVEN(!right("88") && E.Word_Class == 3) && WHEN(all(!right("88"), E.Word_Class == 3, E.Headword == T_at(i))))
+        if (WHEN_ALL(FACT(!right("88")), FACT(E.Word_Class == 3), E.Headword == T_at(i)))
             E.Plural_Flag = 1;
     }
     // Rule 196.
@@ -143,8 +138,7 @@ Flow Stage_8::Number_Phrases_Auxiliaries() {
         if (WHEN(ends_with(S_at(P - 4), " is"))) DO(S(P - 4) = stage::replace_whole_words(S(P - 4), " is", " has"));
     }
     // Rule 199.
-    if (GIVEN(E.Word_Class == 5 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(E.Word_Class == 5, pending.empty(), G_at(P) == 0)))
+    if (WHEN_ALL(FACT(E.Word_Class == 5), FACT(pending.empty()), FACT(G_at(P) == 0)))
         return finish("05");
     // Rule 200: a second noun that shares the first one's preposition.
     if (all(right("0188"), E.Word_Class < 3, !pending.empty()) &&
@@ -163,7 +157,7 @@ Flow Stage_8::Number_Phrases_Auxiliaries() {
         if (WHEN(begins_with(S_at(P - 2), "are "))) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "are ", "have "));
     }
     // Rule 202.
-    if (GIVEN(P > 2 && G_at(P) > 0) && WHEN(all(P > 2, G_at(P) > 0)) &&
+    if (WHEN_ALL(FACT(P > 2), FACT(G_at(P) > 0)) &&
         WHEN(all(S_at(P - 2) == "exactly", T_at(i - 2) == "tarkasti"))) {
         DO(S(P - 2) = "checked");
         DO(set_C(P - 2, "03"));
@@ -181,7 +175,7 @@ Flow Stage_8::Number_Phrases_Auxiliaries() {
         return finish();
     }
     // Rule 205.
-    if (GIVEN(right("7801") && S_at(P) == "get") && WHEN(all(right("7801"), S_at(P) == "get"))) {
+    if (WHEN_ALL(FACT(right("7801")), FACT(S_at(P) == "get"))) {
         DO(S(P) = "must not");
         DO(set_C(P - 4, "88"));
         DO(S(P - 4).clear());
@@ -204,8 +198,7 @@ Flow Stage_8::Number_Phrases_Auxiliaries() {
         return finish("01");
     }
     // Rule 210.
-    if (GIVEN(P > 2 && E.Word_Class < 3 && pending.empty() && G_at(P) > 0) &&
-        WHEN(all(P > 2, E.Word_Class < 3, pending.empty(), G_at(P) > 0)) &&
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Word_Class < 3), FACT(pending.empty()), FACT(G_at(P) > 0)) &&
         WHEN(all(begins_with(S_at(P - 2), "is "), ends_with(S_at(P - 2), "ing")))) {
         Finish_Word_Case(E);
         DO(S(P) = "the " + S(P));
@@ -214,29 +207,25 @@ Flow Stage_8::Number_Phrases_Auxiliaries() {
         return finish();
     }
     // Rules 211 and 212: a capitalised word after a word with a pending word.
-    if (GIVEN(!E.Previous_Pending_Word.empty() && right("01") && E.Word_Class < 3 && G_at(P) == 0 && pending.empty() &&
-              T_at(i + 1) == " ") &&
-        WHEN(all(not_lower_first(E.Current_Source_Token), !E.Previous_Pending_Word.empty(), right("01"),
-                 E.Word_Class < 3, G_at(P) == 0, pending.empty(), T_at(i + 1) == " ")) &&
+    if (WHEN_ALL(not_lower_first(E.Current_Source_Token), FACT(!E.Previous_Pending_Word.empty()), FACT(right("01")),
+                 FACT(E.Word_Class < 3), FACT(G_at(P) == 0), FACT(pending.empty()), FACT(T_at(i + 1) == " ")) &&
         WHEN(not_lower_first(T_at(i + 2))))
         Join_Name_Phrase(E);
-    if (GIVEN(!E.Previous_Pending_Word.empty() && right("01") && E.Word_Class < 3 && G_at(P) == 0 && pending.empty()) &&
-        WHEN(all(not_lower_first(E.Current_Source_Token), !E.Previous_Pending_Word.empty(), right("01"),
-                 E.Word_Class < 3, G_at(P) == 0, pending.empty()))) {
+    if (WHEN_ALL(not_lower_first(E.Current_Source_Token), FACT(!E.Previous_Pending_Word.empty()), FACT(right("01")),
+                 FACT(E.Word_Class < 3), FACT(G_at(P) == 0), FACT(pending.empty()))) {
         Finish_Word_Case(E);
         return finish("01");
     }
     // Rules 213 and 214.
-    if (GIVEN(P > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 0 && pending.empty()) &&
-        WHEN(all(P > 2, E.Word_Class == 3, E.Headword == T_at(i), E.Verb_Form_Code == 0, pending.empty())) &&
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Word_Class == 3), E.Headword == T_at(i), FACT(E.Verb_Form_Code == 0),
+                 FACT(pending.empty())) &&
         WHEN(any(G_at(P - 2) > 0, contains(S_at(P - 2), "to have ")))) {
         DO(S(P) = "to " + S(P));
         return finish("03");
     }
     // Rule 215: a partitive after a genitive, with its preposition and "the".
-    if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty() && !E.Previous_Pending_Word.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), !E.Previous_Pending_Word.empty(),
-                 contains("a\xE4", Right_View(T_at(i), 1)))) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(!pending.empty()),
+                 FACT(!E.Previous_Pending_Word.empty()), contains("a\xE4", Right_View(T_at(i), 1))) &&
         WHEN(Right_View(T_at(i - 2), 1) == "n")) {
         Finish_Word_Case(E);
         Text merged;
@@ -244,7 +233,7 @@ Flow Stage_8::Number_Phrases_Auxiliaries() {
         if (move_to(2, merged)) return finish();
     }
     // Rule 216.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("01"), E.Word_Class < 3, G_at(P) > 0)) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(G_at(P) > 0)) &&
         WHEN(all(G_at(P - 2) > 0, T_at(i - 2) == UCase(T_at(i - 2))))) {
         Finish_Word_Case(E);
         if (join()) return finish();
@@ -261,8 +250,7 @@ Flow Stage_8::Number_Phrases_Auxiliaries() {
     // Rule 219.
     if (WHEN(stage::number_word(E, S_at(P)))) E.Word_Class = 5;
     // Rule 220.
-    if (GIVEN(T_at(i + 1) != " ") &&
-        WHEN(all(Lower_Case_Is(S_at(P), "impact on"), Lower_Case_Is(T_at(i), "vaikuttaa"), T_at(i + 1) != " "))) {
+    if (WHEN_ALL(Lower_Case_Is(S_at(P), "impact on"), Lower_Case_Is(T_at(i), "vaikuttaa"), FACT(T_at(i + 1) != " "))) {
         DO(S(P) = "seem");
         E.Word_Class = 3;
         E.Plural_Flag = 1;
@@ -271,8 +259,7 @@ Flow Stage_8::Number_Phrases_Auxiliaries() {
     if (all(right("05"), E.Plural_Flag == 0) && WHEN(M(P - 2) == "Nu")) E.Plural_Flag = 1;
     // Rules 222 and 223: a numeral and its noun move in front of the noun
     // with the placed preposition.
-    if (GIVEN(right("0105") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(right("0105"), E.Word_Class < 3, pending.empty(), G_at(P) == 0)) &&
+    if (WHEN_ALL(FACT(right("0105")), FACT(E.Word_Class < 3), FACT(pending.empty()), FACT(G_at(P) == 0)) &&
         WHEN(any(M4(P - 4) == "prNu", M4(P - 4) == "pr  "))) {
         Finish_Word_Case(E);
         Text merged;

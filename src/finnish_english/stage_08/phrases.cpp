@@ -27,15 +27,13 @@ Flow Stage_8::Phrases_Genitives_Infinitives() {
         return finish();
     }
     // Rule 85.
-    if (GIVEN(S_at(P) == "is functioned" && T_at(i + 1) != " ") && WHEN(all(S_at(P) == "is functioned", T_at(i + 1) != " ")))
+    if (WHEN_ALL(FACT(S_at(P) == "is functioned"), FACT(T_at(i + 1) != " ")))
         DO(S(P) = "will proceed");
     // Rule 86.
-    if (GIVEN(E.Word_Class < 3 && pending.empty()) &&
-        WHEN(all(stage::number_word(E, S_at(P)), E.Word_Class < 3, pending.empty())))
+    if (WHEN_ALL(stage::number_word(E, S_at(P)), FACT(E.Word_Class < 3), FACT(pending.empty())))
         E.Word_Class = 5;
     // Rule 87: a degree word takes the number after it in.
-    if (GIVEN(T_at(i + 1) == " ") &&
-        WHEN(all(in_list(S_at(P), " over under about almost nearly different "), T_at(i + 1) == " ")) &&
+    if (WHEN_ALL(in_list(S_at(P), " over under about almost nearly different "), FACT(T_at(i + 1) == " ")) &&
         WHEN(ends_in_digit(T_at(i + 2)))) {
         bool read = false;
         DO(S(P) = S(P) + " " + T(i + 2); read = true);
@@ -47,13 +45,13 @@ Flow Stage_8::Phrases_Genitives_Infinitives() {
         }
     }
     // Rule 88.
-    if (GIVEN(P > 2 && S_at(P) == "left") && WHEN(all(P > 2, S_at(P) == "left")) && WHEN(G_at(P - 2) > 0)) {
+    if (WHEN_ALL(FACT(P > 2), FACT(S_at(P) == "left")) && WHEN(G_at(P - 2) > 0)) {
         DO(S(P) = "giant");
         E.Word_Class = 1;
         E.Verb_Form_Code = 0;
     }
     // Rule 89.
-    if (GIVEN(P > 2) && WHEN(all(P > 2, in_list(S_at(P), " sound noise voice "), Left_View(T_at(i), 3) == "\xE4\xE4n")) &&
+    if (WHEN_ALL(FACT(P > 2), in_list(S_at(P), " sound noise voice "), Left_View(T_at(i), 3) == "\xE4\xE4n") &&
         WHEN(any(Val(T_at(i - 2)) > 0, stage::number_word(E, S_at(P - 2))))) {
         DO(S(P) = "vote");
         E.Plural_Flag = 1;
@@ -71,9 +69,8 @@ Flow Stage_8::Phrases_Genitives_Infinitives() {
     }
     // Rules 92 to 98: a verb written as its headword; the first second test
     // that holds decides.
-    if (GIVEN(P > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 0 && pending.empty() && E.Plural_Flag == 0) &&
-        WHEN(all(P > 2, !C_has("78"), E.Word_Class == 3, E.Headword == T_at(i), E.Verb_Form_Code == 0, pending.empty(),
-                 E.Plural_Flag == 0))) {
+    if (WHEN_ALL(FACT(P > 2), !C_has("78"), FACT(E.Word_Class == 3), E.Headword == T_at(i), FACT(E.Verb_Form_Code == 0),
+                 FACT(pending.empty()), FACT(E.Plural_Flag == 0))) {
         if (all(right("88"), E.Previous_Word_Class < 3, E.Previous_Plural_Flag > 0)) return finish("03");
         if (all(right("88"), E.Previous_Word_Class < 3, E.Previous_Plural_Flag == 0)) {
             E.Plural_Flag = 1;
@@ -99,8 +96,8 @@ Flow Stage_8::Phrases_Genitives_Infinitives() {
         }
     }
     // Rule 99: " of the " after a genitive.
-    if (GIVEN(right("8801") && E.Word_Class < 3 && G_at(P) == 0 && pending.empty()) &&
-        WHEN(all(right("8801"), E.Word_Class < 3, G_at(P) == 0, pending.empty())) && WHEN(M(P - 2) == "g1")) {
+    if (WHEN_ALL(FACT(right("8801")), FACT(E.Word_Class < 3), FACT(G_at(P) == 0),
+                 FACT(pending.empty())) && WHEN(M(P - 2) == "g1")) {
         Finish_Word_Case(E);
         Text merged;
         DO(merged = S(P) + " of the " + S(P - 2));
@@ -112,18 +109,17 @@ Flow Stage_8::Phrases_Genitives_Infinitives() {
         }
     }
     // Rule 100.
-    if (GIVEN(right("05") && E.Word_Class == 5 && G_at(P) > 0 && pending.empty()) &&
-        WHEN(all(right("05"), E.Word_Class == 5, G_at(P) > 0, pending.empty())) && WHEN(T_at(i - 3) == "- ")) {
+    if (WHEN_ALL(FACT(right("05")), FACT(E.Word_Class == 5), FACT(G_at(P) > 0),
+                 FACT(pending.empty())) && WHEN(T_at(i - 3) == "- ")) {
         DO(G(P - 2) = 1);
         DO(set_M(P - 2, "g1"));
     }
     // Rule 101.
-    if (GIVEN(right("05") && E.Word_Class < 3 && G_at(P) == 0 && pending.empty()) &&
-        WHEN(all(right("05"), E.Word_Class < 3, G_at(P) == 0, pending.empty())) && WHEN(M(P - 2) == "Nu"))
+    if (WHEN_ALL(FACT(right("05")), FACT(E.Word_Class < 3), FACT(G_at(P) == 0),
+                 FACT(pending.empty())) && WHEN(M(P - 2) == "Nu"))
         E.Plural_Flag = 1;
     // Rule 102.
-    if (GIVEN(right("01") && S_at(P) == "is not" && T_at(i + 1) != " ") &&
-        WHEN(all(right("01"), S_at(P) == "is not", T_at(i + 1) != " "))) {
+    if (WHEN_ALL(FACT(right("01")), FACT(S_at(P) == "is not"), FACT(T_at(i + 1) != " "))) {
         Text merged;
         DO(merged = "there is no " + S(P - 2));
         if (move_to(2, merged)) {
@@ -137,13 +133,13 @@ Flow Stage_8::Phrases_Genitives_Infinitives() {
         if (join()) return finish();
     }
     // Rule 104.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("01"), E.Word_Class < 3, G_at(P) > 0)) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(G_at(P) > 0)) &&
         WHEN(all(not_lower_first(S_at(P - 2)), G_at(P - 2) > 0))) {
         Finish_Word_Case(E);
         if (join()) return finish();
     }
     // Rule 105: a number word joins the number before it.
-    if (GIVEN(right("05")) && WHEN(all(right("05"), stage::number_word(E, S_at(P)))) && WHEN(Val(S_at(P - 2)) > 0)) {
+    if (WHEN_ALL(FACT(right("05")), stage::number_word(E, S_at(P))) && WHEN(Val(S_at(P - 2)) > 0)) {
         if (join()) {
             DO(G(P) = G(P + 2));
             DO(G(P + 2) = 0);
@@ -158,22 +154,19 @@ Flow Stage_8::Phrases_Genitives_Infinitives() {
     // Rule 106.
     if (all(right("95"), E.Word_Class == 8)) return finish("88");
     // Rule 107: an article for a noun after a verb phrase.
-    if (GIVEN(right("03") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(right("03"), E.Word_Class < 3, pending.empty(), G_at(P) == 0)) &&
+    if (WHEN_ALL(FACT(right("03")), FACT(E.Word_Class < 3), FACT(pending.empty()), FACT(G_at(P) == 0)) &&
         WHEN(all(M(P - 2) != "pp", contains(S_at(P - 2), " ")))) {
         long slot = P;
         Article_For_Slot(E, slot, Chosen_Article);
         DO(S(P) = Chosen_Article + " " + S(P));
     }
     // Rule 108.
-    if (GIVEN(right("05") && E.Previous_Plural_Flag > 0 && pending.empty()) &&
-        WHEN(all(right("05"), E.Previous_Plural_Flag > 0, ends_in_digit(S_at(P)), pending.empty())) &&
+    if (WHEN_ALL(FACT(right("05")), FACT(E.Previous_Plural_Flag > 0), ends_in_digit(S_at(P)), FACT(pending.empty())) &&
         WHEN(G_at(P - 2) > 0)) {
         if (join()) return finish();
     }
     // Rule 109.
-    if (GIVEN(right("01") && S_at(P) == "action" && T_at(i) == "toimi") &&
-        WHEN(all(right("01"), S_at(P) == "action", T_at(i) == "toimi")) && WHEN(G_at(P - 2) == 0)) {
+    if (WHEN_ALL(FACT(right("01")), FACT(S_at(P) == "action"), FACT(T_at(i) == "toimi")) && WHEN(G_at(P - 2) == 0)) {
         DO(S(P) = "function");
         E.Word_Class = 3;
         E.Verb_Form_Code = 1;
@@ -207,8 +200,7 @@ Flow Stage_8::Phrases_Genitives_Infinitives() {
         return finish();
     }
     // Rule 114.
-    if (GIVEN(right("01") && S_at(P) == "function" && T_at(i) == "toimia") &&
-        WHEN(all(right("01"), S_at(P) == "function", T_at(i) == "toimia")) && WHEN(G_at(P - 2) > 0)) {
+    if (WHEN_ALL(FACT(right("01")), FACT(S_at(P) == "function"), FACT(T_at(i) == "toimia")) && WHEN(G_at(P - 2) > 0)) {
         DO(S(P) = "action");
         E.Word_Class = 1;
         E.Plural_Flag = 1;
@@ -223,7 +215,7 @@ Flow Stage_8::Phrases_Genitives_Infinitives() {
         if (join()) cut();
     }
     // Rules 117 and 118: "by" phrases before a genitive.
-    if (GIVEN(right("01") && T_at(i + 1) != " ") && WHEN(all(right("01"), ends_with(S_at(P), " by"), T_at(i + 1) != " ")) &&
+    if (WHEN_ALL(FACT(right("01")), ends_with(S_at(P), " by"), FACT(T_at(i + 1) != " ")) &&
         WHEN(M(P - 2) == "g1")) {
         Text merged;
         DO(merged = S(P) + " the " + S(P - 2));
@@ -232,7 +224,7 @@ Flow Stage_8::Phrases_Genitives_Infinitives() {
             return finish();
         }
     }
-    if (GIVEN(right("01") && T_at(i + 1) != " ") && WHEN(all(right("01"), begins_with(S_at(P), "by "), T_at(i + 1) != " "))) {
+    if (WHEN_ALL(FACT(right("01")), begins_with(S_at(P), "by "), FACT(T_at(i + 1) != " "))) {
         Text merged;
         DO(merged = S(P) + " the " + S(P - 2));
         if (move_to(2, merged)) {
@@ -241,7 +233,7 @@ Flow Stage_8::Phrases_Genitives_Infinitives() {
         }
     }
     // Rules 119 to 121: the possessive pronoun of the text.
-    if (GIVEN(E.Possessor_Pronoun != "its") && WHEN(all(contains(S_at(P), " its "), E.Possessor_Pronoun != "its")))
+    if (WHEN_ALL(contains(S_at(P), " its "), FACT(E.Possessor_Pronoun != "its")))
         DO(S(P) = stage::replace_whole_words(S(P), " its ", " " + E.Possessor_Pronoun + " "));
     if (WHEN(begins_with(S_at(P), "its "))) DO(S(P) = stage::replace_whole_words(S(P), "its ", E.Possessor_Pronoun + " "));
     if (WHEN(begins_with(S_at(P), "its "))) E.Possessor_Pronoun = "its";
@@ -249,7 +241,7 @@ Flow Stage_8::Phrases_Genitives_Infinitives() {
     if (WHEN(begins_with(S_at(P), "her "))) E.Possessor_Pronoun = "her";
     if (WHEN(begins_with(S_at(P), "their "))) E.Possessor_Pronoun = "their";
     // Rule 122.
-    if (GIVEN(S_at(P) == "impact on" && T_at(i + 1) != " ") && WHEN(all(S_at(P) == "impact on", T_at(i + 1) != " ")))
+    if (WHEN_ALL(FACT(S_at(P) == "impact on"), FACT(T_at(i + 1) != " ")))
         DO(S(P) = "impact");
     // Rules 123 and 124: clause restructuring.
     if (any(all(right("010301"), E.Word_Class > 2, E.Previous_Pending_Word.empty()),
@@ -263,16 +255,14 @@ Flow Stage_8::Phrases_Genitives_Infinitives() {
         return finish();
     }
     // Rule 126.
-    if (GIVEN(right("01") && S_at(P) == "hear" && E.Current_Source_Token == "kuulunut" &&
-              !E.Previous_Pending_Word.empty()) &&
-        WHEN(
-            all(right("01"), S_at(P) == "hear", E.Current_Source_Token == "kuulunut", !E.Previous_Pending_Word.empty()))) {
+    if (WHEN_ALL(FACT(right("01")), FACT(S_at(P) == "hear"), FACT(E.Current_Source_Token == "kuulunut"),
+                 FACT(!E.Previous_Pending_Word.empty()))) {
         DO(S(P) = "belong");
         E.Word_Class = 3;
         E.Verb_Form_Code = 2;
     }
     // Rule 127.
-    if (GIVEN(right("01") && S_at(P) == "behind") && WHEN(all(right("01"), S_at(P) == "behind")) && WHEN(M(P - 2) == "g1")) {
+    if (WHEN_ALL(FACT(right("01")), FACT(S_at(P) == "behind")) && WHEN(M(P - 2) == "g1")) {
         Text merged;
         DO(merged = "behind the " + S(P - 2));
         if (move_to(2, merged)) {
@@ -283,7 +273,7 @@ Flow Stage_8::Phrases_Genitives_Infinitives() {
         }
     }
     // Rule 128: a genitive noun after a number.
-    if (GIVEN(right("05") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("05"), E.Word_Class < 3, G_at(P) > 0)) &&
+    if (WHEN_ALL(FACT(right("05")), FACT(E.Word_Class < 3), FACT(G_at(P) > 0)) &&
         WHEN(ends_in_digit(S_at(P - 2)))) {
         Finish_Word_Case(E);
         Text merged;
@@ -295,7 +285,7 @@ Flow Stage_8::Phrases_Genitives_Infinitives() {
         }
     }
     // Rule 129: "year" takes the number after it in.
-    if (GIVEN(S_at(P) == "year" && G_at(P) > 0) && WHEN(all(S_at(P) == "year", G_at(P) > 0, Val(T_at(i + 2)) > 0))) {
+    if (WHEN_ALL(FACT(S_at(P) == "year"), FACT(G_at(P) > 0), Val(T_at(i + 2)) > 0)) {
         bool read = false;
         DO(S(P) = S(P) + " " + T(i + 2); read = true);
         if (read) {
@@ -304,8 +294,8 @@ Flow Stage_8::Phrases_Genitives_Infinitives() {
         }
     }
     // Rule 130.
-    if (GIVEN(right("01") && S_at(P) == "rise" && E.Current_Source_Token == "nousua") &&
-        WHEN(all(right("01"), S_at(P) == "rise", E.Current_Source_Token == "nousua")) && WHEN(M(P - 2) == "g1")) {
+    if (WHEN_ALL(FACT(right("01")), FACT(S_at(P) == "rise"),
+                 FACT(E.Current_Source_Token == "nousua")) && WHEN(M(P - 2) == "g1")) {
         E.Word_Class = 1;
         E.Plural_Flag = 1;
     }

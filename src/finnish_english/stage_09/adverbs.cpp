@@ -42,12 +42,10 @@ namespace stage_9 {
 
 Flow Stage_9::Adverbs_Plural_Verbs_Prepositions() {
     // Rule 41.
-    if (GIVEN(right("01") && E.Word_Class == 5) &&
-        WHEN(all(right("01"), E.Word_Class == 5, ends_with(T_at(i), "sti"), ends_with(S_at(P), "ly"))))
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class == 5), ends_with(T_at(i), "sti"), ends_with(S_at(P), "ly")))
         return finish("05");
     // Rules 42 and 43: the adverb, the preposition and the noun or modifier.
-    if (GIVEN(right("05") && !pending.empty()) &&
-        WHEN(all(right("05"), E.Word_Class < 3 || E.Word_Class == 5, !pending.empty())) &&
+    if (WHEN_ALL(FACT(right("05")), E.Word_Class < 3 || E.Word_Class == 5, FACT(!pending.empty())) &&
         WHEN(all(ends_with(T_at(i - 2), "sti"), ends_with(S_at(P - 2), "ly")))) {
         Finish_Word_Case(E);
         Text phrase;
@@ -69,8 +67,8 @@ Flow Stage_9::Adverbs_Plural_Verbs_Prepositions() {
     // Rule 47.
     long b = 0;
     DO(b = InStr(S(P), " "));
-    if (GIVEN(E.Word_Class == 9 && b > 0) &&
-        WHEN(all(E.Word_Class == 9, b > 0, !begins_with(S_at(P), "to be "), !begins_with(S_at(P), "to have "))) &&
+    if (WHEN_ALL(FACT(E.Word_Class == 9), FACT(b > 0), !begins_with(S_at(P), "to be "),
+                 !begins_with(S_at(P), "to have ")) &&
         WHEN(stage::in_list_lower(Left_View(S_at(P), b - 1), E.Preposition_Columns))) {
         if (P == 1) {
             C = "01";
@@ -81,7 +79,7 @@ Flow Stage_9::Adverbs_Plural_Verbs_Prepositions() {
         Degree_Rules(E);
     }
     // Rule 48: the word goes on in the previous slot, with its code.
-    if (GIVEN(right("01") && i > 4) && WHEN(all(right("01"), i > 4)) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(i > 4)) &&
         WHEN(all(in_list(T_at(i - 2), " ja tai "), T_at(i - 3) == "- "))) {
         if (join()) cut();
     }

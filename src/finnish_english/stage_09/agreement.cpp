@@ -31,7 +31,7 @@ Flow Stage_9::Senses_Perfects_Agreement() {
     if (all(right("01"), E.Word_Class == 5, pending.empty()) && WHEN(all(M(P - 2) == "pr", T_at(i - 1) != " ")))
         DO(set_M(P - 2, "  "));
     // Rule 319.
-    if (GIVEN(right("01") && S_at(P) == "appeal for") && WHEN(all(right("01"), S_at(P) == "appeal for")) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(S_at(P) == "appeal for")) &&
         WHEN(M(P - 2) == "g1")) {
         DO(S(P) = "pull");
         E.Word_Class = 1;
@@ -43,7 +43,7 @@ Flow Stage_9::Senses_Perfects_Agreement() {
         return finish();
     }
     // Rule 321: the pending possessive stays for the next word to see.
-    if (GIVEN(E.Word_Class < 3) && WHEN(all(pending == E.Possessor_Pronoun, E.Word_Class < 3, Right_View(T_at(i), 1) == "n"))) {
+    if (WHEN_ALL(pending == E.Possessor_Pronoun, FACT(E.Word_Class < 3), Right_View(T_at(i), 1) == "n")) {
         Finish_Word_Case(E);
         DO(S(P) = pending + " " + S(P));
         return finish("88");
@@ -57,7 +57,7 @@ Flow Stage_9::Senses_Perfects_Agreement() {
         }
     }
     // Rule 326.
-    if (GIVEN(right("03") && S_at(P) == "its") && WHEN(all(right("03"), S_at(P) == "its"))) {
+    if (WHEN_ALL(FACT(right("03")), FACT(S_at(P) == "its"))) {
         DO(S(P) = "it");
         E.Word_Class = 29;
     }
@@ -68,7 +68,7 @@ Flow Stage_9::Senses_Perfects_Agreement() {
         (WHEN(S_at(P - 2) == "is not") || WHEN(S_at(P - 2) == "are not")))
         DO(set_C(P - 2, "95"));
     // Rule 329: the road number is consumed.
-    if (GIVEN(S_at(P) == "highway") && WHEN(all(S_at(P) == "highway", Right_View(T_in(i + 2), 4) == ":lla"))) {
+    if (WHEN_ALL(FACT(S_at(P) == "highway"), Right_View(T_in(i + 2), 4) == ":lla")) {
         DO(S(P) = "on the highway number " + Left(T(i + 2), Len(T(i + 2)) - 4));
         i += 2;
         E.Word_Class = 8;
@@ -87,23 +87,21 @@ Flow Stage_9::Senses_Perfects_Agreement() {
         }
     }
     // Rule 331.
-    if (GIVEN(right("01") && E.Previous_Plural_Flag == 0 && E.Word_Class == 3 && E.Verb_Form_Code == 0 &&
-              pending.empty() && T_at(i + 1) != " ") &&
-        WHEN(all(right("01"), E.Previous_Plural_Flag == 0, E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(),
-                 T_at(i + 1) != " "))) {
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Previous_Plural_Flag == 0), FACT(E.Word_Class == 3),
+                 FACT(E.Verb_Form_Code == 0), FACT(pending.empty()), FACT(T_at(i + 1) != " "))) {
         E.Word_Class = 1;
         Make_English_Plural(E);
         return finish("03");
     }
     // Rule 332.
-    if (GIVEN(right("01") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(), Left_View(S_at(P), 3) == "be "))) {
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code == 0), FACT(pending.empty()),
+                 Left_View(S_at(P), 3) == "be ")) {
         if (E.Previous_Plural_Flag == 0) DO(S(P) = stage::replace_whole_words(S(P), "be ", "is "));
         if (E.Previous_Plural_Flag > 0) DO(S(P) = stage::replace_whole_words(S(P), "be ", "are "));
     }
     // Rule 333: "are" of "olevat" before a plural noun leaves the output.
-    if (GIVEN(S_at(P) == "are" && T_at(i) == "olevat" && E.Previous_Plural_Flag == 0) &&
-        WHEN(all(S_at(P) == "are", T_at(i) == "olevat", E.Previous_Plural_Flag == 0, Right_View(T_in(i + 2), 1) == "t")) &&
+    if (WHEN_ALL(FACT(S_at(P) == "are"), FACT(T_at(i) == "olevat"), FACT(E.Previous_Plural_Flag == 0),
+                 Right_View(T_in(i + 2), 1) == "t") &&
         back(2))
         return finish();
     return Flow::Go_On;

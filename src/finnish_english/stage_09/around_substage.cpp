@@ -10,12 +10,12 @@ namespace kv::stage_9 {
 
 Flow Stage_9::Before_Sub_Stage() {
     // Rule 228.
-    if (GIVEN(S_at(P) == "moment" && P == 1 && T_at(i + 1) != " ") && WHEN(all(S_at(P) == "moment", P == 1, T_at(i + 1) != " "))) {
+    if (WHEN_ALL(FACT(S_at(P) == "moment"), FACT(P == 1), FACT(T_at(i + 1) != " "))) {
         DO(S(P) = "just a minute");
         E.Word_Class = 8;
     }
     // Rule 229.
-    if (GIVEN(T_at(i) == "sateet" && S_at(P) == "rain") && WHEN(all(T_at(i) == "sateet", S_at(P) == "rain"))) {
+    if (WHEN_ALL(FACT(T_at(i) == "sateet"), FACT(S_at(P) == "rain"))) {
         E.Word_Class = 1;
         E.Plural_Flag = 1;
     }
@@ -45,8 +45,8 @@ Flow Stage_9::After_Sub_Stage() {
     // Rule 236.
     if (in_list(E.Current_Source_Token, E.Finnish_Postpositions) && E.Word_Class != 3) E.Word_Class = 81;
     // Rule 237: what the name phrase does is left to the rules after.
-    if (GIVEN(pending.empty() && E.Word_Class < 3) &&
-        WHEN(all(pending.empty(), E.Word_Class < 3, capitalised(T_in(i + 2)), Same_Lower_Case(S_at(P), T_at(i))))) {
+    if (WHEN_ALL(FACT(pending.empty()), FACT(E.Word_Class < 3), capitalised(T_in(i + 2)),
+                 Same_Lower_Case(S_at(P), T_at(i)))) {
         Finish_Word_Case(E);
         Join_Name_Phrase(E);
     }
@@ -65,7 +65,7 @@ Flow Stage_9::After_Sub_Stage() {
         return finish("03");
     }
     // Rule 241.
-    if (GIVEN(right("01") && G_at(P) > 0) && WHEN(all(right("01"), G_at(P) > 0, capitalised(E.Current_Source_Token))) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(G_at(P) > 0), capitalised(E.Current_Source_Token)) &&
         WHEN(all(InStr(S_at(P - 2), " ") > 0, capitalised(S_at(P - 2)), G_at(P - 2) == 0))) {
         Finish_Word_Case(E);
         DO(set_M(P, "g1"));
@@ -73,8 +73,8 @@ Flow Stage_9::After_Sub_Stage() {
     }
     // Rule 242: "is not" at the end of the sentence goes into the noun's
     // slot, which keeps its code.
-    if (GIVEN(right("01") && S_at(P) == "is not" && E.Previous_Pending_Word.empty()) &&
-        WHEN(all(right("01"), S_at(P) == "is not", i + 2 >= E.Source_Count, E.Previous_Pending_Word.empty()))) {
+    if (WHEN_ALL(FACT(right("01")), FACT(S_at(P) == "is not"), i + 2 >= E.Source_Count,
+                 FACT(E.Previous_Pending_Word.empty()))) {
         if (P == 3) DO(S(1) = LCase(S(1)));
         Text phrase;
         bool read = false;

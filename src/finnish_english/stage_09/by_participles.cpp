@@ -31,7 +31,7 @@ void Take_Object(Stage_9& R, const Verb_With_Object& v) {
 
 Flow Stage_9::Genitive_Merges_Names_By_Participles() {
     // Rule 115.
-    if (GIVEN(P > 2 && S_at(P) == "side") && WHEN(all(P > 2, S_at(P) == "side")) && WHEN(Val(T_at(i - 2)) > 0))
+    if (WHEN_ALL(FACT(P > 2), FACT(S_at(P) == "side")) && WHEN(Val(T_at(i - 2)) > 0))
         DO(S(P) = "page");
     // Rule 116.
     if (C == "010305" && E.Word_Class < 3 && WHEN(G_at(P) == 0) && pending.empty() && restructured()) return finish();
@@ -40,7 +40,7 @@ Flow Stage_9::Genitive_Merges_Names_By_Participles() {
             E.Previous_Pending_Word != "to"))
         DO(set_M(P - 2, "  "));
     // Rule 118: the joined slot is a genitive noun.
-    if (GIVEN(right("98") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("98"), E.Word_Class < 3, G_at(P) > 0))) {
+    if (WHEN_ALL(FACT(right("98")), FACT(E.Word_Class < 3), FACT(G_at(P) > 0))) {
         Finish_Word_Case(E);
         if (join()) {
             DO(G(P + 2) = 0);
@@ -50,7 +50,7 @@ Flow Stage_9::Genitive_Merges_Names_By_Participles() {
         }
     }
     // Rule 119.
-    if (GIVEN(P > 2 && S_at(P) == "older") && WHEN(all(P > 2, S_at(P) == "older")) && WHEN(Val(T_at(i - 2)) > 0)) {
+    if (WHEN_ALL(FACT(P > 2), FACT(S_at(P) == "older")) && WHEN(Val(T_at(i - 2)) > 0)) {
         DO(S(P) = "parent");
         E.Word_Class = 1;
         E.Plural_Flag = 1;
@@ -64,7 +64,7 @@ Flow Stage_9::Genitive_Merges_Names_By_Participles() {
         return finish();
     }
     // Rule 123.
-    if (GIVEN(S_at(P) == "opposition" && G_at(P) > 0) && WHEN(all(S_at(P) == "opposition", G_at(P) > 0))) {
+    if (WHEN_ALL(FACT(S_at(P) == "opposition"), FACT(G_at(P) > 0))) {
         code("01");
         DO(set_M(P, "g1"));
         return finish();
@@ -79,8 +79,7 @@ Flow Stage_9::Genitive_Merges_Names_By_Participles() {
     // Rule 126.
     if (WHEN(S_at(P) == "in the years")) return finish("05");
     // Rule 127: the phrase goes on uncoded in the previous word's slot.
-    if (GIVEN(right("0301") && E.Word_Class == 5 && G_at(P) > 0 && E.Plural_Flag == 0) &&
-        WHEN(all(right("0301"), E.Word_Class == 5, G_at(P) > 0, E.Plural_Flag == 0)) &&
+    if (WHEN_ALL(FACT(right("0301")), FACT(E.Word_Class == 5), FACT(G_at(P) > 0), FACT(E.Plural_Flag == 0)) &&
         WHEN(all(M(P - 2) == "g1", E.Previous_Plural_Flag == 0))) {
         Finish_Word_Case(E);
         Text phrase;
@@ -92,8 +91,7 @@ Flow Stage_9::Genitive_Merges_Names_By_Participles() {
         }
     }
     // Rule 128: the joined name goes on uncoded, a genitive.
-    if (GIVEN(right("01") && G_at(P) > 0 && E.Previous_Pending_Word.empty()) &&
-        WHEN(all(right("01"), capitalised(T_at(i)), G_at(P) > 0, E.Previous_Pending_Word.empty())) &&
+    if (WHEN_ALL(FACT(right("01")), capitalised(T_at(i)), FACT(G_at(P) > 0), FACT(E.Previous_Pending_Word.empty())) &&
         WHEN(all(G_at(P - 2) == 0, capitalised(T_at(i - 2))))) {
         Finish_Word_Case(E);
         if (join()) {
@@ -104,9 +102,9 @@ Flow Stage_9::Genitive_Merges_Names_By_Participles() {
     }
     // Rule 129: after a comparative the participle joins it and takes its
     // code's place.
-    if (GIVEN(P > 2 && E.Word_Class == 3) && WHEN(all(P > 2, E.Word_Class == 3, Right_View(S_at(P), 3) == " by"))) {
-        if (GIVEN(E.Previous_Word_Class == 5) &&
-            WHEN(all(E.Previous_Word_Class == 5, in_list(Right_View(T_at(i - 2), 4), " mman mm\xE4n mmin "))) && join())
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Word_Class == 3), Right_View(S_at(P), 3) == " by")) {
+        if (WHEN_ALL(FACT(E.Previous_Word_Class == 5),
+                     in_list(Right_View(T_at(i - 2), 4), " mman mm\xE4n mmin ")) && join())
             cut();
         code("03");
         DO(set_M(P, "pp"));
@@ -119,13 +117,13 @@ Flow Stage_9::Genitive_Merges_Names_By_Participles() {
     // Rule 131.
     Take_Object(*this, Take_Into_Consideration);
     // Rule 132.
-    if (GIVEN(P == 1 && S_at(P) == "peninsula") && WHEN(all(P == 1, S_at(P) == "peninsula"))) {
+    if (WHEN_ALL(FACT(P == 1), FACT(S_at(P) == "peninsula"))) {
         DO(S(P) = "niemi");
         E.Word_Class = 2;
     }
     // Rule 133: the joined slot keeps the previous verb's code.
-    if (GIVEN(right("03") && E.Previous_Verb_Form_Code == 2) &&
-        WHEN(all(right("03"), E.Previous_Verb_Form_Code == 2, Left_View(S_at(P), 8) == "to have ")) && join())
+    if (WHEN_ALL(FACT(right("03")), FACT(E.Previous_Verb_Form_Code == 2),
+                 Left_View(S_at(P), 8) == "to have ") && join())
         return finish();
     return Flow::Go_On;
 }

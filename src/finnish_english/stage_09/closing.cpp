@@ -12,7 +12,7 @@ namespace kv::stage_9 {
 
 Flow Stage_9::Closing_Rules() {
     // Rule 345: the joined slot keeps the numeral's code, marked g1.
-    if (GIVEN(right("05") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("05"), E.Word_Class < 3, G_at(P) > 0)) &&
+    if (WHEN_ALL(FACT(right("05")), FACT(E.Word_Class < 3), FACT(G_at(P) > 0)) &&
         WHEN(M(P - 2) == "Nu")) {
         Finish_Word_Case(E);
         if (join()) {
@@ -22,8 +22,7 @@ Flow Stage_9::Closing_Rules() {
     }
     // Rules 346 and 347.
     if (WHEN(InStr(S_at(P), " person ") > 0)) DO(S(P) = stage::replace_whole_words(S(P), " person ", " "));
-    if (GIVEN(E.Word_Class == 3 && T_at(i + 1) != " ") &&
-        WHEN(all(E.Word_Class == 3, Right_View(S_at(P), 3) == " on", T_at(i + 1) != " ")))
+    if (WHEN_ALL(FACT(E.Word_Class == 3), Right_View(S_at(P), 3) == " on", FACT(T_at(i + 1) != " ")))
         DO(S(P) = stage::replace_whole_words(S(P), " on", ""));
     // Rule 348.
     if (right("98") && Right_View(pending, 4) == " his") DO(S(P - 2) = "");
@@ -36,8 +35,8 @@ Flow Stage_9::Closing_Rules() {
         return finish("03");
     }
     // Rule 350.
-    if (GIVEN(right("01") && E.Word_Class == 3 && E.Plural_Flag > 0 && T_at(i + 1) != " ") &&
-        WHEN(all(right("01"), E.Word_Class == 3, E.Plural_Flag > 0, T_at(i + 1) != " ")) && E.Held_Verb.empty()) {
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class == 3), FACT(E.Plural_Flag > 0),
+                 FACT(T_at(i + 1) != " ")) && E.Held_Verb.empty()) {
         Make_English_Plural(E);
         return finish("03");
     }
@@ -48,8 +47,7 @@ Flow Stage_9::Closing_Rules() {
         DO(set_C(P - 2, "88"));
     }
     // Rule 352.
-    if (GIVEN(P > 2 && E.Previous_Word_Class == 5) &&
-        WHEN(all(P > 2, E.Previous_Word_Class == 5, Left_View(S_at(P), 13) == "to have been ")) &&
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Previous_Word_Class == 5), Left_View(S_at(P), 13) == "to have been ") &&
         WHEN(Right_View(S_at(P - 2), 2) == "ly")) {
         DO(S(P) = stage::replace_whole_words(S(P), "to have been ", ""));
         E.Word_Class = 5;
@@ -58,8 +56,8 @@ Flow Stage_9::Closing_Rules() {
         DO(set_M(P - 2, "g1"));
     }
     // Rule 353: the noun goes before "is not", coded 88.
-    if (GIVEN(right("78") && E.Word_Class < 3 && G_at(P) == 0 && pending.empty()) &&
-        WHEN(all(right("78"), E.Word_Class < 3, G_at(P) == 0, pending.empty())) && WHEN(S_at(P - 2) == "is not")) {
+    if (WHEN_ALL(FACT(right("78")), FACT(E.Word_Class < 3), FACT(G_at(P) == 0),
+                 FACT(pending.empty())) && WHEN(S_at(P - 2) == "is not")) {
         Finish_Word_Case(E);
         Text phrase;
         bool read = false;
@@ -70,7 +68,7 @@ Flow Stage_9::Closing_Rules() {
         }
     }
     // Rule 354.
-    if (GIVEN(right("05") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("05"), E.Word_Class < 3, G_at(P) > 0)) &&
+    if (WHEN_ALL(FACT(right("05")), FACT(E.Word_Class < 3), FACT(G_at(P) > 0)) &&
         WHEN(M(P - 2) == "g1")) {
         Finish_Word_Case(E);
         if (join()) {
@@ -79,17 +77,16 @@ Flow Stage_9::Closing_Rules() {
         }
     }
     // Rule 355: the noun's slot, which keeps its code, takes the -ing form.
-    if (GIVEN(right("01") && E.Previous_Pending_Word.empty() && T_at(i + 1) != " ") &&
-        WHEN(all(right("01"), Left_View(S_at(P), 3) == "by ", Right_View(S_at(P), 3) == "ing", E.Previous_Pending_Word.empty(),
-                 T_at(i + 1) != " "))) {
+    if (WHEN_ALL(FACT(right("01")), Left_View(S_at(P), 3) == "by ", Right_View(S_at(P), 3) == "ing",
+                 FACT(E.Previous_Pending_Word.empty()), FACT(T_at(i + 1) != " "))) {
         Text phrase;
         bool read = false;
         DO(phrase = S(P) + " the " + S(P - 2); read = true);
         if (read && move_to(2, phrase)) return finish();
     }
     // Rule 356.
-    if (GIVEN(right("01") && E.Word_Class < 3 && E.Previous_Word_Class < 3 && G_at(P) > 0) &&
-        WHEN(all(right("01"), E.Word_Class < 3, E.Previous_Word_Class < 3, G_at(P) > 0)) && WHEN(M(P - 2) == "g1")) {
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(E.Previous_Word_Class < 3),
+                 FACT(G_at(P) > 0)) && WHEN(M(P - 2) == "g1")) {
         Finish_Word_Case(E);
         if (join()) return finish();
     }
@@ -99,11 +96,10 @@ Flow Stage_9::Closing_Rules() {
         DO(set_C(P - 2, "88"));
     // Rule 359: the -ing form of a partitive -minen noun after a genitive;
     // before a postposition the Finnish order stays.
-    if (GIVEN(P > 2 && E.Previous_Word_Class < 3 && E.Word_Class < 3) &&
-        WHEN(all(P > 2, E.Previous_Word_Class < 3, E.Word_Class < 3, Right_View(S_at(P), 3) == "ing",
-                 in_list(Right_View(T_at(i), 5), " mista mist\xE4 "))) &&
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Previous_Word_Class < 3), FACT(E.Word_Class < 3), Right_View(S_at(P), 3) == "ing",
+                 in_list(Right_View(T_at(i), 5), " mista mist\xE4 ")) &&
         WHEN(M(P - 2) == "g1")) {
-        if (GIVEN(T_at(i + 1) == " ") && WHEN(all(T_at(i + 1) == " ", in_list(T_in(i + 2), E.Finnish_Postpositions)))) {
+        if (WHEN_ALL(FACT(T_at(i + 1) == " "), in_list(T_in(i + 2), E.Finnish_Postpositions))) {
             if (join()) return finish();
         } else {
             Text phrase;
@@ -117,9 +113,8 @@ Flow Stage_9::Closing_Rules() {
         }
     }
     // Rule 360: "from", the -ing form of an elative -minen noun, the genitive.
-    if (GIVEN(right("01") && E.Word_Class < 3 && pending == "from") &&
-        WHEN(all(right("01"), E.Word_Class < 3, pending == "from", Right_View(S_at(P), 3) == "ing",
-                 in_list(Right_View(T_at(i), 7), " misesta misest\xE4 "))) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(pending == "from"), Right_View(S_at(P), 3) == "ing",
+                 in_list(Right_View(T_at(i), 7), " misesta misest\xE4 ")) &&
         (WHEN(M(P - 2) == "g1") || WHEN(Left_View(S_at(P - 2), 3) == "to "))) {
         Text phrase;
         bool read = false;

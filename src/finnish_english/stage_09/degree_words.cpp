@@ -44,7 +44,7 @@ Flow Stage_9::Negation_Degree_Words_Senses() {
     // Rules 272 to 279.
     if (Word_Fixes() == Flow::Finished) return Flow::Finished;
     // Rule 280: "kiinni" is taken with the verb.
-    if (GIVEN(S_at(P) == "go" && T_in(i + 4) == "kiinni") && WHEN(all(S_at(P) == "go", T_in(i + 4) == "kiinni"))) {
+    if (WHEN_ALL(FACT(S_at(P) == "go"), FACT(T_in(i + 4) == "kiinni"))) {
         DO(S(P) = "be closed");
         DO(T(i + 4) = "");
     }
@@ -54,13 +54,12 @@ Flow Stage_9::Negation_Degree_Words_Senses() {
         return finish();
     }
     // Rule 282.
-    if (GIVEN(S_at(P) == "then" && T_at(i) == "sitten") &&
-        WHEN(all(S_at(P) == "then", T_at(i) == "sitten", Left_View(T_in(i + 4), 4) == "krii")))
+    if (WHEN_ALL(FACT(S_at(P) == "then"), FACT(T_at(i) == "sitten"), Left_View(T_in(i + 4), 4) == "krii"))
         DO(S(P) = "since the");
     // Rule 283.
     if (right("01")) {
         for (const Verb_Reading& v : Verb_Readings) {
-            if (GIVEN(G_at(P - 2) == 0) && WHEN(all(G_at(P - 2) == 0, E.Current_Source_Token == v.token))) {
+            if (WHEN_ALL(FACT(G_at(P - 2) == 0), E.Current_Source_Token == v.token)) {
                 DO(S(P) = v.verb);
                 E.Word_Class = 3;
                 E.Plural_Flag = 1;
@@ -68,7 +67,7 @@ Flow Stage_9::Negation_Degree_Words_Senses() {
         }
     }
     // Rule 284: "prosenttiin" is consumed.
-    if (GIVEN(T_in(i + 2) == "prosenttiin") && WHEN(all(stage::ends_in_digit(S_at(P)), T_in(i + 2) == "prosenttiin"))) {
+    if (WHEN_ALL(stage::ends_in_digit(S_at(P)), FACT(T_in(i + 2) == "prosenttiin"))) {
         DO(S(P) = S(P) + " per cent");
         pending = "to";
         E.Word_Class = 2;

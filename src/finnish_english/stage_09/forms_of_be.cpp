@@ -20,16 +20,15 @@ constexpr Negated_Be Negated_Bes[] = {{"is not", "has not"}, {"are not", "have n
 
 Flow Stage_9::Forms_Of_Be_Question_Verbs() {
     // Rule 148.
-    if (GIVEN(right("01") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(), Left_View(S_at(P), 3) == "be "))) {
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code == 0), FACT(pending.empty()),
+                 Left_View(S_at(P), 3) == "be ")) {
         const Text form = E.Previous_Plural_Flag > 0 ? "are " : "is ";
         DO(S(P) = stage::replace_whole_words(S(P), "be ", form));
         return finish("03");
     }
     // Rule 149: the held question verb goes with its subject.
     if (all(P > 4, right("01"), !E.Held_Question_Verb.empty())) {
-        if (GIVEN(S_at(P - 4) == "do" && E.Previous_Plural_Flag == 0) &&
-            WHEN(all(S_at(P - 4) == "do", E.Previous_Plural_Flag == 0)))
+        if (WHEN_ALL(FACT(S_at(P - 4) == "do"), FACT(E.Previous_Plural_Flag == 0)))
             DO(S(P - 4) = "does");
         DO(S(P - 2) = S(P - 2) + " " + E.Held_Question_Verb);
         E.Held_Question_Verb.clear();
@@ -45,20 +44,18 @@ Flow Stage_9::Forms_Of_Be_Question_Verbs() {
         return finish();
     }
     // Rule 151.
-    if (GIVEN(S_at(P) == "be" && E.Current_Source_Token == "olivat") &&
-        WHEN(all(S_at(P) == "be", E.Current_Source_Token == "olivat"))) {
+    if (WHEN_ALL(FACT(S_at(P) == "be"), FACT(E.Current_Source_Token == "olivat"))) {
         DO(S(P) = "were");
         return finish("95");
     }
     // Rule 152.
-    if (GIVEN(S_at(P) == "rose" && T_at(i) == "nousi") && WHEN(all(S_at(P) == "rose", T_at(i) == "nousi"))) {
+    if (WHEN_ALL(FACT(S_at(P) == "rose"), FACT(T_at(i) == "nousi"))) {
         DO(S(P) = "rise");
         E.Word_Class = 3;
         E.Verb_Form_Code = 1;
     }
     // Rule 153.
-    if (GIVEN(right("01") && S_at(P) == "permit" && T_at(i) == "lupaa") &&
-        WHEN(all(right("01"), S_at(P) == "permit", T_at(i) == "lupaa")) && WHEN(M(P - 2) == "  ")) {
+    if (WHEN_ALL(FACT(right("01")), FACT(S_at(P) == "permit"), FACT(T_at(i) == "lupaa")) && WHEN(M(P - 2) == "  ")) {
         DO(S(P) = "promise");
         E.Word_Class = 3;
         E.Plural_Flag = 1;
@@ -69,13 +66,12 @@ Flow Stage_9::Forms_Of_Be_Question_Verbs() {
         DO(set_M(P - 2, "  "));
     }
     // Rule 155.
-    if (GIVEN(right("01") && S_at(P) == "group" && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(right("01"), S_at(P) == "group", pending.empty(), G_at(P) == 0)) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(S_at(P) == "group"), FACT(pending.empty()), FACT(G_at(P) == 0)) &&
         WHEN(all(capitalised(S_at(P - 2)), G_at(P - 2) > 0)))
         DO(S(P) = "troop");
     // Rule 156.
-    if (GIVEN(right("01") && S_at(P) == "action" && E.Previous_Pending_Word.empty() && T_at(i) == "toimi") &&
-        WHEN(all(right("01"), S_at(P) == "action", E.Previous_Pending_Word.empty(), T_at(i) == "toimi")) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(S_at(P) == "action"), FACT(E.Previous_Pending_Word.empty()),
+                 FACT(T_at(i) == "toimi")) &&
         WHEN(G_at(P - 2) == 0)) {
         DO(S(P) = "function");
         E.Word_Class = 3;

@@ -40,7 +40,7 @@ void Clear_Joined_Genitive(Stage_9& R) {
 Flow Stage_9::Genitive_Phrases_Perfects_Numbers() {
     // Rules 27 to 29.
     for (const Genitive_Phrase& g : Genitive_Phrases) {
-        if (GIVEN(right("01")) && WHEN(all(right("01"), S_at(P) == g.phrase)) && WHEN(G_at(P - 2) > 0)) {
+        if (WHEN_ALL(FACT(right("01")), S_at(P) == g.phrase) && WHEN(G_at(P - 2) > 0)) {
             Text phrase;
             DO(phrase = S(P) + g.link + S(P - 2));
             if (move_to(2, phrase)) {
@@ -50,23 +50,22 @@ Flow Stage_9::Genitive_Phrases_Perfects_Numbers() {
         }
     }
     // Rule 30.
-    if (GIVEN(right("01")) && WHEN(all(right("01"), Right_View(S_at(P), 3) == "ing", Right_View(T_at(i), 5) == "misen")) &&
+    if (WHEN_ALL(FACT(right("01")), Right_View(S_at(P), 3) == "ing", Right_View(T_at(i), 5) == "misen") &&
         WHEN(G_at(P - 2) > 0) && join()) {
         Clear_Joined_Genitive(*this);
         return finish();
     }
     // Rule 31: the verb, " an " and the phrase; the noun stays after them in
     // its slot, which becomes the current one with its code.
-    if (GIVEN(right("0301") && S_at(P) == "about-turn") && WHEN(all(right("0301"), S_at(P) == "about-turn")) && P > 4) {
+    if (WHEN_ALL(FACT(right("0301")), FACT(S_at(P) == "about-turn")) && P > 4) {
         DO(S(P - 4) = S(P - 4) + " an " + S(P));
         if (back(2)) return finish();
     }
     // Rule 32.
-    if (GIVEN(right("0301") && E.Word_Class == 5 && G_at(P) > 0) &&
-        WHEN(all(right("0301"), E.Word_Class == 5, G_at(P) > 0)) && WHEN(G_at(P - 2) > 0))
+    if (WHEN_ALL(FACT(right("0301")), FACT(E.Word_Class == 5), FACT(G_at(P) > 0)) && WHEN(G_at(P - 2) > 0))
         DO(set_C(P - 2, "88"));
     // Rules 33 and 34: the current word's translation gives way.
-    if (GIVEN(right("01") && T_at(i) == "tilalle") && WHEN(all(right("01"), T_at(i) == "tilalle")) && WHEN(G_at(P - 2) > 0)) {
+    if (WHEN_ALL(FACT(right("01")), FACT(T_at(i) == "tilalle")) && WHEN(G_at(P - 2) > 0)) {
         Text phrase;
         DO(phrase = "in place of " + S(P - 2));
         if (move_to(2, phrase)) {
@@ -74,7 +73,7 @@ Flow Stage_9::Genitive_Phrases_Perfects_Numbers() {
             return finish();
         }
     }
-    if (GIVEN(right("01") && S_at(P) == "when intervening") && WHEN(all(right("01"), S_at(P) == "when intervening")) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(S_at(P) == "when intervening")) &&
         WHEN(G_at(P - 2) > 0)) {
         Text phrase;
         DO(phrase = "when lacking " + S(P - 2));
@@ -84,8 +83,8 @@ Flow Stage_9::Genitive_Phrases_Perfects_Numbers() {
         }
     }
     // Rule 35.
-    if (GIVEN(right("01") && S_at(P) == "foster child" && E.Previous_Pending_Word.empty()) &&
-        WHEN(all(right("01"), S_at(P) == "foster child", E.Previous_Pending_Word.empty())) && WHEN(G_at(P - 2) == 0)) {
+    if (WHEN_ALL(FACT(right("01")), FACT(S_at(P) == "foster child"),
+                 FACT(E.Previous_Pending_Word.empty())) && WHEN(G_at(P - 2) == 0)) {
         DO(S(P) = "grow");
         E.Word_Class = 3;
         E.Verb_Form_Code = 1;
@@ -101,14 +100,14 @@ Flow Stage_9::Genitive_Phrases_Perfects_Numbers() {
         }
     }
     // Rule 37.
-    if (GIVEN(!E.Held_Verb.empty()) && WHEN(all(in_list(S_at(P), " do does did "), !E.Held_Verb.empty())))
+    if (WHEN_ALL(in_list(S_at(P), " do does did "), FACT(!E.Held_Verb.empty())))
         return finish("88");
     // Rule 38.
-    if (GIVEN(P > 2 && E.Word_Class == 3) && WHEN(all(P > 2, E.Word_Class == 3, E.Headword == T_at(i))) &&
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Word_Class == 3), E.Headword == T_at(i)) &&
         WHEN(Right_View(S_at(P - 2), 3) == " be"))
         E.Verb_Form_Code = 2;
     // Rule 39.
-    if (GIVEN(S_at(P) == "year" && T_at(i) == "vuoteen" && P > 2) && WHEN(all(S_at(P) == "year", T_at(i) == "vuoteen", P > 2)) &&
+    if (WHEN_ALL(FACT(S_at(P) == "year"), FACT(T_at(i) == "vuoteen"), FACT(P > 2)) &&
         WHEN(Val(T_at(i - 2)) > 0)) {
         E.Plural_Flag = 1;
         E.Dictionary_Class = 1;
@@ -116,8 +115,8 @@ Flow Stage_9::Genitive_Phrases_Perfects_Numbers() {
         pending = "for";
     }
     // Rule 40.
-    if (GIVEN(right("05") && G_at(P) == 0 && pending.empty()) &&
-        WHEN(all(Val(S_at(P)) > 0, right("05"), G_at(P) == 0, pending.empty())) && WHEN(M(P - 2) == "  ") && join()) {
+    if (WHEN_ALL(Val(S_at(P)) > 0, FACT(right("05")), FACT(G_at(P) == 0),
+                 FACT(pending.empty())) && WHEN(M(P - 2) == "  ") && join()) {
         DO(set_M(P, "Nu"));
         return finish();
     }

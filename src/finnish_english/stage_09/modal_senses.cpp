@@ -15,11 +15,10 @@ Flow Stage_9::Negation_Modals_Senses() {
         DO(T(E.Source_Count - 1) = "");
     }
     // Rule 335: "it" before "että" leaves the output.
-    if (GIVEN(S_at(P) == "it" && T_in(i + 2) == "ett\xE4") && WHEN(all(S_at(P) == "it", T_in(i + 2) == "ett\xE4")) && back(2))
+    if (WHEN_ALL(FACT(S_at(P) == "it"), FACT(T_in(i + 2) == "ett\xE4")) && back(2))
         return finish();
     // Rule 336.
-    if (GIVEN(S_at(P) == "play" && E.Current_Source_Token == "pelk\xE4\xE4") &&
-        WHEN(all(S_at(P) == "play", E.Current_Source_Token == "pelk\xE4\xE4"))) {
+    if (WHEN_ALL(FACT(S_at(P) == "play"), FACT(E.Current_Source_Token == "pelk\xE4\xE4"))) {
         DO(S(P) = "fear");
         E.Word_Class = 3;
         E.Plural_Flag = 1;
@@ -38,8 +37,8 @@ Flow Stage_9::Negation_Modals_Senses() {
     // Rule 338.
     if (E.Word_Class == 3 && pending == "would be") E.Verb_Form_Code = 2;
     // Rule 339.
-    if (GIVEN(right("01") && S_at(P) == "station" && T_at(i) == "asema") &&
-        WHEN(all(right("01"), S_at(P) == "station", T_at(i) == "asema")) && WHEN(stage::not_upper_first(T_at(i - 2))))
+    if (WHEN_ALL(FACT(right("01")), FACT(S_at(P) == "station"),
+                 FACT(T_at(i) == "asema")) && WHEN(stage::not_upper_first(T_at(i - 2))))
         DO(S(P) = "position");
     // Rule 340.
     if (right("98") && pending == E.Possessor_Pronoun) DO(pending = S(P - 2));
@@ -47,7 +46,7 @@ Flow Stage_9::Negation_Modals_Senses() {
     if (all(P > 2, E.Word_Class == 5) && WHEN(S_at(P - 2) == "ice")) DO(S(P - 2) = "remain");
     if (all(P > 2, E.Word_Class == 5, pending.empty()) && WHEN(S_at(P - 2) == "must not")) DO(S(P - 2) = "does not get");
     // Rule 343.
-    if (GIVEN(P > 4 && E.Word_Class == 3 && S_at(P) == "show") && WHEN(all(P > 4, E.Word_Class == 3, S_at(P) == "show")) &&
+    if (WHEN_ALL(FACT(P > 4), FACT(E.Word_Class == 3), FACT(S_at(P) == "show")) &&
         WHEN(stage::in_list_lower(S_at(P - 4), " what where when why how ")))
         DO(S(P) = "look");
     // Rule 344: the negation verb (its code at a code position) is emptied.

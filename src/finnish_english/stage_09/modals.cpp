@@ -17,19 +17,18 @@ constexpr Clause_End Clause_Ends[] = {{"010301", "prptg1"}, {"010305", "prpt  "}
 
 Flow Stage_9::Modals_Infinitives_Joins() {
     // Rule 14.
-    if (GIVEN(S_at(P) == "can" && T_at(i) == "voi") && WHEN(all(S_at(P) == "can", T_at(i) == "voi"))) return finish("95");
+    if (WHEN_ALL(FACT(S_at(P) == "can"), FACT(T_at(i) == "voi"))) return finish("95");
     // Rule 15.
     if (all(P > 4, E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty()) &&
         WHEN(in_list(S_at(P - 4), " can could would should must ")))
         return finish("03");
     // Rule 16.
-    if (GIVEN(T_at(i + 1) == " " && !pending.empty()) &&
-        WHEN(all(T_at(i + 1) == " ", !pending.empty(), in_list(Right_View(T_at(i), 3), " lla ll\xE4 "))) &&
+    if (WHEN_ALL(FACT(T_at(i + 1) == " "), FACT(!pending.empty()), in_list(Right_View(T_at(i), 3), " lla ll\xE4 ")) &&
         WHEN(in_list(T_at(i + 2), " on ovat oli olivat ")))
         pending = "on";
     // Rule 17.
-    if (GIVEN(right("05") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(right("05"), E.Word_Class < 3, pending.empty(), G_at(P) == 0)) && WHEN(S_at(P - 2) == "former")) {
+    if (WHEN_ALL(FACT(right("05")), FACT(E.Word_Class < 3), FACT(pending.empty()),
+                 FACT(G_at(P) == 0)) && WHEN(S_at(P - 2) == "former")) {
         Finish_Word_Case(E);
         if (join()) {
             DO(set_C(P, "01"));
@@ -38,8 +37,8 @@ Flow Stage_9::Modals_Infinitives_Joins() {
     }
     // Rules 18 and 19.
     for (const Clause_End& end : Clause_Ends) {
-        if (GIVEN(E.Word_Class < 3 && pending.empty() && G_at(P) == 0 && T_at(i + 1) != " ") &&
-            WHEN(all(right(end.codes), E.Word_Class < 3, pending.empty(), G_at(P) == 0, T_at(i + 1) != " ")) &&
+        if (WHEN_ALL(right(end.codes), FACT(E.Word_Class < 3), FACT(pending.empty()), FACT(G_at(P) == 0),
+                     FACT(T_at(i + 1) != " ")) &&
             WHEN(Mid(E.Word_Marks, P - 6, 6) == end.marks) && restructured())
             return finish();
     }
@@ -52,7 +51,8 @@ Flow Stage_9::Modals_Infinitives_Joins() {
         }
     }
     // Rule 21.
-    if (GIVEN(P > 2) && WHEN(all(Left_View(S_at(P), 8) == "to have ", P > 2)) && WHEN(Left_View(S_at(P - 2), 3) == "is ") && join())
+    if (WHEN_ALL(Left_View(S_at(P), 8) == "to have ",
+                 FACT(P > 2)) && WHEN(Left_View(S_at(P - 2), 3) == "is ") && join())
         return finish();
     // Rule 22.
     if (plain_verb && WHEN(Right_View(S_at(P - 2), 3) == " to")) return finish("03");
@@ -62,22 +62,20 @@ Flow Stage_9::Modals_Infinitives_Joins() {
         return finish("03");
     }
     // Rule 24.
-    if (GIVEN(right("0301") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("0301"), E.Word_Class < 3, G_at(P) > 0))) {
-        if (GIVEN(G_at(P - 2) > 0 && E.Previous_Plural_Flag == 0 && E.Plural_Flag > 0) &&
-            WHEN(all(G_at(P - 2) > 0, E.Previous_Plural_Flag == 0, E.Plural_Flag > 0)))
+    if (WHEN_ALL(FACT(right("0301")), FACT(E.Word_Class < 3), FACT(G_at(P) > 0))) {
+        if (WHEN_ALL(FACT(G_at(P - 2) > 0), FACT(E.Previous_Plural_Flag == 0), FACT(E.Plural_Flag > 0)))
             DO(set_C(P - 2, "88"));
-        if (GIVEN(G_at(P - 2) > 0 && E.Previous_Plural_Flag > 0 && E.Plural_Flag == 0) &&
-            WHEN(all(G_at(P - 2) > 0, E.Previous_Plural_Flag > 0, E.Plural_Flag == 0)))
+        if (WHEN_ALL(FACT(G_at(P - 2) > 0), FACT(E.Previous_Plural_Flag > 0), FACT(E.Plural_Flag == 0)))
             DO(set_C(P - 2, "88"));
     }
     // Rule 25.
-    if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G_at(P) == 0, capitalised(T_at(i)))) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(pending.empty()), FACT(G_at(P) == 0),
+                 capitalised(T_at(i))) &&
         WHEN(all(not_upper_first(S_at(P)), G_at(P - 2) > 0)))
         DO(set_C(P - 2, "88"));
     // Rule 26.
-    if (GIVEN(right("05") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(right("05"), E.Word_Class < 3, pending.empty(), G_at(P) == 0, not_upper_first(T_at(i)))) &&
+    if (WHEN_ALL(FACT(right("05")), FACT(E.Word_Class < 3), FACT(pending.empty()), FACT(G_at(P) == 0),
+                 not_upper_first(T_at(i))) &&
         WHEN(all(not_upper_first(S_at(P)), G_at(P - 2) == 0, M(P - 2) != "va"))) {
         Finish_Word_Case(E);
         if (join()) {

@@ -9,23 +9,22 @@ namespace kv::stage_9 {
 
 Flow Stage_9::Names_Numbers_Past_Verbs() {
     // Rule 66.
-    if (GIVEN(right("0105") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(right("0105"), E.Word_Class < 3, capitalised(T_at(i)), pending.empty(), G_at(P) == 0)) &&
+    if (WHEN_ALL(FACT(right("0105")), FACT(E.Word_Class < 3), capitalised(T_at(i)), FACT(pending.empty()),
+                 FACT(G_at(P) == 0)) &&
         i + 2 <= E.Source_Count && WHEN(all(T_at(i + 1) == " ", capitalised(T_at(i + 2)))))
         return finish("01");
     // Rule 67.
-    if (GIVEN(right("03") && E.Word_Class < 3) && WHEN(all(right("03"), E.Word_Class < 3, E.Headword == T_at(i))) &&
+    if (WHEN_ALL(FACT(right("03")), FACT(E.Word_Class < 3), E.Headword == T_at(i)) &&
         WHEN(all(S_at(P - 2) == "come", T_at(i - 2) == "tulla")))
         DO(S(P - 2) = "to become");
     // Rule 68: the previous word's code stands for the joined slot.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G_at(P) > 0) &&
-        WHEN(all(right("01"), E.Word_Class < 3, G_at(P) > 0, capitalised(T_at(i)))) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(G_at(P) > 0), capitalised(T_at(i))) &&
         WHEN(all(G_at(P - 2) > 0, capitalised(S_at(P))))) {
         Finish_Word_Case(E);
         if (join()) return finish();
     }
     // Rule 69.
-    if (GIVEN(P > 2 && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(P > 2, E.Word_Class < 3, G_at(P) > 0)) &&
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Word_Class < 3), FACT(G_at(P) > 0)) &&
         WHEN(begins_with(LCase(S_at(P - 2)), "to have "))) {
         Finish_Word_Case(E);
         Text phrase;
@@ -58,7 +57,7 @@ Flow Stage_9::Names_Numbers_Past_Verbs() {
     if (i + 2 <= E.Source_Count && WHEN(T_at(i + 2) == "saakka") && WHEN(begins_with(S_at(P), "from the ")))
         DO(S(P) = stage::replace_whole_words(S(P), "from the ", "up to the "));
     // Rule 76.
-    if (GIVEN(T_at(i + 1) == " ") && WHEN(all(begins_with(S_at(P), "to have "), T_at(i + 1) == " ")) &&
+    if (WHEN_ALL(begins_with(S_at(P), "to have "), FACT(T_at(i + 1) == " ")) &&
         WHEN(in_list(T_at(i + 2), E.Finnish_Postpositions))) {
         DO(S(P) = stage::replace_whole_words(S(P), "to have ", ""));
         E.Word_Class = 1;
@@ -71,7 +70,7 @@ Flow Stage_9::Names_Numbers_Past_Verbs() {
         E.Word_Class = 8;
     }
     // Rule 78.
-    if (GIVEN(S_at(P) == "may") && WHEN(all(S_at(P) == "may", Left_View(E.Current_Source_Token, 5) == "touko"))) DO(S(P) = "May");
+    if (WHEN_ALL(FACT(S_at(P) == "may"), Left_View(E.Current_Source_Token, 5) == "touko")) DO(S(P) = "May");
     // Rule 79.
     if (all(E.Word_Class == 3, E.Verb_Form_Code == 1, pending.empty(), E.Held_Verb.empty())) {
         Make_English_Verb_Form(E);
@@ -80,8 +79,7 @@ Flow Stage_9::Names_Numbers_Past_Verbs() {
         return finish();
     }
     // Rule 80: the joined slot keeps the previous word's code.
-    if (GIVEN(right("03") && S_at(P) == "however" && E.Previous_Verb_Form_Code == 2) &&
-        WHEN(all(right("03"), S_at(P) == "however", E.Previous_Verb_Form_Code == 2))) {
+    if (WHEN_ALL(FACT(right("03")), FACT(S_at(P) == "however"), FACT(E.Previous_Verb_Form_Code == 2))) {
         Text phrase;
         DO(phrase = "however, " + S(P - 2));
         if (move_to(2, phrase)) return finish();
@@ -90,8 +88,7 @@ Flow Stage_9::Names_Numbers_Past_Verbs() {
     // code, so that the codes stay in step with the slots.
     if (P > 4) {
         for (const char* ending : {"ta", "t\xE4"}) {
-            if (GIVEN(right("0103") && M4(P - 4) == "  pp") &&
-                WHEN(all(right("0103"), M4(P - 4) == "  pp", E.Headword + ending == T_at(i))))
+            if (WHEN_ALL(FACT(right("0103")), FACT(M4(P - 4) == "  pp"), E.Headword + ending == T_at(i)))
                 return finish("01");
         }
     }

@@ -22,9 +22,8 @@ Flow Stage_9::Infinitives_Negated_Be_Clauses() {
         WHEN(all(S_at(P - 2) == "former", E.Previous_Headword == "entist\xE4")))
         DO(S(P - 2) = "even");
     // Rule 84: the negation verb's slot is emptied and made neutral.
-    if (GIVEN(right("7801") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Ing_Form_Flag == 0 && pending.empty()) &&
-        WHEN(all(right("7801"), E.Word_Class == 3, Left_View(S_at(P), 3) == "be ", E.Verb_Form_Code == 0, E.Ing_Form_Flag == 0,
-                 pending.empty()))) {
+    if (WHEN_ALL(FACT(right("7801")), FACT(E.Word_Class == 3), Left_View(S_at(P), 3) == "be ",
+                 FACT(E.Verb_Form_Code == 0), FACT(E.Ing_Form_Flag == 0), FACT(pending.empty()))) {
         DO(S(P) = stage::replace_whole_words(S(P), "be ", "is not "));
         DO(S(P - 4) = "");
         DO(set_C(P - 4, "88"));
@@ -33,13 +32,12 @@ Flow Stage_9::Infinitives_Negated_Be_Clauses() {
     // Rule 85.
     if (right("98") && Right_View(pending, 6) == " their") pending = stage::replace_whole_words(pending, " their", "");
     // Rule 86.
-    if (GIVEN(right("05") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("05"), E.Word_Class < 3, G_at(P) > 0)) &&
+    if (WHEN_ALL(FACT(right("05")), FACT(E.Word_Class < 3), FACT(G_at(P) > 0)) &&
         WHEN(all(G_at(P - 2) == 0, S_at(P - 1) != " ")))
         DO(set_C(P - 2, "88"));
     // Rule 87.
-    if (GIVEN(right("88") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && pending.empty() && E.Plural_Flag == 0) &&
-        WHEN(all(right("88"), E.Word_Class == 3, E.Headword == T_at(i), E.Verb_Form_Code == 0, pending.empty(),
-                 E.Plural_Flag == 0))) {
+    if (WHEN_ALL(FACT(right("88")), FACT(E.Word_Class == 3), E.Headword == T_at(i), FACT(E.Verb_Form_Code == 0),
+                 FACT(pending.empty()), FACT(E.Plural_Flag == 0))) {
         DO(S(P) = "to " + S(P));
         return finish("03");
     }
@@ -53,27 +51,27 @@ Flow Stage_9::Infinitives_Negated_Be_Clauses() {
     // Rule 90.
     if (all(right("0103"), E.Word_Class < 3, pending.empty()) && WHEN(S_at(P - 1) != " ")) DO(set_C(P - 2, "88"));
     // Rule 91: the joined slot keeps the code of the word that was there.
-    if (GIVEN(right("0301") && E.Word_Class < 3 && G_at(P) > 0) &&
-        WHEN(all(right("0301"), E.Word_Class < 3, G_at(P) > 0, stage::not_upper_first(E.Current_Source_Token))) &&
+    if (WHEN_ALL(FACT(right("0301")), FACT(E.Word_Class < 3), FACT(G_at(P) > 0),
+                 stage::not_upper_first(E.Current_Source_Token)) &&
         WHEN(capitalised(S_at(P - 2)))) {
         Finish_Word_Case(E);
         if (join()) return finish();
     }
     // Rule 92.
-    if (GIVEN(P > 2 && S_at(P) == "place" && E.Current_Source_Token == "luo") &&
-        WHEN(all(P > 2, S_at(P) == "place", E.Current_Source_Token == "luo")) && WHEN(G_at(P - 2) == 0)) {
+    if (WHEN_ALL(FACT(P > 2), FACT(S_at(P) == "place"),
+                 FACT(E.Current_Source_Token == "luo")) && WHEN(G_at(P - 2) == 0)) {
         DO(S(P) = "create");
         E.Word_Class = 3;
     }
     // Rule 93: "tulen" is consumed; the word between goes into its place.
-    if (GIVEN(S_at(P) == "open" && T_in(i + 4) == "tulen") && WHEN(all(S_at(P) == "open", T_in(i + 4) == "tulen"))) {
+    if (WHEN_ALL(FACT(S_at(P) == "open"), FACT(T_in(i + 4) == "tulen"))) {
         DO(S(P) = "open fire");
         DO(T(i + 4) = T(i + 2));
         i += 2;
     }
     // Rule 94.
-    if (GIVEN(right("019503") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0 && T_at(i + 1) != " ") &&
-        WHEN(all(right("019503"), E.Word_Class < 3, pending.empty(), G_at(P) == 0, T_at(i + 1) != " ")) &&
+    if (WHEN_ALL(FACT(right("019503")), FACT(E.Word_Class < 3), FACT(pending.empty()), FACT(G_at(P) == 0),
+                 FACT(T_at(i + 1) != " ")) &&
         WHEN(M(P - 2) == "pp") && restructured())
         return finish();
     // Rule 95.

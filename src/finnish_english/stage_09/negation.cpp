@@ -75,15 +75,15 @@ Flow Stage_9::Negation_Perfects_Held_Verbs() {
         return finish("03");
     }
     // Rule 218.
-    if (GIVEN(right("0103") && E.Word_Class < 3 && G_at(P) == 0 && pending.empty()) &&
-        WHEN(all(right("0103"), E.Word_Class < 3, G_at(P) == 0, pending.empty())) && WHEN(M(P - 2) == "pp") &&
+    if (WHEN_ALL(FACT(right("0103")), FACT(E.Word_Class < 3), FACT(G_at(P) == 0),
+                 FACT(pending.empty())) && WHEN(M(P - 2) == "pp") &&
         restructured())
         return finish();
     // Rule 219.
     if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty()) && WHEN(Right_View(S_at(P - 2), 5) == " have"))
         E.Verb_Form_Code = 2;
     // Rule 220.
-    if (GIVEN(T_at(i) == "kohtaa" && P > 2) && WHEN(all(T_at(i) == "kohtaa", P > 2)) && WHEN(Val(T_at(i - 2)) > 0)) {
+    if (WHEN_ALL(FACT(T_at(i) == "kohtaa"), FACT(P > 2)) && WHEN(Val(T_at(i - 2)) > 0)) {
         DO(S(P) = "point");
         E.Word_Class = 1;
         E.Plural_Flag = 1;
@@ -101,8 +101,8 @@ Flow Stage_9::Negation_Perfects_Held_Verbs() {
         return finish("03");
     }
     // Rule 223.
-    if (GIVEN(right("95") && E.Word_Class == 5 && pending == "from") &&
-        WHEN(all(right("95"), E.Word_Class == 5, in_list(Right_View(T_at(i), 5), " vista vist\xE4 "), pending == "from")))
+    if (WHEN_ALL(FACT(right("95")), FACT(E.Word_Class == 5), in_list(Right_View(T_at(i), 5), " vista vist\xE4 "),
+                 FACT(pending == "from")))
         pending.clear();
     // Rule 224.
     if (all(right("88"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty()) && WHEN(G_at(P) == 0) &&
@@ -118,7 +118,7 @@ Flow Stage_9::Negation_Perfects_Held_Verbs() {
         DO(set_M(P - 2, "Nu"));
     }
     // Rule 226: "to the being" leaves the output.
-    if (GIVEN(S_at(P) == "to the being") && WHEN(all(S_at(P) == "to the being", Right_View(T_in(i + 2), 3) == "lle")) && back(2))
+    if (WHEN_ALL(FACT(S_at(P) == "to the being"), Right_View(T_in(i + 2), 3) == "lle") && back(2))
         return finish();
     // Rule 227: the verb of a "did" phrase is held for a later word.
     if (WHEN(all(Lower_Case_Is(Left_View(S_at(P), 4), "did "), InStr(Mid(S_at(P), 5), " ") == 0))) {

@@ -20,12 +20,11 @@ constexpr Pronoun_Be Pronoun_Bes[] = {{" you we they ", " are"}, {" he she it ",
 
 Flow Stage_9::Genitives_Number_Words_Be() {
     // Rule 285: only after a previous source word.
-    if (GIVEN(P > 2 && E.Word_Class < 3 && G_at(P) > 0 && E.Plural_Flag == 0) &&
-        WHEN(all(P > 2, E.Word_Class < 3, G_at(P) > 0, E.Plural_Flag == 0)) && i > 2 &&
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Word_Class < 3), FACT(G_at(P) > 0), FACT(E.Plural_Flag == 0)) && i > 2 &&
         WHEN(all(Left_View(S_at(P - 2), 6) == "to be ", in_list(Right_View(T_at(i - 2), 3), " van v\xE4n "))))
         DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "to be ", ""));
     // Rule 286.
-    if (GIVEN(right("05") && E.Word_Class == 3) && WHEN(all(right("05"), E.Word_Class == 3, ends_with(S_at(P), " by"))))
+    if (WHEN_ALL(FACT(right("05")), FACT(E.Word_Class == 3), ends_with(S_at(P), " by")))
         DO(S(P) = stage::replace_whole_words(S(P), " by", ""));
     // Rule 287.
     if (all(right("05"), E.Word_Class < 3, !pending.empty()) && WHEN(G_at(P - 2) > 0)) DO(set_C(P - 2, "01"));
@@ -35,7 +34,7 @@ Flow Stage_9::Genitives_Number_Words_Be() {
     if (all(right("0301"), E.Word_Class < 3, !pending.empty()) && WHEN(all(M(P - 2) == "g1", capitalised(S_at(P - 2)))))
         DO(set_C(P - 2, "88"));
     // Rule 290.
-    if (GIVEN(G_at(P) > 0 && S_at(P) == "hundreds of") && WHEN(all(G_at(P) > 0, S_at(P) == "hundreds of"))) {
+    if (WHEN_ALL(FACT(G_at(P) > 0), FACT(S_at(P) == "hundreds of"))) {
         E.Word_Class = 5;
         DO(G(P) = 1);
         code("05");
@@ -56,7 +55,7 @@ Flow Stage_9::Genitives_Number_Words_Be() {
     // Rule 293.
     if (WHEN(in_list(S_at(P), E.Number_Words))) E.Number_Word_Slot = P;
     // Rule 294.
-    if (GIVEN(!pending.empty()) && WHEN(all(Left_View(S_at(P), 3) == "be ", !pending.empty()))) {
+    if (WHEN_ALL(Left_View(S_at(P), 3) == "be ", FACT(!pending.empty()))) {
         Text agreed;
         for (const Pronoun_Be& b : Pronoun_Bes) {
             if (in_list(pending, b.pronouns)) agreed = pending + b.be;
@@ -64,7 +63,7 @@ Flow Stage_9::Genitives_Number_Words_Be() {
         if (!agreed.empty()) pending = agreed;
     }
     // Rule 295: the translative goes before the genitive, coded 88.
-    if (GIVEN(right("0101")) && WHEN(all(right("0101"), Left_View(S_at(P), 6) == "to be ", ends_with(T_at(i), "ksi"))) &&
+    if (WHEN_ALL(FACT(right("0101")), Left_View(S_at(P), 6) == "to be ", ends_with(T_at(i), "ksi")) &&
         WHEN(M4(P - 4) == "  g1")) {
         Text phrase;
         bool read = false;
@@ -76,25 +75,24 @@ Flow Stage_9::Genitives_Number_Words_Be() {
         }
     }
     // Rule 296.
-    if (GIVEN(right("01") && !right("0301") && E.Word_Class == 5 && pending.empty()) &&
-        WHEN(all(right("01"), !right("0301"), E.Word_Class == 5, E.Headword == T_at(i), pending.empty())))
+    if (WHEN_ALL(FACT(right("01")), FACT(!right("0301")), FACT(E.Word_Class == 5), E.Headword == T_at(i),
+                 FACT(pending.empty())))
         return finish("05");
     // Rule 297: "välisen" after a genitive leaves the output.
-    if (GIVEN(right("01") && S_at(P) == "between" && T_at(i) == "v\xE4lisen") &&
-        WHEN(all(right("01"), S_at(P) == "between", T_at(i) == "v\xE4lisen")) && WHEN(M(P - 2) == "g1") && back(2)) {
+    if (WHEN_ALL(FACT(right("01")), FACT(S_at(P) == "between"),
+                 FACT(T_at(i) == "v\xE4lisen")) && WHEN(M(P - 2) == "g1") && back(2)) {
         E.Rule_Fired_Flag = 1;
         return finish();
     }
     // Rule 298: only after a previous source word.
-    if (GIVEN(right("0105") && E.Word_Class < 3 && G_at(P) == 1) &&
-        WHEN(all(right("0105"), E.Word_Class < 3, G_at(P) == 1)) && i > 2 &&
+    if (WHEN_ALL(FACT(right("0105")), FACT(E.Word_Class < 3), FACT(G_at(P) == 1)) && i > 2 &&
         WHEN(all(S_at(P - 2) == "more", T_at(i - 2) == "lis\xE4\xE4"))) {
         DO(S(P - 2) = "increases");
         DO(set_C(P - 2, "03"));
     }
     // Rule 299: the joined slot is a noun without a mark.
-    if (GIVEN(right("05") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0 && !right("0305")) &&
-        WHEN(all(right("05"), E.Word_Class < 3, pending.empty(), G_at(P) == 0, !right("0305")))) {
+    if (WHEN_ALL(FACT(right("05")), FACT(E.Word_Class < 3), FACT(pending.empty()), FACT(G_at(P) == 0),
+                 FACT(!right("0305")))) {
         if (WHEN(M(P - 2) == "Nu")) E.Plural_Flag = 1;
         Finish_Word_Case(E);
         if (join()) {
@@ -106,8 +104,7 @@ Flow Stage_9::Genitives_Number_Words_Be() {
     // Rules 300 and 301.
     if (all(right("0103"), E.Word_Class < 3, pending.empty()) && WHEN(M4(P - 4) == "prpp") && restructured())
         return finish();
-    if (GIVEN(right("019503") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(right("019503"), E.Word_Class < 3, pending.empty(), G_at(P) == 0)) &&
+    if (WHEN_ALL(FACT(right("019503")), FACT(E.Word_Class < 3), FACT(pending.empty()), FACT(G_at(P) == 0)) &&
         WHEN(Mid(E.Word_Marks, P - 6, 6) == "pr  pp") && restructured())
         return finish();
     return Flow::Go_On;

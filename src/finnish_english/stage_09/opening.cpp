@@ -10,27 +10,26 @@ using shared::contains;
 
 Flow Stage_9::Opening_Rules() {
     // Rule 1.
-    if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), capitalised(T_at(i)))) && WHEN(S_at(P - 1) == ", ")) {
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(pending.empty()),
+                 capitalised(T_at(i))) && WHEN(S_at(P - 1) == ", ")) {
         Finish_Word_Case(E);
         if (join()) return finish();
     }
     // Rule 2.
-    if (GIVEN(right("88") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && pending.empty()) &&
-        WHEN(all(right("88"), E.Word_Class == 3, E.Headword == T_at(i), E.Verb_Form_Code == 0, pending.empty())) &&
+    if (WHEN_ALL(FACT(right("88")), FACT(E.Word_Class == 3), E.Headword == T_at(i), FACT(E.Verb_Form_Code == 0),
+                 FACT(pending.empty())) &&
         WHEN(contains(S_at(P - 2), " ")))
         return finish("03");
     // Rule 3.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G_at(P) > 0) &&
-        WHEN(all(right("01"), E.Word_Class < 3, G_at(P) > 0, capitalised(T_at(i)))) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(G_at(P) > 0), capitalised(T_at(i))) &&
         WHEN(all(M(P - 2) == "g1", not_upper_first(S_at(P - 2)))))
         DO(set_C(P - 2, "88"));
     // Rule 4.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("01"), E.Word_Class < 3, G_at(P) > 0)) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(G_at(P) > 0)) &&
         WHEN(all(M(P - 2) == "  ", contains(S_at(P - 2), " by "))))
         DO(set_C(P - 2, "88"));
     // Rule 5.
-    if (GIVEN(P > 2 && E.Word_Class != 3) && WHEN(all(P > 2, E.Word_Class != 3)) && WHEN(S_at(P - 2) == "must not"))
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Word_Class != 3)) && WHEN(S_at(P - 2) == "must not"))
         DO(S(P - 2) = "does not get");
     // Rule 6: the comma after "in addition" stays off a sentence's last mark.
     if (WHEN(S_at(P) == "in addition")) {
@@ -50,11 +49,10 @@ Flow Stage_9::Opening_Rules() {
         E.Word_Class = 9;
     }
     // Rule 9.
-    if (GIVEN(E.Word_Class == 3 && !E.Held_Question_Verb.empty()) &&
-        WHEN(all(E.Word_Class == 3, in_list(S_at(P), " do does "), !E.Held_Question_Verb.empty())))
+    if (WHEN_ALL(FACT(E.Word_Class == 3), in_list(S_at(P), " do does "), FACT(!E.Held_Question_Verb.empty())))
         return finish("88");
     // Rule 10.
-    if (GIVEN(S_at(P) == "impact on" && T_at(i) == "vaikutukset") && WHEN(all(S_at(P) == "impact on", T_at(i) == "vaikutukset"))) {
+    if (WHEN_ALL(FACT(S_at(P) == "impact on"), FACT(T_at(i) == "vaikutukset"))) {
         DO(S(P) = "impact");
         E.Plural_Flag = 1;
         E.Word_Class = 1;

@@ -18,11 +18,11 @@ Flow Stage_9::Particles_Participles_Coordination() {
         if (read && move_to(2, word)) cut();
     }
     // Rules 303 and 304.
-    if (GIVEN(van_participle) && WHEN(all(Left_View(S_at(P), 6) == "to be ", van_participle))) return finish("88");
+    if (WHEN_ALL(Left_View(S_at(P), 6) == "to be ", FACT(van_participle))) return finish("88");
     if (all(pending == "to be ", van_participle)) return finish("88");
     // Rule 305: "is still" goes into the noun's slot, which keeps its code.
-    if (GIVEN(right("01") && E.Previous_Pending_Word.empty() && S_at(P) == "is still") &&
-        WHEN(all(right("01"), E.Previous_Pending_Word.empty(), S_at(P) == "is still", !T_at(i + 1).empty())) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Previous_Pending_Word.empty()), FACT(S_at(P) == "is still"),
+                 !T_at(i + 1).empty()) &&
         WHEN(G_at(P - 2) == 0)) {
         Text phrase;
         bool read = false;
@@ -35,14 +35,14 @@ Flow Stage_9::Particles_Participles_Coordination() {
         return finish("88");
     }
     // Rule 308: the participle joins the modifier, which keeps its code.
-    if (GIVEN(right("05") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(right("05"), E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), G_at(P) == 0))) {
+    if (WHEN_ALL(FACT(right("05")), FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code == 2), FACT(pending.empty()),
+                 FACT(G_at(P) == 0))) {
         Make_English_Verb_Form(E);
         if (join()) return finish();
     }
     // Rule 309.
-    if (GIVEN(P > 2 && S_at(P) == "picture" && E.Current_Source_Token == "kuvaa") &&
-        WHEN(all(P > 2, S_at(P) == "picture", E.Current_Source_Token == "kuvaa")) && WHEN(S_at(P - 1) != " ")) {
+    if (WHEN_ALL(FACT(P > 2), FACT(S_at(P) == "picture"),
+                 FACT(E.Current_Source_Token == "kuvaa")) && WHEN(S_at(P - 1) != " ")) {
         DO(S(P) = "describe");
         E.Word_Class = 3;
         E.Plural_Flag = 1;
@@ -63,8 +63,7 @@ Flow Stage_9::Particles_Participles_Coordination() {
         WHEN(all(in_list(Right_View(T_at(i - 2), 3), " ssa ss\xE4 "), in_list(Right_View(T_at(i), 3), " lla ll\xE4 "))))
         DO(set_C(P - 2, "88"));
     // Rule 313.
-    if (GIVEN(E.Word_Class == 3 && E.Verb_Form_Code == 2) &&
-        WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, ends_with(S_at(P), " by")))) {
+    if (WHEN_ALL(FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code == 2), ends_with(S_at(P), " by"))) {
         Make_English_Verb_Form(E);
         code("03");
         DO(set_M(P, "pp"));
@@ -77,14 +76,14 @@ Flow Stage_9::Particles_Participles_Coordination() {
     }
     // Rules 315 and 316: a genitive after a neutral word, alone or, after
     // "and" or "or", joined with the genitive before them.
-    if (GIVEN(right("0188") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("0188"), E.Word_Class < 3, G_at(P) > 0))) {
+    if (WHEN_ALL(FACT(right("0188")), FACT(E.Word_Class < 3), FACT(G_at(P) > 0))) {
         if (WHEN(!in_list(S_at(P - 2), " and or "))) {
             Finish_Word_Case(E);
             code("01");
             DO(set_M(P, "g1"));
             return finish();
         }
-        if (GIVEN(M(P - 4) == "g1") && WHEN(all(M(P - 4) == "g1", in_list(S_at(P - 2), " and or ")))) {
+        if (WHEN_ALL(FACT(M(P - 4) == "g1"), in_list(S_at(P - 2), " and or "))) {
             Finish_Word_Case(E);
             Text phrase;
             bool read = false;
@@ -96,8 +95,7 @@ Flow Stage_9::Particles_Participles_Coordination() {
         }
     }
     // Rule 317: the previous code is left blank.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G_at(P) > 0) &&
-        WHEN(all(right("01"), E.Word_Class < 3, G_at(P) > 0, capitalised(E.Current_Source_Token))) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(G_at(P) > 0), capitalised(E.Current_Source_Token)) &&
         WHEN(all(M(P - 2) == "g1", stage::not_upper_first(S_at(P - 2)))))
         DO(set_C(P - 2, "  "));
     return Flow::Go_On;

@@ -36,12 +36,11 @@ namespace stage_9 {
 
 Flow Stage_9::Participles_Agents_Past_Verbs() {
     // Rule 162.
-    if (GIVEN(right("01") && E.Word_Class == 5 && G_at(P) > 0) &&
-        WHEN(all(right("01"), E.Word_Class == 5, G_at(P) > 0, in_list(S_at(P), E.Number_Words))) && WHEN(G_at(P - 2) > 0))
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class == 5), FACT(G_at(P) > 0),
+                 in_list(S_at(P), E.Number_Words)) && WHEN(G_at(P - 2) > 0))
         DO(set_C(P - 2, "05"));
     // Rule 163: the joined slot keeps the genitive's code.
-    if (GIVEN(right("01") && T_at(i + 1) == " ") &&
-        WHEN(all(right("01"), ends_with(E.Current_Source_Token, "misen"), T_at(i + 1) == " ")) &&
+    if (WHEN_ALL(FACT(right("01")), ends_with(E.Current_Source_Token, "misen"), FACT(T_at(i + 1) == " ")) &&
         WHEN(all(in_list(T_in(i + 2), E.Finnish_Postpositions), G_at(P - 2) > 0))) {
         Text phrase;
         bool read = false;
@@ -62,7 +61,7 @@ Flow Stage_9::Participles_Agents_Past_Verbs() {
         }
     }
     // Rule 166: "while starting" goes; the number takes "since the".
-    if (GIVEN(P > 2 && S_at(P) == "while starting") && WHEN(all(P > 2, S_at(P) == "while starting")) &&
+    if (WHEN_ALL(FACT(P > 2), FACT(S_at(P) == "while starting")) &&
         WHEN(Val(S_at(P - 2)) > 0)) {
         Text phrase;
         bool read = false;
@@ -73,7 +72,7 @@ Flow Stage_9::Participles_Agents_Past_Verbs() {
         }
     }
     // Rule 167.
-    if (GIVEN(S_at(P) == "left" && T_at(i) == "j\xE4ttiv\xE4t") && WHEN(all(S_at(P) == "left", T_at(i) == "j\xE4ttiv\xE4t"))) {
+    if (WHEN_ALL(FACT(S_at(P) == "left"), FACT(T_at(i) == "j\xE4ttiv\xE4t"))) {
         DO(S(P) = "leave");
         E.Word_Class = 3;
         E.Verb_Form_Code = 1;
@@ -88,23 +87,21 @@ Flow Stage_9::Participles_Agents_Past_Verbs() {
         E.Plural_Flag = 1;
     }
     // Rule 171.
-    if (GIVEN(S_at(P) == "fair") && WHEN(all(S_at(P) == "fair", Val(T_in(i + 2)) > 0))) DO(S(P) = "over");
+    if (WHEN_ALL(FACT(S_at(P) == "fair"), Val(T_in(i + 2)) > 0)) DO(S(P) = "over");
     // Rule 172.
-    if (GIVEN(S_at(P) == "is" && E.Word_Class == 95 && T_at(i + 1) != " ") &&
-        WHEN(all(S_at(P) == "is", E.Word_Class == 95, T_at(i + 1) != " ")))
+    if (WHEN_ALL(FACT(S_at(P) == "is"), FACT(E.Word_Class == 95), FACT(T_at(i + 1) != " ")))
         E.Word_Class = 88;
     // Rule 173.
-    if (GIVEN(P > 2 && E.Previous_Plural_Flag > 0 && E.Previous_Word_Class < 3) &&
-        WHEN(all(Left_View(S_at(P), 3) == "is ", P > 2, E.Previous_Plural_Flag > 0, E.Previous_Word_Class < 3)))
+    if (WHEN_ALL(Left_View(S_at(P), 3) == "is ", FACT(P > 2), FACT(E.Previous_Plural_Flag > 0),
+                 FACT(E.Previous_Word_Class < 3)))
         DO(S(P) = stage::replace_whole_words(S(P), "is ", "are "));
     // Rule 174.
     if (E.Previous_Word_Class < 3 && E.Previous_Pending_Word == "is") E.Previous_Pending_Word.clear();
     // Rule 175.
-    if (GIVEN(right("01") && S_at(P) == "is" && E.Previous_Plural_Flag > 0) &&
-        WHEN(all(right("01"), S_at(P) == "is", E.Previous_Plural_Flag > 0)))
+    if (WHEN_ALL(FACT(right("01")), FACT(S_at(P) == "is"), FACT(E.Previous_Plural_Flag > 0)))
         DO(S(P) = "are");
     // Rule 176: "by" and the genitive in one slot, coded 88.
-    if (GIVEN(right("01") && T_at(i + 1) != " ") && WHEN(all(right("01"), ends_with(S_at(P), " by"), T_at(i + 1) != " ")) &&
+    if (WHEN_ALL(FACT(right("01")), ends_with(S_at(P), " by"), FACT(T_at(i + 1) != " ")) &&
         WHEN(M(P - 2) == "g1")) {
         Text phrase;
         bool read = false;
@@ -116,7 +113,7 @@ Flow Stage_9::Participles_Agents_Past_Verbs() {
         }
     }
     // Rule 177.
-    if (GIVEN(P == 1) && WHEN(all(P == 1, Lower_Case_Is(S_at(P), "in addition to")))) {
+    if (WHEN_ALL(FACT(P == 1), Lower_Case_Is(S_at(P), "in addition to"))) {
         DO(S(P) = "in addition");
         E.Word_Class = 8;
     }
@@ -130,8 +127,7 @@ Flow Stage_9::Participles_Agents_Past_Verbs() {
         return finish();
     }
     // Rules 180 and 181.
-    if (GIVEN(E.Word_Class < 3 && G_at(P) == 0 && pending.empty()) &&
-        WHEN(all(C == "8801" || C == "880105", E.Word_Class < 3, G_at(P) == 0, pending.empty())) &&
+    if (WHEN_ALL(C == "8801" || C == "880105", FACT(E.Word_Class < 3), FACT(G_at(P) == 0), FACT(pending.empty())) &&
         fired_by(Initial_Genitive_Chain))
         return finish();
     return Flow::Go_On;

@@ -12,7 +12,7 @@ namespace kv::stage_9 {
 Flow Stage_9::Passive_Past_Agreement() {
     // Rules 195 and 197: the passive past in -iin, "were" after a plural
     // when it is not the first word.
-    if (GIVEN(E.Word_Class > 7) && WHEN(all(Left_View(S_at(P), 4) == "was ", Right_View(T_at(i), 3) == "iin", E.Word_Class > 7))) {
+    if (WHEN_ALL(Left_View(S_at(P), 4) == "was ", Right_View(T_at(i), 3) == "iin", FACT(E.Word_Class > 7))) {
         if (P > 2 && E.Previous_Plural_Flag > 0) DO(S(P) = stage::replace_whole_words(S(P), "was ", "were "));
         E.Word_Class = 3;
         code("03");
@@ -26,7 +26,7 @@ Flow Stage_9::Passive_Past_Agreement() {
         return finish("88");
     }
     // Rule 198: "ne" is consumed.
-    if (GIVEN(T_in(i + 2) == "ne" && E.Word_Class == 3) && WHEN(all(T_in(i + 2) == "ne", E.Word_Class == 3))) {
+    if (WHEN_ALL(FACT(T_in(i + 2) == "ne"), FACT(E.Word_Class == 3))) {
         DO(S(P) = S(P) + " them");
         i += 2;
     }
@@ -44,14 +44,14 @@ Flow Stage_9::Passive_Past_Agreement() {
     }
     // Rule 201: an untranslated word before a word in lower case; the
     // pending word read after the case is finished.
-    if (GIVEN(G_at(P) == 0 && E.Word_Class < 3) &&
-        WHEN(all(Same_Lower_Case(S_at(P), T_at(i)), G_at(P) == 0, E.Word_Class < 3, stage::not_upper_first(T_in(i + 2))))) {
+    if (WHEN_ALL(Same_Lower_Case(S_at(P), T_at(i)), FACT(G_at(P) == 0), FACT(E.Word_Class < 3),
+                 stage::not_upper_first(T_in(i + 2)))) {
         Finish_Word_Case(E);
         if (!pending.empty()) DO(S(P) = pending + " the " + S(P));
         return finish("01");
     }
     // Rule 202.
-    if (GIVEN(E.Word_Class < 3 && P > 2) && WHEN(all(E.Headword == T_at(i), E.Word_Class < 3, P > 2))) {
+    if (WHEN_ALL(E.Headword == T_at(i), FACT(E.Word_Class < 3), FACT(P > 2))) {
         bool after_have = false;
         if (WHEN(Right_View(S_at(P - 2), 3) == "has")) after_have = true;
         if (WHEN(Right_View(S_at(P - 2), 4) == "have")) after_have = true;
@@ -69,27 +69,25 @@ Flow Stage_9::Passive_Past_Agreement() {
     if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty()) && WHEN(S_at(P - 1) != " "))
         return finish("03");
     // Rule 205.
-    if (GIVEN(right("03") && E.Word_Class < 3 && G_at(P) > 0) &&
-        WHEN(all(right("03"), E.Word_Class < 3, G_at(P) > 0, in_list(S_at(P), E.Number_Words))))
+    if (WHEN_ALL(FACT(right("03")), FACT(E.Word_Class < 3), FACT(G_at(P) > 0), in_list(S_at(P), E.Number_Words)))
         E.Word_Class = 5;
     // Rule 206.
-    if (GIVEN(right("03") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Plural_Flag == 0) &&
-        WHEN(all(right("03"), E.Word_Class == 3, E.Headword == T_at(i), E.Verb_Form_Code == 0, E.Plural_Flag == 0))) {
+    if (WHEN_ALL(FACT(right("03")), FACT(E.Word_Class == 3), E.Headword == T_at(i), FACT(E.Verb_Form_Code == 0),
+                 FACT(E.Plural_Flag == 0))) {
         DO(S(P) = "to " + S(P));
         return finish("03");
     }
     // Rule 207.
     if (all(right("88"), E.Word_Class == 81) && WHEN(InStr(S_at(P - 2), "'s") > 0)) DO(set_C(P - 2, "01"));
     // Rule 208.
-    if (GIVEN(right("0301") && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(right("0301"), E.Word_Class < 3, !pending.empty(), Right_View(T_at(i), 1) != "n"))) {
+    if (WHEN_ALL(FACT(right("0301")), FACT(E.Word_Class < 3), FACT(!pending.empty()), Right_View(T_at(i), 1) != "n")) {
         DO(S(P - 2) = Trim(S(P - 2)));
         Text c;
         DO(c = Left(S(P - 2), 1));
-        if (GIVEN(G_at(P - 2) > 0) && WHEN(all(c == UCase(c), G_at(P - 2) > 0))) DO(set_C(P - 2, "88"));
+        if (WHEN_ALL(c == UCase(c), FACT(G_at(P - 2) > 0))) DO(set_C(P - 2, "88"));
     }
     // Rule 209.
-    if (GIVEN(right("01")) && WHEN(all(right("01"), Right_View(S_at(P), 3) == " by")) && WHEN(G_at(P - 2) > 0)) {
+    if (WHEN_ALL(FACT(right("01")), Right_View(S_at(P), 3) == " by") && WHEN(G_at(P - 2) > 0)) {
         DO(S(P) = stage::replace_whole_words(S(P), " by", ""));
         E.Word_Class = 5;
     }

@@ -16,8 +16,8 @@ void Replace_Last_Two_Codes(Stage_9& R, std::string_view c) { R.C = Left(R.C, Le
 
 Flow Stage_9::Pending_Prepositions_Genitives() {
     // Rule 50: the participle phrase behind its noun, a comma after it.
-    if (GIVEN(right("0105") && E.Word_Class < 3 && G_at(P) == 0 && pending.empty()) &&
-        WHEN(all(right("0105"), E.Word_Class < 3, G_at(P) == 0, pending.empty())) && WHEN(M4(P - 4) == "prva")) {
+    if (WHEN_ALL(FACT(right("0105")), FACT(E.Word_Class < 3), FACT(G_at(P) == 0),
+                 FACT(pending.empty())) && WHEN(M4(P - 4) == "prva")) {
         Finish_Word_Case(E);
         DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "the ", ""));
         if (WHEN(S_at(P - 2) == "using")) DO(S(P - 2) = "being used");
@@ -32,12 +32,12 @@ Flow Stage_9::Pending_Prepositions_Genitives() {
         }
     }
     // Rule 51.
-    if (GIVEN(right("05") && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(right("05"), E.Word_Class < 3, !pending.empty())) && WHEN(ends_with(T_at(i - 2), "sti")))
+    if (WHEN_ALL(FACT(right("05")), FACT(E.Word_Class < 3),
+                 FACT(!pending.empty())) && WHEN(ends_with(T_at(i - 2), "sti")))
         DO(set_C(P - 2, "88"));
     // Rule 52.
-    if (GIVEN(right("01") && !right("0301") && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(right("01"), !right("0301"), E.Word_Class < 3, !pending.empty())) && WHEN(M(P - 2) == "g1")) {
+    if (WHEN_ALL(FACT(right("01")), FACT(!right("0301")), FACT(E.Word_Class < 3),
+                 FACT(!pending.empty())) && WHEN(M(P - 2) == "g1")) {
         Finish_Word_Case(E);
         Text phrase;
         DO(phrase = pending + " the " + S(P - 2) + S(P - 1) + S(P));
@@ -47,68 +47,62 @@ Flow Stage_9::Pending_Prepositions_Genitives() {
         }
     }
     // Rule 53.
-    if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, !pending.empty())) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(!pending.empty())) &&
         WHEN(all(Lower_Case_Is(S_at(P - 2), "action"), T_at(i - 2) == "toimi"))) {
         DO(S(P - 2) = "acted");
         DO(set_C(P - 2, "03"));
     }
     // Rule 54.
-    if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty() && previous_pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), previous_pending.empty())) && WHEN(M(P - 2) == "  "))
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(!pending.empty()),
+                 FACT(previous_pending.empty())) && WHEN(M(P - 2) == "  "))
         DO(set_C(P - 2, "88"));
     // Rule 55.
-    if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty() && !previous_pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), !previous_pending.empty())) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(!pending.empty()), FACT(!previous_pending.empty())) &&
         WHEN(Second_Last(T_at(i - 2)) != Second_Last(T_at(i))))
         DO(set_C(P - 2, "88"));
     // Rule 56.
-    if (GIVEN(!previous_pending.empty() && P > 2) &&
-        WHEN(all(!previous_pending.empty(), P > 2, begins_with(S_at(P), "to be "))) &&
+    if (WHEN_ALL(FACT(!previous_pending.empty()), FACT(P > 2), begins_with(S_at(P), "to be ")) &&
         WHEN(!in_list(previous_pending, E.Preposition_Columns)))
         return finish("88");
     // Rule 57: the word goes on in the previous slot, with its code.
-    if (GIVEN(right("01") && i > 3 && E.Word_Class < 3 && G_at(P) == 0) &&
-        WHEN(all(right("01"), i > 3, E.Word_Class < 3, G_at(P) == 0)) && WHEN(T_at(i - 3) == "- ") && join())
+    if (WHEN_ALL(FACT(right("01")), FACT(i > 3), FACT(E.Word_Class < 3),
+                 FACT(G_at(P) == 0)) && WHEN(T_at(i - 3) == "- ") && join())
         cut();
     // Rule 58.
-    if (GIVEN(right("05") && !pending.empty()) &&
-        WHEN(all(right("05"), !pending.empty(), in_list(pending, E.Preposition_Columns))) &&
+    if (WHEN_ALL(FACT(right("05")), FACT(!pending.empty()), in_list(pending, E.Preposition_Columns)) &&
         WHEN(all(ends_with(T_at(i - 2), "sti"), ends_with(S_at(P - 2), "ly"))) && join())
         cut();
     // Rule 59.
-    if (GIVEN(right("05") && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(right("05"), E.Word_Class < 3, !pending.empty())) && WHEN(ends_with(S_at(P - 2), "old")))
+    if (WHEN_ALL(FACT(right("05")), FACT(E.Word_Class < 3),
+                 FACT(!pending.empty())) && WHEN(ends_with(S_at(P - 2), "old")))
         DO(set_C(P - 2, "88"));
     // Rule 60.
-    if (GIVEN(P > 2 && E.Word_Class == 3 && E.Plural_Flag == 1 && pending.empty() && E.Held_Verb.empty()) &&
-        WHEN(all(P > 2, E.Word_Class == 3, E.Plural_Flag == 1, pending.empty(), E.Held_Verb.empty())) &&
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Word_Class == 3), FACT(E.Plural_Flag == 1), FACT(pending.empty()),
+                 FACT(E.Held_Verb.empty())) &&
         WHEN(S_at(P - 1) != " ")) {
         Make_English_Plural(E);
         return finish("03");
     }
     // Rule 61: the previous word's code stands for the joined slot.
-    if (GIVEN(T_at(i + 1) == " " && right("01") && E.Word_Class < 3 && G_at(P) > 0) &&
-        WHEN(all(T_at(i + 1) == " ", right("01"), E.Word_Class < 3, G_at(P) > 0, in_list(T_at(i + 2), E.Finnish_Postpositions))) &&
+    if (WHEN_ALL(FACT(T_at(i + 1) == " "), FACT(right("01")), FACT(E.Word_Class < 3), FACT(G_at(P) > 0),
+                 in_list(T_at(i + 2), E.Finnish_Postpositions)) &&
         WHEN(G_at(P - 2) > 0)) {
         Finish_Word_Case(E);
         if (join()) return finish();
     }
     // Rule 62.
-    if (GIVEN(right("05") && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(right("05"), E.Word_Class < 3, !pending.empty(), in_list(pending, E.Preposition_Columns))) &&
+    if (WHEN_ALL(FACT(right("05")), FACT(E.Word_Class < 3), FACT(!pending.empty()),
+                 in_list(pending, E.Preposition_Columns)) &&
         WHEN(M(P - 2) == "Nu")) {
         Finish_Word_Case(E);
         DO(S(P - 2) = pending + " " + S(P - 2));
         return finish("88");
     }
     // Rule 63.
-    if (GIVEN(right("01") && !previous_pending.empty() && G_at(P) > 0) &&
-        WHEN(all(right("01"), !previous_pending.empty(), G_at(P) > 0)))
+    if (WHEN_ALL(FACT(right("01")), FACT(!previous_pending.empty()), FACT(G_at(P) > 0)))
         DO(set_C(P - 2, "88"));
     // Rule 64.
-    if (GIVEN(right("0101") && !pending.empty()) &&
-        WHEN(all(right("0101"), !pending.empty(), pending == previous_pending))) {
+    if (WHEN_ALL(FACT(right("0101")), FACT(!pending.empty()), pending == previous_pending)) {
         bool differ = true;
         if (WHEN(Left_View(Right_View(T_at(i - 2), 2), 1) == Left_View(Right_View(T_at(i), 2), 1))) differ = false;
         if (!differ && WHEN(M4(P - 4) == "g1pr")) {
@@ -122,7 +116,7 @@ Flow Stage_9::Pending_Prepositions_Genitives() {
         }
     }
     // Rule 65: the previous slot is left empty; the current word stays.
-    if (GIVEN(right("0101")) && WHEN(all(right("0101"), pending != previous_pending)) && WHEN(M4(P - 4) == "g1pr")) {
+    if (WHEN_ALL(FACT(right("0101")), pending != previous_pending) && WHEN(M4(P - 4) == "g1pr")) {
         Text phrase;
         DO(phrase = S(P - 2) + " of the " + S(P - 4));
         bool written = false;

@@ -24,8 +24,7 @@ constexpr Negated_Perfect No_Perfects[] = {{"ei", "has not"}, {"eiv\xE4t", "have
 Flow Stage_9::Fronted_Numbers_Negated_Perfects() {
     // Rule 134: slot P-4 takes the noun phrase and the fronted phrase after
     // it, coded 88.
-    if (GIVEN(right("0105") && E.Word_Class < 3 && G_at(P) == 0 && pending.empty()) &&
-        WHEN(all(right("0105"), E.Word_Class < 3, G_at(P) == 0, pending.empty())) &&
+    if (WHEN_ALL(FACT(right("0105")), FACT(E.Word_Class < 3), FACT(G_at(P) == 0), FACT(pending.empty())) &&
         WHEN(all(M4(P - 4) == "pr  ", S_at(P - 3) == " ", S_at(P - 1) == " "))) {
         Finish_Word_Case(E);
         Text phrase;
@@ -43,15 +42,14 @@ Flow Stage_9::Fronted_Numbers_Negated_Perfects() {
     if (all(right("01"), E.Previous_Pending_Word == E.Possessor_Pronoun) && WHEN(capitalised(T_at(i))))
         DO(set_C(P - 2, "88"));
     // Rule 137: the joined words go on, uncoded, with the pending "to".
-    if (GIVEN(P > 3 && right("01") && pending == "to" && E.Word_Class < 3 && E.Previous_Pending_Word.empty()) &&
-        WHEN(all(P > 3, right("01"), pending == "to", E.Word_Class < 3, capitalised(T_at(i)),
-                 E.Previous_Pending_Word.empty())) &&
+    if (WHEN_ALL(FACT(P > 3), FACT(right("01")), FACT(pending == "to"), FACT(E.Word_Class < 3), capitalised(T_at(i)),
+                 FACT(E.Previous_Pending_Word.empty())) &&
         WHEN(capitalised(S_at(P - 2)))) {
         Finish_Word_Case(E);
         if (join()) cut();
     }
     // Rule 138.
-    if (GIVEN(right("05") && S_at(P) == "machines") && WHEN(all(right("05"), S_at(P) == "machines")) &&
+    if (WHEN_ALL(FACT(right("05")), FACT(S_at(P) == "machines")) &&
         WHEN(T_at(i - 2) == "uudet")) {
         DO(S(P) = "plane");
         E.Word_Class = 1;
@@ -63,7 +61,7 @@ Flow Stage_9::Fronted_Numbers_Negated_Perfects() {
             if (WHEN(ends_with(S_at(P - 4), n.ending))) DO(S(P - 4) = stage::replace_whole_words(S(P - 4), n.ending, n.perfect));
         }
         for (const Negated_Perfect& n : No_Perfects) {
-            if (GIVEN(S_at(P - 2) == "no") && WHEN(all(S_at(P - 2) == "no", T_at(i - 2) == n.ending))) {
+            if (WHEN_ALL(FACT(S_at(P - 2) == "no"), T_at(i - 2) == n.ending)) {
                 DO(S(P - 2) = n.perfect);
                 DO(set_C(P - 2, "88"));
             }
@@ -85,10 +83,8 @@ Flow Stage_9::Fronted_Numbers_Negated_Perfects() {
     // Rule 143.
     if (WHEN(S_at(P) == "their")) E.Possessor_Pronoun = "their";
     // Rule 144.
-    if (GIVEN(P > 2 && E.Possessor_Pronoun == "their" && E.Word_Class == 3 && E.Verb_Form_Code == 0 &&
-              pending.empty()) &&
-        WHEN(all(P > 2, E.Possessor_Pronoun == "their", E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(),
-                 Left_View(S_at(P), 3) == "be "))) {
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Possessor_Pronoun == "their"), FACT(E.Word_Class == 3),
+                 FACT(E.Verb_Form_Code == 0), FACT(pending.empty()), Left_View(S_at(P), 3) == "be ")) {
         DO(S(P) = stage::replace_whole_words(S(P), "be ", "are "));
         return finish("03");
     }
@@ -98,8 +94,8 @@ Flow Stage_9::Fronted_Numbers_Negated_Perfects() {
         if (WHEN(Left_View(S_at(P - 2), 3) == "an ")) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "an ", "the "));
     }
     // Rule 146.
-    if (GIVEN(right("05") && E.Word_Class < 3 && G_at(P) == 0 && pending.empty() && E.Plural_Flag > 0) &&
-        WHEN(all(right("05"), E.Word_Class < 3, G_at(P) == 0, pending.empty(), E.Plural_Flag > 0)) &&
+    if (WHEN_ALL(FACT(right("05")), FACT(E.Word_Class < 3), FACT(G_at(P) == 0), FACT(pending.empty()),
+                 FACT(E.Plural_Flag > 0)) &&
         WHEN(M(P - 2) == "  ")) {
         Finish_Word_Case(E);
         if (join()) {
@@ -108,10 +104,8 @@ Flow Stage_9::Fronted_Numbers_Negated_Perfects() {
         }
     }
     // Rule 147.
-    if (GIVEN(right("01") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && pending.empty() &&
-              E.Previous_Plural_Flag == 0 && T_at(i + 1) != " ") &&
-        WHEN(all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(), E.Previous_Plural_Flag == 0,
-                 T_at(i + 1) != " "))) {
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code == 0), FACT(pending.empty()),
+                 FACT(E.Previous_Plural_Flag == 0), FACT(T_at(i + 1) != " "))) {
         E.Plural_Flag = 1;
         Make_English_Plural(E);
         return finish("03");

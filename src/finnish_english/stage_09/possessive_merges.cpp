@@ -39,8 +39,8 @@ Flow Stage_9::Really_Before_Adjective() {
 }
 
 Flow Stage_9::Translative_After_Genitive(std::string_view codes) {
-    if (GIVEN(E.Word_Class == 9) &&
-        WHEN(all(right(codes), E.Word_Class == 9, Left_View(S_at(P), 6) == "to be ", Right_View(T_at(i), 1) == "i")) &&
+    if (WHEN_ALL(right(codes), FACT(E.Word_Class == 9), Left_View(S_at(P), 6) == "to be ",
+                 Right_View(T_at(i), 1) == "i") &&
         WHEN(all(M(P - 2) == "g1", capitalised(S_at(P - 2))))) {
         DO(set_C(P - 2, "88"));
         E.Rule_Fired_Flag = 1;
@@ -53,15 +53,14 @@ Flow Stage_9::Word_Fixes() {
     const long pluralised_slot = E.Pluralised_Token + 2;
 
     // Rule 260 (and 272).
-    if (GIVEN(T_at(i + 1) != " ") && WHEN(all(Right_View(S_at(P), 4) == " for", T_at(i + 1) != " ")))
+    if (WHEN_ALL(Right_View(S_at(P), 4) == " for", FACT(T_at(i + 1) != " ")))
         DO(S(P) = stage::replace_whole_words(S(P), " for", ""));
     // Rule 261 (and 273).
     if (WHEN(all(Left_View(S_at(P), 4) == "has ", P == pluralised_slot))) DO(S(P) = stage::replace_whole_words(S(P), "has ", "have "));
     // Rule 262 (and 274).
     if (ends_with(pending, " his") && E.Possessor_Pronoun == "her") pending = stage::replace_whole_words(pending, " his", " her");
     // Rule 263 (and 275).
-    if (GIVEN(E.Previous_Word_Class < 3) &&
-        WHEN(all(Left_View(S_at(P), 5) == "have ", P != pluralised_slot, E.Previous_Word_Class < 3)))
+    if (WHEN_ALL(Left_View(S_at(P), 5) == "have ", P != pluralised_slot, FACT(E.Previous_Word_Class < 3)))
         DO(S(P) = stage::replace_whole_words(S(P), "have ", "has "));
     // Rules 264 and 265 (and 276, 277): genitives of "moni" and "Varma".
     if (WHEN(T_at(i) == "monen")) {
@@ -75,7 +74,7 @@ Flow Stage_9::Word_Fixes() {
         DO(G(P) = 1);
     }
     // Rule 266 (and 278).
-    if (GIVEN(P == 1) && WHEN(all(Lower_Case_Is(T_at(i), "kannattaa"), P == 1))) {
+    if (WHEN_ALL(Lower_Case_Is(T_at(i), "kannattaa"), FACT(P == 1))) {
         DO(S(P) = "worth");
         return finish("88");
     }
@@ -89,22 +88,19 @@ Flow Stage_9::Possessive_Merges_Clause_Verbs() {
         return finish();
     // Rule 255: the verb goes before its noun; the two go on uncoded as the
     // current word.
-    if (GIVEN(right("01") && P > 3 && T_at(i + 1) != " " && E.Word_Class == 3 && !E.Previous_Pending_Word.empty() &&
-              E.Verb_Form_Code > 0 && !pending.empty()) &&
-        WHEN(all(right("01"), P > 3, T_at(i + 1) != " ", E.Word_Class == 3, !E.Previous_Pending_Word.empty(),
-                 E.Verb_Form_Code > 0, !pending.empty()))) {
+    if (WHEN_ALL(FACT(right("01")), FACT(P > 3), FACT(T_at(i + 1) != " "), FACT(E.Word_Class == 3),
+                 FACT(!E.Previous_Pending_Word.empty()), FACT(E.Verb_Form_Code > 0), FACT(!pending.empty()))) {
         Text phrase;
         bool read = false;
         DO(phrase = S(P) + " " + S(P - 2); read = true);
         if (read && move_to(2, phrase)) cut();
     }
     // Rule 256.
-    if (GIVEN(P > 2 && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(P > 2, E.Word_Class < 3, !pending.empty(), capitalised(T_at(i)))) &&
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Word_Class < 3), FACT(!pending.empty()), capitalised(T_at(i))) &&
         WHEN(all(M(P - 2) == "g1", stage::not_upper_first(T_at(i - 2)))))
         DO(set_C(P - 2, "88"));
     // Rule 257: the numeral phrase is a genitive noun.
-    if (GIVEN(right("05") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("05"), E.Word_Class < 3, G_at(P) > 0)) &&
+    if (WHEN_ALL(FACT(right("05")), FACT(E.Word_Class < 3), FACT(G_at(P) > 0)) &&
         WHEN(M(P - 2) == "Nu")) {
         DO(set_M(P - 2, "g1"));
         if (join()) {
@@ -114,10 +110,8 @@ Flow Stage_9::Possessive_Merges_Clause_Verbs() {
     }
     // Rule 258: the numeral or modifier and its noun before the preposition
     // phrase, in its slot, coded 88 without marks.
-    if (GIVEN(right("0105") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0 && T_in(i + 2) != " " &&
-              E.Previous_Pending_Word.empty()) &&
-        WHEN(all(right("0105"), E.Word_Class < 3, pending.empty(), G_at(P) == 0, T_in(i + 2) != " ",
-                 E.Previous_Pending_Word.empty())) &&
+    if (WHEN_ALL(FACT(right("0105")), FACT(E.Word_Class < 3), FACT(pending.empty()), FACT(G_at(P) == 0),
+                 FACT(T_in(i + 2) != " "), FACT(E.Previous_Pending_Word.empty())) &&
         (WHEN(M4(P - 4) == "prNu") || WHEN(M4(P - 4) == "pr  "))) {
         Finish_Word_Case(E);
         Text phrase;

@@ -11,11 +11,12 @@ namespace kv::stage_9 {
 
 Flow Stage_9::Hyphenated_Pairs_Possessives() {
     // Rule 182.
-    if (GIVEN(S_at(P) == "autumn" && T_at(i + 1) == "- ") && WHEN(all(S_at(P) == "autumn", T_at(i + 1) == "- ")))
+    if (WHEN_ALL(FACT(S_at(P) == "autumn"), FACT(T_at(i + 1) == "- ")))
         DO(S(P) = "September");
     // Rule 183: "for" is pending; before a genitive the phrase goes into
     // the genitive's slot, coded 88.
-    if (GIVEN(P > 2) && WHEN(all(P > 2, in_list(Right_View(T_at(i), 7), " misesta misest\xE4 "), Right_View(S_at(P), 3) == "ing"))) {
+    if (WHEN_ALL(FACT(P > 2), in_list(Right_View(T_at(i), 7), " misesta misest\xE4 "),
+                 Right_View(S_at(P), 3) == "ing")) {
         pending = "for";
         if (WHEN(G_at(P - 2) > 0)) {
             Text phrase;
@@ -58,8 +59,8 @@ Flow Stage_9::Hyphenated_Pairs_Possessives() {
         if (b > 0 && WHEN(InStr(" a an the ", " " + Left_View(S_at(P - 2), b)) > 0)) DO(set_C(P - 2, "88"));
     }
     // Rule 189: the genitive takes its ending and the modifier, coded 05.
-    if (GIVEN(right("0101") && E.Word_Class == 5 && G_at(P) > 0) &&
-        WHEN(all(right("0101"), E.Word_Class == 5, G_at(P) > 0)) && WHEN(all(M(P - 2) == "g1", S_at(P - 3) == " "))) {
+    if (WHEN_ALL(FACT(right("0101")), FACT(E.Word_Class == 5),
+                 FACT(G_at(P) > 0)) && WHEN(all(M(P - 2) == "g1", S_at(P - 3) == " "))) {
         const Text ending = E.Previous_Plural_Flag > 0 ? "'" : "'s";
         Text phrase;
         bool read = false;
@@ -70,7 +71,7 @@ Flow Stage_9::Hyphenated_Pairs_Possessives() {
         }
     }
     // Rule 190: the joined slot keeps "over"'s code 05.
-    if (GIVEN(right("05")) && WHEN(all(right("05"), in_list(S_at(P), E.Number_Words))) && WHEN(S_at(P - 2) == "over")) {
+    if (WHEN_ALL(FACT(right("05")), in_list(S_at(P), E.Number_Words)) && WHEN(S_at(P - 2) == "over")) {
         Text phrase;
         bool read = false;
         DO(phrase = " over " + S(P); read = true);
@@ -88,17 +89,15 @@ Flow Stage_9::Hyphenated_Pairs_Possessives() {
         if (read && move_to(2, phrase)) return finish();
     }
     // Rule 192.
-    if (GIVEN(right("01") && !E.Previous_Pending_Word.empty()) &&
-        WHEN(all(right("01"), Left_View(S_at(P), 6) == "to be ", in_list(Right_View(T_at(i), 3), " van v\xE4n "),
-                 !E.Previous_Pending_Word.empty()))) {
+    if (WHEN_ALL(FACT(right("01")), Left_View(S_at(P), 6) == "to be ", in_list(Right_View(T_at(i), 3), " van v\xE4n "),
+                 FACT(!E.Previous_Pending_Word.empty()))) {
         DO(S(P) = stage::replace_whole_words(S(P), "to be ", ""));
         code("05");
         DO(set_M(P, "g1"));
         return finish();
     }
     // Rule 193: the three words of the sentence so far into slot 1, coded 88.
-    if (GIVEN(C == "0105" && E.Word_Class < 3 && G_at(P) == 0 && pending.empty()) &&
-        WHEN(all(C == "0105", E.Word_Class < 3, G_at(P) == 0, pending.empty())) &&
+    if (WHEN_ALL(FACT(C == "0105"), FACT(E.Word_Class < 3), FACT(G_at(P) == 0), FACT(pending.empty())) &&
         WHEN(Mid(E.Word_Marks, P - 4, 4) == "  va")) {
         Finish_Word_Case(E);
         Text phrase;
@@ -113,7 +112,7 @@ Flow Stage_9::Hyphenated_Pairs_Possessives() {
         }
     }
     // Rule 194.
-    if (GIVEN(right("92") && E.Word_Class == 5 && G_at(P) > 0) && WHEN(all(right("92"), E.Word_Class == 5, G_at(P) > 0))) {
+    if (WHEN_ALL(FACT(right("92")), FACT(E.Word_Class == 5), FACT(G_at(P) > 0))) {
         DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "to be ", ""));
         DO(set_C(P - 2, "05"));
         DO(set_M(P - 2, "g1"));

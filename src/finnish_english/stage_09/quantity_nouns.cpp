@@ -41,8 +41,7 @@ Flow Stage_9::Conjunctions_Perfects_Quantities() {
     if (WHEN(in_list(S_at(P), " and or "))) return finish("88");
     if (all(right("0188"), E.Word_Class == 8) && WHEN(S_at(P - 2) == "and")) return finish("88");
     // Rule 245.
-    if (GIVEN(E.Word_Class == 3 && E.Verb_Form_Code == 2) &&
-        WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, Right_View(S_at(P), 3) == " by"))) {
+    if (WHEN_ALL(FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code == 2), Right_View(S_at(P), 3) == " by")) {
         Make_English_Verb_Form(E);
         code("03");
         DO(set_M(P, "pp"));
@@ -58,8 +57,8 @@ Flow Stage_9::Conjunctions_Perfects_Quantities() {
         return finish();
     }
     // Rule 247.
-    if (GIVEN(P > 2 && E.Word_Class < 3 && pending.empty() && G_at(P) == 0 && E.Plural_Flag == 1) &&
-        WHEN(all(P > 2, E.Word_Class < 3, pending.empty(), G_at(P) == 0, E.Plural_Flag == 1))) {
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Word_Class < 3), FACT(pending.empty()), FACT(G_at(P) == 0),
+                 FACT(E.Plural_Flag == 1))) {
         if (WHEN(Lower_Case_Is(S_at(P - 2), "one"))) DO(S(P - 2) = S(P - 2) + " of the");
         if (WHEN(stage::in_list_lower(S_at(P - 2), E.Number_Words))) DO(S(P - 2) = S(P - 2) + " of the");
     }
@@ -88,7 +87,7 @@ Flow Stage_9::Conjunctions_Perfects_Quantities() {
         return finish("03");
     }
     // Rule 251: " of" edits of the previous slot.
-    if (GIVEN(G_at(P) == 0 && P > 2) && WHEN(all(G_at(P) == 0, P > 2))) {
+    if (WHEN_ALL(FACT(G_at(P) == 0), FACT(P > 2))) {
         if (E.Word_Class == 3 && WHEN(Right_View(S_at(P - 2), 3) == " of")) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " of", ""));
         if (E.Word_Class < 3 || E.Word_Class == 5) {
             if (WHEN(Right_View(S_at(P - 2), 6) == " group")) DO(S(P - 2) = S(P - 2) + " of");
@@ -102,8 +101,8 @@ Flow Stage_9::Conjunctions_Perfects_Quantities() {
     // Rule 252.
     if (all(E.Word_Class == 3, P > 2, E.Verb_Form_Code == 2)) Make_Perfect_Auxiliary(E);
     // Rule 253.
-    if (GIVEN(P == 1 && E.Word_Class == 1 && E.Plural_Flag > 0 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(P == 1, E.Word_Class == 1, E.Plural_Flag > 0, pending.empty(), G_at(P) == 0))) {
+    if (WHEN_ALL(FACT(P == 1), FACT(E.Word_Class == 1), FACT(E.Plural_Flag > 0), FACT(pending.empty()),
+                 FACT(G_at(P) == 0))) {
         Finish_Word_Case(E);
         E.Rule_Fired_Flag = 1;
         return finish("01");

@@ -45,13 +45,12 @@ Flow Stage_9::Pending_Phrases_When_Senses() {
         pending.clear();
     }
     // Rule 102: the current word goes into the previous slot's "from".
-    if (GIVEN(right("01") && S_at(P) == "regardless of" && E.Previous_Pending_Word == "from") &&
-        WHEN(all(right("01"), S_at(P) == "regardless of", E.Previous_Pending_Word == "from"))) {
+    if (WHEN_ALL(FACT(right("01")), FACT(S_at(P) == "regardless of"), FACT(E.Previous_Pending_Word == "from"))) {
         DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "from ", "regardless of "));
         if (back(2)) return finish();
     }
     // Rule 103.
-    if (GIVEN(right("01") && G_at(P) > 0) && WHEN(all(right("01"), G_at(P) > 0, capitalised(T_at(i))))) DO(set_C(P - 2, "88"));
+    if (WHEN_ALL(FACT(right("01")), FACT(G_at(P) > 0), capitalised(T_at(i)))) DO(set_C(P - 2, "88"));
     // Rule 104: the word takes the place of "much", whose code goes; the
     // rules after work on the joined phrase.
     if (all(right("05"), E.Word_Class < 3, E.Plural_Flag > 0) && WHEN(S_at(P - 2) == "much")) {
@@ -61,15 +60,14 @@ Flow Stage_9::Pending_Phrases_When_Senses() {
         if (read && move_to(2, phrase)) cut();
     }
     // Rule 105: the first word's code is the whole of the codes.
-    if (GIVEN(P == 1 && S_at(P) == "part") && WHEN(all(P == 1, S_at(P) == "part", Lower_Case_Is(T_at(i), "osa")))) {
+    if (WHEN_ALL(FACT(P == 1), FACT(S_at(P) == "part"), Lower_Case_Is(T_at(i), "osa"))) {
         DO(S(P) = "some");
         C = "05";
         return finish();
     }
     // Rules 106 and 107: "has been made", after a plural "have been made".
     for (const bool after_plural : {true, false}) {
-        if (GIVEN(S_at(P) == "has been made") &&
-            WHEN(all(S_at(P) == "has been made", !after_plural || E.Previous_Plural_Flag > 0))) {
+        if (WHEN_ALL(FACT(S_at(P) == "has been made"), !after_plural || E.Previous_Plural_Flag > 0)) {
             if (after_plural) DO(S(P) = "have been made");
             code("03");
             DO(set_M(P, "pp"));
@@ -77,13 +75,13 @@ Flow Stage_9::Pending_Phrases_When_Senses() {
         }
     }
     // Rules 108 to 110.
-    if (GIVEN(S_at(P) == "wait") && WHEN(all(S_at(P) == "wait", Val(T_in(i + 2)) > 0))) DO(S(P) = "expect");
-    if (GIVEN(S_at(P) == "calculated") && WHEN(all(S_at(P) == "calculated", Val(T_in(i + 2)) > 0))) DO(S(P) = "fell");
-    if (GIVEN(S_at(P) == "calculated") && WHEN(all(S_at(P) == "calculated", Val(T_in(i + 4)) > 0))) DO(S(P) = "fell");
+    if (WHEN_ALL(FACT(S_at(P) == "wait"), Val(T_in(i + 2)) > 0)) DO(S(P) = "expect");
+    if (WHEN_ALL(FACT(S_at(P) == "calculated"), Val(T_in(i + 2)) > 0)) DO(S(P) = "fell");
+    if (WHEN_ALL(FACT(S_at(P) == "calculated"), Val(T_in(i + 4)) > 0)) DO(S(P) = "fell");
     // Rule 111.
     if (WHEN(all(Left_View(S_at(P), 3) == "oak", Left_View(T_at(i), 1) == "T"))) DO(S(P) = stage::replace_whole_words(S(P), "oak", "January"));
     // Rule 112: only after a previous source word in its base form.
-    if (GIVEN(right("01") && S_at(P) == "rapids") && WHEN(all(right("01"), S_at(P) == "rapids")) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(S_at(P) == "rapids")) &&
         WHEN(E.Previous_Headword == LCase(T_at(i - 2)))) {
         DO(S(P) = "affect");
         E.Word_Class = 3;
@@ -92,8 +90,7 @@ Flow Stage_9::Pending_Phrases_When_Senses() {
     if (all(right("0301"), E.Word_Class < 3, !pending.empty(), E.Previous_Pending_Word == E.Possessor_Pronoun))
         DO(set_C(P - 2, "88"));
     // Rule 114.
-    if (GIVEN(right("9503") && E.Word_Class < 3 && G_at(P) > 0 && T_at(i + 1) != " ") &&
-        WHEN(all(right("9503"), E.Word_Class < 3, G_at(P) > 0, T_at(i + 1) != " "))) {
+    if (WHEN_ALL(FACT(right("9503")), FACT(E.Word_Class < 3), FACT(G_at(P) > 0), FACT(T_at(i + 1) != " "))) {
         Finish_Word_Case(E);
         DO(S(P) = "the " + S(P));
         return finish("01");

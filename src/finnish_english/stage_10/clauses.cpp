@@ -17,12 +17,12 @@ Flow Stage_10::Pending_Words_Predicates_Clauses() {
         E.Source_Count -= 2;
     }
     // Rule 129.
-    if (GIVEN(P > 2 && S_at(P) == "you learn") && WHEN(all(P > 2, S_at(P) == "you learn"))) {
+    if (WHEN_ALL(FACT(P > 2), FACT(S_at(P) == "you learn"))) {
         DO(S(P) = "lessons");
         return finish("01");
     }
     // Rule 130: the possessive predicate.
-    if (GIVEN(P > 2 && E.Word_Class == 9) && WHEN(all(P > 2, E.Word_Class == 9, Left_View(S_at(P), 6) == "to be ")) &&
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Word_Class == 9), Left_View(S_at(P), 6) == "to be ") &&
         WHEN(G_at(P - 2) > 0)) {
         DO(S(P) = stage::replace_whole_words(S(P), "to be ", ""));
         Text joined;
@@ -36,15 +36,15 @@ Flow Stage_10::Pending_Words_Predicates_Clauses() {
         }
     }
     // Rule 131.
-    if (GIVEN(right("05") && E.Word_Class == 3 && E.Verb_Form_Code == 1) &&
-        WHEN(all(right("05"), E.Word_Class == 3, E.Verb_Form_Code == 1, Left_View(S_at(P), 3) == "be ")) &&
+    if (WHEN_ALL(FACT(right("05")), FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code == 1),
+                 Left_View(S_at(P), 3) == "be ") &&
         WHEN(M(P - 2) == "Nu")) {
         DO(S(P) = stage::replace_whole_words(S(P), "be ", "were "));
         return finish("88");
     }
     // Rule 132.
-    if (GIVEN(right("0301") && E.Word_Class < 3 && pending == "to") &&
-        WHEN(all(right("0301"), E.Word_Class < 3, pending == "to", Right_View(E.Current_Source_Token, 1) == "n")) &&
+    if (WHEN_ALL(FACT(right("0301")), FACT(E.Word_Class < 3), FACT(pending == "to"),
+                 Right_View(E.Current_Source_Token, 1) == "n") &&
         WHEN(G_at(P - 2) > 0))
         DO(set_C(P - 4, "88"));
     // Rule 133: the joined slot keeps the previous word's code.
@@ -54,9 +54,8 @@ Flow Stage_10::Pending_Words_Predicates_Clauses() {
         if (join()) return finish();
     }
     // Rule 134.
-    if (GIVEN(!right("03") && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(!right("03"), E.Word_Class < 3, !pending.empty(), pending == E.Previous_Pending_Word,
-                 not_upper_first(T_at(i))))) {
+    if (WHEN_ALL(FACT(!right("03")), FACT(E.Word_Class < 3), FACT(!pending.empty()), pending == E.Previous_Pending_Word,
+                 not_upper_first(T_at(i)))) {
         Finish_Word_Case(E);
         if (join()) {
             DO(set_C(P, "01"));
@@ -64,7 +63,7 @@ Flow Stage_10::Pending_Words_Predicates_Clauses() {
         }
     }
     // Rule 135.
-    if (GIVEN(right("03") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("03"), E.Word_Class < 3, G_at(P) > 0)) &&
+    if (WHEN_ALL(FACT(right("03")), FACT(E.Word_Class < 3), FACT(G_at(P) > 0)) &&
         WHEN(all(Left_View(S_at(P - 2), 3) == "is ", Right_View(S_at(P - 2), 3) == "ing"))) {
         Finish_Word_Case(E);
         DO(S(P) = "the " + S(P));
@@ -72,14 +71,13 @@ Flow Stage_10::Pending_Words_Predicates_Clauses() {
         return finish("01");
     }
     // Rule 136.
-    if (GIVEN(P > 2 && E.Word_Class < 3) && WHEN(all(P > 2, E.Word_Class < 3, E.Headword == E.Current_Source_Token)) &&
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Word_Class < 3), E.Headword == E.Current_Source_Token) &&
         WHEN(stage::in_list_lower(S_at(P - 2), " that but if ")))
         DO(S(P) = "the " + S(P));
     // Rule 137: the article goes even when the join does not follow.
-    if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, !pending.empty()))) {
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(!pending.empty()))) {
         DO(Strip_Article(E, P - 2));
-        if (GIVEN(M(P - 2) == "g1") && WHEN(all(M(P - 2) == "g1", capitalised(S_at(P - 2))))) {
+        if (WHEN_ALL(FACT(M(P - 2) == "g1"), capitalised(S_at(P - 2)))) {
             Finish_Word_Case(E);
             Text joined;
             bool read = false;
@@ -92,32 +90,30 @@ Flow Stage_10::Pending_Words_Predicates_Clauses() {
         }
     }
     // Rule 138.
-    if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), capitalised(E.Current_Source_Token))) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(!pending.empty()),
+                 capitalised(E.Current_Source_Token)) &&
         WHEN(all(M(P - 2) == "pr", not_upper_first(S_at(P - 2)))))
         DO(set_C(P - 2, "88"));
     // Rule 139: the middle word becomes a verb; its code stays so when the
     // restructuring does not act.
-    if (GIVEN(right("018801") && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(right("018801"), E.Word_Class < 3, !pending.empty())) &&
+    if (WHEN_ALL(FACT(right("018801")), FACT(E.Word_Class < 3), FACT(!pending.empty())) &&
         WHEN(Mid(E.Word_Marks, P - 6, 6) == "g1ppg1")) {
         DO(set_C(P - 6, "01"); set_C(P - 4, "03"); set_C(P - 2, "01"));
         if (restructured()) return finish();
     }
     // Rule 140.
-    if (GIVEN(right("018801") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(right("018801"), E.Word_Class < 3, pending.empty(), G_at(P) == 0)) &&
+    if (WHEN_ALL(FACT(right("018801")), FACT(E.Word_Class < 3), FACT(pending.empty()), FACT(G_at(P) == 0)) &&
         WHEN(Mid(E.Word_Marks, P - 6, 6) == "prppg1"))
         DO(set_C(P - 6, "01"); set_C(P - 4, "03"); set_C(P - 2, "01"));
     // Rule 141: four rows tried on the clause restructuring.
     if (all(right("0103"), E.Word_Class < 3, pending.empty())) {
-        if (GIVEN(M4(P - 4) == "g1pp") && WHEN(all(M4(P - 4) == "g1pp", Right_View(S_at(P - 2), 3) == " by")) && restructured())
+        if (WHEN_ALL(FACT(M4(P - 4) == "g1pp"), Right_View(S_at(P - 2), 3) == " by") && restructured())
             return finish();
-        if (GIVEN(M4(P - 4) == "prpp" && G_at(P) > 0) && WHEN(all(M4(P - 4) == "prpp", G_at(P) > 0)) && restructured())
+        if (WHEN_ALL(FACT(M4(P - 4) == "prpp"), FACT(G_at(P) > 0)) && restructured())
             return finish();
-        if (GIVEN(M4(P - 4) == "g1pp" && G_at(P) == 0) && WHEN(all(M4(P - 4) == "g1pp", G_at(P) == 0)) && restructured())
+        if (WHEN_ALL(FACT(M4(P - 4) == "g1pp"), FACT(G_at(P) == 0)) && restructured())
             return finish();
-        if (GIVEN(M4(P - 4) == "prpp" && G_at(P) == 0) && WHEN(all(M4(P - 4) == "prpp", G_at(P) == 0)) && restructured())
+        if (WHEN_ALL(FACT(M4(P - 4) == "prpp"), FACT(G_at(P) == 0)) && restructured())
             return finish();
     }
     // Rule 142: the word is done here, before stage 11.
@@ -129,8 +125,8 @@ Flow Stage_10::Pending_Words_Predicates_Clauses() {
         return finish();
     }
     // Rule 143: the joined slot keeps the previous word's code.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G_at(P) > 0 && E.Plural_Flag > 0) &&
-        WHEN(all(right("01"), E.Word_Class < 3, G_at(P) > 0, E.Plural_Flag > 0)) && WHEN(M(P - 2) == "g1")) {
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(G_at(P) > 0),
+                 FACT(E.Plural_Flag > 0)) && WHEN(M(P - 2) == "g1")) {
         Finish_Word_Case(E);
         if (join()) return finish();
     }

@@ -15,15 +15,14 @@ using shared::contains;
 
 Flow Stage_10::Held_Verbs_Names_Hyphens() {
     // Rule 105.
-    if (GIVEN(E.Word_Class < 3 && T_at(i + 1) != " " && !E.Held_Verb.empty()) &&
-        WHEN(all(E.Word_Class < 3, T_at(i + 1) != " ", !E.Held_Verb.empty()))) {
+    if (WHEN_ALL(FACT(E.Word_Class < 3), FACT(T_at(i + 1) != " "), FACT(!E.Held_Verb.empty()))) {
         Finish_Word_Case(E);
         DO(S(P) = S(P) + " " + E.Held_Verb);
         E.Held_Verb.clear();
         return finish("88");
     }
     // Rule 106: "vuoteen" leaves no slot of its own.
-    if (GIVEN(P > 2 && E.Current_Source_Token == "vuoteen") && WHEN(all(P > 2, E.Current_Source_Token == "vuoteen")) &&
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Current_Source_Token == "vuoteen")) &&
         WHEN(Val(T_at(i - 2)) > 0)) {
         DO(S(P - 2) = "for " + S(P - 2) + " years");
         if (back(2)) return finish();
@@ -55,32 +54,32 @@ Flow Stage_10::Held_Verbs_Names_Hyphens() {
         }
     }
     // Rule 109: a capitalised next word; an even slot moves down to the odd one.
-    if (GIVEN(P > 2 && E.Word_Class < 3 && pending.empty()) && WHEN(all(P > 2, E.Word_Class < 3, pending.empty())) &&
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Word_Class < 3), FACT(pending.empty())) &&
         WHEN(all(!T_in(i + 2).empty(), Val(T_in(i + 2)) == 0, capitalised(T_in(i + 2))))) {
         if (WHEN(!contains(T_in(i + 2), "-"))) Join_Name_Phrase(E);
         if (P % 2 == 0) DO(lower(1));
     }
     // Rule 110: two checks on "is" after a word coded "95".
     if (right("95")) {
-        if (GIVEN(S_at(P - 2) == "is" && S_at(P - 1) != " ") && WHEN(all(S_at(P - 2) == "is", S_at(P - 1) != " ")))
+        if (WHEN_ALL(FACT(S_at(P - 2) == "is"), FACT(S_at(P - 1) != " ")))
             DO(set_C(P - 2, "88"));
-        if (GIVEN(S_at(P - 2) == "is" && E.Verb_Form_Code == 2) && WHEN(all(S_at(P - 2) == "is", E.Verb_Form_Code == 2)))
+        if (WHEN_ALL(FACT(S_at(P - 2) == "is"), FACT(E.Verb_Form_Code == 2)))
             DO(S(P - 2) = "has");
     }
     // Rule 111.
-    if (GIVEN(P > 4 && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(P > 4, E.Word_Class < 3, G_at(P) > 0)) &&
+    if (WHEN_ALL(FACT(P > 4), FACT(E.Word_Class < 3), FACT(G_at(P) > 0)) &&
         WHEN(all(M(P - 4) == "pr", Left_View(S_at(P - 2), 8) == "to have "))) {
         DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "to have ", ""));
         DO(set_C(P - 2, "03"));
         DO(set_M(P - 2, "pp"));
     }
     // Rule 112: "being" leaves the output.
-    if (GIVEN(S_at(P) == "being" && pending == "in") && WHEN(all(S_at(P) == "being", pending == "in"))) {
+    if (WHEN_ALL(FACT(S_at(P) == "being"), FACT(pending == "in"))) {
         if (back(2)) return finish();
     }
     // Rule 113.
-    if (GIVEN(C == "29" && E.Word_Class < 3) &&
-        WHEN(all(C == "29", E.Word_Class < 3, E.Headword == E.Current_Source_Token)) && WHEN(T_at(i - 2) == "Se")) {
+    if (WHEN_ALL(FACT(C == "29"), FACT(E.Word_Class < 3),
+                 E.Headword == E.Current_Source_Token) && WHEN(T_at(i - 2) == "Se")) {
         Text joined;
         bool read = false;
         DO(joined = "the " + S(P); read = true);
@@ -90,11 +89,9 @@ Flow Stage_10::Held_Verbs_Names_Hyphens() {
         }
     }
     // Rule 114: the joined slot keeps the noun's code.
-    if (GIVEN(right("01") && E.Word_Class == 3 && E.Verb_Form_Code == 1 && !E.Previous_Pending_Word.empty() &&
-              pending.empty()) &&
-        WHEN(all(right("01"), i + 2 >= E.Source_Count, E.Word_Class == 3, E.Verb_Form_Code == 1,
-                 !E.Previous_Pending_Word.empty(), pending.empty(),
-                 in_list(E.Previous_Pending_Word, E.Preposition_Columns)))) {
+    if (WHEN_ALL(FACT(right("01")), i + 2 >= E.Source_Count, FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code == 1),
+                 FACT(!E.Previous_Pending_Word.empty()), FACT(pending.empty()),
+                 in_list(E.Previous_Pending_Word, E.Preposition_Columns))) {
         Make_English_Verb_Form(E);
         Text joined;
         bool read = false;
@@ -102,14 +99,13 @@ Flow Stage_10::Held_Verbs_Names_Hyphens() {
         if (read && move_to(2, joined)) return finish();
     }
     // Rule 115.
-    if (GIVEN(right("01") && S_at(P) == "very" && T_at(i) == "kovin") &&
-        WHEN(all(right("01"), S_at(P) == "very", T_at(i) == "kovin")) && WHEN(M(P - 2) == "g1")) {
+    if (WHEN_ALL(FACT(right("01")), FACT(S_at(P) == "very"), FACT(T_at(i) == "kovin")) && WHEN(M(P - 2) == "g1")) {
         DO(S(P) = "hardest");
         E.Word_Class = 5;
     }
     // Rule 116: "ja" after a hyphen is consumed.
-    if (GIVEN(E.Word_Class < 3 && pending.empty() && G_at(P) == 0 && T_at(i + 1) == "- " && T_in(i + 2) == "ja") &&
-        WHEN(all(E.Word_Class < 3, pending.empty(), G_at(P) == 0, T_at(i + 1) == "- ", T_in(i + 2) == "ja"))) {
+    if (WHEN_ALL(FACT(E.Word_Class < 3), FACT(pending.empty()), FACT(G_at(P) == 0), FACT(T_at(i + 1) == "- "),
+                 FACT(T_in(i + 2) == "ja"))) {
         Finish_Word_Case(E);
         code("01");
         DO(S(P) = S(P) + "- and");
@@ -117,7 +113,7 @@ Flow Stage_10::Held_Verbs_Names_Hyphens() {
         return finish();
     }
     // Rule 117.
-    if (GIVEN(right("03") && S_at(P) == "still") && WHEN(all(right("03"), S_at(P) == "still")) &&
+    if (WHEN_ALL(FACT(right("03")), FACT(S_at(P) == "still")) &&
         WHEN(!contains(S_at(P - 2), " "))) {
         Text joined;
         bool read = false;
@@ -125,11 +121,11 @@ Flow Stage_10::Held_Verbs_Names_Hyphens() {
         if (read && move_to(2, joined)) return finish();
     }
     // Rule 118.
-    if (GIVEN(S_at(P) == "him" && E.Possessor_Pronoun == "her") && WHEN(all(S_at(P) == "him", E.Possessor_Pronoun == "her")))
+    if (WHEN_ALL(FACT(S_at(P) == "him"), FACT(E.Possessor_Pronoun == "her")))
         DO(S(P) = "her");
     // Rule 119: the second half joins the first; the joined slot goes on
     // without a code.
-    if (GIVEN(right("01") && E.Word_Class < 3) && WHEN(all(right("01"), E.Word_Class < 3)) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3)) &&
         WHEN(contains(S_at(P - 2), "- and"))) {
         if (join()) {
             DO(G(P) = G(P + 2));
@@ -150,24 +146,21 @@ Flow Stage_10::Held_Verbs_Names_Hyphens() {
         return finish();
     }
     // Rule 122: the article goes even when the join does not follow.
-    if (GIVEN(P > 2 && E.Word_Class < 3 && G_at(P) > 0) &&
-        WHEN(all(P > 2, E.Word_Class < 3, G_at(P) > 0, not_upper_first(T_at(i))))) {
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Word_Class < 3), FACT(G_at(P) > 0), not_upper_first(T_at(i)))) {
         if (WHEN(Left_View(S_at(P - 2), 4) == "the ")) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "the ", ""));
-        if (GIVEN(M(P - 2) == "g1") && WHEN(all(M(P - 2) == "g1", capitalised(S_at(P - 2))))) {
+        if (WHEN_ALL(FACT(M(P - 2) == "g1"), capitalised(S_at(P - 2)))) {
             Finish_Word_Case(E);
             if (join()) return finish();
         }
     }
     // Rule 123.
-    if (GIVEN(right("7801") && E.Previous_Plural_Flag > 0) &&
-        WHEN(all(right("7801"), E.Previous_Plural_Flag > 0, Left_View(S_at(P), 3) == "is "))) {
+    if (WHEN_ALL(FACT(right("7801")), FACT(E.Previous_Plural_Flag > 0), Left_View(S_at(P), 3) == "is ")) {
         DO(S(P) = stage::replace_whole_words(S(P), "is ", "are not "));
         DO(S(P - 4) = "");
         DO(set_C(P - 4, "88"));
     }
     // Rule 124: "on" is consumed.
-    if (GIVEN(E.Word_Class < 3 && T_in(i + 2) == "on" && pending == "on") &&
-        WHEN(all(E.Word_Class < 3, T_in(i + 2) == "on", pending == "on"))) {
+    if (WHEN_ALL(FACT(E.Word_Class < 3), FACT(T_in(i + 2) == "on"), FACT(pending == "on"))) {
         const Text W = E.Plural_Flag == 0 ? " has" : " have";
         Finish_Word_Case(E);
         DO(S(P) = S(P) + W);
@@ -186,7 +179,7 @@ Flow Stage_10::Held_Verbs_Names_Hyphens() {
         E.Word_Class = 3;
     }
     // Rule 127.
-    if (GIVEN(S_at(P) == "bee") && WHEN(all(S_at(P) == "bee", Left_View(T_at(i), 1) == "M"))) {
+    if (WHEN_ALL(FACT(S_at(P) == "bee"), Left_View(T_at(i), 1) == "M")) {
         DO(S(P) = "Mehil\xE4inen");
         E.Word_Class = 2;
     }

@@ -13,8 +13,7 @@ Flow Stage_10::Clause_Patterns_Fixed_Rewrites() {
         if (restructured()) return finish();
     }
     // Rule 299: a comma after the clause that the restructuring built.
-    if (GIVEN(C == "0103" && E.Word_Class < 3 && G_at(P) == 0 && pending.empty()) &&
-        WHEN(all(C == "0103", E.Word_Class < 3, G_at(P) == 0, pending.empty())) &&
+    if (WHEN_ALL(FACT(C == "0103"), FACT(E.Word_Class < 3), FACT(G_at(P) == 0), FACT(pending.empty())) &&
         WHEN(all(M4(P - 4) == "g1pp", ends_with(S_at(P - 2), " by")))) {
         if (restructured()) {
             if (WHEN(T_at(i + 1) == " ")) {
@@ -25,17 +24,16 @@ Flow Stage_10::Clause_Patterns_Fixed_Rewrites() {
         }
     }
     // Rule 300.
-    if (GIVEN(C == "0103" && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(C == "0103", E.Word_Class < 3, G_at(P) > 0)) &&
+    if (WHEN_ALL(FACT(C == "0103"), FACT(E.Word_Class < 3), FACT(G_at(P) > 0)) &&
         WHEN(all(M4(P - 4) == "    ", begins_with(S_at(P - 2), "is "), ends_with(S_at(P - 2), "ing"))))
         DO(set_C(P - 2, "88"));
     // Rule 301.
-    if (GIVEN(right("0103") && E.Word_Class < 3 && pending.empty() && T_at(i + 1) != " " && G_at(P) == 0) &&
-        WHEN(all(right("0103"), E.Word_Class < 3, pending.empty(), T_at(i + 1) != " ", G_at(P) == 0))) {
+    if (WHEN_ALL(FACT(right("0103")), FACT(E.Word_Class < 3), FACT(pending.empty()), FACT(T_at(i + 1) != " "),
+                 FACT(G_at(P) == 0))) {
         if (restructured()) return finish();
     }
     // Rule 302: the merged slot keeps its code.
-    if (GIVEN(P > 2 && E.Previous_Pending_Word == "to be") &&
-        WHEN(all(P > 2, begins_with(S_at(P), "to be "), E.Previous_Pending_Word == "to be"))) {
+    if (WHEN_ALL(FACT(P > 2), begins_with(S_at(P), "to be "), FACT(E.Previous_Pending_Word == "to be"))) {
         DO(S(P) = stage::replace_whole_words(S(P), "to be ", ""));
         DO(Strip_Article(E, P));
         if (join()) return finish();
@@ -51,28 +49,27 @@ Flow Stage_10::Clause_Patterns_Fixed_Rewrites() {
         if (WHEN(S_at(P - 2) == "are")) DO(S(P - 2) = "have");
     }
     // Rule 305.
-    if (GIVEN(right("0301") && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(right("0301"), E.Word_Class < 3, !pending.empty())) && WHEN(all(G_at(P - 2) > 0, capitalised(T_at(i - 2)))))
+    if (WHEN_ALL(FACT(right("0301")), FACT(E.Word_Class < 3),
+                 FACT(!pending.empty())) && WHEN(all(G_at(P - 2) > 0, capitalised(T_at(i - 2)))))
         DO(set_C(P - 4, "88"));
     // Rule 306.
-    if (GIVEN(right("0195") && E.Word_Class == 3 && E.Verb_Form_Code == 2) &&
-        WHEN(all(right("0195"), E.Word_Class == 3, E.Verb_Form_Code == 2, begins_with(S_at(P), "have ")))) {
+    if (WHEN_ALL(FACT(right("0195")), FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code == 2),
+                 begins_with(S_at(P), "have "))) {
         Make_English_Verb_Form(E);
         code("03");
         DO(set_M(P, "pp"));
         return finish();
     }
     // Rule 307.
-    if (GIVEN(E.Word_Class == 3 && E.Verb_Form_Code == 2 && pending.empty() && G_at(P) == 0 && E.Held_Verb.empty()) &&
-        WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), G_at(P) == 0, E.Held_Verb.empty(),
-                 !C_has("78")))) {
+    if (WHEN_ALL(FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code == 2), FACT(pending.empty()), FACT(G_at(P) == 0),
+                 FACT(E.Held_Verb.empty()), !C_has("78"))) {
         Make_English_Verb_Form(E);
         code("03");
         DO(set_M(P, "pp"));
         return finish();
     }
     // Rule 308: "vuoteen" is consumed.
-    if (GIVEN(T_in(i + 2) == "vuoteen") && WHEN(all(!S_at(P).empty(), ends_in_digit(S_at(P)), T_in(i + 2) == "vuoteen"))) {
+    if (WHEN_ALL(!S_at(P).empty(), ends_in_digit(S_at(P)), FACT(T_in(i + 2) == "vuoteen"))) {
         DO(S(P) = "for " + S(P) + " years");
         i += 2;
         return finish("88");
@@ -87,27 +84,26 @@ Flow Stage_10::Clause_Patterns_Fixed_Rewrites() {
         return finish("8895");
     }
     // Rule 310.
-    if (GIVEN(right("01") && S_at(P) == "to received") && WHEN(all(right("01"), S_at(P) == "to received"))) {
+    if (WHEN_ALL(FACT(right("01")), FACT(S_at(P) == "to received"))) {
         DO(S(P) = "received");
         code("03");
         DO(set_M(P, "pp"));
         return finish();
     }
     // Rule 311.
-    if (GIVEN(S_at(P) == "ahead" && E.Word_Class == 81) && WHEN(all(S_at(P) == "ahead", E.Word_Class == 81)))
+    if (WHEN_ALL(FACT(S_at(P) == "ahead"), FACT(E.Word_Class == 81)))
         DO(S(P) = "in front of");
     // Rule 312: nothing after the last word counts as a capital.
-    if (GIVEN(S_at(P) == "separate") && WHEN(all(S_at(P) == "separate", capitalised(T_in(i + 2))))) DO(S(P) = "sack");
+    if (WHEN_ALL(FACT(S_at(P) == "separate"), capitalised(T_in(i + 2)))) DO(S(P) = "sack");
     // Rule 313: "muotoinen" is consumed.
-    if (GIVEN(E.Word_Class < 3 && T_in(i + 2) == "muotoinen") &&
-        WHEN(all(E.Word_Class < 3, T_in(i + 2) == "muotoinen"))) {
+    if (WHEN_ALL(FACT(E.Word_Class < 3), FACT(T_in(i + 2) == "muotoinen"))) {
         DO(S(P) = S(P) + "-shaped");
         E.Word_Class = 5;
         i += 2;
     }
     // Rule 314.
-    if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && !E.Previous_Pending_Word.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), !E.Previous_Pending_Word.empty())) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(pending.empty()),
+                 FACT(!E.Previous_Pending_Word.empty())) &&
         WHEN(S_at(P - 1) != " "))
         DO(set_C(P - 2, "88"));
     return Flow::Go_On;

@@ -10,9 +10,8 @@ using shared::contains;
 
 Flow Stage_10::Pending_Modifier_Merges() {
     // Rule 206: the joined slot keeps the earlier word's code.
-    if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty() && !E.Previous_Pending_Word.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), !E.Previous_Pending_Word.empty(),
-                 begins_with(pending, E.Previous_Pending_Word)))) {
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(!pending.empty()),
+                 FACT(!E.Previous_Pending_Word.empty()), begins_with(pending, E.Previous_Pending_Word))) {
         const Text W = pending;
         Finish_Word_Case(E);
         if (back(2)) {
@@ -23,19 +22,18 @@ Flow Stage_10::Pending_Modifier_Merges() {
         }
     }
     // Rule 207.
-    if (GIVEN(right("01") && E.Word_Class == 8 && E.Previous_Plural_Flag == 0) &&
-        WHEN(all(right("01"), E.Word_Class == 8, begins_with(S_at(P), "has "), E.Previous_Plural_Flag == 0)))
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class == 8), begins_with(S_at(P), "has "),
+                 FACT(E.Previous_Plural_Flag == 0)))
         return finish("88");
     // Rule 208.
-    if (GIVEN(right("0301") && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(right("0301"), E.Word_Class < 3, !pending.empty())) && WHEN(M4(P - 4) == "ptg1")) {
+    if (WHEN_ALL(FACT(right("0301")), FACT(E.Word_Class < 3), FACT(!pending.empty())) && WHEN(M4(P - 4) == "ptg1")) {
         DO(set_M(P - 2, "  "));
         DO(G(P - 2) = 0);
         DO(set_C(P - 2, "88"));
     }
     // Rule 209: "after" moved in front.
-    if (GIVEN(right("01") && E.Word_Class == 81 && !E.Previous_Pending_Word.empty()) &&
-        WHEN(all(right("01"), E.Word_Class == 81, begins_with(S_at(P), "after "), !E.Previous_Pending_Word.empty()))) {
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class == 81), begins_with(S_at(P), "after "),
+                 FACT(!E.Previous_Pending_Word.empty()))) {
         Text joined;
         bool read = false;
         DO(joined = S(P) + ", " + S(P - 2); read = true);
@@ -46,25 +44,24 @@ Flow Stage_10::Pending_Modifier_Merges() {
         }
     }
     // Rule 210: the joined slot goes on as the current word.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G_at(P) > 0 && E.Previous_Word_Class == 5) &&
-        WHEN(all(right("01"), E.Word_Class < 3, G_at(P) > 0, E.Previous_Word_Class == 5)) && WHEN(M(P - 2) == "g1")) {
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(G_at(P) > 0),
+                 FACT(E.Previous_Word_Class == 5)) && WHEN(M(P - 2) == "g1")) {
         if (join()) cut();
     }
     // Rule 211: likewise.
-    if (GIVEN(right("05") && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(right("05"), E.Word_Class < 3, !pending.empty())) && WHEN(M(P - 2) == "g1")) {
+    if (WHEN_ALL(FACT(right("05")), FACT(E.Word_Class < 3), FACT(!pending.empty())) && WHEN(M(P - 2) == "g1")) {
         if (join()) {
             cut();
             DO(set_M(P, "  "));
         }
     }
     // Rule 212.
-    if (GIVEN(C == "0103" && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(C == "0103", E.Word_Class < 3, G_at(P) > 0)) &&
+    if (WHEN_ALL(FACT(C == "0103"), FACT(E.Word_Class < 3), FACT(G_at(P) > 0)) &&
         WHEN(M(P - 2) == "pp"))
         DO(set_C(P - 2, "88"));
     // Rule 213: the joined slot keeps the prepositional phrase's code.
-    if (GIVEN(right("0105") && E.Word_Class < 3 && G_at(P) == 0 && pending.empty()) &&
-        WHEN(all(right("0105"), E.Word_Class < 3, G_at(P) == 0, pending.empty())) && WHEN(M4(P - 4) == "pr  ")) {
+    if (WHEN_ALL(FACT(right("0105")), FACT(E.Word_Class < 3), FACT(G_at(P) == 0),
+                 FACT(pending.empty())) && WHEN(M4(P - 4) == "pr  ")) {
         Finish_Word_Case(E);
         Text joined;
         bool read = false;
@@ -75,7 +72,7 @@ Flow Stage_10::Pending_Modifier_Merges() {
         }
     }
     // Rule 214: the number keeps its text, coded "88".
-    if (GIVEN(right("0105") && E.Word_Class == 81) && WHEN(all(right("0105"), E.Word_Class == 81)) &&
+    if (WHEN_ALL(FACT(right("0105")), FACT(E.Word_Class == 81)) &&
         WHEN(all(Val(S_at(P - 2)) > 0, M4(P - 4) == "g1  "))) {
         Text joined;
         bool read = false;
@@ -89,8 +86,8 @@ Flow Stage_10::Pending_Modifier_Merges() {
         }
     }
     // Rule 215: the joined slot goes on as the current word.
-    if (GIVEN(right("05") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(right("05"), E.Word_Class < 3, pending.empty(), G_at(P) == 0)) && WHEN(M(P - 2) == "Nu")) {
+    if (WHEN_ALL(FACT(right("05")), FACT(E.Word_Class < 3), FACT(pending.empty()),
+                 FACT(G_at(P) == 0)) && WHEN(M(P - 2) == "Nu")) {
         E.Plural_Flag = 1;
         if (join()) {
             cut();
@@ -98,10 +95,8 @@ Flow Stage_10::Pending_Modifier_Merges() {
         }
     }
     // Rule 216.
-    if (GIVEN(E.Verb_Form_Code == 0 && E.Held_Verb.empty() && right("01") && E.Word_Class == 3 &&
-              E.Previous_Plural_Flag > 0) &&
-        WHEN(all(E.Verb_Form_Code == 0, E.Held_Verb.empty(), right("01"), E.Word_Class == 3, T_at(i) == E.Headword,
-                 E.Previous_Plural_Flag > 0)))
+    if (WHEN_ALL(FACT(E.Verb_Form_Code == 0), FACT(E.Held_Verb.empty()), FACT(right("01")), FACT(E.Word_Class == 3),
+                 T_at(i) == E.Headword, FACT(E.Previous_Plural_Flag > 0)))
         return finish("03");
     // Rule 217.
     if (all(P > 4, E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty())) {
@@ -109,15 +104,14 @@ Flow Stage_10::Pending_Modifier_Merges() {
         if (WHEN(S_at(P - 4) == "are")) DO(S(P - 4) = "have");
     }
     // Rule 218: at the first word no mark stands before it.
-    if (GIVEN(S_at(P) == "meet" && E.Current_Source_Token == "tapaa" && P > 2) &&
-        WHEN(all(S_at(P) == "meet", E.Current_Source_Token == "tapaa", P > 2)) && WHEN(M(P - 2) == "Nu")) {
+    if (WHEN_ALL(FACT(S_at(P) == "meet"), FACT(E.Current_Source_Token == "tapaa"),
+                 FACT(P > 2)) && WHEN(M(P - 2) == "Nu")) {
         DO(S(P) = "way");
         E.Word_Class = 1;
         E.Plural_Flag = 1;
     }
     // Rule 219: a noun that no conjunction joined ends here, with its code.
-    if (GIVEN(E.Word_Class < 3 && pending.empty()) &&
-        WHEN(all(E.Word_Class < 3, in_list(T_in(i + 2), " ja tai vai "), pending.empty()))) {
+    if (WHEN_ALL(FACT(E.Word_Class < 3), in_list(T_in(i + 2), " ja tai vai "), FACT(pending.empty()))) {
         Finish_Word_Case(E);
         if (WHEN(G_at(P) > 0)) DO(set_M(P, "g1"));
         Join_And_Or(E);
@@ -127,12 +121,12 @@ Flow Stage_10::Pending_Modifier_Merges() {
         }
     }
     // Rule 220.
-    if (GIVEN(P > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Plural_Flag == 0 && pending.empty()) &&
-        WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 0, E.Plural_Flag == 0, pending.empty())) &&
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code == 0), FACT(E.Plural_Flag == 0),
+                 FACT(pending.empty())) &&
         WHEN(Lower_Case_Is(S_at(P - 2), "must not")))
         return finish("03");
     // Rule 221.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("01"), E.Word_Class < 3, G_at(P) > 0)) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(G_at(P) > 0)) &&
         WHEN(M(P - 2) != "g1")) {
         Finish_Word_Case(E);
         code("01");
@@ -140,8 +134,7 @@ Flow Stage_10::Pending_Modifier_Merges() {
         return finish();
     }
     // Rule 222.
-    if (GIVEN(S_at(P) == "burnt" && E.Current_Source_Token == "palanut") &&
-        WHEN(all(S_at(P) == "burnt", E.Current_Source_Token == "palanut"))) {
+    if (WHEN_ALL(FACT(S_at(P) == "burnt"), FACT(E.Current_Source_Token == "palanut"))) {
         DO(set_M(P, "pp"));
         return finish("03");
     }

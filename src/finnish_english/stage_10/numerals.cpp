@@ -16,10 +16,8 @@ Text Second_Last_Or_Empty(const Text& x) { return Len(x) < 2 ? Text() : Mid(x, L
 
 Flow Stage_10::Perfects_Numerals_Possessor() {
     // Rule 83: the verb goes before the prepositional phrase.
-    if (GIVEN(right("01") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && pending.empty() && T_at(i + 1) != " " &&
-              !E.Previous_Pending_Word.empty()) &&
-        WHEN(all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), T_at(i + 1) != " ",
-                 !E.Previous_Pending_Word.empty())) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code == 2), FACT(pending.empty()),
+                 FACT(T_at(i + 1) != " "), FACT(!E.Previous_Pending_Word.empty())) &&
         WHEN(M(P - 2) == "pr")) {
         Make_English_Verb_Form(E);
         Text joined;
@@ -31,28 +29,25 @@ Flow Stage_10::Perfects_Numerals_Possessor() {
         }
     }
     // Rule 84.
-    if (GIVEN(right("0101") && !pending.empty()) && WHEN(all(right("0101"), !pending.empty())) &&
+    if (WHEN_ALL(FACT(right("0101")), FACT(!pending.empty())) &&
         WHEN(S_at(P - 4) == "to the life")) {
         DO(S(P - 4) = "to live");
         DO(set_C(P - 4, "03"));
         DO(set_M(P - 4, "  "));
     }
     // Rule 85.
-    if (GIVEN(right("0301") && G_at(P) > 0 && E.Plural_Flag == 0 && E.Previous_Plural_Flag == 0) &&
-        WHEN(all(right("0301"), G_at(P) > 0, E.Plural_Flag == 0, E.Previous_Plural_Flag == 0))) {
+    if (WHEN_ALL(FACT(right("0301")), FACT(G_at(P) > 0), FACT(E.Plural_Flag == 0), FACT(E.Previous_Plural_Flag == 0))) {
         code("01");
         DO(set_M(P, "g1"));
         return finish();
     }
     // Rule 86: two nouns with one pending preposition and different case endings.
-    if (GIVEN(right("01") && !E.Previous_Pending_Word.empty() && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(right("01"), !E.Previous_Pending_Word.empty(), E.Word_Class < 3, !pending.empty(),
-                 pending == E.Previous_Pending_Word)) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(!E.Previous_Pending_Word.empty()), FACT(E.Word_Class < 3),
+                 FACT(!pending.empty()), pending == E.Previous_Pending_Word) &&
         WHEN(Second_Last_Or_Empty(T_at(i - 2)) != Second_Last_Or_Empty(E.Current_Source_Token)))
         DO(set_C(P - 2, "88"));
     // Rule 87: the pending preposition stays.
-    if (GIVEN(!pending.empty()) &&
-        WHEN(all(Val(S_at(P)) > 0, !pending.empty(), in_list(pending, E.Preposition_Columns)))) {
+    if (WHEN_ALL(Val(S_at(P)) > 0, FACT(!pending.empty()), in_list(pending, E.Preposition_Columns))) {
         DO(S(P) = pending + " " + S(P));
         code("05");
         DO(set_M(P, "Nu"));
@@ -65,31 +60,31 @@ Flow Stage_10::Perfects_Numerals_Possessor() {
         E.Dictionary_Class = E.Word_Class;
     }
     // Rule 89.
-    if (GIVEN(P > 2 && E.Word_Class < 3) && WHEN(all(P > 2, E.Word_Class < 3)) &&
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Word_Class < 3)) &&
         WHEN(all(S_at(P - 2) == "way", T_at(i - 2) == "tapaa"))) {
         DO(S(P - 2) = "is meeting");
         DO(set_C(P - 2, "03"));
     }
     // Rule 90.
-    if (GIVEN(right("03") && E.Word_Class == 2 && G_at(P) == 0 && pending.empty()) &&
-        WHEN(all(right("03"), E.Word_Class == 2, G_at(P) == 0, pending.empty(), not_upper_first(T_at(i)))) &&
+    if (WHEN_ALL(FACT(right("03")), FACT(E.Word_Class == 2), FACT(G_at(P) == 0), FACT(pending.empty()),
+                 not_upper_first(T_at(i))) &&
         WHEN(M(P - 2) != "pp"))
         return finish("01");
     // Rule 91: a come-to construction.
-    if (GIVEN(P > 2 && E.Word_Class == 3 && pending == "to") && WHEN(all(P > 2, E.Word_Class == 3, pending == "to")) &&
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Word_Class == 3), FACT(pending == "to")) &&
         WHEN(stage::in_list_lower(S_at(P - 2), " come comes coming "))) {
         DO(S(P - 2) = "will");
         pending.clear();
     }
     // Rule 92.
-    if (GIVEN(right("01") && E.Word_Class < 3 && E.Previous_Pending_Word.empty() && G_at(P) == 0 && pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, E.Previous_Pending_Word.empty(), G_at(P) == 0, pending.empty(),
-                 E.Headword != E.Current_Source_Token, in_list(T_in(i + 2), E.Finnish_Postpositions)))) {
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(E.Previous_Pending_Word.empty()), FACT(G_at(P) == 0),
+                 FACT(pending.empty()), E.Headword != E.Current_Source_Token,
+                 in_list(T_in(i + 2), E.Finnish_Postpositions))) {
         Finish_Word_Case(E);
         return finish("01");
     }
     // Rule 93.
-    if (GIVEN(right("03") && E.Word_Class == 5 && G_at(P) > 0) && WHEN(all(right("03"), E.Word_Class == 5, G_at(P) > 0))) {
+    if (WHEN_ALL(FACT(right("03")), FACT(E.Word_Class == 5), FACT(G_at(P) > 0))) {
         code("05");
         DO(set_M(P, "g1"));
         return finish();
@@ -97,27 +92,27 @@ Flow Stage_10::Perfects_Numerals_Possessor() {
     // Rule 94.
     if (WHEN(Right_View(S_at(P), 5) == "queen")) E.Possessor_Pronoun = "her";
     // Rule 95.
-    if (GIVEN(P > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 0) &&
-        WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 0)) && WHEN(Right_View(S_at(P - 2), 3) == " be"))
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Word_Class == 3),
+                 FACT(E.Verb_Form_Code == 0)) && WHEN(Right_View(S_at(P - 2), 3) == " be"))
         E.Verb_Form_Code = 2;
     // Rule 96.
-    if (GIVEN(E.Possessor_Pronoun == "their") && WHEN(all(Left_View(S_at(P), 4) == "its ", E.Possessor_Pronoun == "their")))
+    if (WHEN_ALL(Left_View(S_at(P), 4) == "its ", FACT(E.Possessor_Pronoun == "their")))
         DO(S(P) = stage::replace_whole_words(S(P), "its ", "their "));
     // Rule 97.
     if (all(E.Word_Class == 3, in_list(Right_View(E.Current_Source_Token, 3), " vat v\xE4t "))) E.Possessor_Pronoun = "their";
     // Rule 98.
-    if (GIVEN(right("05") && E.Word_Class < 3) && WHEN(all(right("05"), E.Word_Class < 3)) &&
+    if (WHEN_ALL(FACT(right("05")), FACT(E.Word_Class < 3)) &&
         WHEN(Val(E.Previous_Headword) > 0 || Val(T_at(i - 2)) > 0))
         E.Plural_Flag = 1;
     // Rule 99.
-    if (GIVEN(S_at(P) == "woman" && T_at(i) == "naista") && WHEN(all(S_at(P) == "woman", T_at(i) == "naista"))) {
+    if (WHEN_ALL(FACT(S_at(P) == "woman"), FACT(T_at(i) == "naista"))) {
         E.Word_Class = 1;
         E.Plural_Flag = 1;
         E.Possessor_Pronoun = "their";
     }
     // Rule 100: the plural noun joins its numeral.
-    if (GIVEN(right("05") && E.Word_Class < 3 && E.Plural_Flag > 0 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(right("05"), E.Word_Class < 3, E.Plural_Flag > 0, pending.empty(), G_at(P) == 0)) &&
+    if (WHEN_ALL(FACT(right("05")), FACT(E.Word_Class < 3), FACT(E.Plural_Flag > 0), FACT(pending.empty()),
+                 FACT(G_at(P) == 0)) &&
         WHEN(M(P - 2) == "Nu")) {
         Finish_Word_Case(E);
         if (join()) {
@@ -127,12 +122,12 @@ Flow Stage_10::Perfects_Numerals_Possessor() {
         }
     }
     // Rule 101.
-    if (GIVEN(right("01") && E.Held_Verb.empty()) &&
-        WHEN(all(right("01"), Left_View(S_at(P), 6) == "to be ", Right_View(S_at(P), 3) == "ing", E.Held_Verb.empty())))
+    if (WHEN_ALL(FACT(right("01")), Left_View(S_at(P), 6) == "to be ", Right_View(S_at(P), 3) == "ing",
+                 FACT(E.Held_Verb.empty())))
         return finish("88");
     // Rule 102: numeral, genitive and noun in one slot, coded "01".
-    if (GIVEN(right("0501") && E.Word_Class < 3 && G_at(P) == 0 && pending.empty()) &&
-        WHEN(all(right("0501"), E.Word_Class < 3, G_at(P) == 0, pending.empty())) && WHEN(M4(P - 4) == "Nug1")) {
+    if (WHEN_ALL(FACT(right("0501")), FACT(E.Word_Class < 3), FACT(G_at(P) == 0),
+                 FACT(pending.empty())) && WHEN(M4(P - 4) == "Nug1")) {
         E.Plural_Flag = 1;
         Finish_Word_Case(E);
         Text joined;
@@ -148,11 +143,9 @@ Flow Stage_10::Perfects_Numerals_Possessor() {
     // keeps the genitive's code.
     {
         bool partitive = false;
-        if (GIVEN(right("01") && E.Word_Class < 3) &&
-            WHEN(all(right("01"), E.Word_Class < 3, E.Headword + "a" == E.Current_Source_Token)))
+        if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), E.Headword + "a" == E.Current_Source_Token))
             partitive = true;
-        if (GIVEN(right("01") && E.Word_Class < 3) &&
-            WHEN(all(right("01"), E.Word_Class < 3, E.Headword + "\xE4" == E.Current_Source_Token)))
+        if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), E.Headword + "\xE4" == E.Current_Source_Token))
             partitive = true;
         if (partitive && WHEN(all(M(P - 2) == "g1", E.Previous_Plural_Flag == 0))) {
             Text article;

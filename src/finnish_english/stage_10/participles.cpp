@@ -13,12 +13,11 @@ using shared::contains;
 
 Flow Stage_10::Genitive_Marks_Participles() {
     // Rule 224.
-    if (GIVEN(right("01") && E.Word_Class == 3 && E.Plural_Flag == 0 && pending.empty() && E.Verb_Form_Code == 0) &&
-        WHEN(all(contains(S_at(P), " "), right("01"), E.Word_Class == 3, E.Plural_Flag == 0, pending.empty(),
-                 E.Verb_Form_Code == 0)))
+    if (WHEN_ALL(contains(S_at(P), " "), FACT(right("01")), FACT(E.Word_Class == 3), FACT(E.Plural_Flag == 0),
+                 FACT(pending.empty()), FACT(E.Verb_Form_Code == 0)))
         E.Plural_Flag = 1;
     // Rule 225.
-    if (GIVEN(E.Word_Class == 5 && G_at(P) > 0) && WHEN(all(E.Word_Class == 5, G_at(P) > 0))) {
+    if (WHEN_ALL(FACT(E.Word_Class == 5), FACT(G_at(P) > 0))) {
         DO(set_M(P, "g1"));
         return finish("01");
     }
@@ -28,13 +27,12 @@ Flow Stage_10::Genitive_Marks_Participles() {
         return finish("03");
     }
     // Rule 227.
-    if (GIVEN(right("78") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(right("78"), E.Word_Class < 3, pending.empty(), G_at(P) == 0))) {
+    if (WHEN_ALL(FACT(right("78")), FACT(E.Word_Class < 3), FACT(pending.empty()), FACT(G_at(P) == 0))) {
         Finish_Word_Case(E);
         return finish("01");
     }
     // Rule 228.
-    if (GIVEN(right("0103") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("0103"), E.Word_Class < 3, G_at(P) > 0)) &&
+    if (WHEN_ALL(FACT(right("0103")), FACT(E.Word_Class < 3), FACT(G_at(P) > 0)) &&
         WHEN(Right_View(S_at(P - 2), 3) == " by")) {
         Finish_Word_Case(E);
         DO(set_M(P, "g1"));
@@ -54,7 +52,7 @@ Flow Stage_10::Genitive_Marks_Participles() {
         }
     }
     // Rule 230: the joined slot keeps the earlier noun's code.
-    if (GIVEN(right("0101") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("0101"), E.Word_Class < 3, G_at(P) > 0)) &&
+    if (WHEN_ALL(FACT(right("0101")), FACT(E.Word_Class < 3), FACT(G_at(P) > 0)) &&
         WHEN(G_at(P - 2) > 0)) {
         Finish_Word_Case(E);
         if (join()) return finish();
@@ -62,8 +60,7 @@ Flow Stage_10::Genitive_Marks_Participles() {
     // Rule 231.
     if (all(E.Word_Class < 3, !pending.empty())) DO(G(P) = 0);
     // Rule 232.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G_at(P) == 0 && pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, G_at(P) == 0, pending.empty())) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(G_at(P) == 0), FACT(pending.empty())) &&
         WHEN(all(contains(S_at(P - 2), " "),
                  contains(E.Preposition_Columns, " " + LCase(Left_View(S_at(P - 2), InStr(S_at(P - 2), " ")))),
                  M(P - 2) == "pr"))) {
@@ -78,7 +75,7 @@ Flow Stage_10::Genitive_Marks_Participles() {
         }
     }
     // Rule 233.
-    if (GIVEN(right("03") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("03"), E.Word_Class < 3, G_at(P) > 0)) &&
+    if (WHEN_ALL(FACT(right("03")), FACT(E.Word_Class < 3), FACT(G_at(P) > 0)) &&
         WHEN(contains(S_at(P - 2), " "))) {
         DO(set_C(P - 2, "88"));
         DO(set_M(P, "g1"));
@@ -90,7 +87,7 @@ Flow Stage_10::Genitive_Marks_Participles() {
         E.Verb_Form_Code = 0;
     }
     // Rule 235: nothing after the last word counts as a capital.
-    if (GIVEN(S_at(P) == "leading") && WHEN(all(S_at(P) == "leading", capitalised(T_in(i + 2))))) Join_Name_Phrase(E);
+    if (WHEN_ALL(FACT(S_at(P) == "leading"), capitalised(T_in(i + 2)))) Join_Name_Phrase(E);
     // Rule 236.
     if (WHEN(begins_with(S_at(P), "to have "))) {
         code("03");
@@ -98,22 +95,21 @@ Flow Stage_10::Genitive_Marks_Participles() {
         return finish();
     }
     // Rule 237.
-    if (GIVEN(E.Word_Class == 3) && WHEN(all(E.Word_Class == 3, Right_View(S_at(P), 3) == " by"))) {
+    if (WHEN_ALL(FACT(E.Word_Class == 3), Right_View(S_at(P), 3) == " by")) {
         if (E.Verb_Form_Code > 1) Make_English_Verb_Form(E);
         code("03");
         DO(set_M(P, "pp"));
         return finish();
     }
     // Rule 238: the joined slot goes on as the current word.
-    if (GIVEN(right("05") && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(right("05"), E.Word_Class < 3, !pending.empty())) && WHEN(M(P - 2) == "Nu")) {
+    if (WHEN_ALL(FACT(right("05")), FACT(E.Word_Class < 3), FACT(!pending.empty())) && WHEN(M(P - 2) == "Nu")) {
         if (join()) {
             cut();
             DO(set_M(P, "  "));
         }
     }
     // Rule 239.
-    if (GIVEN(P > 2 && E.Word_Class < 3 && !pending.empty()) && WHEN(all(P > 2, E.Word_Class < 3, !pending.empty())) &&
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Word_Class < 3), FACT(!pending.empty())) &&
         WHEN(right("98") || in_list(S_at(P - 2), " too almost every "))) {
         Finish_Word_Case(E);
         Text joined;

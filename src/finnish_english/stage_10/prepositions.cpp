@@ -11,9 +11,8 @@ using shared::contains;
 
 Flow Stage_10::Pending_Prepositions_Perfects() {
     // Rule 240: two halves; at the first word the second one holds.
-    if (GIVEN(E.Word_Class < 3 && !pending.empty() && T_at(i + 1) == " ") &&
-        WHEN(all(E.Word_Class < 3, !pending.empty(), capitalised(T_in(i + 2)), T_at(i + 1) == " ",
-                 not_upper_first(T_at(i)))) &&
+    if (WHEN_ALL(FACT(E.Word_Class < 3), FACT(!pending.empty()), capitalised(T_in(i + 2)), FACT(T_at(i + 1) == " "),
+                 not_upper_first(T_at(i))) &&
         WHEN(G_at(P - 2) == 0)) {
         const Text joiner = WHEN(contains(S_at(P), " ")) ? " " : " the ";
         Finish_Word_Case(E);
@@ -23,14 +22,13 @@ Flow Stage_10::Pending_Prepositions_Perfects() {
         return finish();
     }
     // Rule 241.
-    if (GIVEN(right("0103") && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(right("0103"), E.Word_Class < 3, !pending.empty())) &&
+    if (WHEN_ALL(FACT(right("0103")), FACT(E.Word_Class < 3), FACT(!pending.empty())) &&
         WHEN(all(M4(P - 4) == "g1pp", ends_with(S_at(P - 2), " by")))) {
         if (restructured()) return finish();
     }
     // Rule 242.
-    if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, !pending.empty())) && WHEN(contains(S_at(P - 2), "'s")))
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3),
+                 FACT(!pending.empty())) && WHEN(contains(S_at(P - 2), "'s")))
         DO(set_C(P - 2, "88"));
     // Rules 243 and 244: the source ending kept for a later word.
     if (all(E.Word_Class < 3, !pending.empty())) DO(E.Saved_Source_Ending = Right(T(i), 3));
@@ -43,8 +41,8 @@ Flow Stage_10::Pending_Prepositions_Perfects() {
     }
     // Rule 246: the modifier and noun go before the phrase; one code for
     // the three words.
-    if (GIVEN(right("0105") && E.Word_Class < 3 && G_at(P) == 0 && pending.empty()) &&
-        WHEN(all(right("0105"), E.Word_Class < 3, G_at(P) == 0, pending.empty())) && WHEN(M4(P - 4) == "pr  ")) {
+    if (WHEN_ALL(FACT(right("0105")), FACT(E.Word_Class < 3), FACT(G_at(P) == 0),
+                 FACT(pending.empty())) && WHEN(M4(P - 4) == "pr  ")) {
         Finish_Word_Case(E);
         Text joined;
         bool read = false;
@@ -58,8 +56,8 @@ Flow Stage_10::Pending_Prepositions_Perfects() {
         }
     }
     // Rule 247.
-    if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), in_list(pending, E.Preposition_Columns))) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(!pending.empty()),
+                 in_list(pending, E.Preposition_Columns)) &&
         WHEN(all(M(P - 2) == "g1", capitalised(S_at(P - 2))))) {
         Text joined;
         bool read = false;
@@ -78,31 +76,28 @@ Flow Stage_10::Pending_Prepositions_Perfects() {
             if (WHEN(ends_with(S_at(P - 2), row[0]))) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), row[0], row[1]));
     }
     // Rule 249.
-    if (GIVEN(P > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 3) &&
-        WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 3)) && WHEN(in_list(S_at(P - 2), " was were ")))
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Word_Class == 3),
+                 FACT(E.Verb_Form_Code == 3)) && WHEN(in_list(S_at(P - 2), " was were ")))
         DO(S(P - 2) = "had");
     // Rule 250.
-    if (GIVEN(right("01") && E.Previous_Plural_Flag > 0 && S_at(P) == "was") &&
-        WHEN(all(right("01"), E.Previous_Plural_Flag > 0, S_at(P) == "was")))
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Previous_Plural_Flag > 0), FACT(S_at(P) == "was")))
         DO(S(P) = "were");
     // Rule 251.
     if (right("02")) DO(set_C(P - 2, "01"));
     // Rule 252.
-    if (GIVEN(C == "0103" && E.Word_Class < 3 && G_at(P) == 0 && pending.empty()) &&
-        WHEN(all(C == "0103", E.Word_Class < 3, G_at(P) == 0, pending.empty()))) {
+    if (WHEN_ALL(FACT(C == "0103"), FACT(E.Word_Class < 3), FACT(G_at(P) == 0), FACT(pending.empty()))) {
         if (restructured()) return finish();
     }
     // Rule 253.
-    if (GIVEN(right("010301") && E.Word_Class < 3 && G_at(P) == 0 && pending.empty() && E.Previous_Pending_Word.empty()) &&
-        WHEN(all(right("010301"), E.Word_Class < 3, G_at(P) == 0, pending.empty(), E.Previous_Pending_Word.empty()))) {
+    if (WHEN_ALL(FACT(right("010301")), FACT(E.Word_Class < 3), FACT(G_at(P) == 0), FACT(pending.empty()),
+                 FACT(E.Previous_Pending_Word.empty()))) {
         if (restructured()) return finish();
     }
     // Rule 254.
-    if (GIVEN(right("0301") && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(right("0301"), E.Word_Class < 3, !pending.empty())) && WHEN(M(P - 2) == "  "))
+    if (WHEN_ALL(FACT(right("0301")), FACT(E.Word_Class < 3), FACT(!pending.empty())) && WHEN(M(P - 2) == "  "))
         DO(set_C(P - 2, "88"));
     // Rule 255.
-    if (GIVEN(right("01")) && WHEN(all(right("01"), begins_with(S_at(P), "to have "))) &&
+    if (WHEN_ALL(FACT(right("01")), begins_with(S_at(P), "to have ")) &&
         WHEN(Same_Lower_Case(E.Previous_Headword, T_at(i - 2)))) {
         DO(S(P) = stage::replace_whole_words(S(P), "to have been", ""));
         code("01");
@@ -111,13 +106,11 @@ Flow Stage_10::Pending_Prepositions_Perfects() {
         return finish();
     }
     // Rule 256.
-    if (GIVEN(P > 2 && E.Word_Class == 3 && pending.empty() && E.Verb_Form_Code == 0) &&
-        WHEN(all(P > 2, E.Word_Class == 3, pending.empty(), E.Verb_Form_Code == 0)) &&
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Word_Class == 3), FACT(pending.empty()), FACT(E.Verb_Form_Code == 0)) &&
         WHEN(ends_with(S_at(P - 2), " have")))
         E.Verb_Form_Code = 2;
     // Rule 257.
-    if (GIVEN(P == 3 && E.Word_Class < 3 && G_at(P) == 0 && pending.empty()) &&
-        WHEN(all(P == 3, E.Word_Class < 3, G_at(P) == 0, pending.empty()))) {
+    if (WHEN_ALL(FACT(P == 3), FACT(E.Word_Class < 3), FACT(G_at(P) == 0), FACT(pending.empty()))) {
         if (WHEN(S_at(P - 2) == "do")) DO(S(P - 2) = E.Plural_Flag == 0 ? "Does the" : "Do the");
     }
     // Rule 258.

@@ -12,16 +12,15 @@ using shared::contains;
 
 Flow Stage_10::Pronouns_Progressives_Possessives() {
     // Rule 259.
-    if (GIVEN(S_at(P) == "year" && E.Word_Class == 8) && WHEN(all(S_at(P) == "year", E.Word_Class == 8))) {
+    if (WHEN_ALL(FACT(S_at(P) == "year"), FACT(E.Word_Class == 8))) {
         E.Word_Class = 1;
         E.Dictionary_Class = 1;
     }
     // Rule 260.
-    if (GIVEN(E.Plural_Flag == 0) && WHEN(all(Right_View(S_at(P), 3) == "man", E.Plural_Flag == 0)))
+    if (WHEN_ALL(Right_View(S_at(P), 3) == "man", FACT(E.Plural_Flag == 0)))
         E.Possessor_Pronoun = "his";
     // Rule 261.
-    if (GIVEN(G_at(P) == 0 && pending.empty()) &&
-        WHEN(all(in_list(S_at(P), " i you we they he she it "), G_at(P) == 0, pending.empty())))
+    if (WHEN_ALL(in_list(S_at(P), " i you we they he she it "), FACT(G_at(P) == 0), FACT(pending.empty())))
         E.Word_Class = 29;
     // Rule 262.
     if (all(E.Word_Class == 29, P == 1)) {
@@ -29,38 +28,36 @@ Flow Stage_10::Pronouns_Progressives_Possessives() {
         return finish();
     }
     // Rule 263: nothing after the last word counts as a capital.
-    if (GIVEN(E.Word_Class < 3 && P == 1) &&
-        WHEN(all(E.Word_Class < 3, P == 1, S_at(P) == LCase(T_at(i)), capitalised(T_in(i + 2))))) {
+    if (WHEN_ALL(FACT(E.Word_Class < 3), FACT(P == 1), S_at(P) == LCase(T_at(i)), capitalised(T_in(i + 2)))) {
         Join_Name_Phrase(E);
-        if (GIVEN(T_at(i + 1) == ", ") && WHEN(all(Val(T_in(i + 2)) > 0, T_at(i + 1) == ", "))) {
+        if (WHEN_ALL(Val(T_in(i + 2)) > 0, FACT(T_at(i + 1) == ", "))) {
             DO(S(P) = S(P) + " " + T(i + 2));
             i += 2;
         }
     }
     // Rule 264: two halves; at the first word the second one holds.
-    if (GIVEN(E.Word_Class < 3 && pending.empty() && G_at(P) > 0 && E.Plural_Flag > 0) &&
-        WHEN(all(E.Word_Class < 3, pending.empty(), G_at(P) > 0, E.Plural_Flag > 0)) && WHEN(G_at(P - 2) == 0)) {
+    if (WHEN_ALL(FACT(E.Word_Class < 3), FACT(pending.empty()), FACT(G_at(P) > 0),
+                 FACT(E.Plural_Flag > 0)) && WHEN(G_at(P - 2) == 0)) {
         Finish_Word_Case(E);
         code("01");
         DO(set_M(P, "g1"));
         return finish();
     }
     // Rule 265.
-    if (GIVEN(E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(E.Word_Class < 3, G_at(P) > 0, capitalised(T_at(i))))) {
+    if (WHEN_ALL(FACT(E.Word_Class < 3), FACT(G_at(P) > 0), capitalised(T_at(i)))) {
         Finish_Word_Case(E);
         code("01");
         DO(set_M(P, "g1"));
         return finish();
     }
     // Rule 266: the joined slot goes on as the current word.
-    if (GIVEN(right("05") && !pending.empty() && E.Word_Class < 3) &&
-        WHEN(all(right("05"), !pending.empty(), E.Word_Class < 3)) &&
+    if (WHEN_ALL(FACT(right("05")), FACT(!pending.empty()), FACT(E.Word_Class < 3)) &&
         WHEN(all(!S_at(P - 2).empty(), ends_in_digit(S_at(P - 2))))) {
         if (join()) cut();
     }
     // Rule 267.
-    if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), capitalised(T_at(i)))) && WHEN(M(P - 2) == "g1")) {
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(!pending.empty()),
+                 capitalised(T_at(i))) && WHEN(M(P - 2) == "g1")) {
         DO(set_C(P - 2, "88"));
         DO(set_M(P - 2, "  "));
         DO(G(P - 2) = 0);
@@ -82,19 +79,18 @@ Flow Stage_10::Pronouns_Progressives_Possessives() {
         }
     }
     // Rule 269.
-    if (GIVEN(right("01") && E.Word_Class < 3) &&
-        WHEN(all(right("01"), E.Word_Class < 3, ends_with(S_at(P), "ing"), ends_with(T_at(i), "misen"))) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), ends_with(S_at(P), "ing"), ends_with(T_at(i), "misen")) &&
         WHEN(M(P - 2) == "g1"))
         E.Word_Class = 81;
     // Rule 270.
-    if (GIVEN(right("01") && S_at(P) == "more" && T_at(i) == "lis\xE4\xE4") &&
-        WHEN(all(right("01"), S_at(P) == "more", T_at(i) == "lis\xE4\xE4")) && WHEN(capitalised(S_at(P - 2)))) {
+    if (WHEN_ALL(FACT(right("01")), FACT(S_at(P) == "more"),
+                 FACT(T_at(i) == "lis\xE4\xE4")) && WHEN(capitalised(S_at(P - 2)))) {
         DO(S(P) = "add");
         E.Word_Class = 3;
     }
     // Rule 271.
-    if (GIVEN(right("88") && E.Word_Class < 3 && pending == "to") &&
-        WHEN(all(right("88"), E.Word_Class < 3, pending == "to")) && WHEN(begins_with(S_at(P - 2), "to have "))) {
+    if (WHEN_ALL(FACT(right("88")), FACT(E.Word_Class < 3),
+                 FACT(pending == "to")) && WHEN(begins_with(S_at(P - 2), "to have "))) {
         Finish_Word_Case(E);
         DO(S(P) = "to " + S(P));
         code("01");
@@ -102,15 +98,14 @@ Flow Stage_10::Pronouns_Progressives_Possessives() {
         return finish();
     }
     // Rule 272.
-    if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), pending == E.Previous_Pending_Word,
-                 capitalised(T_at(i)))) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(!pending.empty()), pending == E.Previous_Pending_Word,
+                 capitalised(T_at(i))) &&
         WHEN(not_upper_first(S_at(P - 2))))
         DO(set_C(P - 2, "88"));
     // Rule 273.
-    if (GIVEN(!E.Previous_Pending_Word.empty() && right("01") && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(!E.Previous_Pending_Word.empty(), right("01"), E.Word_Class < 3, !pending.empty(),
-                 in_list(pending, E.Preposition_Columns), !in_list(E.Previous_Pending_Word, E.Preposition_Columns)))) {
+    if (WHEN_ALL(FACT(!E.Previous_Pending_Word.empty()), FACT(right("01")), FACT(E.Word_Class < 3),
+                 FACT(!pending.empty()), in_list(pending, E.Preposition_Columns),
+                 !in_list(E.Previous_Pending_Word, E.Preposition_Columns))) {
         Finish_Word_Case(E);
         DO(S(P) = pending + " " + S(P));
         code("01");
@@ -118,19 +113,18 @@ Flow Stage_10::Pronouns_Progressives_Possessives() {
         return finish();
     }
     // Rule 274: the article is chosen first; "the " when the choice faults.
-    if (GIVEN(right("03") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0 && T_at(i + 1) != " ") &&
-        WHEN(all(right("03"), E.Word_Class < 3, pending.empty(), G_at(P) == 0, T_at(i + 1) != " "))) {
+    if (WHEN_ALL(FACT(right("03")), FACT(E.Word_Class < 3), FACT(pending.empty()), FACT(G_at(P) == 0),
+                 FACT(T_at(i + 1) != " "))) {
         const Text article = WHEN(all(E.Plural_Flag == 0, not_upper_first(T_at(i)))) ? "the " : "";
         if (E.Plural_Flag > 0) Finish_Word_Case(E);
         DO(S(P) = article + S(P));
         return finish("01");
     }
     // Rule 275.
-    if (GIVEN(right("05") && E.Word_Class == 1 && E.Plural_Flag == 0) &&
-        WHEN(all(right("05"), E.Word_Class == 1, E.Plural_Flag == 0)) && WHEN(M(P - 2) == "Nu"))
+    if (WHEN_ALL(FACT(right("05")), FACT(E.Word_Class == 1), FACT(E.Plural_Flag == 0)) && WHEN(M(P - 2) == "Nu"))
         E.Plural_Flag = 1;
     // Rule 276: the postposition goes before its genitive noun.
-    if (GIVEN(right("01") && E.Word_Class == 81) && WHEN(all(right("01"), E.Word_Class == 81)) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class == 81)) &&
         WHEN(M(P - 2) == "g1")) {
         if (WHEN(S_at(P) == "amount")) DO(S(P) = "amount of");
         const Text joiner = WHEN(!not_upper_first(S_at(P - 2))) ? " " : " the ";

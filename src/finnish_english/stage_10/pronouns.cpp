@@ -12,12 +12,12 @@ using shared::contains;
 
 Flow Stage_10::Genitives_Numerals_Pronouns() {
     // Rule 144.
-    if (GIVEN(right("010301") && E.Word_Class < 3) && WHEN(all(right("010301"), E.Word_Class < 3)) &&
+    if (WHEN_ALL(FACT(right("010301")), FACT(E.Word_Class < 3)) &&
         WHEN(Mid(E.Word_Marks, P - 6, 6) == "g1ppg1")) {
         if (restructured()) return finish();
     }
     // Rule 145: the joined slot is the current word, a verb without a code.
-    if (GIVEN(P > 2 && E.Word_Class == 3) && WHEN(all(P > 2, E.Word_Class == 3)) &&
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Word_Class == 3)) &&
         WHEN(all(S_at(P - 2) == "those", T_at(i - 2) == "niit\xE4"))) {
         Text joined;
         bool read = false;
@@ -25,13 +25,12 @@ Flow Stage_10::Genitives_Numerals_Pronouns() {
         if (read && move_to(2, joined)) cut();
     }
     // Rule 146.
-    if (GIVEN(P > 2) && WHEN(all(P > 2, Left_View(S_at(P), 6) == "to be ")) && WHEN(S_at(P - 2) == "to showing")) {
+    if (WHEN_ALL(FACT(P > 2), Left_View(S_at(P), 6) == "to be ") && WHEN(S_at(P - 2) == "to showing")) {
         DO(S(P - 2) = "is seeming");
         return finish("88");
     }
     // Rule 147: the number word's slot is kept for the word after it.
-    if (GIVEN(E.Word_Class == 5 && !pending.empty()) &&
-        WHEN(all(E.Word_Class == 5, !pending.empty(), in_list(S_at(P), E.Number_Words)))) {
+    if (WHEN_ALL(FACT(E.Word_Class == 5), FACT(!pending.empty()), in_list(S_at(P), E.Number_Words))) {
         E.Numeral_Slot = P;
         DO(S(P) = pending + " " + S(P));
         code("05");
@@ -39,8 +38,7 @@ Flow Stage_10::Genitives_Numerals_Pronouns() {
         return finish();
     }
     // Rule 148.
-    if (GIVEN(E.Previous_Word_Class == 5 && S_at(P) == "as" && T_at(i) == "kuin") &&
-        WHEN(all(E.Previous_Word_Class == 5, S_at(P) == "as", T_at(i) == "kuin")))
+    if (WHEN_ALL(FACT(E.Previous_Word_Class == 5), FACT(S_at(P) == "as"), FACT(T_at(i) == "kuin")))
         DO(S(P) = "than");
     // Rule 149: capitals of the first two words of a name.
     if (WHEN(all(P > 2, E.Word_Class == 2, InStr(S_at(P), " ") > 0, capitalised(E.Current_Source_Token)))) {
@@ -48,8 +46,8 @@ Flow Stage_10::Genitives_Numerals_Pronouns() {
            slot = UCase(Left(slot, 1)) + Mid(slot, 2, B - 1) + UCase(Mid(slot, B + 1, 1)) + Mid(slot, B + 2));
     }
     // Rule 150.
-    if (GIVEN(right("01") && !right("0301") && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(right("01"), !right("0301"), E.Word_Class < 3, !pending.empty())) && WHEN(M(P - 2) == "g1")) {
+    if (WHEN_ALL(FACT(right("01")), FACT(!right("0301")), FACT(E.Word_Class < 3),
+                 FACT(!pending.empty())) && WHEN(M(P - 2) == "g1")) {
         Finish_Word_Case(E);
         Text joined;
         bool read = false;
@@ -61,7 +59,7 @@ Flow Stage_10::Genitives_Numerals_Pronouns() {
         }
     }
     // Rule 151: the joined slot keeps the first noun's code.
-    if (GIVEN(right("0188") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("0188"), E.Word_Class < 3, G_at(P) > 0)) &&
+    if (WHEN_ALL(FACT(right("0188")), FACT(E.Word_Class < 3), FACT(G_at(P) > 0)) &&
         WHEN(all(M(P - 4) == "g1", in_list(S_at(P - 2), " and or ")))) {
         Finish_Word_Case(E);
         Text joined;
@@ -81,7 +79,7 @@ Flow Stage_10::Genitives_Numerals_Pronouns() {
         }
     }
     // Rule 153: the joined slot goes on without a code, its possessive pending.
-    if (GIVEN(right("05")) && WHEN(all(right("05"), in_list(pending, " my your our their his her its "))) &&
+    if (WHEN_ALL(FACT(right("05")), in_list(pending, " my your our their his her its ")) &&
         WHEN(in_list(S_at(P - 2), " own last "))) {
         if (join()) cut();
     }
@@ -96,11 +94,11 @@ Flow Stage_10::Genitives_Numerals_Pronouns() {
         return finish("03");
     }
     // Rule 157.
-    if (GIVEN(P > 2 && E.Plural_Flag == 0) && WHEN(all(P > 2, E.Plural_Flag == 0)) &&
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Plural_Flag == 0)) &&
         WHEN(Lower_Case_Is(S_at(P - 2), "do")))
         DO(S(P - 2) = "does");
     // Rule 158.
-    if (GIVEN(P == 1 && S_at(P) == "as the reason") && WHEN(all(P == 1, S_at(P) == "as the reason"))) {
+    if (WHEN_ALL(FACT(P == 1), FACT(S_at(P) == "as the reason"))) {
         DO(S(P) = "the reason is");
         E.Word_Class = 8;
     }
@@ -110,20 +108,20 @@ Flow Stage_10::Genitives_Numerals_Pronouns() {
         if (WHEN(contains(S_at(P), " his "))) DO(S(P) = stage::replace_whole_words(S(P), " his ", " her "));
     }
     // Rule 160: two rows, "do" and "does"; the verb stays held.
-    if (GIVEN(S_at(P) == "do" && !E.Held_Verb.empty()) && WHEN(all(S_at(P) == "do", !E.Held_Verb.empty())))
+    if (WHEN_ALL(FACT(S_at(P) == "do"), FACT(!E.Held_Verb.empty())))
         return finish("88");
-    if (GIVEN(S_at(P) == "does" && !E.Held_Verb.empty()) && WHEN(all(S_at(P) == "does", !E.Held_Verb.empty())))
+    if (WHEN_ALL(FACT(S_at(P) == "does"), FACT(!E.Held_Verb.empty())))
         return finish("88");
     // Rule 161.
-    if (GIVEN(S_at(P) == "is found" && T_at(i) == "l\xF6ydy") && WHEN(all(S_at(P) == "is found", T_at(i) == "l\xF6ydy")))
+    if (WHEN_ALL(FACT(S_at(P) == "is found"), FACT(T_at(i) == "l\xF6ydy")))
         E.Word_Class = 3;
     // Rule 162.
-    if (GIVEN(S_at(P) == "function" && T_at(i) == "toimii") && WHEN(all(S_at(P) == "function", T_at(i) == "toimii"))) {
+    if (WHEN_ALL(FACT(S_at(P) == "function"), FACT(T_at(i) == "toimii"))) {
         E.Word_Class = 3;
         E.Plural_Flag = 1;
     }
     // Rule 163.
-    if (GIVEN(right("03") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("03"), E.Word_Class < 3, G_at(P) > 0)) &&
+    if (WHEN_ALL(FACT(right("03")), FACT(E.Word_Class < 3), FACT(G_at(P) > 0)) &&
         WHEN(contains(S_at(P - 2), " "))) {
         Finish_Word_Case(E);
         DO(set_M(P, "g1"));
@@ -132,8 +130,8 @@ Flow Stage_10::Genitives_Numerals_Pronouns() {
         return finish();
     }
     // Rule 164.
-    if (GIVEN(right("01") && !E.Previous_Pending_Word.empty() && E.Word_Class < 3 && pending.empty()) &&
-        WHEN(all(right("01"), !E.Previous_Pending_Word.empty(), E.Word_Class < 3, pending.empty())) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(!E.Previous_Pending_Word.empty()), FACT(E.Word_Class < 3),
+                 FACT(pending.empty())) &&
         WHEN(S_at(P - 1) != " "))
         DO(set_C(P - 2, "88"));
     return Flow::Go_On;

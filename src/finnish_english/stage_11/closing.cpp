@@ -30,8 +30,8 @@ Flow Stage_11::Pending_Words_Genitives_Postpositions() {
         E.Held_Question_Verb.clear();
     }
     // Rule 336: a function word that repeats the previous pending word.
-    if (GIVEN(right("05") && E.Word_Class == 9 && !E.Previous_Pending_Word.empty()) &&
-        WHEN(all(right("05"), E.Word_Class == 9, !E.Previous_Pending_Word.empty(), contains(S_at(P), " "))) &&
+    if (WHEN_ALL(FACT(right("05")), FACT(E.Word_Class == 9), FACT(!E.Previous_Pending_Word.empty()),
+                 contains(S_at(P), " ")) &&
         WHEN(Left_View(S_at(P), Len(E.Previous_Pending_Word) + 1) == E.Previous_Pending_Word + " ")) {
         Degree_Rules(E);
         if (join()) {
@@ -96,23 +96,21 @@ Flow Stage_11::Pending_Words_Genitives_Postpositions() {
         return finish("03");
     }
     // Rule 346: a verb after "could be".
-    if (GIVEN(P > 2 && E.Word_Class == 3) && WHEN(all(P > 2, E.Word_Class == 3, T_at(i) == E.Headword)) &&
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Word_Class == 3), T_at(i) == E.Headword) &&
         WHEN(S_at(P - 2) == "could be")) {
         E.Verb_Form_Code = 2;
         Make_English_Verb_Form(E);
         return finish("03");
     }
     // Rule 347: an infinitive after a noun in -uus or -yys.
-    if (GIVEN(P > 1 && E.Verb_Form_Code == 0 && pending.empty() && E.Held_Verb.empty() && E.Previous_Word_Class < 3 &&
-              E.Word_Class == 3) &&
-        WHEN(all(P > 1, E.Verb_Form_Code == 0, pending.empty(), E.Held_Verb.empty(), E.Previous_Word_Class < 3,
-                 E.Word_Class == 3, E.Headword == T_at(i))) &&
+    if (WHEN_ALL(FACT(P > 1), FACT(E.Verb_Form_Code == 0), FACT(pending.empty()), FACT(E.Held_Verb.empty()),
+                 FACT(E.Previous_Word_Class < 3), FACT(E.Word_Class == 3), E.Headword == T_at(i)) &&
         WHEN(all(S_at(P - 1) == " ", in_list(Right_View(T_at(i - 2), 3), " uus yys ")))) {
         DO(S(P) = "to " + S(P));
         return finish("03");
     }
     // Rule 348: an adjective after a genitive modifier.
-    if (GIVEN(right("05") && E.Word_Class == 5 && G_at(P) > 0) && WHEN(all(right("05"), E.Word_Class == 5, G_at(P) > 0)) &&
+    if (WHEN_ALL(FACT(right("05")), FACT(E.Word_Class == 5), FACT(G_at(P) > 0)) &&
         WHEN(M(P - 2) == "g1")) {
         if (join()) {
             if (Right_View(E.Headword, 4) == "inen") DO(set_C(P, "01"));
@@ -132,22 +130,22 @@ Flow Stage_11::Pending_Words_Genitives_Postpositions() {
     // Rule 351: a Finnish postposition.
     if (WHEN(in_list(T_at(i), E.Finnish_Postpositions))) E.Word_Class = 81;
     // Rule 352: the article after a "to" verb.
-    if (GIVEN(right("03") && E.Word_Class < 3) && WHEN(all(right("03"), E.Word_Class < 3, E.Headword == T_at(i))) &&
+    if (WHEN_ALL(FACT(right("03")), FACT(E.Word_Class < 3), E.Headword == T_at(i)) &&
         WHEN(begins_with(S_at(P - 2), "to "))) {
         DO(S(P) = "the " + S(P));
         return finish("01");
     }
     // Rule 353: a possessive word.
-    if (GIVEN(E.Word_Class == 9) && WHEN(all(E.Word_Class == 9, in_list(S_at(P), " my you our their his her its "))))
+    if (WHEN_ALL(FACT(E.Word_Class == 9), in_list(S_at(P), " my you our their his her its ")))
         E.Word_Class = 98;
     // Rule 354: a pronoun that the pending word already holds.
     if (all(right("98"), !pending.empty()) && WHEN(contains(pending, " " + S_at(P - 2)))) DO(S(P - 2).clear());
     // Rule 355.
     if (all(right("05"), E.Previous_Pending_Word == "as", E.Word_Class == 9)) DO(set_C(P - 2, "88"));
     // Rule 356: "saako" questions.
-    if (GIVEN(S_at(P) == "can") && WHEN(all(S_at(P) == "can", Lower_Case_Is(T_at(i), "saako")))) E.Held_Verb = "get";
+    if (WHEN_ALL(FACT(S_at(P) == "can"), Lower_Case_Is(T_at(i), "saako"))) E.Held_Verb = "get";
     // Rule 357: a quantity noun before a genitive noun, as "a ... of".
-    if (GIVEN(right("05") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("05"), E.Word_Class < 3, G_at(P) > 0)) &&
+    if (WHEN_ALL(FACT(right("05")), FACT(E.Word_Class < 3), FACT(G_at(P) > 0)) &&
         WHEN(M(P - 2) == "g1")) {
         if (WHEN(S_at(P - 2) == "couple")) E.Plural_Flag = 1;
         if (WHEN(begins_with(S_at(P - 2), "the "))) {
@@ -161,8 +159,8 @@ Flow Stage_11::Pending_Words_Genitives_Postpositions() {
         }
     }
     // Rule 358: a genitive noun after a noun and a verb, before a case-marked word.
-    if (GIVEN(right("0103") && E.Word_Class < 3 && G_at(P) > 0) &&
-        WHEN(all(right("0103"), E.Word_Class < 3, G_at(P) > 0, in_list(Right_View(T_in(i + 2), 3), E.Case_Ending_Columns))) &&
+    if (WHEN_ALL(FACT(right("0103")), FACT(E.Word_Class < 3), FACT(G_at(P) > 0),
+                 in_list(Right_View(T_in(i + 2), 3), E.Case_Ending_Columns)) &&
         WHEN(E.Previous_Verb_Form_Code < 2)) {
         DO(set_C(P - 2, "88"));
         Finish_Word_Case(E);
@@ -174,11 +172,10 @@ Flow Stage_11::Pending_Words_Genitives_Postpositions() {
         WHEN(in_list(Right_View(T_at(i), 3), " vat v\xE4t ")))
         return finish("03");
     // Rule 360.
-    if (GIVEN(E.Possessor_Pronoun == "his") && WHEN(all(contains(S_at(P), " her "), E.Possessor_Pronoun == "his")))
+    if (WHEN_ALL(contains(S_at(P), " her "), FACT(E.Possessor_Pronoun == "his")))
         DO(S(P) = stage::replace_whole_words(S(P), " her ", " his "));
     // Rules 361 to 363: fixed phrases.
-    if (GIVEN(S_at(P) == "closed" && T_at(i) == "kiinni" && T_in(i + 2) == "muiden") &&
-        WHEN(all(S_at(P) == "closed", T_at(i) == "kiinni", T_in(i + 2) == "muiden"))) {
+    if (WHEN_ALL(FACT(S_at(P) == "closed"), FACT(T_at(i) == "kiinni"), FACT(T_in(i + 2) == "muiden"))) {
         DO(S(P) = "dependent on");
         return finish("88");
     }
@@ -189,17 +186,17 @@ Flow Stage_11::Pending_Words_Genitives_Postpositions() {
     }
     if (WHEN(S_at(P) == "left without")) return finish("88");
     // Rule 364: "to have" after a genitive.
-    if (GIVEN(right("8801")) && WHEN(all(right("8801"), begins_with(S_at(P), "to have "))) && WHEN(G_at(P - 2) > 0))
+    if (WHEN_ALL(FACT(right("8801")), begins_with(S_at(P), "to have ")) && WHEN(G_at(P - 2) > 0))
         return finish("88");
     // Rule 365: an "on" phrase after a postposition.
-    if (GIVEN(right("88") && E.Previous_Word_Class == 81 && E.Word_Class == 9) &&
-        WHEN(all(right("88"), begins_with(S_at(P), "on "), E.Previous_Word_Class == 81, E.Word_Class == 9))) {
+    if (WHEN_ALL(FACT(right("88")), begins_with(S_at(P), "on "), FACT(E.Previous_Word_Class == 81),
+                 FACT(E.Word_Class == 9))) {
         code("01");
         DO(set_M(P, "pr"));
         return finish();
     }
     // Rule 366: a verb after an age phrase.
-    if (GIVEN(right("01") && E.Word_Class == 3) && WHEN(all(right("01"), E.Word_Class == 3, E.Headword == T_at(i))) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class == 3), E.Headword == T_at(i)) &&
         WHEN(contains(S_at(P - 2), "year old "))) {
         Make_Ing_Form(E);
         return finish("03");
@@ -222,34 +219,31 @@ Flow Stage_11::Pending_Words_Genitives_Postpositions() {
     // Rule 370: an untranslated capitalised word.
     if (WHEN(all(not_lower_first(T_at(i)), Val(S_at(P)) == 0, S_at(P) == LCase(T_at(i))))) Join_Name_Phrase(E);
     // Rule 371: a noun in -minen governed by a genitive.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G_at(P) > 0) &&
-        WHEN(all(right("01"), E.Word_Class < 3, G_at(P) > 0, Right_View(T_at(i), 5) == "misen"))) {
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(G_at(P) > 0), Right_View(T_at(i), 5) == "misen")) {
         DO(S(P - 2) += E.Previous_Plural_Flag == 0 ? "'s" : "s");
         Finish_Word_Case(E);
         if (join()) return finish();
     }
     // Rules 372 and 373: a genitive after a pending preposition or a verb.
-    if (GIVEN(right("01") && G_at(P) > 0 && !E.Previous_Pending_Word.empty()) &&
-        WHEN(all(right("01"), G_at(P) > 0, !E.Previous_Pending_Word.empty()))) {
+    if (WHEN_ALL(FACT(right("01")), FACT(G_at(P) > 0), FACT(!E.Previous_Pending_Word.empty()))) {
         code("01");
         DO(set_M(P, "g1"));
         DO(G(P) = 1);
         return finish();
     }
-    if (GIVEN(right("03") && E.Word_Class < 3 && G_at(P) > 0 && E.Held_Verb.empty()) &&
-        WHEN(all(right("03"), E.Word_Class < 3, G_at(P) > 0, E.Held_Verb.empty()))) {
+    if (WHEN_ALL(FACT(right("03")), FACT(E.Word_Class < 3), FACT(G_at(P) > 0), FACT(E.Held_Verb.empty()))) {
         Finish_Word_Case(E);
         code("01");
         DO(set_M(P, "g1"));
         return finish();
     }
     // Rule 374: "l\xE4hell\xE4" as an adverb.
-    if (GIVEN(right("01") && S_at(P) == "near" && T_at(i) == "l\xE4hell\xE4") &&
-        WHEN(all(right("01"), S_at(P) == "near", T_at(i) == "l\xE4hell\xE4")) && WHEN(G_at(P - 2) == 0))
+    if (WHEN_ALL(FACT(right("01")), FACT(S_at(P) == "near"),
+                 FACT(T_at(i) == "l\xE4hell\xE4")) && WHEN(G_at(P - 2) == 0))
         E.Word_Class = 5;
     // Rule 375: "going" with "olevat" ("olevat" consumed).
-    if (GIVEN(right("01") && !E.Previous_Pending_Word.empty() && S_at(P) == "going" && T_in(i + 2) == "olevat") &&
-        WHEN(all(right("01"), !E.Previous_Pending_Word.empty(), S_at(P) == "going", T_in(i + 2) == "olevat"))) {
+    if (WHEN_ALL(FACT(right("01")), FACT(!E.Previous_Pending_Word.empty()), FACT(S_at(P) == "going"),
+                 FACT(T_in(i + 2) == "olevat"))) {
         i += 2;
         E.Word_Class = 3;
         E.Verb_Form_Code = 2;

@@ -22,7 +22,7 @@ Flow Stage_11::Dates_Possessives_Word_Senses() {
         WHEN(Lower_Case_Is(S_at(P - 2), "which")))
         E.Plural_Flag = 1;
     // Rules 195 and 196.
-    if (GIVEN(E.Word_Class == 9) && WHEN(all(E.Word_Class == 9, begins_with(S_at(P), "by "), ends_with(S_at(P), "ing"))))
+    if (WHEN_ALL(FACT(E.Word_Class == 9), begins_with(S_at(P), "by "), ends_with(S_at(P), "ing")))
         return finish("03");
     if (all(E.Word_Class == 9, !pending.empty())) E.Word_Class = 2;
     // Rule 197: a leading preposition in small letters.
@@ -52,20 +52,17 @@ Flow Stage_11::Dates_Possessives_Word_Senses() {
     // Rule 200: a verb in its base form after the negation verb.
     if (all(right("78"), E.Word_Class == 3, E.Headword == E.Current_Source_Token)) return finish("03");
     // Rule 201.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G_at(P) == 0 && pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, G_at(P) == 0, pending.empty())) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(G_at(P) == 0), FACT(pending.empty())) &&
         WHEN(all(ends_with(S_at(P - 2), "ing"), E.Previous_Pending_Word == "by")))
         DO(set_C(P - 2, "88"));
     // Rule 202: "to" before a base-form verb after an absorbed word.
-    if (GIVEN(right("88") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && pending.empty() && E.Plural_Flag == 0) &&
-        WHEN(all(right("88"), E.Word_Class == 3, T_at(i) == E.Headword, E.Verb_Form_Code == 0, pending.empty(),
-                 E.Plural_Flag == 0))) {
+    if (WHEN_ALL(FACT(right("88")), FACT(E.Word_Class == 3), T_at(i) == E.Headword, FACT(E.Verb_Form_Code == 0),
+                 FACT(pending.empty()), FACT(E.Plural_Flag == 0))) {
         DO(S(P) = "to " + S(P));
         return finish("03");
     }
     // Rule 203: a day of a month.
-    if (GIVEN(T_in(i + 4) == "p\xE4iv\xE4n\xE4") &&
-        WHEN(all(Val(T_in(i + 2)) > 0, T_in(i + 4) == "p\xE4iv\xE4n\xE4")) &&
+    if (WHEN_ALL(Val(T_in(i + 2)) > 0, FACT(T_in(i + 4) == "p\xE4iv\xE4n\xE4")) &&
         WHEN(E.Month_And_Day_Names.Has_Lower_Case_Word(LCase(S_at(P))))) {
         DO(S(P) = "on the " + T(i + 2) + " of " + S(P));
         i += 4;
@@ -90,23 +87,20 @@ Flow Stage_11::Dates_Possessives_Word_Senses() {
         }
     }
     // Rule 206: an adjective joined to a numeral.
-    if (GIVEN(right("05") && E.Word_Class == 5 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(right("05"), E.Word_Class == 5, pending.empty(), G_at(P) == 0)) && WHEN(M(P - 2) == "Nu")) {
+    if (WHEN_ALL(FACT(right("05")), FACT(E.Word_Class == 5), FACT(pending.empty()),
+                 FACT(G_at(P) == 0)) && WHEN(M(P - 2) == "Nu")) {
         if (join()) return finish();
     }
     // Rule 207: the article of a genitive modifier before a genitive noun.
-    if (GIVEN(right("05") && E.Word_Class < 3 && pending.empty() && G_at(P) > 0) &&
-        WHEN(all(right("05"), E.Word_Class < 3, pending.empty(), G_at(P) > 0)) &&
+    if (WHEN_ALL(FACT(right("05")), FACT(E.Word_Class < 3), FACT(pending.empty()), FACT(G_at(P) > 0)) &&
         WHEN(all(!contains(S_at(P - 2), " "), G_at(P - 2) > 0))) {
         Text article;
         DO(Article_For_Word(E, S(P - 2), article));
         DO(S(P - 2) = article + " " + S(P - 2));
     }
     // Rule 208: a verb after a noun.
-    if (GIVEN(right("01") && E.Word_Class == 3 && pending.empty() && G_at(P) == 0 && E.Verb_Form_Code < 2 &&
-              E.Ing_Form_Flag == 0 && E.Plural_Flag == 0) &&
-        WHEN(all(right("01"), E.Word_Class == 3, pending.empty(), G_at(P) == 0, E.Verb_Form_Code < 2, E.Ing_Form_Flag == 0,
-                 E.Plural_Flag == 0))) {
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class == 3), FACT(pending.empty()), FACT(G_at(P) == 0),
+                 FACT(E.Verb_Form_Code < 2), FACT(E.Ing_Form_Flag == 0), FACT(E.Plural_Flag == 0))) {
         if (E.Verb_Form_Code > 0) {
             Make_English_Verb_Form(E);
             DO(set_M(P, "pt"));
@@ -125,8 +119,8 @@ Flow Stage_11::Dates_Possessives_Word_Senses() {
         }
     }
     // Rule 210: a noun after a numeral.
-    if (GIVEN(right("05") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(right("05"), E.Word_Class < 3, pending.empty(), G_at(P) == 0)) && WHEN(M(P - 2) == "Nu")) {
+    if (WHEN_ALL(FACT(right("05")), FACT(E.Word_Class < 3), FACT(pending.empty()),
+                 FACT(G_at(P) == 0)) && WHEN(M(P - 2) == "Nu")) {
         E.Plural_Flag = 1;
         Make_English_Plural(E);
         if (join()) {
@@ -136,19 +130,19 @@ Flow Stage_11::Dates_Possessives_Word_Senses() {
         }
     }
     // Rules 211 to 213: "his" and "her" by the possessor.
-    if (GIVEN(E.Possessor_Pronoun == "her") && WHEN(all(E.Possessor_Pronoun == "her", contains(S_at(P), " his "))))
+    if (WHEN_ALL(FACT(E.Possessor_Pronoun == "her"), contains(S_at(P), " his ")))
         DO(S(P) = stage::replace_whole_words(S(P), " his ", " her "));
     if (all(ends_with(pending, " her"), E.Possessor_Pronoun == "his")) pending = Replace_Words(pending, " her", " his");
     if (all(ends_with(pending, " his"), E.Possessor_Pronoun == "her")) pending = Replace_Words(pending, " his", " her");
     // Rule 214: an "in" phrase after an "on" phrase.
-    if (GIVEN(E.Word_Class == 9 && P > 2) && WHEN(all(E.Word_Class == 9, P > 2, begins_with(S_at(P), "in "))) &&
+    if (WHEN_ALL(FACT(E.Word_Class == 9), FACT(P > 2), begins_with(S_at(P), "in ")) &&
         WHEN(all(begins_with(S_at(P - 2), "on "), in_list(Right_View(T_at(i - 2), 2), " na n\xE4 ")))) {
         DO(set_M(P, "pr"));
         return finish("01");
     }
     // Rule 215: an article after "but" or "if".
-    if (GIVEN(P > 2 && E.Word_Class < 3 && pending.empty() && G_at(P) == 0 && E.Plural_Flag == 0) &&
-        WHEN(all(P > 2, E.Word_Class < 3, pending.empty(), G_at(P) == 0, E.Plural_Flag == 0, not_upper_first(T_at(i)))) &&
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Word_Class < 3), FACT(pending.empty()), FACT(G_at(P) == 0),
+                 FACT(E.Plural_Flag == 0), not_upper_first(T_at(i))) &&
         WHEN(in_list(S_at(P - 2), " but if "))) {
         Text article;
         DO(Article_For_Word(E, S(P), article));
@@ -169,7 +163,7 @@ Flow Stage_11::Dates_Possessives_Word_Senses() {
     // Rule 219: "be" after the negation verb.
     {
         const long k = find_code(C, "78");
-        if (GIVEN(E.Word_Class == 3 && k > 0) && WHEN(all(begins_with(S_at(P), "be "), E.Word_Class == 3, k > 0))) {
+        if (WHEN_ALL(begins_with(S_at(P), "be "), FACT(E.Word_Class == 3), FACT(k > 0))) {
             DO(set_C(k, "88"));
             DO(S(k).clear());
             const char* negation = E.Previous_Plural_Flag == 0 ? "is not " : "are not ";
@@ -183,22 +177,22 @@ Flow Stage_11::Dates_Possessives_Word_Senses() {
         E.Word_Class = 1;
         E.Plural_Flag = 1;
     }
-    if (GIVEN(S_at(P) == "depends on") && WHEN(all(S_at(P) == "depends on", begins_with(T_in(i + 4), "lip")))) {
+    if (WHEN_ALL(FACT(S_at(P) == "depends on"), begins_with(T_in(i + 4), "lip"))) {
         DO(S(P) = "hang");
         E.Word_Class = 3;
         E.Plural_Flag = 1;
     }
-    if (GIVEN(S_at(P) == "destroyed" && T_at(i) == "tuhosi") && WHEN(all(S_at(P) == "destroyed", T_at(i) == "tuhosi"))) {
+    if (WHEN_ALL(FACT(S_at(P) == "destroyed"), FACT(T_at(i) == "tuhosi"))) {
         DO(S(P) = "destroy");
         E.Word_Class = 3;
         E.Verb_Form_Code = 1;
     }
     if (WHEN(contains(S_at(P), " resident "))) DO(S(P) = stage::replace_whole_words(S(P), " resident ", " "));
-    if (GIVEN(S_at(P) == "may") && WHEN(all(S_at(P) == "may", Left_View(T_at(i), 1) == "t"))) DO(S(P) = "May");
-    if (GIVEN(right("03") && S_at(P) == "years") && WHEN(all(right("03"), S_at(P) == "years"))) DO(S(P) = "for years");
+    if (WHEN_ALL(FACT(S_at(P) == "may"), Left_View(T_at(i), 1) == "t")) DO(S(P) = "May");
+    if (WHEN_ALL(FACT(right("03")), FACT(S_at(P) == "years"))) DO(S(P) = "for years");
     // Rule 226: a capitalised noun with a preposition after the possessor.
-    if (GIVEN(right("01") && !pending.empty()) && WHEN(all(right("01"), E.Previous_Pending_Word == E.Possessor_Pronoun,
-                                                           not_lower_first(T_at(i)), !pending.empty()))) {
+    if (WHEN_ALL(FACT(right("01")), E.Previous_Pending_Word == E.Possessor_Pronoun, not_lower_first(T_at(i)),
+                 FACT(!pending.empty()))) {
         Finish_Word_Case(E);
         DO(S(P) = pending + " " + S(P));
         return finish("01");
@@ -221,8 +215,7 @@ Flow Stage_11::Dates_Possessives_Word_Senses() {
         return finish("03");
     }
     // Rule 230: a nominal after a question word (or after an empty slot).
-    if (GIVEN(P > 2 && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(P > 2, E.Word_Class < 3, pending.empty(), G_at(P) == 0)) &&
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Word_Class < 3), FACT(pending.empty()), FACT(G_at(P) == 0)) &&
         WHEN(stage::in_list_lower(S_at(P - 2), " what where when why how  "))) {
         if (E.Plural_Flag > 0) Make_English_Plural(E);
         const Text prefix = WHEN(not_lower_first(T_at(i))) ? " " : " the ";
@@ -231,8 +224,7 @@ Flow Stage_11::Dates_Possessives_Word_Senses() {
     }
     // Rule 231: "'s" after a capitalised genitive (the flag of the separator
     // slot before the current word).
-    if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G_at(P) == 0)) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(pending.empty()), FACT(G_at(P) == 0)) &&
         WHEN(all(G_at(P - 1) > 0, not_lower_first(T_at(i - 2))))) {
         Finish_Word_Case(E);
         Text merged;
@@ -245,16 +237,15 @@ Flow Stage_11::Dates_Possessives_Word_Senses() {
         }
     }
     // Rule 232.
-    if (GIVEN(P > 2 && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(P > 2, E.Word_Class < 3, pending.empty(), G_at(P) == 0)) && WHEN(ends_with(S_at(P - 2), " persons")))
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Word_Class < 3), FACT(pending.empty()),
+                 FACT(G_at(P) == 0)) && WHEN(ends_with(S_at(P - 2), " persons")))
         DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " persons", ""));
     // Rule 233: a title before a capitalised word.
-    if (GIVEN(T_at(i + 1) == " ") &&
-        WHEN(all(stage::in_list_lower(T_at(i), E.Title_Words), not_lower_first(T_in(i + 2)), T_at(i + 1) == " ")))
+    if (WHEN_ALL(stage::in_list_lower(T_at(i), E.Title_Words), not_lower_first(T_in(i + 2)), FACT(T_at(i + 1) == " ")))
         Join_Name_Phrase(E);
     // Rule 234: a modifier before punctuation.
-    if (GIVEN(right("05") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(right("05"), E.Word_Class < 3, pending.empty(), G_at(P) == 0)) && WHEN(S_at(P - 1) != " "))
+    if (WHEN_ALL(FACT(right("05")), FACT(E.Word_Class < 3), FACT(pending.empty()),
+                 FACT(G_at(P) == 0)) && WHEN(S_at(P - 1) != " "))
         DO(set_C(P - 2, "88"));
     // Rule 235.
     if (all(right("01"), E.Word_Class < 3, !pending.empty()) && WHEN(G_at(P - 2) > 0)) DO(set_M(P - 2, "g1"));

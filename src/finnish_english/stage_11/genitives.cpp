@@ -14,8 +14,7 @@ using shared::contains;
 
 Flow Stage_11::Genitive_Merges_Possessives_Participles() {
     // Rule 25: a capitalised genitive after a lower-case genitive.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G_at(P) > 0) &&
-        WHEN(all(right("01"), E.Word_Class < 3, G_at(P) > 0, not_lower_first(T_at(i)))) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(G_at(P) > 0), not_lower_first(T_at(i))) &&
         WHEN(all(G_at(P - 2) > 0, not_upper_first(T_at(i - 2))))) {
         Finish_Word_Case(E);
         code("01");
@@ -23,21 +22,20 @@ Flow Stage_11::Genitive_Merges_Possessives_Participles() {
         return finish();
     }
     // Rule 26: punctuation after a nominal; the first "95" of the sentence.
-    if (GIVEN(E.Word_Class < 3 && T_at(i + 1) != " ") && WHEN(all(E.Word_Class < 3, T_at(i + 1) != " "))) {
+    if (WHEN_ALL(FACT(E.Word_Class < 3), FACT(T_at(i + 1) != " "))) {
         const long k = find_code(C, "95");
         if (k > 0) DO(set_C(k, "88"));
     }
     // Rule 27.
-    if (GIVEN(right("01") && E.Word_Class == 3 && E.Verb_Form_Code == 0) &&
-        WHEN(all(right("01"), E.Word_Class == 3, T_at(i) == E.Headword, !ends_with(S_at(P), " by"), E.Verb_Form_Code == 0)) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class == 3), T_at(i) == E.Headword, !ends_with(S_at(P), " by"),
+                 FACT(E.Verb_Form_Code == 0)) &&
         WHEN(G_at(P - 2) > 0)) {
         DO(S(P) = "to " + S(P));
         return finish("03");
     }
     // Rule 28: "the " noun " of " possessor.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G_at(P) == 0 && pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, G_at(P) == 0, pending.empty(),
-                 E.Previous_Pending_Word == E.Possessor_Pronoun))) {
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(G_at(P) == 0), FACT(pending.empty()),
+                 E.Previous_Pending_Word == E.Possessor_Pronoun)) {
         Finish_Word_Case(E);
         Text merged;
         DO(merged = "the " + S(P) + " of " + S(P - 2));
@@ -48,26 +46,26 @@ Flow Stage_11::Genitive_Merges_Possessives_Participles() {
         }
     }
     // Rule 29: two genitives before a postposition.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G_at(P) > 0) &&
-        WHEN(all(right("01"), E.Word_Class < 3, G_at(P) > 0, in_list(T_at(i + 2), E.Finnish_Postpositions))) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(G_at(P) > 0),
+                 in_list(T_at(i + 2), E.Finnish_Postpositions)) &&
         WHEN(G_at(P - 2) > 0)) {
         Finish_Word_Case(E);
         if (join()) return finish();
     }
     // Rule 30.
-    if (GIVEN(right("01") && E.Word_Class == 3 && G_at(P) == 0 && E.Verb_Form_Code == 0 && pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class == 3, G_at(P) == 0, E.Verb_Form_Code == 0, pending.empty())) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class == 3), FACT(G_at(P) == 0), FACT(E.Verb_Form_Code == 0),
+                 FACT(pending.empty())) &&
         WHEN(ends_with(T_at(i - 2), "t")))
         return finish("03");
     // Rule 31.
-    if (GIVEN(right("01") && G_at(P) > 0) && WHEN(all(right("01"), G_at(P) > 0)) && WHEN(contains(S_at(P - 2), "'"))) {
+    if (WHEN_ALL(FACT(right("01")), FACT(G_at(P) > 0)) && WHEN(contains(S_at(P - 2), "'"))) {
         Finish_Word_Case(E);
         return finish("01");
     }
     // Rule 32.
     if (all(right("05"), E.Previous_Word_Class < 3, !E.Previous_Pending_Word.empty())) DO(set_C(P - 2, "01"));
     // Rule 33: a postposition in front of its genitive.
-    if (GIVEN(right("01") && E.Word_Class == 81) && WHEN(all(right("01"), E.Word_Class == 81, !contains(S_at(P), " ")))) {
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class == 81), !contains(S_at(P), " "))) {
         if (WHEN(begins_with(S_at(P - 2), "from the "))) DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "from the ", ""));
         Text joining = !E.Previous_Pending_Word.empty() ? " " : " the ";
         if (WHEN(not_lower_first(S_at(P - 2)))) joining = " ";
@@ -88,25 +86,23 @@ Flow Stage_11::Genitive_Merges_Possessives_Participles() {
         return finish("01");
     }
     // Rule 36.
-    if (GIVEN(S_at(P) == "avoid" && T_at(i) == "karttaa" && T_at(i + 1) != " ") &&
-        WHEN(all(S_at(P) == "avoid", T_at(i) == "karttaa", T_at(i + 1) != " "))) {
+    if (WHEN_ALL(FACT(S_at(P) == "avoid"), FACT(T_at(i) == "karttaa"), FACT(T_at(i + 1) != " "))) {
         DO(S(P) = "a map");
         return finish("01");
     }
     // Rule 37.
-    if (GIVEN(right("03") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("03"), E.Word_Class < 3, G_at(P) > 0))) {
+    if (WHEN_ALL(FACT(right("03")), FACT(E.Word_Class < 3), FACT(G_at(P) > 0))) {
         Finish_Word_Case(E);
         code("01");
         DO(set_M(P, "g1"));
         return finish();
     }
     // Rule 38.
-    if (GIVEN(right("01") && E.Word_Class == 5 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(right("01"), E.Word_Class == 5, pending.empty(), G_at(P) == 0)))
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class == 5), FACT(pending.empty()), FACT(G_at(P) == 0)))
         return finish("05");
     // Rule 39: the possessive ending after a genitive noun.
-    if (GIVEN(right("0101") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(right("0101"), E.Word_Class < 3, pending.empty(), G_at(P) == 0)) && WHEN(M4(P - 4) == "  g1")) {
+    if (WHEN_ALL(FACT(right("0101")), FACT(E.Word_Class < 3), FACT(pending.empty()),
+                 FACT(G_at(P) == 0)) && WHEN(M4(P - 4) == "  g1")) {
         const char* ending = E.Previous_Plural_Flag == 0 ? "'s" : "'";
         Finish_Word_Case(E);
         Text merged;
@@ -125,8 +121,8 @@ Flow Stage_11::Genitive_Merges_Possessives_Participles() {
         return finish();
     }
     // Rule 41: a past participle after a noun.
-    if (GIVEN(right("01") && E.Word_Class == 3 && E.Verb_Form_Code == 3 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 3, pending.empty(), G_at(P) == 0))) {
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code == 3), FACT(pending.empty()),
+                 FACT(G_at(P) == 0))) {
         const char* participle_code = !E.Previous_Pending_Word.empty() ? "05" : "03";
         Make_English_Verb_Form(E);
         code(participle_code);
@@ -134,8 +130,7 @@ Flow Stage_11::Genitive_Merges_Possessives_Participles() {
         return finish();
     }
     // Rule 42: a perfect form with a trailing " by".
-    if (GIVEN(E.Word_Class == 3 && E.Verb_Form_Code == 2) &&
-        WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, ends_with(S_at(P), " by")))) {
+    if (WHEN_ALL(FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code == 2), ends_with(S_at(P), " by"))) {
         DO(S(P) = stage::replace_whole_words(S(P), " by", ""));
         Make_English_Verb_Form(E);
         code("03");
@@ -144,7 +139,7 @@ Flow Stage_11::Genitive_Merges_Possessives_Participles() {
         return finish();
     }
     // Rule 43: genitives joined by a hyphen.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("01"), E.Word_Class < 3, G_at(P) > 0)) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(G_at(P) > 0)) &&
         WHEN(all(T_at(i - 1) == " -", M(P - 2) == "  "))) {
         Finish_Word_Case(E);
         if (join()) {
@@ -194,8 +189,8 @@ constexpr const char* Surname_Read_As_Bite = "Purra";
 
 Flow Stage_11::Genitive_Joins_Infinitives_Agreement() {
     // Rule 48: a genitive noun before an adjective.
-    if (GIVEN(right("01") && E.Word_Class == 5 && G_at(P) == 0 && pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class == 5, G_at(P) == 0, pending.empty())) && WHEN(M(P - 2) == "g1")) {
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class == 5), FACT(G_at(P) == 0),
+                 FACT(pending.empty())) && WHEN(M(P - 2) == "g1")) {
         const char* ending = E.Previous_Plural_Flag > 0 ? "'" : "'s";
         Finish_Word_Case(E);
         Text merged;
@@ -208,15 +203,15 @@ Flow Stage_11::Genitive_Joins_Infinitives_Agreement() {
         }
     }
     // Rule 49.
-    if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0 && !E.Previous_Pending_Word.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G_at(P) == 0, !E.Previous_Pending_Word.empty())) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(pending.empty()), FACT(G_at(P) == 0),
+                 FACT(!E.Previous_Pending_Word.empty())) &&
         WHEN(in_list(T_at(i + 2), E.Finnish_Postpositions))) {
         Finish_Word_Case(E);
         return finish("01");
     }
     // Rule 50.
-    if (GIVEN(right("01") && E.Word_Class == 5 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(right("01"), E.Word_Class == 5, pending.empty(), G_at(P) == 0)) && WHEN(G_at(P - 2) > 0))
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class == 5), FACT(pending.empty()),
+                 FACT(G_at(P) == 0)) && WHEN(G_at(P - 2) > 0))
         return finish("05");
     // Rule 51.
     if (WHEN(ends_with(S_at(P), " by"))) {
@@ -226,8 +221,8 @@ Flow Stage_11::Genitive_Joins_Infinitives_Agreement() {
     }
     // Rule 52: a genitive, a modifier and a noun as one " of the " phrase;
     // the list goes on with it.
-    if (GIVEN(right("0105") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(right("0105"), E.Word_Class < 3, pending.empty(), G_at(P) == 0)) && WHEN(M4(P - 4) == "g1  ")) {
+    if (WHEN_ALL(FACT(right("0105")), FACT(E.Word_Class < 3), FACT(pending.empty()),
+                 FACT(G_at(P) == 0)) && WHEN(M4(P - 4) == "g1  ")) {
         Finish_Word_Case(E);
         E.Plural_Flag = 0;
         Text merged;
@@ -240,13 +235,12 @@ Flow Stage_11::Genitive_Joins_Infinitives_Agreement() {
         }
     }
     // Rule 53.
-    if (GIVEN(right("0188") && E.Word_Class < 3 && G_at(P) == 0 && pending.empty()) &&
-        WHEN(all(right("0188"), E.Word_Class < 3, G_at(P) == 0, pending.empty())) && WHEN(M4(P - 4) == "g1pp"))
+    if (WHEN_ALL(FACT(right("0188")), FACT(E.Word_Class < 3), FACT(G_at(P) == 0),
+                 FACT(pending.empty())) && WHEN(M4(P - 4) == "g1pp"))
         DO(set_C(P - 2, "03"));
     // Rule 54.
-    if (GIVEN(right("88") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Plural_Flag == 0 && pending.empty()) &&
-        WHEN(all(right("88"), E.Word_Class == 3, T_at(i) == E.Headword, E.Verb_Form_Code == 0, E.Plural_Flag == 0,
-                 pending.empty())) &&
+    if (WHEN_ALL(FACT(right("88")), FACT(E.Word_Class == 3), T_at(i) == E.Headword, FACT(E.Verb_Form_Code == 0),
+                 FACT(E.Plural_Flag == 0), FACT(pending.empty())) &&
         WHEN(S_at(P - 1) == " ")) {
         DO(S(P) = "to " + S(P));
         return finish("03");
@@ -257,7 +251,7 @@ Flow Stage_11::Genitive_Joins_Infinitives_Agreement() {
         return finish("03");
     }
     // Rule 56.
-    if (GIVEN(C == "05" && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(C == "05", E.Word_Class < 3, G_at(P) > 0)) &&
+    if (WHEN_ALL(FACT(C == "05"), FACT(E.Word_Class < 3), FACT(G_at(P) > 0)) &&
         WHEN(G_at(P - 2) == 0)) {
         Finish_Word_Case(E);
         code("01");
@@ -265,84 +259,81 @@ Flow Stage_11::Genitive_Joins_Infinitives_Agreement() {
         return finish();
     }
     // Rule 57.
-    if (GIVEN(E.Word_Class < 3 && T_at(i + 2) == "olevaa") && WHEN(all(E.Word_Class < 3, T_at(i + 2) == "olevaa"))) i += 2;
+    if (WHEN_ALL(FACT(E.Word_Class < 3), FACT(T_at(i + 2) == "olevaa"))) i += 2;
     // Rule 58.
-    if (GIVEN(E.Word_Class == 3 && P > 2 && E.Verb_Form_Code == 0) &&
-        WHEN(all(E.Word_Class == 3, T_at(i) == E.Headword, P > 2, E.Verb_Form_Code == 0)) &&
+    if (WHEN_ALL(FACT(E.Word_Class == 3), T_at(i) == E.Headword, FACT(P > 2), FACT(E.Verb_Form_Code == 0)) &&
         WHEN(in_list(T_at(i - 2), " mahdollisuus "))) {
         DO(S(P) = "to " + S(P));
         return finish("03");
     }
     // Rule 59.
-    if (GIVEN(P > 2 && G_at(P) > 0) && WHEN(all(P > 2, G_at(P) > 0)) && WHEN(S_at(P - 2) == "yesterday")) {
+    if (WHEN_ALL(FACT(P > 2), FACT(G_at(P) > 0)) && WHEN(S_at(P - 2) == "yesterday")) {
         code("01");
         DO(G(P) = 1);
         DO(set_M(P, "g1"));
         return finish();
     }
     // Rule 60: a base-form nominal after a verb takes its article.
-    if (GIVEN(right("03") && E.Word_Class < 3 && G_at(P) == 0 && pending.empty() && E.Previous_Verb_Form_Code < 2) &&
-        WHEN(all(right("03"), E.Word_Class < 3, T_at(i) == E.Headword, G_at(P) == 0, pending.empty(),
-                 E.Previous_Verb_Form_Code < 2))) {
+    if (WHEN_ALL(FACT(right("03")), FACT(E.Word_Class < 3), T_at(i) == E.Headword, FACT(G_at(P) == 0),
+                 FACT(pending.empty()), FACT(E.Previous_Verb_Form_Code < 2))) {
         Article_For_Slot(E, P, Chosen_Article);
         DO(S(P) = Chosen_Article + " " + S(P));
         return finish("01");
     }
     // Rule 61.
-    if (GIVEN(right("01") && E.Word_Class == 5 && G_at(P) > 0) && WHEN(all(right("01"), E.Word_Class == 5, G_at(P) > 0)) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class == 5), FACT(G_at(P) > 0)) &&
         WHEN(G_at(P - 2) > 0)) {
         code("05");
         DO(set_M(P, "g1"));
         return finish();
     }
     // Rule 62.
-    if (GIVEN(right("98")) && WHEN(all(right("98"), begins_with(S_at(P), "to have "))) && WHEN(S_at(P - 2) == "his"))
+    if (WHEN_ALL(FACT(right("98")), begins_with(S_at(P), "to have ")) && WHEN(S_at(P - 2) == "his"))
         DO(S(P - 2) = "him");
     // Rules 63 and 64.
-    if (GIVEN(P > 3 && S_at(P) == "group" && E.Word_Class < 3 && G_at(P) == 0 && pending.empty()) &&
-        WHEN(all(P > 3, S_at(P) == "group", E.Word_Class < 3, G_at(P) == 0, pending.empty())) &&
+    if (WHEN_ALL(FACT(P > 3), FACT(S_at(P) == "group"), FACT(E.Word_Class < 3), FACT(G_at(P) == 0),
+                 FACT(pending.empty())) &&
         WHEN(not_lower_first(T_at(i - 2))))
         DO(S(P) = "troop");
-    if (GIVEN(P > 2 && S_at(P) == "space" && E.Word_Class < 3 && pending == "from") &&
-        WHEN(all(P > 2, S_at(P) == "space", E.Word_Class < 3, pending == "from")) && WHEN(not_lower_first(T_at(i - 2))))
+    if (WHEN_ALL(FACT(P > 2), FACT(S_at(P) == "space"), FACT(E.Word_Class < 3),
+                 FACT(pending == "from")) && WHEN(not_lower_first(T_at(i - 2))))
         DO(S(P) = "condition");
     // Rule 65.
-    if (GIVEN(S_at(P) == "bite") && WHEN(all(S_at(P) == "bite", T_at(i) == Surname_Read_As_Bite))) {
+    if (WHEN_ALL(FACT(S_at(P) == "bite"), T_at(i) == Surname_Read_As_Bite)) {
         DO(S(P) = T(i));
         E.Word_Class = 2;
     }
     // Rule 66.
-    if (GIVEN(P > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 2) &&
-        WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, ends_with(E.Current_Source_Token, "eet"))) &&
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code == 2),
+                 ends_with(E.Current_Source_Token, "eet")) &&
         WHEN(S_at(P - 2) == "are"))
         DO(S(P - 2) = "have");
     // Rule 67.
     if (all(P > 2, E.Previous_Word_Class < 1, E.Previous_Plural_Flag == 0) && WHEN(begins_with(S_at(P), "have ")))
         DO(S(P) = stage::replace_whole_words(S(P), "have ", "has "));
     // Rule 68: a thousands group written apart from its number.
-    if (GIVEN(P > 2 && S_at(P) == "000") && WHEN(all(P > 2, S_at(P) == "000")) && WHEN(Val(T_at(i - 2)) > 0)) {
+    if (WHEN_ALL(FACT(P > 2), FACT(S_at(P) == "000")) && WHEN(Val(T_at(i - 2)) > 0)) {
         Text merged;
         DO(merged = S(P - 2) + S(P));
         if (move_to(2, merged)) return finish();
     }
     // Rule 69.
-    if (GIVEN(E.Previous_Plural_Flag > 0) && WHEN(all(begins_with(S_at(P), "is "), E.Previous_Plural_Flag > 0)))
+    if (WHEN_ALL(begins_with(S_at(P), "is "), FACT(E.Previous_Plural_Flag > 0)))
         DO(S(P) = stage::replace_whole_words(S(P), "is ", "are "));
     // Rules 70 to 73: single words.
-    if (GIVEN(P > 2 && E.Previous_Word_Class == 3 && S_at(P) == "between" && T_at(i) == "kesken") &&
-        WHEN(all(P > 2, E.Previous_Word_Class == 3, S_at(P) == "between", T_at(i) == "kesken")))
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Previous_Word_Class == 3), FACT(S_at(P) == "between"), FACT(T_at(i) == "kesken")))
         DO(S(P) = "in the middle of");
     if (WHEN(S_at(P) == "deliberates")) {
         DO(S(P) = "deliberate");
         E.Plural_Flag = 1;
         E.Word_Class = 3;
     }
-    if (GIVEN(S_at(P) == "managing" && T_at(i) == "ehtiv\xE4t") && WHEN(all(S_at(P) == "managing", T_at(i) == "ehtiv\xE4t"))) {
+    if (WHEN_ALL(FACT(S_at(P) == "managing"), FACT(T_at(i) == "ehtiv\xE4t"))) {
         DO(S(P) = "manage");
         E.Verb_Form_Code = 1;
         E.Word_Class = 3;
     }
-    if (GIVEN(S_at(P) == "to it" && T_at(i + 1) != " ") && WHEN(all(S_at(P) == "to it", T_at(i + 1) != " "))) DO(S(P) = "to");
+    if (WHEN_ALL(FACT(S_at(P) == "to it"), FACT(T_at(i + 1) != " "))) DO(S(P) = "to");
     // Rule 74: the first auxiliary of the sentence before a comma.
     {
         const long k = find_code(C, "95");
@@ -360,7 +351,7 @@ Flow Stage_11::Genitive_Joins_Infinitives_Agreement() {
         }
     }
     // Rule 76.
-    if (GIVEN(E.Word_Class == 8) && WHEN(all(E.Word_Class == 8, contains(S_at(P), " ")))) return finish("88");
+    if (WHEN_ALL(FACT(E.Word_Class == 8), contains(S_at(P), " "))) return finish("88");
     // Rule 77.
     if (WHEN(G_at(P) > 0)) {
         E.Word_Class = 2;

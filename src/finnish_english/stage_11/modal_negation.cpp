@@ -18,7 +18,7 @@ bool is_digit(std::string_view c) { return !c.empty() && c[0] >= '0' && c[0] <= 
 
 Flow Stage_11::Modal_Negation_Numbers_Output_Index() {
     // Rule 309: "on" as "is".
-    if (GIVEN(S_at(P) == "on" && T_at(i) == "on") && WHEN(all(S_at(P) == "on", T_at(i) == "on"))) {
+    if (WHEN_ALL(FACT(S_at(P) == "on"), FACT(T_at(i) == "on"))) {
         DO(S(P) = "is");
         E.Word_Class = 95;
         return finish("95");
@@ -26,15 +26,13 @@ Flow Stage_11::Modal_Negation_Numbers_Output_Index() {
     // Rule 310: a word written twice, the second time at a separator index.
     if (P > 1 && WHEN(all(P % 2 == 0, S_at(P) == S_at(P - 1)))) DO(lower(1));
     // Rule 311: a plural possessor.
-    if (GIVEN(right("01") && E.Previous_Plural_Flag > 0) &&
-        WHEN(all(right("01"), contains(S_at(P), " his"), E.Previous_Plural_Flag > 0)))
+    if (WHEN_ALL(FACT(right("01")), contains(S_at(P), " his"), FACT(E.Previous_Plural_Flag > 0)))
         E.Possessor_Pronoun = "their";
     // Rule 312.
-    if (GIVEN(S_at(P) == "oligarch" && T_at(i + 1) == " ") &&
-        WHEN(all(S_at(P) == "oligarch", T_at(i + 1) == " ", not_lower_first(T_in(i + 2)))))
+    if (WHEN_ALL(FACT(S_at(P) == "oligarch"), FACT(T_at(i + 1) == " "), not_lower_first(T_in(i + 2))))
         Join_Name_Phrase(E);
     // Rule 313.
-    if (GIVEN(S_at(P) == "were" && pending.empty()) && WHEN(all(S_at(P) == "were", pending.empty()))) E.Word_Class = 95;
+    if (WHEN_ALL(FACT(S_at(P) == "were"), FACT(pending.empty()))) E.Word_Class = 95;
     // Rule 314: a lone "n" stands as a blank (coded, so that the codes stay in
     // step with the slots).
     if (WHEN(S_at(P) == "n")) {
@@ -42,8 +40,8 @@ Flow Stage_11::Modal_Negation_Numbers_Output_Index() {
         return finish("88");
     }
     // Rules 315 to 317.
-    if (GIVEN(S_at(P) == "he") && WHEN(all(S_at(P) == "he", Lower_Case_Is(T_at(i), "he")))) DO(S(P) = "they");
-    if (GIVEN(S_at(P) == "into") && WHEN(all(S_at(P) == "into", Lower_Case_Is(T_at(i), "into")))) {
+    if (WHEN_ALL(FACT(S_at(P) == "he"), Lower_Case_Is(T_at(i), "he"))) DO(S(P) = "they");
+    if (WHEN_ALL(FACT(S_at(P) == "into"), Lower_Case_Is(T_at(i), "into"))) {
         DO(S(P) = "eagerness");
         E.Word_Class = 2;
     }
@@ -53,20 +51,19 @@ Flow Stage_11::Modal_Negation_Numbers_Output_Index() {
         E.Held_Verb = "bring";
     }
     // Rule 318: a modifier of several words.
-    if (GIVEN(E.Word_Class == 5 && G_at(P) == 0 && pending.empty()) &&
-        WHEN(all(E.Word_Class == 5, contains(S_at(P), " "), G_at(P) == 0, pending.empty())))
+    if (WHEN_ALL(FACT(E.Word_Class == 5), contains(S_at(P), " "), FACT(G_at(P) == 0), FACT(pending.empty())))
         return finish("05");
     // Rule 319.
     if (E.Held_Verb == "ice") E.Held_Verb = "remain";
     // Rules 320 and 321: the negation verb joined into "can" or a modal.
     {
         const long k = find_code(C, "78");
-        if (GIVEN(S_at(P) == "can" && k > 0) && WHEN(all(S_at(P) == "can", k > 0))) {
+        if (WHEN_ALL(FACT(S_at(P) == "can"), FACT(k > 0))) {
             DO(S(P) = "cannot");
             DO(S(k).clear());
             DO(set_C(k, "88"));
         }
-        if (GIVEN(k > 0) && WHEN(all(in_list(S_at(P), " could would should must will have "), k > 0))) {
+        if (WHEN_ALL(in_list(S_at(P), " could would should must will have "), FACT(k > 0))) {
             DO(S(P) = S(P) + " not");
             DO(S(k).clear());
             DO(set_C(k, "88"));
@@ -80,7 +77,7 @@ Flow Stage_11::Modal_Negation_Numbers_Output_Index() {
         return finish();
     }
     // Rule 323: the capital of the source word.
-    if (GIVEN(P > 2 && E.Word_Class < 3) && WHEN(all(P > 2, E.Word_Class < 3, not_lower_first(T_at(i)))))
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Word_Class < 3), not_lower_first(T_at(i))))
         DO(S(P) = shared::capitalise(S(P)));
     // Rule 324.
     if (all(P > 2, E.Word_Class == 9) && WHEN(ends_with(S_at(P - 2), " does not")))
@@ -101,8 +98,7 @@ Flow Stage_11::Modal_Negation_Numbers_Output_Index() {
         DO(G(P) = 1);
     }
     // Rule 329: an article for a genitive after a verb, before punctuation.
-    if (GIVEN(right("03") && E.Word_Class < 3 && G_at(P) > 0 && T_at(i + 1) != " ") &&
-        WHEN(all(right("03"), E.Word_Class < 3, G_at(P) > 0, T_at(i + 1) != " "))) {
+    if (WHEN_ALL(FACT(right("03")), FACT(E.Word_Class < 3), FACT(G_at(P) > 0), FACT(T_at(i + 1) != " "))) {
         Text article;
         DO(Article_For_Word(E, S(P), article));
         DO(S(P) = article + " " + S(P));
@@ -114,14 +110,14 @@ Flow Stage_11::Modal_Negation_Numbers_Output_Index() {
         DO(S(P - 1) = " ");
     }
     // Rule 331: "Tuliko".
-    if (GIVEN(S_at(P) == "does" && T_at(i) == "Tuliko") && WHEN(all(S_at(P) == "does", T_at(i) == "Tuliko"))) {
+    if (WHEN_ALL(FACT(S_at(P) == "does"), FACT(T_at(i) == "Tuliko"))) {
         DO(S(P) = "did");
         E.Held_Verb = "come";
     }
     // Rule 332: "do" before a singular noun.
     if (all(P > 2, E.Word_Class < 3, E.Plural_Flag == 0) && WHEN(Lower_Case_Is(S_at(P - 2), "do"))) DO(S(P - 2) = "does");
     // Rule 333: "to be" in front of "extremely".
-    if (GIVEN(right("05")) && WHEN(all(right("05"), begins_with(S_at(P), "to be "))) && WHEN(S_at(P - 2) == "extremely")) {
+    if (WHEN_ALL(FACT(right("05")), begins_with(S_at(P), "to be ")) && WHEN(S_at(P - 2) == "extremely")) {
         DO(S(P) = stage::replace_whole_words(S(P), "to be ", ""));
         Text merged;
         DO(merged = "to be " + S(P - 2) + S(P - 1) + S(P));

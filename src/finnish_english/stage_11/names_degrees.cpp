@@ -21,16 +21,15 @@ constexpr Literal_Words Degree_Adverbs = " badly much really extremely ";
 
 Flow Stage_11::Names_Participles_Degree_Adverbs() {
     // Rule 150: a capitalised word that shares the previous word's preposition.
-    if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), not_lower_first(T_at(i)))) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(!pending.empty()), not_lower_first(T_at(i))) &&
         WHEN(all(not_upper_first(T_at(i - 2)), pending == E.Previous_Pending_Word))) {
         DO(S(P) = shared::capitalise(S(P)));
         DO(S(P) = pending + " " + S(P));
         return finish("88");
     }
     // Rule 151: the word after the first blank of a capitalised word's translation.
-    if (GIVEN(P > 2 && E.Word_Class < 3) &&
-        WHEN(all(P > 2, E.Word_Class < 3, not_lower_first(E.Current_Source_Token), contains(S_at(P), " ")))) {
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Word_Class < 3), not_lower_first(E.Current_Source_Token),
+                 contains(S_at(P), " "))) {
         DO({
             Text& s = S(P);
             const long k = InStr(s, " ");
@@ -46,24 +45,20 @@ Flow Stage_11::Names_Participles_Degree_Adverbs() {
         DO(set_M(P - 2, "g1"));
     }
     // Rule 154: a word in capitals with a genitive flag.
-    if (GIVEN(E.Word_Class < 3 && pending.empty() && G_at(P) > 0) &&
-        WHEN(all(E.Word_Class < 3, pending.empty(), G_at(P) > 0, S_at(P) == UCase(S_at(P)))))
+    if (WHEN_ALL(FACT(E.Word_Class < 3), FACT(pending.empty()), FACT(G_at(P) > 0), S_at(P) == UCase(S_at(P))))
         DO(set_M(P, "g1"));
     // Rule 155.
-    if (GIVEN(right("05") && S_at(P) == "chin") && WHEN(all(right("05"), S_at(P) == "chin")) && WHEN(Val(S_at(P - 2)) > 0))
+    if (WHEN_ALL(FACT(right("05")), FACT(S_at(P) == "chin")) && WHEN(Val(S_at(P - 2)) > 0))
         DO(S(P) = "chinup");
     // Rule 156: "do not support" before a verb.
     if (all(P > 2, E.Word_Class == 3)) {
-        if (GIVEN(S_at(P - 2) == "do not support" && !E.Previous_Pending_Word.empty()) &&
-            WHEN(all(S_at(P - 2) == "do not support", !E.Previous_Pending_Word.empty())))
+        if (WHEN_ALL(FACT(S_at(P - 2) == "do not support"), FACT(!E.Previous_Pending_Word.empty())))
             DO(S(P - 2) = "are not worth");
-        if (GIVEN(S_at(P - 2) == "does not support" && !E.Previous_Pending_Word.empty()) &&
-            WHEN(all(S_at(P - 2) == "does not support", !E.Previous_Pending_Word.empty())))
+        if (WHEN_ALL(FACT(S_at(P - 2) == "does not support"), FACT(!E.Previous_Pending_Word.empty())))
             DO(S(P - 2) = "is not worth");
     }
     // Rule 157: " of" after "litres".
-    if (GIVEN(P > 2 && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(P > 2, E.Word_Class < 3, pending.empty(), G_at(P) == 0))) {
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Word_Class < 3), FACT(pending.empty()), FACT(G_at(P) == 0))) {
         if (WHEN(S_at(P - 2) == "litres")) DO(S(P - 2) += " of");
         if (WHEN(ends_with(S_at(P - 2), " litres"))) DO(S(P - 2) += " of");
     }
@@ -83,7 +78,7 @@ Flow Stage_11::Names_Participles_Degree_Adverbs() {
         const bool illative = in_list(own, " aan \xE4\xE4n ");
         if (all(right("01"), E.Word_Class == 3, pending == "to", any(illative, own == "lle"))) {
             const char* next_endings = illative ? " aan \xE4\xE4n een iin oon uun " : " lle ";
-            if (GIVEN(G_at(P - 2) > 0) && WHEN(all(G_at(P - 2) > 0, in_list(Right_View(T_in(i + 2), 3), next_endings)))) {
+            if (WHEN_ALL(FACT(G_at(P - 2) > 0), in_list(Right_View(T_in(i + 2), 3), next_endings))) {
                 E.Verb_Form_Code = 2;
                 Make_English_Verb_Form(E);
                 DO(S(P) += " by");
@@ -95,46 +90,43 @@ Flow Stage_11::Names_Participles_Degree_Adverbs() {
     }
     // Rule 162: a noun before a noun with a preposition.
     if (all(right("01"), E.Word_Class < 3, !pending.empty())) {
-        if (GIVEN(G_at(P - 2) > 0) && WHEN(all(G_at(P - 2) > 0, not_upper_first(T_at(i - 2)), not_lower_first(T_at(i)))))
+        if (WHEN_ALL(FACT(G_at(P - 2) > 0), not_upper_first(T_at(i - 2)), not_lower_first(T_at(i))))
             DO(set_C(P - 2, "88"));
-        if (GIVEN(E.Previous_Pending_Word.empty() && G_at(P - 2) == 0) &&
-            WHEN(all(E.Previous_Pending_Word.empty(), G_at(P - 2) == 0)))
+        if (WHEN_ALL(FACT(E.Previous_Pending_Word.empty()), FACT(G_at(P - 2) == 0)))
             DO(set_C(P - 2, "88"));
     }
     // Rule 163: "he" for a female possessor.
-    if (GIVEN(E.Possessor_Pronoun == "her") && WHEN(all(begins_with(S_at(P), "he "), E.Possessor_Pronoun == "her")))
+    if (WHEN_ALL(begins_with(S_at(P), "he "), FACT(E.Possessor_Pronoun == "her")))
         DO(S(P) = Replace_Words(S(P), "he ", "she "));
     // Rule 164: a plural verb after "which".
-    if (GIVEN(P > 2 && E.Word_Class == 3) && WHEN(all(P > 2, E.Word_Class == 3, T_at(i) == E.Headword)) &&
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Word_Class == 3), T_at(i) == E.Headword) &&
         WHEN(Lower_Case_Is(S_at(P - 2), "which")))
         E.Plural_Flag = 1;
     // Rule 165: "his" for a female possessor.
-    if (GIVEN(E.Possessor_Pronoun == "her") && WHEN(all(begins_with(S_at(P), "his "), E.Possessor_Pronoun == "her")))
+    if (WHEN_ALL(begins_with(S_at(P), "his "), FACT(E.Possessor_Pronoun == "her")))
         DO(S(P) = Replace_Words(S(P), "his ", "her "));
     // Rule 166.
-    if (GIVEN(S_at(P) == "child" && T_at(i) == "lasta") && WHEN(all(S_at(P) == "child", T_at(i) == "lasta"))) {
+    if (WHEN_ALL(FACT(S_at(P) == "child"), FACT(T_at(i) == "lasta"))) {
         E.Word_Class = 1;
         E.Plural_Flag = 1;
     }
     // Rule 167: "ollutta" leaves the output.
-    if (GIVEN(S_at(P) == "been" && P > 2 && T_at(i) == "ollutta") && WHEN(all(S_at(P) == "been", P > 2, T_at(i) == "ollutta"))) {
+    if (WHEN_ALL(FACT(S_at(P) == "been"), FACT(P > 2), FACT(T_at(i) == "ollutta"))) {
         if (back(2)) return finish();
     }
     // Rule 168: "even" before a number and its thousands group.
-    if (GIVEN(S_at(P) == "even" && T_in(i + 4) == "000") &&
-        WHEN(all(S_at(P) == "even", Val(T_in(i + 2)) > 0, T_in(i + 4) == "000"))) {
+    if (WHEN_ALL(FACT(S_at(P) == "even"), Val(T_in(i + 2)) > 0, FACT(T_in(i + 4) == "000"))) {
         DO(S(P) = S(P) + " " + T(i + 2) + "000");
         i += 4;
     }
     // Rule 169: "even" before a number: "as much as".
-    if (GIVEN(S_at(P) == "even") && WHEN(all(S_at(P) == "even", ends_in_digit(T_in(i + 2))))) {
+    if (WHEN_ALL(FACT(S_at(P) == "even"), ends_in_digit(T_in(i + 2)))) {
         DO(S(P) = "as much as " + T_in(i + 2));
         i += 2;
         E.Word_Class = 5;
     }
     // Rule 170: a noun after an -ly adverb from a -sti word.
-    if (GIVEN(right("05") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(right("05"), E.Word_Class < 3, pending.empty(), G_at(P) == 0)) &&
+    if (WHEN_ALL(FACT(right("05")), FACT(E.Word_Class < 3), FACT(pending.empty()), FACT(G_at(P) == 0)) &&
         WHEN(all(ends_with(S_at(P - 2), "ly"), ends_with(T_at(i - 2), "sti")))) {
         Finish_Word_Case(E);
         return finish("01");
@@ -152,15 +144,14 @@ Flow Stage_11::Names_Participles_Degree_Adverbs() {
         }
     }
     // Rule 172: "to" before a -maan or -m\xE4\xE4n verb.
-    if (GIVEN(E.Word_Class == 3 && pending == "to" && E.Held_Verb.empty()) &&
-        WHEN(all(E.Word_Class == 3, pending == "to", E.Held_Verb.empty(),
-                 in_list(Right_View(T_at(i), 4), " maan m\xE4\xE4n ")))) {
+    if (WHEN_ALL(FACT(E.Word_Class == 3), FACT(pending == "to"), FACT(E.Held_Verb.empty()),
+                 in_list(Right_View(T_at(i), 4), " maan m\xE4\xE4n "))) {
         DO(S(P) = "to " + S(P));
         return finish("03");
     }
     // Rule 173: " of" after "load".
-    if (GIVEN(P > 2 && E.Previous_Word_Class != 3 && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(P > 2, E.Previous_Word_Class != 3, E.Word_Class < 3, pending.empty(), G_at(P) == 0))) {
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Previous_Word_Class != 3), FACT(E.Word_Class < 3), FACT(pending.empty()),
+                 FACT(G_at(P) == 0))) {
         if (WHEN(ends_with(S_at(P - 2), "load"))) DO(S(P - 2) += " of");
         if (WHEN(ends_with(S_at(P - 2), "loads"))) DO(S(P - 2) += " of");
     }
@@ -185,7 +176,7 @@ Flow Stage_11::Names_Participles_Degree_Adverbs() {
             DO(set_M(P - 2, "  "));
         }
     }
-    if (GIVEN(right("05") && E.Word_Class == 5 && G_at(P) > 0) && WHEN(all(right("05"), E.Word_Class == 5, G_at(P) > 0)) &&
+    if (WHEN_ALL(FACT(right("05")), FACT(E.Word_Class == 5), FACT(G_at(P) > 0)) &&
         WHEN(in_list(S_at(P - 2), Degree_Adverbs))) {
         if (join()) {
             DO(set_M(P, "g1"));
@@ -193,7 +184,7 @@ Flow Stage_11::Names_Participles_Degree_Adverbs() {
         }
     }
     // Rule 177.
-    if (GIVEN(S_at(P) == "hopes for" && T_at(i + 1) != " ") && WHEN(all(S_at(P) == "hopes for", T_at(i + 1) != " "))) {
+    if (WHEN_ALL(FACT(S_at(P) == "hopes for"), FACT(T_at(i + 1) != " "))) {
         DO(S(P) = "hope");
         E.Word_Class = 3;
         E.Plural_Flag = 1;
@@ -201,18 +192,17 @@ Flow Stage_11::Names_Participles_Degree_Adverbs() {
     // Rule 178: a third person plural verb.
     if (all(E.Word_Class == 3, in_list(Right_View(E.Current_Source_Token, 3), " vat v\xE4t "))) E.Possessor_Pronoun = "their";
     // Rule 179: "asti" after "from" leaves the output.
-    if (GIVEN(T_at(i) == "asti" && E.Previous_Pending_Word == "from") &&
-        WHEN(all(T_at(i) == "asti", E.Previous_Pending_Word == "from"))) {
+    if (WHEN_ALL(FACT(T_at(i) == "asti"), FACT(E.Previous_Pending_Word == "from"))) {
         if (back(2)) return finish();
     }
     // Rules 180 to 182.
-    if (GIVEN(T_at(i) == "lasta" && S_at(P) == "child") && WHEN(all(T_at(i) == "lasta", S_at(P) == "child"))) {
+    if (WHEN_ALL(FACT(T_at(i) == "lasta"), FACT(S_at(P) == "child"))) {
         DO(S(P) = "children");
         E.Word_Class = 2;
         E.Plural_Flag = 1;
         E.Possessor_Pronoun = "their";
     }
-    if (GIVEN(T_at(i) == "tehty\xE4" && S_at(P) == "made") && WHEN(all(T_at(i) == "tehty\xE4", S_at(P) == "made"))) {
+    if (WHEN_ALL(FACT(T_at(i) == "tehty\xE4"), FACT(S_at(P) == "made"))) {
         DO(S(P) = "be made");
         E.Word_Class = 3;
         E.Verb_Form_Code = 3;
@@ -222,7 +212,7 @@ Flow Stage_11::Names_Participles_Degree_Adverbs() {
     if (WHEN(S_at(P) == "from him")) E.Word_Class = 9;
     if (all(E.Word_Class == 9, !pending.empty()) && WHEN(Left_View(S_at(P), Len(pending)) == pending)) pending.clear();
     // Rule 185: "vastaa" before its subject: " is responsible".
-    if (GIVEN(P > 2 && E.Word_Class < 3) && WHEN(all(P > 2, E.Word_Class < 3, T_at(i) == E.Headword)) &&
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Word_Class < 3), T_at(i) == E.Headword) &&
         WHEN(T_at(i - 2) == "vastaa")) {
         Text merged;
         DO(merged = S(P) + " is responsible");
@@ -232,8 +222,7 @@ Flow Stage_11::Names_Participles_Degree_Adverbs() {
         }
     }
     // Rules 186 and 187: after a -nsa or -ns\xE4 word.
-    if (GIVEN(E.Word_Class < 3 && right("01") && !pending.empty()) &&
-        WHEN(all(E.Word_Class < 3, right("01"), not_lower_first(T_at(i)), !pending.empty())) &&
+    if (WHEN_ALL(FACT(E.Word_Class < 3), FACT(right("01")), not_lower_first(T_at(i)), FACT(!pending.empty())) &&
         WHEN(all(in_list(Right_View(T_at(i - 2), 3), " nsa ns\xE4 "), not_upper_first(T_at(i - 2))))) {
         Finish_Word_Case(E);
         DO(S(P) = pending + " " + S(P));
@@ -241,11 +230,11 @@ Flow Stage_11::Names_Participles_Degree_Adverbs() {
         DO(set_M(P, "pr"));
         return finish();
     }
-    if (GIVEN(right("01")) && WHEN(all(right("01"), begins_with(S_at(P), "in order to "))) &&
+    if (WHEN_ALL(FACT(right("01")), begins_with(S_at(P), "in order to ")) &&
         WHEN(in_list(Right_View(T_at(i - 2), 3), " nsa ns\xE4 ")))
         return finish("88");
     // Rules 188 to 192: single words.
-    if (GIVEN(T_at(i) == "vastaa" && T_at(i + 1) != " ") && WHEN(all(T_at(i) == "vastaa", T_at(i + 1) != " "))) {
+    if (WHEN_ALL(FACT(T_at(i) == "vastaa"), FACT(T_at(i + 1) != " "))) {
         DO(S(P) = "respond");
         E.Word_Class = 3;
         E.Plural_Flag = 1;
@@ -259,7 +248,7 @@ Flow Stage_11::Names_Participles_Degree_Adverbs() {
         E.Word_Class = 2;
     }
     if (WHEN(T_at(i) == "ovat")) E.Possessor_Pronoun = "their";
-    if (GIVEN(T_at(i) == "naista" && S_at(P) == "woman") && WHEN(all(T_at(i) == "naista", S_at(P) == "woman"))) {
+    if (WHEN_ALL(FACT(T_at(i) == "naista"), FACT(S_at(P) == "woman"))) {
         DO(S(P) = "women");
         E.Word_Class = 2;
         E.Plural_Flag = 1;

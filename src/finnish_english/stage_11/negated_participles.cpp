@@ -15,7 +15,7 @@ Flow Stage_11::Possessives_Negated_Participles_Merges() {
     // Rules 282 and 283: a possessive pronoun, with a held verb or without.
     if (WHEN(stage::in_list_lower(S_at(P), English_Possessives))) {
         if (all(!E.Held_Verb.empty(), E.Held_Verb != "not")) {
-            if (GIVEN(P > 2) && WHEN(all(P > 2, in_list(S_at(P), " his her its "), Lower_Case_Is(S_at(P - 2), "do"))))
+            if (WHEN_ALL(FACT(P > 2), in_list(S_at(P), " his her its "), Lower_Case_Is(S_at(P - 2), "do")))
                 DO(S(P - 2) = "does");
         } else {
             E.Word_Class = 98;
@@ -26,8 +26,8 @@ Flow Stage_11::Possessives_Negated_Participles_Merges() {
     if (WHEN(all(contains(S_at(P), " "), right("98"), in_list(shared::first_word(S_at(P)), English_Possessives))))
         DO(S(P) = Mid(S(P), InStr(S(P), " ") + 1));
     // Rule 285.
-    if (GIVEN(P > 3 && right("0301") && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(P > 3, right("0301"), E.Word_Class < 3, !pending.empty(), not_lower_first(T_at(i)))) &&
+    if (WHEN_ALL(FACT(P > 3), FACT(right("0301")), FACT(E.Word_Class < 3), FACT(!pending.empty()),
+                 not_lower_first(T_at(i))) &&
         WHEN(all(G_at(P - 2) > 0, not_lower_first(T_at(i - 2)))))
         DO(set_C(P - 2, "88"));
     // Rule 286: a noun moved before the word that carries its preposition.
@@ -39,21 +39,18 @@ Flow Stage_11::Possessives_Negated_Participles_Merges() {
         DO(S(P - 4) = LCase(Left(S(P - 4), 1)) + Mid(S(P - 4), 2));
     }
     // Rule 287: "be" after a singular subject.
-    if (GIVEN(right("01") && E.Word_Class == 3 && pending.empty() && E.Verb_Form_Code == 0 &&
-              E.Previous_Plural_Flag == 0) &&
-        WHEN(all(right("01"), E.Word_Class == 3, begins_with(S_at(P), "be "), pending.empty(), E.Verb_Form_Code == 0,
-                 E.Previous_Plural_Flag == 0))) {
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class == 3), begins_with(S_at(P), "be "), FACT(pending.empty()),
+                 FACT(E.Verb_Form_Code == 0), FACT(E.Previous_Plural_Flag == 0))) {
         DO(S(P) = Replace_Words(S(P), "be ", "is "));
         return finish("03");
     }
     // Rule 288.
-    if (GIVEN(P > 2 && S_at(P) == "taking place" && E.Previous_Pending_Word == "in") &&
-        WHEN(all(P > 2, S_at(P) == "taking place", E.Previous_Pending_Word == "in"))) {
+    if (WHEN_ALL(FACT(P > 2), FACT(S_at(P) == "taking place"), FACT(E.Previous_Pending_Word == "in"))) {
         DO(S(P) = "event");
         pending = "in";
     }
     // Rule 289: a base-form verb after "longer" or "soon".
-    if (GIVEN(P > 2 && E.Word_Class == 3) && WHEN(all(P > 2, E.Word_Class == 3, T_at(i) == E.Headword))) {
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Word_Class == 3), T_at(i) == E.Headword)) {
         if (WHEN(ends_with(S_at(P - 2), " longer"))) return finish("03");
         if (WHEN(S_at(P - 2) == "soon")) return finish("03");
     }
@@ -63,20 +60,20 @@ Flow Stage_11::Possessives_Negated_Participles_Merges() {
         if (join()) return finish();
     }
     // Rule 291: "it is" before a clause-final participle.
-    if (GIVEN(P > 2 && E.Word_Class == 3 && T_at(i + 1) != " " && E.Verb_Form_Code == 3 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(P > 2, E.Word_Class == 3, T_at(i + 1) != " ", E.Verb_Form_Code == 3, pending.empty(), G_at(P) == 0)) &&
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Word_Class == 3), FACT(T_at(i + 1) != " "), FACT(E.Verb_Form_Code == 3),
+                 FACT(pending.empty()), FACT(G_at(P) == 0)) &&
         WHEN(S_at(P - 2) == "it is")) {
         Make_English_Verb_Form(E);
         DO(S(P - 2) = "it has been");
         return finish("03");
     }
     // Rule 292.
-    if (GIVEN(S_at(P) == "loads" && P == 1) && WHEN(all(S_at(P) == "loads", P == 1))) {
+    if (WHEN_ALL(FACT(S_at(P) == "loads"), FACT(P == 1))) {
         DO(S(P) = "load");
         E.Word_Class = 3;
     }
     // Rule 293: "well over" with its number.
-    if (GIVEN(S_at(P) == "well over") && WHEN(all(S_at(P) == "well over", Val(T_in(i + 2)) > 0))) {
+    if (WHEN_ALL(FACT(S_at(P) == "well over"), Val(T_in(i + 2)) > 0)) {
         DO(S(P) = S(P) + " " + T(i + 2));
         i += 2;
         DO(set_M(P, "Nu"));
@@ -93,8 +90,7 @@ Flow Stage_11::Possessives_Negated_Participles_Merges() {
     if (all(P > 2, E.Word_Class == 3)) {
         DO(S(P - 2) = Trim(S(P - 2)));
         bool negated = false;
-        if (GIVEN(pending == "is" && E.Verb_Form_Code > 1) &&
-            WHEN(all(ends_with(S_at(P - 2), "does not"), pending == "is", E.Verb_Form_Code > 1))) {
+        if (WHEN_ALL(ends_with(S_at(P - 2), "does not"), FACT(pending == "is"), FACT(E.Verb_Form_Code > 1))) {
             pending.clear();
             DO(S(P - 2) = Replace_Words(S(P - 2), "does ", "is "));
             negated = true;
@@ -117,12 +113,10 @@ Flow Stage_11::Possessives_Negated_Participles_Merges() {
     // Rule 298: a numeral mark one place off.
     if (right("05") && WHEN(M(P - 2) == " N")) DO(set_M(P - 2, "Nu"));
     // Rule 299.
-    if (GIVEN(right("88") && E.Word_Class == 2) &&
-        WHEN(all(right("88"), E.Word_Class == 2, in_list(S_at(P), E.Number_Words))))
+    if (WHEN_ALL(FACT(right("88")), FACT(E.Word_Class == 2), in_list(S_at(P), E.Number_Words)))
         E.Word_Class = 5;
     // Rule 300.
-    if (GIVEN(right("05") && S_at(P) == "place" && T_at(i) == "luo") &&
-        WHEN(all(right("05"), S_at(P) == "place", T_at(i) == "luo")) && WHEN(M(P - 2) == "Nu")) {
+    if (WHEN_ALL(FACT(right("05")), FACT(S_at(P) == "place"), FACT(T_at(i) == "luo")) && WHEN(M(P - 2) == "Nu")) {
         DO(S(P) = "create");
         E.Word_Class = 3;
     }
@@ -135,12 +129,12 @@ Flow Stage_11::Possessives_Negated_Participles_Merges() {
         return finish();
     }
     // Rule 302: a genitive modifier after a noun.
-    if (GIVEN(right("01") && E.Word_Class == 5 && G_at(P) > 0) && WHEN(all(right("01"), E.Word_Class == 5, G_at(P) > 0))) {
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class == 5), FACT(G_at(P) > 0))) {
         Finish_Word_Case(E);
         return finish("05");
     }
     // Rule 303.
-    if (GIVEN(S_at(P) == "made" && T_at(i) == "tehdyt") && WHEN(all(S_at(P) == "made", T_at(i) == "tehdyt"))) {
+    if (WHEN_ALL(FACT(S_at(P) == "made"), FACT(T_at(i) == "tehdyt"))) {
         DO(S(P) = "carried out");
         E.Word_Class = 3;
         E.Verb_Form_Code = 2;
@@ -155,7 +149,7 @@ Flow Stage_11::Possessives_Negated_Participles_Merges() {
         DO(set_M(P - 2, "g1"));
     }
     // Rule 305: "lis\xE4\xE4" as "increases".
-    if (GIVEN(P > 2 && E.Word_Class == 5 && S_at(P) == "more") && WHEN(all(P > 2, E.Word_Class == 5, S_at(P) == "more")) &&
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Word_Class == 5), FACT(S_at(P) == "more")) &&
         WHEN(all(E.Previous_Word_Class < 3, Lower_Case_Is(T_at(i - 2), E.Previous_Headword), T_at(i) == "lis\xE4\xE4"))) {
         DO(S(P) = "increases");
         E.Word_Class = 3;
@@ -169,14 +163,14 @@ Flow Stage_11::Possessives_Negated_Participles_Merges() {
         if (move_to(2, merged)) cut();
     }
     // Rule 307: "olevat" before a plural noun.
-    if (GIVEN(P > 2 && E.Word_Class < 3 && E.Plural_Flag > 0 && G_at(P) == 0 && pending.empty()) &&
-        WHEN(all(P > 2, E.Word_Class < 3, E.Plural_Flag > 0, G_at(P) == 0, pending.empty())) &&
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Word_Class < 3), FACT(E.Plural_Flag > 0), FACT(G_at(P) == 0),
+                 FACT(pending.empty())) &&
         WHEN(all(S_at(P - 2) == "be", T_at(i - 2) == "olevat"))) {
         DO(S(P - 2).clear());
         DO(set_C(P - 2, "88"));
     }
     // Rule 308: a genitive after a number word.
-    if (GIVEN(G_at(P) > 0 && right("05")) && WHEN(all(G_at(P) > 0, right("05"))) && WHEN(in_list(S_at(P - 2), E.Number_Words))) {
+    if (WHEN_ALL(FACT(G_at(P) > 0), FACT(right("05"))) && WHEN(in_list(S_at(P - 2), E.Number_Words))) {
         if (join()) {
             DO(G(P) = 1);
             DO(set_M(P, "g1"));

@@ -19,9 +19,9 @@ constexpr const char* Still_Word = "yh\xE4";
 
 Flow Stage_11::Noun_Phrases_Infinitives_Numerals() {
     // Rule 105.
-    if (GIVEN(P == 1 && S_at(P) == "loads") && WHEN(all(P == 1, S_at(P) == "loads"))) DO(S(P) = "load");
+    if (WHEN_ALL(FACT(P == 1), FACT(S_at(P) == "loads"))) DO(S(P) = "load");
     // Rule 106: "on" as "is".
-    if (GIVEN(S_at(P) == "on" && T_at(i) == "on") && WHEN(all(S_at(P) == "on", T_at(i) == "on"))) {
+    if (WHEN_ALL(FACT(S_at(P) == "on"), FACT(T_at(i) == "on"))) {
         DO(S(P) = "is");
         E.Word_Class = 95;
     }
@@ -38,8 +38,8 @@ Flow Stage_11::Noun_Phrases_Infinitives_Numerals() {
         return finish("03");
     }
     // Rule 109: a genitive, a modifier and a noun as one " of the " phrase.
-    if (GIVEN(right("0105") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(right("0105"), E.Word_Class < 3, pending.empty(), G_at(P) == 0)) && WHEN(M4(P - 4) == "g1  ")) {
+    if (WHEN_ALL(FACT(right("0105")), FACT(E.Word_Class < 3), FACT(pending.empty()),
+                 FACT(G_at(P) == 0)) && WHEN(M4(P - 4) == "g1  ")) {
         Finish_Word_Case(E);
         Text merged;
         DO(merged = S(P - 2) + S(P - 1) + S(P) + " of the " + S(P - 4));
@@ -62,34 +62,32 @@ Flow Stage_11::Noun_Phrases_Infinitives_Numerals() {
         if (move_to(2, merged)) return finish();
     }
     // Rule 111: a verb in its dictionary form after a verb takes "to ".
-    if (GIVEN(right("03") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && pending.empty()) &&
-        WHEN(all(right("03"), E.Word_Class == 3, E.Headword == T_at(i), E.Verb_Form_Code == 0, pending.empty())) &&
+    if (WHEN_ALL(FACT(right("03")), FACT(E.Word_Class == 3), E.Headword == T_at(i), FACT(E.Verb_Form_Code == 0),
+                 FACT(pending.empty())) &&
         WHEN(S_at(P - 1) == " ")) {
         DO(S(P) = "to " + S(P));
         return finish("03");
     }
     // Rule 112: ... and after a possessive.
-    if (GIVEN(right("01") && E.Word_Class == 3 && !E.Previous_Pending_Word.empty()) &&
-        WHEN(all(right("01"), E.Word_Class == 3, E.Headword == T_at(i), !E.Previous_Pending_Word.empty())) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class == 3), E.Headword == T_at(i),
+                 FACT(!E.Previous_Pending_Word.empty())) &&
         WHEN(in_list(E.Previous_Pending_Word, " my your our their his her its "))) {
         DO(S(P) = "to " + S(P));
         return finish("03");
     }
     // Rule 113: a modifier before punctuation.
-    if (GIVEN(E.Word_Class == 5 && T_at(i + 1) != " " && pending.empty()) &&
-        WHEN(all(E.Word_Class == 5, T_at(i + 1) != " ", pending.empty())))
+    if (WHEN_ALL(FACT(E.Word_Class == 5), FACT(T_at(i + 1) != " "), FACT(pending.empty())))
         return finish("05");
     // Rule 114.
-    if (GIVEN(right("0103") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(right("0103"), E.Word_Class < 3, pending.empty(), G_at(P) == 0))) {
+    if (WHEN_ALL(FACT(right("0103")), FACT(E.Word_Class < 3), FACT(pending.empty()), FACT(G_at(P) == 0))) {
         if (restructured()) return finish();
     }
     // Rule 115: " for" dropped before a verb with a pending "to".
     if (all(P > 2, E.Word_Class == 3, pending == "to") && WHEN(Right_View(S_at(P - 2), 4) == " for"))
         DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " for", ""));
     // Rule 116: a noun after an unmarked noun shares its slot and code.
-    if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G_at(P) == 0)) && WHEN(M(P - 2) == "  ")) {
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(pending.empty()),
+                 FACT(G_at(P) == 0)) && WHEN(M(P - 2) == "  ")) {
         Finish_Word_Case(E);
         if (join()) return finish();
     }
@@ -105,13 +103,13 @@ Flow Stage_11::Noun_Phrases_Infinitives_Numerals() {
         }
     }
     // Rule 118: "is" after a numeral.
-    if (GIVEN(right("05") && S_at(P) == "is") && WHEN(all(right("05"), S_at(P) == "is")) && WHEN(M(P - 2) == "Nu"))
+    if (WHEN_ALL(FACT(right("05")), FACT(S_at(P) == "is")) && WHEN(M(P - 2) == "Nu"))
         DO(S(P) = "are");
     // Rule 119: " of" dropped before a word that is neither nominal nor modifier.
     if (all(P > 2, E.Word_Class > 2, E.Word_Class != 5) && WHEN(Right_View(S_at(P - 2), 3) == " of"))
         DO(S(P - 2) = stage::replace_whole_words(S(P - 2), " of", ""));
     // Rule 120: a genitive modifier and a genitive noun in one slot.
-    if (GIVEN(right("05") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("05"), E.Word_Class < 3, G_at(P) > 0)) &&
+    if (WHEN_ALL(FACT(right("05")), FACT(E.Word_Class < 3), FACT(G_at(P) > 0)) &&
         WHEN(G_at(P - 2) > 0)) {
         Finish_Word_Case(E);
         if (join()) {
@@ -121,15 +119,15 @@ Flow Stage_11::Noun_Phrases_Infinitives_Numerals() {
         }
     }
     // Rule 121: "will not be" after the negation verb.
-    if (GIVEN(right("78") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && pending == "is") &&
-        WHEN(all(right("78"), E.Word_Class == 3, E.Verb_Form_Code == 2, pending == "is", !contains(S_at(P), " ")))) {
+    if (WHEN_ALL(FACT(right("78")), FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code == 2), FACT(pending == "is"),
+                 !contains(S_at(P), " "))) {
         DO(S(P - 2) = "will not be");
         DO(set_C(P - 2, "88"));
         Make_English_Verb_Form(E);
         return finish("03");
     }
     // Rule 122: object pronouns before "to have".
-    if (GIVEN(P > 2) && WHEN(all(P > 2, Left_View(S_at(P), 8) == "to have "))) {
+    if (WHEN_ALL(FACT(P > 2), Left_View(S_at(P), 8) == "to have ")) {
         if (WHEN(S_at(P - 2) == "their")) DO(S(P - 2) = "them");
         if (WHEN(S_at(P - 2) == "his")) DO(S(P - 2) = "him");
         if (WHEN(S_at(P - 2) == "its")) DO(S(P - 2) = "it");
@@ -155,13 +153,12 @@ Flow Stage_11::Noun_Phrases_Infinitives_Numerals() {
         }
     }
     // Rule 127.
-    if (GIVEN(T_at(i) == "Heit\xE4" && P == 1) && WHEN(all(T_at(i) == "Heit\xE4", P == 1))) {
+    if (WHEN_ALL(FACT(T_at(i) == "Heit\xE4"), FACT(P == 1))) {
         DO(S(P) = "throw");
         E.Word_Class = 3;
     }
     // Rule 128: "keksi" before a word in -n.
-    if (GIVEN(S_at(P) == "biscuit" && T_at(i) == "keksi") &&
-        WHEN(all(S_at(P) == "biscuit", T_at(i) == "keksi", Right_View(T_in(i + 2), 1) == "n"))) {
+    if (WHEN_ALL(FACT(S_at(P) == "biscuit"), FACT(T_at(i) == "keksi"), Right_View(T_in(i + 2), 1) == "n")) {
         DO(S(P) = "invent");
         E.Word_Class = 3;
         E.Verb_Form_Code = 1;
@@ -172,35 +169,35 @@ Flow Stage_11::Noun_Phrases_Infinitives_Numerals() {
         return finish("03");
     }
     // Rule 130: a singular genitive noun after a verb takes "the ".
-    if (GIVEN(right("03") && G_at(P) > 0 && E.Plural_Flag == 0 && E.Word_Class == 1 && pending.empty()) &&
-        WHEN(all(right("03"), G_at(P) > 0, E.Plural_Flag == 0, E.Word_Class == 1, pending.empty()))) {
+    if (WHEN_ALL(FACT(right("03")), FACT(G_at(P) > 0), FACT(E.Plural_Flag == 0), FACT(E.Word_Class == 1),
+                 FACT(pending.empty()))) {
         DO(S(P) = "the " + S(P));
         code("01");
         DO(set_M(P, "g1"));
         return finish();
     }
     // Rule 131.
-    if (GIVEN(P > 2 && S_at(P) == "has not been") && WHEN(all(P > 2, S_at(P) == "has not been")) &&
+    if (WHEN_ALL(FACT(P > 2), FACT(S_at(P) == "has not been")) &&
         WHEN(S_at(P - 2) == "is not"))
         DO(S(P - 2).clear());
     // Rule 132.
     if (all(P > 2, E.Word_Class < 3, pending == "from") && WHEN(S_at(P - 2) == "changed")) DO(S(P - 2) = "moved");
     // Rule 133: a past participle as the first word.
-    if (GIVEN(P == 1 && E.Word_Class == 3 && E.Verb_Form_Code == 3 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(P == 1, E.Word_Class == 3, E.Verb_Form_Code == 3, pending.empty(), G_at(P) == 0))) {
+    if (WHEN_ALL(FACT(P == 1), FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code == 3), FACT(pending.empty()),
+                 FACT(G_at(P) == 0))) {
         Make_English_Verb_Form(E);
         return finish("05");
     }
     // Rule 134: a verb in its dictionary form after another takes "to ".
-    if (GIVEN(right("03") && E.Word_Class == 3 && pending.empty() && E.Verb_Form_Code == 0) &&
-        WHEN(all(right("03"), E.Word_Class == 3, E.Headword == T_at(i), pending.empty(), E.Verb_Form_Code == 0)) &&
+    if (WHEN_ALL(FACT(right("03")), FACT(E.Word_Class == 3), E.Headword == T_at(i), FACT(pending.empty()),
+                 FACT(E.Verb_Form_Code == 0)) &&
         WHEN(E.Previous_Headword == T_at(i - 2))) {
         DO(S(P) = "to " + S(P));
         return finish("03");
     }
     // Rule 135: a singular genitive noun after an auxiliary and a verb.
-    if (GIVEN(right("9503") && G_at(P) > 0 && E.Plural_Flag == 0 && E.Word_Class == 1 && pending.empty()) &&
-        WHEN(all(right("9503"), G_at(P) > 0, E.Plural_Flag == 0, E.Word_Class == 1, pending.empty()))) {
+    if (WHEN_ALL(FACT(right("9503")), FACT(G_at(P) > 0), FACT(E.Plural_Flag == 0), FACT(E.Word_Class == 1),
+                 FACT(pending.empty()))) {
         Text article;
         DO(Article_For_Word(E, S(P), article));
         if (WHEN(!Trim(article).empty())) DO(S(P) = article + " " + S(P));
@@ -209,8 +206,8 @@ Flow Stage_11::Noun_Phrases_Infinitives_Numerals() {
         return finish();
     }
     // Rule 136: a clause-final past verb moved in front of its "to" phrase.
-    if (GIVEN(P > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 1 && pending.empty() && T_at(i + 1) != " ") &&
-        WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 1, pending.empty(), T_at(i + 1) != " ")) &&
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code == 1), FACT(pending.empty()),
+                 FACT(T_at(i + 1) != " ")) &&
         WHEN(any(E.Previous_Pending_Word == "to", Left_View(S_at(P - 2), 3) == "to "))) {
         Make_English_Verb_Form(E);
         Text merged;
@@ -218,42 +215,38 @@ Flow Stage_11::Noun_Phrases_Infinitives_Numerals() {
         if (move_to(2, merged)) return finish();
     }
     // Rule 137: a placed preposition before punctuation.
-    if (GIVEN(right("01") && G_at(P) == 0 && E.Word_Class < 3 && pending.empty()) &&
-        WHEN(all(right("01"), G_at(P) == 0, E.Word_Class < 3, pending.empty())) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(G_at(P) == 0), FACT(E.Word_Class < 3), FACT(pending.empty())) &&
         WHEN(all(M(P - 2) == "pr", S_at(P - 1) != " ")))
         DO(set_C(P - 2, "88"));
     // Rule 138: a modifier after "to be ".
-    if (GIVEN(P > 2 && E.Word_Class == 5 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(P > 2, E.Word_Class == 5, pending.empty(), G_at(P) == 0)) && WHEN(Left_View(S_at(P - 2), 6) == "to be "))
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Word_Class == 5), FACT(pending.empty()),
+                 FACT(G_at(P) == 0)) && WHEN(Left_View(S_at(P - 2), 6) == "to be "))
         return finish("05");
     // Rule 139: "Onni" as a name.
-    if (GIVEN(S_at(P) == "luck" && T_at(i) == "Onni") && WHEN(all(S_at(P) == "luck", T_at(i) == "Onni"))) {
+    if (WHEN_ALL(FACT(S_at(P) == "luck"), FACT(T_at(i) == "Onni"))) {
         DO(S(P) = "Onni");
         Join_Name_Phrase(E);
     }
     // Rules 140 to 142: the first word of the sentence.
-    if (GIVEN(P == 1 && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(P == 1, E.Word_Class < 3, pending.empty(), G_at(P) == 0))) {
+    if (WHEN_ALL(FACT(P == 1), FACT(E.Word_Class < 3), FACT(pending.empty()), FACT(G_at(P) == 0))) {
         Finish_Word_Case(E);
         C = "01";
         return finish();
     }
-    if (GIVEN(P == 1 && E.Word_Class < 3 && pending.empty() && G_at(P) > 0) &&
-        WHEN(all(P == 1, E.Word_Class < 3, pending.empty(), G_at(P) > 0))) {
+    if (WHEN_ALL(FACT(P == 1), FACT(E.Word_Class < 3), FACT(pending.empty()), FACT(G_at(P) > 0))) {
         Finish_Word_Case(E);
         C = "01";
         DO(set_M(1, "g1"));
         return finish();
     }
-    if (GIVEN(P == 1 && E.Word_Class == 5 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(P == 1, E.Word_Class == 5, pending.empty(), G_at(P) == 0))) {
+    if (WHEN_ALL(FACT(P == 1), FACT(E.Word_Class == 5), FACT(pending.empty()), FACT(G_at(P) == 0))) {
         Finish_Word_Case(E);
         C = "05";
         return finish();
     }
     // Rule 143: a possessor and a genitive modifier joined with "'s "; the
     // joined slot goes on as the current word.
-    if (GIVEN(right("01") && E.Word_Class == 5 && G_at(P) > 0) && WHEN(all(right("01"), E.Word_Class == 5, G_at(P) > 0))) {
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class == 5), FACT(G_at(P) > 0))) {
         const char* suffix = E.Previous_Plural_Flag > 0 ? "' " : "'s ";
         if (WHEN(G_at(P - 2) > 0)) {
             DO(G(P) = 0);
@@ -272,8 +265,8 @@ Flow Stage_11::Noun_Phrases_Infinitives_Numerals() {
         return finish();
     }
     // Rule 145: a "for ... -ing" phrase after a genitive.
-    if (GIVEN(right("01") && E.Word_Class == 9) &&
-        WHEN(all(right("01"), E.Word_Class == 9, Left_View(S_at(P), 4) == "for ", Right_View(S_at(P), 3) == "ing")) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class == 9), Left_View(S_at(P), 4) == "for ",
+                 Right_View(S_at(P), 3) == "ing") &&
         WHEN(G_at(P - 2) > 0)) {
         DO(G(P) = 0);
         Text merged;

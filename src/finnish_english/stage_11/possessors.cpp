@@ -19,12 +19,10 @@ Text second_to_last(std::string_view x) { return x.size() >= 2 ? Text(x.substr(x
 
 Flow Stage_11::Possessors_Names_Pending_Prepositions() {
     // Rule 78.
-    if (GIVEN(E.Word_Class < 3 && E.Possessor_Pronoun == "their") &&
-        WHEN(all(E.Word_Class < 3, E.Possessor_Pronoun == "their", T_at(i) == E.Headword)))
+    if (WHEN_ALL(FACT(E.Word_Class < 3), FACT(E.Possessor_Pronoun == "their"), T_at(i) == E.Headword))
         E.Possessor_Pronoun = "his";
     // Rule 79: a nominal written with a capital, perhaps a name.
-    if (GIVEN(E.Word_Class < 3 && T_at(i + 1) == " ") &&
-        WHEN(all(E.Word_Class < 3, T_at(i + 1) == " ", not_lower_first(T_at(i))))) {
+    if (WHEN_ALL(FACT(E.Word_Class < 3), FACT(T_at(i + 1) == " "), not_lower_first(T_at(i)))) {
         DO(S(P) = shared::capitalise(S(P)));
         if (WHEN(not_lower_first(T_at(i + 2)))) Join_Name_Phrase(E);
     }
@@ -38,8 +36,7 @@ Flow Stage_11::Possessors_Names_Pending_Prepositions() {
     if (WHEN(in_list(S_at(P), E.Finnish_Male_Names))) E.Possessor_Pronoun = "his";
     if (WHEN(in_list(S_at(P), E.Finnish_Female_Names))) E.Possessor_Pronoun = "her";
     // Rule 83.
-    if (GIVEN(right("95") && E.Word_Class == 5 && G_at(P) == 0 && pending.empty()) &&
-        WHEN(all(right("95"), E.Word_Class == 5, G_at(P) == 0, pending.empty())))
+    if (WHEN_ALL(FACT(right("95")), FACT(E.Word_Class == 5), FACT(G_at(P) == 0), FACT(pending.empty())))
         return finish("05");
     // Rule 84.
     if (all(right("05"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty(),
@@ -52,12 +49,11 @@ Flow Stage_11::Possessors_Names_Pending_Prepositions() {
     if (all(right("05"), E.Word_Class < 3) && WHEN(all(S_at(P - 2) == "very", T_at(i - 2) == "kovin")))
         DO(S(P - 2) = "hardest");
     // Rule 86.
-    if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G_at(P) == 0)) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(pending.empty()), FACT(G_at(P) == 0)) &&
         WHEN(all(G_at(P - 2) > 0, T_at(i + 1) == " ", in_list(T_at(i + 2), E.Finnish_Postpositions))))
         DO(set_C(P - 2, "88"));
     // Rule 87.
-    if (GIVEN(right("01") && S_at(P) == "more") && WHEN(all(right("01"), S_at(P) == "more")) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(S_at(P) == "more")) &&
         WHEN(begins_with(S_at(P - 2), "other "))) {
         Text merged;
         DO(merged = "more than " + S(P - 2));
@@ -87,8 +83,7 @@ Flow Stage_11::Possessors_Names_Pending_Prepositions() {
         return finish();
     }
     // Rule 91.
-    if (GIVEN(right("01") && E.Word_Class < 2 && G_at(P) == 0 && pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 2, G_at(P) == 0, pending.empty())) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 2), FACT(G_at(P) == 0), FACT(pending.empty())) &&
         WHEN(in_list(Right_View(S_at(P - 2), 3), " nsa ns\xE4 "))) {
         DO(G(P - 2) = 1);
         DO(set_M(P - 2, "g1"));
@@ -106,15 +101,13 @@ Flow Stage_11::Possessors_Names_Pending_Prepositions() {
         if (WHEN(S_at(P - 1) == ", ")) DO(set_C(P - 2, "88"));
     }
     // Rule 95: an infinitive after a form of "be".
-    if (GIVEN(right("95") && E.Word_Class == 3 && E.Verb_Form_Code == 0) &&
-        WHEN(all(right("95"), E.Word_Class == 3, T_at(i) == E.Headword, E.Verb_Form_Code == 0)) &&
+    if (WHEN_ALL(FACT(right("95")), FACT(E.Word_Class == 3), T_at(i) == E.Headword, FACT(E.Verb_Form_Code == 0)) &&
         WHEN(stage::in_list_lower(S_at(P - 2), " is are am was were "))) {
         DO(S(P) = "to " + S(P));
         return finish("03");
     }
     // Rule 96: a third person plural verb.
-    if (GIVEN(E.Word_Class == 3 && E.Held_Verb.empty()) &&
-        WHEN(all(E.Word_Class == 3, in_list(Right_View(T_at(i), 3), " vat v\xE4t "), E.Held_Verb.empty())))
+    if (WHEN_ALL(FACT(E.Word_Class == 3), in_list(Right_View(T_at(i), 3), " vat v\xE4t "), FACT(E.Held_Verb.empty())))
         return finish("03");
     // Rule 97: a possessive that already stands in the output.
     if (all(E.Word_Class < 3, contains(pending, " "), right("98"))) DO(pending = stage::replace_whole_words(pending, " " + S(P - 2), ""));
@@ -124,14 +117,13 @@ Flow Stage_11::Possessors_Names_Pending_Prepositions() {
         E.Word_Class = 3;
     }
     // Rule 99: "still" before "to be ".
-    if (GIVEN(P > 2) && WHEN(all(P > 2, begins_with(S_at(P), "to be "))) && WHEN(S_at(P - 2) == "still")) {
+    if (WHEN_ALL(FACT(P > 2), begins_with(S_at(P), "to be ")) && WHEN(S_at(P - 2) == "still")) {
         DO(S(P) = stage::replace_whole_words(S(P), "to be ", "to be even more "));
         DO(S(P - 2).clear());
         DO(S(P) = stage::replace_whole_words(S(P), " more more ", " more "));
     }
     // Rule 100: a rising percentage ("nousussa" consumed).
-    if (GIVEN(P > 2 && S_at(P) == "per cent" && T_at(i + 2) == "nousussa") &&
-        WHEN(all(P > 2, S_at(P) == "per cent", T_at(i + 2) == "nousussa")) &&
+    if (WHEN_ALL(FACT(P > 2), FACT(S_at(P) == "per cent"), FACT(T_at(i + 2) == "nousussa")) &&
         WHEN(InStr("0123456789", shared::first_char(S_at(P - 2))) > 0)) {
         Text merged;
         DO(merged = "up " + S(P - 2) + " percent");
@@ -150,9 +142,9 @@ Flow Stage_11::Possessors_Names_Pending_Prepositions() {
         DO(S(P) = "carry away");
         DO(S(E.Source_Count).clear());
     }
-    if (GIVEN(S_at(P) == "in addition to" && P == 1) && WHEN(all(S_at(P) == "in addition to", P == 1)))
+    if (WHEN_ALL(FACT(S_at(P) == "in addition to"), FACT(P == 1)))
         DO(S(P) = "in addition");
-    if (GIVEN(E.Word_Class == 3 && S_at(P) == "wait") && WHEN(all(E.Word_Class == 3, S_at(P) == "wait", Val(T_at(i + 2)) > 0)))
+    if (WHEN_ALL(FACT(E.Word_Class == 3), FACT(S_at(P) == "wait"), Val(T_at(i + 2)) > 0))
         DO(S(P) = "expect");
     return Flow::Go_On;
 }

@@ -16,9 +16,9 @@ Flow Stage_11::Streets_Agreement_Possessive_Pronouns() {
     // Rule 259: a street or a road after a name.
     if (P > 2) {
         const char* way = nullptr;
-        if (GIVEN(S_at(P) == "on the street") && WHEN(all(S_at(P) == "on the street", not_lower_first(S_at(P - 2)))))
+        if (WHEN_ALL(FACT(S_at(P) == "on the street"), not_lower_first(S_at(P - 2))))
             way = " street";
-        else if (GIVEN(S_at(P) == "on the road") && WHEN(all(S_at(P) == "on the road", not_lower_first(S_at(P - 2)))))
+        else if (WHEN_ALL(FACT(S_at(P) == "on the road"), not_lower_first(S_at(P - 2))))
             way = " road";
         Text merged;
         if (way) DO(merged = "on " + S(P - 2) + way);
@@ -38,8 +38,8 @@ Flow Stage_11::Streets_Agreement_Possessive_Pronouns() {
         }
     }
     // Rule 264: a word after "L\xE4nnen".
-    if (GIVEN(P > 2 && !pending.empty() && E.Word_Class < 3) &&
-        WHEN(all(P > 2, not_lower_first(T_at(i)), !pending.empty(), E.Word_Class < 3)) && WHEN(T_at(i - 2) == "L\xE4nnen")) {
+    if (WHEN_ALL(FACT(P > 2), not_lower_first(T_at(i)), FACT(!pending.empty()),
+                 FACT(E.Word_Class < 3)) && WHEN(T_at(i - 2) == "L\xE4nnen")) {
         Finish_Word_Case(E);
         Text merged;
         DO(merged = S(P - 2) + " " + pending + " " + S(P));
@@ -68,7 +68,7 @@ Flow Stage_11::Streets_Agreement_Possessive_Pronouns() {
         if (k > 0) DO(Mid_Set(E.Word_Marks, k, 3, " Nu"));
     }
     // Rules 268 and 269.
-    if (GIVEN(T_at(i) == "takaa") && WHEN(all(T_at(i) == "takaa", ends_with(T_in(i + 2), "lle")))) {
+    if (WHEN_ALL(FACT(T_at(i) == "takaa"), ends_with(T_in(i + 2), "lle"))) {
         DO(S(P) = "guarantees");
         E.Word_Class = 3;
         code("03");
@@ -83,16 +83,14 @@ Flow Stage_11::Streets_Agreement_Possessive_Pronouns() {
     // Rule 270: "the " before the modifier of a partitive noun.
     if (right("05")) {
         for (const char* ending : {"a", "\xE4"}) {
-            if (GIVEN(E.Word_Class == 1) &&
-                WHEN(all(E.Word_Class == 1, T_at(i) == E.Headword + ending, !contains(S_at(P - 2), " "))))
+            if (WHEN_ALL(FACT(E.Word_Class == 1), T_at(i) == E.Headword + ending, !contains(S_at(P - 2), " ")))
                 DO(S(P - 2) = "the " + S(P - 2));
         }
     }
     // Rule 271: a pending word that repeats the pronoun.
     if (right("9801") && WHEN(pending == S_at(P - 4))) pending.clear();
     // Rules 272 and 273: possessive pronouns.
-    if (GIVEN(S_at(P) == "his" && E.Possessor_Pronoun == "her") &&
-        WHEN(all(S_at(P) == "his", E.Possessor_Pronoun == "her"))) {
+    if (WHEN_ALL(FACT(S_at(P) == "his"), FACT(E.Possessor_Pronoun == "her"))) {
         DO(S(P) = "her");
         return finish("98");
     }
@@ -101,7 +99,7 @@ Flow Stage_11::Streets_Agreement_Possessive_Pronouns() {
         return finish("98");
     }
     // Rule 274.
-    if (GIVEN(S_at(P) == "get") && WHEN(all(S_at(P) == "get", begins_with(T_in(i + 4), "j\xE4sen")))) DO(S(P) = "apply");
+    if (WHEN_ALL(FACT(S_at(P) == "get"), begins_with(T_in(i + 4), "j\xE4sen"))) DO(S(P) = "apply");
     // Rule 275: a participle with a case preposition as a modifier.
     if (all(E.Word_Class == 3, E.Verb_Form_Code > 1, !pending.empty(), in_list(pending, E.Preposition_Columns))) {
         Make_English_Verb_Form(E);
@@ -109,7 +107,7 @@ Flow Stage_11::Streets_Agreement_Possessive_Pronouns() {
         E.Verb_Form_Code = 0;
     }
     // Rule 276: a title after a genitive.
-    if (GIVEN(G_at(P) > 0) && WHEN(all(G_at(P) > 0, in_list(T_in(i + 2), E.Title_Words)))) {
+    if (WHEN_ALL(FACT(G_at(P) > 0), in_list(T_in(i + 2), E.Title_Words))) {
         E.Word_Class = 2;
         DO(G(P) = 1);
         DO(T(i + 2) = shared::capitalise(T(i + 2)));
@@ -120,16 +118,14 @@ Flow Stage_11::Streets_Agreement_Possessive_Pronouns() {
         E.Held_Verb = "come";
     }
     // Rule 278: a number as a modifier (an empty slot counts).
-    if (GIVEN(E.Word_Class == 5 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(ends_in_digit(S_at(P)), E.Word_Class == 5, pending.empty(), G_at(P) == 0))) {
+    if (WHEN_ALL(ends_in_digit(S_at(P)), FACT(E.Word_Class == 5), FACT(pending.empty()), FACT(G_at(P) == 0))) {
         code("05");
         DO(set_M(P, "Nu"));
         return finish();
     }
     // Rules 279 and 280: an adessive before "on" or "oli".
-    if (GIVEN(E.Word_Class < 3 && pending == "in") &&
-        WHEN(all(E.Word_Class < 3, pending == "in", in_list(Right_View(T_at(i), 3), " lla ll\xE4 "),
-                 in_list(T_in(i + 2), " on oli "))))
+    if (WHEN_ALL(FACT(E.Word_Class < 3), FACT(pending == "in"), in_list(Right_View(T_at(i), 3), " lla ll\xE4 "),
+                 in_list(T_in(i + 2), " on oli ")))
         pending = "on";
     // Rule 281: "to" after "to be ".
     if (all(P > 2, E.Word_Class < 3, pending == "to") && WHEN(begins_with(S_at(P - 2), "to be "))) {

@@ -32,15 +32,14 @@ Flow Stage_11::Verb_Forms_Agreement_Single_Words() {
     // Rule 3.
     if (P > 2 && WHEN(ends_with(S_at(P - 2), "people"))) E.Previous_Plural_Flag = 1;
     // Rule 4: an object pronoun after its verb.
-    if (GIVEN(P > 2 && E.Word_Class == 3) && WHEN(all(P > 2, E.Word_Class == 3, T_at(i) == E.Headword)) &&
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Word_Class == 3), T_at(i) == E.Headword) &&
         WHEN(in_list(S_at(P - 2), " me you us them him her "))) {
         DO(S(P) = S(P) + " " + S(P - 2));
         DO(S(P - 2).clear());
         E.Plural_Flag = 1;
     }
     // Rule 5.
-    if (GIVEN(S_at(P) == "along with" && !E.Previous_Pending_Word.empty()) &&
-        WHEN(all(S_at(P) == "along with", !E.Previous_Pending_Word.empty())))
+    if (WHEN_ALL(FACT(S_at(P) == "along with"), FACT(!E.Previous_Pending_Word.empty())))
         DO(S(P) = "included");
     // Rule 6: a nominal after a postposition.
     if (all(E.Word_Class < 3, E.Previous_Word_Class == 81)) {
@@ -62,13 +61,12 @@ Flow Stage_11::Verb_Forms_Agreement_Single_Words() {
         if (restructured()) return finish();
     }
     // Rule 9.
-    if (GIVEN(right("01") && !E.Previous_Pending_Word.empty()) &&
-        WHEN(all(right("01"), begins_with(S_at(P), "to have "), !E.Previous_Pending_Word.empty()))) {
+    if (WHEN_ALL(FACT(right("01")), begins_with(S_at(P), "to have "), FACT(!E.Previous_Pending_Word.empty()))) {
         DO(set_M(P, "pp"));
         return finish("03");
     }
     // Rule 10: a passive participle after " be".
-    if (GIVEN(P > 2 && E.Word_Class == 3) && WHEN(all(P > 2, E.Word_Class == 3, T_at(i) == E.Headword)) &&
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Word_Class == 3), T_at(i) == E.Headword) &&
         WHEN(ends_with(S_at(P - 2), " be"))) {
         E.Verb_Form_Code = 2;
         Make_English_Verb_Form(E);
@@ -95,15 +93,14 @@ Flow Stage_11::Verb_Forms_Agreement_Single_Words() {
         return finish("88");
     }
     // Rule 14.
-    if (GIVEN(T_at(i + 1) != " ") && WHEN(all(ends_with(S_at(P), " for"), T_at(i + 1) != " ")))
+    if (WHEN_ALL(ends_with(S_at(P), " for"), FACT(T_at(i + 1) != " ")))
         DO(S(P) = stage::replace_whole_words(S(P), " for", ""));
     // Rule 15.
     if (WHEN(all(begins_with(S_at(P), "has "), P == E.Pluralised_Token + 2))) DO(S(P) = stage::replace_whole_words(S(P), "has ", "have "));
     // Rule 16.
     if (all(ends_with(pending, " his"), E.Possessor_Pronoun == "her")) pending = stage::replace_whole_words(pending, " his", " her");
     // Rule 17.
-    if (GIVEN(E.Previous_Word_Class < 3) &&
-        WHEN(all(E.Previous_Word_Class < 3, P != E.Pluralised_Token + 2, begins_with(S_at(P), "have "))))
+    if (WHEN_ALL(FACT(E.Previous_Word_Class < 3), P != E.Pluralised_Token + 2, begins_with(S_at(P), "have ")))
         DO(S(P) = stage::replace_whole_words(S(P), "have ", "has "));
     // Rules 18 and 19.
     if (WHEN(T_at(i) == "monen")) {
@@ -117,23 +114,23 @@ Flow Stage_11::Verb_Forms_Agreement_Single_Words() {
         DO(G(P) = 1);
     }
     // Rule 20.
-    if (GIVEN(P == 1) && WHEN(all(P == 1, Lower_Case_Is(T_at(i), "kannattaa")))) {
+    if (WHEN_ALL(FACT(P == 1), Lower_Case_Is(T_at(i), "kannattaa"))) {
         DO(S(P) = "worth");
         return finish("88");
     }
     // Rule 21: a number with "prosenttiin".
-    if (GIVEN(T_at(i + 2) == "prosenttiin") && WHEN(all(ends_in_digit(S_at(P)), T_at(i + 2) == "prosenttiin"))) {
+    if (WHEN_ALL(ends_in_digit(S_at(P)), FACT(T_at(i + 2) == "prosenttiin"))) {
         DO(S(P) = S(P) + " per cent");
         pending = "to";
         E.Word_Class = 2;
         i += 2;
     }
     // Rule 22.
-    if (GIVEN(P > 2 && E.Word_Class < 3) && WHEN(all(P > 2, E.Word_Class < 3, Same_Lower_Case(S_at(P), T_at(i)))) &&
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Word_Class < 3), Same_Lower_Case(S_at(P), T_at(i))) &&
         WHEN(not_lower_first(T_at(i + 2))))
         Join_Name_Phrase(E);
     // Rule 23.
-    if (GIVEN(right("03")) && WHEN(all(right("03"), begins_with(S_at(P), "to have ")))) {
+    if (WHEN_ALL(FACT(right("03")), begins_with(S_at(P), "to have "))) {
         DO(S(P) = stage::replace_whole_words(S(P), "to have ", ""));
         E.Word_Class = 5;
         DO(G(P) = 1);

@@ -21,8 +21,8 @@ Flow Stage_11::Genitive_Phrases_Years_Plural_Past() {
         DO(G(P - 2) = 0);
     }
     // Rule 238: a numeral with "-year-olds" ("t\xE4ytt\xE4neiden" consumed).
-    if (GIVEN(right("05") && S_at(P) == "year" && T_in(i + 2) == "t\xE4ytt\xE4neiden") &&
-        WHEN(all(right("05"), S_at(P) == "year", T_in(i + 2) == "t\xE4ytt\xE4neiden")) && WHEN(M(P - 2) == "Nu")) {
+    if (WHEN_ALL(FACT(right("05")), FACT(S_at(P) == "year"),
+                 FACT(T_in(i + 2) == "t\xE4ytt\xE4neiden")) && WHEN(M(P - 2) == "Nu")) {
         Text merged;
         DO(merged = S(P - 2) + "-year-olds");
         if (move_to(2, merged)) {
@@ -33,8 +33,8 @@ Flow Stage_11::Genitive_Phrases_Years_Plural_Past() {
     }
     // Rules 239 to 241: a noun after a possessive, a placed preposition or a
     // genitive: "the X of Y", "X prep Y", "X of (the) Y".
-    if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0 && !E.Previous_Pending_Word.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), G_at(P) == 0, !E.Previous_Pending_Word.empty()))) {
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(pending.empty()), FACT(G_at(P) == 0),
+                 FACT(!E.Previous_Pending_Word.empty()))) {
         if (WHEN(in_list(E.Previous_Pending_Word, " my your our their his her its "))) {
             Finish_Word_Case(E);
             Text merged;
@@ -44,8 +44,7 @@ Flow Stage_11::Genitive_Phrases_Years_Plural_Past() {
                 return finish();
             }
         }
-        if (GIVEN(M(P - 2) == "pr") &&
-            WHEN(all(in_list(E.Previous_Pending_Word, E.Preposition_Columns), M(P - 2) == "pr"))) {
+        if (WHEN_ALL(in_list(E.Previous_Pending_Word, E.Preposition_Columns), FACT(M(P - 2) == "pr"))) {
             Finish_Word_Case(E);
             Text merged;
             DO(merged = S(P) + " " + S(P - 2));
@@ -55,9 +54,8 @@ Flow Stage_11::Genitive_Phrases_Years_Plural_Past() {
             }
         }
     }
-    if (GIVEN(P > 3 && right("01") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0 &&
-              E.Previous_Pending_Word.empty()) &&
-        WHEN(all(P > 3, right("01"), E.Word_Class < 3, pending.empty(), G_at(P) == 0, E.Previous_Pending_Word.empty())) &&
+    if (WHEN_ALL(FACT(P > 3), FACT(right("01")), FACT(E.Word_Class < 3), FACT(pending.empty()), FACT(G_at(P) == 0),
+                 FACT(E.Previous_Pending_Word.empty())) &&
         WHEN(M(P - 2) == "g1")) {
         Text connector = WHEN(not_lower_first(T_at(i))) ? " of " : " of the ";
         if (WHEN(not_lower_first(T_at(i - 2)))) connector = " of ";
@@ -72,8 +70,7 @@ Flow Stage_11::Genitive_Phrases_Years_Plural_Past() {
         }
     }
     // Rule 242.
-    if (GIVEN(right("88") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && pending.empty()) &&
-        WHEN(all(right("88"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty())) &&
+    if (WHEN_ALL(FACT(right("88")), FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code == 0), FACT(pending.empty())) &&
         WHEN(S_at(P - 2) == "does not consider")) {
         DO(S(P - 2) = "should not");
         return finish("03");
@@ -84,12 +81,11 @@ Flow Stage_11::Genitive_Phrases_Years_Plural_Past() {
         DO(set_C(P - 2, "88"));
     }
     // Rule 244: a noun, an auxiliary and a verb as the whole sentence so far.
-    if (GIVEN(C == "019503" && E.Word_Class < 3 && G_at(P) == 0 && pending.empty()) &&
-        WHEN(all(C == "019503", E.Word_Class < 3, G_at(P) == 0, pending.empty()))) {
+    if (WHEN_ALL(FACT(C == "019503"), FACT(E.Word_Class < 3), FACT(G_at(P) == 0), FACT(pending.empty()))) {
         if (restructured()) return finish();
     }
     // Rule 245.
-    if (GIVEN(right("01") && T_at(i) == "p\xE4\xE4st\xE4") && WHEN(all(right("01"), T_at(i) == "p\xE4\xE4st\xE4")) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(T_at(i) == "p\xE4\xE4st\xE4")) &&
         WHEN(G_at(P - 2) == 0)) {
         DO(S(P) = "allow");
         E.Word_Class = 3;
@@ -97,12 +93,10 @@ Flow Stage_11::Genitive_Phrases_Years_Plural_Past() {
     // Rule 246: a noun after "to be ".
     if (all(right("01"), E.Word_Class < 3) && WHEN(begins_with(S_at(P - 2), "to be "))) DO(set_C(P - 2, "88"));
     // Rule 247: a title word before a name.
-    if (GIVEN(T_at(i + 1) == " ") &&
-        WHEN(all(stage::in_list_lower(T_at(i), E.Title_Words), T_at(i + 1) == " ", not_lower_first(T_at(i)))))
+    if (WHEN_ALL(stage::in_list_lower(T_at(i), E.Title_Words), FACT(T_at(i + 1) == " "), not_lower_first(T_at(i))))
         Join_Name_Phrase(E);
     // Rule 248.
-    if (GIVEN(right("01") && S_at(P) == "biscuit" && T_at(i) == "keksi") &&
-        WHEN(all(right("01"), S_at(P) == "biscuit", T_at(i) == "keksi"))) {
+    if (WHEN_ALL(FACT(right("01")), FACT(S_at(P) == "biscuit"), FACT(T_at(i) == "keksi"))) {
         DO(S(P) = "invent");
         E.Word_Class = 3;
         E.Verb_Form_Code = 1;
@@ -118,7 +112,7 @@ Flow Stage_11::Genitive_Phrases_Years_Plural_Past() {
         }
     }
     // Rule 250: "for N M years".
-    if (GIVEN(right("0505") && S_at(P) == "to years") && WHEN(all(right("0505"), S_at(P) == "to years")) &&
+    if (WHEN_ALL(FACT(right("0505")), FACT(S_at(P) == "to years")) &&
         WHEN(M4(P - 4) == "  Nu")) {
         Text merged;
         DO(merged = "for " + S(P - 4) + " " + S(P - 2) + " years");
@@ -142,9 +136,8 @@ Flow Stage_11::Genitive_Phrases_Years_Plural_Past() {
         DO(S(P) = "were " + S(P));
         return finish();
     }
-    if (GIVEN(right("01") && E.Previous_Plural_Flag > 0 && E.Word_Class == 3 && E.Verb_Form_Code > 0) &&
-        WHEN(all(right("01"), E.Previous_Plural_Flag > 0, begins_with(S_at(P), "be "), E.Word_Class == 3,
-                 E.Verb_Form_Code > 0))) {
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Previous_Plural_Flag > 0), begins_with(S_at(P), "be "),
+                 FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code > 0))) {
         Make_English_Verb_Form(E);
         code("03");
         DO(S(P) = Replace_Words(S(P), "be ", "were "));
@@ -173,7 +166,7 @@ Flow Stage_11::Genitive_Phrases_Years_Plural_Past() {
             in_list(Right_View(E.Current_Source_Token, 5), " massa m\xE4ss\xE4 "))) {
         E.Ing_Form_Flag = 1;
         Make_Ing_Form(E);
-        if (GIVEN(right("01")) && WHEN(all(right("01"), contains(S_at(P - 2), " and ")))) E.Previous_Plural_Flag = 1;
+        if (WHEN_ALL(FACT(right("01")), contains(S_at(P - 2), " and "))) E.Previous_Plural_Flag = 1;
         DO(S(P) = (E.Previous_Plural_Flag == 0 ? "is " : "are ") + S(P));
         return finish("88");
     }

@@ -27,7 +27,7 @@ Flow Stage_12::Determiners_Degrees_Modals() {
         return finish("88");
     }
     // Rule 261: the first word of the sentence.
-    if (GIVEN(P == 1 && E.Word_Class < 3) && WHEN(all(P == 1, E.Word_Class < 3, !Same_Lower_Case(S_at(P), T_at(i))))) {
+    if (WHEN_ALL(FACT(P == 1), FACT(E.Word_Class < 3), !Same_Lower_Case(S_at(P), T_at(i)))) {
         if (E.Plural_Flag > 0) Make_English_Plural(E);
         if (WHEN(G_at(P) > 0)) DO(set_M(1, "g1"));
         DO(Rule_Text = not_lower_first(S(P)) ? " " : " the ");
@@ -41,17 +41,15 @@ Flow Stage_12::Determiners_Degrees_Modals() {
     // Rule 262: an adverb in "sti" before "different".
     if (right("05") && WHEN(all(S_at(P) == "different", ends_with(T_at(i - 2), "sti")))) DO(set_C(P - 2, "88"));
     // Rule 263: a participle in "ava" or "ävä" after an auxiliary.
-    if (GIVEN(E.Previous_Word_Class == 95 && E.Word_Class == 3 && !pending.empty()) &&
-        WHEN(all(E.Previous_Word_Class == 95, E.Word_Class == 3, in_list(Right_View(T_at(i), 3), " ava \xE4v\xE4 "),
-                 !pending.empty()))) {
+    if (WHEN_ALL(FACT(E.Previous_Word_Class == 95), FACT(E.Word_Class == 3),
+                 in_list(Right_View(T_at(i), 3), " ava \xE4v\xE4 "), FACT(!pending.empty()))) {
         pending.clear();
         E.Ing_Form_Flag = 1;
         Make_Ing_Form(E);
         return finish("05");
     }
     // Rule 264: "tapaa" as a noun after a modifier.
-    if (GIVEN(right("05") && S_at(P) == "meet" && T_at(i) == "tapaa") &&
-        WHEN(all(right("05"), S_at(P) == "meet", T_at(i) == "tapaa"))) {
+    if (WHEN_ALL(FACT(right("05")), FACT(S_at(P) == "meet"), FACT(T_at(i) == "tapaa"))) {
         DO(S(P) = "method");
         E.Word_Class = 1;
     }
@@ -62,7 +60,7 @@ Flow Stage_12::Determiners_Degrees_Modals() {
         if (join()) cut();
     }
     // Rule 266: a verb in its dictionary form.
-    if (GIVEN(P > 2 && E.Word_Class == 3) && WHEN(all(P > 2, E.Word_Class == 3, T_at(i) == E.Headword))) {
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Word_Class == 3), T_at(i) == E.Headword)) {
         if (WHEN(T_at(i - 2) == "saattaa")) DO(S(P - 2) = "could");
         if (WHEN(stage::in_list_lower(S_at(P - 2), " what which "))) E.Plural_Flag = 1;
     }
@@ -86,11 +84,10 @@ Flow Stage_12::Determiners_Degrees_Modals() {
         E.Plural_Flag = 1;
     }
     // Rule 270: "would" while a verb is held.
-    if (GIVEN(S_at(P) == "would" && !E.Held_Verb.empty()) && WHEN(all(S_at(P) == "would", !E.Held_Verb.empty())))
+    if (WHEN_ALL(FACT(S_at(P) == "would"), FACT(!E.Held_Verb.empty())))
         return finish("88");
     // Rule 271: a plural genitive after a neutral word.
-    if (GIVEN(right("88") && E.Word_Class < 3 && E.Plural_Flag > 0 && G_at(P) > 0) &&
-        WHEN(all(right("88"), E.Word_Class < 3, E.Plural_Flag > 0, G_at(P) > 0))) {
+    if (WHEN_ALL(FACT(right("88")), FACT(E.Word_Class < 3), FACT(E.Plural_Flag > 0), FACT(G_at(P) > 0))) {
         Make_English_Plural(E);
         DO(set_M(P, "g1"));
         return finish("01");
@@ -142,10 +139,9 @@ Flow Stage_12::Determiners_Degrees_Modals() {
         DO(if (S_at(P - 2) == "are") S(P - 2) = "have");
     }
     // Rule 279: the third word after a plural verb.
-    if (GIVEN(P == 5 && E.Word_Class < 3 && E.Previous_Word_Class == 3 && E.Previous_Plural_Flag > 0 &&
-              pending.empty() && G_at(P) == 0 && E.Plural_Flag == 0) &&
-        WHEN(all(P == 5, E.Word_Class < 3, E.Previous_Word_Class == 3, E.Previous_Plural_Flag > 0, pending.empty(),
-                 G_at(P) == 0, E.Plural_Flag == 0, !in_list(S_at(P), E.Title_Words)))) {
+    if (WHEN_ALL(FACT(P == 5), FACT(E.Word_Class < 3), FACT(E.Previous_Word_Class == 3),
+                 FACT(E.Previous_Plural_Flag > 0), FACT(pending.empty()), FACT(G_at(P) == 0), FACT(E.Plural_Flag == 0),
+                 !in_list(S_at(P), E.Title_Words))) {
         DO(Article_For_Word(E, S(P), Chosen_Article));
         DO(S(P) = Chosen_Article + " " + S(P));
         code("01");
@@ -153,28 +149,25 @@ Flow Stage_12::Determiners_Degrees_Modals() {
         return finish();
     }
     // Rule 280: the hyphenated coordination.
-    if (GIVEN(E.Word_Class < 3 && pending.empty() && G_at(P) == 0 && T_at(i + 1) == "- " && T_at(i + 2) == "ja") &&
-        WHEN(all(E.Word_Class < 3, pending.empty(), G_at(P) == 0, T_at(i + 1) == "- ", T_at(i + 2) == "ja"))) {
+    if (WHEN_ALL(FACT(E.Word_Class < 3), FACT(pending.empty()), FACT(G_at(P) == 0), FACT(T_at(i + 1) == "- "),
+                 FACT(T_at(i + 2) == "ja"))) {
         Join_Hyphen_Pair(E);
     }
     // Rule 281: a modal verb.
-    if (GIVEN(E.Held_Verb.empty() && pending.empty()) &&
-        WHEN(all(in_list(S_at(P), Modals), E.Held_Verb.empty(), pending.empty())))
+    if (WHEN_ALL(in_list(S_at(P), Modals), FACT(E.Held_Verb.empty()), FACT(pending.empty())))
         return finish("03");
     // Rule 282: a verb after a modal.
     if (all(P > 4, E.Word_Class == 3) && WHEN(all(E.Headword == T_at(i), in_list(S_at(P - 4), Modals))))
         return finish("03");
     // Rule 283: the third infinitive.
-    if (GIVEN(E.Word_Class == 3 && pending == "to" && E.Held_Verb.empty()) &&
-        WHEN(all(E.Word_Class == 3, pending == "to", E.Held_Verb.empty(),
-                 in_list(Right_View(T_at(i), 4), " maan m\xE4\xE4n ")))) {
+    if (WHEN_ALL(FACT(E.Word_Class == 3), FACT(pending == "to"), FACT(E.Held_Verb.empty()),
+                 in_list(Right_View(T_at(i), 4), " maan m\xE4\xE4n "))) {
         DO(S(P) = "to " + S(P));
         return finish("03");
     }
     // Rule 284: a participle in "ava" or "ävä" after a noun.
-    if (GIVEN(right("01") && E.Word_Class == 5 && G_at(P) == 0) &&
-        WHEN(all(Len(T_at(i)) > 8, right("01"), E.Word_Class == 5, G_at(P) == 0, in_list(Right_View(T_at(i), 3), " ava \xE4v\xE4 "),
-                 ends_with(S_at(P), "ing")))) {
+    if (WHEN_ALL(Len(T_at(i)) > 8, FACT(right("01")), FACT(E.Word_Class == 5), FACT(G_at(P) == 0),
+                 in_list(Right_View(T_at(i), 3), " ava \xE4v\xE4 "), ends_with(S_at(P), "ing"))) {
         DO(set_M(P, "va"));
         return finish("05");
     }
@@ -184,16 +177,14 @@ Flow Stage_12::Determiners_Degrees_Modals() {
     if (all(right("01"), E.Word_Class < 3, pending.empty(), !E.Previous_Pending_Word.empty(),
             in_list(E.Previous_Pending_Word, Possessives)))
         DO(set_C(P - 2, "88"));
-    if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && !E.Previous_Pending_Word.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), !E.Previous_Pending_Word.empty(),
-                 in_list(T_in(i + 2), E.Finnish_Postpositions))))
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(pending.empty()),
+                 FACT(!E.Previous_Pending_Word.empty()), in_list(T_in(i + 2), E.Finnish_Postpositions)))
         DO(set_C(P - 2, "88"));
     if (all(right("01"), E.Word_Class < 3, !pending.empty(), pending == E.Previous_Pending_Word) &&
         WHEN(Right_View(S_at(P), 2) != Right_View(S_at(P - 2), 2)))
         DO(set_C(P - 2, "88"));
     // Rule 288: "luopumiseen".
-    if (GIVEN(E.Word_Class < 3 && pending == "from" && T_in(i + 2) == "luopumiseen") &&
-        WHEN(all(E.Word_Class < 3, pending == "from", T_in(i + 2) == "luopumiseen"))) {
+    if (WHEN_ALL(FACT(E.Word_Class < 3), FACT(pending == "from"), FACT(T_in(i + 2) == "luopumiseen"))) {
         pending = "for";
         DO(S(P) = "quitting the " + S(P));
         i += 2;
@@ -234,9 +225,9 @@ Flow Stage_12::Determiners_Degrees_Modals() {
         DO(set_C(P - 2, "05"));
     }
     // Rule 294: a degree word before a number.
-    if (GIVEN(T_at(i + 1) == " ") &&
-        WHEN(all(T_at(i + 1) == " ", stage::in_list_lower(S_at(P), " only almost over under above nearly about different "),
-                 ends_in_digit(T_in(i + 2)), !contains(T_in(i + 2), "-")))) {
+    if (WHEN_ALL(FACT(T_at(i + 1) == " "),
+                 stage::in_list_lower(S_at(P), " only almost over under above nearly about different "),
+                 ends_in_digit(T_in(i + 2)), !contains(T_in(i + 2), "-"))) {
         DO(S(P) = S(P) + " " + T_in(i + 2));
         i += 2;
         DO(set_M(P, "Nu"));
@@ -256,7 +247,7 @@ Flow Stage_12::Determiners_Degrees_Modals() {
         WHEN(all(in_list(Right_View(T_at(i), 2), " ut yt "), T_at(i - 2) == "ei")))
         DO(S(P - 2) = "has not");
     // Rule 298: a particle ending in "olds".
-    if (GIVEN(E.Word_Class == 8) && WHEN(all(E.Word_Class == 8, ends_with(S_at(P), "olds")))) return finish("88");
+    if (WHEN_ALL(FACT(E.Word_Class == 8), ends_with(S_at(P), "olds"))) return finish("88");
     // Rule 299: a personal pronoun at the head of a class-9 slot.
     DO(Rule_Position = InStr(S(P), " "));
     if (all(Rule_Position > 0, E.Word_Class == 9) &&

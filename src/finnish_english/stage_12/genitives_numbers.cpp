@@ -16,13 +16,13 @@ using word_forms::Replace_Words;
 
 Flow Stage_12::Genitives_Numbers_Negations() {
     // Rule 215: "year" before a number.
-    if (GIVEN(right("01") && pending.empty()) && WHEN(all(Val(S_at(P)) > 0, right("01"), pending.empty())) &&
+    if (WHEN_ALL(Val(S_at(P)) > 0, FACT(right("01")), FACT(pending.empty())) &&
         WHEN(all(S_at(P - 2) == "year", G_at(P - 2) > 0))) {
         if (join()) return finish();
     }
     // Rule 216: a genitive modifier before a capitalised word.
-    if (GIVEN(right("05") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0 && T_at(i + 1) == " ") &&
-        WHEN(all(right("05"), E.Word_Class < 3, pending.empty(), G_at(P) == 0, T_at(i + 1) == " ", not_lower_first(T_at(i)))) &&
+    if (WHEN_ALL(FACT(right("05")), FACT(E.Word_Class < 3), FACT(pending.empty()), FACT(G_at(P) == 0),
+                 FACT(T_at(i + 1) == " "), not_lower_first(T_at(i))) &&
         WHEN(G_at(P - 2) > 0)) {
         DO(set_C(P - 2, "88"));
         DO(set_M(P - 2, "  "));
@@ -42,8 +42,8 @@ Flow Stage_12::Genitives_Numbers_Negations() {
     // Rule 219: a personal pronoun.
     if (E.Word_Class == 29) return finish("29");
     // Rule 220: a past "be" after a numeral.
-    if (GIVEN(P > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 1 && pending.empty()) &&
-        WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 1, pending.empty(), begins_with(S_at(P), "be "))) &&
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code == 1), FACT(pending.empty()),
+                 begins_with(S_at(P), "be ")) &&
         WHEN(M(P - 2) == "Nu")) {
         DO(S(P) = Replace_Words(S(P), "be ", "were "));
         E.Verb_Form_Code = 0;
@@ -56,13 +56,12 @@ Flow Stage_12::Genitives_Numbers_Negations() {
         DO(if (S_at(Rule_Position) == "are") S(Rule_Position) = "have");
     }
     // Rule 222: "koske" as "affect".
-    if (GIVEN(S_at(P) == "touch" && T_at(i) == "koske") && WHEN(all(S_at(P) == "touch", T_at(i) == "koske"))) {
+    if (WHEN_ALL(FACT(S_at(P) == "touch"), FACT(T_at(i) == "koske"))) {
         DO(S(P) = "affect");
         E.Word_Class = 3;
     }
     // Rule 223: "be responsible for" as "answer".
-    if (GIVEN(right("01") && S_at(P) == "be responsible for" && E.Previous_Plural_Flag == 0) &&
-        WHEN(all(right("01"), S_at(P) == "be responsible for", E.Previous_Plural_Flag == 0))) {
+    if (WHEN_ALL(FACT(right("01")), FACT(S_at(P) == "be responsible for"), FACT(E.Previous_Plural_Flag == 0))) {
         DO(S(P) = "answer");
         E.Word_Class = 3;
     }
@@ -75,18 +74,16 @@ Flow Stage_12::Genitives_Numbers_Negations() {
         if (E.Plural_Flag > 0) E.Possessor_Pronoun = "their";
     }
     // Rules 227 and 228: "he" as "she" or "they" (whole words: "the " stays).
-    if (GIVEN(E.Possessor_Pronoun == "her") && WHEN(all(begins_with(S_at(P), "he "), E.Possessor_Pronoun == "her")))
+    if (WHEN_ALL(begins_with(S_at(P), "he "), FACT(E.Possessor_Pronoun == "her")))
         DO(S(P) = Replace_Words(S(P), "he ", "she "));
-    if (GIVEN(E.Possessor_Pronoun == "their") && WHEN(all(begins_with(S_at(P), "he "), E.Possessor_Pronoun == "their")))
+    if (WHEN_ALL(begins_with(S_at(P), "he "), FACT(E.Possessor_Pronoun == "their")))
         DO(S(P) = Replace_Words(S(P), "he ", "they "));
     // Rule 229: "yhtä" as "just as".
-    if (GIVEN(P > 2 && E.Word_Class == 5 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(P > 2, E.Word_Class == 5, pending.empty(), G_at(P) == 0)) &&
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Word_Class == 5), FACT(pending.empty()), FACT(G_at(P) == 0)) &&
         WHEN(all(T_at(i - 2) == "yht\xE4", S_at(P - 2) == "one")))
         DO(S(P - 2) = "just as");
     // Rule 230: "välillä" after a verb.
-    if (GIVEN(E.Previous_Word_Class == 3 && S_at(P) == "between" && T_at(i) == "v\xE4lill\xE4") &&
-        WHEN(all(E.Previous_Word_Class == 3, S_at(P) == "between", T_at(i) == "v\xE4lill\xE4"))) {
+    if (WHEN_ALL(FACT(E.Previous_Word_Class == 3), FACT(S_at(P) == "between"), FACT(T_at(i) == "v\xE4lill\xE4"))) {
         DO(S(P) = "sometimes");
         E.Word_Class = 8;
     }
@@ -98,11 +95,11 @@ Flow Stage_12::Genitives_Numbers_Negations() {
     if (WHEN(in_list(S_at(P), E.Number_Words))) E.Numeral_Token = i;
     if (all(E.Numeral_Token == i - 2, E.Word_Class < 3)) E.Plural_Flag = 1;
     // Rule 235: "to be" after an auxiliary.
-    if (GIVEN(right("95")) && WHEN(all(right("95"), begins_with(S_at(P), "to be ")))) return finish("88");
+    if (WHEN_ALL(FACT(right("95")), begins_with(S_at(P), "to be "))) return finish("88");
     // Rule 236: a genitive with a pending word.
-    if (GIVEN(G_at(P) > 0 && !pending.empty()) && WHEN(all(G_at(P) > 0, !pending.empty()))) DO(G(P) = 0);
+    if (WHEN_ALL(FACT(G_at(P) > 0), FACT(!pending.empty()))) DO(G(P) = 0);
     // Rule 237: a genitive noun.
-    if (GIVEN(right("01") && G_at(P) > 0 && E.Word_Class < 3) && WHEN(all(right("01"), G_at(P) > 0, E.Word_Class < 3)) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(G_at(P) > 0), FACT(E.Word_Class < 3)) &&
         WHEN(all(M(P - 2) == "  ", G_at(P - 2) == 0))) {
         Finish_Word_Case(E);
         DO(set_M(P, "g1"));
@@ -115,8 +112,8 @@ Flow Stage_12::Genitives_Numbers_Negations() {
         return finish("88");
     }
     // Rule 239: a negated verb before a past participle.
-    if (GIVEN(P > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 3 && G_at(P) == 0 && pending.empty()) &&
-        WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 3, G_at(P) == 0, pending.empty()))) {
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code == 3), FACT(G_at(P) == 0),
+                 FACT(pending.empty()))) {
         Text been;
         DO(been = begins_with(S(P), "be ") ? "" : " been");
         if (WHEN(S_at(P - 2) == "is not")) DO(S(P - 2) = "has not" + been);
@@ -148,8 +145,8 @@ Flow Stage_12::Genitives_Numbers_Negations() {
         if (read && move_to(2, moved)) return finish();
     }
     // Rule 245: "do" before a singular nominal at the start.
-    if (GIVEN(P == 3 && E.Word_Class < 3 && E.Plural_Flag == 0 && G_at(P) == 0 && pending.empty()) &&
-        WHEN(all(P == 3, E.Word_Class < 3, E.Plural_Flag == 0, G_at(P) == 0, pending.empty())) && WHEN(S_at(P - 2) == "do")) {
+    if (WHEN_ALL(FACT(P == 3), FACT(E.Word_Class < 3), FACT(E.Plural_Flag == 0), FACT(G_at(P) == 0),
+                 FACT(pending.empty())) && WHEN(S_at(P - 2) == "do")) {
         DO(S(P - 2) = "does");
         DO(S(P) = "the " + S(P));
     }
@@ -159,8 +156,8 @@ Flow Stage_12::Genitives_Numbers_Negations() {
         return finish("03");
     }
     // Rule 247: a genitive before a plural noun.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G_at(P) == 0 && pending.empty() && E.Plural_Flag > 0) &&
-        WHEN(all(right("01"), E.Word_Class < 3, G_at(P) == 0, pending.empty(), E.Plural_Flag > 0)) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(G_at(P) == 0), FACT(pending.empty()),
+                 FACT(E.Plural_Flag > 0)) &&
         WHEN(all(M(P - 2) == "g1", E.Previous_Plural_Flag == 0))) {
         Finish_Word_Case(E);
         if (join()) {
@@ -170,9 +167,8 @@ Flow Stage_12::Genitives_Numbers_Negations() {
         }
     }
     // Rule 248: the genitive object of an inessive verbal noun.
-    if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, ends_with(S_at(P), "ing"), !pending.empty(),
-                 in_list(Right_View(T_at(i), 7), " misessa misess\xE4 "))) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), ends_with(S_at(P), "ing"), FACT(!pending.empty()),
+                 in_list(Right_View(T_at(i), 7), " misessa misess\xE4 ")) &&
         WHEN(M(P - 2) == "g1")) {
         Finish_Word_Case(E);
         Text moved;
@@ -184,7 +180,7 @@ Flow Stage_12::Genitives_Numbers_Negations() {
         }
     }
     // Rule 249: a genitive before "to have".
-    if (GIVEN(right("01")) && WHEN(all(right("01"), begins_with(S_at(P), "to have "))) && WHEN(M(P - 2) == "g1")) {
+    if (WHEN_ALL(FACT(right("01")), begins_with(S_at(P), "to have ")) && WHEN(M(P - 2) == "g1")) {
         DO(S(P) = stage::replace_whole_words(S(P), "to have ", ""));
         if (join()) {
             DO(set_C(P, "05"));
@@ -192,8 +188,8 @@ Flow Stage_12::Genitives_Numbers_Negations() {
         }
     }
     // Rule 250: a genitive before punctuation, after a placed preposition.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G_at(P) > 0 && T_at(i + 1) != " ") &&
-        WHEN(all(right("01"), E.Word_Class < 3, G_at(P) > 0, T_at(i + 1) != " ")) && WHEN(M(P - 2) == "pr")) {
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(G_at(P) > 0),
+                 FACT(T_at(i + 1) != " ")) && WHEN(M(P - 2) == "pr")) {
         Finish_Word_Case(E);
         if (Put_In_Front(" ")) {
             DO(set_M(P, "  "));
@@ -201,9 +197,8 @@ Flow Stage_12::Genitives_Numbers_Negations() {
         }
     }
     // Rule 251: a capitalised word sharing the previous word's pending word.
-    if (GIVEN(P > 2 && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(P > 2, E.Word_Class < 3, !pending.empty(), pending == E.Previous_Pending_Word,
-                 not_lower_first(T_at(i)))) &&
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Word_Class < 3), FACT(!pending.empty()), pending == E.Previous_Pending_Word,
+                 not_lower_first(T_at(i))) &&
         WHEN(!not_lower_first(T_at(i - 2)))) {
         Finish_Word_Case(E);
         DO(S(P) = pending + " " + S(P));
@@ -212,14 +207,14 @@ Flow Stage_12::Genitives_Numbers_Negations() {
         return finish();
     }
     // Rule 252: "to be" with a perfect of a word in -i.
-    if (GIVEN(E.Word_Class == 3 && pending == "to be" && E.Verb_Form_Code == 2) &&
-        WHEN(all(E.Word_Class == 3, pending == "to be", E.Verb_Form_Code == 2, ends_with(T_at(i), "i")))) {
+    if (WHEN_ALL(FACT(E.Word_Class == 3), FACT(pending == "to be"), FACT(E.Verb_Form_Code == 2),
+                 ends_with(T_at(i), "i"))) {
         Make_English_Verb_Form(E);
         DO(S(P) = "to be " + S(P));
         return finish("03");
     }
     // Rule 253: a number before "vuoteen".
-    if (GIVEN(T_in(i + 2) == "vuoteen") && WHEN(all(Val(S_at(P)) > 0, T_in(i + 2) == "vuoteen"))) {
+    if (WHEN_ALL(Val(S_at(P)) > 0, FACT(T_in(i + 2) == "vuoteen"))) {
         DO(S(P) = "to " + S(P) + " years");
         i += 2;
         return finish("88");
@@ -243,7 +238,7 @@ Flow Stage_12::Genitives_Numbers_Negations() {
     }
     // Rule 257: a capitalised genitive after a capitalised word, joined; the
     // joined slot goes on as the current word, still a genitive.
-    if (GIVEN(G_at(P) > 0 && right("01")) && WHEN(all(G_at(P) > 0, right("01"), not_lower_first(T_at(i)))) &&
+    if (WHEN_ALL(FACT(G_at(P) > 0), FACT(right("01")), not_lower_first(T_at(i))) &&
         WHEN(not_lower_first(S_at(P - 2)))) {
         DO(G(P) = 0);
         Finish_Word_Case(E);
@@ -253,8 +248,7 @@ Flow Stage_12::Genitives_Numbers_Negations() {
         }
     }
     // Rule 258: the verb code before a genitive.
-    if (GIVEN(right("88") && E.Previous_Word_Class == 3 && G_at(P) > 0) &&
-        WHEN(all(right("88"), E.Previous_Word_Class == 3, G_at(P) > 0)))
+    if (WHEN_ALL(FACT(right("88")), FACT(E.Previous_Word_Class == 3), FACT(G_at(P) > 0)))
         DO(set_C(P - 2, "03"));
     // Rule 259: a possessive pending word.
     if (all(!pending.empty(), in_list(pending, " my your our their his her its "))) {

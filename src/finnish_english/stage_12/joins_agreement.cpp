@@ -37,8 +37,8 @@ Flow Stage_12::Joins_Agreement_Questions() {
     }
     // Rule 94: the perfect after "am", "is" or "are", with a negation verb
     // earlier in the sentence (found at a code position) placed after it.
-    if (GIVEN(right("95") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && G_at(P) == 0 && pending.empty()) &&
-        WHEN(all(right("95"), E.Word_Class == 3, E.Verb_Form_Code == 2, G_at(P) == 0, pending.empty()))) {
+    if (WHEN_ALL(FACT(right("95")), FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code == 2), FACT(G_at(P) == 0),
+                 FACT(pending.empty()))) {
         Make_English_Verb_Form(E);
         Rule_Position = find_code(C, "78");
         DO(if (S_at(P - 2) == "am") S(P - 2) = "have");
@@ -53,24 +53,23 @@ Flow Stage_12::Joins_Agreement_Questions() {
         return finish("03");
     }
     // Rule 95: a plural first word before punctuation.
-    if (GIVEN(E.Word_Class < 3 && P == 1 && T_at(i + 1) != " " && E.Plural_Flag > 0 && pending.empty()) &&
-        WHEN(all(E.Word_Class < 3, P == 1, T_at(i + 1) != " ", E.Plural_Flag > 0, pending.empty()))) {
+    if (WHEN_ALL(FACT(E.Word_Class < 3), FACT(P == 1), FACT(T_at(i + 1) != " "), FACT(E.Plural_Flag > 0),
+                 FACT(pending.empty()))) {
         Finish_Word_Case(E);
         return finish("01");
     }
     // Rule 96.
-    if (GIVEN(S_at(P) == "male" && P > 2) && WHEN(all(S_at(P) == "male", P > 2, begins_with(T_at(i), "U")))) DO(S(P) = "Uros");
+    if (WHEN_ALL(FACT(S_at(P) == "male"), FACT(P > 2), begins_with(T_at(i), "U"))) DO(S(P) = "Uros");
     // Rule 97.
     if (all(pending == "he has", E.Possessor_Pronoun == "their")) pending = "they have";
     // Rule 98: a plural verb makes the possessor "their".
-    if (GIVEN(E.Previous_Plural_Flag > 0 && E.Word_Class == 3) &&
-        WHEN(all(E.Previous_Plural_Flag > 0, E.Word_Class == 3, in_list(Right_View(T_at(i), 3), " vat v\xE4t "))))
+    if (WHEN_ALL(FACT(E.Previous_Plural_Flag > 0), FACT(E.Word_Class == 3),
+                 in_list(Right_View(T_at(i), 3), " vat v\xE4t ")))
         E.Possessor_Pronoun = "their";
     // Rule 99: the separator after a hyphenated word.
-    if (GIVEN(T_at(i + 1) == "- ") && WHEN(all(contains(S_at(P), "-"), T_at(i + 1) == "- "))) set_separator(i + 1, " ");
+    if (WHEN_ALL(contains(S_at(P), "-"), FACT(T_at(i + 1) == "- "))) set_separator(i + 1, " ");
     // Rule 100: "per cent" after a number.
-    if (GIVEN(S_at(P) == "per cent" && i > 2 && !pending.empty()) &&
-        WHEN(all(S_at(P) == "per cent", i > 2, !pending.empty())) && WHEN(Val(S_at(P - 2)) > 0)) {
+    if (WHEN_ALL(FACT(S_at(P) == "per cent"), FACT(i > 2), FACT(!pending.empty())) && WHEN(Val(S_at(P - 2)) > 0)) {
         Text moved;
         bool read = false;
         DO(moved = pending + " " + S(P - 2) + " per cent"; read = true);
@@ -84,20 +83,19 @@ Flow Stage_12::Joins_Agreement_Questions() {
         for (const Opening_Auxiliary& a : Opening_Auxiliaries)
             if (WHEN(begins_with(S_at(1), a.written))) DO(S(1) = stage::replace_whole_words(S(1), a.written, a.lower));
     // Rule 102: a capitalised word before a capitalised word (or the end).
-    if (GIVEN(E.Word_Class < 3 && pending.empty() && G_at(P) == 0 && T_at(i + 1) == " ") &&
-        WHEN(all(E.Word_Class < 3, pending.empty(), G_at(P) == 0, not_lower_first(T_at(i)), T_at(i + 1) == " ")) &&
+    if (WHEN_ALL(FACT(E.Word_Class < 3), FACT(pending.empty()), FACT(G_at(P) == 0), not_lower_first(T_at(i)),
+                 FACT(T_at(i + 1) == " ")) &&
         WHEN(not_lower_first(T_in(i + 2))))
         Join_Name_Phrase(E);
     // Rule 103: a verb with " by" after a genitive.
-    if (GIVEN(right("01") && E.Word_Class == 3) && WHEN(all(right("01"), E.Word_Class == 3, ends_with(S_at(P), " by"))) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class == 3), ends_with(S_at(P), " by")) &&
         WHEN(M(P - 2) == "g1")) {
         DO(set_M(P, "pp"));
         return finish("03");
     }
     // Rule 104: an untranslated translative after "for".
-    if (GIVEN(right("01") && E.Word_Class < 3 && pending.empty() && E.Previous_Pending_Word == "for") &&
-        WHEN(all(right("01"), E.Word_Class < 3, pending.empty(), E.Previous_Pending_Word == "for",
-                 ends_with(S_at(P), "ksi"))) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(pending.empty()),
+                 FACT(E.Previous_Pending_Word == "for"), ends_with(S_at(P), "ksi")) &&
         WHEN(S_at(P) == T_at(i))) {
         Text moved;
         bool read = false;
@@ -105,8 +103,7 @@ Flow Stage_12::Joins_Agreement_Questions() {
         if (read && move_to(2, moved)) return finish();
     }
     // Rule 105: two translatives joined by "and".
-    if (GIVEN(right("0188") && E.Word_Class < 3) &&
-        WHEN(all(right("0188"), E.Word_Class < 3, ends_with(T_at(i), "ksi"))) &&
+    if (WHEN_ALL(FACT(right("0188")), FACT(E.Word_Class < 3), ends_with(T_at(i), "ksi")) &&
         WHEN(all(S_at(P) == T_at(i), S_at(P - 2) == "and", ends_with(T_at(i - 4), "ksi")))) {
         Text moved;
         bool read = false;
@@ -117,14 +114,13 @@ Flow Stage_12::Joins_Agreement_Questions() {
         }
     }
     // Rule 106: a number and its noun after an opening prepositional phrase.
-    if (GIVEN(C == "0105" && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(C == "0105", E.Word_Class < 3, pending.empty(), G_at(P) == 0))) {
+    if (WHEN_ALL(FACT(C == "0105"), FACT(E.Word_Class < 3), FACT(pending.empty()), FACT(G_at(P) == 0))) {
         if (WHEN(any(Val(S_at(P - 2)) > 0, in_list(S_at(P - 2), E.Number_Words)))) {
             E.Plural_Flag = 1;
             Make_English_Plural(E);
             E.Plural_Flag = 0;
         }
-        if (GIVEN(T_at(i + 1) != " ") && WHEN(all(M(1) == "pr", T_at(i + 1) != " "))) {
+        if (WHEN_ALL(M(1) == "pr", FACT(T_at(i + 1) != " "))) {
             Text moved;
             bool read = false;
             DO(moved = S(P - 2) + S(P - 1) + S(P) + " " + S(P - 4); read = true);
@@ -136,7 +132,7 @@ Flow Stage_12::Joins_Agreement_Questions() {
         }
     }
     // Rule 107: "toisen" as an attribute.
-    if (GIVEN(S_at(P) == "second" && T_at(i) == "toisen") && WHEN(all(S_at(P) == "second", T_at(i) == "toisen"))) {
+    if (WHEN_ALL(FACT(S_at(P) == "second"), FACT(T_at(i) == "toisen"))) {
         E.Word_Class = 5;
         DO(G(P) = 1);
         DO(set_M(P, "g1"));
@@ -144,7 +140,7 @@ Flow Stage_12::Joins_Agreement_Questions() {
     }
     // Rule 108: a modifier and a noun after coordinated genitives, joined;
     // the joined slot goes on as the current word.
-    if (GIVEN(right("018805") && G_at(P) > 0) && WHEN(all(right("018805"), G_at(P) > 0)) &&
+    if (WHEN_ALL(FACT(right("018805")), FACT(G_at(P) > 0)) &&
         WHEN(all(M(P - 6) == "g1", in_list(S_at(P - 4), " and or ")))) {
         if (join()) {
             DO(G(P) = 1);
@@ -153,20 +149,19 @@ Flow Stage_12::Joins_Agreement_Questions() {
         }
     }
     // Rule 109: "ring" after a name.
-    if (GIVEN(P > 2 && S_at(P) == "ring" && E.Word_Class == 3) &&
-        WHEN(all(P > 2, S_at(P) == "ring", E.Word_Class == 3, !begins_with(T_at(i), "ren"))) &&
+    if (WHEN_ALL(FACT(P > 2), FACT(S_at(P) == "ring"), FACT(E.Word_Class == 3), !begins_with(T_at(i), "ren")) &&
         WHEN(not_lower_first(T_at(i - 2))))
         DO(S(P) = "play");
     // Rule 110: a genitive before "ja" or "tai".
-    if (GIVEN(G_at(P) > 0) && WHEN(all(G_at(P) > 0, in_list(T_in(i + 2), " ja tai ")))) {
+    if (WHEN_ALL(FACT(G_at(P) > 0), in_list(T_in(i + 2), " ja tai "))) {
         DO(G(P) = 1);
         E.Word_Class = 1;
         DO(set_M(P, "g1"));
         return finish("01");
     }
     // Rule 111: a genitive after a verb.
-    if (GIVEN(E.Previous_Word_Class == 3 && E.Word_Class < 3 && G_at(P) == 1) &&
-        WHEN(all(E.Previous_Word_Class == 3, E.Word_Class < 3, !in_list(T_in(i + 2), " ja tai "), G_at(P) == 1))) {
+    if (WHEN_ALL(FACT(E.Previous_Word_Class == 3), FACT(E.Word_Class < 3), !in_list(T_in(i + 2), " ja tai "),
+                 FACT(G_at(P) == 1))) {
         Finish_Word_Case(E);
         return finish("01");
     }
@@ -175,9 +170,8 @@ Flow Stage_12::Joins_Agreement_Questions() {
         if (join()) return finish();
     }
     // Rule 113: an infinitive after an absorbed word.
-    if (GIVEN(right("88") && E.Word_Class == 3 && E.Held_Verb.empty() && E.Held_Question_Verb.empty()) &&
-        WHEN(all(right("88"), E.Word_Class == 3, T_at(i) == E.Headword, E.Held_Verb.empty(),
-                 E.Held_Question_Verb.empty())) &&
+    if (WHEN_ALL(FACT(right("88")), FACT(E.Word_Class == 3), T_at(i) == E.Headword, FACT(E.Held_Verb.empty()),
+                 FACT(E.Held_Question_Verb.empty())) &&
         WHEN(all(S_at(P - 1) == " ", E.Verb_Form_Code == 0, pending.empty()))) {
         DO(S(P) = "to " + S(P));
         return finish("03");
@@ -196,8 +190,7 @@ Flow Stage_12::Joins_Agreement_Questions() {
         }
     }
     // Rule 115: the subject of a question whose verb is held.
-    if (GIVEN(E.Word_Class < 3 && !E.Held_Verb.empty()) &&
-        WHEN(all(E.Word_Class < 3, !E.Held_Verb.empty(), Lower_Case_Is(T_at(i), E.Headword)))) {
+    if (WHEN_ALL(FACT(E.Word_Class < 3), FACT(!E.Held_Verb.empty()), Lower_Case_Is(T_at(i), E.Headword))) {
         DO(if (Lower_Case_Is(S_at(P - 2), "do")) S(P - 2) = "does");
         Finish_Word_Case(E);
         Rule_Text.clear();
@@ -209,7 +202,7 @@ Flow Stage_12::Joins_Agreement_Questions() {
         return finish("88");
     }
     // Rule 116: "bite" as a surname.
-    if (GIVEN(S_at(P) == "bite") && WHEN(all(S_at(P) == "bite", begins_with(T_at(i), "P")))) {
+    if (WHEN_ALL(FACT(S_at(P) == "bite"), begins_with(T_at(i), "P"))) {
         DO(S(P) = Bite_Surname);
         pending.clear();
         E.Word_Class = 2;
@@ -222,8 +215,7 @@ Flow Stage_12::Joins_Agreement_Questions() {
         return finish("05");
     }
     // Rule 119: " by" as the second word, after a genitive.
-    if (GIVEN(C == "01" && E.Verb_Form_Code == 0) &&
-        WHEN(all(C == "01", ends_with(S_at(P), " by"), E.Verb_Form_Code == 0)) && WHEN(M(P - 2) == "g1")) {
+    if (WHEN_ALL(FACT(C == "01"), ends_with(S_at(P), " by"), FACT(E.Verb_Form_Code == 0)) && WHEN(M(P - 2) == "g1")) {
         DO(set_M(P, "pp"));
         return finish("03");
     }
@@ -231,13 +223,13 @@ Flow Stage_12::Joins_Agreement_Questions() {
     if (WHEN(S_at(P) == "a person")) DO(S(P) = "person");
     // Rule 121: genitives coordinated by "and" or "or", joined; the joined
     // slot goes on as the current word.
-    if (GIVEN(right("0188") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("0188"), E.Word_Class < 3, G_at(P) > 0))) {
-        if (GIVEN(M(P - 4) == "ns") && WHEN(all(M(P - 4) == "ns", in_list(S_at(P - 2), " and or ")))) {
+    if (WHEN_ALL(FACT(right("0188")), FACT(E.Word_Class < 3), FACT(G_at(P) > 0))) {
+        if (WHEN_ALL(FACT(M(P - 4) == "ns"), in_list(S_at(P - 2), " and or "))) {
             Finish_Word_Case(E);
             E.Plural_Flag = 0;
             DO(set_M(P - 4, "g1"));
         }
-        if (GIVEN(M(P - 4) == "g1") && WHEN(all(M(P - 4) == "g1", in_list(S_at(P - 2), " and or ")))) {
+        if (WHEN_ALL(FACT(M(P - 4) == "g1"), in_list(S_at(P - 2), " and or "))) {
             Finish_Word_Case(E);
             E.Plural_Flag = 0;
             Text moved;
@@ -269,11 +261,10 @@ Flow Stage_12::Joins_Agreement_Questions() {
         DO(S(Rule_Position).clear());
     }
     // Rule 126: a single function word.
-    if (GIVEN(E.Word_Class == 9 && E.Held_Verb.empty()) &&
-        WHEN(all(E.Word_Class == 9, !contains(S_at(P), " "), E.Held_Verb.empty())))
+    if (WHEN_ALL(FACT(E.Word_Class == 9), !contains(S_at(P), " "), FACT(E.Held_Verb.empty())))
         return finish("88");
     // Rule 127: a source word with a colon.
-    if (GIVEN(!pending.empty()) && WHEN(all(contains(T_at(i), ":"), !pending.empty()))) {
+    if (WHEN_ALL(contains(T_at(i), ":"), FACT(!pending.empty()))) {
         DO(S(P) = pending + " " + S(P));
         E.Word_Class = 5;
         DO(G(P) = 1);
@@ -281,9 +272,8 @@ Flow Stage_12::Joins_Agreement_Questions() {
         return finish("05");
     }
     // Rule 128: a "be" verb after a noun.
-    if (GIVEN(right("01") && E.Word_Class == 3 && pending.empty() && E.Verb_Form_Code == 0 && E.Plural_Flag == 0) &&
-        WHEN(all(right("01"), E.Word_Class == 3, pending.empty(), E.Verb_Form_Code == 0, E.Plural_Flag == 0,
-                 begins_with(S_at(P), "be ")))) {
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class == 3), FACT(pending.empty()), FACT(E.Verb_Form_Code == 0),
+                 FACT(E.Plural_Flag == 0), begins_with(S_at(P), "be "))) {
         if (E.Previous_Plural_Flag == 0) {
             DO(S(P) = word_forms::Replace_Words(S(P), "be ", "is "));
             return finish("03");

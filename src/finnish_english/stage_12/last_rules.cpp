@@ -24,14 +24,14 @@ constexpr Perfect_Auxiliary Perfect_Auxiliaries[] = {
 
 Flow Stage_12::Possessives_Questions_Auxiliaries() {
     // Rule 302: a noun moved in front of a phrase whose preposition is placed.
-    if (GIVEN(right("0101") && G_at(P) > 0) && WHEN(all(right("0101"), G_at(P) > 0)) && WHEN(M4(P - 4) == "pr  ")) {
+    if (WHEN_ALL(FACT(right("0101")), FACT(G_at(P) > 0)) && WHEN(M4(P - 4) == "pr  ")) {
         DO(S(P - 4) = LCase(Left(S(P - 4), 1)) + Mid(S(P - 4), 2));
         DO(S(P - 4) = S(P - 2) + " " + S(P - 4));
         DO(S(P - 2).clear());
         DO(set_M(P - 4, "  "));
     }
     // Rule 303: a modifier in the genitive.
-    if (GIVEN(E.Word_Class == 5 && G_at(P) > 0) && WHEN(all(E.Word_Class == 5, G_at(P) > 0))) {
+    if (WHEN_ALL(FACT(E.Word_Class == 5), FACT(G_at(P) > 0))) {
         DO(set_M(P, "g1"));
         return finish("05");
     }
@@ -42,7 +42,7 @@ Flow Stage_12::Possessives_Questions_Auxiliaries() {
         return finish("03");
     }
     // Rule 305: a genitive after a form of be, have or a modal.
-    if (GIVEN(right("95") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("95"), E.Word_Class < 3, G_at(P) > 0))) {
+    if (WHEN_ALL(FACT(right("95")), FACT(E.Word_Class < 3), FACT(G_at(P) > 0))) {
         Finish_Word_Case(E);
         DO(set_M(P, "g1"));
         return finish("01");
@@ -72,27 +72,27 @@ Flow Stage_12::Possessives_Questions_Auxiliaries() {
         }
     }
     // Rule 308: "finnish" after a numeral.
-    if (GIVEN(right("05") && S_at(P) == "finnish" && T_at(i) == "suomalaista") &&
-        WHEN(all(right("05"), S_at(P) == "finnish", T_at(i) == "suomalaista")) && WHEN(M(P - 2) == "Nu")) {
+    if (WHEN_ALL(FACT(right("05")), FACT(S_at(P) == "finnish"),
+                 FACT(T_at(i) == "suomalaista")) && WHEN(M(P - 2) == "Nu")) {
         DO(S(P) = "finnish person");
         E.Word_Class = 1;
     }
     // Rule 309: a word with a possessive suffix before a phrase that begins
     // with a preposition.
-    if (GIVEN(right("01") && E.Word_Class == 9) && WHEN(all(right("01"), E.Word_Class == 9, contains(S_at(P), " ")))) {
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class == 9), contains(S_at(P), " "))) {
         DO(Rule_Position = InStr(S(P), " "));
         if (WHEN(all(not_upper_first(T_at(i)), contains(E.Preposition_Columns, " " + Left_View(S_at(P), Rule_Position)),
                      in_list(Right_View(T_at(i - 2), 3), " nsa ns\xE4 "))))
             DO(set_M(P - 2, "g1"));
     }
     // Rule 310: the genitive mark dropped before "to".
-    if (GIVEN(P > 4 && E.Word_Class < 3 && pending == "to") &&
-        WHEN(all(P > 4, E.Word_Class < 3, pending == "to", ends_with(T_at(i), "n"))) && WHEN(M4(P - 4) == "ptg1")) {
+    if (WHEN_ALL(FACT(P > 4), FACT(E.Word_Class < 3), FACT(pending == "to"),
+                 ends_with(T_at(i), "n")) && WHEN(M4(P - 4) == "ptg1")) {
         DO(set_M(P - 2, "  "));
         DO(G(P - 2) = 0);
     }
     // Rule 311: "himself" after a plural possessor.
-    if (GIVEN(E.Possessor_Pronoun == "their") && WHEN(all(Left_View(S_at(P), 7) == "himself", E.Possessor_Pronoun == "their")))
+    if (WHEN_ALL(Left_View(S_at(P), 7) == "himself", FACT(E.Possessor_Pronoun == "their")))
         DO(S(P) = stage::replace_whole_words(S(P), "himself", "themselves"));
     // Rule 312: a word with a possessive suffix before a noun with a pending
     // preposition.
@@ -100,17 +100,15 @@ Flow Stage_12::Possessives_Questions_Auxiliaries() {
         WHEN(all(in_list(pending, E.Preposition_Columns), in_list(Right_View(T_at(i - 2), 3), " nsa ns\xE4 "))))
         DO(set_M(P - 2, "g1"));
     // Rule 313: "give" with "anteeksi" two words on.
-    if (GIVEN(S_at(P) == "give" && T_at(i + 4) == "anteeksi") &&
-        WHEN(all(S_at(P) == "give", i + 4 < E.Source_Count, T_at(i + 4) == "anteeksi"))) {
+    if (WHEN_ALL(FACT(S_at(P) == "give"), i + 4 < E.Source_Count, FACT(T_at(i + 4) == "anteeksi"))) {
         DO(T(i + 4) = T(i + 2));
         DO(S(P) = "give forgiveness");
         i += 2;
     }
     // Rule 314: a present verb after a noun.
-    if (GIVEN(E.Held_Verb.empty() && right("01") && E.Word_Class == 3 && E.Plural_Flag == 0 && E.Verb_Form_Code == 0 &&
-              pending.empty()) &&
-        WHEN(all(E.Held_Verb.empty(), right("01"), E.Word_Class == 3, T_at(i) == E.Current_Source_Token,
-                 E.Plural_Flag == 0, E.Verb_Form_Code == 0, pending.empty())) &&
+    if (WHEN_ALL(FACT(E.Held_Verb.empty()), FACT(right("01")), FACT(E.Word_Class == 3),
+                 T_at(i) == E.Current_Source_Token, FACT(E.Plural_Flag == 0), FACT(E.Verb_Form_Code == 0),
+                 FACT(pending.empty())) &&
         WHEN(M(P - 2) == "  ")) {
         E.Plural_Flag = 1;
         Make_English_Plural(E);
@@ -118,8 +116,7 @@ Flow Stage_12::Possessives_Questions_Auxiliaries() {
     }
     // Rule 315: a possessive before a noun after a clause verb; the joined
     // slot goes on as the current word.
-    if (GIVEN(right("010301") && E.Word_Class < 3 && G_at(P) == 0 && pending.empty()) &&
-        WHEN(all(right("010301"), E.Word_Class < 3, G_at(P) == 0, pending.empty())) &&
+    if (WHEN_ALL(FACT(right("010301")), FACT(E.Word_Class < 3), FACT(G_at(P) == 0), FACT(pending.empty())) &&
         WHEN(all(M(P - 2) == "g1", S_at(P - 1) == " "))) {
         DO(S(P - 2) = S(P - 2) + (E.Previous_Plural_Flag > 0 ? "'" : "'s"));
         Finish_Word_Case(E);
@@ -146,12 +143,12 @@ Flow Stage_12::Possessives_Questions_Auxiliaries() {
     // Rule 317: "in this" as a function word.
     if (all(P > 2, E.Word_Class < 3, pending.empty()) && WHEN(Lower_Case_Is(S_at(P - 2), "in this"))) DO(set_C(P - 2, "88"));
     // Rule 318: a plural possessor after a verb in -eet.
-    if (GIVEN(E.Word_Class == 3) && WHEN(all(E.Word_Class == 3, ends_with(T_at(i), "eet")))) E.Possessor_Pronoun = "their";
+    if (WHEN_ALL(FACT(E.Word_Class == 3), ends_with(T_at(i), "eet"))) E.Possessor_Pronoun = "their";
     // Rule 319: a modifier after a slot that ends in " well".
     if (all(right("05"), E.Word_Class == 5) && WHEN(ends_with(S_at(P - 2), " well")))
         DO(S(P - 2) = Replace_Words(S(P - 2), " well", " really"));
     // Rule 320: a genitive after a degree or position word.
-    if (GIVEN(right("0305") && G_at(P) > 0) && WHEN(all(right("0305"), G_at(P) > 0)) &&
+    if (WHEN_ALL(FACT(right("0305")), FACT(G_at(P) > 0)) &&
         WHEN(in_list(S_at(P - 2), " over under almost nearly different "))) {
         if (join()) {
             DO(set_M(P - 2, "  "));
@@ -166,12 +163,11 @@ Flow Stage_12::Possessives_Questions_Auxiliaries() {
         if (restructured()) return finish();
     }
     // Rule 322: a singular noun before a plural genitive.
-    if (GIVEN(right("0301") && G_at(P) > 0 && E.Plural_Flag > 0 && E.Word_Class < 3 && E.Previous_Plural_Flag == 0) &&
-        WHEN(all(right("0301"), G_at(P) > 0, E.Plural_Flag > 0, E.Word_Class < 3, E.Previous_Plural_Flag == 0)))
+    if (WHEN_ALL(FACT(right("0301")), FACT(G_at(P) > 0), FACT(E.Plural_Flag > 0), FACT(E.Word_Class < 3),
+                 FACT(E.Previous_Plural_Flag == 0)))
         DO(set_C(P - 2, "88"));
     // Rule 323: a possessor joined to a modifier in the genitive.
-    if (GIVEN(right("0101") && E.Word_Class == 5 && G_at(P) > 0) &&
-        WHEN(all(right("0101"), E.Word_Class == 5, G_at(P) > 0)) && WHEN(M(P - 2) == "g1")) {
+    if (WHEN_ALL(FACT(right("0101")), FACT(E.Word_Class == 5), FACT(G_at(P) > 0)) && WHEN(M(P - 2) == "g1")) {
         Rule_Text = E.Previous_Plural_Flag == 0 ? "'s" : "'";
         Finish_Word_Case(E);
         Text moved;
@@ -183,8 +179,7 @@ Flow Stage_12::Possessives_Questions_Auxiliaries() {
         }
     }
     // Rule 324: an untranslated word joined to a capitalised word before it.
-    if (GIVEN(right("01") && E.Word_Class < 3) &&
-        WHEN(all(right("01"), E.Word_Class < 3, S_at(P) == LCase(T_at(i)), Val(S_at(P)) == 0)) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), S_at(P) == LCase(T_at(i)), Val(S_at(P)) == 0) &&
         WHEN(all(M(P - 2) == "  ", not_lower_first(T_at(i - 2))))) {
         Finish_Word_Case(E);
         if (join()) return finish();
@@ -199,20 +194,18 @@ Flow Stage_12::Possessives_Questions_Auxiliaries() {
         DO(set_C(P - 2, "88"));
     // Rule 327: a name after "capital city"; the joined slot goes on as the
     // current word.
-    if (GIVEN(P > 2 && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(P > 2, E.Word_Class < 3, !pending.empty(), not_lower_first(T_at(i)))) &&
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Word_Class < 3), FACT(!pending.empty()), not_lower_first(T_at(i))) &&
         WHEN(S_at(P - 2) == "capital city")) {
         Finish_Word_Case(E);
         if (join()) cut();
     }
     // Rule 328: the purpose form in -miseksi.
-    if (GIVEN(right("01") && pending == "for") &&
-        WHEN(all(right("01"), ends_with(T_at(i), "miseksi"), pending == "for"))) {
+    if (WHEN_ALL(FACT(right("01")), ends_with(T_at(i), "miseksi"), FACT(pending == "for"))) {
         DO(S(P) = "for " + S(P));
         E.Word_Class = 81;
     }
     // Rule 329: a verbal noun in -minen after a genitive.
-    if (GIVEN(right("01")) && WHEN(all(right("01"), ends_with(T_at(i), "minen"))) && WHEN(G_at(P - 2) > 0)) {
+    if (WHEN_ALL(FACT(right("01")), ends_with(T_at(i), "minen")) && WHEN(G_at(P - 2) > 0)) {
         Rule_Text = E.Previous_Plural_Flag == 0 ? "'s" : "'";
         Text moved;
         bool read = false;
@@ -241,7 +234,7 @@ Flow Stage_12::Possessives_Questions_Auxiliaries() {
         }
     }
     // Rule 331: the auxiliary of such a question.
-    if (GIVEN(!E.Held_Verb.empty()) && WHEN(all(in_list(S_at(P), " do does did "), !E.Held_Verb.empty()))) {
+    if (WHEN_ALL(in_list(S_at(P), " do does did "), FACT(!E.Held_Verb.empty()))) {
         DO(set_M(P, "??"));
         return finish("03");
     }
@@ -253,8 +246,8 @@ Flow Stage_12::Possessives_Questions_Auxiliaries() {
     if (all(right("88"), E.Previous_Word_Class == 5, E.Previous_Pending_Word == pending, E.Word_Class < 3))
         DO(set_C(P - 2, "05"));
     // Rule 334: number words joined into one numeral.
-    if (GIVEN(right("05") && E.Word_Class == 5 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(right("05"), E.Word_Class == 5, in_list(S_at(P), E.Number_Words), pending.empty(), G_at(P) == 0)) &&
+    if (WHEN_ALL(FACT(right("05")), FACT(E.Word_Class == 5), in_list(S_at(P), E.Number_Words), FACT(pending.empty()),
+                 FACT(G_at(P) == 0)) &&
         WHEN(M(P - 2) == "  ")) {
         if (join()) {
             DO(set_M(P, "Nu"));

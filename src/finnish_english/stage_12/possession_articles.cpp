@@ -16,9 +16,9 @@ using word_forms::Replace_Words;
 
 Flow Stage_12::Possession_Articles_Held_Verbs() {
     // Rule 171: an article before an adjective after "be" or "have".
-    if (GIVEN(P > 2 && E.Word_Class == 5 && pending.empty() && T_at(i + 1) == " ") &&
-        WHEN(all(P > 2, E.Word_Class == 5, !in_list(S_at(P), E.Number_Words), i + 2 < E.Source_Count, pending.empty(),
-                 not_upper_first(T_at(i)), T_at(i + 1) == " ", !ends_with(T_at(i), "sti")))) {
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Word_Class == 5), !in_list(S_at(P), E.Number_Words), i + 2 < E.Source_Count,
+                 FACT(pending.empty()), not_upper_first(T_at(i)), FACT(T_at(i + 1) == " "),
+                 !ends_with(T_at(i), "sti"))) {
         DO(Article_For_Word(E, S(P), Chosen_Article));
         if (WHEN(in_list(S_at(P - 2), " am is was be been has had being ")))
             DO(S(P) = Chosen_Article + " " + S(P));
@@ -30,41 +30,39 @@ Flow Stage_12::Possession_Articles_Held_Verbs() {
     // Rule 172: a pending word that repeats the previous word.
     if (all(P > 2, !pending.empty()) && WHEN(pending == LCase(S_at(P - 2)))) pending.clear();
     // Rule 173: "did" with a held "be".
-    if (GIVEN(S_at(P) == "did") && WHEN(all(S_at(P) == "did", begins_with(E.Held_Verb, "be ")))) {
+    if (WHEN_ALL(FACT(S_at(P) == "did"), begins_with(E.Held_Verb, "be "))) {
         DO(S(P) = "was");
         E.Held_Verb = stage::replace_whole_words(E.Held_Verb, "be ", "");
         return finish("88");
     }
     // Rule 174: "to the arriving" after "from".
-    if (GIVEN(P > 2 && S_at(P) == "to the arriving" && E.Previous_Pending_Word == "from") &&
-        WHEN(all(P > 2, S_at(P) == "to the arriving", E.Previous_Pending_Word == "from"))) {
+    if (WHEN_ALL(FACT(P > 2), FACT(S_at(P) == "to the arriving"), FACT(E.Previous_Pending_Word == "from"))) {
         if (Put_In_Front(" ")) return finish();
     }
     // Rule 175: an adjective that shares the previous word's preposition.
     if (all(right("01"), E.Word_Class == 5, !pending.empty(), pending == E.Previous_Pending_Word))
         DO(set_C(P - 2, "05"));
     // Rule 176: "should not".
-    if (GIVEN(right("7801") && S_at(P) == "hold" && T_at(i) == "pid\xE4") &&
-        WHEN(all(right("7801"), S_at(P) == "hold", T_at(i) == "pid\xE4"))) {
+    if (WHEN_ALL(FACT(right("7801")), FACT(S_at(P) == "hold"), FACT(T_at(i) == "pid\xE4"))) {
         DO(S(P) = "should not");
         DO(S(P - 4).clear());
         DO(set_C(P - 4, "88"));
         E.Word_Class = 9;
     }
     // Rule 177: a particle ending in " by".
-    if (GIVEN(E.Word_Class == 8) && WHEN(all(ends_with(S_at(P), " by"), E.Word_Class == 8))) {
+    if (WHEN_ALL(ends_with(S_at(P), " by"), FACT(E.Word_Class == 8))) {
         DO(set_M(P, "pp"));
         return finish("03");
     }
     // Rule 178: a "to be" phrase after a "to be" phrase.
-    if (GIVEN(P > 2) && WHEN(all(P > 2, begins_with(S_at(P), "to be "))) && WHEN(begins_with(S_at(P - 2), "to be "))) {
+    if (WHEN_ALL(FACT(P > 2), begins_with(S_at(P), "to be ")) && WHEN(begins_with(S_at(P - 2), "to be "))) {
         DO(S(P) = stage::replace_whole_words(S(P), "to be ", ""));
         if (join()) return finish();
     }
     // Rule 179: "young" before a verb.
     if (all(right("05"), E.Word_Class == 3) && WHEN(Lower_Case_Is(S_at(P - 2), "young"))) DO(set_C(P - 2, "01"));
     // Rule 180: a "to be" phrase after a genitive.
-    if (GIVEN(P > 2) && WHEN(all(P > 2, begins_with(S_at(P), "to be "))) && WHEN(G_at(P - 2) > 0)) {
+    if (WHEN_ALL(FACT(P > 2), begins_with(S_at(P), "to be ")) && WHEN(G_at(P - 2) > 0)) {
         DO(G(P - 2) = 0);
         DO(set_M(P - 2, "  "));
         DO(S(P) = stage::replace_whole_words(S(P), "to be ", ""));
@@ -79,7 +77,7 @@ Flow Stage_12::Possession_Articles_Held_Verbs() {
         E.Held_Verb = stage::replace_whole_words(E.Held_Verb, "be ", "");
         return finish("88");
     }
-    if (GIVEN(!E.Held_Verb.empty()) && WHEN(all(in_list(S_at(P), " do does did "), !E.Held_Verb.empty())))
+    if (WHEN_ALL(in_list(S_at(P), " do does did "), FACT(!E.Held_Verb.empty())))
         return finish("88");
     // Rule 183: the held verb after a noun.
     if (all(right("01"), E.Word_Class > 2, !E.Held_Verb.empty())) {
@@ -99,12 +97,10 @@ Flow Stage_12::Possession_Articles_Held_Verbs() {
         WHEN(all(in_list(S_at(P - 2), E.Number_Words), T_at(i - 2) == E.Previous_Headword)))
         DO(set_M(P - 2, "Nu"));
     // Rule 187: a number word.
-    if (GIVEN(pending.empty() && E.Word_Class == 5) &&
-        WHEN(all(in_list(S_at(P), E.Number_Words), pending.empty(), E.Word_Class == 5)))
+    if (WHEN_ALL(in_list(S_at(P), E.Number_Words), FACT(pending.empty()), FACT(E.Word_Class == 5)))
         DO(set_M(P, "Nu"));
     // Rule 188: a Finnish allative ending left on the word.
-    if (GIVEN(E.Word_Class < 3 && pending == "to") &&
-        WHEN(all(E.Word_Class < 3, pending == "to", ends_with(S_at(P), "lle"))))
+    if (WHEN_ALL(FACT(E.Word_Class < 3), FACT(pending == "to"), ends_with(S_at(P), "lle")))
         DO(S(P) = Left(S(P), Len(S(P)) - 3));
     // Rule 189: "oleviin".
     if (all(P > 2, pending == "to") && WHEN(T_at(i - 2) == "oleviin")) E.Previous_Pending_Word.clear();
@@ -114,7 +110,7 @@ Flow Stage_12::Possession_Articles_Held_Verbs() {
         if (join()) return finish();
     }
     // Rule 191: an agent participle at the end of a clause.
-    if (GIVEN(right("01") && T_at(i + 1) != " ") && WHEN(all(right("01"), ends_with(S_at(P), " by"), T_at(i + 1) != " "))) {
+    if (WHEN_ALL(FACT(right("01")), ends_with(S_at(P), " by"), FACT(T_at(i + 1) != " "))) {
         if (E.Verb_Form_Code > 0) Make_English_Verb_Form(E);
         Text moved;
         bool read = false;
@@ -122,16 +118,14 @@ Flow Stage_12::Possession_Articles_Held_Verbs() {
         if (read && move_to(2, moved)) return finish();
     }
     // Rule 192: a number before a genitive noun.
-    if (GIVEN(right("05") && E.Word_Class < 3 && G_at(P) > 0 && E.Plural_Flag == 0) &&
-        WHEN(all(right("05"), E.Word_Class < 3, G_at(P) > 0, E.Plural_Flag == 0)) &&
+    if (WHEN_ALL(FACT(right("05")), FACT(E.Word_Class < 3), FACT(G_at(P) > 0), FACT(E.Plural_Flag == 0)) &&
         WHEN(all(in_list(S_at(P - 2), E.Number_Words), T_at(i - 2) == E.Previous_Headword))) {
         DO(set_M(P - 2, "Nu"));
         DO(set_M(P, "g1"));
         return finish("01");
     }
     // Rule 193: a perfect participle ending in " by".
-    if (GIVEN(E.Word_Class == 3 && E.Verb_Form_Code == 2) &&
-        WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, ends_with(S_at(P), " by")))) {
+    if (WHEN_ALL(FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code == 2), ends_with(S_at(P), " by"))) {
         Make_English_Verb_Form(E);
         DO(set_M(P, "pp"));
         return finish("03");
@@ -148,18 +142,17 @@ Flow Stage_12::Possession_Articles_Held_Verbs() {
         }
     }
     // Rule 195: "tilaa" as "space".
-    if (GIVEN(T_at(i) == "tilaa") && WHEN(all(T_at(i) == "tilaa", !ends_with(T_in(i + 2), "n")))) {
+    if (WHEN_ALL(FACT(T_at(i) == "tilaa"), !ends_with(T_in(i + 2), "n"))) {
         DO(S(P) = "space");
         E.Word_Class = 2;
         E.Plural_Flag = 0;
     }
     // Rule 196.
-    if (GIVEN(E.Word_Class != 3) && WHEN(all(E.Word_Class != 3, contains(S_at(P), " person "))))
+    if (WHEN_ALL(FACT(E.Word_Class != 3), contains(S_at(P), " person ")))
         DO(S(P) = stage::replace_whole_words(S(P), " person ", " "));
     // Rule 197: a word that carries its own preposition, before punctuation.
-    if (GIVEN(E.Previous_Word_Class > 2 && E.Previous_Word_Class != 5 && E.Word_Class == 9 && T_at(i + 1) != " ") &&
-        WHEN(all(E.Previous_Word_Class > 2, E.Previous_Word_Class != 5, E.Word_Class == 9, contains(S_at(P), " "),
-                 T_at(i + 1) != " ")) &&
+    if (WHEN_ALL(FACT(E.Previous_Word_Class > 2), FACT(E.Previous_Word_Class != 5), FACT(E.Word_Class == 9),
+                 contains(S_at(P), " "), FACT(T_at(i + 1) != " ")) &&
         WHEN(contains(E.Preposition_Columns, " " + LCase(Left_View(S_at(P), InStr(S_at(P), " ")))))) {
         if (WHEN(not_lower_first(T_at(i)))) {
             DO(const long b = InStr(S(P), " ");
@@ -170,7 +163,7 @@ Flow Stage_12::Possession_Articles_Held_Verbs() {
     // Rule 198: "does" before a plural word.
     if (all(P > 2, E.Plural_Flag > 0) && WHEN(Lower_Case_Is(S_at(1), "does"))) DO(S(1) = "do");
     // Rule 199: "for" a minister.
-    if (GIVEN(pending == "for") && WHEN(all(pending == "for", ends_with(T_at(i), "ksi"), ends_with(S_at(P), " minister"))))
+    if (WHEN_ALL(FACT(pending == "for"), ends_with(T_at(i), "ksi"), ends_with(S_at(P), " minister")))
         pending = "to be";
     // Rule 200: the possessive "her" (whole words: "visits " keeps its "its ").
     if (E.Possessor_Pronoun == "her") {
@@ -178,16 +171,15 @@ Flow Stage_12::Possession_Articles_Held_Verbs() {
         if (WHEN(begins_with(S_at(P), "his "))) DO(S(P) = Replace_Words(S(P), "his ", "her "));
     }
     // Rule 201: an article after "is not".
-    if (GIVEN(P > 4 && E.Word_Class == 1 && E.Plural_Flag == 0 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(P > 4, E.Word_Class == 1, E.Plural_Flag == 0, pending.empty(), G_at(P) == 0))) {
+    if (WHEN_ALL(FACT(P > 4), FACT(E.Word_Class == 1), FACT(E.Plural_Flag == 0), FACT(pending.empty()),
+                 FACT(G_at(P) == 0))) {
         DO(Article_For_Word(E, S(P), Chosen_Article));
-        if (GIVEN(S_at(P - 2) == "not") && WHEN(all(ends_with(S_at(P - 4), " is"), S_at(P - 2) == "not")))
+        if (WHEN_ALL(ends_with(S_at(P - 4), " is"), FACT(S_at(P - 2) == "not")))
             DO(S(P) = Chosen_Article + " " + S(P));
     }
     // Rule 202: an adessive possessor with "on", "ovat" or "oli".
-    if (GIVEN(T_at(i + 1) == " " && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(T_at(i + 1) == " ", E.Word_Class < 3, !pending.empty(), in_list(pending, " in on with "),
-                 in_list(Right_View(T_at(i), 3), " lla ll\xE4 ")))) {
+    if (WHEN_ALL(FACT(T_at(i + 1) == " "), FACT(E.Word_Class < 3), FACT(!pending.empty()),
+                 in_list(pending, " in on with "), in_list(Right_View(T_at(i), 3), " lla ll\xE4 "))) {
         Rule_Text.clear();
         const Text next(T_in(i + 2));
         if (next == "on") Rule_Text = "has";
@@ -219,28 +211,27 @@ Flow Stage_12::Possession_Articles_Held_Verbs() {
     if (all(right("01950301"), E.Word_Class < 3, !pending.empty()) && WHEN(M4(P - 4) == "ppg1"))
         DO(set_C(P - 4, "88"));
     // Rule 206: "was" after a lone noun.
-    if (GIVEN(C == "01") && WHEN(all(C == "01", begins_with(S_at(P), "was ")))) C = "88";
+    if (WHEN_ALL(FACT(C == "01"), begins_with(S_at(P), "was "))) C = "88";
     // Rule 207: a verb after "can be".
     if (all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 0, E.Plural_Flag == 0, pending.empty()) &&
         WHEN(S_at(P - 2) == "can be"))
         E.Verb_Form_Code = 2;
     // Rule 208: a genitive after a verb in -vat or -vät.
-    if (GIVEN(right("88") && G_at(P) > 0) && WHEN(all(right("88"), G_at(P) > 0)) &&
+    if (WHEN_ALL(FACT(right("88")), FACT(G_at(P) > 0)) &&
         WHEN(in_list(Right_View(T_at(i - 2), 3), " vat v\xE4t "))) {
         DO(set_C(P - 2, "88"));
         E.Previous_Word_Class = 88;
     }
     // Rule 209: a name written in two capitalised words, joined; the name
     // goes on as the current word.
-    if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), not_lower_first(T_at(i)))) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(!pending.empty()), not_lower_first(T_at(i))) &&
         WHEN(all(not_lower_first(S_at(P - 2)), S_at(P - 2) == T_at(i - 2)))) {
         Finish_Word_Case(E);
         if (join()) cut();
     }
     // Rule 210: a genitive after a prepositional noun.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G_at(P) > 0 && !E.Previous_Pending_Word.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, G_at(P) > 0, !E.Previous_Pending_Word.empty()))) {
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(G_at(P) > 0),
+                 FACT(!E.Previous_Pending_Word.empty()))) {
         Finish_Word_Case(E);
         code("01");
         DO(set_C(P - 2, "88"));
@@ -248,7 +239,7 @@ Flow Stage_12::Possession_Articles_Held_Verbs() {
         return finish();
     }
     // Rule 211: a genitive after a genitive.
-    if (GIVEN(right("8801") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("8801"), E.Word_Class < 3, G_at(P) > 0)) &&
+    if (WHEN_ALL(FACT(right("8801")), FACT(E.Word_Class < 3), FACT(G_at(P) > 0)) &&
         WHEN(G_at(P - 2) > 0)) {
         Finish_Word_Case(E);
         if (join()) {
@@ -257,14 +248,14 @@ Flow Stage_12::Possession_Articles_Held_Verbs() {
         }
     }
     // Rule 212: a genitive after an adjective.
-    if (GIVEN(right("05") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("05"), E.Word_Class < 3, G_at(P) > 0)) &&
+    if (WHEN_ALL(FACT(right("05")), FACT(E.Word_Class < 3), FACT(G_at(P) > 0)) &&
         WHEN(all(M(P - 2) == "  ", G_at(P - 2) == 0))) {
         Finish_Word_Case(E);
         DO(set_M(P, "g1"));
         return finish("01");
     }
     // Rule 213: "to be" after a past participle.
-    if (GIVEN(right("03")) && WHEN(all(right("03"), begins_with(S_at(P), "to be "))) && WHEN(M(P - 2) == "pp"))
+    if (WHEN_ALL(FACT(right("03")), begins_with(S_at(P), "to be ")) && WHEN(M(P - 2) == "pp"))
         return finish("88");
     // Rule 214: a postposition after a genitive.
     if (all(right("01"), E.Word_Class == 81) && WHEN(G_at(P - 2) > 0)) {

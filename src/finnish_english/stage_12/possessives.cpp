@@ -44,8 +44,7 @@ Flow Stage_12::Possessives_Postpositions_Agreement() {
     // Rule 3: the word before a postposition.
     if (all(right("88"), E.Word_Class == 81)) DO(set_C(P - 2, "01"));
     // Rules 4 and 5.
-    if (GIVEN(S_at(P) == "towards" && E.Previous_Pending_Word == "from") &&
-        WHEN(all(S_at(P) == "towards", E.Previous_Pending_Word == "from")))
+    if (WHEN_ALL(FACT(S_at(P) == "towards"), FACT(E.Previous_Pending_Word == "from")))
         return finish("88");
     if (WHEN(S_at(P) == "is not worth")) return finish("88");
     // Rule 6: a genitive after a verb joined with the noun after it.
@@ -62,24 +61,24 @@ Flow Stage_12::Possessives_Postpositions_Agreement() {
         }
     }
     // Rule 7: a title opening a sentence.
-    if (GIVEN(P == 1 && pending.empty() && G_at(P) == 0 && T_at(i + 1) == " ") &&
-        WHEN(all(P == 1, pending.empty(), G_at(P) == 0, T_at(i + 1) == " ", in_list(S_at(P), E.Title_Words))))
+    if (WHEN_ALL(FACT(P == 1), FACT(pending.empty()), FACT(G_at(P) == 0), FACT(T_at(i + 1) == " "),
+                 in_list(S_at(P), E.Title_Words)))
         Join_Name_Phrase(E);
     // Rule 8: a genitive freed of "to be ".
-    if (GIVEN(right("0301") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("0301"), E.Word_Class < 3, G_at(P) > 0)) &&
+    if (WHEN_ALL(FACT(right("0301")), FACT(E.Word_Class < 3), FACT(G_at(P) > 0)) &&
         WHEN(all(begins_with(S_at(P - 2), "to be "), ends_with(T_at(i - 2), "n")))) {
         DO(S(P - 2) = stage::replace_whole_words(S(P - 2), "to be ", ""));
         DO(G(P - 2) = 1);
     }
     // Rule 9: a genitive after "to have".
-    if (GIVEN(right("03") && E.Word_Class < 3 && G_at(P) > 0) && WHEN(all(right("03"), E.Word_Class < 3, G_at(P) > 0)) &&
+    if (WHEN_ALL(FACT(right("03")), FACT(E.Word_Class < 3), FACT(G_at(P) > 0)) &&
         WHEN(begins_with(S_at(P - 2), "to have "))) {
         DO(set_M(P, "g1"));
         Finish_Word_Case(E);
         return finish("01");
     }
     // Rule 10: an untranslated word before a capitalised word (or the end).
-    if (GIVEN(E.Word_Class < 3 && T_at(i + 1) == " ") && WHEN(all(E.Word_Class < 3, S_at(P) == T_at(i), T_at(i + 1) == " ")) &&
+    if (WHEN_ALL(FACT(E.Word_Class < 3), S_at(P) == T_at(i), FACT(T_at(i + 1) == " ")) &&
         WHEN(not_lower_first(T_in(i + 2))))
         Join_Name_Phrase(E);
     // Rule 11: "päällä" after a genitive, in front of it (never before the
@@ -96,7 +95,7 @@ Flow Stage_12::Possessives_Postpositions_Agreement() {
         }
     }
     // Rule 12: a verb in its dictionary form after "joka" or "jotka".
-    if (GIVEN(P > 2 && E.Word_Class == 3) && WHEN(all(P > 2, E.Word_Class == 3, T_at(i) == E.Headword))) {
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Word_Class == 3), T_at(i) == E.Headword)) {
         if (WHEN(Lower_Case_Is(T_at(i - 2), "joka"))) {
             E.Plural_Flag = 1;
             Make_English_Plural(E);
@@ -105,15 +104,13 @@ Flow Stage_12::Possessives_Postpositions_Agreement() {
         if (WHEN(Lower_Case_Is(T_at(i - 2), "jotka"))) return finish("03");
     }
     // Rules 13 and 14.
-    if (GIVEN(S_at(P) == "and" && !E.Previous_Pending_Word.empty()) &&
-        WHEN(all(S_at(P) == "and", !E.Previous_Pending_Word.empty())))
+    if (WHEN_ALL(FACT(S_at(P) == "and"), FACT(!E.Previous_Pending_Word.empty())))
         return finish("88");
     if (WHEN(S_at(P) == "and does not believe")) return finish("03");
     // Rule 15.
     if (all(E.Previous_Plural_Flag == 0, pending == "were")) pending = "was";
     // Rule 16: a verb after a slot carrying its preposition.
-    if (GIVEN(P > 2 && E.Word_Class == 3 && E.Previous_Plural_Flag == 0) &&
-        WHEN(all(P > 2, E.Word_Class == 3, T_at(i) == E.Headword, E.Previous_Plural_Flag == 0)) &&
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Word_Class == 3), T_at(i) == E.Headword, FACT(E.Previous_Plural_Flag == 0)) &&
         WHEN(M(P - 2) == "pr")) {
         E.Plural_Flag = 1;
         Make_English_Plural(E);
@@ -136,9 +133,9 @@ Flow Stage_12::Possessives_Postpositions_Agreement() {
     if (WHEN(contains(LCase(S_at(P)), Man_Name))) E.Possessor_Pronoun = "his";
     // Rule 20: "then" before a date becomes "since".
     if (all(right("09"), E.Word_Class < 3, pending.empty())) {
-        if (GIVEN(S_at(P - 2) == "then") && WHEN(all(S_at(P - 2) == "then", stage::in_list_lower(S_at(P), E.Month_And_Day_Names))))
+        if (WHEN_ALL(FACT(S_at(P - 2) == "then"), stage::in_list_lower(S_at(P), E.Month_And_Day_Names)))
             DO(S(P - 2) = "since");
-        if (GIVEN(S_at(P - 2) == "then") && WHEN(all(S_at(P - 2) == "then", Lower_Case_Is(S_at(P), "year"))))
+        if (WHEN_ALL(FACT(S_at(P - 2) == "then"), Lower_Case_Is(S_at(P), "year")))
             DO(S(P - 2) = "since");
         if (WHEN(all(InStr("0123456789", shared::first_char(S_at(P))) > 0, ends_with(S_at(P), "s"),
                      S_at(P - 2) == "then")))
@@ -150,8 +147,7 @@ Flow Stage_12::Possessives_Postpositions_Agreement() {
         return finish("03");
     }
     // Rule 22: a perfect participle ending in " by" as a modifier.
-    if (GIVEN(E.Word_Class == 3 && E.Verb_Form_Code == 2 && G_at(P) > 0) &&
-        WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, ends_with(S_at(P), " by"), G_at(P) > 0))) {
+    if (WHEN_ALL(FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code == 2), ends_with(S_at(P), " by"), FACT(G_at(P) > 0))) {
         Make_English_Verb_Form(E);
         E.Word_Class = 5;
         DO(set_M(P, "g1"));
@@ -168,8 +164,7 @@ Flow Stage_12::Possessives_Postpositions_Agreement() {
         return finish("03");
     }
     // Rule 25: a possessive after a phrase ending in " by".
-    if (GIVEN(right("0301") && E.Word_Class == 5 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(right("0301"), E.Word_Class == 5, pending.empty(), G_at(P) == 0)) &&
+    if (WHEN_ALL(FACT(right("0301")), FACT(E.Word_Class == 5), FACT(pending.empty()), FACT(G_at(P) == 0)) &&
         WHEN(all(ends_with(S_at(P - 4), " by"), G_at(P - 2) > 0))) {
         Rule_Text = E.Previous_Plural_Flag > 0 ? "'" : "'s";
         Text joined;
@@ -192,18 +187,16 @@ Flow Stage_12::Possessives_Postpositions_Agreement() {
         if (WHEN(begins_with(S_at(P), "his "))) DO(S(P) = Replace_Words(S(P), "his ", "their "));
     }
     // Rule 28: a perfect after a negated auxiliary.
-    if (GIVEN(P > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 2 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(P > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), G_at(P) == 0))) {
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code == 2), FACT(pending.empty()),
+                 FACT(G_at(P) == 0))) {
         for (const Perfect_Negation& n : Perfect_Negations)
             if (WHEN(Lower_Case_Is(S_at(P - 2), n.slot))) DO(S(P - 2) = n.becomes);
     }
     // Rule 29: a modifier while a verb is held.
-    if (GIVEN(E.Word_Class == 5 && !E.Held_Verb.empty() && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(E.Word_Class == 5, !E.Held_Verb.empty(), pending.empty(), G_at(P) == 0)))
+    if (WHEN_ALL(FACT(E.Word_Class == 5), FACT(!E.Held_Verb.empty()), FACT(pending.empty()), FACT(G_at(P) == 0)))
         return finish("05");
     // Rules 30 to 34: single words.
-    if (GIVEN(S_at(P) == "i meet" && T_at(i) == "tapaan" && E.Previous_Pending_Word == "to") &&
-        WHEN(all(S_at(P) == "i meet", T_at(i) == "tapaan", E.Previous_Pending_Word == "to"))) {
+    if (WHEN_ALL(FACT(S_at(P) == "i meet"), FACT(T_at(i) == "tapaan"), FACT(E.Previous_Pending_Word == "to"))) {
         DO(S(P) = "way");
         E.Word_Class = 1;
         pending = "way";
@@ -221,8 +214,7 @@ Flow Stage_12::Possessives_Postpositions_Agreement() {
     }
     if (WHEN(in_list(S_at(P), " is are "))) E.Word_Class = 95;
     // Rule 35: "create" as the postposition "place of".
-    if (GIVEN(right("01") && !E.Previous_Pending_Word.empty() && S_at(P) == "create") &&
-        WHEN(all(right("01"), !E.Previous_Pending_Word.empty(), S_at(P) == "create"))) {
+    if (WHEN_ALL(FACT(right("01")), FACT(!E.Previous_Pending_Word.empty()), FACT(S_at(P) == "create"))) {
         E.Word_Class = 81;
         DO(S(P) = "place of");
     }
@@ -254,14 +246,13 @@ Flow Stage_12::Possessives_Postpositions_Agreement() {
         WHEN(ends_with(T_at(i - 2), "n")))
         DO(set_C(P - 2, "88"));
     // Rule 40: a coordinated adessive keeps "with".
-    if (GIVEN(P > 2 && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(P > 2, E.Word_Class < 3, !pending.empty(), in_list(pending, " in on with "),
-                 in_list(Right_View(T_at(i), 3), " lla ll\xE4 "))) &&
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Word_Class < 3), FACT(!pending.empty()), in_list(pending, " in on with "),
+                 in_list(Right_View(T_at(i), 3), " lla ll\xE4 ")) &&
         WHEN(Lower_Case_Is(Left_View(S_at(P - 2), 5), "with ")))
         pending = "with";
     // Rule 41: two genitives joined.
-    if (GIVEN(right("01") && !right("0301") && E.Word_Class < 3 && G_at(P) > 0) &&
-        WHEN(all(right("01"), !right("0301"), E.Word_Class < 3, G_at(P) > 0)) && WHEN(M(P - 2) == "g1")) {
+    if (WHEN_ALL(FACT(right("01")), FACT(!right("0301")), FACT(E.Word_Class < 3),
+                 FACT(G_at(P) > 0)) && WHEN(M(P - 2) == "g1")) {
         if (join()) {
             Finish_Word_Case(E);
             return finish();
@@ -273,8 +264,8 @@ Flow Stage_12::Possessives_Postpositions_Agreement() {
         E.Previous_Pending_Word = "to";
     }
     // Rule 43: a place phrase moved behind its noun.
-    if (GIVEN(right("0105") && E.Word_Class < 3 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(right("0105"), E.Word_Class < 3, pending.empty(), G_at(P) == 0)) && WHEN(M4(P - 4) == "pr  ")) {
+    if (WHEN_ALL(FACT(right("0105")), FACT(E.Word_Class < 3), FACT(pending.empty()),
+                 FACT(G_at(P) == 0)) && WHEN(M4(P - 4) == "pr  ")) {
         Finish_Word_Case(E);
         Text moved;
         bool read = false;
@@ -301,33 +292,31 @@ Flow Stage_12::Possessives_Postpositions_Agreement() {
         }
     }
     // Rule 45: a genitive after a verb.
-    if (GIVEN(G_at(P) > 0 && right("03")) && WHEN(all(G_at(P) > 0, right("03")))) {
+    if (WHEN_ALL(FACT(G_at(P) > 0), FACT(right("03")))) {
         DO(set_M(P, "gg"));
         DO(G(P) = 1);
     }
     // Rule 46.
-    if (GIVEN(P > 2 && E.Word_Class == 3 && S_at(P) == "hurt") && WHEN(all(P > 2, E.Word_Class == 3, S_at(P) == "hurt")) &&
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Word_Class == 3), FACT(S_at(P) == "hurt")) &&
         WHEN(contains(S_at(P - 2), "plane")))
         DO(S(P) = "infringe");
     // Rule 47: a capitalised noun after a verb.
-    if (GIVEN(right("03") && E.Word_Class < 3 && G_at(P) == 0 && pending.empty()) &&
-        WHEN(all(right("03"), E.Word_Class < 3, not_lower_first(T_at(i)), G_at(P) == 0, pending.empty()))) {
+    if (WHEN_ALL(FACT(right("03")), FACT(E.Word_Class < 3), not_lower_first(T_at(i)), FACT(G_at(P) == 0),
+                 FACT(pending.empty()))) {
         Finish_Word_Case(E);
         return finish("01");
     }
     // Rule 48: a number opening a sentence.
-    if (GIVEN(P == 1 && T_at(i + 1) != " ") && WHEN(all(P == 1, Val(S_at(P)) > 0, T_at(i + 1) != " "))) return finish("05");
+    if (WHEN_ALL(FACT(P == 1), Val(S_at(P)) > 0, FACT(T_at(i + 1) != " "))) return finish("05");
     // Rule 49: "lisää" as the verb "increase".
-    if (GIVEN(S_at(P) == "more" && T_at(i) == "lis\xE4\xE4" && P > 2 && E.Previous_Word_Class < 3 &&
-              E.Previous_Plural_Flag == 0) &&
-        WHEN(all(S_at(P) == "more", T_at(i) == "lis\xE4\xE4", P > 2, E.Previous_Word_Class < 3,
-                 E.Previous_Plural_Flag == 0))) {
+    if (WHEN_ALL(FACT(S_at(P) == "more"), FACT(T_at(i) == "lis\xE4\xE4"), FACT(P > 2), FACT(E.Previous_Word_Class < 3),
+                 FACT(E.Previous_Plural_Flag == 0))) {
         DO(S(P) = "increase");
         E.Word_Class = 3;
         E.Plural_Flag = 1;
     }
     // Rule 50: "on" as "is".
-    if (GIVEN(S_at(P) == "on" && T_at(i) == "on") && WHEN(all(S_at(P) == "on", T_at(i) == "on"))) {
+    if (WHEN_ALL(FACT(S_at(P) == "on"), FACT(T_at(i) == "on"))) {
         DO(S(P) = "is");
         E.Word_Class = 95;
     }

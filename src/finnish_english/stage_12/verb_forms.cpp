@@ -36,8 +36,7 @@ bool Being_Participle_Finished(Engine& E) {
 
 Flow Stage_12::Verb_Forms_Negations_Possessives() {
     // Rule 51: "middle" in a hyphenated coordination.
-    if (GIVEN(S_at(P) == "middle" && T_at(i + 1) == "- " && T_at(i + 2) == "ja") &&
-        WHEN(all(S_at(P) == "middle", T_at(i + 1) == "- ", T_at(i + 2) == "ja"))) {
+    if (WHEN_ALL(FACT(S_at(P) == "middle"), FACT(T_at(i + 1) == "- "), FACT(T_at(i + 2) == "ja"))) {
         DO(S(P) = "Central and");
         E.Word_Class = 5;
         DO(G(P) = 1);
@@ -45,29 +44,28 @@ Flow Stage_12::Verb_Forms_Negations_Possessives() {
         DO(set_M(P, "g1"));
     }
     // Rule 52: an abessive verb in the perfect.
-    if (GIVEN(E.Word_Class == 3 && E.Verb_Form_Code == 2) &&
-        WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, in_list(Right_View(T_at(i), 3), " tta tt\xE4 ")))) {
+    if (WHEN_ALL(FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code == 2),
+                 in_list(Right_View(T_at(i), 3), " tta tt\xE4 "))) {
         Make_English_Verb_Form(E);
         E.Verb_Form_Code = 0;
         E.Word_Class = 5;
     }
     // Rule 53: an infinitive after "ways".
-    if (GIVEN(P > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 0) &&
-        WHEN(all(P > 2, E.Word_Class == 3, T_at(i) == E.Headword, E.Verb_Form_Code == 0)) &&
+    if (WHEN_ALL(FACT(P > 2), FACT(E.Word_Class == 3), T_at(i) == E.Headword, FACT(E.Verb_Form_Code == 0)) &&
         WHEN(all(S_at(P - 1) == " ", Right_View(S_at(P - 2), 4) == "ways"))) {
         DO(S(P) = "to " + S(P));
         return finish("03");
     }
     // Rule 54: a translative after "to be" and a genitive. When the degree
     // rules finish the word themselves, it leaves the stage with them.
-    if (GIVEN(right("8801")) && WHEN(all(right("8801"), Left_View(S_at(P), 6) == "to be ", Right_View(T_at(i), 3) == "ksi")) &&
+    if (WHEN_ALL(FACT(right("8801")), Left_View(S_at(P), 6) == "to be ", Right_View(T_at(i), 3) == "ksi") &&
         WHEN(G_at(P - 2) > 0)) {
         Degree_Rules(E);
         if (Len(C) == P + 1) return finish();
     }
     // Rule 55: a sentence-initial "to be " with an -ing form.
-    if (GIVEN(P == 1) &&
-        WHEN(all(P == 1, Left_View(S_at(P), 6) == "to be ", Right_View(S_at(P), 3) == "ing", Right_View(T_in(i + 2), 1) == "n"))) {
+    if (WHEN_ALL(FACT(P == 1), Left_View(S_at(P), 6) == "to be ", Right_View(S_at(P), 3) == "ing",
+                 Right_View(T_in(i + 2), 1) == "n")) {
         DO(S(P) = stage::replace_whole_words(S(P), "to be ", ""));
         E.Word_Class = 5;
         DO(G(P) = 1);
@@ -78,25 +76,24 @@ Flow Stage_12::Verb_Forms_Negations_Possessives() {
         WHEN(contains(E.Preposition_Columns, " " + Left_View(S_at(P), Rule_Position))))
         E.Word_Class = 8;
     // Rule 57: "be responsible for" after a noun in its base form.
-    if (GIVEN(right("01") && S_at(P) == "be responsible for") && WHEN(all(right("01"), S_at(P) == "be responsible for")) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(S_at(P) == "be responsible for")) &&
         WHEN(E.Previous_Headword == LCase(T_at(i - 2)))) {
         DO(S(P) = "responds");
         E.Word_Class = 8;
     }
     // Rule 58: a negated function word after a verb: "not" in a slot of its own.
-    if (GIVEN(right("03") && E.Word_Class == 8) &&
-        WHEN(all(right("03"), Right_View(S_at(P), 4) == " not", E.Word_Class == 8)) && WHEN(S_at(P - 1) != " ")) {
+    if (WHEN_ALL(FACT(right("03")), Right_View(S_at(P), 4) == " not",
+                 FACT(E.Word_Class == 8)) && WHEN(S_at(P - 1) != " ")) {
         bool moved = false;
         DO(S(P) = word_forms::Replace_Words(S(P), " not", ""); S(P + 1) = " "; S(P + 2) = "not "; P += 2; moved = true);
         if (moved) return finish("8878");
     }
     // Rule 59: "near" after a placed preposition.
-    if (GIVEN(right("01") && S_at(P) == "near" && E.Word_Class == 81) &&
-        WHEN(all(right("01"), S_at(P) == "near", E.Word_Class == 81)) && WHEN(M(P - 2) == "pr"))
+    if (WHEN_ALL(FACT(right("01")), FACT(S_at(P) == "near"), FACT(E.Word_Class == 81)) && WHEN(M(P - 2) == "pr"))
         return finish("88");
     // Rule 60: two verbs joined by "ja".
-    if (GIVEN(right("01") && E.Word_Class == 3 && T_at(i + 2) == "ja") &&
-        WHEN(all(i + 4 <= E.Source_Count, right("01"), E.Word_Class == 3, T_at(i) == E.Headword, T_at(i + 2) == "ja")) &&
+    if (WHEN_ALL(i + 4 <= E.Source_Count, FACT(right("01")), FACT(E.Word_Class == 3), T_at(i) == E.Headword,
+                 FACT(T_at(i + 2) == "ja")) &&
         WHEN(all(M(P - 2) == "  ", E.Previous_Plural_Flag == 0))) {
         E.Plural_Flag = 1;
         Make_English_Plural(E);
@@ -115,13 +112,12 @@ Flow Stage_12::Verb_Forms_Negations_Possessives() {
         return finish("03");
     }
     // Rule 61: a number word after a number word.
-    if (GIVEN(right("05") && G_at(P) > 0) && WHEN(all(right("05"), in_list(S_at(P), E.Number_Words), G_at(P) > 0)) &&
+    if (WHEN_ALL(FACT(right("05")), in_list(S_at(P), E.Number_Words), FACT(G_at(P) > 0)) &&
         WHEN(all(M(P - 2) == "g1", in_list(S_at(P - 2), E.Number_Words)))) {
         if (join()) return finish();
     }
     // Rule 62: a perfect participle with "by".
-    if (GIVEN(E.Word_Class == 3 && E.Verb_Form_Code == 2) &&
-        WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, Right_View(S_at(P), 3) == " by"))) {
+    if (WHEN_ALL(FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code == 2), Right_View(S_at(P), 3) == " by")) {
         DO(S(P) = Left(S(P), Len(S(P)) - 3));
         Make_English_Verb_Form(E);
         DO(S(P) = S(P) + " by");
@@ -130,12 +126,11 @@ Flow Stage_12::Verb_Forms_Negations_Possessives() {
         return finish();
     }
     // Rule 63: "would" with a held verb.
-    if (GIVEN(S_at(P) == "would" && pending.empty() && !E.Held_Verb.empty()) &&
-        WHEN(all(S_at(P) == "would", pending.empty(), !E.Held_Verb.empty())))
+    if (WHEN_ALL(FACT(S_at(P) == "would"), FACT(pending.empty()), FACT(!E.Held_Verb.empty())))
         return finish("03");
     // Rule 64: a noun after a capitalised genitive.
-    if (GIVEN(P > 3 && right("01") && E.Word_Class < 3 && G_at(P) == 0 && pending.empty()) &&
-        WHEN(all(P > 3, right("01"), E.Word_Class < 3, G_at(P) == 0, pending.empty(), not_upper_first(T_at(i)))) &&
+    if (WHEN_ALL(FACT(P > 3), FACT(right("01")), FACT(E.Word_Class < 3), FACT(G_at(P) == 0), FACT(pending.empty()),
+                 not_upper_first(T_at(i))) &&
         WHEN(all(M(P - 2) == "g1", not_lower_first(S_at(P - 2))))) {
         Finish_Word_Case(E);
         if (join()) {
@@ -146,7 +141,7 @@ Flow Stage_12::Verb_Forms_Negations_Possessives() {
         }
     }
     // Rule 65: "from nearby" after a genitive.
-    if (GIVEN(right("01") && S_at(P) == "from nearby") && WHEN(all(right("01"), S_at(P) == "from nearby")) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(S_at(P) == "from nearby")) &&
         WHEN(M(P - 2) == "g1")) {
         Text moved;
         bool read = false;
@@ -159,16 +154,16 @@ Flow Stage_12::Verb_Forms_Negations_Possessives() {
         }
     }
     // Rule 66: an adjective after a numeral.
-    if (GIVEN(right("05") && E.Word_Class == 5 && pending.empty() && G_at(P) == 0) &&
-        WHEN(all(right("05"), E.Word_Class == 5, pending.empty(), G_at(P) == 0)) && WHEN(M(P - 2) == "Nu")) {
+    if (WHEN_ALL(FACT(right("05")), FACT(E.Word_Class == 5), FACT(pending.empty()),
+                 FACT(G_at(P) == 0)) && WHEN(M(P - 2) == "Nu")) {
         if (join()) return finish();
     }
     // Rule 67: a "to be " phrase after a genitive noun.
-    if (GIVEN(right("01")) && WHEN(all(right("01"), Left_View(S_at(P), 6) == "to be ")) && WHEN(M(P - 2) == "g1"))
+    if (WHEN_ALL(FACT(right("01")), Left_View(S_at(P), 6) == "to be ") && WHEN(M(P - 2) == "g1"))
         return finish("88");
     // Rule 68: a sentence-final "is" after a noun.
-    if (GIVEN(right("01") && S_at(P) == "is" && !E.Previous_Pending_Word.empty()) &&
-        WHEN(all(right("01"), S_at(P) == "is", i + 2 >= E.Source_Count, !E.Previous_Pending_Word.empty()))) {
+    if (WHEN_ALL(FACT(right("01")), FACT(S_at(P) == "is"), i + 2 >= E.Source_Count,
+                 FACT(!E.Previous_Pending_Word.empty()))) {
         Text moved;
         bool read = false;
         DO(moved = "there is " + S(P - 2); read = true);
@@ -185,8 +180,7 @@ Flow Stage_12::Verb_Forms_Negations_Possessives() {
         }
     }
     // Rule 70: a past participle as a genitive attribute.
-    if (GIVEN(E.Word_Class == 3 && E.Verb_Form_Code == 3 && G_at(P) > 0) &&
-        WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 3, G_at(P) > 0))) {
+    if (WHEN_ALL(FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code == 3), FACT(G_at(P) > 0))) {
         Make_English_Verb_Form(E);
         E.Word_Class = 5;
         E.Verb_Form_Code = 0;
@@ -202,12 +196,12 @@ Flow Stage_12::Verb_Forms_Negations_Possessives() {
         if (WHEN(all(E.Possessor_Pronoun == r.possessor, contains(S_at(P), "itself"))))
             DO(S(P) = stage::replace_whole_words(S(P), "itself", r.reflexive));
     // Rule 73.
-    if (GIVEN(S_at(P) == "orher" && G_at(P) > 0) && WHEN(all(S_at(P) == "orher", G_at(P) > 0))) {
+    if (WHEN_ALL(FACT(S_at(P) == "orher"), FACT(G_at(P) > 0))) {
         E.Word_Class = 5;
         DO(G(P) = 1);
     }
     // Rule 74: the name particle "von" before " der ".
-    if (GIVEN(S_at(P) == "von") && WHEN(all(S_at(P) == "von", contains(T_at(i), " der ")))) DO(S(P) = T(i));
+    if (WHEN_ALL(FACT(S_at(P) == "von"), contains(T_at(i), " der "))) DO(S(P) = T(i));
     // Rule 75: a past participle with a pending word or in the plural.
     if (all(E.Word_Class == 3, E.Verb_Form_Code == 3, !pending.empty())) {
         Make_English_Verb_Form(E);
@@ -221,9 +215,8 @@ Flow Stage_12::Verb_Forms_Negations_Possessives() {
     }
     // Rule 76: a held question verb after a single-word function word.
     for (const long function_class : {8L, 9L})
-        if (GIVEN(pending.empty() && !E.Held_Question_Verb.empty()) &&
-            WHEN(all(E.Word_Class == function_class, pending.empty(), !contains(S_at(P), " "),
-                     !E.Held_Question_Verb.empty()))) {
+        if (WHEN_ALL(E.Word_Class == function_class, FACT(pending.empty()), !contains(S_at(P), " "),
+                     FACT(!E.Held_Question_Verb.empty()))) {
             DO(S(P) = S(P) + " " + E.Held_Question_Verb);
             E.Held_Verb.clear();
             E.Held_Question_Verb.clear();
@@ -231,24 +224,24 @@ Flow Stage_12::Verb_Forms_Negations_Possessives() {
     // Rule 77: a personal pronoun.
     if (WHEN(in_list(S_at(P), " i you we they he she it "))) E.Word_Class = 29;
     // Rule 78: "edelleen" after a verb.
-    if (GIVEN(right("03") && T_at(i) == "edelleen" && S_at(P) == "still") &&
-        WHEN(all(right("03"), T_at(i) == "edelleen", S_at(P) == "still")) && WHEN(T_at(i - 2) == E.Previous_Headword)) {
+    if (WHEN_ALL(FACT(right("03")), FACT(T_at(i) == "edelleen"),
+                 FACT(S_at(P) == "still")) && WHEN(T_at(i - 2) == E.Previous_Headword)) {
         Text moved;
         bool read = false;
         DO(moved = "still " + S(P - 2); read = true);
         if (read && move_to(2, moved)) return finish();
     }
     // Rule 79: a capitalised noun after a number (or an empty slot).
-    if (GIVEN(right("01")) && WHEN(all(Val(S_at(P)) == 0, right("01"), not_lower_first(T_at(i)))) &&
+    if (WHEN_ALL(Val(S_at(P)) == 0, FACT(right("01")), not_lower_first(T_at(i))) &&
         WHEN(any(S_at(P - 2).empty(), InStr("0123456789", shared::first_char(S_at(P - 2))) > 0)))
         DO(set_C(P - 2, "88"));
     // Rule 80: a plural genitive noun after a counted phrase.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G_at(P) > 0 && E.Previous_Plural_Flag > 0 && E.Previous_Word_Class < 3) &&
-        WHEN(all(right("01"), E.Word_Class < 3, G_at(P) > 0, E.Previous_Plural_Flag > 0, E.Previous_Word_Class < 3)) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(G_at(P) > 0), FACT(E.Previous_Plural_Flag > 0),
+                 FACT(E.Previous_Word_Class < 3)) &&
         WHEN(all(contains(S_at(P - 2), " "), M(P - 2) == "Nu")))
         DO(set_M(P - 2, "  "));
     // Rule 81: a genitive phrase after a verb.
-    if (GIVEN(right("03") && G_at(P) > 0) && WHEN(all(right("03"), G_at(P) > 0, contains(S_at(P), " ")))) {
+    if (WHEN_ALL(FACT(right("03")), FACT(G_at(P) > 0), contains(S_at(P), " "))) {
         DO(set_C(P - 2, "88"));
         code("01");
         DO(set_M(P - 2, "g1"));
@@ -263,8 +256,8 @@ Flow Stage_12::Verb_Forms_Negations_Possessives() {
         DO(set_C(P - 2, "88"));
     }
     // Rule 83: a genitive noun after a form of "to be".
-    if (GIVEN(right("03") && E.Word_Class < 3 && G_at(P) > 0) &&
-        WHEN(all(right("03"), E.Word_Class < 3, G_at(P) > 0, in_list(E.Previous_Pending_Word, " is are was were ")))) {
+    if (WHEN_ALL(FACT(right("03")), FACT(E.Word_Class < 3), FACT(G_at(P) > 0),
+                 in_list(E.Previous_Pending_Word, " is are was were "))) {
         Finish_Word_Case(E);
         DO(set_M(P, "g1"));
         return finish("01");
@@ -272,8 +265,8 @@ Flow Stage_12::Verb_Forms_Negations_Possessives() {
     // Rule 84: the windows may handle their events here.
     E.Yield();
     // Rule 85: a passive participle with "by" as a genitive attribute.
-    if (GIVEN(right("01") && E.Word_Class == 3 && E.Verb_Form_Code == 2 && G_at(P) > 0) &&
-        WHEN(all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 2, Right_View(S_at(P), 3) == " by", G_at(P) > 0))) {
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code == 2),
+                 Right_View(S_at(P), 3) == " by", FACT(G_at(P) > 0))) {
         DO(S(P) = stage::replace_whole_words(S(P), " by", ""));
         Make_English_Verb_Form(E);
         E.Word_Class = 5;
@@ -293,12 +286,12 @@ Flow Stage_12::Verb_Forms_Negations_Possessives() {
         }
     }
     // Rule 87: "by " and an -ing form after a noun.
-    if (GIVEN(right("01") && !E.Previous_Pending_Word.empty()) &&
-        WHEN(all(right("01"), Left_View(S_at(P), 3) == "by ", Right_View(S_at(P), 3) == "ing", !E.Previous_Pending_Word.empty())))
+    if (WHEN_ALL(FACT(right("01")), Left_View(S_at(P), 3) == "by ", Right_View(S_at(P), 3) == "ing",
+                 FACT(!E.Previous_Pending_Word.empty())))
         return finish("88");
     // Rule 88: a clause-final head noun after a genitive.
-    if (GIVEN(right("01") && E.Word_Class < 3 && G_at(P) > 0 && !E.Previous_Pending_Word.empty() && T_at(i + 1) != " ") &&
-        WHEN(all(right("01"), E.Word_Class < 3, G_at(P) > 0, !E.Previous_Pending_Word.empty(), T_at(i + 1) != " "))) {
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(G_at(P) > 0), FACT(!E.Previous_Pending_Word.empty()),
+                 FACT(T_at(i + 1) != " "))) {
         Rule_Text = in_list(E.Previous_Pending_Word, E.Preposition_Columns) ? " " : " of ";
         Finish_Word_Case(E);
         Text moved;

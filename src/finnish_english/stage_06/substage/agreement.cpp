@@ -28,7 +28,7 @@ struct Name_Word {
 constexpr Name_Word Name_Words[] = {{"Tuuli", "wind"}, {"Lumi", "snow"}};
 
 // The texts of the current slot that the rules of each run below test it
-// for, each rule by a fact (GIVEN) or by a test that cannot fault where
+// for, each rule by a FACT or by a test that cannot fault where
 // calm() holds (Male_Surnames: each of its runs of words). Where calm()
 // holds and the slot is none of them no rule of the run acts, and so none
 // changes what the next one reads: the run is passed over as a whole.
@@ -85,28 +85,26 @@ struct Word_State {
 
 Flow Substage_6::Agreement_Possessors() {
     // Rules 1 and 2.
-    if (GIVEN(right("01") && E.Previous_Plural_Flag > 0) &&
-        WHEN(all(right("01"), Left_View(O_at(i), 3) == "is ", E.Previous_Plural_Flag > 0)))
+    if (WHEN_ALL(FACT(right("01")), Left_View(O_at(i), 3) == "is ", FACT(E.Previous_Plural_Flag > 0)))
         DO(O(i) = replace_at_word_starts(O(i), "is ", "are "));
-    if (GIVEN(right("95")) && WHEN(all(right("95"), Left_View(O_at(i), 3) == "is ")))
+    if (WHEN_ALL(FACT(right("95")), Left_View(O_at(i), 3) == "is "))
         DO(O(i) = replace_at_word_starts(O(i), "is ", ""));
     if (!calm() || Opening_Senses.May_Hold(O_at(i))) {
         // Rule 3.
-        if (GIVEN(O_at(i) == "drop" && E.Word_Class == 3 && E.Plural_Flag > 0 && pending.empty() && S_at(j + 1) == ", ") &&
-            WHEN(all(O_at(i) == "drop", E.Word_Class == 3, E.Plural_Flag > 0, pending.empty(), S_at(j + 1) == ", ")))
+        if (WHEN_ALL(FACT(O_at(i) == "drop"), FACT(E.Word_Class == 3), FACT(E.Plural_Flag > 0), FACT(pending.empty()),
+                     FACT(S_at(j + 1) == ", ")))
             DO(O(i) = "calculate");
         // Rule 4.
-        if (GIVEN(i == 1 && O_at(i) == "machine") && WHEN(all(i == 1, O_at(i) == "machine"))) DO(O(i) = "kone");
+        if (WHEN_ALL(FACT(i == 1), FACT(O_at(i) == "machine"))) DO(O(i) = "kone");
         // Rule 5.
-        if (GIVEN(E.Headword == "levi\xE4" && O_at(i) == "spreads") &&
-            WHEN(all(E.Headword == "levi\xE4", O_at(i) == "spreads"))) {
+        if (WHEN_ALL(FACT(E.Headword == "levi\xE4"), FACT(O_at(i) == "spreads"))) {
             DO(O(i) = "spread");
             E.Word_Class = 3;
         }
         // Rule 6.
-        if (GIVEN(O_at(i) == "lark") && WHEN(all(O_at(i) == "lark", Left_View(E.Current_Source_Token, 1) == "K"))) DO(O(i) = "kiuru");
+        if (WHEN_ALL(FACT(O_at(i) == "lark"), Left_View(E.Current_Source_Token, 1) == "K")) DO(O(i) = "kiuru");
         // Rule 7.
-        if (GIVEN(O_at(i) == "his") && WHEN(all(O_at(i) == "his", possessor == "her"))) DO(O(i) = "her");
+        if (WHEN_ALL(FACT(O_at(i) == "his"), possessor == "her")) DO(O(i) = "her");
         // Rule 8.
         if (WHEN(O_at(i) == "to close")) {
             E.Word_Class = 3;
@@ -131,40 +129,36 @@ Flow Substage_6::Agreement_Possessors() {
         // Rule 15.
         if (WHEN(in_list(O_at(i), Male_Surnames))) possessor = "his";
         // Rule 16.
-        if (GIVEN(O_at(i) == "bee") && WHEN(all(O_at(i) == "bee", Left_View(S_at(j), 1) == "M"))) DO(O(i) = "Mehil\xE4inen");
+        if (WHEN_ALL(FACT(O_at(i) == "bee"), Left_View(S_at(j), 1) == "M")) DO(O(i) = "Mehil\xE4inen");
     }
     // Rule 17.
     if (WHEN(all(possessor == "her", contains(O_at(i), " his ")))) DO(O(i) = stage::replace_whole_words(O(i), " his ", " her "));
     // Rule 18.
-    if (GIVEN(right("01") && E.Word_Class < 3) &&
-        WHEN(all(right("01"), E.Word_Class < 3, j + 1 == E.Hyphen_Separator_Token)))
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), j + 1 == E.Hyphen_Separator_Token))
         DO(set_C(i - 2, "88"));
 
     // Rules 19 to 25, from the second word on.
     if (i > 2) {
         // Rule 19.
-        if (GIVEN(E.Previous_Word_Class < 3 && E.Previous_Plural_Flag > 0 && M(i - 2) == "Nu") &&
-            WHEN(all(E.Previous_Word_Class < 3, E.Previous_Plural_Flag > 0, M(i - 2) == "Nu")))
+        if (WHEN_ALL(FACT(E.Previous_Word_Class < 3), FACT(E.Previous_Plural_Flag > 0), FACT(M(i - 2) == "Nu")))
             DO(set_M(i - 2, "  "));
         // Rule 20.
-        if (GIVEN(O_at(i - 2) == "still" && S_at(j - 2) == "yh\xE4" && E.Word_Class == 5 && pending.empty() && G_at(i) > 0) &&
-            WHEN(all(O_at(i - 2) == "still", S_at(j - 2) == "yh\xE4", E.Word_Class == 5, pending.empty(), G_at(i) > 0)))
+        if (WHEN_ALL(FACT(O_at(i - 2) == "still"), FACT(S_at(j - 2) == "yh\xE4"), FACT(E.Word_Class == 5),
+                     FACT(pending.empty()), FACT(G_at(i) > 0)))
             E.Word_Class = 8;
         // Rule 21.
         if (WHEN(all(contains(O_at(i), " his "), possessor == "their"))) DO(O(i) = stage::replace_whole_words(O(i), " his ", " their "));
         // Rule 22.
-        if (GIVEN(E.Word_Class == 3 && pending == "was") &&
-            WHEN(all(E.Word_Class == 3, pending == "was", contains(O_at(i - 2), " and ")))) {
+        if (WHEN_ALL(FACT(E.Word_Class == 3), FACT(pending == "was"), contains(O_at(i - 2), " and "))) {
             pending = "were";
             E.Previous_Plural_Flag = 1;
         }
         // Rule 23.
-        if (GIVEN(pending.empty() && E.Dictionary_Class != 9 && E.Word_Class < 3) &&
-            WHEN(all(pending.empty(), E.Dictionary_Class != 9, in_list(O_at(i - 2), " many few several "),
-                     E.Word_Class < 3)))
+        if (WHEN_ALL(FACT(pending.empty()), FACT(E.Dictionary_Class != 9), in_list(O_at(i - 2), " many few several "),
+                     FACT(E.Word_Class < 3)))
             E.Plural_Flag = 1;
         // Rule 24.
-        if (GIVEN(E.Word_Class < 3) && WHEN(all(Val(O_at(i - 2)) > 0, E.Word_Class < 3))) E.Plural_Flag = 1;
+        if (WHEN_ALL(Val(O_at(i - 2)) > 0, FACT(E.Word_Class < 3))) E.Plural_Flag = 1;
         // Rule 25.
         for (const std::string_view vowel : {std::string_view("a"), std::string_view("\xE4")}) {
             if (WHEN(all(Lower_Case_Is(S_at(j - 2), "sataa"), is_stem_and(S_at(j), E.Headword, vowel)))) {
@@ -179,12 +173,11 @@ Flow Substage_6::Agreement_Possessors() {
     if (WHEN(all(possessor == "their", Left_View(O_at(i), 4) == "his "))) DO(O(i) = replace_at_word_starts(O(i), "his ", "their "));
     if (WHEN(all(possessor == "their", Left_View(O_at(i), 4) == "her "))) DO(O(i) = replace_at_word_starts(O(i), "her ", "their "));
     // Rule 28.
-    if (GIVEN(O_at(i) == "work" && S_at(j) == "toimi") && WHEN(all(C_has("78"), O_at(i) == "work", S_at(j) == "toimi")))
+    if (WHEN_ALL(C_has("78"), FACT(O_at(i) == "work"), FACT(S_at(j) == "toimi")))
         E.Verb_Form_Code = 0;
     // Rule 29.
-    if (GIVEN(E.Word_Class == 3 && E.Verb_Form_Code == 2 && pending.empty()) &&
-        WHEN(all(E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), !contains(O_at(i), " "),
-                 in_list(Right_View(S_at(j), 3), " tta tt\xE4 ")))) {
+    if (WHEN_ALL(FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code == 2), FACT(pending.empty()), !contains(O_at(i), " "),
+                 in_list(Right_View(S_at(j), 3), " tta tt\xE4 "))) {
         E.Word_Class = 5;
         E.Verb_Form_Code = 0;
         Make_English_Verb_Form(E);
@@ -193,7 +186,7 @@ Flow Substage_6::Agreement_Possessors() {
         return finish();
     }
     // Rule 30.
-    if (GIVEN(right("05") && O_at(i) == "sq mts") && WHEN(all(right("05"), O_at(i) == "sq mts")) && WHEN(Val(O_at(i - 2)) > 0)) {
+    if (WHEN_ALL(FACT(right("05")), FACT(O_at(i) == "sq mts")) && WHEN(Val(O_at(i - 2)) > 0)) {
         Text merged;
         bool read = false;
         DO(merged = O(i - 2) + " sq mts"; read = true);
@@ -204,7 +197,7 @@ Flow Substage_6::Agreement_Possessors() {
         }
     }
     // Rule 31.
-    if (GIVEN(O_at(i) == "in the year") && WHEN(all(O_at(i) == "in the year", Val(T_in(j + 2)) > 0))) {
+    if (WHEN_ALL(FACT(O_at(i) == "in the year"), Val(T_in(j + 2)) > 0)) {
         DO(O(i) = O(i) + " " + S(j + 2));
         j += 2;
     }
@@ -213,8 +206,8 @@ Flow Substage_6::Agreement_Possessors() {
         bool flag = false;
         if (E.Word_Class > 2) flag = true;
         if (E.Word_Class < 3 && !pending.empty()) flag = true;
-        if (GIVEN(E.Word_Class < 3 && G_at(i) > 0) && WHEN(all(E.Word_Class < 3, G_at(i) > 0))) flag = true;
-        if (GIVEN(flag && right("018801")) && WHEN(all(flag, right("018801"))) &&
+        if (WHEN_ALL(FACT(E.Word_Class < 3), FACT(G_at(i) > 0))) flag = true;
+        if (WHEN_ALL(FACT(flag), FACT(right("018801"))) &&
             WHEN(all(O_at(i - 4) == "being", Mid(E.Word_Marks, i - 6, 6) == "pr    "))) {
             DO(O(i - 6) = O(i - 2) + " which is " + O(i - 6));
             DO(O(i - 1) = ", ");
@@ -227,39 +220,34 @@ Flow Substage_6::Agreement_Possessors() {
     if (WHEN(all(Right_View(O_at(i), 8) == " company", Right_View(S_at(j), 9) == "yritykset")))
         DO(O(i) = stage::replace_whole_words(O(i), " company", " attempt"));
     // Rule 34.
-    if (GIVEN(E.Previous_Plural_Flag > 0 && !right("03")) &&
-        WHEN(all(E.Previous_Plural_Flag > 0, !right("03"), Left_View(O_at(i), 3) == "is ")))
+    if (WHEN_ALL(FACT(E.Previous_Plural_Flag > 0), FACT(!right("03")), Left_View(O_at(i), 3) == "is "))
         DO(O(i) = replace_at_word_starts(O(i), "is ", "are "));
     // Rule 35.
-    if (GIVEN(right("01") && O_at(i) == "appeal" && S_at(j) == "kannella") &&
-        WHEN(all(right("01"), O_at(i) == "appeal", S_at(j) == "kannella")) && WHEN(G_at(i - 2) > 0)) {
+    if (WHEN_ALL(FACT(right("01")), FACT(O_at(i) == "appeal"), FACT(S_at(j) == "kannella")) && WHEN(G_at(i - 2) > 0)) {
         E.Word_Class = 1;
         pending = "on";
         DO(O(i) = "deck");
     }
     // Rule 36.
-    if (GIVEN(right("01") && O_at(i) == "make war on") && WHEN(all(right("01"), O_at(i) == "make war on")) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(O_at(i) == "make war on")) &&
         WHEN(G_at(i - 2) > 0)) {
         E.Word_Class = 1;
         E.Plural_Flag = 1;
         DO(O(i) = "war");
     }
     // Rule 37.
-    if (GIVEN(right("01") && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, !pending.empty(), not_lower_first(O_at(i)))) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(!pending.empty()), not_lower_first(O_at(i))) &&
         WHEN(all(not_lower_first(O_at(i - 2)), G_at(i - 2) > 0))) {
         if (merge_back(*this)) return finish();
     }
     // Rule 38.
-    if (GIVEN(right("0103") && E.Word_Class < 3 && pending.empty() && G_at(i) == 0) &&
-        WHEN(all(right("0103"), E.Word_Class < 3, pending.empty(), G_at(i) == 0)) &&
+    if (WHEN_ALL(FACT(right("0103")), FACT(E.Word_Class < 3), FACT(pending.empty()), FACT(G_at(i) == 0)) &&
         WHEN(in_list(Right_View(S_at(j - 2), 2), " tu ty "))) {
         DO(set_C(i - 2, "05"));
         return finish();
     }
     // Rule 39.
-    if (GIVEN(right("0305") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && pending.empty()) &&
-        WHEN(all(right("0305"), E.Word_Class == 3, E.Verb_Form_Code == 0, pending.empty())) &&
+    if (WHEN_ALL(FACT(right("0305")), FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code == 0), FACT(pending.empty())) &&
         WHEN(all(Right_View(O_at(i - 2), 2) == "ly", S_at(j - 4) == "pit\xE4\xE4")))
         DO(O(i - 4) = "should");
     // Rule 40.
@@ -272,27 +260,27 @@ Flow Substage_6::Agreement_Possessors() {
                 if (WHEN(O_at(i - 2) == row.from)) DO(O(i - 2) = row.to);
     }
     // Rule 41.
-    if (GIVEN(j == 1 && S_at(j) == "Kanerva") && WHEN(all(j == 1, S_at(j) == "Kanerva"))) DO(O(i) = "Kanerva");
+    if (WHEN_ALL(FACT(j == 1), FACT(S_at(j) == "Kanerva"))) DO(O(i) = "Kanerva");
     // Rule 42.
-    if (GIVEN(E.Word_Class == 9 && !pending.empty()) && WHEN(all(E.Word_Class == 9, !pending.empty())) &&
+    if (WHEN_ALL(FACT(E.Word_Class == 9), FACT(!pending.empty())) &&
         WHEN(Left_View(O_at(i), Len(pending) + 1) == pending + " "))
         pending.clear();
     // Rule 43.
-    if (GIVEN(i > 2 && O_at(i) == "collecting" && E.Headword == "hakeminen" && E.Previous_Pending_Word == "to") &&
-        WHEN(all(i > 2, O_at(i) == "collecting", E.Headword == "hakeminen", E.Previous_Pending_Word == "to")))
+    if (WHEN_ALL(FACT(i > 2), FACT(O_at(i) == "collecting"), FACT(E.Headword == "hakeminen"),
+                 FACT(E.Previous_Pending_Word == "to")))
         DO(O(i) = "applying");
     // Rule 44.
-    if (GIVEN(i > 2 && E.Word_Class == 3) && WHEN(all(i > 2, E.Word_Class == 3, S_at(j) == E.Headword)) &&
+    if (WHEN_ALL(FACT(i > 2), FACT(E.Word_Class == 3), S_at(j) == E.Headword) &&
         WHEN(O_at(i - 2) == "does not support"))
         DO(O(i - 2) = "not worth");
     // Rule 45.
-    if (GIVEN(i > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 2 && pending.empty() && G_at(i) == 0) &&
-        WHEN(all(i > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), G_at(i) == 0)) &&
+    if (WHEN_ALL(FACT(i > 2), FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code == 2), FACT(pending.empty()),
+                 FACT(G_at(i) == 0)) &&
         WHEN(Right_View(O_at(i - 2), 3) == " be"))
         DO(O(i - 2) = replace_tail(O(i - 2), " be", " have"));
     // Rule 46.
-    if (GIVEN(i > 4 && E.Word_Class == 3 && E.Verb_Form_Code == 2 && pending.empty() && G_at(i) == 0) &&
-        WHEN(all(i > 4, E.Word_Class == 3, E.Verb_Form_Code == 2, pending.empty(), G_at(i) == 0))) {
+    if (WHEN_ALL(FACT(i > 4), FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code == 2), FACT(pending.empty()),
+                 FACT(G_at(i) == 0))) {
         if (WHEN(all(Left_View(O_at(i - 4), 3) == "is ", Right_View(O_at(i - 4), 3) != "ing"))) {
             DO(O(i - 4) = replace_at_word_starts(O(i - 4), "is ", "has "));
         }
@@ -301,24 +289,22 @@ Flow Substage_6::Agreement_Possessors() {
     }
     // Rule 47, for a modifier and then for a nominal.
     for (const bool word_class : {E.Word_Class == 5, E.Word_Class < 3})
-        if (GIVEN(i > 2 && word_class) && WHEN(all(i > 2, word_class)) && WHEN(O_at(i - 2) == "must not"))
+        if (WHEN_ALL(FACT(i > 2), FACT(word_class)) && WHEN(O_at(i - 2) == "must not"))
             DO(O(i - 2) = "do not get");
     // Rule 48.
-    if (GIVEN(i > 4 && E.Word_Class == 3 && E.Verb_Form_Code == 2) &&
-        WHEN(all(i > 4, E.Word_Class == 3, E.Verb_Form_Code == 2)))
+    if (WHEN_ALL(FACT(i > 4), FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code == 2)))
         for (const Perfect_Row& row : Perfect_Auxiliaries)
             if (WHEN(ends_with(O_at(i - 4), row.tail))) DO(O(i - 4) = replace_tail(O(i - 4), row.tail, row.perfect));
     if (!calm() || Closing_Senses.May_Hold(O_at(i))) {
         // Rule 49.
         if (WHEN(O_at(i) == "belong")) E.Word_Class = 3;
         // Rule 50.
-        if (GIVEN(O_at(i) == "can" && S_at(j) == "Saako") && WHEN(all(O_at(i) == "can", S_at(j) == "Saako"))) {
+        if (WHEN_ALL(FACT(O_at(i) == "can"), FACT(S_at(j) == "Saako"))) {
             DO(O(i) = "does");
             E.Held_Verb = "get";
         }
         // Rule 51.
-        if (GIVEN(O_at(i) == "other" && S_at(j) == "muita" && S_at(j + 1) != " ") &&
-            WHEN(all(O_at(i) == "other", S_at(j) == "muita", S_at(j + 1) != " ")))
+        if (WHEN_ALL(FACT(O_at(i) == "other"), FACT(S_at(j) == "muita"), FACT(S_at(j + 1) != " ")))
             DO(O(i) = "others");
         // Rule 52.
         for (const Name_Word& n : Name_Words)
@@ -327,17 +313,15 @@ Flow Substage_6::Agreement_Possessors() {
                 E.Word_Class = 2;
             }
         // Rule 53.
-        if (GIVEN(O_at(i) == "Finland" && S_at(j) == "Suomen") && WHEN(all(O_at(i) == "Finland", S_at(j) == "Suomen"))) DO(G(i) = 1);
+        if (WHEN_ALL(FACT(O_at(i) == "Finland"), FACT(S_at(j) == "Suomen"))) DO(G(i) = 1);
     }
     // Rule 54.
-    if (GIVEN(i > 2 && E.Word_Class == 3 && pending == "would") &&
-        WHEN(all(i > 2, E.Word_Class == 3, pending == "would")) && WHEN(O_at(i - 2) == "only")) {
+    if (WHEN_ALL(FACT(i > 2), FACT(E.Word_Class == 3), FACT(pending == "would")) && WHEN(O_at(i - 2) == "only")) {
         pending = "would only";
         DO(O(i - 2) = "");
     }
     // Rule 55.
-    if (GIVEN(i > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 2 && pending == "is") &&
-        WHEN(all(i > 2, E.Word_Class == 3, E.Verb_Form_Code == 2, pending == "is"))) {
+    if (WHEN_ALL(FACT(i > 2), FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code == 2), FACT(pending == "is"))) {
         for (const Pronoun_Row& row : Object_Subjects) {
             if (WHEN(Lower_Case_Is(O_at(i - 2), row.from))) {
                 DO(O(i - 2) = row.to);
@@ -347,21 +331,20 @@ Flow Substage_6::Agreement_Possessors() {
         }
     }
     // Rule 56.
-    if (GIVEN(i > 2) && WHEN(all(i > 2, Left_View(O_at(i), 6) == "to be ")) && WHEN(Left_View(O_at(i - 2), 6) == "to be ")) {
+    if (WHEN_ALL(FACT(i > 2), Left_View(O_at(i), 6) == "to be ") && WHEN(Left_View(O_at(i - 2), 6) == "to be ")) {
         DO(O(i) = stage::replace_whole_words(O(i), "to be ", ""));
         Strip_Article(E, i);
         E.Word_Class = 1;
     }
     // Rule 57.
-    if (GIVEN(E.Word_Class < 3 && T_in(j + 2) == "palaa") &&
-        WHEN(all(E.Word_Class < 3, E.Headword == LCase(S_at(j)), T_in(j + 2) == "palaa"))) {
+    if (WHEN_ALL(FACT(E.Word_Class < 3), E.Headword == LCase(S_at(j)), FACT(T_in(j + 2) == "palaa"))) {
         DO(O(i) = O(i) + " is burning");
         E.Word_Class = 8;
         j += 2;
     }
     // Rule 58.
-    if (GIVEN(E.Word_Class < 3 && S_at(j + 1) == "- ") &&
-        WHEN(all(E.Word_Class < 3, Lower_Case_Is(S_at(j), E.Headword), S_at(j + 1) == "- ", j + 2 < E.Source_Count))) {
+    if (WHEN_ALL(FACT(E.Word_Class < 3), Lower_Case_Is(S_at(j), E.Headword), FACT(S_at(j + 1) == "- "),
+                 j + 2 < E.Source_Count)) {
         const long at = i;
         const long word = j;
         Text coordinator;

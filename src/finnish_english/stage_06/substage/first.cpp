@@ -37,20 +37,18 @@ constexpr Person_Word Person_Words[] = {
 
 Flow Substage_6::Experiencers_Verb_Forms() {
     // Rule 1.
-    if (GIVEN(i > 2 && E.Word_Class == 3 && E.Verb_Form_Code > 0) &&
-        WHEN(all(i > 2, E.Word_Class == 3, E.Verb_Form_Code > 0))) {
+    if (WHEN_ALL(FACT(i > 2), FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code > 0))) {
         for (const Experiencer& x : Experiencers)
             if (WHEN(Lower_Case_Is(S_at(j - 2), x.finnish))) DO(O(i - 2) = x.english);
-        if (GIVEN(S_at(j - 2) == "nuoria") && WHEN(all(begins_with(pending, "is "), S_at(j - 2) == "nuoria")))
+        if (WHEN_ALL(begins_with(pending, "is "), FACT(S_at(j - 2) == "nuoria")))
             pending = stage::replace_whole_words(pending, "is ", "are ");
     }
     // Rule 2.
-    if (GIVEN(right("0301") && E.Word_Class == 9) && WHEN(all(right("0301"), E.Word_Class == 9)) &&
+    if (WHEN_ALL(FACT(right("0301")), FACT(E.Word_Class == 9)) &&
         WHEN(!contains(O_at(i - 2), " ")))
         DO(O(i - 2) = "the " + O(i - 2));
     // Rule 3.
-    if (GIVEN(E.Word_Class == 3 && C == "01" && E.Verb_Form_Code == 1 && pending.empty()) &&
-        WHEN(all(E.Word_Class == 3, C == "01", E.Verb_Form_Code == 1, pending.empty())) &&
+    if (WHEN_ALL(FACT(E.Word_Class == 3), FACT(C == "01"), FACT(E.Verb_Form_Code == 1), FACT(pending.empty())) &&
         WHEN(Lower_Case_Is(S_at(j - 2), E.Previous_Headword))) {
         Make_English_Verb_Form(E);
         E.Verb_Form_Code = 0;
@@ -58,8 +56,7 @@ Flow Substage_6::Experiencers_Verb_Forms() {
         return finish();
     }
     // Rule 4.
-    if (GIVEN(E.Word_Class == 3 && C == "01") &&
-        WHEN(all(E.Word_Class == 3, C == "01", in_list(Right_View(S_at(j), 3), " vat v\xE4t ")))) {
+    if (WHEN_ALL(FACT(E.Word_Class == 3), FACT(C == "01"), in_list(Right_View(S_at(j), 3), " vat v\xE4t "))) {
         if (E.Verb_Form_Code > 0) {
             Make_English_Verb_Form(E);
             E.Verb_Form_Code = 0;
@@ -68,19 +65,19 @@ Flow Substage_6::Experiencers_Verb_Forms() {
         return finish();
     }
     // Rule 5.
-    if (GIVEN(right("0305") && E.Word_Class < 3) && WHEN(all(right("0305"), E.Word_Class < 3)) &&
+    if (WHEN_ALL(FACT(right("0305")), FACT(E.Word_Class < 3)) &&
         WHEN(ends_with(O_at(i - 2), "ingly")))
         DO(set_C(i - 2, "88"));
     // Rule 6.
-    if (GIVEN(right("01") && E.Word_Class == 3 && E.Verb_Form_Code == 1 && pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class == 3, E.Verb_Form_Code == 1, pending.empty())) && WHEN(M(i - 2) == "g1")) {
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code == 1),
+                 FACT(pending.empty())) && WHEN(M(i - 2) == "g1")) {
         Make_English_Verb_Form(E);
         E.Word_Class = 8;
         return finish();
     }
     // Rule 7.
-    if (GIVEN(C == "018801" && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(C == "018801", E.Word_Class < 3, !pending.empty())) && WHEN(Mid(E.Word_Marks, i - 6, 6) == "  ptg1")) {
+    if (WHEN_ALL(FACT(C == "018801"), FACT(E.Word_Class < 3),
+                 FACT(!pending.empty())) && WHEN(Mid(E.Word_Marks, i - 6, 6) == "  ptg1")) {
         Text article;
         DO(Article_For_Word(E, O(i - 2), article); O(i - 2) = article + " " + O(i - 2));
         DO(set_C(i - 2, "88"));
@@ -91,11 +88,10 @@ Flow Substage_6::Experiencers_Verb_Forms() {
     if (WHEN(stage::in_list_lower(O_at(i), E.Finnish_Female_Names))) E.Possessor_Pronoun = "her";
     // Rule 10 (the list through its memo: a word that no number word begins
     // like or is as long as is turned away without the look-up).
-    if (GIVEN(pending.empty()) &&
-        WHEN(all(in_list_lower_memo(E.Number_Word_Memo, O_at(i), E.Number_Words), pending.empty())))
+    if (WHEN_ALL(in_list_lower_memo(E.Number_Word_Memo, O_at(i), E.Number_Words), FACT(pending.empty())))
         E.Word_Class = 5;
     // Rule 11.
-    if (GIVEN(O_at(i) == "third" && G_at(i) > 0) && WHEN(all(O_at(i) == "third", G_at(i) > 0))) {
+    if (WHEN_ALL(FACT(O_at(i) == "third"), FACT(G_at(i) > 0))) {
         E.Word_Class = 5;
         DO(G(i) = 1);
     }
@@ -110,9 +106,10 @@ Flow Substage_6::Experiencers_Verb_Forms() {
     // Rule 18.
     if (WHEN(ends_with(O_at(i), " i left"))) DO(O(i) = stage::replace_whole_words(O(i), " i left", " giant"));
     // Rule 19.
-    if (GIVEN(i == 1) && WHEN(all(i == 1, Lower_Case_Is(Left_View(S_at(j), 4), Left_View(O_at(i), 4))))) DO(O(i) = shared::capitalise(O(i)));
+    if (WHEN_ALL(FACT(i == 1),
+                 Lower_Case_Is(Left_View(S_at(j), 4), Left_View(O_at(i), 4)))) DO(O(i) = shared::capitalise(O(i)));
     // Rule 20.
-    if (GIVEN(i > 2 && E.Word_Class == 3) && WHEN(all(i > 2, E.Word_Class == 3, Right_View(pending, 5) == "would"))) {
+    if (WHEN_ALL(FACT(i > 2), FACT(E.Word_Class == 3), Right_View(pending, 5) == "would")) {
         if (WHEN(begins_with(O_at(i - 2), "do "))) {
             DO(O(i - 2) = replace_at_word_starts(O(i - 2), "do ", "would "));
             pending.clear();
@@ -125,16 +122,14 @@ Flow Substage_6::Experiencers_Verb_Forms() {
     // Rules 21 and 22.
     for (int rule = 21; rule <= 22; ++rule) {
         const bool word_class = rule == 21 ? E.Word_Class < 3 : E.Word_Class == 5;
-        if (GIVEN(right("0101") && word_class && pending.empty() && G_at(i) == 0) &&
-            WHEN(all(right("0101"), word_class, pending.empty(), G_at(i) == 0)) &&
+        if (WHEN_ALL(FACT(right("0101")), FACT(word_class), FACT(pending.empty()), FACT(G_at(i) == 0)) &&
             WHEN(all(S_at(j - 4) == "osa", G_at(i - 2) > 0))) {
             DO(O(i - 4) = O(i - 4) + " of");
             DO(O(i - 2) = O(i - 2) + "'s");
         }
     }
     // Rule 23.
-    if (GIVEN(right("0588") && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(right("0588"), E.Word_Class < 3, !pending.empty())) &&
+    if (WHEN_ALL(FACT(right("0588")), FACT(E.Word_Class < 3), FACT(!pending.empty())) &&
         WHEN(all(S_at(j - 3) == "- ", in_list(O_at(i - 2), " and or ")))) {
         Text merged;
         bool read = false;
@@ -142,8 +137,7 @@ Flow Substage_6::Experiencers_Verb_Forms() {
         if (read && move_to(4, merged)) shared::cut_codes(E, 2);
     }
     // Rule 24.
-    if (GIVEN(right("019503") && E.Word_Class < 3 && pending.empty() && G_at(i) == 0) &&
-        WHEN(all(right("019503"), E.Word_Class < 3, pending.empty(), G_at(i) == 0))) {
+    if (WHEN_ALL(FACT(right("019503")), FACT(E.Word_Class < 3), FACT(pending.empty()), FACT(G_at(i) == 0))) {
         Finish_Word_Case(E);
         if (WHEN(Mid(E.Word_Marks, i - 6, 6) == "pr  pp")) {
             Text merged;
@@ -157,13 +151,12 @@ Flow Substage_6::Experiencers_Verb_Forms() {
         }
     }
     // Rule 25.
-    if (GIVEN(right("010505") && E.Word_Class < 3 && pending.empty() && G_at(i) == 0) &&
-        WHEN(all(right("010505"), E.Word_Class < 3, pending.empty(), G_at(i) == 0)) &&
+    if (WHEN_ALL(FACT(right("010505")), FACT(E.Word_Class < 3), FACT(pending.empty()), FACT(G_at(i) == 0)) &&
         WHEN(Mid(E.Word_Marks, i - 6, 6) == "prva  "))
         merge_back(*this);
     // Rule 26.
-    if (GIVEN(right("0301") && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(right("0301"), E.Word_Class < 3, !pending.empty())) && WHEN(begins_with(O_at(i - 4), "to have ")))
+    if (WHEN_ALL(FACT(right("0301")), FACT(E.Word_Class < 3),
+                 FACT(!pending.empty())) && WHEN(begins_with(O_at(i - 4), "to have ")))
         DO(set_C(i - 2, "88"));
     // Rules 27 to 29.
     if (all(E.Word_Class == 3, E.Verb_Form_Code == 2)) {
@@ -186,47 +179,43 @@ Flow Substage_6::Experiencers_Verb_Forms() {
         for (const char* aux : {"is ", "are ", "was ", "were "})
             if (WHEN(all(begins_with(O_at(i - 2), aux), ends_with(O_at(i - 2), "ing")))) DO(set_C(i - 2, "03"));
     // Rules 31 and 32.
-    if (GIVEN(right("0305") && E.Word_Class < 3) &&
-        WHEN(all(right("0305"), E.Word_Class < 3, in_list(Right_View(S_at(j), 3), " tta tt\xE4 "))) &&
+    if (WHEN_ALL(FACT(right("0305")), FACT(E.Word_Class < 3), in_list(Right_View(S_at(j), 3), " tta tt\xE4 ")) &&
         WHEN(!contains(O_at(i - 2), " ")))
         DO(O(i - 2) = "the " + O(i - 2));
-    if (GIVEN(right("0305") && E.Word_Class < 2) &&
-        WHEN(all(right("0305"), E.Word_Class < 2, in_list(Right_View(S_at(j), 2), " ta t\xE4 "))) &&
+    if (WHEN_ALL(FACT(right("0305")), FACT(E.Word_Class < 2), in_list(Right_View(S_at(j), 2), " ta t\xE4 ")) &&
         WHEN(!contains(O_at(i - 2), " ")))
         DO(O(i - 2) = "the " + O(i - 2));
     // Rule 33.
-    if (GIVEN(right("01") && E.Word_Class == 3 && E.Verb_Form_Code == 2) &&
-        WHEN(all(right("01"), !C_has("95"), E.Word_Class == 3, E.Verb_Form_Code == 2,
-                 in_list(Right_View(S_at(j), 2), " ut yt et ")))) {
+    if (WHEN_ALL(FACT(right("01")), !C_has("95"), FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code == 2),
+                 in_list(Right_View(S_at(j), 2), " ut yt et "))) {
         const char* aux = E.Previous_Plural_Flag == 0 ? "has" : "have";
         DO(O(i + 1) = " "; O(i + 2) = O(i); O(i) = aux; i += 2; code("95"));
     }
     // Rule 34 (the first "78" at a code position).
     {
         const long p = find_code(C, "78");
-        if (GIVEN(p > 0 && O_at(i) == "been") && WHEN(all(p > 0, O_at(i) == "been"))) {
+        if (WHEN_ALL(FACT(p > 0), FACT(O_at(i) == "been"))) {
             DO(O(i) = "has not been");
             DO(O(p) = "");
             DO(set_C(p, "88"));
         }
     }
     // Rule 35.
-    if (GIVEN(i > 2 && E.Word_Class == 9) && WHEN(all(i > 2, contains(O_at(i), " "), E.Word_Class == 9))) {
+    if (WHEN_ALL(FACT(i > 2), contains(O_at(i), " "), FACT(E.Word_Class == 9))) {
         const long p = InStr(O(i), " ");
         if (WHEN(any(contains(E.Preposition_Columns, " " + Left_View(O_at(i), p)), begins_with(O_at(i), "with ")))) Degree_Rules(E);
     }
     // Rule 36 (a prefix of a listed word; "eighth" spelt right).
-    if (GIVEN(i > 2 && pending == "from") && WHEN(all(i > 2, pending == "from")) &&
+    if (WHEN_ALL(FACT(i > 2), FACT(pending == "from")) &&
         WHEN(contains(" quarter half  first second third fourth fifth sixth seventh eighth ninth tenth ",
                       " " + LCase(O_at(i - 2)))))
         pending = "of";
     // Rule 37.
-    if (GIVEN(i > 2 && E.Previous_Plural_Flag > 0) && WHEN(all(i > 2, E.Previous_Plural_Flag > 0)) &&
+    if (WHEN_ALL(FACT(i > 2), FACT(E.Previous_Plural_Flag > 0)) &&
         WHEN(all(O_at(i - 2) == "increases", S_at(j - 2) == "lis\xE4\xE4")))
         DO(O(i - 2) = "more");
     // Rule 38.
-    if (GIVEN(right("05") && E.Word_Class == 5) &&
-        WHEN(all(right("05"), E.Word_Class == 5, Right_View(E.Headword, 3) == "mpi"))) {
+    if (WHEN_ALL(FACT(right("05")), FACT(E.Word_Class == 5), Right_View(E.Headword, 3) == "mpi")) {
         if (WHEN(S_at(j - 2) == "entist\xE4")) {
             Text merged;
             bool read = false;
@@ -236,26 +225,25 @@ Flow Substage_6::Experiencers_Verb_Forms() {
         DO(O(i) = stage::replace_whole_words(O(i), " more more ", " more "));
     }
     // Rule 39.
-    if (GIVEN(right("01") && E.Word_Class < 3) && WHEN(all(right("01"), E.Word_Class < 3)) && WHEN(S_at(j - 1) == " -"))
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3)) && WHEN(S_at(j - 1) == " -"))
         merge_back(*this);
     // Rule 40.
-    if (GIVEN(i > 3 && right("01") && E.Word_Class == 81) && WHEN(all(i > 3, right("01"), E.Word_Class == 81)) &&
+    if (WHEN_ALL(FACT(i > 3), FACT(right("01")), FACT(E.Word_Class == 81)) &&
         WHEN(all(Trim_View(O_at(i - 1)) == "\"", Trim_View(O_at(i - 3)) == "\""))) {
         DO(O(i - 2) = "\"" + O(i - 2) + "\"");
         DO(O(i - 1) = " ");
         DO(O(i - 3) = " ");
     }
     // Rule 41.
-    if (GIVEN(O_at(i) == "intend" && S_at(j) == "aio") && WHEN(all(O_at(i) == "intend", S_at(j) == "aio"))) E.Word_Class = 3;
+    if (WHEN_ALL(FACT(O_at(i) == "intend"), FACT(S_at(j) == "aio"))) E.Word_Class = 3;
     // Rule 42.
-    if (GIVEN(S_at(j + 1) == " ") &&
-        WHEN(all(Right_View(S_at(j), 9) == "ministeri", S_at(j + 1) == " ", not_lower_first(T_in(j + 2)))))
+    if (WHEN_ALL(Right_View(S_at(j), 9) == "ministeri", FACT(S_at(j + 1) == " "), not_lower_first(T_in(j + 2))))
         Join_Name_Phrase(E);
     // Rule 43.
-    if (GIVEN(S_at(j + 1) != " ") && WHEN(all(S_at(j + 1) != " ", ends_with(O_at(i), " for"))))
+    if (WHEN_ALL(FACT(S_at(j + 1) != " "), ends_with(O_at(i), " for")))
         DO(O(i) = Left(O(i), Len(O(i)) - 4));
     // Rule 44.
-    if (GIVEN(i == 1 && E.Word_Class != 2) && WHEN(all(i == 1, O_at(i) == S_at(j), E.Word_Class != 2))) {
+    if (WHEN_ALL(FACT(i == 1), O_at(i) == S_at(j), FACT(E.Word_Class != 2))) {
         if (WHEN(ends_with(O_at(i), "in"))) {
             DO(O(i) = Left(O(i), Len(O(i)) - 2));
             DO(G(i) = 1);
@@ -268,9 +256,8 @@ Flow Substage_6::Experiencers_Verb_Forms() {
         }
     }
     // Rule 45.
-    if (GIVEN(E.Word_Class == 5 && !pending.empty()) &&
-        WHEN(all(E.Word_Class == 5, !pending.empty(), in_list(Right_View(S_at(j), 3), " nsa ns\xE4 "),
-                 ends_with(O_at(i), "ing")))) {
+    if (WHEN_ALL(FACT(E.Word_Class == 5), FACT(!pending.empty()), in_list(Right_View(S_at(j), 3), " nsa ns\xE4 "),
+                 ends_with(O_at(i), "ing"))) {
         const Text& who = E.Possessor_Pronoun;
         if (who == "their") pending = "they are";
         else if (who == "his") pending = "he is";
@@ -281,44 +268,41 @@ Flow Substage_6::Experiencers_Verb_Forms() {
         return finish();
     }
     // Rule 46.
-    if (GIVEN(right("01") && E.Word_Class < 3 && E.Plural_Flag > 0 && G_at(i) == 0 && pending.empty()) &&
-        WHEN(all(right("01"), E.Word_Class < 3, E.Plural_Flag > 0, G_at(i) == 0, pending.empty())) &&
+    if (WHEN_ALL(FACT(right("01")), FACT(E.Word_Class < 3), FACT(E.Plural_Flag > 0), FACT(G_at(i) == 0),
+                 FACT(pending.empty())) &&
         WHEN(all(O_at(i - 2) == "ends", S_at(j - 2) == "loput")))
         DO(O(i - 2) = "rest of the");
     // Rule 47.
-    if (GIVEN(right("05") && E.Word_Class < 3) && WHEN(all(right("05"), E.Word_Class < 3)) &&
+    if (WHEN_ALL(FACT(right("05")), FACT(E.Word_Class < 3)) &&
         WHEN(O_at(i - 2) == "former"))
         merge_back(*this);
     // Rule 48.
-    if (GIVEN(right("0305") && E.Word_Class < 3 && !pending.empty()) &&
-        WHEN(all(right("0305"), E.Word_Class < 3, !pending.empty(),
-                 in_list(Right_View(E.Previous_Headword, 3), " ava \xE4v\xE4 "))))
+    if (WHEN_ALL(FACT(right("0305")), FACT(E.Word_Class < 3), FACT(!pending.empty()),
+                 in_list(Right_View(E.Previous_Headword, 3), " ava \xE4v\xE4 ")))
         merge_back(*this);
     // Rule 49.
-    if (GIVEN(right("01") && S_at(j) == "purkua") && WHEN(all(right("01"), S_at(j) == "purkua")) && WHEN(G_at(i - 2) > 0)) {
+    if (WHEN_ALL(FACT(right("01")), FACT(S_at(j) == "purkua")) && WHEN(G_at(i - 2) > 0)) {
         DO(O(i) = "easing");
         E.Word_Class = 2;
     }
     // Rule 50.
-    if (GIVEN(i > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 2) &&
-        WHEN(all(i > 2, E.Word_Class == 3, E.Verb_Form_Code == 2))) {
+    if (WHEN_ALL(FACT(i > 2), FACT(E.Word_Class == 3), FACT(E.Verb_Form_Code == 2))) {
         if (WHEN(begins_with(O_at(i - 2), "do "))) DO(O(i - 2) = replace_at_word_starts(O(i - 2), "do ", "have "));
         if (WHEN(begins_with(O_at(i - 2), "does "))) DO(O(i - 2) = replace_at_word_starts(O(i - 2), "does ", "has "));
     }
     // Rule 51.
-    if (GIVEN(i > 2 && E.Word_Class == 3 && E.Held_Verb.empty()) &&
-        WHEN(all(i > 2, E.Word_Class == 3, E.Headword == S_at(j), E.Held_Verb.empty())) &&
+    if (WHEN_ALL(FACT(i > 2), FACT(E.Word_Class == 3), E.Headword == S_at(j), FACT(E.Held_Verb.empty())) &&
         WHEN(begins_with(O_at(i - 2), "can ")))
         return finish("03");
     // Rule 52.
     // (Every " for" as a word: the " for" of " form" stays.)
-    if (GIVEN(S_at(j + 1) != " ") && WHEN(all(ends_with(O_at(i), " for"), S_at(j + 1) != " "))) {
+    if (WHEN_ALL(ends_with(O_at(i), " for"), FACT(S_at(j + 1) != " "))) {
         Text t = " " + O(i) + " ";
         while (contains(t, " for ")) t = stage::replace_whole_words(t, " for ", " ");
         DO(O(i) = Mid(t, 2, Len(t) - 2));
     }
     // Rule 53.
-    if (GIVEN(i == 1) && WHEN(all(i == 1, Lower_Case_Is(S_at(j), "seuraa")))) {
+    if (WHEN_ALL(FACT(i == 1), Lower_Case_Is(S_at(j), "seuraa"))) {
         DO(O(i) = "follow");
         E.Word_Class = 3;
     }

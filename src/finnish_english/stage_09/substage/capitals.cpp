@@ -104,17 +104,17 @@ Flow Substage_9::Capitals_Names_Clause_Patterns() {
         E.Word_Class = 2;
     }
     // Rule 277.
-    if (GIVEN(S_at(P) == "impact on" && T_at(i + 1) != " ") && WHEN(all(S_at(P) == "impact on", T_at(i + 1) != " ")))
+    if (WHEN_ALL(FACT(S_at(P) == "impact on"), FACT(T_at(i + 1) != " ")))
         DO(S(P) = "impact");
     // Rule 278.
-    if (GIVEN(S_at(P) == "frozen" && G_at(P) > 0) && WHEN(all(S_at(P) == "frozen", G_at(P) > 0))) {
+    if (WHEN_ALL(FACT(S_at(P) == "frozen"), FACT(G_at(P) > 0))) {
         E.Word_Class = 5;
         DO(G(P) = 1);
     }
     // Rule 279.
     if (WHEN(S_at(P) == "don't")) return finish("78");
     // Rule 280.
-    if (GIVEN(S_at(P) == "he") && WHEN(all(S_at(P) == "he", Lower_Case_Is(T_at(i), "he")))) DO(S(P) = "they");
+    if (WHEN_ALL(FACT(S_at(P) == "he"), Lower_Case_Is(T_at(i), "he"))) DO(S(P) = "they");
     // Rules 281 and 282.
     if (pending == "from" && WHEN(S_at(P) == "threat")) pending = "of";
     if (pending == "from" && WHEN(S_at(P) == "command")) {

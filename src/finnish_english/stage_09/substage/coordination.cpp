@@ -58,7 +58,7 @@ Flow Substage_9::Coordination_Articles_Modals() {
     // Rule 45: degree words before a modifier.
     if (all(right("05"), E.Word_Class == 5, pending.empty()) && WHEN(G_at(P) == 0)) {
         if (WHEN(S_at(P - 2) == "well")) DO(S(P - 2) = "really");
-        if (GIVEN(S_at(P - 2) == "one" && T_at(i - 2) == "yht\xE4") && WHEN(all(S_at(P - 2) == "one", T_at(i - 2) == "yht\xE4")))
+        if (WHEN_ALL(FACT(S_at(P - 2) == "one"), FACT(T_at(i - 2) == "yht\xE4")))
             DO(S(P - 2) = "just as");
     }
     // Rule 46.
@@ -83,15 +83,14 @@ Flow Substage_9::Coordination_Articles_Modals() {
         return finish("03");
     }
     // Rule 50.
-    if (GIVEN(E.Possessor_Pronoun == "its") &&
-        WHEN(all(not_lower_first(T_at(i)), E.Headword == LCase(T_at(i)), E.Possessor_Pronoun == "its")))
+    if (WHEN_ALL(not_lower_first(T_at(i)), E.Headword == LCase(T_at(i)), FACT(E.Possessor_Pronoun == "its")))
         E.Possessor_Pronoun = "his";
     // Rule 51: an article for the noun after a verb.
     if (all(right("0301"), E.Word_Class == 8)) {
-        if (GIVEN(G_at(P - 2) > 0) && WHEN(all(!contains(S_at(P - 4), " "), !contains(S_at(P - 2), " "), G_at(P - 2) > 0)))
+        if (WHEN_ALL(!contains(S_at(P - 4), " "), !contains(S_at(P - 2), " "), FACT(G_at(P - 2) > 0)))
             DO(S(P - 2) = "the " + S(P - 2));
-        if (GIVEN(G_at(P - 2) == 0 && E.Previous_Plural_Flag == 0) &&
-            WHEN(all(!contains(S_at(P - 4), " "), !contains(S_at(P - 2), " "), G_at(P - 2) == 0, E.Previous_Plural_Flag == 0))) {
+        if (WHEN_ALL(!contains(S_at(P - 4), " "), !contains(S_at(P - 2), " "), FACT(G_at(P - 2) == 0),
+                     FACT(E.Previous_Plural_Flag == 0))) {
             Text article;
             DO(Article_For_Slot(E, P - 2, article); S(P - 2) = article + " " + S(P - 2));
         }
@@ -112,9 +111,9 @@ Flow Substage_9::Coordination_Articles_Modals() {
         DO(set_C(P - 2, "88"));
     // Rules 56 to 60: word senses.
     if (source == "liity") E.Word_Class = 3;
-    if (GIVEN(S_at(P) == "persons" && source == "henke\xE4") && WHEN(all(S_at(P) == "persons", source == "henke\xE4")))
+    if (WHEN_ALL(FACT(S_at(P) == "persons"), FACT(source == "henke\xE4")))
         DO(S(P) = "spirit");
-    if (GIVEN(S_at(P) == "grow" && source == "kasvaa") && WHEN(all(S_at(P) == "grow", source == "kasvaa"))) {
+    if (WHEN_ALL(FACT(S_at(P) == "grow"), FACT(source == "kasvaa"))) {
         E.Word_Class = 3;
         E.Plural_Flag = 1;
     }
@@ -123,7 +122,7 @@ Flow Substage_9::Coordination_Articles_Modals() {
         E.Word_Class = 3;
         return finish("03");
     }
-    if (GIVEN(S_at(P) == "lives" && T_at(i) == "asuu") && WHEN(all(S_at(P) == "lives", T_at(i) == "asuu"))) {
+    if (WHEN_ALL(FACT(S_at(P) == "lives"), FACT(T_at(i) == "asuu"))) {
         DO(S(P) = "live");
         E.Word_Class = 3;
         E.Plural_Flag = 1;

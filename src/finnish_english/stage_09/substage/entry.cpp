@@ -37,14 +37,13 @@ constexpr Pronoun_Row Pronoun_Rows[] = {
 
 Flow Substage_9::Infinitives_Participles_Genitives() {
     // Rule 1.
-    if (GIVEN(E.Word_Class == 8 && !E.Previous_Pending_Word.empty()) &&
-        WHEN(all(E.Word_Class == 8, ends_with(S_at(P), " by"), !E.Previous_Pending_Word.empty()))) {
+    if (WHEN_ALL(FACT(E.Word_Class == 8), ends_with(S_at(P), " by"), FACT(!E.Previous_Pending_Word.empty()))) {
         code("03");
         DO(set_M(P, "pp"));
         return finish();
     }
     // Rule 2.
-    if (GIVEN(S_at(P) == "under" && source == "alle") && WHEN(all(S_at(P) == "under", source == "alle"))) E.Word_Class = 5;
+    if (WHEN_ALL(FACT(S_at(P) == "under"), FACT(source == "alle"))) E.Word_Class = 5;
     // Rule 3.
     if (all(E.Word_Class == 3, pending.empty(), E.Verb_Form_Code == 0, in_list(Right_View(source, 2), " ee ii oo uu yy \xF6\xF6 ")))
         E.Plural_Flag = 1;
@@ -54,16 +53,13 @@ Flow Substage_9::Infinitives_Participles_Genitives() {
         return finish("03");
     }
     // Rule 5.
-    if (GIVEN(E.Word_Class == 3 && E.Plural_Flag == 0 && E.Verb_Form_Code == 0 && pending.empty() &&
-              E.Previous_Word_Class == 3 && E.Previous_Plural_Flag > 0) &&
-        WHEN(all(E.Word_Class == 3, E.Plural_Flag == 0, E.Verb_Form_Code == 0, pending.empty(), E.Headword == T_at(i),
-                 E.Previous_Word_Class == 3, E.Previous_Plural_Flag > 0))) {
+    if (WHEN_ALL(FACT(E.Word_Class == 3), FACT(E.Plural_Flag == 0), FACT(E.Verb_Form_Code == 0), FACT(pending.empty()),
+                 E.Headword == T_at(i), FACT(E.Previous_Word_Class == 3), FACT(E.Previous_Plural_Flag > 0))) {
         DO(S(P) = "to " + S(P));
         return finish("03");
     }
     // Rule 6.
-    if (GIVEN(E.Word_Class == 3 && E.Possessor_Pronoun == "their") &&
-        WHEN(all(E.Word_Class == 3, E.Headword == T_at(i), E.Possessor_Pronoun == "their")))
+    if (WHEN_ALL(FACT(E.Word_Class == 3), E.Headword == T_at(i), FACT(E.Possessor_Pronoun == "their")))
         E.Possessor_Pronoun = "his";
     // Rules 7 and 8.
     for (const Participle_Row& row : Participle_Rows) {
@@ -128,8 +124,7 @@ Flow Substage_9::Infinitives_Participles_Genitives() {
         DO(S(P) = stage::replace_whole_words(S(P), "to be ", "to be really "));
     }
     // Rule 19: "be" after a numeral or quantity.
-    if (GIVEN(right("05") && E.Word_Class == 3 && pending.empty()) &&
-        WHEN(all(right("05"), E.Word_Class == 3, begins_with(S_at(P), "be "), pending.empty()))) {
+    if (WHEN_ALL(FACT(right("05")), FACT(E.Word_Class == 3), begins_with(S_at(P), "be "), FACT(pending.empty()))) {
         Text with;
         if (WHEN(M(P - 2) == "Nu")) {
             if (E.Verb_Form_Code == 0) with = "are ";

@@ -78,7 +78,7 @@ Flow Substage_9::Genitive_Merges_Perfects() {
     // Rule 244.
     if (P > 2)
         for (const char* beginning : Unmarked_Beginnings)
-            if (GIVEN(M(P - 2) == "pr") && WHEN(all(M(P - 2) == "pr", begins_with(S_at(P - 2), beginning))))
+            if (WHEN_ALL(FACT(M(P - 2) == "pr"), begins_with(S_at(P - 2), beginning)))
                 DO(set_M(P - 2, "  "));
     // Rule 245: a past participle of the partitive as a modifier.
     if (all(E.Word_Class == 3, E.Verb_Form_Code == 2,
@@ -116,26 +116,24 @@ Flow Substage_9::Genitive_Merges_Perfects() {
         if (read && move_to(2, joined)) cut();
     }
     // Rule 250.
-    if (GIVEN(T_in(i + 2) == "p\xE4\xE4st\xE4") &&
-        WHEN(all(in_list(S_at(P), " second minute hour day week month year "), T_in(i + 2) == "p\xE4\xE4st\xE4")))
+    if (WHEN_ALL(in_list(S_at(P), " second minute hour day week month year "), FACT(T_in(i + 2) == "p\xE4\xE4st\xE4")))
         DO(T(i + 2) = "j\xE4lkeen");
     // Rule 251.
-    if (GIVEN(S_at(P) == "biscuit" && T_at(i + 1) != " ") && WHEN(all(S_at(P) == "biscuit", T_at(i + 1) != " "))) {
+    if (WHEN_ALL(FACT(S_at(P) == "biscuit"), FACT(T_at(i + 1) != " "))) {
         DO(S(P) = "invented");
         E.Word_Class = 8;
     }
     // Rule 252.
     if (E.Held_Question_Verb == "is back" && WHEN(S_at(P) == "does")) E.Held_Question_Verb = "return";
     // Rule 253.
-    if (GIVEN(S_at(P) == "belong" && T_at(i) == "kuuluvat") && WHEN(all(S_at(P) == "belong", T_at(i) == "kuuluvat"))) {
+    if (WHEN_ALL(FACT(S_at(P) == "belong"), FACT(T_at(i) == "kuuluvat"))) {
         E.Word_Class = 3;
         E.Possessor_Pronoun = "their";
     }
     // Rule 254.
     if (WHEN(S_at(P) == "them")) E.Possessor_Pronoun = "their";
     // Rule 255: "tulla toimeen" as "manage", the second word dropped.
-    if (GIVEN(S_at(P) == "working" && T_at(i) == "toimeen") &&
-        WHEN(all(S_at(P) == "working", T_at(i) == "toimeen", Lower_Case_Is(S_at(1), "come")))) {
+    if (WHEN_ALL(FACT(S_at(P) == "working"), FACT(T_at(i) == "toimeen"), Lower_Case_Is(S_at(1), "come"))) {
         bool done = false;
         DO(S(1) = "manage"; done = true);
         if (done && back(2)) return finish();

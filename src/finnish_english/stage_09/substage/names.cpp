@@ -28,9 +28,8 @@ constexpr const char* Past_Endings[] = {"da", "d\xE4"};
 
 Flow Substage_9::Names_Possessives_Word_Senses() {
     // Rule 69: two capitalised words with a blank between.
-    if (GIVEN(E.Word_Class < 3 && T_at(i + 1) == " ") &&
-        WHEN(all(E.Word_Class < 3, E.Headword == LCase(source), not_lower_first(T_at(i)), T_at(i + 1) == " ",
-                 not_lower_first(T_in(i + 2)))))
+    if (WHEN_ALL(FACT(E.Word_Class < 3), E.Headword == LCase(source), not_lower_first(T_at(i)),
+                 FACT(T_at(i + 1) == " "), not_lower_first(T_in(i + 2))))
         Join_Name_Phrase(E);
     // Rule 70.
     if (right("01") &&
@@ -77,11 +76,11 @@ Flow Substage_9::Names_Possessives_Word_Senses() {
     for (const char* ending : Past_Endings)
         if (all(E.Word_Class == 3, E.Headword == source + ending)) E.Verb_Form_Code = 1;
     // Rules 83 to 87: word senses and numbers.
-    if (GIVEN(S_at(P) == "young" && T_at(i) == "nuorten") && WHEN(all(S_at(P) == "young", T_at(i) == "nuorten"))) {
+    if (WHEN_ALL(FACT(S_at(P) == "young"), FACT(T_at(i) == "nuorten"))) {
         E.Word_Class = 5;
         E.Plural_Flag = 1;
     }
-    if (GIVEN(S_at(P) == "local") && WHEN(all(S_at(P) == "local", ends_with(T_at(i), "set")))) E.Plural_Flag = 1;
+    if (WHEN_ALL(FACT(S_at(P) == "local"), ends_with(T_at(i), "set"))) E.Plural_Flag = 1;
     if (WHEN(S_at(P) == "women")) {
         DO(S(P) = "woman");
         E.Plural_Flag = 1;
@@ -122,7 +121,7 @@ Flow Substage_9::Names_Possessives_Word_Senses() {
         if (WHEN(S_at(P - 4) == E.Pending_Word)) E.Pending_Word.clear();
     }
     // Rule 93.
-    if (GIVEN(S_at(P) == "second" && T_in(i + 4) == "toinen") && WHEN(all(S_at(P) == "second", T_in(i + 4) == "toinen")))
+    if (WHEN_ALL(FACT(S_at(P) == "second"), FACT(T_in(i + 4) == "toinen")))
         DO(S(P) = "one");
     // Rule 94.
     if (all(right("010301"), E.Word_Class == 3, E.Previous_Plural_Flag > 0, E.Pending_Word.empty(),

@@ -30,7 +30,7 @@ void Progressive(Engine& E, long& flag) {
 
 Flow Substage_9::Progressive_Forms_Plurals() {
     // Rule 20.
-    if (GIVEN(E.Word_Class == 81) && WHEN(all(E.Word_Class == 81, ends_with(S_at(P), "next year")))) E.Word_Class = 8;
+    if (WHEN_ALL(FACT(E.Word_Class == 81), ends_with(S_at(P), "next year"))) E.Word_Class = 8;
     // Rule 21.
     if (all(P == 1, source == "vastaa")) {
         DO(S(P) = "answer");
@@ -77,7 +77,7 @@ Flow Substage_9::Progressive_Forms_Plurals() {
     if (all(E.Word_Class == 3, !pending.empty(), in_list(pending, " is are was were has have had ")))
         Place_Adverb_Still(E, E.Rule_Fired_Flag);
     // Rule 29.
-    if (GIVEN(E.Word_Class == 3) && WHEN(all(E.Word_Class == 3, in_list(S_at(P), " can must could would should "))))
+    if (WHEN_ALL(FACT(E.Word_Class == 3), in_list(S_at(P), " can must could would should ")))
         E.Plural_Flag = 0;
     // Rule 30.
     if (all(right("01"), E.Word_Class == 3, E.Plural_Flag > 0, pending.empty(), E.Verb_Form_Code == 0) &&

@@ -85,7 +85,7 @@ Flow Substage_9::Titles_Numbers_Postpositions() {
         E.Plural_Flag = 1;
     }
     // Rule 296: "saada aikaan", the second word taken.
-    if (GIVEN(S_at(P) == "got" && T_in(i + 4) == "aikaan") && WHEN(all(S_at(P) == "got", T_in(i + 4) == "aikaan"))) {
+    if (WHEN_ALL(FACT(S_at(P) == "got"), FACT(T_in(i + 4) == "aikaan"))) {
         DO(S(P) = "bring about");
         E.Word_Class = 3;
         E.Verb_Form_Code = 1;

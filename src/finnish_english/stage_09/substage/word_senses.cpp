@@ -33,7 +33,7 @@ Flow Substage_9::Word_Senses_Genitive_Chains() {
     // Rule 154.
     if (WHEN(all(Right_View(S_at(P), 5) == " left", Right_View(T_at(i), 5) == "j\xE4tti"))) DO(S(P) = stage::replace_whole_words(S(P), " left", " giant"));
     // Rule 155: "antaa periksi", the second word taken.
-    if (GIVEN(S_at(P) == "give" && T_in(i + 4) == "periksi") && WHEN(all(S_at(P) == "give", T_in(i + 4) == "periksi"))) {
+    if (WHEN_ALL(FACT(S_at(P) == "give"), FACT(T_in(i + 4) == "periksi"))) {
         DO(S(P) = "submit");
         DO(T(i + 4) = "");
         E.Word_Class = 88;
