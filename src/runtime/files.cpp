@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cstring>
 #include <system_error>
 
@@ -15,6 +16,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #define KAVREL_MAPPED_FILES 1
+#if defined(__linux__)
+// stat's times with their nanoseconds (st_mtim, st_ctim).
+#define KAVREL_STAT_TIMES 1
+#endif
 #endif
 
 namespace kv {
@@ -159,26 +164,53 @@ std::vector<Text> Split_Lines(std::string_view bytes) {
     return lines;
 }
 
+bool Channel::Identify(const std::filesystem::path& path, Identity& identity) {
+    identity = Identity{};
+#ifdef KAVREL_STAT_TIMES
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    identity.device = static_cast<std::uint64_t>(st.st_dev);
+    identity.inode = static_cast<std::uint64_t>(st.st_ino);
+    identity.size = static_cast<std::uint64_t>(st.st_size);
+    identity.modified_s = static_cast<std::int64_t>(st.st_mtim.tv_sec);
+    identity.modified_ns = static_cast<std::int64_t>(st.st_mtim.tv_nsec);
+    identity.changed_s = static_cast<std::int64_t>(st.st_ctim.tv_sec);
+    identity.changed_ns = static_cast<std::int64_t>(st.st_ctim.tv_nsec);
+    return true;
+#else
+    // Without stat: the size and the modification time only.
+    std::error_code ec;
+    identity.size = std::filesystem::file_size(path, ec);
+    if (ec) return false;
+    const auto time = std::filesystem::last_write_time(path, ec);
+    if (ec) return false;
+    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(time.time_since_epoch()).count();
+    identity.modified_s = static_cast<std::int64_t>(ns / 1000000000);
+    identity.modified_ns = static_cast<std::int64_t>(ns % 1000000000);
+    return true;
+#endif
+}
+
 bool Channel::Open_Read(const std::filesystem::path& path) {
     Close();
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    const auto time = ec ? std::filesystem::file_time_type{} : std::filesystem::last_write_time(path, ec);
-    if (!ec && held_ && path == path_ && size == size_ && time == time_) {
+    // The identity is taken before the read: a file changed during the read
+    // is read anew at the next open.
+    Identity identity;
+    const bool identified = Identify(path, identity);
+    if (identified && held_ && path == path_ && identity == identity_) {
         open_ = true;
         return true;
     }
     held_ = false;
     Text().swap(bytes_);
-    if (ec || !Read_File_Bytes(path, bytes_)) {
+    if (!identified || !Read_File_Bytes(path, bytes_)) {
         bytes_.clear();
         bytes_.shrink_to_fit();
         return false;
     }
     path_ = path;
-    size_ = size;
-    time_ = time;
-    held_ = bytes_.size() == size;
+    identity_ = identity;
+    held_ = bytes_.size() == identity.size;
     open_ = true;
     return true;
 }

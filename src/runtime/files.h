@@ -59,7 +59,10 @@ std::vector<Text> Split_Lines(std::string_view bytes);
 //
 // The file is read into memory when it is opened, and its lines are read from
 // there. Its bytes are kept when it is closed: opening the same file again
-// reads it anew only when its size or modification time has changed.
+// reads it anew unless everything that identifies its content is as before
+// (the device and inode, the size, the modification and change times to the
+// nanosecond), so that a file rewritten within one tick of the modification
+// time, or replaced by another of the same size and time, is read anew.
 class Channel {
 public:
     Channel() = default;
@@ -81,11 +84,19 @@ public:
     long Position() const;
 
 private:
+    // What identifies a file's content, as the system reports it.
+    struct Identity {
+        std::uint64_t device = 0, inode = 0, size = 0;
+        std::int64_t modified_s = 0, modified_ns = 0, changed_s = 0, changed_ns = 0;
+        bool operator==(const Identity&) const = default;
+    };
+    // The identity of the file at path; false when it cannot be had.
+    static bool Identify(const std::filesystem::path& path, Identity& identity);
+
     // The bytes of the file last opened, and what identifies that file.
     Text bytes_;
     std::filesystem::path path_;
-    std::uintmax_t size_ = 0;
-    std::filesystem::file_time_type time_{};
+    Identity identity_;
     bool held_ = false;
     bool open_ = false;
     // 0-based position of the next byte to read.

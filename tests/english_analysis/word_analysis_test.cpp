@@ -191,7 +191,9 @@ TEST_F(Word_Analysis, QuestionsCoordinationAndPossessives) {
         const std::string word = c.tokens[static_cast<size_t>(2 * c.n - 2)];
         EXPECT_EQ(flag, c.flag) << word;
         EXPECT_EQ(b.found, c.slot != nullptr) << word;
-        if (c.slot && b.found) EXPECT_EQ(b.slot, c.slot) << word;
+        if (c.slot && b.found) {
+            EXPECT_EQ(b.slot, c.slot) << word;
+        }
         EXPECT_EQ(b.source_moves, c.source_moves) << word;
     }
     // A plural possessive: the singular's translation and the token as

@@ -115,7 +115,7 @@ struct Case {
     const char* sentence;
     int n;
     const char* codes;
-    const char* slot;  // nullptr: not found
+    const char* slot = nullptr;  // nullptr: not found
     long word_class = 0;
     const char* pending = "";
     long verb_form = 0;

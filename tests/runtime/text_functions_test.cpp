@@ -95,7 +95,9 @@ TEST(TextFunctions, Val) {
         std::string x;
         for (size_t n = random() % 7; n > 0; --n) x += signs[random() % signs.size()];
         ASSERT_DOUBLE_EQ(Val(x), Val_Of(x)) << '[' << x << ']';
-        if (!May_Hold_Value(x)) ASSERT_EQ(Val_Of(x), 0) << '[' << x << ']';
+        if (!May_Hold_Value(x)) {
+            ASSERT_EQ(Val_Of(x), 0) << '[' << x << ']';
+        }
     }
 }
 

@@ -304,9 +304,10 @@ TEST(Ending_Tests, ARunOfRowsPassesOverOnlyRowsWhoseTestFails) {
             for (long k = -1; k <= 4; ++k) {
                 const Row row{.n = 0, .list = list.c_str(), .match = m, .k = k};
                 // (Through the row's filter, and from its list.)
-                if (!end.May_Hold(row) || !end.May_Hold(row.list, m, k) || !row.list.May_Be_Whole_Entry(word, m, k))
+                if (!end.May_Hold(row) || !end.May_Hold(row.list, m, k) || !row.list.May_Be_Whole_Entry(word, m, k)) {
                     ASSERT_FALSE(Ending_Holds(word, list.c_str(), m, k))
                         << "[" << word << "] " << static_cast<int>(m) << " " << k << " in [" << list << "]";
+                }
             }
     }
 }
@@ -341,7 +342,9 @@ TEST(Ending_Tests, AnEntryIsFoundByItsWholeTextAtEveryLength) {
     for (const Case& c : cases) {
         EXPECT_EQ(Ending_Holds(c.word, row_list, c.match, c.k), c.holds) << c.word << " " << c.k;
         EXPECT_EQ(Ending_Holds(c.word, list, c.match, c.k), c.holds) << c.word << " " << c.k;
-        if (c.holds) EXPECT_TRUE(row_list.May_Be_Whole_Entry(c.word, c.match, c.k)) << c.word << " " << c.k;
+        if (c.holds) {
+            EXPECT_TRUE(row_list.May_Be_Whole_Entry(c.word, c.match, c.k)) << c.word << " " << c.k;
+        }
     }
 }
 
@@ -452,8 +455,9 @@ TEST(Ending_Tests, ATablesIndexLetsThroughTheRowsThatTheirFiltersLetThrough) {
             ASSERT_EQ(analysis::Word_Places(word).Rows_Let_Through(masks), let_through) << "[" << word << "] table " << t;
             // Never a row whose ending test holds turned away.
             for (size_t k = 0; k < n; ++k)
-                if (analysis::Ending_Holds(word, rows[k].list, rows[k].match, rows[k].k))
+                if (analysis::Ending_Holds(word, rows[k].list, rows[k].match, rows[k].k)) {
                     ASSERT_NE(let_through >> k & 1, 0u) << "[" << word << "] row " << k << " of table " << t;
+                }
         }
     }
     // Asked again in another order, each table gets its own index (the
@@ -727,7 +731,7 @@ TEST(Text_Search, AnEndingIsInTheListAsTheSearchOfRightFindsIt) {
 // Mid_View reads what Mid gives and faults where Mid faults: every start
 // from before the text to past its end, lengths from below 0 to past it.
 TEST(Text_Search, MidViewReadsWhatMidGives) {
-    for (const Text s : {Text(), Text("a"), Text("g1  pr"), Text("\xE4\xF6 Nu")}) {
+    for (const Text& s : {Text(), Text("a"), Text("g1  pr"), Text("\xE4\xF6 Nu")}) {
         for (long start = -1; start <= Len(s) + 2; ++start) {
             for (long length = -1; length <= Len(s) + 2; ++length) {
                 Text plain, viewed;
@@ -993,8 +997,12 @@ TEST(Token_Rewrites, AGatedRunIsPassedOverOnlyWhereNoneOfItsWordsIsTheToken) {
         E.token(E.Source_Count) = t;
         const bool a_word = std::find(words.begin(), words.end(), t) != words.end() ||
                             std::find(words.begin(), words.end(), LCase(t)) != words.end();
-        if (a_word || t.empty()) ASSERT_TRUE(plain_words.May_Act(E)) << t;
-        if (a_word || t.empty() || t.find(' ') != Text::npos) ASSERT_TRUE(with_lists.May_Act(E)) << t;
+        if (a_word || t.empty()) {
+            ASSERT_TRUE(plain_words.May_Act(E)) << t;
+        }
+        if (a_word || t.empty() || t.find(' ') != Text::npos) {
+            ASSERT_TRUE(with_lists.May_Act(E)) << t;
+        }
         if (!plain_words.May_Act(E)) ++passed_over;
     }
     EXPECT_GT(passed_over, 0) << "the gate passes over tokens that are none of its words";
@@ -1152,7 +1160,9 @@ TEST(Look_Up_Tests, EndingsDigitsAndFixedWordsAreFoundAsTheSearchesFindThem) {
         E.Output_Index = 0;
         const lookup::Next next = lookup::Fixed_Words(E, w, rows);
         ASSERT_EQ(next, plain) << "[" << w << "]";
-        if (w == "vat") EXPECT_EQ(E.slot(E.Output_Index), "b");
+        if (w == "vat") {
+            EXPECT_EQ(E.slot(E.Output_Index), "b");
+        }
     }
 }
 

@@ -110,7 +110,9 @@ void Expect_Same_Read(Read read, Plain plain, long k, const char* what) {
     if (!Run_Strict([&]() { read_value = std::string(read(k)); })) read_faulted = true;
     if (!Run_Strict([&]() { plain_value = std::string(plain(k)); })) plain_faulted = true;
     EXPECT_EQ(read_faulted, plain_faulted) << what << " at " << k;
-    if (!read_faulted && !plain_faulted) EXPECT_EQ(read_value, plain_value) << what << " at " << k;
+    if (!read_faulted && !plain_faulted) {
+        EXPECT_EQ(read_value, plain_value) << what << " at " << k;
+    }
 }
 
 TEST(Rule_Window, TestReadsGiveThePlainReadsAndFaultAtTheSameEdges) {

@@ -250,7 +250,7 @@ TEST(Dictionary_Check_Parts, EachFaultOfALineIsFoundInEveryPart) {
         "ab;2:1",                 // not the start of a line of it
         "ab;0000000000001:4",     // (sound: position 1)
         "ab;4,8,1:9",             // (sound)
-        "a\x01" "b;1:1",            // line ends not sound, in the part that holds it
+        ("a\x01" "b;1:1"),          // line ends not sound, in the part that holds it
         "ab\n;1:1",                //
         "ab;1:1\r",                //
     };

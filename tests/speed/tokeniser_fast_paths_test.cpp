@@ -67,7 +67,9 @@ TEST(Tokeniser_Fast_Paths, TheSentencePairsTurnAwayOnlyTextsTheSentenceLacks) {
                 const std::string t = Random_Text(random, letters, 5);
                 if (t.empty()) continue;
                 const bool held = Find_Text(s, t, 0) != std::string_view::npos;
-                if (held) ASSERT_TRUE(pairs.May_Hold(t)) << s << " " << t;
+                if (held) {
+                    ASSERT_TRUE(pairs.May_Hold(t)) << s << " " << t;
+                }
                 if (!pairs.May_Hold(t)) ++turned_away;
             }
             s = Random_Text(random, letters, 4) + s.substr(s.size() / 2) + Random_Text(random, letters, 4);
@@ -96,7 +98,9 @@ TEST(Tokeniser_Fast_Paths, TheUsersMarksAreExchangedByteForByte) {
         ASSERT_EQ(Give_Back_Split_Marks(s), exchange(s, {{'\x90', '*'}, {'\x9D', '^'}})) << s;
         // The user's marks held and given back are the text again, where it
         // held none of the bytes that stand for them.
-        if (s.find_first_of("\x8D\x81\x8F") == std::string::npos) ASSERT_EQ(Restore_User_Marks(Protect_User_Marks(s)), s) << s;
+        if (s.find_first_of("\x8D\x81\x8F") == std::string::npos) {
+            ASSERT_EQ(Restore_User_Marks(Protect_User_Marks(s)), s) << s;
+        }
     }
     ASSERT_EQ(Protect_User_Marks("a@b @@ x@@@ \xFB\xFF"), "a@b \x8D\x8D x\x8D\x8D\x8D \x81\x8F");
 }

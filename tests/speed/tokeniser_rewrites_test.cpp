@@ -39,7 +39,7 @@ const char* const Rewrite_Words[] = {
     "esimerkiksi", "be", "will", "being", "are", "we've", "I'd", "sana?\"", "sana.", "sana,", ";sana", "do",
     "he", "se", "ik\xE4v\xE4\xE4", "how's", "saada", "siit\xE4", "uus", "hy\xF6k\xE4nneen", "eteenp\xE4in",
     "70%", "ja/tai", "\\sana", "miun", "Siun", "(", ")", "\"", "'", ".", ",", "?", "!", "-", "often", "I",
-    "drink", "talo", "kissa", "Talo", "sana", "kello", "vet‰‰", "kaataa", "vett\xE4", "pyyt\xE4\xE4",
+    "drink", "talo", "kissa", "Talo", "sana", "kello", "vet\xE4\xE4", "kaataa", "vett\xE4", "pyyt\xE4\xE4",
 };
 
 // Everything the rewrites leave behind after a word.

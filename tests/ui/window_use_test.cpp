@@ -261,8 +261,9 @@ void Expect_Fits(const QWidget* window, QSize room, const std::string& where) {
     EXPECT_LE(window->frameGeometry().width(), room.width()) << where;
     EXPECT_LE(window->frameGeometry().height(), room.height()) << where;
     for (const QWidget* c : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!c->isHidden())
+        if (!c->isHidden()) {
             EXPECT_TRUE(window->rect().contains(c->geometry())) << where << ": " << c->metaObject()->className();
+        }
 }
 
 TEST_F(Ui_Test, OnASmallScreenEveryWindowFitsAndEveryControlStaysReachable) {

@@ -51,7 +51,9 @@ TEST_F(Everyday_Sentences, ThirdPersonSingularPresent) {
     for (const auto& c : cases) {
         const std::string fi = Fi(c.english);
         EXPECT_NE(fi.find(c.finnish_part), std::string::npos) << c.english << " -> " << fi;
-        if (*c.wrong) EXPECT_EQ(fi.find(c.wrong), std::string::npos) << c.english << " -> " << fi;
+        if (*c.wrong) {
+            EXPECT_EQ(fi.find(c.wrong), std::string::npos) << c.english << " -> " << fi;
+        }
     }
 }
 
@@ -72,7 +74,9 @@ TEST_F(Everyday_Sentences, PastFirstPersonAndTheOneWordSentence) {
     for (const auto& c : cases) {
         const std::string fi = Fi(c.english);
         EXPECT_NE(fi.find(c.finnish_part), std::string::npos) << c.english << " -> " << fi;
-        if (*c.wrong) EXPECT_EQ(fi.find(c.wrong), std::string::npos) << c.english << " -> " << fi;
+        if (*c.wrong) {
+            EXPECT_EQ(fi.find(c.wrong), std::string::npos) << c.english << " -> " << fi;
+        }
     }
     // A one-word source keeps the period written after it.
     EXPECT_EQ(Fi("House."), "Talo.");
@@ -91,7 +95,9 @@ TEST_F(Everyday_Sentences, ModalTakesThePersonOfItsSubject) {
     for (const auto& c : cases) {
         const std::string fi = Fi(c.english);
         EXPECT_NE(fi.find(c.finnish_part), std::string::npos) << c.english << " -> " << fi;
-        if (*c.wrong) EXPECT_EQ(fi.find(c.wrong), std::string::npos) << c.english << " -> " << fi;
+        if (*c.wrong) {
+            EXPECT_EQ(fi.find(c.wrong), std::string::npos) << c.english << " -> " << fi;
+        }
     }
 }
 

@@ -87,7 +87,9 @@ struct Case {
         Set(c.words, c.codes, c.marks, c.end);                                         \
         step;                                                                          \
         EXPECT_EQ(Words(), c.words_after) << c.codes << " " << c.words_after;          \
-        if (!c.codes_after.empty()) EXPECT_EQ(E.Class_Codes, c.codes_after) << c.words_after; \
+        if (!c.codes_after.empty()) {                                                  \
+            EXPECT_EQ(E.Class_Codes, c.codes_after) << c.words_after;                  \
+        }                                                                              \
     }
 
 TEST_F(Sentence_Pass, OpeningThatAndWordCleanUp) {
@@ -867,8 +869,12 @@ TEST(Sentence_Pass_Helpers, VowelHarmonyAndPersonStems) {
         {"puhua", "puhui", nullptr, "puhui"},
     };
     for (const auto& s : stems) {
-        if (s.present) EXPECT_EQ(Person_Stem(s.verb, s.stem), s.present) << s.verb;
-        if (s.past) EXPECT_EQ(Past_Person_Stem(s.verb, s.stem), s.past) << s.verb;
+        if (s.present) {
+            EXPECT_EQ(Person_Stem(s.verb, s.stem), s.present) << s.verb;
+        }
+        if (s.past) {
+            EXPECT_EQ(Past_Person_Stem(s.verb, s.stem), s.past) << s.verb;
+        }
     }
 }
 

@@ -12,10 +12,11 @@ build=${KAVREL_TEST_BUILD:-build-tests}
 # which are most of the code, and the sanitizers' reports still name files and
 # lines. The headers every source includes are compiled once, and the core's
 # sources in groups. Each test program runs as a few processes, not one per
-# test (KAVREL_TEST_SHARDS).
+# test (KAVREL_TEST_SHARDS). A warning in the project's own code fails the
+# build (KAVREL_WERROR).
 cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O0 -g1 -DNDEBUG" -DKAVREL_SANITIZE=ON -DKAVREL_PRECOMPILED_HEADERS=ON \
-      -DKAVREL_GROUPED_CORE=ON -DKAVREL_TEST_SHARDS=ON > "$build.configure.log" 2>&1 || { cat "$build.configure.log"; exit 1; }
+      -DKAVREL_GROUPED_CORE=ON -DKAVREL_TEST_SHARDS=ON -DKAVREL_WERROR=ON > "$build.configure.log" 2>&1 || { cat "$build.configure.log"; exit 1; }
 cmake --build "$build" -j"$(nproc)"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

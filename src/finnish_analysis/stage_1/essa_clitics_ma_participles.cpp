@@ -125,7 +125,7 @@ Flow Vat_Verb(Engine& E) {
         Look(E, 4, "la");
         // The cut serves the present -levat and the past -livat alike
         // ("tulevat", "tulivat"); the past keeps its tense.
-        if (all(E.Found_Flag > 0, ends_one_of(E.Current_Word, " livat livät "))) E.Verb_Form_Code = 1;
+        if (all(E.Found_Flag > 0, ends_one_of(E.Current_Word, " livat liv\xE4t "))) E.Verb_Form_Code = 1;
     }
     if (E.Found_Flag <= 0) Look(E, 3, "a");
     if (all(E.Current_Word == "uhkaavat", E.Found_Flag > 0)) {

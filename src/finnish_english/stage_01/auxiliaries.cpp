@@ -80,7 +80,7 @@ Flow Stage_1::Numbers_Agreement_Progressives() {
         if (WHEN(Inverted_Modal_Question(prev_at()))) return finish(E, "03");
         // Right after the subject "h‰n" or "se" the verb as written is the
         // third person ("tiet‰‰", "juo"): "he knows", "it costs".
-        if (WHEN(stage_1::in_words_lower(prev_at(), " he she it ") && stage_1::in_words_lower(token_at(S - 2), " h‰n se "))) {
+        if (WHEN(stage_1::in_words_lower(prev_at(), " he she it ") && stage_1::in_words_lower(token_at(S - 2), " h\xE4n se "))) {
             E.Plural_Flag = 1;
             Make_English_Plural(E);
             return finish(E, "03");

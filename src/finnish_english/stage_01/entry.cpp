@@ -392,7 +392,7 @@ Flow Stage_1::First_Rules() {
              token_at(E.Source_Count) == "?" && slot_at(2) == " " && slot_at(4) == " ")) {
         const Text opening = LCase(slot_at(1));
         if (in_words(opening, " what where when why how ") || opening == "how much" || opening == "how many") {
-            const bool plural = E.Previous_Plural_Flag > 0 || in_words(Right(word, 3), " vat vät ");
+            const bool plural = E.Previous_Plural_Flag > 0 || in_words(Right(word, 3), " vat v\xE4t ");
             const Text subject = slot_at(3);
             const bool pronoun = stage::tail_is(E, "29") || stage_1::in_words_lower(subject, " i you we they he she it this that ");
             const bool noun = !pronoun && !stage::holds_blank(subject) && Left(subject, 1) == LCase(Left(subject, 1));

@@ -64,7 +64,7 @@ constexpr Verb_Forms Leave = {"leave", "leaves", "left", "leaving", "left"};
 // Where "l\xE4hte\xE4" goes to: an illative, an allative or an adverb of
 // direction ("l\xE4hti kotiin": went home); with none of them it leaves.
 bool Destination(const Text& w) {
-    if (in_words(w, " kotiin ulos pois sis\xE4\xE4n t\xE4nne sinne tuonne ylös alas takaisin matkaan ")) return true;
+    if (in_words(w, " kotiin ulos pois sis\xE4\xE4n t\xE4nne sinne tuonne yl\xF6s alas takaisin matkaan ")) return true;
     const long n = Len(w);
     if (n < 4) return false;
     if (ends_with(w, "lle") || ends_with(w, "seen") || ends_with(w, "siin") || ends_with(w, "hin")) return true;

@@ -137,7 +137,7 @@ inline bool in_words_lower(std::string_view w, const Literal_Words& L) {
 // (in_words_lower of it is false).
 inline bool opens_lower(std::string_view w, std::string_view firsts) {
     if (w.empty()) return false;
-    char c[1];
+    char c[1] = {};
     stage::lower_in_place(w.substr(0, 1), c);
     for (const char f : firsts)
         if (f == c[0]) return true;

@@ -180,7 +180,7 @@ TEST_F(Last_Stages_Real_Data, SentencesFindTheirWords) {
 TEST_F(Last_Stages_Real_Data, TextKeepsSlotsAndCodesInStep) {
     const char* text[] = {
         "Kes\xE4ll\xE4 asuimme pieness\xE4 kyl\xE4ss\xE4 j\xE4rven rannalla ja k\xE4vimme joka p\xE4iv\xE4 uimassa",
-        "Isois\xE4ni talo seisoi m\xE4" "en p\xE4\xE4ll\xE4 ja sen ikkunoista n\xE4kyi koko laakso",
+        ("Isois\xE4ni talo seisoi m\xE4" "en p\xE4\xE4ll\xE4 ja sen ikkunoista n\xE4kyi koko laakso"),
         "Aamuisin h\xE4n l\xE4hti kalastamaan veneell\xE4 ennen kuin aurinko nousi mets\xE4n takaa",
         "Naapurit kertoivat meille tarinoita vanhoista ajoista jolloin tiet olivat kapeita",
         "Kaupungista tulleet vieraat ihmetteliv\xE4t hiljaisuutta ja puhtaita vesi\xE4",

@@ -43,7 +43,7 @@ TEST_F(Windows, PassiveKinCutForTheNextBlock) {
 // for the rule of the perfect in -neen, and the word is put back after it.
 TEST_F(Windows, PossessiveSuffixOffForThePerfect) {
     Load_Fixture({{"painaa", 3, "press"}});
-    const char* words[] = {"painaneensa", "painanee" "ns\xE4", "painaneesi", "painaneemme", "painaneeni"};
+    const char* words[] = {"painaneensa", "painaneens\xE4", "painaneesi", "painaneemme", "painaneeni"};
     for (const char* w : words) {
         Sentence(Words(w), 1, "");
         Flow flow;
