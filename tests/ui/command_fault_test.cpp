@@ -147,5 +147,25 @@ TEST_F(Command_Fault, AFaultInACommandRunDuringATranslationLeavesTheRunGoingOn) 
     Expect_Idle("after the run");
 }
 
+// A fault while the dictionaries load, at the first activation.
+struct Command_Fault_At_Start : Command_Fault {
+    void Before_Start() override {
+        host->on_yield = Throw_Once_When([this] { return w->Text2[0]->isVisible(); });
+    }
+};
+
+TEST_F(Command_Fault_At_Start, AStartUpThatFaultsStillEndsAndTheWindowTakesCommands) {
+    host->on_yield = nullptr;
+    EXPECT_EQ(dialogs.warned, std::vector<QString>{Built_In_Text(false)});
+    EXPECT_TRUE(w->Startup_Complete());
+    for (auto* notice : w->Text2) EXPECT_TRUE(notice->isHidden());
+    Expect_Idle("start-up");
+    Set_Box(0, "Talo on iso.");
+    Set_Box(1, "");
+    w->Translate_Command();
+    EXPECT_FALSE(Box(1).isEmpty());
+    EXPECT_EQ(dialogs.warned.size(), 1u);
+}
+
 }  // namespace
 }  // namespace kv

@@ -1,6 +1,5 @@
 // The dictionary window: the search through a single-word run, the order and
 // format of the listed lines, the synonym line, and its flags.
-#include <QTimer>
 
 #include "ui_fixture.h"
 

@@ -3,7 +3,6 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QMimeData>
-#include <QTimer>
 #include <QUrl>
 #include <functional>
 #include <map>

@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
-#include <QTimer>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -200,6 +199,7 @@ struct Ui_Test : ::testing::Test {
         w = std::make_unique<ui::Form1>(*E, converter, dialogs);
         host = std::make_unique<Test_Host>(*w, converter);
         E->host = host.get();
+        Before_Start();
         w->Load(folder);
         w->show();
         // The start-up runs at the first activation.
@@ -207,6 +207,9 @@ struct Ui_Test : ::testing::Test {
         Wait_For([&] { return w->Startup_Complete(); });
         ASSERT_TRUE(w->Startup_Complete());
     }
+
+    // Runs before the window is loaded and shown (and so before its start-up work).
+    virtual void Before_Start() {}
 
     void TearDown() override {
         // The hooks hold the test's own variables.
