@@ -38,8 +38,7 @@ TEST(Harness_Internal_Error, AnEscapingExceptionGivesOneLineAndStatusFour) {
     };
     for (const Case& c : cases) {
         const auto [status, written] = Guarded_Run(c.work);
-        EXPECT_EQ(status, harness::Internal_Error_Status) << c.name;
-        EXPECT_EQ(harness::Internal_Error_Status, 4);
+        EXPECT_EQ(status, 4) << c.name;  // the status that the README lists
         EXPECT_TRUE(written.starts_with("kavrel-translate: internal error")) << c.name << ": " << written;
         EXPECT_NE(written.find(c.named), std::string::npos) << c.name << ": " << written;
         EXPECT_EQ(written.find('\n'), written.size() - 1) << c.name << ": not one line: " << written;
