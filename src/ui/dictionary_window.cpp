@@ -203,6 +203,10 @@ void Form13::Flag_Click() {
 }
 
 void Form13::Search() {
+    main_.Guarded(this, [this] { Run_Search(); });
+}
+
+void Form13::Run_Search() {
     Text text = main_.Converter.To_Core(Text1->text());
     text = Replace(text, " a ", " ");
     text = Replace(text, " an ", " ");

@@ -67,6 +67,8 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    void Run_Search();
+
     Form1& main_;
     Engine& E;
     bool search_active_ = false;

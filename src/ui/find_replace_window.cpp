@@ -138,12 +138,14 @@ void Form4::Show_Result() {
 
 void Form4::Command1_Click(int Index) {
     replaced_ = -1;
-    switch (Index) {
-        case 0: Find_Next(); break;
-        case 1: Replace(false); break;
-        case 2: Replace(true); break;
-        default: break;
-    }
+    main_.Guarded(this, [&] {
+        switch (Index) {
+            case 0: Find_Next(); break;
+            case 1: Replace(false); break;
+            case 2: Replace(true); break;
+            default: break;
+        }
+    });
     Show_Result();
 }
 

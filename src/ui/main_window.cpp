@@ -11,6 +11,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <cmath>
+#include <cstdio>
+#include <exception>
 
 #include "driver/driver.h"
 #include "lexicon/lexicon.h"
@@ -257,9 +259,19 @@ bool Form1::event(QEvent* e) {
 
 void Form1::Form_Activate() {
     Activation_Count += 1;
-    if (Activation_Count == 1) First_Activation();
-    if (program_ended_) return;
-    Every_Activation();
+    const bool first = Activation_Count == 1;
+    const bool ended_by_itself = Guarded(this, [&] {
+        if (first) First_Activation();
+        if (program_ended_) return;
+        Every_Activation();
+    });
+    // A start-up that stopped on a fault still ends: the window takes
+    // commands with what was loaded.
+    if (!ended_by_itself && startup_running_) {
+        for (auto* t : Text2) t->hide();
+        unsetCursor();
+        End_Startup();
+    }
 }
 
 void Form1::First_Activation() {
@@ -326,6 +338,10 @@ void Form1::First_Activation() {
     }
     E.Yield();
     if (!program_ended_) Check_Data_Files(E);
+    End_Startup();
+}
+
+void Form1::End_Startup() {
     startup_running_ = false;
     startup_complete_ = true;
     if (!program_ended_) emit Startup_Finished();
@@ -517,6 +533,46 @@ QString Form1::Message(long number) const {
     return Text_Converter::From_Code_Page(E.Interface_Messages.Get_Or(number, ""));
 }
 
+QString Form1::Internal_Error_Message() const {
+    const QString from_file = Message(Internal_Error_Message_Number);
+    if (!from_file.trimmed().isEmpty()) return from_file;
+    // A settings file older than the message (the built-in copy is made
+    // from the same sources as the file, so it has it).
+    const Message_Copy* copy = E.Built_In_Messages;
+    if (!copy || copy->Count < Internal_Error_Message_Number) return QString();
+    const char* const* messages = English_Interface() ? copy->English : copy->Finnish;
+    return Text_Converter::From_Code_Page(messages[Internal_Error_Message_Number - 1]);
+}
+
+bool Form1::Guarded(QWidget* window, const std::function<void()>& command) {
+    const QString before[2] = {Box_Text(Text1[0]), Box_Text(Text1[1])};
+    // A command may run during a yield of another one (a save while a
+    // translation runs): a fault of the inner one leaves the outer run as it
+    // was.
+    const long running_before = E.Translation_Running;
+    const long single_word_before = E.Single_Word_Mode;
+    const bool outermost = !Work_In_Progress();
+    std::string what = "an exception of unknown type";
+    try {
+        command();
+        return true;
+    } catch (const std::exception& e) {
+        what = e.what();
+    } catch (...) {
+    }
+    // The run ends as an interrupted one does; the next one sets everything
+    // up anew.
+    E.Translation_Running = running_before;
+    E.Single_Word_Mode = single_word_before;
+    if (auto* qt = dynamic_cast<Qt_Host*>(E.host); qt && outermost) qt->Drop_Carets();
+    std::fprintf(stderr, "kavrel: a command stopped on an internal error: %s\n", what.c_str());
+    if (program_ended_) return false;
+    for (int i = 0; i < 2; ++i)
+        if (Box_Text(Text1[i]) != before[i]) Set_Box_Text(Text1[i], before[i]);
+    Messages.Warn(window ? window : this, Internal_Error_Message());
+    return false;
+}
+
 QString Form1::Placeholder() const {
     return Utf8(English_Interface() ? fixed_text::Placeholder_English : fixed_text::Placeholder_Finnish);
 }
@@ -540,11 +596,22 @@ void Form1::Show_Direction_Checks() {
 // The translate command, the interrupt and the exit.
 
 void Form1::Translate_Command(bool from_ctrl_t) {
+    Guarded(this, [&] { Run_Translate_Command(from_ctrl_t); });
+}
+
+void Form1::Run_Translate_Command(bool from_ctrl_t) {
     if (!startup_complete_ || Work_In_Progress() || program_ended_) return;
     translate_command_active_ = true;
+    // However the command ends: the running state cleared, the pointer back.
     struct Command_End {
         Form1& w;
-        ~Command_End() { w.translate_command_active_ = false; }
+        bool running = false;
+        ~Command_End() {
+            w.translate_command_active_ = false;
+            if (!running) return;
+            w.E.Translation_Running = 0;
+            QApplication::restoreOverrideCursor();
+        }
     } command_end{*this};
 
     E.Input_Text.clear();
@@ -582,6 +649,7 @@ void Form1::Translate_Command(bool from_ctrl_t) {
     if (input != typed) E.host->Set_Box_Text(static_cast<int>(E.Source_Box_Index), input);
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    command_end.running = true;
     E.Translation_Running = 1;
     Translate_Text(E);
     if (!program_ended_) {
@@ -591,8 +659,6 @@ void Form1::Translate_Command(bool from_ctrl_t) {
         if (auto* qt = dynamic_cast<Qt_Host*>(E.host)) qt->Apply_Carets();
         E.Yield();
     }
-    E.Translation_Running = 0;
-    QApplication::restoreOverrideCursor();
 }
 
 void Form1::Interrupt_Translation() {
@@ -806,6 +872,10 @@ void Form1::Menu_6_Click(int index) {
 }
 
 void Form1::Label8_Click(int index) {
+    Guarded(this, [&] { Switch_Interface_Language(index); });
+}
+
+void Form1::Switch_Interface_Language(int index) {
     if (Work_In_Progress()) return;
     for (int i = 0; i < 2; ++i) {
         Label8[i]->hide();

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QTranslator>
 #include <filesystem>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -113,6 +114,21 @@ public:
     void End_Program();
     // The message of the chosen interface language, as text for a window.
     QString Message(long number) const;
+
+    // Runs a command of a window that calls into the core: the translate
+    // command, a dictionary search, a user-database save, find and replace,
+    // the interface switch, the activation. An exception that leaves it (a
+    // fault of the program, never one of the user's text) ends the command as
+    // an interrupted run ends: no run is left marked as running, and every
+    // command is open again. Both boxes get back the texts they held when the
+    // command began, and one message over `window` says, in the interface
+    // language, that the command stopped on an internal error. Returns false
+    // then, true when the command ended by itself.
+    bool Guarded(QWidget* window, const std::function<void()>& command);
+    // The text of that message: message Internal_Error_Message_Number of the
+    // settings file, or the built-in copy's where the file lacks it.
+    QString Internal_Error_Message() const;
+    static constexpr long Internal_Error_Message_Number = 83;
     // The placeholder of the left box in the chosen interface language.
     QString Placeholder() const;
     // The captions that the interface texts give: "Menu_Title" 1, 2, 4;
@@ -171,7 +187,11 @@ protected:
 private:
     void Build_Controls();
     void Build_Menus();
+    void Run_Translate_Command(bool from_ctrl_t);
+    void Switch_Interface_Language(int index);
     void First_Activation();
+    // The start-up work has ended (by itself or on a fault).
+    void End_Startup();
     void Every_Activation();
     void Remove_Placeholder();
     void Place_Direction_Controls();

@@ -13,7 +13,7 @@
 namespace kv::ui {
 
 Qt_Host::Qt_Host(Form1& main, Text_Converter& converter) : main_(main), converter_(converter) {
-    since_events_.start();
+    clock_.start();
 }
 
 void Qt_Host::Yield() {
@@ -21,7 +21,7 @@ void Qt_Host::Yield() {
     // read at every few yields only.
     if (++yields_since_check_ < Yields_Per_Clock_Check) return;
     yields_since_check_ = 0;
-    if (since_events_.elapsed() < Yield_Interval_Ms) return;
+    if (Clock_Ms() - events_at_ < Yield_Interval_Ms) return;
     Yield_Now();
 }
 
@@ -29,12 +29,12 @@ void Qt_Host::Yield_Now() {
     // Once the program has ended, a run that is still on the stack finishes
     // without the windows.
     if (main_.Program_Ended()) return;
-    if (!since_carets_.isValid() || since_carets_.elapsed() >= Caret_Interval_Ms) {
+    if (carets_at_ < 0 || Clock_Ms() - carets_at_ >= Caret_Interval_Ms) {
         Apply_Carets();
-        since_carets_.restart();
+        carets_at_ = Clock_Ms();
     }
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-    since_events_.restart();
+    events_at_ = Clock_Ms();
 }
 
 Host::Menu_State Qt_Host::English_To_Finnish_Checked() {

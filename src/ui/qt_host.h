@@ -54,6 +54,9 @@ public:
     // Caret_Interval_Ms, and when the translate command has written its
     // result, not one by one, since each scrolls and repaints its box.
     void Apply_Carets();
+    // Forgets the carets asked for and not yet put (a command that stopped
+    // on a fault leaves the boxes as they were).
+    void Drop_Carets() { pending_.clear(); }
 
     // Milliseconds between two yields that process events: often enough for
     // the windows to answer at once, seldom enough that their repainting
@@ -66,11 +69,18 @@ public:
     // translated (each scrolls and repaints the source box).
     static constexpr int Caret_Interval_Ms = 200;
 
+protected:
+    // Milliseconds on a steady clock: when to process events and to put
+    // the carets (a test host runs a clock of its own).
+    virtual qint64 Clock_Ms() const { return clock_.elapsed(); }
+
 private:
     Form1& main_;
     Text_Converter& converter_;
-    QElapsedTimer since_events_;
-    QElapsedTimer since_carets_;
+    QElapsedTimer clock_;
+    // When events were last processed, and the carets last put (-1: never).
+    qint64 events_at_ = 0;
+    qint64 carets_at_ = -1;
     int yields_since_check_ = 0;
     // Where the last caret of each box was put, so that the sentence-by-
     // sentence caret of a long text costs one pass over it.

@@ -231,6 +231,12 @@ bool Form2::Refuse(const QString& source, const QString& target) {
 }
 
 bool Form2::Save() {
+    bool saved = false;
+    main_.Guarded(this, [&] { saved = Save_Pair(); });
+    return saved;
+}
+
+bool Form2::Save_Pair() {
     const QString source_typed = Text1[0]->text();
     const QString target_typed = Text1[1]->text();
     if (Trim(Bytes_Of(source_typed)).empty()) return true;

@@ -61,6 +61,7 @@ private:
     // Refuses a pair that the database lines cannot hold; the message names
     // what is wrong.
     bool Refuse(const QString& finnish, const QString& english);
+    bool Save_Pair();
 
     Form1& main_;
     Engine& E;

@@ -21,7 +21,7 @@ DATA_DIR = os.environ.get("KAVREL_DATA_DIR", os.path.join(SOURCE_DIR, "build", "
 KEY_LOWEST, KEY_HIGHEST = 1, 9
 
 # Message numbers that the program shows.
-USED_MESSAGES = [1, 2, 12, 17, 18, 19, 20, 21, 24, 70, 71, 77, 78, 79, 80, 82, 123, 124, 125, 195,
+USED_MESSAGES = [1, 2, 12, 17, 18, 19, 20, 21, 24, 70, 71, 77, 78, 79, 80, 82, 83, 123, 124, 125, 195,
                  410, 414] + list(range(435, 444))
 
 

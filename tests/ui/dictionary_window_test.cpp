@@ -1,6 +1,5 @@
 // The dictionary window: the search through a single-word run, the order and
 // format of the listed lines, the synonym line, and its flags.
-#include <QTimer>
 
 #include "ui_fixture.h"
 
@@ -152,17 +151,13 @@ TEST_F(Dictionary_Window, ClosingDiscardsTheWindowAndHidingKeepsIt) {
 
 TEST_F(Dictionary_Window, NoSearchRunsDuringATranslation) {
     bool searched_during_run = false, tried = false;
-    QTimer probe;
-    probe.setInterval(1);
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-        if (E->Translation_Running == 0) return;
-        probe.stop();
+    Translate_With("Talo on iso. ", "", [&] {
+        if (tried || E->Translation_Running == 0) return;
         tried = true;
         d->Text3->setPlainText("before");
         Search("kissa");
         searched_during_run = Entries() != "before";
     });
-    Translate_Until_Fired("Talo on iso. ", "", probe, [&] { return tried; });
     ASSERT_TRUE(tried);
     EXPECT_FALSE(searched_during_run);
     EXPECT_TRUE(Box(1).contains("house", Qt::CaseInsensitive));

@@ -1,10 +1,8 @@
 // The main window: start-up, captions, switches, the translate command, the
 // interrupt and the exit, the text-box events and the commands.
 #include <QClipboard>
-#include <QThread>
 #include <QMenu>
 #include <QMimeData>
-#include <QTimer>
 #include <QUrl>
 #include <functional>
 #include <map>
@@ -189,21 +187,18 @@ TEST_F(Ui_Test, TheSourceTextIsNormalisedInTheBox) {
 TEST_F(Ui_Test, EscDuringALongTranslationAsksToStopAndStopsIt) {
     dialogs.answers = {true, false};  // stop: yes; then the exit question: no
     bool wait_cursor = false, pressed = false;
-    QTimer press;
-    press.setInterval(1);
-    QObject::connect(&press, &QTimer::timeout, [&] {
+    Translate_With("Talo on iso. ", "Kissa on viimeinen.", [&] {
         // Once a few sentences are done, and well before the last.
-        if (E->Translation_Running == 0 || E->Sentence_Index < 3 ||
+        if (pressed || E->Translation_Running == 0 || E->Sentence_Index < 3 ||
             E->Sentence_Index + 10 > E->Last_Sentence_Index)
             return;
         wait_cursor = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
-        press.stop();
         pressed = true;
         Key_Press(w->Text1[0], Qt::Key_Escape);
         // A second Esc in the same run asks the exit question.
         Key_Press(w->Text1[0], Qt::Key_Escape, Qt::ShiftModifier);
     });
-    Translate_Until_Fired("Talo on iso. ", "Kissa on viimeinen.", press, [&] { return pressed; });
+    ASSERT_TRUE(pressed);
     ASSERT_EQ(dialogs.asked.size(), 2u);
     EXPECT_EQ(dialogs.asked[0], QString::fromUtf8("Keskeytetäänkö?"));
     EXPECT_EQ(dialogs.asked[1], "Lopetetaanko?");
@@ -217,18 +212,14 @@ TEST_F(Ui_Test, EscDuringALongTranslationAsksToStopAndStopsIt) {
 
 TEST_F(Ui_Test, SwitchesAndASecondTranslateDoNothingWhileATranslationRuns) {
     bool tried = false;
-    QTimer probe;
-    probe.setInterval(1);
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-        if (E->Translation_Running == 0) return;
-        probe.stop();
+    Translate_With("Talo on iso. ", "", [&] {
+        if (tried || E->Translation_Running == 0) return;
         tried = true;
         Key_Press(w->Text1[0], Qt::Key_K, Qt::ControlModifier);
         w->Menu_6[1]->trigger();
         w->Label8_Click(0);
         Key_Press(w->Text1[0], Qt::Key_T, Qt::ControlModifier);
     });
-    Translate_Until_Fired("Talo on iso. ", "", probe, [&] { return tried; });
     ASSERT_TRUE(tried);
     EXPECT_FALSE(w->English_Is_Source());
     EXPECT_TRUE(w->Menu_6[2]->isChecked());
@@ -241,15 +232,11 @@ TEST_F(Ui_Test, SwitchesAndASecondTranslateDoNothingWhileATranslationRuns) {
 TEST_F(Ui_Test, YesToTheExitQuestionDuringATranslationEndsTheProgramAtOnce) {
     dialogs.answers = {true};
     long at_exit = -2;
-    QTimer probe;
-    probe.setInterval(1);
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-        if (E->Translation_Running == 0) return;
-        probe.stop();
-        w->Menu_1[1]->trigger();
+    Translate_With("Talo on iso. ", "", [&] {
+        if (at_exit != -2 || E->Translation_Running == 0) return;
         at_exit = E->Sentence_Index;
+        w->Menu_1[1]->trigger();
     });
-    Translate_Until_Fired("Talo on iso. ", "", probe, [&] { return at_exit != -2; });
     EXPECT_EQ(dialogs.asked, std::vector<QString>{"Lopetetaanko?"});
     EXPECT_TRUE(w->Program_Ended());
     EXPECT_FALSE(w->isVisible());
@@ -443,7 +430,7 @@ TEST_F(Ui_Test, CtrlZBringsBackWhatAClearOrATranslationReplaced) {
 
 TEST_F(Ui_Test, TabAndShiftTabMoveBetweenTheBoxesAndTheListAndCtrlTabTypesATab) {
     w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get(), 2000));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get(), test::Patience_Ms));
     Set_Box(0, "vasen");
     Set_Box(1, "oikea");
     w->Text1[0]->setFocus();
@@ -468,11 +455,11 @@ TEST_F(Ui_Test, TabAndShiftTabMoveBetweenTheBoxesAndTheListAndCtrlTabTypesATab) 
 
 TEST_F(Ui_Test, TheUserDatabaseWindowOpenedWithCtrlOTakesTheKeysAndEscClosesIt) {
     w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get(), 2000));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get(), test::Patience_Ms));
     w->Text1[1]->setFocus();
     Key_Press(w->Text1[1], Qt::Key_O, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w->User_Databases, 2000));
-    Wait_For([&] { return QApplication::focusWidget() == w->User_Databases->Text1[0]; }, 1000);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w->User_Databases, test::Patience_Ms));
+    Wait_For([&] { return QApplication::focusWidget() == w->User_Databases->Text1[0]; });
     ASSERT_EQ(QApplication::focusWidget(), w->User_Databases->Text1[0]);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(w->User_Databases->isVisible());
@@ -547,34 +534,38 @@ TEST_F(Ui_Test, ADroppedTextFileGivesItsTextAndAnyOtherFileIsRefused) {
 
 TEST_F(Ui_Test, TheCaretFollowsTheSentenceInTranslationAndEndsAtTheStartOfTheRightBox) {
     w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get(), 2000));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get(), test::Patience_Ms));
+    // The host's clock moves with the run's yields alone, so the carets are
+    // put at the same yields however fast the machine is.
+    host->ms_per_yield = 5;
     int furthest = 0;
-    QTimer probe;
-    probe.setInterval(1);
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-        if (E->Translation_Running > 0) furthest = std::max(furthest, w->Text1[0]->textCursor().position());
-    });
-    // The caret moves to the sentence being translated once every caret
-    // interval, so the run must last a few of them: sentences whose words
-    // the analyser takes apart, and at each look at the events of the run the
-    // probe lets a caret interval pass, so that the run does however fast the
-    // build translates.
     QString text;
-    for (int i = 0; i < 940; ++i) text += "Talo on iso. Taloissa oli isoja ikkunoita. ";
+    for (int i = 0; i < 40; ++i) text += "Talo on iso. Taloissa oli isoja ikkunoita. ";
     Set_Box(0, text);
-    int stretched = 0;
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-        if (E->Translation_Running > 0 && stretched < 4) {
-            ++stretched;
-            QThread::msleep(ui::Qt_Host::Caret_Interval_Ms + 10);
-        }
-    });
-    probe.start();
+    host->on_yield = [&] {
+        if (E->Translation_Running > 0) furthest = std::max(furthest, w->Text1[0]->textCursor().position());
+    };
     w->Translate_Command();
-    probe.stop();
-    // While the run went on, the caret of the source box stood at a sentence
-    // past the first; afterwards both carets are at the start and the focus
-    // is in the right box.
+    host->on_yield = nullptr;
+    // The core asked for a caret in the left box just after the first
+    // character of each sentence but the first (which begins where the caret
+    // stands), each past the one before, and then for the start of the left
+    // box and of the right one.
+    ASSERT_GE(host->carets.size(), 2u);
+    const std::vector<std::pair<int, long>> last_two(host->carets.end() - 2, host->carets.end());
+    EXPECT_EQ(last_two, (std::vector<std::pair<int, long>>{{0, 0}, {1, 0}}));
+    std::vector<long> run;
+    for (size_t i = 0; i + 2 < host->carets.size(); ++i) {
+        EXPECT_EQ(host->carets[i].first, 0);
+        run.push_back(host->carets[i].second);
+    }
+    ASSERT_EQ(run.size(), 79u);  // of 80 sentences, 13 and 30 characters long
+    EXPECT_EQ(run.front(), 13 + 1);
+    EXPECT_EQ(run.back(), 39 * 43 + 13 + 1);
+    EXPECT_TRUE(std::is_sorted(run.begin(), run.end()) && std::adjacent_find(run.begin(), run.end()) == run.end());
+    // The window showed them while the run went on: the caret of the source
+    // box stood at a sentence past the first. Afterwards both carets are at
+    // the start and the focus is in the right box.
     EXPECT_GT(furthest, 13);
     EXPECT_EQ(w->Text1[0]->textCursor().position(), 0);
     EXPECT_EQ(w->Text1[1]->textCursor().position(), 0);

@@ -7,11 +7,13 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
-#include <QTimer>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/engine.h"
@@ -27,6 +29,12 @@
 #include "ui/user_database_window.h"
 
 namespace kv::test {
+
+// How long a test waits for the windows (an activation, a focus, a click)
+// before the wait counts as failed. A wait ends as soon as what it waits for
+// has happened, so only a failing test waits that long; a loaded machine
+// may take seconds.
+constexpr int Patience_Ms = 20000;
 
 // The application of the test program, made once, on the offscreen platform.
 inline QApplication& Test_Application() {
@@ -56,6 +64,54 @@ public:
     void Warn(QWidget*, const QString& text) override { warned.push_back(text); }
 };
 
+// The Qt host as the tests drive it: a clock that moves only with the core's
+// yields (when the test gives it a step), the carets that the core asks for,
+// and hooks run at each yield and each caret, from which a test acts as an
+// event arriving during a run would, or throws as a fault of the core would.
+class Test_Host : public ui::Qt_Host {
+public:
+    using ui::Qt_Host::Qt_Host;
+
+    // Milliseconds the clock moves at each yield; 0 leaves the steady clock.
+    qint64 ms_per_yield = 0;
+    std::function<void()> on_yield;
+    std::function<void()> on_caret;
+    // The carets asked for: box, position.
+    std::vector<std::pair<int, long>> carets;
+
+    void Yield() override {
+        clock_ms_ += ms_per_yield;
+        ui::Qt_Host::Yield();
+        if (on_yield) on_yield();
+    }
+    void Place_Caret(int box, long pos) override {
+        carets.emplace_back(box, pos);
+        ui::Qt_Host::Place_Caret(box, pos);
+        if (on_caret) on_caret();
+    }
+
+protected:
+    qint64 Clock_Ms() const override { return ms_per_yield > 0 ? clock_ms_ : ui::Qt_Host::Clock_Ms(); }
+
+private:
+    qint64 clock_ms_ = 0;
+};
+
+// The fault that the tests inject.
+struct Injected_Fault : std::runtime_error {
+    Injected_Fault() : std::runtime_error("a fault injected by the test") {}
+};
+
+// A hook that throws once, the first time `when` holds.
+inline std::function<void()> Throw_Once_When(std::function<bool()> when) {
+    auto thrown = std::make_shared<bool>(false);
+    return [when = std::move(when), thrown] {
+        if (*thrown || !when()) return;
+        *thrown = true;
+        throw Injected_Fault();
+    };
+}
+
 inline std::string Crlf_Lines(const std::vector<std::string>& lines) {
     std::string out;
     for (const auto& l : lines) out += l + "\r\n";
@@ -64,7 +120,9 @@ inline std::string Crlf_Lines(const std::vector<std::string>& lines) {
 
 // The settings file: a table section of empty blocks (scrambled as the
 // program reads it), synonyms, the messages of both interfaces, help texts.
-inline std::string Settings_File_Bytes() {
+// With `internal_error`, message 83 too (a settings file older than it has
+// an empty line there).
+inline std::string Settings_File_Bytes(bool internal_error = false) {
     std::vector<std::string> tables = {"Kavrel tables", "", "**", "-", "***", "-"};
     for (int block = 3; block <= 24; ++block) {
         tables.push_back("***");
@@ -86,7 +144,7 @@ inline std::string Settings_File_Bytes() {
         lines.push_back("xxxxx");
         return Crlf_Lines(lines);
     };
-    out += block({{1, "File"},         {2, "Edit"},        {12, "Exit"},          {17, "Cut"},
+    out += block({{83, internal_error ? "Internal error." : ""}, {1, "File"},         {2, "Edit"},        {12, "Exit"},          {17, "Cut"},
                   {18, "Copy"},        {19, "Paste"},      {20, "-"},             {21, "Select all"},
                   {24, "Source"},      {70, "Quit?"},      {71, "Both boxes hold text."},
                   {77, "Noun"},        {78, "Verb"},       {79, "Adjective"},     {80, "Other"},
@@ -95,7 +153,7 @@ inline std::string Settings_File_Bytes() {
                   {436, "print"},      {437, "find"},      {438, "help"},         {439, "translate"},
                   {440, "dictionary"}, {441, "own words"}, {442, "print"},        {443, "clear"}},
                  "en ");
-    out += block({{1, "Tiedosto"},     {2, "Muokkaa"},     {12, "Lopeta"},        {17, "Leikkaa"},
+    out += block({{83, internal_error ? "Sis\xE4inen virhe." : ""}, {1, "Tiedosto"},     {2, "Muokkaa"},     {12, "Lopeta"},        {17, "Leikkaa"},
                   {18, "Kopioi"},      {19, "Liit\xE4"},   {20, "-"},             {21, "Valitse kaikki"},
                   {24, "L\xE4hdekieli"}, {70, "Lopetetaanko?"}, {71, "Molemmissa ruuduissa on teksti\xE4."},
                   {77, "Substantiivi"}, {78, "Verbi"},     {79, "Adjektiivi"},    {80, "Muu"},
@@ -129,7 +187,7 @@ struct Ui_Test : ::testing::Test {
     ui::Text_Converter converter;
     std::unique_ptr<Engine> E;
     std::unique_ptr<ui::Form1> w;
-    std::unique_ptr<ui::Qt_Host> host;
+    std::unique_ptr<Test_Host> host;
 
     void SetUp() override {
         Test_Application();
@@ -139,17 +197,24 @@ struct Ui_Test : ::testing::Test {
         Write_Data();
         E = std::make_unique<Engine>();
         w = std::make_unique<ui::Form1>(*E, converter, dialogs);
-        host = std::make_unique<ui::Qt_Host>(*w, converter);
+        host = std::make_unique<Test_Host>(*w, converter);
         E->host = host.get();
+        Before_Start();
         w->Load(folder);
         w->show();
         // The start-up runs at the first activation.
-        if (!QTest::qWaitForWindowActive(w.get(), 2000) || w->Activation_Count == 0) w->Form_Activate();
+        if (!QTest::qWaitForWindowActive(w.get(), Patience_Ms) || w->Activation_Count == 0) w->Form_Activate();
         Wait_For([&] { return w->Startup_Complete(); });
         ASSERT_TRUE(w->Startup_Complete());
     }
 
+    // Runs before the window is loaded and shown (and so before its start-up work).
+    virtual void Before_Start() {}
+
     void TearDown() override {
+        // The hooks hold the test's own variables.
+        host->on_yield = nullptr;
+        host->on_caret = nullptr;
         for (QWidget* tool : {static_cast<QWidget*>(w->Dictionary), static_cast<QWidget*>(w->User_Databases),
                               static_cast<QWidget*>(w->Help), static_cast<QWidget*>(w->Find_Replace)})
             tool->hide();
@@ -201,30 +266,23 @@ struct Ui_Test : ::testing::Test {
     }
 
     template <class F>
-    static void Wait_For(F done, int ms = 3000) {
+    static void Wait_For(F done, int ms = Patience_Ms) {
         QElapsedTimer t;
         t.start();
         while (!done() && t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
 
-    // Translates `sentence` repeated (and `tail`) from the source box, the
-    // target box emptied, with `timer` running, until `fired` says the timer
-    // acted during the run. The windows take their events every few tens of
-    // milliseconds, and a fast build can finish a short text before the
-    // first of them: the text is made four times longer each time, up to
-    // 300 * 4^4 sentences.
-    template <class F>
-    void Translate_Until_Fired(const QString& sentence, const QString& tail, QTimer& timer, F fired) {
-        for (int n = 300, tries = 0;; n *= 4, ++tries) {
-            QString text;
-            for (int i = 0; i < n; ++i) text += sentence;
-            Set_Box(0, text + tail);
-            Set_Box(1, "");
-            timer.start();
-            w->Translate_Command();
-            timer.stop();
-            if (fired() || tries == 4) return;
-        }
+    // Translates `sentence` repeated `n` times (and `tail`) from the source
+    // box, the target box emptied, with `at_yield` run at every yield of the
+    // run, where the events that arrive while it runs are taken.
+    void Translate_With(const QString& sentence, const QString& tail, std::function<void()> at_yield, int n = 60) {
+        QString text;
+        for (int i = 0; i < n; ++i) text += sentence;
+        Set_Box(0, text + tail);
+        Set_Box(1, "");
+        host->on_yield = std::move(at_yield);
+        w->Translate_Command();
+        host->on_yield = nullptr;
     }
 
     QString Box(int i) const { return ui::Box_Plain_Text(w->Text1[i]); }

@@ -189,7 +189,7 @@ QMessageBox::StandardButton Answer_To_Key(const ui::Dialogs& d, Qt::Key key) {
     // An access key clicks its button after a short animation.
     QElapsedTimer t;
     t.start();
-    while (box->clickedButton() == nullptr && t.elapsed() < 1000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    while (box->clickedButton() == nullptr && t.elapsed() < test::Patience_Ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     return box->clickedButton() ? box->standardButton(box->clickedButton()) : QMessageBox::NoButton;
 }
 
@@ -257,6 +257,14 @@ TEST_F(Ui_Test, EachCaptionStandsCentredUnderItsPictureAtEverySize) {
 
 // Every control of a tool window stands inside it, and the window with its
 // frame inside the room.
+bool Fits(const QWidget* window, QSize room) {
+    if (window->frameGeometry().width() > room.width() || window->frameGeometry().height() > room.height())
+        return false;
+    for (const QWidget* c : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!c->isHidden() && !window->rect().contains(c->geometry())) return false;
+    return true;
+}
+
 void Expect_Fits(const QWidget* window, QSize room, const std::string& where) {
     EXPECT_LE(window->frameGeometry().width(), room.width()) << where;
     EXPECT_LE(window->frameGeometry().height(), room.height()) << where;
@@ -294,7 +302,8 @@ TEST_F(Ui_Test, OnASmallScreenEveryWindowFitsAndEveryControlStaysReachable) {
     w->Prepare_Dictionary_Window();
     w->Dictionary->Show_Window();
     w->Help->Show_Window();
-    Wait_For([&] { return false; }, 120);  // the windows fit themselves once framed
+    // The windows fit themselves once framed (a timer after they are shown).
+    Wait_For([&] { return Fits(w->Dictionary, screen.size()) && Fits(w->Help, screen.size()); });
     for (const QWidget* tool : {static_cast<QWidget*>(w->Dictionary), static_cast<QWidget*>(w->Help)})
         Expect_Fits(tool, screen.size(), tool->windowTitle().toStdString());
 }

@@ -29,7 +29,8 @@
 //
 // Exit status: 0, or 2 for a wrong command line, or 3 when a data file was
 // missing or damaged (its message is on standard error; the text is still
-// translated with what could be read).
+// translated with what could be read), or 4 when the run stopped on an
+// internal error (an exception of the program, named on standard error).
 #include <unistd.h>
 
 #include <cstdio>
@@ -46,6 +47,7 @@
 #include "lexicon/lexicon.h"
 #include "runtime/encoding.h"
 #include "runtime/text_crossing.h"
+#include "internal_error.h"
 
 namespace {
 
@@ -140,9 +142,7 @@ int Print_Forms(kv::Engine& E, const std::string& argument, long kind) {
     std::exit(status);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     Harness_Host host;
     bool single_word = false;
     bool word_list = false;
@@ -248,4 +248,10 @@ int main(int argc, char** argv) {
     out = kv::From_Program_Line_Ends(out, cr_only ? "\r" : (lf_only ? "\n" : "\r\n"));
     if (!host.print_tokens) host.Out(out);
     Finish(host.warned ? 3 : 0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return kv::harness::Exit_Status_Of([&] { return Run(argc, argv); }, stderr);
 }
