@@ -66,11 +66,8 @@ bool Time_Of_Day(std::string_view n) {
 void Restore_Number_Points(const Engine& E, Text& work) {
     const bool from_finnish = E.Source_Letter() == 'S';
     const auto part_of_number = [&](size_t i) { return (work[i] >= '0' && work[i] <= '9') || work[i] == ':'; };
-    for (const Text& n : E.Pointed_Numbers) {
+    for (const auto& [n, point] : E.Pointed_Numbers) {
         if (from_finnish && Time_Of_Day(n)) continue;
-        Text point = n;
-        for (char& c : point)
-            if (c == ':') c = '.';
         for (size_t at = work.find(n); at != Text::npos; at = work.find(n, at + 1)) {
             const size_t end = at + n.size();
             if ((at > 0 && part_of_number(at - 1)) ||

@@ -84,7 +84,10 @@ void Set_Up_Run(Engine& E) {
             while (a < at && text[a] == ':') ++a;
             while (b > at + 1 && text[b - 1] == ':') --b;
             if (a == at) continue;  // ".5": no digit before the point
-            const Text number = text.substr(a, b - a);
+            Driver_State::Pointed_Number number{text.substr(a, b - a), text.substr(a, b - a)};
+            // (The points are in ascending order.)
+            for (auto q = std::lower_bound(points.begin(), points.end(), a); q != points.end() && *q < b; ++q)
+                number.as_written[*q - a] = '.';
             if (std::find(E.Pointed_Numbers.begin(), E.Pointed_Numbers.end(), number) == E.Pointed_Numbers.end())
                 E.Pointed_Numbers.push_back(number);
         }

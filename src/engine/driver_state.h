@@ -97,9 +97,14 @@ struct Driver_State {
     // Run control.
     Text Input_Text;
     // The numbers of the run whose points became colons, as they read with
-    // the colons ("10:30", "2:3:2"): the output gives back the points that
-    // are no time of day.
-    std::vector<Text> Pointed_Numbers;
+    // the colons ("10:30", "2:3:2"), and each as the source wrote it ("10.30",
+    // "2.3.2"; a colon of the source stays one): the output gives back the
+    // points that are no time of day.
+    struct Pointed_Number {
+        Text in_run, as_written;
+        bool operator==(const Pointed_Number&) const = default;
+    };
+    std::vector<Pointed_Number> Pointed_Numbers;
     Text Target_Sentence;
     long Single_Word_Mode = 0;
     long Word_Pick_Mode = 0;

@@ -49,6 +49,10 @@ TEST_F(Run, TextKeepsItsSentencesAndLayout) {
         {"Kello oli 10.30.", "Kello oli 10:30."},
         {"Katso kohta 2.3.2, kuva 16.69.", "Katso kohta 2.3.2, kuva 16.69."},
         {"Kello oli 10:30 tai 12.30.5.", "Kello oli 10:30 tai 12.30.5."},
+        // A colon that the source wrote stays one beside the points given back
+        // ("9:.5" is no time of day: a slip in "9.5" or "9:15").
+        {"Kello oli 9:.5.", "Kello oli 9:.5."},
+        {"Suhde oli 1:2.5.", "Suhde oli 1:2.5."},
         {"", ""},
         {"...", "..."},  // a line that holds no word stands as it was written
         {"Eka rivi.\r\n.\r\n:\r\n|\r\nToka rivi.", "Eka rivi.\r\n.\r\n:\r\n|\r\nToka rivi."},
