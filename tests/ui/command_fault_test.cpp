@@ -43,7 +43,7 @@ TEST_F(Command_Fault, ATranslationThatFaultsKeepsBothBoxesAndSaysSoOnceInEitherL
         if (english) w->Label8_Click(0);
         ASSERT_EQ(w->English_Interface(), english);
         const QString message = Built_In_Text(english);
-        EXPECT_TRUE(message.contains(english ? "internal error" : QString::fromUtf8("sisäiseen virheeseen")))
+        EXPECT_TRUE(message.contains(english ? "internal error" : QString::fromUtf8("sisäisen virheen")))
             << message.toStdString();
         for (const Where& where : {Where{"a yield of the run", false}, Where{"the output step", true}}) {
             const std::string what = std::string(english ? "English, " : "Finnish, ") + where.name;
