@@ -1,7 +1,7 @@
 // The turning point of the stage: a word already placed leaves through the
 // found tail, English questions and Finnish analysis get their turn, numbers
 // are copied, and an English first word before a preposition is a noun.
-#include "english_finnish/english_source_analysis.h"
+#include "english_finnish/source_analysis/source_analysis.h"
 #include "finnish_analysis/analyser/analyse_finnish_word.h"
 #include "lookup/lookup_rules.h"
 

@@ -1,7 +1,7 @@
 // The first rules after the main look-up: the abessive, -vat/-vät after a
 // nominal, acronyms, a few names and fixed forms, "kello" phrases, ":een",
 // one-letter words and, for English source, the English analysis.
-#include "english_finnish/english_source_analysis.h"
+#include "english_finnish/source_analysis/source_analysis.h"
 #include "lookup/lookup_rules.h"
 #include "lookup/token_handlers.h"
 

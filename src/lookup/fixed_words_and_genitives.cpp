@@ -1,7 +1,7 @@
 // Fixed words and names, the church service after "paavi", "yli" with a
 // number in ":een", a Finnish word before punctuation, and English
 // hyphenated words and genitives.
-#include "english_finnish/english_source_analysis.h"
+#include "english_finnish/source_analysis/source_analysis.h"
 #include "finnish_analysis/analyser/analyse_finnish_word.h"
 #include "lookup/lookup_rules.h"
 

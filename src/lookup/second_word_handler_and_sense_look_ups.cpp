@@ -1,7 +1,7 @@
 // The second special-word handler, a number joined with a number in a
 // colon ending, English look-ups with the sense that the neighbours ask for,
 // Finnish verb and adjective endings, and hyphenated words.
-#include "english_finnish/english_source_analysis.h"
+#include "english_finnish/source_analysis/source_analysis.h"
 #include "lookup/lookup_rules.h"
 #include "lookup/token_handlers.h"
 
