@@ -3,7 +3,7 @@
 // when capitalised or unknown, month and compass prefixes, words of three or
 // more parts. Rules 12 to 18 of the compound handler.
 #include "finnish_analysis/analyser/analyse_finnish_word.h"
-#include "lookup/token_handlers_compounds.h"
+#include "lookup/handlers/compounds.h"
 
 namespace kv::lookup::compounds {
 

@@ -1,10 +1,10 @@
 // Finnish words written with a hyphen whose first part is a number, a single
 // letter or an abbreviation (1990-luvulla, 20-vuotias, 4-tien, e-kirja,
 // eu-maat, mm-kisat), and a few fixed words; the general compounds follow in
-// token_handlers_general_compounds.cpp.
+// general_compounds.cpp.
 #include "finnish_analysis/analyser/analyse_finnish_word.h"
+#include "lookup/handlers/compounds.h"
 #include "lookup/token_handlers.h"
-#include "lookup/token_handlers_compounds.h"
 
 namespace kv {
 
