@@ -1,8 +1,8 @@
 // The rules before the main look-up: roman numerals, token repairs, a few
 // names and fixed forms, "on" before a participle, -va/-vä participles,
 // numbers with punctuation after them, articles and "US".
-#include "english_finnish/source_analysis/source_analysis.h"
 #include "english_finnish/intransitive_verbs.h"
+#include "english_finnish/source_analysis/source_analysis.h"
 #include "english_forms/english_forms.h"
 #include "lookup/lookup_rules.h"
 #include "lookup/token_handlers.h"
