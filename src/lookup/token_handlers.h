@@ -3,9 +3,9 @@
 // Source_Index) and reports either through Found_Flag or through the flag it
 // is given (the stage always passes Rule_Fired_Flag).
 //
-// One file per handler family: token_handlers.cpp (phrases),
-// _acronyms, _special_words, _obligation_abessive, _clock_times,
-// _number_compounds and _general_compounds.
+// One file per handler family in handlers/: phrases.cpp, acronyms.cpp,
+// special_words.cpp, must_participle.cpp, abessive.cpp, clock_times.cpp,
+// number_compounds.cpp and general_compounds.cpp.
 #pragma once
 
 #include "engine/engine.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "english_finnish/english_source_analysis.h"
+#include "english_finnish/source_analysis/source_analysis.h"
 #include "lookup/lookup_fixture.h"
 
 namespace kv::test {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "english_finnish/english_finnish.h"
-#include "english_finnish/english_finnish_sentence_pass.h"
+#include "english_finnish/sentence_pass/sentence_pass.h"
 #include "word_forms/word_forms.h"
 
 namespace kv {

@@ -4,7 +4,7 @@
 #include "finnish_analysis/analyser/analyse_finnish_word.h"
 #include "finnish_analysis/analyser/kept_look_up.h"
 #include "finnish_analysis/unknown_words/unknown_word.h"
-#include "english_finnish/english_source_analysis.h"
+#include "english_finnish/source_analysis/source_analysis.h"
 #include "lexicon/lexicon.h"
 #include "lookup/token_handlers.h"
 

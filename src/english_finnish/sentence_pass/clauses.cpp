@@ -1,0 +1,436 @@
+// Sentence pass, rules of noun groups and clause structure: quantity words
+// with the partitive, the opening "there is" with its place phrase first.
+#include <vector>
+
+#include "english_finnish/sentence_pass/sentence_pass.h"
+
+namespace kv::sentence_pass {
+
+namespace {
+
+// The English prepositions of place that begin the place phrase of "there is".
+constexpr std::string_view Existential_Place_Prepositions =
+    " in on at under behind near inside outside above below between beside by ";
+// Finnish adverbs of place and time that stand first as the place phrase does
+// ("T\xE4\xE4ll\xE4 on", "Eilen oli").
+constexpr Literal_Words Existential_Adverbs =
+    " t\xE4\xE4ll\xE4 siell\xE4 tuolla t\xE4ss\xE4 siin\xE4 kotona ulkona sis\xE4ll\xE4 eilen t\xE4n\xE4\xE4n huomenna ";
+
+bool Local_Case_Word(const Text& word) {
+    const Text w = LCase(word);
+    if (InStr(w, " ") > 0 || Len(w) < 5) return false;
+    for (std::string_view e : {"ssa", "ss\xE4", "lla", "ll\xE4", "sta", "st\xE4", "lta", "lt\xE4"})
+        if (ends_with(w, e)) return true;
+    return false;
+}
+
+// The form of "be" after an opening "There" of the source sentence ("" when
+// none); the look-up of the phrase "there is" writes over its token.
+Text Existential_Be(Engine& E) {
+    Text sentence;
+    DO(sentence = LCase(Trim(E.Source_Sentences.Get_Or(E.Sentence_Index, Text()))));
+    if (LCase(E.token(1)) != "there" || Left(sentence, 6) != "there ") return Text();
+    Text be = Mid(sentence, 7);
+    const long blank = InStr(be, " ");
+    if (blank > 0) be = Left(be, blank - 1);
+    return in_list(be, " is are was were ") ? be : Text();
+}
+
+// An English plural noun that the lexicon gives in the Finnish plural
+// ("people" ihmiset, "papers" paperit), its slot unmarked: its last word
+// becomes the singular that the forms are built from (ihminen, paperi).
+void Singular_For_Plural_Forms(Engine& E, long q) {
+    if (!WHEN(all(E.code_at(q) == "01", E.mark_at(q) != "pl"))) return;
+    DO({
+        Text& s = E.slot(q);
+        const long n = Len(s);
+        const long word = InStrRev(s, " ") + 1;
+        if (n - word + 1 > 4 && ends_with(s, "set")) s = Left(s, n - 3) + "nen";
+        else if (n - word + 1 > 3 && ends_with(s, "t") && InStr("aeiouy\xE4\xF6", Mid(s, n - 1, 1)) > 0)
+            s = Left(s, n - 1);
+    });
+}
+
+}  // namespace
+
+void Existential_There_Rule(Engine& E) {
+    Text be;
+    DO(be = Existential_Be(E));
+    // "Is there", "Are there", "Was there", "Were there" in a question.
+    bool question = false;
+    if (be.empty() && WHEN(all(LCase(E.token(3)) == "there", in_list(LCase(E.token(1)), " is are was were "),
+                               E.token(E.Source_Count) == "?", lower_in(E, 3, " siell\xE4 ")))) {
+        DO(be = LCase(E.token(1)));
+        question = true;
+    }
+    if (be.empty()) {
+        // "there is" inside the sentence: "on" ("Vasemmalla on nappi").
+        Text sentence;
+        DO(sentence = " " + LCase(E.Source_Sentences.Get_Or(E.Sentence_Index, Text())) + " ");
+        if (InStr(sentence, " there is ") == 0 && InStr(sentence, " there are ") == 0) return;
+        const long end = pass_end(E);
+        for (long q = 3; q <= end; q += 2)
+            if (WHEN(all(E.code_at(q) == "88", LCase(E.slot(q)) == "on olemassa"))) DO(E.slot(q) = "on");
+        return;
+    }
+    const bool past = be == "was" || be == "were";
+    const bool plural = be == "are" || be == "were";
+    long verb = 0;
+    if (question) {
+        absorb(E, 3);
+        verb = 1;
+        E.Existential_Front = 3;
+    } else if (WHEN(LCase(E.slot(1)) == "on olemassa")) {
+        verb = 1;
+    } else if (WHEN(all(LCase(E.slot(1)) == "siell\xE4", in_list(LCase(E.slot(3)), " on ovat oli olivat ")))) {
+        absorb(E, 1);
+        verb = 3;
+    }
+    if (verb == 0) return;
+    const long end = pass_end(E);
+    long first = question ? 5 : verb + 2;
+    bool negated = false;
+    bool joined = false;
+    // "there is no": the negation verb with "ole" or "ollut".
+    if (WHEN(all(E.code_at(first) == "78", LCase(E.slot(first)) == "ei"))) {
+        negated = true;
+        absorb(E, first);
+        first += 2;
+    } else if (WHEN(Left(LCase(E.slot(first)), 3) == "ei ")) {
+        // "no" joined to its noun ("ei ongelmaa"), "nobody", "nothing".
+        negated = true;
+        joined = true;
+        DO({
+            Text rest = Mid(E.slot(first), 4);
+            if (LCase(rest) == "kukaan") rest = "ket\xE4\xE4n";
+            else if (LCase(rest) == "mik\xE4\xE4n") rest = "mit\xE4\xE4n";
+            E.slot(first) = rest;
+        });
+    }
+    if (question) DO(E.slot(verb) = past ? "Oliko" : "Onko");
+    else DO(E.slot(verb) = negated ? (past ? "ei ollut" : "ei ole") : (past ? "oli" : "on"));
+    // (Not "88": an absorbed "on" would be taken for the preposition.)
+    DO(E.set_code_at(verb, "xx"));
+    // The subject: nouns, modifiers, numerals and quantity words, with "of"
+    // and "and" between them.
+    long q = first;
+    while (q <= end && WHEN(all(any(in_list(E.code_at(q), " 01 05 91 "), E.mark_at(q) == "Nu",
+                                    all(E.code_at(q) == "88", lower_in(E, q, " monet useat harvat jotkut mit\xE4\xE4n ket\xE4\xE4n "))),
+                                !lower_in(E, q, Existential_Adverbs),
+                                // (an adverb in a local case; a noun such as "kissa" only looks like one)
+                                !all(E.code_at(q) == "05", Local_Case_Word(E.slot(q))))))
+        q += 2;
+    long last = q - 2;
+    // (A negated noun group that the look-up joined into one slot stands
+    // alone.)
+    if (last < first && joined) {
+        q += 2;
+        last = first - 2;
+    }
+    // The place phrase right after it begins at a preposition of place, a
+    // postposition or an adverb of place or time.
+    if (q <= end && WHEN(any(all(E.code_at(q) == "90", in_list(LCase(E.slot(q)), Existential_Place_Prepositions)),
+                             E.code_at(q) == "61", in_list(LCase(E.slot(q)), Existential_Adverbs),
+                             all(in_list(E.code_at(q), " 05 08 "), Local_Case_Word(E.slot(q))))))
+        E.Existential_Place = q;
+    // A numeral or a quantity word takes its own group (viisi tuolia, monta
+    // ihmist\xE4), and so does a group with "of" ("thousands of books").
+    for (long k = first; k <= last; k += 2)
+        if (WHEN(any(E.mark_at(k) == "Nu", E.code_at(k) == "91",
+                     all(E.code_at(k) == "88", lower_in(E, k, " monet useat harvat ")))))
+            return;
+    bool mass = false;
+    for (long k = first; k <= last; k += 2)
+        if (WHEN(E.code_at(k) == "01")) DO(mass = mass || Mass_Noun_Slot(E, k));
+    // A question asks for the partial subject ("Onko t\xE4\xE4ll\xE4 pankkia?").
+    const long row = plural ? 4 : ((negated || mass || question) ? 7 : 0);
+    for (long k = first; k <= last; k += 2) {
+        // "any" of a question: the partitive says it alone ("Onko kysymyksi\xE4?").
+        if (WHEN(all(question, E.code_at(k) == "88", lower_in(E, k, " mit\xE4\xE4n ket\xE4\xE4n yht\xE4\xE4n ")))) DO(E.slot(k).clear());
+        // "some" before a plural: "joitakin syit\xE4"; before a mass noun the
+        // partitive says it alone ("P\xF6yd\xE4ll\xE4 on leip\xE4\xE4").
+        if (WHEN(all(E.code_at(k) == "88", lower_in(E, k, " jotkut ")))) DO(E.slot(k) = plural ? "joitakin" : "");
+        if (!WHEN(in_list(E.code_at(k), " 01 05 "))) continue;
+        if (row > 0) {
+            if (plural) Singular_For_Plural_Forms(E, k);
+            build(E, Nominal_Word, k);
+            take_form(E, k, row);
+        }
+        DO(E.set_code_at(k, "88"));
+        DO(E.set_mark_at(k, "  "));
+    }
+}
+
+void Existential_Place_First(Engine& E) {
+    const long place = E.Existential_Place;
+    if (place < 3) return;
+    long last = E.Output_Index;
+    if (last % 2 == 0) --last;
+    if (place > last) return;
+    // The phrase (its words and the separators between them), the separator
+    // before it, then the words before it with theirs.
+    // In a question the verb stays first.
+    const long front = E.Existential_Front;
+    if (place <= front) return;
+    std::vector<Text> items;
+    for (long q = 1; q < front; ++q) items.push_back(E.slot(q));
+    for (long q = place; q <= last; ++q) items.push_back(E.slot(q));
+    items.push_back(E.slot(place - 1));
+    for (long q = front; q <= place - 2; ++q) items.push_back(E.slot(q));
+    // The phrase loses the comma that a postposition left after it.
+    for (long i = front - 1 + last - place; i >= front - 1; i -= 2) {
+        Text& w = items[static_cast<size_t>(i)];
+        if (Trim(w).empty()) continue;
+        if (ends_with(w, ",")) w = Left(w, Len(w) - 1);
+        break;
+    }
+    bool first_word = true;
+    for (long q = 1; q <= last; ++q) {
+        Text w = items[static_cast<size_t>(q - 1)];
+        if (q % 2 == 1 && !Trim(w).empty()) {
+            if (first_word) w = UCase(Left(w, 1)) + Mid(w, 2);
+            else if (in_list(Left(w, InStr(w + " ", " ") - 1), " On Oli Ei ")) w = LCase(Left(w, 1)) + Mid(w, 2);
+            first_word = false;
+        }
+        DO(E.slot(q) = w);
+    }
+}
+
+void Quantity_Word_Rule(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        // "many", "several", "a few" and "few" before a plural noun group
+        // (an adjective between or none): "monta" with the partitive
+        // singular, "useita", "muutamia" and "v\xE4h\xE4n" with the partitive
+        // plural. After a preposition the group takes its case instead.
+        if (!WHEN(E.code_at(p) == "88")) continue;
+        Text word;
+        DO(word = LCase(E.slot(p)));
+        if (!in_list(word, " monet useat harvat ")) continue;
+        long noun = 0;
+        if (WHEN(E.code_at(p + 2) == "01")) noun = p + 2;
+        else if (WHEN(codes_at(E, p + 2, "0501"))) noun = p + 4;
+        if (noun == 0) continue;
+        if (p > 2 && WHEN(in_list(E.code_at(p - 2), " 90 91 "))) {
+            // After a preposition "several" is a plural modifier of its
+            // noun, and both take the preposition's case ("useissa
+            // kaupoissa"). ("moni" is left: the tables give it the plural
+            // stem "monei".)
+            if (word != "useat") continue;
+            DO(E.slot(p) = "usea");
+            DO(E.set_code_at(p, "05"));
+            DO(E.set_mark_at(p, "pl"));
+            if (!WHEN(E.mark_at(noun) == "pl")) {
+                Singular_For_Plural_Forms(E, noun);
+                DO(E.set_mark_at(noun, "pl"));
+            }
+            continue;
+        }
+        Text quantity;
+        long row = 4;
+        if (word == "monet") {
+            quantity = "monta";
+            row = 7;
+        } else if (word == "useat") {
+            quantity = "useita";
+        } else {
+            // The article before "few" is gone from the slots; the source has it.
+            bool a_few = false;
+            for (long i = 3; i <= E.Source_Count; i += 2)
+                if (WHEN(all(LCase(E.token(i)) == "few", LCase(E.token(i - 2)) == "a"))) a_few = true;
+            quantity = a_few ? "muutamia" : "v\xE4h\xE4n";
+        }
+        DO(E.slot(p) = (Left(E.slot(p), 1) == UCase(Left(E.slot(p), 1)) ? UCase(Left(quantity, 1)) + Mid(quantity, 2) : quantity));
+        for (long q = p + 2; q <= noun; q += 2) {
+            Singular_For_Plural_Forms(E, q);
+            build(E, Nominal_Word, q);
+            take_form(E, q, row);
+            DO(E.set_mark_at(q, "  "));
+            DO(E.set_code_at(q, "88"));
+        }
+        // As a subject the group takes the verb of one ("monta ihmist\xE4 asuu").
+        if (WHEN(all(E.code_at(noun + 2) == "03", E.mark_at(noun + 2) == "  "))) DO(E.set_mark_at(noun + 2, "pl"));
+    }
+}
+
+namespace {
+
+// Nouns of measure and of containers that "of" joins to what they hold.
+constexpr Literal_Words Measure_Nouns =
+    " lasi kuppi muki pullo t\xF6lkki purkki kannu kulho lautanen lusikallinen kourallinen pala palanen viipale"
+    " siivu pussi laukku laatikko paketti rasia kori \xE4mp\xE4ri kattila kilo gramma litra desilitri metri pari annos"
+    " pino kasa nippu ";
+
+}  // namespace
+
+void Measure_Of_Rule(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        // A measure, "of" and what is measured: the measure takes the case
+        // of its place in the clause, what it holds the partitive after it
+        // ("lasin vett\xE4", "kilo omenoita"), "of" no word.
+        if (!WHEN(all(codes_at(E, p, "019101"), lower_in(E, p, Measure_Nouns)))) continue;
+        Singular_For_Plural_Forms(E, p + 4);
+        const bool plural = WHEN(E.mark_at(p + 4) == "pl");
+        build(E, Nominal_Word, p + 4);
+        take_form(E, p + 4, plural ? 4 : 7);
+        DO(E.set_code_at(p + 4, "88"));
+        DO(E.set_mark_at(p + 4, "  "));
+        absorb(E, p + 2);
+    }
+}
+
+namespace {
+
+// Verbs after which "that" after their object opens what is said ("He told
+// the teacher that ..."), not a relative clause.
+constexpr std::string_view Verbs_Of_Saying =
+    " kertoa sanoa tiet\xE4\xE4 ilmoittaa luvata muistuttaa vakuuttaa kirjoittaa vastata kysy\xE4 opettaa n\xE4ytt\xE4\xE4 ";
+
+// Nouns whose "that" opens what they hold ("the fact that he came"), not a
+// relative clause.
+constexpr Literal_Words Content_Clause_Nouns =
+    " tosiasia fakta ajatus idea uutinen uutiset toivo mahdollisuus tunne usko pelko v\xE4ite huhu tieto merkki"
+    " todiste lupaus ehdotus vaikutelma ";
+
+}  // namespace
+
+void Relative_Clause_Rule(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 3; p <= end; p += 2) {
+        // "that", "which" or "who" right after a noun and before the subject
+        // or the verb of a clause is the relative pronoun, set off by commas.
+        if (!WHEN(all(E.code_at(p) == "88", lower_in(E, p, " ett\xE4 joka kuka miss\xE4 "), E.code_at(p - 2) == "01"))) continue;
+        const bool where = WHEN(lower_in(E, p, " miss\xE4 "));
+        if (WHEN(all(lower_in(E, p, " ett\xE4 "), lower_in(E, p - 2, Content_Clause_Nouns)))) continue;
+        bool said = false;
+        for (long q = p - 4; q >= 1 && q >= p - 8 && !said; q -= 2)
+            if (WHEN(in_list(LCase(E.slot(q)), Verbs_Of_Saying))) said = true;
+        if (said) continue;
+        // A subject, or a negation verb of the first or second person, which
+        // holds its subject ("jota emme n\xE4hneet").
+        const bool subject_follows = WHEN(any(in_list(E.code_at(p + 2), " 29 01 98 "),
+                                              all(E.code_at(p + 2) == "78", lower_in(E, p + 2, " en et emme ette "))));
+        if (!subject_follows && !WHEN(in_list(E.code_at(p + 2), " 03 78 "))) continue;
+        // The clause's verb, and the verb of the main clause after it.
+        long verb = 0;
+        for (long q = p + 2; q <= end && verb == 0; q += 2)
+            if (WHEN(in_list(E.code_at(q), " 03 95 "))) verb = q;
+        if (verb == 0) continue;
+        long main = 0;
+        for (long q = verb + 2; q <= end && main == 0; q += 2)
+            if (WHEN(any(E.code_at(q) == "95", all(E.code_at(q) == "03", in_list(E.mark_at(q), " pl pt "))))) main = q;
+        // (A noun that the lexicon gives in the plural has no mark: "ihmiset".)
+        const bool plural = WHEN(any(E.mark_at(p - 2) == "pl", all(ends_with(E.slot(p - 2), "t"), Len(E.slot(p - 2)) > 4)));
+        bool negated = false;
+        for (long q = p + 2; q <= verb; q += 2)
+            if (WHEN(E.code_at(q) == "78")) negated = true;
+        Text relative = plural ? "jotka" : "joka";
+        if (where) {
+            if (!subject_follows) continue;
+            relative = plural ? "joissa" : "jossa";
+        } else if (subject_follows) {
+            long governed = 0;
+            DO(governed = Governed_Object_Case(E.slot(verb)));
+            if (governed == 2) relative = plural ? "joista" : "josta";
+            else if (negated || governed == 1) relative = plural ? "joita" : "jota";
+            else relative = plural ? "jotka" : "jonka";
+        }
+        DO(E.slot(p) = relative);
+        DO(E.slot(p - 1) = ", ");
+        // "jotka" as the subject of a present verb: the third person plural
+        // ("jotka asuvat").
+        if (plural && !subject_follows && verb == p + 2 && WHEN(all(E.code_at(verb) == "03", E.mark_at(verb) == "  "))) {
+            build(E, Verb_Word, verb);
+            DO({
+                const Text stem = form(E, verb, 1);
+                if (!E.Case_Form_Table[1].empty()) {
+                    Text ending = "vat";
+                    Front_Vowel_Ending(stem, ending);
+                    E.slot(verb) = stem + ending;
+                    E.set_code_at(verb, "88");
+                }
+            });
+        }
+        // A plural subject that the clause follows is in the nominative
+        // plural ("Kirjat, jotka luin, olivat hyvi\xE4").
+        if (plural && p == 3 && main > 0) {
+            build(E, Nominal_Word, 1);
+            take_form(E, 1, 3);
+            DO(E.set_code_at(1, "88"));
+            DO(E.set_mark_at(1, "  "));
+        }
+        if (main > 0) {
+            DO(E.slot(main - 1) = ", ");
+            // A verb whose past is its present ("read", "put") takes the
+            // tense of the main clause.
+            if (WHEN(all(E.mark_at(verb) == "  ", E.code_at(verb) == "03",
+                         any(E.mark_at(main) == "pt", lower_in(E, main, " oli olivat was were ")))))
+                DO(E.set_mark_at(verb, "pt"));
+        }
+    }
+}
+
+namespace {
+
+// Nouns of time and place that are "pime\xE4" when dark; other things are
+// "tumma" (colours, hair, clothes, the areas of a picture).
+constexpr Literal_Words Unlit_Nouns =
+    " y\xF6 ilta aamu p\xE4iv\xE4 talvi syksy huone talo katu tie mets\xE4 nurkka k\xE4yt\xE4v\xE4 kellari paikka taivas ";
+
+}  // namespace
+
+void Attributive_Dark_Rule(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        // "dark" before a noun: of a time or a place "pime\xE4", of a thing
+        // "tumma" ("tummat alueet", "tummat silm\xE4t"); the comparative too.
+        if (!WHEN(all(E.code_at(p) == "05", E.code_at(p + 2) == "01", E.slot(p + 1) == " "))) continue;
+        const Text word = LCase(E.slot(p));
+        if (word != "pime\xE4" && word != "pime\xE4mpi") continue;
+        if (WHEN(lower_in(E, p + 2, Unlit_Nouns))) continue;
+        const Text dark = word == "pime\xE4" ? "tumma" : "tummempi";
+        DO(E.slot(p) = Left(E.slot(p), 1) == "P" ? UCase(Left(dark, 1)) + Mid(dark, 2) : dark);
+    }
+}
+
+void How_Many_Question_Rule(Engine& E) {
+    // "How many" and a noun, do, does or did, the subject and the verb: the
+    // noun in the partitive singular, the do-word no word ("Montako kirjaa
+    // luit?"); with "have" the subject is the possessor ("Montako lasta
+    // sinulla on?").
+    if (!WHEN(all(E.token(E.Source_Count) == "?", lower_in(E, 1, " montako "), E.code_at(3) == "01"))) return;
+    Text do_word;
+    for (long i = 5; i <= 7 && do_word.empty(); i += 2)
+        if (WHEN(in_list(LCase(E.token(i)), " do does did "))) DO(do_word = LCase(E.token(i)));
+    if (do_word.empty() || !WHEN(lower_in(E, 5, " tehd\xE4 tekee teki did "))) return;
+    Singular_For_Plural_Forms(E, 3);
+    build(E, Nominal_Word, 3);
+    take_form(E, 3, 7);
+    DO(E.set_code_at(3, "88"));
+    DO(E.set_mark_at(3, "  "));
+    absorb(E, 5);
+    struct Possessor {
+        const char* pronoun;
+        const char* adessive;
+    };
+    static constexpr Possessor Possessors[] = {
+        {"min\xE4", "minulla"}, {"sin\xE4", "sinulla"}, {"h\xE4n", "h\xE4nell\xE4"}, {"se", "sill\xE4"},
+        {"me", "meill\xE4"},    {"te", "teill\xE4"},    {"he", "heill\xE4"},
+    };
+    if (WHEN(all(E.code_at(7) == "29", E.code_at(9) == "03", E.slot(9) == "olla"))) {
+        for (const Possessor& row : Possessors)
+            if (WHEN(LCase(E.slot(7)) == row.pronoun)) DO(E.slot(7) = row.adessive);
+        DO(E.slot(9) = do_word == "did" ? "oli" : "on");
+        DO(E.set_code_at(7, "88"));
+        DO(E.set_code_at(9, "xx"));
+    } else if (WHEN(all(E.code_at(7) == "95", ends_with(LCase(E.slot(7)), " on")))) {
+        // "you have" is one slot already ("sinulla on").
+        if (do_word == "did") DO(E.slot(7) = Left(E.slot(7), Len(E.slot(7)) - 2) + "oli");
+        DO(E.set_code_at(7, "xx"));
+    } else if (do_word == "did") {
+        DO(E.set_mark_at(9, "pt"));
+    }
+}
+
+}  // namespace kv::sentence_pass

@@ -1,0 +1,1460 @@
+// Sentence pass, passes 1 to 5: the opening "That", word-level clean-up,
+// do/did questions, the perfect after possession, the adessive possessor of
+// have and had, temporal -essa forms, and the agreement and genitives of
+// short noun groups.
+#include <vector>
+
+#include "english_finnish/sentence_pass/sentence_pass.h"
+#include "english_finnish/intransitive_verbs.h"
+
+namespace kv::sentence_pass {
+
+void Rule_Before_Pass_1(Engine& E) {
+    // An opening "That" is the conjunction when a clause's subject follows it
+    // ("That he came ..."); before a verb or a noun it is the demonstrative
+    // ("That was a good idea.", "That car is red.") and stays "se".
+    if (WHEN(all(LCase(E.slot(1)) == "se", E.token(1) == "That",
+                 in_list(LCase(E.token(3)), " i you he she it we they the a an my your his her its our their this these those "))))
+        DO(E.slot(1) = "ett\xE4");
+}
+
+void Of_Mine_Rule(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        if (!WHEN(all(codes_at(E, p, "019198"), E.slot(p + 2) == "of",
+                      lower_in(E, p + 4, " minun sinun h\xE4nen meid\xE4n heid\xE4n "))))
+            continue;
+        // The pronoun stands alone: "the house of his father" is a genitive
+        // phrase.
+        if (WHEN(in_list(E.code_at(p + 6), " 01 02 05 "))) continue;
+        Text noun, pronoun, mark;
+        DO(noun = E.slot(p));
+        DO(pronoun = LCase(E.slot(p + 4)));
+        DO(mark = E.mark_at(p));
+        DO(E.slot(p) = pronoun);
+        DO(E.slot(p + 2) = noun);
+        DO(E.slot(p + 4).clear());
+        DO(write_codes(E, p, "980188"));
+        DO(write_marks(E, p, "  " + mark + "  "));
+    }
+}
+
+void Thanks_For_Rule(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 3; p <= end; p += 2) {
+        if (!WHEN(all(E.code_at(p) == "90", E.slot(p) == "for"))) continue;
+        // "Kiitos", or "kiitt\xE4\xE4" and the one thanked ("I thank you for").
+        bool thanks = WHEN(lower_in(E, p - 2, " kiitos kiitokset "));
+        if (!thanks && p > 4) thanks = WHEN(Left(LCase(E.slot(p - 4)), 4) == "kiit");
+        if (thanks) DO(E.slot(p) = "from");
+    }
+}
+
+namespace {
+
+// Things that "work" in the sense of functioning: the last parts of their
+// Finnish nouns. A noun in "-in" is an instrument as well (tulostin,
+// puhelin, laskin).
+constexpr const char* Working_Things[] = {
+    "kone", "laite", "ohjelma", "sovellus", "j\xE4rjestelm\xE4", "auto", "moottori", "hissi", "kello", "n\xE4ytt\xF6",
+    "verkko", "yhteys", "nappi", "painike", "kamera", "radio", "televisio", "lamppu", "valo", "akku", "laturi",
+    "hiiri", "n\xE4pp\xE4imist\xF6", "ty\xF6kalu", "komento", "toiminto", "jarru", "suunnitelma", "menetelm\xE4",
+    "l\xE4\xE4ke", "skripti", "suodatin", "kaappi", "uuni", "pumppu", "linkki", "sivu", "palvelin", "tiedosto",
+};
+
+bool Working_Thing(const Text& noun) {
+    if (in_list(noun, " se ne t\xE4m\xE4 tuo ")) return true;
+    if (all(Len(noun) > 3, ends_with(noun, "in"))) return true;
+    for (const char* thing : Working_Things)
+        if (ends_with(noun, thing)) return true;
+    return false;
+}
+
+}  // namespace
+
+void Working_Thing_Rule(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 3; p <= end; p += 2) {
+        if (!WHEN(all(E.code_at(p) == "03", Left(E.slot(p), 12) == "ty\xF6skennell\xE4"))) continue;
+        long q = p - 2;
+        if (WHEN(all(E.code_at(q) == "78", q > 2))) q -= 2;
+        Text subject;
+        DO(subject = LCase(E.slot(q)));
+        // An opening "this" or "that" carries the code of a fixed word.
+        if (!WHEN(any(in_list(E.code_at(q), " 01 29 "),
+                      all(in_list(E.code_at(q), " 08 88 "), in_list(subject, " se t\xE4m\xE4 tuo ")))))
+            continue;
+        if (!Working_Thing(Mid(subject, InStrRev(subject, " ") + 1))) continue;
+        DO(E.slot(p) = "toimia" + Mid(E.slot(p), 13));
+    }
+}
+
+namespace {
+
+// A year: four digits from 1000 to 2099.
+bool Year_Slot(Engine& E, long q) {
+    Text t;
+    DO(t = E.slot(q));
+    if (Len(t) != 4) return false;
+    for (long i = 1; i <= 4; ++i)
+        if (InStr("0123456789", Mid(t, i, 1)) == 0) return false;
+    const double year = Val(t);
+    return year >= 1000 && year <= 2099;
+}
+
+// A preposition of time before a year, as English or as the look-up gives
+// it, and the Finnish: "vuosi" in its case before the number, and a word
+// after it.
+struct Year_Preposition_Row {
+    const char* prepositions;
+    const char* before;
+    const char* after;
+};
+
+constexpr Year_Preposition_Row Year_Phrases[] = {
+    {" in during ", "vuonna", ""},
+    {" since l\xE4htien ", "vuodesta", " l\xE4htien"},
+    {" from ", "vuodesta", ""},
+    {" until till asti ", "vuoteen", " asti"},
+    {" by ", "vuoteen", " menness\xE4"},
+    {" before ennen ", "ennen vuotta", ""},
+    {" after j\xE4lkeen ", "vuoden", " j\xE4lkeen"},
+};
+constexpr Year_Preposition_Row To_Year = {" to ", "vuoteen", ""};
+
+}  // namespace
+
+void Year_Rule(Engine& E) {
+    const long end = pass_end(E);
+    bool from = false;
+    for (long p = 1; p + 2 <= end; p += 2) {
+        // A year after a preposition of time is "vuosi" in the case of the
+        // preposition before the number, which takes no ending ("vuonna
+        // 1990", "vuodesta 2005 l\xE4htien", "ennen vuotta 1950"); "to" after
+        // "from" and a year is "vuoteen". A year before a plural noun is a
+        // count ("in 1000 steps").
+        const bool after_from = from;
+        from = false;
+        if (!WHEN(all(E.slot(p + 1) == " ", Year_Slot(E, p + 2)))) continue;
+        if (WHEN(all(E.slot(p + 3) == " ", E.code_at(p + 4) == "01", E.mark_at(p + 4) == "pl"))) continue;
+        Text preposition;
+        DO(preposition = LCase(E.slot(p)));
+        const Year_Preposition_Row* phrase = nullptr;
+        for (const Year_Preposition_Row& row : Year_Phrases)
+            if (in_list(preposition, row.prepositions)) phrase = &row;
+        if (phrase == nullptr && after_from && preposition == "to") phrase = &To_Year;
+        if (phrase == nullptr) continue;
+        Text before = phrase->before;
+        if (WHEN(capitalised(E.slot(p)))) before = UCase(Left(before, 1)) + Mid(before, 2);
+        DO(E.slot(p) = before);
+        DO(E.slot(p + 2) += phrase->after);
+        DO(write_codes(E, p, "8888"));
+        DO(E.set_mark_at(p + 2, "  "));
+        from = preposition == "from";
+        p += 2;
+        from = from && WHEN(E.slot(p + 1) == " ");
+    }
+}
+
+void Pass_1(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        // Rule 1. A number, or an empty slot.
+        if (WHEN(InStr("0123456789", last_char(E.slot(p))) > 0)) DO(E.set_mark_at(p, "Nu"));
+        // Rule 2. Noun, "with", noun.
+        if (WHEN(all(codes_at(E, p, "019001"), E.slot(p + 2) == "with"))) {
+            DO(E.set_code_at(p + 2, "61"));
+            DO(E.slot(p + 2) = "kanssa");
+        }
+        // Rule 3.
+        if (WHEN(all(codes_at(E, p, "9503"), E.mark_at(p + 2) == "pl"))) DO(E.set_mark_at(p + 2, "pp"));
+        // Rule 4.
+        if (WHEN(all(E.code_at(p) == "05", E.mark_at(p) == "pl"))) DO(E.set_mark_at(p, "  "));
+        // Rule 5.
+        if (WHEN(E.code_at(p) == "09")) DO(E.set_code_at(p, "88"));
+        // Rule 6.
+        if (WHEN(all(E.slot(p) == "support", E.slot(p + 2) == "for"))) DO(E.slot(p + 2) = "to");
+        // Rule 7.
+        if (WHEN(all(E.code_at(p) == "98", E.slot(p) == "with"))) DO(E.set_code_at(p, "61"));
+        // Rule 8.
+        if (WHEN(all(E.code_at(p) == "03", E.slot(p) == "ovat"))) DO(E.set_code_at(p, "95"));
+        // Rule 9.
+        if (WHEN(E.code_at(p) == "02")) DO(E.set_code_at(p, "01"));
+        // Rule 10.
+        if (WHEN(all(codes_at(E, p, "9005"), E.slot(p + 2) == "melkein"))) DO(E.slot(p + 2) = "l\xE4hes");
+        // Rule 11. An -ing verb after "on" or "ovat" takes its place.
+        if (WHEN(all(E.code_at(p) == "03", E.mark_at(p) == "ct", p > 2)) && WHEN(in_list(E.slot(p - 2), " on ovat "))) {
+            absorb(E, p - 2);
+            DO(E.set_mark_at(p, "pl"));
+        }
+        // Rule 12. The elative of a -minen noun after a postposition word.
+        if (WHEN(all(E.code_at(p) == "61", ends_with(E.slot(p), "miseksi")))) {
+            if (WHEN(Mid(E.slot(p), Len(E.slot(p)) - 7, 1) == "a")) DO(E.Pending_Suffix = "misesta");
+            else DO(E.Pending_Suffix = "misest\xE4");
+            DO(E.slot(p) = Replace(E.slot(p), "miseksi", E.Pending_Suffix));
+        }
+    }
+}
+
+namespace {
+
+struct Text_Pair {
+    const char* from;
+    const char* to;
+};
+
+// Possession before a participle: the person form of the perfect auxiliary.
+constexpr Text_Pair Possession_As_Perfect[] = {
+    {"minulla on", "olen"},        {"sinulla on", "olet"},    {"meill\xE4 on", "olemme"},
+    {"heill\xE4 on", "he ovat"},   {"h\xE4nell\xE4 on", "h\xE4n on"}, {"sill\xE4 on", "se on"},
+};
+
+// A subject pronoun with have or had: the adessive possessor.
+constexpr Text_Pair Adessive_Possessor[] = {
+    {"min\xE4", "minulla"},  {"sin\xE4", "sinulla"},       {"me", "meill\xE4"},    {"he", "heill\xE4"},
+    {"h\xE4n", "h\xE4nell\xE4"}, {"se", "sill\xE4"},      {"you", "sinulla"},     {"we", "meill\xE4"},
+    {"they", "heill\xE4"},   {"she", "h\xE4nell\xE4"},     {"it", "sill\xE4"},
+};
+
+}  // namespace
+
+void Rules_Before_Pass_2(Engine& E) {
+    // Rule 1. A question with a participle; the words after "Onko" stay.
+    if (WHEN(Left(E.Class_Codes, 4) == "8803") && WHEN(all(E.mark_at(3) == "pp", Left(E.slot(1), 5) == "Onko ")))
+        DO(E.slot(1) = "onko" + Mid(E.slot(1), 5));
+    // Rule 2. A question with do.
+    if (WHEN(all(E.slot(1) == "tehd\xE4", E.token(E.Source_Count) == "?"))) {
+        DO(E.slot(1) = "onko");
+        DO(E.set_code_at(1, "88"));
+    }
+    // Rule 3. A question with did.
+    if (WHEN(all(E.slot(1) == "did", E.token(E.Source_Count) == "?"))) {
+        DO(E.slot(1) = "oliko");
+        DO(E.set_code_at(1, "88"));
+    }
+    // Rule 4. The past of two verbs.
+    DO({
+        const long p = find_codes(E, "0303");
+        if (p > 0 && Mid(E.Word_Marks, p, 4) == "plpp") write_marks(E, p, "plpt");
+    });
+    // Rule 5. The perfect after possession. The clause opens most sentences,
+    // so it is compared in lower case; a verb right after it is a participle
+    // also when its form was read as a past ("I have opened") or as the base
+    // form that its participle shares ("I have read", "I have come").
+    DO({
+        const long p = find_codes(E, "95");
+        if (p > 0) {
+            const long q = find_codes(E, "03", p + 2);
+            const bool next = q == p + 2 && (Left(E.mark_at(q), 1) == "p" || E.mark_at(q) == "  ");
+            if (q > 0 && (E.mark_at(q) == "pp" || next)) {
+                for (const Text_Pair& row : Possession_As_Perfect) {
+                    if (LCase(E.slot(p)) == row.from) {
+                        E.slot(p) = row.to;
+                        if (next) E.set_mark_at(q, "pp");
+                        break;
+                    }
+                }
+            }
+        }
+    });
+    // The negated perfect ("have not" emme ole): a verb after it read as a
+    // simple past, the form its participle shares ("You have not met her"),
+    // is the participle.
+    DO({
+        // (The look-up may have taken "not" into the phrase and rewritten
+        // its token.)
+        bool have_not = false;
+        for (long i = 1; i <= E.Source_Count; i += 2)
+            if (in_list(LCase(E.token(i)), " have has ")) have_not = true;
+        const long end = pass_end(E);
+        for (long p = 1; have_not && p + 2 <= end; p += 2) {
+            const Text slot = LCase(E.slot(p));
+            if (!in_star_list(slot, "*en ole*et ole*ei ole*emme ole*ette ole*eiv\xE4t ole*")) continue;
+            if (E.slot(p + 1) == " " && E.code_at(p + 2) == "03" && E.mark_at(p + 2) == "pt") E.set_mark_at(p + 2, "pp");
+        }
+    });
+    // Rule 6.
+    E.Yield();
+    // Rule 7. Code normalisation.
+    DO(replace_codes(E.Class_Codes, "9105", "9101"));
+    DO(replace_codes(E.Class_Codes, "05019101", "01019101"));
+    DO(replace_codes(E.Class_Codes, "Nu", "05"));
+    // Rule 8. A -minen noun after when, while or as: the temporal form.
+    const long p = find_code(E.Word_Marks, "ww");
+    if (p > 0 && WHEN(all(ends_with(E.slot(p + 2), "minen"), E.slot(p + 2) != "ihminen"))) {
+        Text before;
+        DO(before = Mid(E.slot(p + 2), Len(E.slot(p + 2)) - 5, 1));
+        bool done = false;
+        if (WHEN(ends_with(E.slot(p + 2), "aaminen"))) {
+            DO(E.slot(p + 2) = Replace(E.slot(p + 2), "aminen", "essa"));
+            done = true;
+        } else if (WHEN(ends_with(E.slot(p + 2), "\xE4\xE4minen"))) {
+            DO(E.slot(p + 2) = Replace(E.slot(p + 2), "\xE4minen", "ess\xE4"));
+            done = true;
+        }
+        if (!done) DO(E.slot(p + 2) = Replace(E.slot(p + 2), "minen", before == "a" ? "essa" : "ess\xE4"));
+        if (WHEN(ends_with(E.slot(p), " h\xE4n on"))) DO(E.slot(p + 2) += last_char(E.slot(p + 2)) + "n");
+        DO(E.slot(p).clear());
+        DO(E.set_code_at(p + 2, "88"));
+        DO(E.set_mark_at(p, "  "));
+    }
+}
+
+void Pass_2(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        // Rule 1. A subject pronoun with have or had.
+        DO(E.Rule_Flag = 0);
+        if (WHEN(in_list(E.slot(p + 2), " have had "))) DO(E.Rule_Flag = 1);
+        if (WHEN(all(codes_at(E, p, "2995"), E.Rule_Flag == 1))) {
+            DO(E.slot(p + 2) = E.slot(p + 2) == "have" ? "on" : "oli");
+            DO({
+                for (const Text_Pair& row : Adessive_Possessor) {
+                    if (LCase(E.slot(p)) == row.from) {
+                        E.slot(p) = row.to;
+                        break;
+                    }
+                }
+            });
+            DO(write_codes(E, p, "8888"));
+        }
+        // Rule 2. Of before a verbal noun.
+        if (WHEN(all(codes_at(E, p, "9101"), ends_with(E.slot(p + 2), "minen")))) {
+            DO(E.set_code_at(p, "90"));
+            DO(E.slot(p) = "from");
+        }
+    }
+}
+
+namespace {
+
+constexpr std::string_view Units_Of_Time =
+    " sekunti minuutti tunti p\xE4iv\xE4 vuorokausi viikko kuukausi vuosi ilta y\xF6 aamu hetki ";
+
+}  // namespace
+
+void Numeral_Group_Rule(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        // A cardinal above one and its noun, with an adjective between or
+        // none: the numeral stays, the words after it take the partitive
+        // singular ("kolme lintua", "kaksi isoa taloa"). A group after a
+        // preposition is left to the preposition's case.
+        if (!WHEN(all(E.mark_at(p) == "Nu", E.code_at(p) == "05"))) continue;
+        // "yksi" takes its noun in its own case, and so do the ordinals
+        // (kolmas, viides).
+        if (WHEN(any(LCase(E.slot(p)) == "yksi", Val(E.slot(p)) == 1, ends_with(E.slot(p), "s")))) continue;
+        long noun = 0;
+        if (WHEN(E.code_at(p + 2) == "01")) noun = p + 2;
+        else if (WHEN(codes_at(E, p + 2, "0501"))) noun = p + 4;
+        if (noun == 0) continue;
+        if (p > 2 && WHEN(in_list(E.code_at(p - 2), " 90 91 "))) {
+            // "for" and a length of time is the group itself, without a case
+            // ("for five years", viisi vuotta).
+            if (!WHEN(all(LCase(E.slot(p - 2)) == "for", in_list(E.slot(noun), Units_Of_Time)))) continue;
+            DO(E.slot(p - 2).clear());
+            DO(E.set_code_at(p - 2, "88"));
+        }
+        for (long q = p + 2; q <= noun; q += 2) {
+            build(E, Nominal_Word, q);
+            take_form(E, q, 7);
+            DO(E.set_mark_at(q, "  "));
+        }
+        for (long q = p; q <= noun; q += 2) DO(E.set_code_at(q, "88"));
+        // As a subject the group takes the verb of one ("kaksi koiraa asuu"):
+        // the present verb after it is marked as the English third person.
+        if (WHEN(all(E.code_at(noun + 2) == "03", E.mark_at(noun + 2) == "  "))) DO(E.set_mark_at(noun + 2, "pl"));
+    }
+}
+
+void Negated_Possession_Rule(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        // What a negated possessive clause ("heill\xE4 on" and "ei") has not
+        // is in the partitive ("heill\xE4 ei ole rahaa", "minulla ei ole
+        // aikaa").
+        if (!WHEN(all(codes_at(E, p, "957801"), ends_with(E.slot(p), " on"), E.slot(p + 2) == "ei"))) continue;
+        build(E, Nominal_Word, p + 4);
+        take_form(E, p + 4, E.mark_at(p + 4) == "pl" ? 4 : 7);
+        DO(E.set_code_at(p + 4, "88"));
+        DO(E.set_mark_at(p + 4, "  "));
+    }
+}
+
+namespace {
+
+// The case that a verb gives its object where it is not the genitive or
+// the partitive of the total and partial object: "pit\xE4\xE4 musiikista",
+// "nauttia ruoasta" (the elative); the verbs whose object is always partial
+// (they name no finished result): "napsauttaa painiketta", "rakastaa
+// musiikkia", "auttaa yst\xE4v\xE4\xE4" (the partitive).
+struct Government {
+    const char* verbs;  // dictionary forms, blank-delimited
+    const char* ending; // after the stem; "" for the partitive
+};
+
+constexpr Government Verb_Government[] = {
+    {" pit\xE4\xE4 tyk\xE4t\xE4 nauttia huolehtia v\xE4litt\xE4\xE4 unelmoida haaveilla ", "sta"},
+    {" napsauttaa rakastaa vihata auttaa etsi\xE4 ajatella pel\xE4t\xE4 kiitt\xE4\xE4 painaa koskettaa tukea "
+     "opiskella seurata katsella onnitella tervehti\xE4 suudella halata kuunnella ", ""},
+    // The one called, a person or a place, is in the allative ("soitin is\xE4lleni").
+    {" soittaa ", "lle"},
+};
+
+// Verbs whose person object, a pronoun, is the receiver, in the allative
+// ("antoi meille", "n\xE4yt\xE4 minulle").
+constexpr Literal_Words Receiving_Verbs = " antaa l\xE4hett\xE4\xE4 n\xE4ytt\xE4\xE4 kertoa tuoda ostaa tarjota myyd\xE4 lainata maksaa ";
+
+struct Pronoun_Row {
+    // The English pronoun and the object forms the look-up gives it (not the
+    // genitive, which is the possessive before a noun: "myiv\xE4t heid\xE4n autonsa").
+    const char* forms;
+    const char* allative;
+};
+
+constexpr Pronoun_Row Receiver_Pronouns[] = {
+    {" me minua minut ", "minulle"}, {" you sinua sinut ", "sinulle"}, {" him h\xE4nt\xE4 h\xE4net ", "h\xE4nelle"},
+    {" us meit\xE4 meid\xE4t ", "meille"}, {" them heit\xE4 heid\xE4t ", "heille"},
+};
+
+// Verbs whose object, when it is a personal pronoun, takes a case of its
+// own ("soittaa minulle", "kysy\xE4 h\xE4nelt\xE4", "luottaa sinuun", "odottaa
+// meit\xE4"). Their noun objects are left alone ("soittaa" is also "play",
+// soittaa pianoa; "vastata" a question takes the illative; "odota hetki"),
+// but for "wait for" with a noun (odottaa bussia).
+constexpr Government Pronoun_Government[] = {
+    {" vastata ", "lle"},
+    {" kysy\xE4 ", "lta"},
+    {" luottaa ", "un"},
+    {" odottaa kaivata uskoa katsoa ", ""},
+};
+
+// A personal pronoun, by the forms the look-up may give it (the nominative,
+// the accusative, the partitive, the genitive of "her", an English subject
+// pronoun left in its slot; "he" is the Finnish "they"), and its governed
+// cases: partitive, elative, allative, ablative, illative, accusative.
+struct Pronoun_Cases {
+    const char* forms;
+    const char* cases[6];
+};
+
+constexpr const char* Governed_Endings[] = {"", "sta", "lle", "lta", "un", "t"};
+
+long Governed_Column(const char* ending) {
+    for (long c = 0; c < 6; ++c)
+        if (Text(Governed_Endings[c]) == ending) return c;
+    return -1;
+}
+
+constexpr Pronoun_Cases Object_Pronouns[] = {
+    {" minua minut min\xE4 i ", {"minua", "minusta", "minulle", "minulta", "minuun", "minut"}},
+    {" sinua sinut sin\xE4 you ", {"sinua", "sinusta", "sinulle", "sinulta", "sinuun", "sinut"}},
+    {" heit\xE4 heid\xE4t he they ", {"heit\xE4", "heist\xE4", "heille", "heilt\xE4", "heihin", "heid\xE4t"}},
+    {" h\xE4nt\xE4 h\xE4net h\xE4n h\xE4nen she ", {"h\xE4nt\xE4", "h\xE4nest\xE4", "h\xE4nelle", "h\xE4nelt\xE4", "h\xE4neen", "h\xE4net"}},
+    {" meit\xE4 meid\xE4t me we ", {"meit\xE4", "meist\xE4", "meille", "meilt\xE4", "meihin", "meid\xE4t"}},
+};
+
+// The pronoun object right after the verb at slot p takes the case that
+// `ending` names ("" partitive, "sta" elative, "lle" allative, "lta"
+// ablative, "un" illative); true when it did. Not a possessive before its
+// noun ("kysyi h\xE4nen nimens\xE4"), nor the subject of a question.
+bool Pronoun_Object_Case(Engine& E, long p, const char* ending) {
+    const long column = Governed_Column(ending);
+    // "wait for me": the preposition goes.
+    long q = p + 2;
+    if (WHEN(all(LCase(E.slot(q)) == "for", E.slot(q + 1) == " "))) q += 2;
+    if (column < 0 || !WHEN(all(E.slot(p + 1) == " ", in_list(E.code_at(q), " 02 08 29 88 98 ")))) return false;
+    const Text form = LCase(E.slot(q));
+    if (form == "h\xE4nen" && WHEN(all(E.slot(q + 1) == " ", any(E.code_at(q + 2) == "01",
+                                                                 all(E.code_at(q + 2) == "05", E.code_at(q + 4) == "01")))))
+        return false;
+    const bool question = WHEN(E.token(E.Source_Count) == "?");
+    if (in_list(form, " i you we they she ")) return false;
+    if (question && in_list(form, " min\xE4 sin\xE4 h\xE4n me he ")) return false;
+    for (const Pronoun_Cases& row : Object_Pronouns) {
+        if (!in_list(form, row.forms)) continue;
+        if (q > p + 2) {
+            DO(E.slot(p + 2).clear());
+            DO(E.set_code_at(p + 2, "88"));
+        }
+        DO(E.slot(q) = row.cases[column]);
+        DO(E.set_code_at(q, "88"));
+        DO(E.set_mark_at(q, "  "));
+        return true;
+    }
+    return false;
+}
+
+// The verb's first word, as the dictionary gives it.
+Text Verb_Word_Of(Engine& E, long q) {
+    Text verb;
+    DO({
+        verb = LCase(E.slot(q));
+        const long b = InStr(verb, " ");
+        if (b > 0) verb = Left(verb, b - 1);
+    });
+    return verb;
+}
+
+// The object group from slot `from`: the nouns and modifiers there, up to
+// the last noun ("hyv\xE4 ruoka", which the dictionary may give as two nouns);
+// 0 when no noun stands there.
+long Object_Group_End(Engine& E, long from, long end) {
+    long noun = 0;
+    for (long q = from; q <= end; q += 2) {
+        if (!WHEN(all(E.slot(q - 1) == " ", in_list(E.code_at(q), " 01 05 ")))) break;
+        if (WHEN(E.code_at(q) == "01")) noun = q;
+    }
+    return noun;
+}
+
+}  // namespace
+
+long Governed_Object_Case(const Text& verb) {
+    const Text v = LCase(verb);
+    if (in_list(v, Verb_Government[0].verbs)) return 2;
+    if (in_list(v, Verb_Government[1].verbs)) return 1;
+    return 0;
+}
+
+void Verb_Government_Rule(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        if (!WHEN(E.code_at(p) == "03")) continue;
+        const Text verb = Verb_Word_Of(E, p);
+        if (verb.empty()) continue;
+        // A pronoun after a verb of giving is its receiver.
+        if (in_list(verb, Receiving_Verbs)) {
+            for (const Pronoun_Row& row : Receiver_Pronouns) {
+                if (!WHEN(all(E.slot(p + 1) == " ", lower_in(E, p + 2, row.forms)))) continue;
+                DO(E.slot(p + 2) = row.allative);
+                DO(E.set_code_at(p + 2, "88"));
+                DO(E.set_mark_at(p + 2, "  "));
+                // The thing given is the object, which the receiver now
+                // hides from the object passes ("l\xE4hetti meille kirjeen");
+                // after the opening imperative it stays as it is ("N\xE4yt\xE4
+                // heille kuva").
+                // A noun before "of" is left to the genitive phrases.
+                long noun = p > 1 ? Object_Group_End(E, p + 4, end) : 0;
+                if (noun > 0 && WHEN(E.code_at(noun + 2) == "91")) noun = 0;
+                const bool plural = noun > 0 && WHEN(E.mark_at(noun) == "pl");
+                // The noun decides the row of every word of its group.
+                const long object_row = noun > 0 ? Object_Row(E, noun, plural) : 1;
+                for (long q = p + 4; noun > 0 && q <= noun; q += 2) {
+                    build(E, Nominal_Word, q);
+                    take_form(E, q, object_row);
+                    DO(E.set_code_at(q, "88"));
+                    DO(E.set_mark_at(q, "  "));
+                }
+                break;
+            }
+            continue;
+        }
+        const Government* government = nullptr;
+        for (const Government& row : Verb_Government) {
+            if (in_list(verb, row.verbs)) government = &row;
+        }
+        bool pronoun_only = false;
+        for (const Government& row : Pronoun_Government) {
+            if (!in_list(verb, row.verbs)) continue;
+            government = &row;
+            pronoun_only = true;
+        }
+        if (government == nullptr) continue;
+        // "pit\xE4\xE4" is also "keep", whose object is the total one ("pid\xE4
+        // ovi kiinni"): the elative only for "like".
+        if (verb == "pit\xE4\xE4") {
+            // "like" after a verb is the preposition ("work like ...").
+            if (p > 2 && WHEN(E.code_at(p - 2) == "03")) continue;
+            bool like = false;
+            for (long i = 1; i <= E.Source_Count; i += 2)
+                if (in_list(LCase(E.token(i)), " like likes liked liking ")) like = true;
+            if (!like) continue;
+        }
+        // A personal pronoun object takes the verb's case as well.
+        if (Pronoun_Object_Case(E, p, government->ending)) continue;
+        // The object group right after the verb: its words take the verb's
+        // case in the number of its last noun. "wait for the bus": the
+        // preposition goes (odottaa bussia).
+        long from = p + 2;
+        if (WHEN(all(verb == "odottaa", LCase(E.slot(from)) == "for", E.slot(from + 1) == " "))) from += 2;
+        else if (pronoun_only) continue;
+        const long noun = Object_Group_End(E, from, end);
+        if (noun == 0) continue;
+        if (from > p + 2) {
+            DO(E.slot(p + 2).clear());
+            DO(E.set_code_at(p + 2, "88"));
+        }
+        const bool plural = WHEN(E.mark_at(noun) == "pl");
+        for (long q = from; q <= noun; q += 2) {
+            build(E, Nominal_Word, q);
+            if (*government->ending == 0) {
+                take_form(E, q, plural ? 4 : 7);
+            } else {
+                Text ending = government->ending;
+                Front_Vowel_Ending(E.slot(q), ending);
+                take_form(E, q, plural ? 6 : 5, ending);
+            }
+            DO(E.set_code_at(q, "88"));
+            DO(E.set_mark_at(q, "  "));
+        }
+    }
+}
+
+void Pass_3(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        // An -nen adjective after "olla" and the article: the partitive;
+        // only for a noun of matter ("on suomalaista kahvia"): a thing or a
+        // person counted keeps the nominative ("H\xE4n on yst\xE4v\xE4llinen
+        // mies", not "yst\xE4v\xE4llist\xE4 mies\xE4").
+        if (!WHEN(all(codes_at(E, p, "950501"), marks_at(E, p + 2, "aa  ")))) continue;
+        if (!Mass_Noun_Slot(E, p + 4)) continue;
+        build(E, Nominal_Word, p + 2);
+        DO(E.Case_Form_Table[4] = ends_with(E.Case_Form_Table[4], "a") ? "sta" : "st\xE4");
+        take_form(E, p + 2, 4);
+        build(E, Nominal_Word, p + 4);
+        DO(E.Pending_Suffix = ends_with(E.Case_Form_Table[4], "a") ? "a" : "\xE4");
+        DO(E.slot(p + 4) += E.Pending_Suffix);
+        DO(write_codes(E, p, "888888"));
+    }
+}
+
+namespace {
+
+// The modifier at slot q before a plural subject in the nominative plural
+// takes that form too; "kaikki" is the same in both numbers. An adverb
+// before the subject ("T\xE4\xE4ll\xE4 n\xE4m\xE4 koirat", "yleens\xE4"), a word
+// already in a case or a question word in -ko keeps its form.
+void Agree_With_Plural_Subject(Engine& E, long q) {
+    Text modifier;
+    DO(modifier = LCase(E.slot(q)));
+    for (const char* ending : {"ll\xE4", "lla", "ss\xE4", "ssa", "st\xE4", "sta", "sti", "ns\xE4", "nsa", "ko", "k\xF6"})
+        if (ends_with(modifier, ending)) return;
+    // Words of quantity ("montako", "monta") take their noun in the partitive.
+    if (in_list(modifier, " monta paljon useita enemm\xE4n v\xE4hemm\xE4n muutama ")) return;
+    if (!in_list(modifier, " kaikki ")) {
+        build(E, Nominal_Word, q);
+        take_form(E, q, 3);
+    }
+    DO(E.set_code_at(q, "88"));
+}
+
+}  // namespace
+
+void Pass_4(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        // A plural subject and its verb.
+        long row = 0;
+        if (WHEN(marks_at(E, p, "pl  "))) row = 1;
+        if (WHEN(marks_at(E, p, "plpt"))) row = 2;
+        if (WHEN(codes_at(E, p, "0103")) && row > 0) {
+            // After a possessive pronoun the noun is left to the possessive
+            // suffix pass ("heid\xE4n lapsensa"), which needs its code.
+            bool possessed = false;
+            if (p > 2) possessed = WHEN(lower_in(E, p - 2, " minun sinun meid\xE4n heid\xE4n h\xE4nen sen "));
+            if (!possessed) {
+                build(E, Nominal_Word, p);
+                take_form(E, p, 3);
+                // An adjective before the noun agrees with it ("isot koirat"),
+                // unless a preposition governs the two ("to small ripples").
+                if (p > 2 && WHEN(all(E.code_at(p - 2) == "05", E.slot(p - 1) == " ",
+                                      any(p < 5, E.code_at(p - 4) != "90"))))
+                    Agree_With_Plural_Subject(E, p - 2);
+            }
+            Text ending = "v\xE4t";
+            DO({
+                const Text& verb = E.slot(p + 2);
+                const long b = InStr(verb, " ");
+                ending = last_char(b > 0 ? Left(verb, b - 1) : verb) == "a" ? "vat" : "v\xE4t";
+            });
+            split_first_blank(E, p + 2);
+            build(E, Verb_Word, p + 2);
+            take_form_with_tail(E, p + 2, row, ending);
+            DO(write_codes(E, p, possessed ? "0188" : "8888"));
+            E.Slot_Tail.clear();
+            // A second verb after "ja" has the same subject ("Tyt\xF6t
+            // tanssivat ja laulavat").
+            if (WHEN(all(E.slot(p + 3) == " ", lower_in(E, p + 4, " ja "), E.slot(p + 5) == " ",
+                         E.code_at(p + 6) == "03", InStr(E.slot(p + 6), " ") == 0))) {
+                const Text second = ends_with(E.slot(p + 6), "a") ? "vat" : "v\xE4t";
+                build(E, Verb_Word, p + 6);
+                take_form_with_tail(E, p + 6, row, second);
+                DO(E.set_code_at(p + 6, "88"));
+            }
+            // The noun after them is the verb's object, which the codes now
+            // hide from the object pass: the genitive singular, the
+            // partitive plural ("koirat n\xE4kev\xE4t kissan").
+            if (WHEN(all(E.code_at(p + 4) == "01", E.slot(p + 3) == " "))) {
+                const bool plural = E.mark_at(p + 4) == "pl";
+                build(E, Nominal_Word, p + 4);
+                take_form(E, p + 4, Object_Row(E, p + 4, plural));
+                DO(E.set_code_at(p + 4, "88"));
+            }
+        }
+        E.Slot_Tail.clear();
+    }
+}
+
+// The negated plural copula as the look-up's phrases give it ("we are not").
+bool Is_Negated_Plural_Copula(const Text& slot) {
+    for (const char* phrase : {"emme ole", "ette ole", "eiv\xE4t ole", "emme olleet", "ette olleet", "eiv\xE4t olleet"})
+        if (slot == phrase) return true;
+    return false;
+}
+
+void Plural_Subject_Of_Olla_Rule(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        // A plural noun before "ovat" or "olivat" is their subject: the
+        // nominative plural ("Avaimet ovat lattialla"). After a possessive
+        // pronoun the possessive suffix gives it its form later, and after a
+        // modifier ("enemm\xE4n ty\xF6ntekij\xF6it\xE4") the later passes.
+        // (Also before the negated copula: "Kissat eiv\xE4t ole".)
+        if (!WHEN(all(E.code_at(p) == "01", E.mark_at(p) == "pl",
+                      any(all(E.code_at(p + 2) == "95", in_list(E.slot(p + 2), " ovat olivat ")),
+                          Is_Negated_Plural_Copula(LCase(E.slot(p + 2)))))))
+            continue;
+        if (p > 2 && WHEN(any(lower_in(E, p - 2, " minun sinun meid\xE4n heid\xE4n h\xE4nen sen enemm\xE4n v\xE4hemm\xE4n "),
+                              all(E.code_at(p - 2) == "05", E.slot(p - 1) != " "))))
+            continue;
+        build(E, Nominal_Word, p);
+        take_form(E, p, 3);
+        DO(E.set_code_at(p, "88"));
+        DO(E.set_mark_at(p, "  "));
+        // An adjective before the noun agrees with it ("Isot koirat ovat").
+        if (p > 2 && WHEN(E.code_at(p - 2) == "05")) Agree_With_Plural_Subject(E, p - 2);
+    }
+}
+
+namespace {
+
+// A subject pronoun and the person of "olla" after it: the present (row 1)
+// and the past (row 2); the pronoun is dropped where the ending tells the
+// person, as with any other verb.
+struct Copula_Person {
+    const char* pronouns;
+    const char* present;
+    const char* past;
+    const char* suffix;  // the possessive suffix of the person
+    bool drop;
+};
+
+constexpr Copula_Person Copula_Persons[] = {
+    {" min\xE4 i ", "olen", "olin", "ni", true},        {" sin\xE4 you ", "olet", "olit", "si", true},
+    {" me we ", "olemme", "olimme", "mme", true},      {" te ", "olette", "olitte", "nne", true},
+    {" he they ", "ovat", "olivat", "", false},        {" h\xE4n se ", "on", "oli", "", false},
+};
+
+}  // namespace
+
+// "olla" before "ei" (are not, was not): the negation verb in the person of
+// "olla" and "ole", in the past the participle ("emme ole", "en ollut", "he
+// eiv\xE4t olleet").
+constexpr Text_Pair Negated_Copula[] = {
+    {"olen", "en ole"},        {"olet", "et ole"},         {"olemme", "emme ole"},
+    {"olette", "ette ole"},    {"ovat", "eiv\xE4t ole"},     {"olin", "en ollut"},
+    {"olit", "et ollut"},      {"olimme", "emme olleet"},  {"olitte", "ette olleet"},
+    {"olivat", "eiv\xE4t olleet"}, {"oli", "ei ollut"},      {"on", "ei ole"},
+};
+
+namespace {
+
+// Verbs of telling and giving whose receiver, the subject of their passive,
+// is in the allative ("Minulle kerrottiin", "Meille n\xE4ytettiin").
+constexpr Literal_Words Passive_Receiving_Verbs = " antaa n\xE4ytt\xE4\xE4 kertoa tarjota sanoa opettaa ";
+
+// The personal pronoun at slot p, the subject of the passive of the verb at
+// slot v, is its object: the case the verb governs ("Minua autettiin",
+// "H\xE4nelt\xE4 kysyttiin", "H\xE4nest\xE4 pidettiin"), else the accusative
+// ("Minut n\xE4htiin").
+void Passive_Subject_Case(Engine& E, long p, long v) {
+    const Text verb = Verb_Word_Of(E, v);
+    const char* ending = "t";
+    if (in_list(verb, Passive_Receiving_Verbs)) ending = "lle";
+    for (const Government& row : Verb_Government)
+        if (in_list(verb, row.verbs)) ending = row.ending;
+    for (const Government& row : Pronoun_Government)
+        if (in_list(verb, row.verbs)) ending = row.ending;
+    const long column = Governed_Column(ending);
+    if (column < 0) return;
+    for (const Pronoun_Cases& row : Object_Pronouns) {
+        if (!WHEN(lower_in(E, p, row.forms))) continue;
+        DO(E.slot(p) = row.cases[column]);
+        DO(E.set_code_at(p, "88"));
+        return;
+    }
+}
+
+}  // namespace
+
+void Copula_Person_Rule(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        // The negated copula that the look-up gives as one phrase ("was not"
+        // ei ollut, "were not" eiv\xE4t olleet) takes the person of the pronoun
+        // before it as well ("en ollut", "emme olleet").
+        Text phrase;
+        DO(phrase = LCase(E.slot(p + 2)));
+        const bool negated_past = phrase == "ei ollut" || phrase == "eiv\xE4t olleet";
+        if (WHEN(all(E.code_at(p) == "29", any(negated_past, phrase == "ei ole", phrase == "eiv\xE4t ole")))) {
+            for (const Copula_Person& row : Copula_Persons) {
+                if (!WHEN(lower_in(E, p, row.pronouns))) continue;
+                const Text form = negated_past ? row.past : row.present;
+                for (const Text_Pair& negated : Negated_Copula)
+                    if (form == negated.from) DO(E.slot(p + 2) = negated.to);
+                if (row.drop) {
+                    DO(E.slot(p).clear());
+                    DO(E.set_code_at(p, "88"));
+                }
+                break;
+            }
+            continue;
+        }
+        // "ovat", "oli" and "olivat" as the look-up gives "are", "was" and
+        // "were" take the person of the pronoun before them ("olemme",
+        // "olin", "he olivat").
+        if (!WHEN(all(codes_at(E, p, "2995"), lower_in(E, p + 2, " ovat oli olivat ")))) continue;
+        // "was born" is the Finnish perfect ("olen syntynyt"): the past of
+        // "olla" with "syntynyt" would be the pluperfect.
+        const bool past = WHEN(all(lower_in(E, p + 2, " oli olivat "), E.slot(p + 4) != "syntynyt"));
+        // "was" or "were" with a participle is the passive past, which a
+        // later pass makes without a person ("Minut n\xE4htiin").
+        if (past && WHEN(all(E.code_at(p + 4) == "03", E.slot(p + 3) == " ", in_list(E.mark_at(p + 4), " pp pt ")))) {
+            Passive_Subject_Case(E, p, p + 4);
+            continue;
+        }
+        for (const Copula_Person& row : Copula_Persons) {
+            if (!WHEN(lower_in(E, p, row.pronouns))) continue;
+            DO(E.slot(p + 2) = past ? row.past : row.present);
+            if (row.drop) {
+                DO(E.slot(p).clear());
+                DO(E.set_code_at(p, "88"));
+            }
+            break;
+        }
+    }
+    for (long p = 1; p <= end; p += 2) {
+        // "olla" before "ei" (are not, was not), in two slots.
+        if (!WHEN(all(E.slot(p + 1) == " ", E.slot(p + 2) == "ei"))) continue;
+        for (const Text_Pair& row : Negated_Copula) {
+            if (!WHEN(LCase(E.slot(p)) == row.from)) continue;
+            const long b = InStr(row.to, " ");
+            DO(E.slot(p) = Left(row.to, b - 1));
+            DO(E.slot(p + 2) = Mid(row.to, b + 1));
+            break;
+        }
+    }
+    for (long p = 1; p <= end; p += 2) {
+        // A predicate in the adessive or inessive with the possessive suffix
+        // of the third person ("pahoillaan", "mieliss\xE4\xE4n") takes the suffix
+        // of the copula's person ("olen pahoillani", "olemme mieliss\xE4mme").
+        if (!WHEN(all(E.code_at(p + 2) == "05", E.slot(p + 3) != ", "))) continue;
+        const Copula_Person* person = nullptr;
+        for (const Copula_Person& row : Copula_Persons) {
+            if (WHEN(any(E.slot(p) == row.present, E.slot(p) == row.past))) person = &row;
+        }
+        if (person == nullptr || *person->suffix == 0) continue;
+        Text word;
+        DO(word = E.slot(p + 2));
+        if (!any(ends_with(word, "llaan"), ends_with(word, "ssaan"), ends_with(word, "ll\xE4\xE4n"),
+                 ends_with(word, "ss\xE4\xE4n")))
+            continue;
+        // (The word ends in one of them, so it is long enough to lose two.)
+        const Text stem = Left(word, Len(word) - 2);
+        DO(E.slot(p + 2) = stem + person->suffix);
+        DO(E.set_code_at(p + 2, "88"));
+    }
+}
+
+namespace {
+
+// "what" before the copula, its subject and an -ing verb is the verb's
+// object: "mit\xE4" ("What are you doing?" Mit\xE4 teet?).
+void What_As_Object(Engine& E) {
+    if (!WHEN(all(LCase(E.token(1)) == "what", LCase(E.slot(1)) == "mik\xE4"))) return;
+    DO(E.slot(1) = E.slot(1) == "Mik\xE4" ? "Mit\xE4" : "mit\xE4");
+}
+
+}  // namespace
+
+void Copula_Question_Rule(Engine& E) {
+    // The look-up gives the opening "are", "was" and "were" as "ovat",
+    // "oli" and "olivat", and the per-word rules "is" and "am" as "onko";
+    // the question takes the person and number of its subject: a pronoun
+    // as "olla" does after it, dropped where the ending tells the person
+    // ("Oletko v\xE4synyt?", "Ovatko he valmiita?"), a noun by its number
+    // ("Ovatko lapset valmiita?", "Oliko elokuva hyv\xE4?").
+    // After a question word the copula takes the person alone ("Miss\xE4
+    // olit?", "Miksi olet surullinen?").
+    if (!WHEN(E.token(E.Source_Count) == "?")) return;
+    Text opener;
+    DO(opener = LCase(E.token(1)));
+    long c = 1;
+    if (in_list(opener, " where what when why how which ")) {
+        DO(opener = LCase(E.token(3)));
+        c = 3;
+    }
+    if (!WHEN(all(in_list(opener, " is are am was were "),
+                  lower_in(E, c, " on onko ovat ovatko olen oli olivat is are am was were "),
+                  in_list(E.code_at(c), c == 1 ? " 95 88 " : " 95 "))))
+        return;
+    const bool past = in_list(opener, " was were ");
+    const Text clitic = c == 1 ? "ko" : "";
+    const long s = c + 2;
+    // Before a verb ("Are you coming?", "Are you going to buy it?" with
+    // "aikoa") the copula goes, and the verb takes the person and the
+    // clitic from its pronoun.
+    const bool intention = WHEN(all(E.code_at(s + 2) == "88", LCase(E.slot(s + 2)) == "aikoa"));
+    if (WHEN(all(E.code_at(s) == "29", any(E.code_at(s + 2) == "03", intention)))) {
+        DO(E.slot(c).clear());
+        DO(E.set_code_at(c, "88"));
+        if (c == 3) What_As_Object(E);
+        if (intention) DO(E.set_code_at(s + 2, "03"));
+        return;
+    }
+    if (WHEN(E.code_at(s) == "29")) {
+        for (const Copula_Person& row : Copula_Persons) {
+            if (!WHEN(lower_in(E, s, row.pronouns))) continue;
+            DO(E.slot(c) = Text(past ? row.past : row.present) + clitic);
+            if (WHEN(LCase(E.slot(s)) == "they")) DO(E.slot(s) = "he");
+            if (row.drop) {
+                DO(E.slot(s).clear());
+                DO(E.set_code_at(s, "88"));
+            }
+            return;
+        }
+        return;
+    }
+    // A noun subject before a verb ("Where is the bus going?"): the copula
+    // goes, and the verb takes the person of the noun. A plural noun has
+    // taken its nominative and given the verb its person already ("What are
+    // the boys doing?" pojat tekev\xE4t).
+    const bool progressive = WHEN(all(E.Source_Count > 2, ends_with(LCase(E.token(E.Source_Count - 1)), "ing")));
+    const bool done_plural = WHEN(all(progressive, E.code_at(s) == "88", E.code_at(s + 2) == "88", !E.slot(s).empty(),
+                                      !E.slot(s + 2).empty(), lower_in(E, c, " ovat olivat ")));
+    if (!WHEN(any(E.code_at(s) == "01", done_plural))) return;
+    if (WHEN(all(c == 3, E.slot(s + 1) == " ",
+                 any(E.code_at(s + 2) == "03", all(progressive, E.code_at(s + 2) == "88", !E.slot(s + 2).empty()))))) {
+        DO(E.slot(c).clear());
+        DO(E.set_code_at(c, "88"));
+        What_As_Object(E);
+        return;
+    }
+    if (done_plural) return;
+    const bool plural = WHEN(E.mark_at(s) == "pl");
+    if (c == 1) DO(E.slot(c) = plural ? (past ? "olivatko" : "ovatko") : (past ? "oliko" : "onko"));
+    if (plural) {
+        // The plural subject in the nominative plural ("lapset").
+        build(E, Nominal_Word, s);
+        take_form(E, s, 3);
+        DO(E.set_code_at(s, "88"));
+        DO(E.set_mark_at(s, "  "));
+    }
+}
+
+namespace {
+
+// The copula that a question phrase of the look-up ends in ("where are you"
+// miss\xE4 olet) and the ending its person gives a verb in the present.
+struct Phrase_Person {
+    const char* copula;
+    const char* ending;  // empty: the third person
+    bool plural;
+};
+constexpr Phrase_Person Phrase_Persons[] = {
+    {"olen", "n", false},    {"olet", "t", false},     {"olemme", "mme", false},
+    {"olette", "tte", false}, {"on", "", false},       {"ovat", "", true},
+};
+
+}  // namespace
+
+void Question_Phrase_Verb_Rule(Engine& E) {
+    // A question phrase that ends in the copula with its person ("where are
+    // you" miss\xE4 olet) before an -ing verb ("Where are you going?") is
+    // the question word and the verb in the present, in that person
+    // ("Miss\xE4 menet?"): the Finnish present is the progressive.
+    if (!WHEN(E.token(E.Source_Count) == "?")) return;
+    if (!WHEN(all(in_list(E.code_at(1), " 08 88 "), E.code_at(3) == "03", E.slot(2) == " "))) return;
+    Text phrase;
+    DO(phrase = E.slot(1));
+    const long blank = InStrRev(phrase, " ");
+    if (blank == 0) return;
+    const Text copula = LCase(Mid(phrase, blank + 1));
+    for (const Phrase_Person& row : Phrase_Persons) {
+        if (copula != row.copula) continue;
+        E.Slot_Tail.clear();
+        split_first_blank(E, 3);
+        build(E, Verb_Word, 3);
+        bool built = false;
+        if (*row.ending != 0) {
+            DO(E.slot(3) = Person_Stem(E.slot(3), form(E, 3, 1)) + row.ending + E.Slot_Tail; built = true);
+        } else if (row.plural) {
+            Text stem;
+            DO(stem = form(E, 3, 1));
+            Text ending = "vat";
+            Front_Vowel_Ending(stem, ending);
+            if (!stem.empty()) DO(E.slot(3) = stem + ending + E.Slot_Tail; built = true);
+        } else {
+            DO(E.slot(3) += E.Slot_Tail);
+            E.Slot_Tail.clear();
+            split_first_blank(E, 3);
+            take_third_person(E, 3);
+            built = true;
+        }
+        if (!built) DO(E.slot(3) += E.Slot_Tail);
+        E.Slot_Tail.clear();
+        DO(E.slot(1) = Left(phrase, blank - 1));
+        DO(E.set_code_at(3, "88"));
+        DO(E.set_mark_at(3, "  "));
+        return;
+    }
+}
+
+void Where_Of_Motion_Rule(Engine& E) {
+    // "where" with a verb of motion asks for the goal: "minne" ("Where are
+    // you going?" Minne menet?, "Where did she go?"); with "from" it is
+    // the source, left to the preposition.
+    // The question word may share its slot with a phrase's subject ("miss\xE4
+    // vanhempasi").
+    Text opening;
+    DO(opening = LCase(E.slot(1)));
+    if (!WHEN(all(E.token(E.Source_Count) == "?", LCase(E.token(1)) == "where",
+                  any(opening == "miss\xE4", begins_with(opening, "miss\xE4 ")))))
+        return;
+    const auto to_minne = [&E] { DO(E.slot(1) = (Left(E.slot(1), 1) == "M" ? "Minne" : "minne") + Mid(E.slot(1), 6)); };
+    for (long k = 3; k <= E.Source_Count; k += 2)
+        if (WHEN(LCase(E.token(k)) == "from")) return;
+    const long end = pass_end(E);
+    for (long p = 3; p <= end; p += 2) {
+        // "menossa", "tulossa" ("Where are they going?" with the copula).
+        Text word;
+        DO(word = LCase(E.slot(p)));
+        if (all(Motion_Verb(word), any(ends_with(word, "ossa"), ends_with(word, "\xF6ss\xE4")))) {
+            to_minne();
+            return;
+        }
+        if (!WHEN(in_list(E.code_at(p), " 03 88 "))) continue;
+        if (!WHEN(all(E.code_at(p) == "03", Motion_Verb(LCase(E.slot(p)))))) {
+            if (!WHEN(all(E.code_at(p) == "88", E.mark_at(p) == "  ", Motion_Verb(LCase(E.slot(p))), p == 3)))
+                continue;
+        }
+        to_minne();
+        return;
+    }
+}
+
+Text Ma_Form_Stem(Engine& E, long v, Text& vowel) {
+    Text verb;
+    DO(verb = E.slot(v));
+    vowel = Right(verb, 1);
+    if (vowel != "a" && vowel != "\xE4") {
+        vowel = "a";
+        Front_Vowel_Ending(verb, vowel);
+    }
+    // The strong grade: for the verbs in a vowel and "a" or "\xE4" the
+    // dictionary form less its last letter (otta-, luke-), for the others
+    // the present stem (tule-, juokse-, sy\xF6-).
+    Text stem;
+    const long n = Len(verb);
+    if (n >= 3 && InStr("a\xE4", Right(verb, 1)) > 0 && InStr("aeiouy\xE4\xF6", Mid(verb, n - 1, 1)) > 0) {
+        stem = Left(verb, n - 1);
+    } else if (n > 0) {
+        build(E, Verb_Word, v);
+        DO(stem = form(E, v, 1));
+    }
+    return stem;
+}
+
+namespace {
+
+// The genitive of the object pronouns of things; a personal pronoun's
+// genitive would need the possessive suffix on the verbal noun.
+constexpr Text_Pair Pronoun_Genitives[] = {
+    {"se", "sen"}, {"it", "sen"}, {"ne", "niiden"}, {"them", "niiden"},
+};
+
+}  // namespace
+
+void Action_Before_After_Rule(Engine& E) {
+    // "before" or "after" and an -ing verb (the look-up gives the verb) is
+    // the verbal noun in -minen: after "ennen" in the partitive ("ennen
+    // l\xE4htemist\xE4"), before "j\xE4lkeen" in the genitive ("sy\xF6misen
+    // j\xE4lkeen"); the verb's object goes before it in the genitive ("ennen
+    // ohjelman sulkemista", "kirjan lukemisen j\xE4lkeen").
+    bool english = false;
+    for (long i = 1; i + 2 <= E.Source_Count; i += 2) {
+        if (WHEN(all(in_list(LCase(E.token(i)), " before after "), ends_with(LCase(E.token(i + 2)), "ing"))))
+            english = true;
+    }
+    if (!english) return;
+    const long end = pass_end(E);
+    for (long p = 1; p + 2 <= end; p += 2) {
+        Text word;
+        DO(word = LCase(E.slot(p)));
+        if (!in_list(word, " ennen j\xE4lkeen ")) continue;
+        if (!WHEN(all(in_list(E.code_at(p), " 08 61 88 90 "), E.code_at(p + 2) == "03", E.slot(p + 1) == " ")))
+            continue;
+        const bool before = word == "ennen";
+        const long v = p + 2;
+        E.Slot_Tail.clear();
+        split_first_blank(E, v);
+        Text vowel;
+        const Text stem = Ma_Form_Stem(E, v, vowel);
+        if (stem.empty()) {
+            DO(E.slot(v) += E.Slot_Tail);
+            E.Slot_Tail.clear();
+            continue;
+        }
+        const Text noun = stem + (before ? "mist" + vowel : Text("misen")) + E.Slot_Tail;
+        E.Slot_Tail.clear();
+        // The object's group: its modifiers and nouns up to the head noun;
+        // the modifiers and the head take the genitive.
+        std::vector<Text> group;
+        long head = v;
+        for (long q = v + 2; q <= end; q += 2) {
+            if (!WHEN(all(in_list(E.code_at(q), " 01 05 "), E.slot(q - 1) == " "))) break;
+            head = q;
+            if (WHEN(E.code_at(q) == "01")) {
+                if (q + 2 > end || !WHEN(all(E.code_at(q + 2) == "01", E.slot(q + 1) == " "))) break;
+            }
+        }
+        if (head > v && !WHEN(E.code_at(head) == "01")) head = v;
+        // An object pronoun takes its genitive ("ennen sen tallentamista").
+        if (head == v && v + 2 <= end && WHEN(E.slot(v + 1) == " ")) {
+            Text pronoun;
+            DO(pronoun = LCase(E.slot(v + 2)));
+            for (const Text_Pair& row : Pronoun_Genitives) {
+                if (pronoun != row.from) continue;
+                DO(E.slot(v + 2) = row.to);
+                head = v + 2;
+                break;
+            }
+        }
+        for (long q = v + 2; q <= head; q += 2) {
+            if (WHEN(all(in_list(E.code_at(q), " 01 05 "), any(E.code_at(q) == "05", q == head)))) {
+                const bool plural = WHEN(E.mark_at(head) == "pl");
+                build(E, Nominal_Word, q);
+                take_form(E, q, plural ? 2 : 1);
+            }
+            Text word_q;
+            DO(word_q = E.slot(q));
+            group.push_back(word_q);
+        }
+        // The order: "ennen", the group, the noun; or the group, the noun,
+        // "j\xE4lkeen".
+        std::vector<Text> order;
+        if (before) order.push_back("ennen");
+        for (const Text& w : group) order.push_back(w);
+        order.push_back(noun);
+        if (!before) order.push_back("j\xE4lkeen");
+        for (size_t k = 0; k < order.size(); ++k) {
+            const long q = p + 2 * static_cast<long>(k);
+            DO(E.slot(q) = order[k]);
+            DO(E.set_code_at(q, "88"));
+            DO(E.set_mark_at(q, "  "));
+        }
+    }
+}
+
+void Intransitive_Present_Rule(Engine& E) {
+    // The subject does the verb to itself when no object follows: a noun
+    // after its determiner, opening the sentence, and a present in -s.
+    if (!WHEN(all(E.Source_Count >= 5, codes_at(E, 1, "0103"), E.slot(2) == " "))) return;
+    if (!WHEN(all(in_list(LCase(E.token(1)), " the a an my your his her our its their this that "),
+                  ends_with(LCase(E.token(5)), "s"))))
+        return;
+    const long end = pass_end(E);
+    // An adverb in -ly may follow ("opens slowly").
+    // So may a time or a place ("opens tomorrow", "closes at six", "opens
+    // every morning"): a preposition or a word of time opens no object.
+    const bool adverb =
+        E.Source_Count >= 7 &&
+        WHEN(all(E.code_at(5) == "05",
+                 any(ends_with(LCase(E.token(7)), "ly"),
+                     in_list(LCase(E.token(7)), " at on in every tomorrow today tonight now soon again early late "))));
+    if (!(end <= 3 || adverb || WHEN(any(E.slot(4) != " ", !in_list(E.code_at(5), " 01 02 05 09 29 88 98 ")))))
+        return;
+    Text verb;
+    DO(verb = LCase(E.slot(3)));
+    Text english;
+    DO(english = LCase(E.token(5)));
+    for (const Intransitive_Pair& pair : Intransitive_Verb_Pairs) {
+        if (any(verb != pair.transitive, !Intransitive_Pair_For(pair, english))) continue;
+        DO(E.slot(3) = pair.intransitive);
+        return;
+    }
+}
+
+void Adverb_After_Verb_Rule(Engine& E) {
+    // An adverb between a subject pronoun and its verb ("We also built a
+    // house") follows the verb in Finnish, which then takes the person of
+    // the pronoun ("Rakensimme my\xF6s talon").
+    static constexpr Literal_Words Adverbs = " my\xF6s juuri jo aina usein lopulta sitten yht\xE4kki\xE4 ";
+    const long end = pass_end(E);
+    for (long p = 1; p + 4 <= end; p += 2) {
+        if (!WHEN(all(codes_at(E, p, "290503"), lower_in(E, p + 2, Adverbs), E.slot(p + 1) == " ", E.slot(p + 3) == " ")))
+            continue;
+        // The verb takes the adverb's place with the adverb after it in its
+        // slot; the forms go on its first word.
+        DO({
+            E.slot(p + 2) = E.slot(p + 4) + " " + E.slot(p + 2);
+            E.slot(p + 4).clear();
+            E.set_mark_at(p + 2, E.mark_at(p + 4));
+            E.set_mark_at(p + 4, "  ");
+            write_codes(E, p, "290388");
+        });
+        // Its object noun (and an adjective before it) takes the object
+        // case here, as after any verb.
+        long noun = p + 6;
+        if (noun + 2 <= end && WHEN(all(E.code_at(noun) == "05", E.code_at(noun + 2) == "01", E.slot(noun + 1) == " ")))
+            noun += 2;
+        if (noun <= end && WHEN(all(E.code_at(noun) == "01", E.slot(p + 5) == " "))) {
+            const bool plural = WHEN(E.mark_at(noun) == "pl");
+            const long row = Object_Row(E, noun, plural);
+            for (long q = p + 6; q <= noun; q += 2) {
+                build(E, Nominal_Word, q);
+                take_form(E, q, row);
+                DO(E.set_code_at(q, "88"));
+                DO(E.set_mark_at(q, "  "));
+            }
+        }
+    }
+}
+
+void Negative_Subject_Rule(Engine& E) {
+    // "nobody" and "nothing" are "ei kukaan" and "ei mit\xE4\xE4n" in the
+    // look-up; as a subject the pronoun comes first, and the verb after the
+    // negation verb takes its negative form: the present stem ("Kukaan ei
+    // tied\xE4"), in the past the active past participle ("Mik\xE4\xE4n ei
+    // tapahtunut"); "olla" is "ole" and "ollut".
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        Text subject;
+        DO(subject = LCase(E.slot(p)));
+        const Text pronoun = subject == "ei kukaan" ? "kukaan" : subject == "ei mit\xE4\xE4n" ? "mik\xE4\xE4n" : "";
+        if (pronoun.empty() || !WHEN(all(E.slot(p + 1) == " ", in_list(E.code_at(p + 2), " 03 95 ")))) continue;
+        if (WHEN(E.code_at(p + 2) == "95")) {
+            Text verb;
+            DO(verb = LCase(E.slot(p + 2)));
+            if (!in_list(verb, " on is oli was ")) continue;
+            DO(E.slot(p + 2) = in_list(verb, " on is ") ? "ole" : "ollut");
+        } else {
+            const bool past = WHEN(E.mark_at(p + 2) == "pt");
+            E.Slot_Tail.clear();
+            split_first_blank(E, p + 2);
+            build(E, Verb_Word, p + 2);
+            if (past) {
+                take_form_with_tail(E, p + 2, 4);
+            } else {
+                // The present stem in the weak grade, as before a person
+                // ending ("tapahdu", "tied\xE4").
+                bool built = false;
+                DO(E.slot(p + 2) = Person_Stem(E.slot(p + 2), form(E, p + 2, 1)) + E.Slot_Tail; built = true);
+                if (!built) DO(E.slot(p + 2) += E.Slot_Tail);
+            }
+            E.Slot_Tail.clear();
+            DO(E.set_mark_at(p + 2, "  "));
+            // Its object is partial, as after any negation ("Kukaan ei
+            // n\xE4hnyt autoa").
+            if (WHEN(all(E.slot(p + 3) == " ", E.code_at(p + 4) == "01"))) {
+                const bool plural = WHEN(E.mark_at(p + 4) == "pl");
+                build(E, Nominal_Word, p + 4);
+                take_form(E, p + 4, Object_Row(E, p + 4, plural));
+                DO(E.set_code_at(p + 4, "88"));
+                DO(E.set_mark_at(p + 4, "  "));
+            }
+        }
+        DO(E.slot(p) = pronoun + " ei");
+        DO(E.set_code_at(p + 2, "88"));
+    }
+}
+
+namespace {
+
+// The negation verb of a subject pronoun, and whether the pronoun goes.
+struct Negation_Person {
+    const char* pronouns;
+    const char* negation;
+    bool plural;
+    bool drop;
+};
+constexpr Negation_Person Negation_Persons[] = {
+    {" min\xE4 i ", "en", false, true},     {" sin\xE4 you ", "et", false, true},
+    {" me we ", "emme", true, true},       {" te ", "ette", true, true},
+    {" he they ", "eiv\xE4t", true, false}, {" h\xE4n se ", "ei", false, false},
+};
+
+}  // namespace
+
+void Negative_Object_Rule(Engine& E) {
+    // "nothing" and "nobody" as the object of a verb: the negation verb in
+    // the person of the subject, the verb's negative form and "mit\xE4\xE4n"
+    // or "ket\xE4\xE4n" ("I saw nothing" En n\xE4hnyt mit\xE4\xE4n, "He knows
+    // nobody" H\xE4n ei tunne ket\xE4\xE4n).
+    const long end = pass_end(E);
+    for (long p = 5; p <= end; p += 2) {
+        Text object;
+        DO(object = LCase(E.slot(p)));
+        const Text pronoun = object == "ei kukaan" ? "ket\xE4\xE4n" : object == "ei mit\xE4\xE4n" ? "mit\xE4\xE4n" : "";
+        if (pronoun.empty()) continue;
+        const long v = p - 2;
+        const long s = p - 4;
+        if (!WHEN(all(E.code_at(v) == "03", in_list(E.code_at(s), " 29 01 "), E.slot(v - 1) == " ", E.slot(v + 1) == " ")))
+            continue;
+        Text negation = "ei";
+        bool plural = false;
+        bool drop = false;
+        Text subject;
+        DO(subject = E.slot(s));
+        if (WHEN(E.code_at(s) == "29")) {
+            const Negation_Person* person = nullptr;
+            for (const Negation_Person& row : Negation_Persons)
+                if (WHEN(lower_in(E, s, row.pronouns))) person = &row;
+            if (person == nullptr) continue;
+            negation = person->negation;
+            plural = person->plural;
+            drop = person->drop;
+        } else if (WHEN(E.mark_at(s) == "pl")) {
+            negation = "eiv\xE4t";
+            plural = true;
+        }
+        const bool past = WHEN(E.mark_at(v) == "pt");
+        E.Slot_Tail.clear();
+        split_first_blank(E, v);
+        build(E, Verb_Word, v);
+        if (past) {
+            take_form_with_tail(E, v, plural ? 5 : 4);
+        } else {
+            bool built = false;
+            DO(E.slot(v) = Person_Stem(E.slot(v), form(E, v, 1)) + E.Slot_Tail; built = true);
+            if (!built) DO(E.slot(v) += E.Slot_Tail);
+        }
+        E.Slot_Tail.clear();
+        DO(E.set_mark_at(v, "  "));
+        DO(E.set_code_at(v, "88"));
+        if (WHEN(E.code_at(s) == "29")) {
+            DO(E.slot(s) = drop ? negation : subject + " " + negation);
+            DO(E.set_code_at(s, "88"));
+        } else {
+            // The negation goes before the verb; a plural noun subject takes
+            // the nominative plural ("Lapset eiv\xE4t n\xE4hneet"), unless a
+            // possessive before it gives it its suffix later.
+            DO(E.slot(v) = negation + " " + E.slot(v));
+            if (plural && !(s > 2 && WHEN(E.code_at(s - 2) == "98"))) {
+                build(E, Nominal_Word, s);
+                take_form(E, s, 3);
+                DO(E.set_code_at(s, "88"));
+                DO(E.set_mark_at(s, "  "));
+            }
+        }
+        DO(E.slot(p) = pronoun);
+        DO(E.set_code_at(p, "88"));
+    }
+}
+
+// Words before a predicate adjective that modify it and keep their form.
+constexpr Literal_Words Degree_Words = " liian hyvin todella eritt\xE4in aika melko niin t\xE4\xE4ll\xE4 siell\xE4 ";
+
+void Plural_Predicate_Rule(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        // After a plural form of "olla" the predicate adjective is plural:
+        // the partitive plural ("keng\xE4t ovat pieni\xE4", "olemme v\xE4syneit\xE4");
+        // a participle in -nut takes the nominative plural ("ovat
+        // syntyneet"). The words before the adjective that are modifiers of
+        // it ("liian", "hyvin") stay; adjectives joined by "ja" take the
+        // form each.
+        const bool negated = (p > 2 && WHEN(all(E.slot(p) == "ole", lower_in(E, p - 2, " emme ette eiv\xE4t ")))) ||
+                             WHEN(Is_Negated_Plural_Copula(LCase(E.slot(p))));
+        // A question form ("ovatko", "olemmeko") counts as well; its subject
+        // after it, a pronoun or a noun, comes before the predicate.
+        Text copula;
+        DO(copula = LCase(E.slot(p)));
+        const bool question = WHEN(all(any(p == 1, p == 3), E.token(E.Source_Count) == "?"));
+        if (question && ends_with(copula, "ko")) copula = Left(copula, Len(copula) - 2);
+        if (!negated && !in_list(copula, " ovat olivat olemme olette olimme olitte olleet ")) continue;
+        long q = p + 2;
+        if (question && WHEN(all(in_list(E.code_at(q), " 29 88 "), !E.slot(q).empty()))) q += 2;
+        while (q <= end) {
+            long last = 0;
+            for (long k = q; k <= end && WHEN(all(any(E.code_at(k) == "05", lower_in(E, k, Degree_Words)), E.slot(k - 1) == " "));
+                 k += 2)
+                last = k;
+            // The dictionary may give an adjective its noun sense ("punainen",
+            // "valkoinen"); a noun that ends the clause or comes before "ja"
+            // is the predicate all the same, and takes the same form ("he
+            // ovat opettajia").
+            if (last == 0 && WHEN(all(E.code_at(q) == "01", E.slot(q - 1) == " ")) &&
+                WHEN(any(q + 2 > end, E.slot(q + 1) != " ", E.slot(q + 2) == "ja", begins_with(E.slot(q + 2), "ja "))))
+                last = q;
+            if (last == 0 || WHEN(all(E.code_at(last + 2) == "01", !begins_with(E.slot(last + 2), "ja ")))) break;
+            Text word;
+            DO(word = E.slot(last));
+            // An adverb the dictionary gives as a modifier ("yleens\xE4", "tarpeeksi")
+            // keeps its form, and so does a word that does not end the clause
+            // (a participle in -nut is the predicate wherever it stands).
+            const bool participle = any(ends_with(word, "nut"), ends_with(word, "nyt"));
+            const bool ends_clause = participle || WHEN(any(last + 2 > end, E.slot(last + 1) != " ",
+                                                            E.slot(last + 2) == "ja", begins_with(E.slot(last + 2), "ja ")));
+            // A predicate in a local case ("menossa", "hereill\xE4") keeps
+            // its form too.
+            const bool local = any(ends_with(word, "ssa"), ends_with(word, "ss\xE4"), ends_with(word, "lla"),
+                                   ends_with(word, "ll\xE4"));
+            if (ends_clause && !local && !any(ends_with(word, "sti"), ends_with(word, "ksi"), ends_with(word, "ns\xE4"),
+                                              ends_with(word, "nsa"), in_list(word, Degree_Words))) {
+                build(E, Nominal_Word, last);
+                take_form(E, last, any(ends_with(word, "nut"), ends_with(word, "nyt")) ? 3 : 4);
+                DO(E.set_code_at(last, "88"));
+            }
+            // "ja" and the next adjective may stand in one slot ("ja sininen").
+            Text joined;
+            // It ends the clause; "ja" and a subject of a clause of its own
+            // ("ja kissat ovat pieni\xE4") are left alone.
+            DO(if (E.slot(last + 1) == " " && begins_with(E.slot(last + 2), "ja ") &&
+                   (last + 4 > end || E.slot(last + 3) != " "))
+                   joined = Mid(E.slot(last + 2), 4));
+            if (!joined.empty() && InStr(joined, " ") == 0) {
+                DO({
+                    Make_Finnish_Case_Forms(E, Nominal_Word, joined);
+                    if (!E.Case_Form_Table[4].empty() && E.Case_Form_Cut <= Len(joined))
+                        E.slot(last + 2) = "ja " + Left(joined, Len(joined) - E.Case_Form_Cut) + E.Case_Form_Table[4];
+                });
+                break;
+            }
+            if (!WHEN(all(E.slot(last + 2) == "ja", E.slot(last + 1) == " "))) break;
+            q = last + 4;
+        }
+    }
+}
+
+void Pass_5(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        // The noun group after a verb: the genitive. The number is the
+        // group's own: a plural mark in it gives the plural, whose object
+        // case is the partitive ("uusia kenkiä"), not the genitive.
+        // A singular demonstrative before the noun ("t\xE4m\xE4n kirjan", "tuon
+        // talon"), which the per-word rules leave coded "88", takes the
+        // noun's case the same way; not after an opening verb, the
+        // imperative, whose object is the nominative ("Avaa t\xE4m\xE4 ovi").
+        const bool demonstrative =
+            p > 1 && WHEN(all(codes_at(E, p, "038801"), lower_in(E, p + 2, " t\xE4m\xE4 tuo "), E.mark_at(p + 4) != "pl"));
+        if (!demonstrative && !WHEN(any(codes_at(E, p, "030101"), codes_at(E, p, "030501")))) continue;
+        long plural = 0;
+        if (WHEN(any(E.mark_at(p + 2) == "pl", E.mark_at(p + 4) == "pl"))) {
+            plural = 1;
+            E.Plural_Flag = 1;
+        }
+        // The noun decides the row of both words ("kuumaa teet\xE4").
+        const long row = Object_Row(E, p + 4, plural > 0);
+        build(E, Nominal_Word, p + 2);
+        take_form(E, p + 2, row);
+        build(E, Nominal_Word, p + 4);
+        take_form(E, p + 4, row);
+        DO(write_codes(E, p + 2, "8888"));
+    }
+}
+
+}  // namespace kv::sentence_pass

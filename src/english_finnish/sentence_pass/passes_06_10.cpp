@@ -1,0 +1,330 @@
+// Sentence pass, passes 6 to 10: the passive of "Sallia" with a verb, a modal
+// after its noun, the conditional with "olisi", possessor phrases with of,
+// the passive past after was or were, questions opening with an auxiliary,
+// and the possessive suffixes after a pronoun, with or without a
+// preposition before it.
+#include "english_finnish/sentence_pass/sentence_pass.h"
+
+namespace kv::sentence_pass {
+
+void Rule_Before_Pass_6(Engine& E) {
+    // "Sallia" (let, allow) with a verb: the present passive.
+    if (WHEN(all(E.slot(1) == "Sallia", Left(E.Class_Codes, 4) == "0303"))) {
+        E.Slot_Tail.clear();
+        split_first_blank(E, 3);
+        build(E, Verb_Word, 3);
+        Passive_Present_Of_Row_6(E);
+        take_form_with_tail(E, 3, 6);
+        DO(write_codes(E, 1, "8888"));
+        DO(E.slot(1).clear());
+    }
+    E.Slot_Tail.clear();
+}
+
+void Pass_6(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        // Rule 1. A modal after its noun.
+        if (WHEN(codes_at(E, p, "av0103"))) {
+            DO(std::swap(E.slot(p), E.slot(p + 2)));
+            DO(write_codes(E, p, "01av"));
+        }
+        // Rule 2. "olisi" with a verb: the conditional with the person ending
+        // of a pronoun before it (none at the start of the sentence).
+        if (WHEN(all(codes_at(E, p, "av03"), E.slot(p) == "olisi"))) {
+            E.Pending_Suffix.clear();
+            absorb(E, p);
+            const long q = p + 2;
+            E.Slot_Tail.clear();
+            split_first_blank(E, q);
+            build(E, Verb_Word, q);
+            if (p > 2) {
+                if (WHEN(any(E.slot(p - 2) == "min\xE4", LCase(E.slot(p - 2)) == "i"))) E.Pending_Suffix = "n";
+                if (WHEN(any(E.slot(p - 2) == "sin\xE4", LCase(E.slot(p - 2)) == "you"))) E.Pending_Suffix = "t";
+                if (WHEN(any(E.slot(p - 2) == "me", LCase(E.slot(p - 2)) == "we"))) E.Pending_Suffix = "mme";
+                if (!E.Pending_Suffix.empty()) absorb(E, p - 2);
+            }
+            take_form_with_tail(E, q, 7, E.Pending_Suffix);
+            return;
+        }
+    }
+}
+
+void Pass_7(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        // A noun, of, a possessive pronoun and a noun: one possessor phrase.
+        if (!WHEN(codes_at(E, p, "01919801"))) continue;
+        E.Pending_Suffix.clear();
+        E.Saved_Text.clear();
+        build(E, Nominal_Word, p + 6);
+        DO(E.Saved_Text = E.slot(p + 4) + " " + form(E, p + 6, 1));
+        build(E, Nominal_Word, p);
+        if (WHEN(E.mark_at(p) == "pl")) take_form(E, p, 4);
+        DO(E.slot(p) = E.Saved_Text + " " + E.slot(p));
+        DO(write_codes(E, p, "88888888"));
+        DO(E.set_mark_at(p, "  "));
+        DO(E.slot(p + 2).clear());
+        DO(E.slot(p + 4).clear());
+        DO(E.slot(p + 6).clear());
+    }
+}
+
+void Pass_8(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        // was or were with a verb: the passive past. Only the words of this
+        // verb's slot follow it.
+        E.Slot_Tail.clear();
+        if (WHEN(all(codes_at(E, p, "9503"), in_star_list(E.slot(p), "*was*were*oli*olivat*")))) {
+            split_first_blank(E, p + 2);
+            build(E, Verb_Word, p + 2);
+            take_form_with_tail(E, p + 2, 6);
+            DO(write_codes(E, p, "8888"));
+            DO(E.slot(p).clear());
+        }
+        E.Slot_Tail.clear();
+    }
+}
+
+namespace {
+
+struct Text_Pair {
+    const char* from;
+    const char* to;
+};
+
+constexpr Text_Pair Genitive_Pronoun[] = {
+    {"i", "minun"},       {"you", "sinun"}, {"we", "meid\xE4n"}, {"they", "heid\xE4n"},
+    {"he", "h\xE4nen"},  {"she", "h\xE4nen"}, {"it", "sen"},
+};
+
+// A subject pronoun after an opening modal question verb: the person ending
+// the modal takes, the genitive "pit\xE4\xE4k\xF6" takes, and whether the
+// ending carries the person so that the pronoun goes.
+struct Modal_Subject {
+    const char* pronouns;
+    const char* ending;
+    const char* genitive;
+    bool dropped;
+};
+constexpr Modal_Subject Modal_Subjects[] = {
+    {" min\xE4 i ", "n", "minun", true},       {" sin\xE4 you ", "t", "sinun", true},
+    {" me we ", "mme", "meid\xE4n", true},       {" te ", "tte", "teid\xE4n", true},
+    {" h\xE4n she ", "", "h\xE4nen", false},    {" se it ", "", "sen", false},
+    {" they ", "vat", "heid\xE4n", false},
+};
+
+// The first verb after the opening auxiliary (at a code position).
+long First_Verb(Engine& E) { return find_codes(E, "03", 3); }
+
+}  // namespace
+
+void Question_Rules_Before_Pass_9(Engine& E) {
+    // A question word, do, does or did, a subject pronoun and a verb: the
+    // do-word has no Finnish of its own; the verb takes the person ending
+    // (pass 35), and after did the past ("Miksi l\xE4hdit?", "Miksi h\xE4n menee?").
+    if (WHEN(all(E.token(E.Source_Count) == "?", E.token(2) == " ",
+                 in_list(LCase(E.token(1)), " what where when why how which who "),
+                 in_list(LCase(E.token(3)), " do does did "), codes_at(E, 5, "2903")))) {
+        DO(E.slot(3).clear());
+        DO(E.set_code_at(3, "88"));
+        if (WHEN(LCase(E.token(3)) == "did")) DO(write_marks(E, 7, "pt"));
+    }
+    // The same with a noun subject, bare or after an article: the verb keeps
+    // the third person it has ("Milloin juna l\xE4htee?", "Miss\xE4 Anna asuu?").
+    if (WHEN(all(E.token(E.Source_Count) == "?", E.token(2) == " ",
+                 in_list(LCase(E.token(1)), " what where when why how which "),
+                 in_list(LCase(E.token(3)), " do does did ")))) {
+        long v = 0;
+        if (WHEN(codes_at(E, 5, "0103"))) v = 7;
+        else if (WHEN(all(in_list(LCase(E.token(5)), " the a an this that these those "), codes_at(E, 7, "0103"))))
+            v = 9;
+        if (v > 0) {
+            DO(E.slot(3).clear());
+            DO(E.set_code_at(3, "88"));
+            if (WHEN(LCase(E.token(3)) == "did")) DO(write_marks(E, v, "pt"));
+        }
+    }
+    // A question word of two words ("how much", one slot), or a subject
+    // "this" or "that", or a possessive and a noun: the do-word goes too,
+    // and after "does" the verb takes the third person, after "did" the
+    // past ("Paljonko t\xE4m\xE4 maksaa?", "Miss\xE4 veljesi ty\xF6skentelee?").
+    // A question word that a do-word follows is the object: "what" is
+    // "mit\xE4" ("Mit\xE4 h\xE4n tekee?").
+    Text do_word;
+    if (WHEN(all(E.token(E.Source_Count) == "?", in_list(LCase(E.token(1)), " what where when why how which "))))
+        for (long i = 3; i <= 5 && do_word.empty(); i += 2)
+            if (WHEN(in_list(LCase(E.token(i)), " do does did "))) DO(do_word = LCase(E.token(i)));
+    if (!do_word.empty()) {
+        long v = 0;
+        if (WHEN(all(E.code_at(5) == "88", lower_in(E, 5, " t\xE4m\xE4 tuo se n\xE4m\xE4 nuo "), E.code_at(7) == "03"))) v = 7;
+        else if (WHEN(codes_at(E, 5, "9801")) && WHEN(E.code_at(9) == "03")) v = 9;
+        else if (WHEN(all(codes_at(E, 5, "0103"), E.slot(3) != ""))) v = 7;
+        // A plural noun subject that an earlier pass has finished
+        // ("Paljonko omenat maksavat?").
+        else if (WHEN(all(E.code_at(5) == "88", E.code_at(7) == "88", lower_in(E, 3, " tehd\xE4 tekee teki "))))
+            v = 7;
+        if (v > 0) {
+            DO(E.slot(3).clear());
+            DO(E.set_code_at(3, "88"));
+            if (do_word == "did") DO(write_marks(E, v, "pt"));
+            else if (WHEN(all(do_word == "does", E.mark_at(v) == "  "))) DO(write_marks(E, v, "pl"));
+        }
+        if (WHEN(all(LCase(E.token(1)) == "what", lower_in(E, 1, " mik\xE4 "))))
+            DO(E.slot(1) = Left(E.slot(1), 1) == "M" ? "Mit\xE4" : "mit\xE4");
+    }
+    // An opening modal question verb ("Voiko", "Voisiko", "Olisiko",
+    // "Pit\xE4\xE4k\xF6"), a subject pronoun and a verb: the modal takes the
+    // person ending before its clitic ("Voitko avata", "Voivatko he tulla"),
+    // "pit\xE4\xE4k\xF6" the pronoun's genitive ("Pit\xE4\xE4k\xF6 meid\xE4n menn\xE4");
+    // the verb stays in the infinitive.
+    if (WHEN(all(E.token(E.Source_Count) == "?", lower_in(E, 1, " voiko voisiko olisiko pit\xE4\xE4k\xF6 "),
+                 codes_at(E, 3, "2903")))) {
+        const Modal_Subject* subject = nullptr;
+        DO({
+            const Text pronoun = LCase(E.slot(3));
+            for (const Modal_Subject& row : Modal_Subjects)
+                if (in_list(pronoun, row.pronouns)) subject = &row;
+            // The Finnish "he" (they), in small letters, as pass 35 reads it.
+            if (E.slot(3) == "he") subject = &Modal_Subjects[6];
+        });
+        if (subject) {
+            DO({
+                const Text opener = E.slot(1);
+                if (LCase(opener) == "pit\xE4\xE4k\xF6") {
+                    E.slot(3) = subject->genitive;
+                } else {
+                    E.slot(1) = Left(opener, Len(opener) - 2) + subject->ending + Right(opener, 2);
+                    if (subject->dropped) E.slot(3).clear();
+                }
+            });
+            DO(E.set_code_at(3, "88"));
+        }
+    }
+    // An opening do, does, did or will: the question verb with the person
+    // ending and "ko" or "kö". A noun subject stays in its slot.
+    long v = 0;
+    if (WHEN(lower_in(E, 1, " do does did will ")) && (v = First_Verb(E)) > 0) {
+        E.Pending_Suffix.clear();
+        Text verb;
+        DO(verb = E.slot(v));
+        build(E, Verb_Word, v);
+        long row = 1;
+        if (WHEN(LCase(E.slot(1)) == "did")) row = 2;
+        DO(E.Pending_Suffix = last_char(E.Case_Form_Table[3]) != "u" ? "k\xF6" : "ko");
+        bool pronoun = false;
+        if (WHEN(any(E.slot(3) == "min\xE4", LCase(E.slot(3)) == "i"))) {
+            E.Pending_Suffix = "n" + E.Pending_Suffix;
+            pronoun = true;
+        }
+        if (WHEN(any(E.slot(3) == "sin\xE4", LCase(E.slot(3)) == "you"))) {
+            E.Pending_Suffix = "t" + E.Pending_Suffix;
+            pronoun = true;
+        }
+        if (WHEN(any(E.slot(3) == "me", LCase(E.slot(3)) == "we"))) {
+            E.Pending_Suffix = "mme" + E.Pending_Suffix;
+            pronoun = true;
+        }
+        if (WHEN(lower_in(E, 3, " he she it they h\xE4n se "))) pronoun = true;
+        if (row == 1 && Len(E.Pending_Suffix) == 2) {
+            // No person ending: the third person singular present.
+            const Text clitic = E.Pending_Suffix;
+            E.Slot_Tail.clear();
+            take_third_person(E, v);
+            DO(E.slot(1) = E.slot(v) + clitic);
+        } else if (row == 1) {
+            DO(E.slot(1) = Person_Stem(verb, form(E, v, row)) + E.Pending_Suffix);
+        } else if (Len(E.Pending_Suffix) > 2) {
+            // The past before the first and second persons: the weak grade
+            // ("n\xE4itk\xF6", "ostitko").
+            DO(E.slot(1) = Past_Person_Stem(verb, form(E, v, row)) + E.Pending_Suffix);
+        } else {
+            DO(E.slot(1) = form(E, v, row) + E.Pending_Suffix);
+        }
+        DO(E.slot(v).clear());
+        if (pronoun) DO(E.slot(3).clear());
+        DO(E.set_code_at(v, "88"));
+        // The noun right after the verb is its object, which the verb's
+        // code no longer shows to the object pass ("N\xE4itk\xF6 elokuvan?").
+        if (WHEN(all(E.code_at(v + 2) == "01", E.slot(v + 1) == " "))) {
+            const bool plural = E.mark_at(v + 2) == "pl";
+            build(E, Nominal_Word, v + 2);
+            take_form(E, v + 2, Object_Row(E, v + 2, plural));
+            DO(E.set_code_at(v + 2, "88"));
+        }
+    }
+    // An opening form of have or be with a verb: "onko" or "oliko" and the
+    // active past participle.
+    if (WHEN(lower_in(E, 1, " has have had is are am was were ")) && (v = First_Verb(E)) > 0) {
+        if (WHEN(lower_in(E, 1, " is are has have is are am "))) DO(E.slot(1) = "onko");
+        if (WHEN(lower_in(E, 1, " had was were "))) DO(E.slot(1) = "oliko");
+        build(E, Verb_Word, v);
+        take_form(E, v, 4);
+        DO(E.set_code_at(v, "88"));
+        DO({
+            for (const Text_Pair& row : Genitive_Pronoun) {
+                if (LCase(E.slot(3)) == row.from) {
+                    E.slot(3) = row.to;
+                    break;
+                }
+            }
+        });
+    }
+}
+
+void Pass_9(Engine& E) {
+    const long end = E.Output_Index;
+    for (long p = 1; p <= end; p += 2) {
+        // A preposition, a possessive pronoun and a noun: the case ending and
+        // the possessive suffix.
+        if (!WHEN(codes_at(E, p, "909801"))) continue;
+        Text ending;
+        Text row_text;
+        DO(Case_Ending_For_Preposition(E, E.slot(p + 4), ending, p, row_text, p + 4));
+        // The ending takes the vowel harmony of the noun.
+        DO(Front_Vowel_Ending(E.slot(p + 4), ending));
+        // The translative before a possessive suffix is "kse" ("avuksesi",
+        // "talokseen").
+        if (WHEN(all(ends_with(ending, "ksi"), in_list(E.slot(p + 2), " minun sinun meid\xE4n heid\xE4n h\xE4nen sen "))))
+            ending = Left(ending, Len(ending) - 1) + "e";
+        if (WHEN(E.slot(p + 2) == "minun")) E.Pending_Suffix = "ni";
+        if (WHEN(E.slot(p + 2) == "sinun")) E.Pending_Suffix = "si";
+        if (WHEN(E.slot(p + 2) == "meid\xE4n")) E.Pending_Suffix = "mme";
+        if (WHEN(in_list(E.slot(p + 2), " heid\xE4n h\xE4nen sen "))) {
+            ending += last_char(ending) + "n";
+            E.Pending_Suffix.clear();
+        }
+        build(E, Nominal_Word, p + 4);
+        long row = 5;
+        if (WHEN(E.mark_at(p + 4) == "pl")) row = 6;
+        take_form(E, p + 4, row, ending + E.Pending_Suffix);
+        DO(write_codes(E, p, "888888"));
+    }
+}
+
+void Pass_10(Engine& E) {
+    const long end = E.Output_Index;
+    for (long p = 1; p <= end; p += 2) {
+        // A possessive pronoun and a noun: the stem and the suffix.
+        if (!WHEN(codes_at(E, p, "9801"))) continue;
+        if (WHEN(E.slot(p) == "minun")) E.Pending_Suffix = "ni";
+        if (WHEN(E.slot(p) == "sinun")) E.Pending_Suffix = "si";
+        if (WHEN(E.slot(p) == "meid\xE4n")) E.Pending_Suffix = "mme";
+        if (WHEN(in_list(E.slot(p), " heid\xE4n h\xE4nen sen "))) E.Pending_Suffix = "nsa";
+        build(E, Nominal_Word, p + 2);
+        if (WHEN(all(E.Pending_Suffix == "nsa", last_char(E.Case_Form_Table[4]) == "\xE4"))) E.Pending_Suffix = "ns\xE4";
+        // The nominative with the suffix, singular or plural alike, in the
+        // strong grade ("laukkusi", "k\xE4teni"); a noun used in the plural
+        // only keeps the stem of its number.
+        Text stem;
+        DO(stem = Possessive_Stem(E, p + 2));
+        long row = 5;
+        if (WHEN(E.mark_at(p + 2) == "pl")) row = 6;
+        if (!stem.empty()) DO(E.slot(p + 2) = stem + E.Pending_Suffix);
+        else take_form(E, p + 2, row, E.Pending_Suffix);
+        DO(write_codes(E, p, "8888"));
+    }
+}
+
+}  // namespace kv::sentence_pass

@@ -1,0 +1,312 @@
+// Sentence pass, passes 11 to 17: codes re-classed and cleaned up, a
+// genitive moved before its preposition, the imperative of an opening verb,
+// -misen before a preposition phrase, present forms of verbs without a
+// subject, the present passive after an auxiliary, an opening plural
+// subject, questions with "tehdä", and a copula with a -va modifier.
+#include "english_finnish/sentence_pass/sentence_pass.h"
+
+namespace kv::sentence_pass {
+
+void Pass_11(Engine& E) {
+    const long end = pass_end(E) + 2;
+    for (long p = 1; p <= end; p += 2) {
+        // Rule 1.
+        if (WHEN(E.code_at(p) == "Nu")) {
+            DO(E.set_mark_at(p, "Nu"));
+            DO(E.set_code_at(p, "05"));
+        }
+        // Rule 2.
+        if (WHEN(E.slot(p) == "I")) DO(E.set_code_at(p, "29"));
+        // Rule 3.
+        if (WHEN(lower_in(E, p, " minun sinun meid\xE4n heid\xE4n h\xE4nen sen "))) DO(E.set_code_at(p, "98"));
+        // Rule 4.
+        if (WHEN(all(E.code_at(p) == "03", p > 2)) && WHEN(E.slot(p - 2) == "tulee olemaan")) {
+            DO(E.slot(p - 2) = "is");
+            DO(E.set_code_at(p - 2, "95"));
+        }
+        // Rule 5.
+        if (WHEN(all(codes_at(E, p, "9503"), E.mark_at(p + 2) == "pt"))) DO(E.set_mark_at(p + 2, "pp"));
+        // Rule 6.
+        if (WHEN(all(codes_at(E, p, "9503"), E.mark_at(p + 2) == "pp", in_list(E.slot(p), " is are am was were "))))
+            DO(E.set_code_at(p, "37"));
+        // Rule 7.
+        if (WHEN(all(codes_at(E, p, "0505"), E.mark_at(p + 2) == "Nu"))) DO(E.set_code_at(p, "88"));
+    }
+    if (WHEN(all(E.code_at(1) == "03", E.mark_at(1) == "pt"))) DO(E.set_mark_at(1, "pp"));
+}
+
+void Pass_12(Engine& E) {
+    const long end = pass_end(E) + 2;
+    for (long p = 1; p <= end; p += 2) {
+        // Rule 1.
+        if (WHEN(ends_with(E.slot(p), "'s"))) DO(E.slot(p) = Left(E.slot(p), Len(E.slot(p)) - 2));
+        // Rule 2.
+        if (WHEN(Val(E.slot(p)) > 0)) DO(E.set_code_at(p, "05"));
+        // Rule 3. A genitive noun after a preposition moves before it.
+        if (WHEN(all(codes_at(E, p, "900101"), marks_at(E, p, "  g1  ")))) {
+            DO(E.Pending_Suffix = E.slot(p));
+            DO(E.slot(p) = E.slot(p + 2));
+            DO(E.slot(p + 2) = E.Pending_Suffix);
+            DO(write_codes(E, p, "0190"));
+            DO(write_marks(E, p, "g1  "));
+        }
+    }
+}
+
+void Code_Clean_Up(Engine& E) {
+    // Repeated until no "0505" is left; each cycle changes the first
+    // occurrence found by each step.
+    const auto second_code = [&](std::string_view codes) {
+        DO({
+            const long p = find_codes(E, codes);
+            if (p > 0) E.set_code_at(p + 2, "01");
+        });
+    };
+    for (;;) {
+        E.Yield();
+        DO({
+            const long p = find_codes(E, "02");
+            if (p > 0) E.set_code_at(p, "01");
+        });
+        second_code("910501");
+        second_code("980501");
+        second_code("610501");
+        const long p = find_codes(E, "0505");
+        if (p == 0) break;
+        DO(E.set_code_at(p + 2, "01"));
+    }
+}
+
+void Pass_13(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        // Rule 1.
+        if (WHEN(E.code_at(p) == "02")) DO(E.set_code_at(p, "01"));
+        // Rule 2.
+        if (WHEN(all(codes_at(E, p, "9503"), p > 3, E.mark_at(p + 2) == "pt"))) DO(E.set_mark_at(p + 2, "pp"));
+        // Rule 3.
+        if (WHEN(all(p > 2, E.code_at(p) == "03")) &&
+            WHEN(in_star_list(E.slot(p - 2), "*on ollut*ollut*ovat olleet*")))
+            DO(E.set_mark_at(p, "pp"));
+        // Rule 4. A closing "as".
+        if (WHEN(E.slot(E.Output_Index) == "as")) {
+            DO(E.slot(E.Output_Index) = "kun");
+            E.Word_Class = 8;
+        }
+    }
+}
+
+void Imperative_Rule(Engine& E) {
+    // An opening unmarked verb: the present stem, in the grade of the first
+    // and second persons (odota, lue, anna), which is the imperative.
+    E.Slot_Tail.clear();
+    // An opening "do not" with no subject forbids: the negation verb of the
+    // imperative, "\xE4l\xE4", and the verb after it as it stands, in the
+    // form the negation verb gives it ("\xC4l\xE4 koske", "\xC4l\xE4 ole").
+    if (WHEN(all(LCase(E.token(1)) == "do", lower_in(E, 1, " eiv\xE4t "), E.code_at(3) == "03",
+                 E.token(E.Source_Count) != "?")))
+        DO(E.slot(1) = "\xE4l\xE4");
+    // A question is no imperative: its opening verb ("tehd\xE4" of "Do you ...?",
+    // "voiko") is left to the question rules.
+    if (WHEN(all(E.code_at(1) == "03", E.mark_at(1) == "  ", E.token(E.Source_Count) != "?"))) {
+        split_first_blank(E, 1);
+        Text verb;
+        DO(verb = E.slot(1));
+        build(E, Verb_Word, 1);
+        // The whole stem takes the word's place: its weak grade can fall in
+        // the part of the word that the table's cut keeps (vet\xE4\xE4, ved\xE4);
+        // both are taken in lower case (the sentence gets its capital later).
+        Text stem;
+        DO(stem = Person_Stem(LCase(verb), LCase(form(E, 1, 1))));
+        DO(E.Case_Form_Table[1] = stem; E.Case_Form_Cut = Len(E.slot(1)));
+        take_form_with_tail(E, 1, 1);
+        DO(E.set_code_at(1, "xx"));
+        // Its definite plural object is the total object, which after an
+        // imperative is the nominative plural ("Lue ohjeet").
+        if (WHEN(all(E.code_at(3) == "01", E.mark_at(3) == "pl", in_list(LCase(E.token(3)), " the these those ")))) {
+            build(E, Nominal_Word, 3);
+            take_form(E, 3, 3);
+            DO(E.set_code_at(3, "88"));
+            DO(E.set_mark_at(3, "  "));
+        }
+    }
+    E.Slot_Tail.clear();
+}
+
+void Pass_14(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        // A -minen noun, a preposition and a noun: the preposition phrase,
+        // then the -misen genitive.
+        if (!WHEN(all(codes_at(E, p, "019001"), ends_with(E.slot(p), "minen"), E.code_at(p + 6) != "01"))) continue;
+        DO(E.Pending_Suffix = Replace(E.slot(p), "minen", "misen"));
+        DO(E.slot(p) = E.slot(p + 2));
+        DO(E.slot(p + 2) = E.slot(p + 4));
+        DO(E.slot(p + 4) = E.Pending_Suffix);
+        DO(write_codes(E, p, "900188"));
+    }
+}
+
+void Pass_15(Engine& E) {
+    const long end = pass_end(E);
+    bool subject = false;
+    for (long p = 1; p <= end; p += 2) {
+        // Rules 1 and 2. A subject pronoun or an auxiliary with its verb.
+        if (WHEN(codes_at(E, p, "2903"))) subject = true;
+        if (WHEN(codes_at(E, p, "9503"))) subject = true;
+        // Rule 3. A plural-marked verb before them: the third person
+        // singular present.
+        if (WHEN(all(E.code_at(p) == "03", !subject, E.mark_at(p) == "pl"))) {
+            E.Slot_Tail.clear();
+            split_first_blank(E, p);
+            take_third_person(E, p);
+            DO(E.set_mark_at(p, "xx"));
+            E.Slot_Tail.clear();
+        }
+    }
+}
+
+void Pass_16(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        // An auxiliary coded "37" with a verb: the present passive.
+        if (WHEN(codes_at(E, p, "3703"))) {
+            E.Slot_Tail.clear();
+            split_first_blank(E, p + 2);
+            build(E, Verb_Word, p + 2);
+            Passive_Present_Of_Row_6(E);
+            take_form_with_tail(E, p + 2, 6);
+            DO(write_codes(E, p, "3737"));
+            DO(E.slot(p).clear());
+            if (WHEN(codes_at(E, p + 4, "9003"))) DO(write_codes(E, p + 4, "8888"));
+        }
+        E.Slot_Tail.clear();
+    }
+}
+
+void Plural_Subject_Rule(Engine& E) {
+    // An opening plural noun and an unmarked verb: the third person plural.
+    if (!WHEN(all(Left(E.Class_Codes, 4) == "0103", Left(E.Word_Marks, 4) == "pl  "))) return;
+    build(E, Nominal_Word, 1);
+    E.Plural_Flag = 1;
+    take_form(E, 1, 3);
+    E.Slot_Tail.clear();
+    split_first_blank(E, 3);
+    DO(E.Pending_Suffix = last_char(E.slot(3)) == "a" ? "vat" : "v\xE4t");
+    build(E, Verb_Word, 3);
+    take_form_with_tail(E, 3, 1, E.Pending_Suffix);
+    DO(write_codes(E, 1, "8888"));
+}
+
+void Do_Question_Rule(Engine& E) {
+    // A question opening with "tehdä", a pronoun and a verb: the verb with the
+    // person ending and "ko" or "kö" in the first slot.
+    if (!WHEN(all(E.token(E.Source_Count) == "?", LCase(E.slot(1)) == "tehd\xE4", E.code_at(5) == "03"))) return;
+    Text plural_ending;
+    DO({
+        const Text verb = E.slot(5);
+        const Text last = last_char(verb);
+        if (last == "a") {
+            E.Pending_Suffix = "ko";
+            plural_ending = "vat";
+        } else if (last == "\xE4") {
+            E.Pending_Suffix = "k\xF6";
+            plural_ending = "v\xE4t";
+        } else {
+            // A verb slot that ends in neither: the harmony of its first word.
+            const long b = InStr(verb, " ");
+            const Text first = b > 0 ? Left(verb, b - 1) : verb;
+            const bool back = first.find_first_of("aou") != Text::npos;
+            E.Pending_Suffix = back ? "ko" : "k\xF6";
+            plural_ending = back ? "vat" : "v\xE4t";
+        }
+    });
+    E.Slot_Tail.clear();
+    split_first_blank(E, 5);
+    DO({
+        const Text pronoun = LCase(E.slot(3));
+        Text person;
+        bool found = true;
+        if (pronoun == "i" || pronoun == "min\xE4") person = "n";
+        else if (pronoun == "sin\xE4") person = "t";
+        else if (pronoun == "me") person = "mme";
+        else if (pronoun == "he") person = plural_ending;
+        else found = false;
+        if (found) {
+            E.Pending_Suffix = person + E.Pending_Suffix;
+            E.slot(3).clear();
+        }
+    });
+    Text verb;
+    DO(verb = E.slot(5));
+    build(E, Verb_Word, 5);
+    // The first and second persons take the weak grade of the stem
+    // ("ymm\xE4rr\xE4tk\xF6", "n\xE4itk\xF6").
+    const bool first_or_second = in_list(Left(E.Pending_Suffix, Len(E.Pending_Suffix) - 2), " n t mme ");
+    if (WHEN(E.mark_at(1) == "pt")) E.Verb_Form_Code = 1;
+    const long row = E.Verb_Form_Code == 1 ? 2 : 1;
+    if (first_or_second && row == 1)
+        DO(E.Case_Form_Table[1] = Mid(Person_Stem(verb, form(E, 5, 1)), Len(E.slot(5)) - E.Case_Form_Cut + 1));
+    if (first_or_second && row == 2)
+        DO(E.Case_Form_Table[2] = Mid(Past_Person_Stem(verb, form(E, 5, 2)), Len(E.slot(5)) - E.Case_Form_Cut + 1));
+    if (row == 1 && Len(E.Pending_Suffix) == 2) {
+        // No person ending: the third person singular present.
+        const Text clitic = E.Pending_Suffix;
+        const Text tail = E.Slot_Tail;
+        E.Slot_Tail.clear();
+        take_third_person(E, 5);
+        DO(E.slot(1) = E.slot(5) + clitic + tail);
+    } else {
+        DO(E.slot(1) = form(E, 5, row) + E.Pending_Suffix + E.Slot_Tail);
+    }
+    DO(E.set_code_at(1, "88"));
+    DO(E.slot(5).clear());
+    // The verb and a pronoun that went into the first slot are absorbed, so
+    // that the pronoun-and-verb pass does not build a form from the emptied
+    // slots (a stray "ko").
+    DO(E.set_code_at(5, "88"));
+    if (E.slot(3).empty()) DO(E.set_code_at(3, "88"));
+    // The object right after the verb (its modifiers and its noun), which
+    // no later pass finds once the verb has moved: the object case of a
+    // statement ("Tarvitsetko lipun?", "Juotko maitoa?", "Puhutko suomea?").
+    const long end = pass_end(E);
+    long noun = 0;
+    for (long q = 7; q <= end; q += 2) {
+        if (!WHEN(all(E.slot(q - 1) == " ", in_list(E.code_at(q), " 01 05 ")))) break;
+        if (WHEN(E.code_at(q) == "01")) noun = q;
+    }
+    if (noun == 0 || WHEN(E.code_at(noun + 2) == "91")) return;
+    const bool plural = WHEN(E.mark_at(noun) == "pl");
+    const long object_row = Object_Row(E, noun, plural);
+    for (long q = 7; q <= noun; q += 2) {
+        build(E, Nominal_Word, q);
+        take_form(E, q, object_row);
+        DO(E.set_code_at(q, "88"));
+        DO(E.set_mark_at(q, "  "));
+    }
+}
+
+// The forms of "be" as the per-word stage leaves them, English and Finnish.
+constexpr Literal_Words Be_Forms = " is am are was were be been on oli ovat olivat olen olet olemme olette olin olit ";
+
+void Pass_17(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        // Rule 1. "ovat" as a copula.
+        if (WHEN(all(E.code_at(p) == "88", E.slot(p) == "ovat"))) DO(E.set_code_at(p, "95"));
+        // Rule 2. A copula and a -va modifier that no noun follows: the
+        // ablative. The ending is compared whole. A form of "be" is no such
+        // copula: its predicate adjective keeps the nominative ("Koe on
+        // kova", "Kirja oli hyv\xE4"), and the verb stays.
+        if (WHEN(all(codes_at(E, p, "9505"), E.code_at(p + 4) != "01",
+                     in_list(Right(E.slot(p + 2), 2), " va v\xE4 "), !in_list(LCase(E.slot(p)), Be_Forms)))) {
+            DO(E.Pending_Suffix = Right(E.slot(p + 2), 2) == "va" ? "lta" : "lt\xE4");
+            DO(E.slot(p + 2) += E.Pending_Suffix);
+            E.Pending_Suffix.clear();
+            DO(E.slot(p).clear());
+            DO(write_codes(E, p, "8888"));
+        }
+    }
+}
+
+}  // namespace kv::sentence_pass

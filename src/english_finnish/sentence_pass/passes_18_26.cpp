@@ -1,0 +1,446 @@
+// Sentence pass, passes 18 to 26: a preposition with a possessive pronoun, a
+// preposition with the chain of nouns after it, a verbal noun before a noun,
+// "to have" with a verb, the perfect after a possessive clause, and the
+// adessive possessor of has, have or had.
+#include "english_finnish/sentence_pass/sentence_pass.h"
+#include "english_finnish/finnish_word_forms.h"
+
+namespace kv::sentence_pass {
+
+void Pass_18(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        // A preposition, a possessive pronoun and a noun: the noun's case
+        // ending and the suffix of the pronoun.
+        if (!WHEN(codes_at(E, p, "9098"))) continue;
+        long n = 0;
+        if (WHEN(E.code_at(p + 4) == "05")) n = p + 6;
+        if (WHEN(E.code_at(p + 4) == "01")) n = p + 4;
+        if (WHEN(codes_at(E, p + 4, "0101"))) n = p + 6;
+        if (n == 0) continue;
+        // The number is the noun's own.
+        long plural = 0;
+        if (WHEN(E.mark_at(n) == "pl")) {
+            plural = 1;
+            E.Plural_Flag = 1;
+        }
+        Text ending;
+        Text row_text;
+        DO(Case_Ending_For_Preposition(E, E.slot(n), ending, p, row_text, n));
+        DO(Front_Vowel_Ending(E.slot(n), ending));
+        DO({
+            const Text& pronoun = E.slot(p + 2);
+            if (pronoun == "minun") ending += "ni";
+            else if (pronoun == "sinun") ending += "si";
+            else if (pronoun == "meid\xE4n") ending += "mme";
+            else if (in_list(pronoun, " heid\xE4n h\xE4nen sen ")) ending += last_char(ending) + "n";
+        });
+        build(E, Nominal_Word, n);
+        take_form(E, n, 5 + plural, ending);
+        DO(E.slot(p).clear());
+        DO(write_codes(E, p, "8888"));
+        DO(E.set_code_at(n, "88"));
+    }
+}
+
+// Verbs of motion, by the part that all their forms begin with: "to" after
+// one of them is the illative ("meni kouluun", "tulevat kotiin"), elsewhere
+// the allative ("antoi pojalle", "tie kyl\xE4lle"). By pass 19 the verb may
+// already carry its person ending.
+namespace {
+
+constexpr std::string_view Motion_Verb_Stems[] = {
+    "men", "tul", "pala", "saapu", "l\xE4hte", "l\xE4hd", "k\xE4vel", "juoks", "juos", "lent", "matkust",
+    "muutt", "muut", "virra", "virta", "puto", "pudo", "kaatu", "astu", "siirty", "kiirehti", "p\xE4\xE4s",
+    "kulke", "kulj", "tuo", "vie", "vei",
+};
+
+}  // namespace
+
+bool Motion_Verb(const Text& verb) {
+    for (std::string_view stem : Motion_Verb_Stems)
+        if (Len(verb) >= Len(stem) && Left(verb, Len(stem)) == stem) return true;
+    return false;
+}
+
+namespace {
+
+// The preposition at a governs the illative: "into", or "to" after a verb of
+// motion (the slot before it, coded as a verb, or "88" once the plural
+// subject has given the verb its person).
+bool Illative_After(Engine& E, long a) {
+    bool illative = false;
+    DO(illative = LCase(E.slot(a)) == "into" ||
+                  (LCase(E.slot(a)) == "to" && in_list(E.code_at(a - 2), " 03 88 ") &&
+                   Motion_Verb(LCase(E.slot(a - 2)))));
+    return illative;
+}
+
+// Step 4 of pass 19: the head noun at h of the preposition at a, its case
+// ending and its corrections. `kept_ending` gets the ending the preposition
+// governs, for a noun joined to the head.
+void Head_Noun(Engine& E, long a, long h, Text& kept_ending) {
+    Text head_text;
+    DO(head_text = E.slot(h));
+    const bool surface = Surface_Noun(head_text);
+    bool illative = Illative_After(E, a) && !surface;
+    Text ending;
+    Text form_text;
+    DO(Case_Ending_For_Preposition(E, E.slot(h), ending, a, form_text, h));
+    kept_ending = ending;
+    build(E, Nominal_Word, h);
+    const long saved_cut = E.Case_Form_Cut;
+    if (WHEN(E.code_at(h + 2) == "44")) DO(E.set_code_at(h, "01"));
+    else DO(E.set_code_at(h, "88"));
+    DO(E.slot(a) = " ");
+    // A noun in "i" after "to" takes the illative, which the form builder
+    // makes in the strong grade and on the right stem (kaupunkiin, kotiin,
+    // mereen), not its stem row and "in" (kaupungiin, merein); a surface
+    // keeps the allative (torille).
+    if (WHEN(all(!surface, ending == "lle", ends_with(E.slot(h), "i")))) illative = true;
+    if (illative && ending == "lle" && !E.Case_Form_Table[8].empty()) {
+        // "into", and "to" after a verb of motion: the illative (kouluun,
+        // mereen, taloihin), singular or plural by the noun's own mark or
+        // that of the word after it.
+        const bool plural = WHEN(E.mark_at(h) == "pl") || WHEN(E.mark_at(h + 2) == "pl");
+        E.Plural_Flag = plural ? 1 : 0;
+        kept_ending = "";
+        take_form(E, h, plural ? 9 : 8);
+        if (WHEN(E.slot(h + 1) != " ")) DO(E.slot(h + 1) = ", ");
+        return;
+    }
+    if (WHEN(all(ending == "lle", InStr(E.slot(h), "in ") > 0))) ending = "in";
+    if (WHEN(all(!surface, ending == "lle", ends_with(E.slot(h), "i")))) ending = "in";
+    E.Plural_Flag = 0;
+    if (WHEN(E.mark_at(h) == "pl")) E.Plural_Flag = 1;
+    E.Case_Form_Cut = saved_cut;
+    const long r = 5 + (E.Plural_Flag != 0 ? 1 : 0);
+    if (WHEN(all(ending == "lle", in_list(Right(E.Case_Form_Table[r], 2), " oi \xF6i ")))) ending = "hin";
+    if (WHEN(all(ending == "lle", in_list(Right(E.slot(h), 2), " ma m\xE4 ")))) {
+        DO(ending = last_char(E.slot(h)) + "n");
+        E.Case_Form_Cut = 0;
+        E.Case_Form_Table[r].clear();
+    }
+    if (WHEN(all(ending == "lle", ends_with(E.Case_Form_Table[r], "kse")))) {
+        E.Case_Form_Table[r] += last_char(E.Case_Form_Table[r]) + "n";
+        ending.clear();
+    }
+    if (WHEN(all(ending == "lle", ends_with(E.Case_Form_Table[r], "ksi")))) {
+        E.Case_Form_Table[r] += last_char(E.Case_Form_Table[r]) + "n";
+        ending.clear();
+    }
+    if (WHEN(E.mark_at(h + 2) == "pl")) E.Plural_Flag = 1;
+    // The ending takes the vowel harmony of the noun.
+    DO(Front_Vowel_Ending(E.slot(h), ending));
+    // The illative of a word in "i" is the illative of the tables, in the
+    // strong grade and with the stem's own vowel ("mereen", "kaupunkiin"),
+    // not the singular stem and "in" ("merein", "kaupungiin").
+    if (WHEN(all(ending == "in", E.Plural_Flag == 0, !E.Case_Form_Table[8].empty())))
+        take_form(E, h, 8);
+    else
+        take_form(E, h, 5 + (E.Plural_Flag != 0 ? 1 : 0), ending);
+    if (WHEN(all(E.slot(h + 1) == head_text, E.slot(h + 2) == head_text))) {
+        DO(E.slot(h + 1).clear());
+        DO(E.slot(h + 2).clear());
+    }
+    if (WHEN(E.slot(h + 1) != " ")) DO(E.slot(h + 1) = ", ");
+}
+
+// Modifiers that keep their form before a noun.
+constexpr Literal_Words Invariable_Modifiers =
+    " enemm\xE4n v\xE4hemm\xE4n eniten v\xE4hiten paljon v\xE4h\xE4n hyvin liian eritt\xE4in melko aivan kovin "
+    "yli noin l\xE4hes melkein kohtaa pian joskus aina jo viel\xE4 eri kunnon ";
+
+// The modifier at m takes the case of its head noun at h, which the head
+// noun's step has just inflected with `ending` ("pieness\xE4 kyl\xE4ss\xE4",
+// "isoon taloon"): the same ending on the modifier's own stem and in its own
+// vowel harmony; where the head took an illative form, the modifier takes its
+// own illative.
+void Modifier_Of_Head(Engine& E, long m, long h, const Text& ending) {
+    const bool plural = E.Plural_Flag != 0;
+    Text head;
+    DO(head = E.slot(h));
+    const bool illative = any(ending.empty(), all(ending == "lle", !ends_with(head, "lle")));
+    // An adverb or a quantity word does not inflect ("enemm\xE4n tiedoksi",
+    // "nopeasti").
+    Text word;
+    DO(word = LCase(E.slot(m)));
+    if (any(ends_with(word, "sti"), in_list(word, Invariable_Modifiers), InStr(word, " ") > 0)) return;
+    // Nor does a number in digits.
+    if (all(!word.empty(), InStr("0123456789", Left(word, 1)) > 0)) return;
+    build(E, Nominal_Word, m);
+    if (illative) {
+        if (!E.Case_Form_Table[plural ? 9 : 8].empty()) take_form(E, m, plural ? 9 : 8);
+        return;
+    }
+    Text own = ending;
+    DO(Front_Vowel_Ending(E.slot(m), own));
+    take_form(E, m, plural ? 6 : 5, own);
+}
+
+// Step 5 of pass 19: a second noun at h joined by "ja" or "tai" takes the
+// case of the head.
+void Joined_Noun(Engine& E, long p, long h, const Text& kept_ending) {
+    Text ending = kept_ending;
+    E.Plural_Flag = 0;
+    if (WHEN(E.mark_at(h) == "pl")) E.Plural_Flag = 1;
+    build(E, Nominal_Word, h);
+    const long r = 5 + (E.Plural_Flag != 0 ? 1 : 0);
+    Text form_text;
+    DO(form_text = E.Case_Form_Table[r] + ending);
+    if (WHEN(all(ending == "lle", InStr(E.slot(h), "in ") > 0))) ending = "in";
+    if (WHEN(ends_with(form_text, "lle"))) DO(ending = last_char(E.slot(h)) + "n");
+    if (WHEN(all(ending == "lle", in_list(Right(E.Case_Form_Table[r], 2), " oi \xF6i ")))) ending = "hin";
+    DO(Front_Vowel_Ending(E.slot(h), ending));
+    take_form(E, h, r, ending);
+    DO(E.set_code_at(p, "88"));
+    DO(E.set_code_at(h, "88"));
+}
+
+}  // namespace
+
+// (The pass leaves the source box's caret search alone: setting it back to
+// the start at every step would send the caret back to the first copy of a
+// sentence that the text holds twice.)
+void Pass_19(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        // Step 1. A genitive before a modifier after a preposition.
+        if (WHEN(codes_at(E, p, "900105"))) {
+            if (WHEN(E.mark_at(p + 2) == "g1")) DO(E.set_code_at(p + 4, "01"));
+            if (WHEN(E.mark_at(p + 2) == "g2")) DO(E.set_code_at(p + 4, "01"));
+        }
+        // Step 2. The preposition.
+        if (!WHEN(E.code_at(p) == "90")) continue;
+        const long a = p;
+        // A modifier right after the preposition (not a numeral) agrees
+        // with its head noun below, rather than standing in the genitive;
+        // before a chain of nouns it stays with the first of them, in the
+        // genitive ("aktiivisen v\xE4rin palettiin").
+        long modifier = 0;
+        if (WHEN(E.code_at(p + 2) == "05")) {
+            if (WHEN(all(E.mark_at(p + 2) != "Nu", codes_at(E, p + 4, "01"), E.slot(p + 3) == " ",
+                         !all(E.code_at(p + 6) == "01", E.slot(p + 5) == " "))))
+                modifier = p + 2;
+            // A cardinal above one (in letters or digits) and its noun: the
+            // noun in the singular of the case, and the cardinal in the same
+            // case ("kahdessa talossa", "kolmesta kirjasta", "25
+            // prosentilla"), not the genitive and the plural.
+            if (WHEN(all(E.mark_at(p + 2) == "Nu", codes_at(E, p + 4, "01"), E.slot(p + 3) == " ",
+                         any(Cardinal_Word(E.slot(p + 2)), Val(E.slot(p + 2)) > 1)))) {
+                modifier = p + 2;
+                if (WHEN(E.mark_at(p + 4) == "pl")) DO(E.set_mark_at(p + 4, "  "));
+            }
+            DO(E.set_code_at(p + 2, "01"));
+        }
+        p += 2;
+        // Step 3. Up to three nouns before the head: the genitive, singular
+        // or plural by each noun's own mark.
+        for (int time = 1; time <= 3; ++time) {
+            if (!WHEN(all(codes_at(E, p, "0101"), E.slot(p + 1) == " "))) break;
+            build(E, Nominal_Word, p);
+            if (WHEN(in_list(E.mark_at(p), " pl g2 "))) E.Plural_Flag = 1;
+            else E.Plural_Flag = 0;
+            if (!(time == 1 && WHEN(in_list(E.slot(p), " l\xE4hes melkein kohtaa pian liian joskus aina "))) &&
+                p != modifier)
+                take_form(E, p, 1 + (E.Plural_Flag != 0 ? 1 : 0));
+            DO(E.set_code_at(p, "88"));
+            p += 2;
+        }
+        // Step 4. The head noun.
+        if (!WHEN(E.code_at(p) == "01")) continue;
+        long h = p;
+        Text kept_ending;
+        Head_Noun(E, a, h, kept_ending);
+        if (all(modifier > 0, h == modifier + 2)) Modifier_Of_Head(E, modifier, h, kept_ending);
+        // Step 5. A noun joined by "ja" or "tai".
+        if (WHEN(all(in_list(E.slot(h + 2), " ja tai "), E.code_at(h + 4) == "01"))) {
+            h += 4;
+            Joined_Noun(E, p, h, kept_ending);
+        }
+        // Step 6. The preposition's remains.
+        DO(E.slot(a + 1) = " ");
+        DO(E.set_code_at(a, "88"));
+        if (WHEN(E.code_at(a + 4) == "91")) {
+            DO(E.set_code_at(a + 2, "01"));
+            DO(E.set_mark_at(a + 2, "  "));
+        }
+    }
+}
+
+void Direction_Adverb_Rule(Engine& E) {
+    struct Adverb {
+        const char* place;
+        const char* direction;
+    };
+    static constexpr Adverb Adverbs[] = {{"t\xE4\xE4ll\xE4", "t\xE4nne"}, {"siell\xE4", "sinne"}};
+    const long end = pass_end(E);
+    for (long p = 3; p <= end; p += 2) {
+        Text word;
+        DO(word = E.slot(p));
+        const Adverb* adverb = nullptr;
+        for (const Adverb& a : Adverbs)
+            if (LCase(word) == a.place) adverb = &a;
+        if (adverb == nullptr) continue;
+        // The verb is at most three words back in the same clause ("Tuo
+        // kirja t\xE4nne", "Menimme sinne eilen").
+        for (long q = p - 2; q >= 1 && q >= p - 6; q -= 2) {
+            Text separator;
+            DO(separator = E.slot(q + 1));
+            if (InStr(separator, ",") > 0) break;
+            Text verb;
+            DO(verb = LCase(E.slot(q)));
+            if (InStr(verb, " ") > 0) verb = Left(verb, InStr(verb, " ") - 1);
+            if (!WHEN(in_list(E.code_at(q), " 03 88 xx "))) continue;
+            if (verb.empty()) continue;
+            // ("muuttaa" is also "change": "change there the colour".)
+            if (all(Motion_Verb(verb), Left(verb, 4) != "muut")) DO(E.slot(p) = Left(word, 1) == "T" || Left(word, 1) == "S"
+                                                    ? UCase(Left(adverb->direction, 1)) + Mid(adverb->direction, 2)
+                                                    : Text(adverb->direction));
+            break;
+        }
+    }
+}
+
+void Pass_20(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        // A verbal noun before a noun: the genitive noun, then -misen.
+        if (WHEN(all(codes_at(E, p, "0101"), in_list(Right(E.slot(p), 5), " minen misen ")))) {
+            build(E, Nominal_Word, p + 2);
+            E.Plural_Flag = 0;
+            if (WHEN(E.mark_at(p + 2) == "pl")) E.Plural_Flag = 1;
+            take_form(E, p + 2, 1 + E.Plural_Flag);
+            DO(E.slot(p) = Replace(E.slot(p), "minen", "misen"));
+            DO(E.Pending_Suffix = E.slot(p));
+            DO(E.slot(p) = E.slot(p + 2));
+            DO(E.slot(p + 2) = E.Pending_Suffix);
+            DO(E.set_code_at(p, "88"));
+            DO(E.set_code_at(p + 2, "88"));
+        }
+        E.Slot_Tail.clear();
+    }
+}
+
+// Passes 21 and 22 have no rule: what they would do is done by pass 48 and
+// by pass 16.
+void Pass_21(Engine&) {}
+void Pass_22(Engine&) {}
+
+void Pass_23(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        // "to have" with a verb: the participle in "een".
+        if (!WHEN(codes_at(E, p, "7703"))) continue;
+        E.Slot_Tail.clear();
+        split_first_blank(E, p + 2);
+        build(E, Verb_Word, p + 2);
+        DO(E.Case_Form_Table[4] = Left(E.Case_Form_Table[4], Len(E.Case_Form_Table[4]) - 2) + "een");
+        take_form_with_tail(E, p + 2, 4);
+        DO(E.set_code_at(p, "88"));
+        DO(E.set_code_at(p + 2, "88"));
+        DO(E.slot(p).clear());
+    }
+}
+
+namespace {
+
+struct Text_Pair {
+    const char* from;
+    const char* to;
+};
+
+constexpr Text_Pair Possession_As_Perfect[] = {
+    {"minulla on", "olen"},           {"sinulla on", "olet"},         {"meill\xE4 on", "olemme"},
+    {"heill\xE4 on", "heid\xE4t on"}, {"h\xE4nell\xE4 on", "h\xE4n on"}, {"sill\xE4 on", "sit\xE4 on"},
+};
+
+// Slot p, a possessive clause, becomes the perfect auxiliary; the verb at
+// `verb` is marked as a participle.
+void Perfect_After_Possession(Engine& E, long p, long verb) {
+    DO(E.slot(p) = LCase(E.slot(p)));
+    DO({
+        for (const Text_Pair& row : Possession_As_Perfect) {
+            if (E.slot(p) == row.from) {
+                E.slot(p) = row.to;
+                E.set_mark_at(verb, "pp");
+                break;
+            }
+        }
+    });
+}
+
+}  // namespace
+
+void Pass_24(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        if (WHEN(all(codes_at(E, p, "8803"), Left(E.mark_at(p + 2), 1) == "p"))) Perfect_After_Possession(E, p, p + 2);
+    }
+}
+
+void Pass_25(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        if (WHEN(all(codes_at(E, p, "880503"), Left(E.mark_at(p + 4), 1) == "p"))) Perfect_After_Possession(E, p, p + 4);
+    }
+}
+
+void Pass_26(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        // A noun that has something: the adessive possessor; a place or a
+        // thing has it in it, in the inessive ("Talossa on kolme huonetta").
+        if (!WHEN(all(any(codes_at(E, p, "019505"), codes_at(E, p, "019501"), codes_at(E, p, "019588")),
+                      in_list(E.slot(p + 2), " has have had "))))
+            continue;
+        E.Plural_Flag = 0;
+        if (WHEN(E.mark_at(p) == "pl")) E.Plural_Flag = 1;
+        bool inside = false;
+        DO(inside = Inessive_Possessor_Noun(E.slot(p)));
+        build(E, Nominal_Word, p);
+        DO(E.Pending_Suffix = last_char(E.Case_Form_Table[4]) == "a" ? (inside ? "ssa" : "lla") : (inside ? "ss\xE4" : "ll\xE4"));
+        take_form(E, p, 5 + E.Plural_Flag, E.Pending_Suffix);
+        // After a possessive pronoun the noun takes its suffix ("Minun
+        // talossani on", "H\xE4nen yst\xE4v\xE4ll\xE4\xE4n on").
+        if (p > 2 && WHEN(E.code_at(p - 2) == "98")) {
+            Text suffix;
+            DO({
+                const Text owner = LCase(E.slot(p - 2));
+                if (owner == "minun") suffix = "ni";
+                else if (owner == "sinun") suffix = "si";
+                else if (owner == "meid\xE4n") suffix = "mme";
+                else if (owner == "teid\xE4n") suffix = "nne";
+                else if (owner == "h\xE4nen" || owner == "heid\xE4n") suffix = last_char(E.Pending_Suffix) + "n";
+            });
+            if (!suffix.empty()) DO(E.slot(p) += suffix);
+        }
+        // A demonstrative before it takes the same case ("T\xE4ss\xE4
+        // huoneessa on", "T\xE4ll\xE4 miehell\xE4 on").
+        if (p > 2) {
+            struct Demonstrative_Case {
+                const char* word;
+                const char* adessive;
+                const char* inessive;
+            };
+            static constexpr Demonstrative_Case Demonstratives[] = {
+                {"t\xE4m\xE4", "t\xE4ll\xE4", "t\xE4ss\xE4"}, {"tuo", "tuolla", "tuossa"}, {"se", "sill\xE4", "siin\xE4"},
+                {"n\xE4m\xE4", "n\xE4ill\xE4", "n\xE4iss\xE4"}, {"nuo", "noilla", "noissa"},
+            };
+            DO({
+                const Text word = LCase(E.slot(p - 2));
+                for (const Demonstrative_Case& row : Demonstratives) {
+                    if (word != row.word) continue;
+                    const Text form = inside ? row.inessive : row.adessive;
+                    E.slot(p - 2) = Left(E.slot(p - 2), 1) == UCase(Left(E.slot(p - 2), 1)) ? UCase(Left(form, 1)) + Mid(form, 2) : form;
+                }
+            });
+        }
+        DO(E.set_code_at(p, "88"));
+        DO(E.set_code_at(p + 2, "88"));
+        E.Pending_Suffix.clear();
+        if (WHEN(E.token(E.Source_Count) == "?")) DO(E.slot(p + 2).clear());
+    }
+}
+
+}  // namespace kv::sentence_pass

@@ -1,0 +1,187 @@
+// Sentence pass, passes 27 to 34: a pronoun after a verb, genitive phrases
+// after of and before a postposition word, absorbed prepositions and
+// "kuka", the objects of a verb, and the conditional perfect after a
+// possessive clause.
+#include "english_finnish/sentence_pass/sentence_pass.h"
+
+namespace kv::sentence_pass {
+
+namespace {
+
+struct Text_Pair {
+    const char* from;
+    const char* to;
+};
+
+constexpr Text_Pair Pronoun_After_Verb[] = {
+    {" i min\xE4 ", "min\xE4"}, {" you sin\xE4 ", "sin\xE4"}, {" us me ", "me"},
+    {" h\xE4n him her ", "h\xE4n"}, {" it se ", "se"},
+};
+
+// The genitive of slot q, singular or plural by its mark.
+void Genitive_By_Mark(Engine& E, long q) {
+    build(E, Nominal_Word, q);
+    E.Plural_Flag = 0;
+    if (WHEN(E.mark_at(q) == "pl")) E.Plural_Flag = 1;
+    take_form(E, q, 1 + E.Plural_Flag);
+}
+
+// The object of a verb: the genitive singular (the total object, "kirjan");
+// in the plural the partitive ("kirjoja"), as the genitive plural is no
+// object case; after a progressive the partitive ("kirjett\xE4").
+void Object_By_Mark(Engine& E, long q) {
+    build(E, Nominal_Word, q);
+    E.Plural_Flag = 0;
+    if (WHEN(E.mark_at(q) == "pl")) E.Plural_Flag = 1;
+    take_form(E, q, Object_Row(E, q, E.Plural_Flag > 0));
+}
+
+}  // namespace
+
+void Pass_27(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        // A pronoun after a verb: its nominative.
+        if (WHEN(codes_at(E, p, "0329"))) {
+            for (const Text_Pair& row : Pronoun_After_Verb) {
+                if (WHEN(InStr(row.from, " " + E.slot(p + 2) + " ") > 0)) DO(E.slot(p + 2) = row.to);
+            }
+        }
+        E.Slot_Tail.clear();
+    }
+}
+
+void Pass_28(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        // A noun, of and nouns: the run of genitives before the head.
+        if (!WHEN(codes_at(E, p, "019101"))) continue;
+        E.Pending_Suffix.clear();
+        long receiving = p;
+        if (p - 2 > 0 && WHEN(in_list(E.code_at(p - 2), " 01 05 "))) receiving = p - 2;
+        // Pass 29.
+        const long inner_end = Len(E.Class_Codes);
+        for (long k = p + 4; k <= inner_end; k += 2) {
+            build(E, Nominal_Word, k);
+            E.Plural_Flag = 0;
+            if (WHEN(E.mark_at(k) == "pl")) {
+                E.Plural_Flag = 1;
+                DO(E.set_mark_at(k, "  "));
+            }
+            // (An adverb among them keeps its form: "parhaillaan".)
+            DO(E.Pending_Suffix += (Takes_No_Endings(E.slot(k)) ? E.slot(k) : form(E, k, 1 + E.Plural_Flag)) + " ");
+            absorb(E, k);
+            if (WHEN(any(E.slot(k + 1) != " ", E.code_at(k + 2) != "01"))) break;
+        }
+        DO(E.slot(receiving) = E.Pending_Suffix + E.slot(receiving));
+        E.Pending_Suffix.clear();
+        absorb(E, p + 2);
+    }
+}
+
+void Pass_30(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        // A postposition word and nouns: the genitives, then the word.
+        if (WHEN(codes_at(E, p, "6101"))) {
+            // Pass 31.
+            const long inner_end = E.Output_Index;
+            long last = p + 2;
+            for (long k = p + 2; k <= inner_end; k += 2) {
+                last = k;
+                Genitive_By_Mark(E, k);
+                DO(E.set_code_at(k, "88"));
+                if (WHEN(any(E.code_at(k + 2) != "01", E.slot(k + 1) != " "))) break;
+            }
+            DO(E.slot(last) += " " + LCase(E.slot(p)) + ",");
+            absorb(E, p);
+        }
+        E.Slot_Tail.clear();
+    }
+}
+
+void Pass_32(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        // Rule 1. An absorbed preposition stays as written.
+        if (WHEN(all(E.code_at(p) == "88", InStr(E.Preposition_Columns, " " + E.slot(p) + " ") > 0)))
+            DO(E.set_code_at(p, "90"));
+        // Rule 2.
+        if (WHEN(all(codes_at(E, p, "8803"), E.slot(p) == "kuka"))) DO(E.slot(p) = "joka");
+        // Rule 3.
+        if (WHEN(codes_at(E, p, "8861"))) DO(E.set_code_at(p + 2, "88"));
+        E.Slot_Tail.clear();
+    }
+}
+
+void Pass_33(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        // A verb and its object nouns: the genitive (the total object).
+        if (WHEN(all(codes_at(E, p, "0301"), !codes_at(E, p, "030191")))) {
+            if (WHEN(E.mark_at(p) == "pl")) {
+                // "pl" on a verb is the English third person singular: the
+                // verb takes that person's form ("n\xE4kee", "haluaa"), as
+                // pass 38 gives it, not the bare present stem ("n\xE4ke").
+                E.Slot_Tail.clear();
+                split_first_blank(E, p);
+                take_third_person(E, p);
+                DO(E.set_code_at(p, "88"));
+            }
+            Object_By_Mark(E, p + 2);
+            DO(E.set_code_at(p + 2, "88"));
+            if (WHEN(E.code_at(p + 4) == "01")) {
+                Object_By_Mark(E, p + 4);
+                DO(E.set_code_at(p + 4, "88"));
+            }
+            p += 2;
+        }
+        E.Slot_Tail.clear();
+    }
+}
+
+namespace {
+
+struct Conditional_Possession {
+    const char* from;
+    const char* to;
+    long persons;
+};
+
+constexpr Conditional_Possession Conditional_Perfect[] = {
+    {"minulla olisi", "minun olisin", 1},           {"sinulla olisi", "sinun olisit", 1},
+    {"meill\xE4 olisi", "meid\xE4n olisimme", 2},    {"heill\xE4 olisi", "heid\xE4n olisi", 2},
+    {"h\xE4nell\xE4 olisi", "h\xE4nen olisi", 1},    {"sill\xE4 olisi", "sen olisi", 1},
+};
+
+}  // namespace
+
+void Pass_34(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        // A conditional possessive clause before a verb: the conditional
+        // perfect.
+        if (WHEN(all(codes_at(E, p, "8803"), E.mark_at(p + 2) != "  "))) {
+            long persons = 0;
+            DO({
+                for (const Conditional_Possession& row : Conditional_Perfect) {
+                    if (E.slot(p) == row.from) {
+                        E.slot(p) = row.to;
+                        persons = row.persons;
+                        break;
+                    }
+                }
+            });
+            if (persons > 0) {
+                split_first_blank(E, p + 2);
+                build(E, Verb_Word, p + 2);
+                take_form_with_tail(E, p + 2, 3 + persons);
+                DO(E.set_code_at(p, "88"));
+                DO(E.set_code_at(p + 2, "88"));
+            }
+        }
+        E.Slot_Tail.clear();
+    }
+}
+
+}  // namespace kv::sentence_pass

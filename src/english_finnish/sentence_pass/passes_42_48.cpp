@@ -1,0 +1,540 @@
+// Sentence pass, passes 42 to 48: the purpose and "to" infinitives, the
+// plural partitive after a copula, numeral attributes, plural noun groups,
+// the opening verb, possessive suffixes, and the final forms of the verbs
+// and nouns that the earlier passes left unfinished.
+#include "english_finnish/sentence_pass/sentence_pass.h"
+
+namespace kv::sentence_pass {
+
+void Pass_42(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        // "saadakseen" and a verb: the verb takes the purpose ending.
+        if (WHEN(all(E.slot(p) == "saadakseen", E.code_at(p + 2) == "03"))) {
+            split_first_blank(E, p + 2);
+            DO(E.slot(p + 2) += "kseen" + E.Slot_Tail);
+            DO(E.set_code_at(p, "88"));
+            DO(E.slot(p).clear());
+        }
+        E.Slot_Tail.clear();
+    }
+}
+
+namespace {
+
+// The verbs whose infinitive complement is the first infinitive, by the
+// beginning of their forms (haluan, aion, aikoo, yritti, tahdon, alkoi, aloin,
+// p\xE4\xE4tti, unohdin, muista, tarvitsee).
+constexpr const char* First_Infinitive_Verbs[] = {
+    "halu", "aio", "aiko", "yrit", "tahdo", "tahto", "alka", "alko", "p\xE4\xE4t", "unoh", "muist", "tarvi",
+    "rakast", "viha", "alo",
+};
+
+// The forms of "pit\xE4\xE4" (like), whose complement is the elative of the
+// verbal noun ("pid\xE4n uimisesta").
+constexpr const char* Liking_Verb_Stems[] = {"pid\xE4", "pit\xE4", "piti", "pid"};
+
+// The last word before slot p, lower-cased, is a form of one of the verbs.
+template <size_t N>
+bool After_Verb_Of(Engine& E, long p, const char* const (&stems)[N]) {
+    for (long q = p - 2; q >= 1; q -= 2) {
+        const Text slot = LCase(Trim(E.slot(q)));
+        if (slot.empty()) continue;
+        const Text last = Mid(slot, InStrRev(slot, " ") + 1);
+        for (const char* stem : stems)
+            if (Left(last, Len(stem)) == stem) return true;
+        return false;
+    }
+    return false;
+}
+
+}  // namespace
+
+namespace {
+
+// The -ma forms (-massa, -maan) are built on the strong grade. The present
+// stem of the verbs in a vowel and "a" or "\xE4" is in the weak grade for some
+// of them (pienenn\xE4-, tied\xE4-, t\xE4ydenn\xE4-): theirs is the dictionary form
+// less its last letter (pienent\xE4m\xE4ss\xE4, tiet\xE4m\xE4\xE4n), which row 1 of
+// the forms of slot q becomes.
+void Strong_Grade_Row(Engine& E, long q) {
+    const Text& verb = E.slot(q);
+    const long n = Len(verb);
+    if (n >= 3 && InStr("a\xE4", Right(verb, 1)) > 0 && InStr("aeiouy\xE4\xF6", Mid(verb, n - 1, 1)) > 0) {
+        E.Case_Form_Table[1] = Left(verb, n - 1);
+        E.Case_Form_Cut = n;
+    }
+}
+
+}  // namespace
+
+void Pass_43(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        // "to" and an unmarked verb: the illative of the third infinitive;
+        // after a verb that takes the first infinitive ("haluan oppia",
+        // "aion ostaa") the verb keeps its dictionary form; after "pit\xE4\xE4"
+        // it is the elative of the verbal noun ("pid\xE4n uimisesta").
+        if (WHEN(all(codes_at(E, p, "9003"), E.slot(p) == "to", E.mark_at(p + 2) == "  "))) {
+            bool first = false;
+            bool liking = false;
+            DO(first = After_Verb_Of(E, p, First_Infinitive_Verbs));
+            DO(liking = After_Verb_Of(E, p, Liking_Verb_Stems));
+            if (liking) {
+                E.Slot_Tail.clear();
+                split_first_blank(E, p + 2);
+                Text vowel;
+                const Text stem = Ma_Form_Stem(E, p + 2, vowel);
+                if (!stem.empty()) DO(E.slot(p + 2) = stem + "misest" + vowel + E.Slot_Tail);
+                else DO(E.slot(p + 2) += E.Slot_Tail);
+                E.Slot_Tail.clear();
+            } else if (!first) {
+                E.Slot_Tail.clear();
+                split_first_blank(E, p + 2);
+                build(E, Verb_Word, p + 2);
+                DO(E.Pending_Suffix = last_char(E.Case_Form_Table[3]) == "u" ? "maan" : "m\xE4\xE4n");
+                DO(Strong_Grade_Row(E, p + 2));
+                take_form_with_tail(E, p + 2, 1, E.Pending_Suffix);
+            }
+            DO(E.set_code_at(p, "88"));
+            DO(E.slot(p).clear());
+        }
+        E.Slot_Tail.clear();
+    }
+}
+
+void Pass_44(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        // A copula, an adjective and a plural noun: the partitive plural.
+        if (WHEN(all(codes_at(E, p, "950501"), E.mark_at(p + 4) == "pl"))) {
+            build(E, Nominal_Word, p + 2);
+            take_form(E, p + 2, 4);
+            build(E, Nominal_Word, p + 4);
+            take_form(E, p + 4, 4);
+            DO(write_codes(E, p, "888888"));
+        }
+        E.Slot_Tail.clear();
+    }
+}
+
+void Pass_45(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        // A numeral before a noun is its modifier.
+        if (WHEN(all(codes_at(E, p, "0101"), E.mark_at(p) == "Nu"))) DO(E.set_code_at(p, "05"));
+    }
+}
+
+namespace {
+
+bool Ends_In_Kuu_Or_Tai(Engine& E, long q) { return in_list(Right(E.slot(q), 3), " kuu tai "); }
+
+}  // namespace
+
+void Pass_46(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        // A cardinal above one before its plural noun, with an adjective
+        // between or none: the numeral stays and the words after it take
+        // the partitive singular ("kaksi komponenttia"), not the partitive
+        // plural of rule 2.
+        if (WHEN(all(in_list(E.code_at(p), " 01 05 "), Cardinal_Word(E.slot(p)), E.code_at(p + 2) == "01",
+                     E.slot(p + 1) == " "))) {
+            long noun = p + 2;
+            if (WHEN(all(E.code_at(p + 4) == "01", E.slot(p + 3) == " ", E.mark_at(p + 4) == "pl"))) noun = p + 4;
+            if (WHEN(E.mark_at(noun) == "pl")) {
+                for (long q = p + 2; q <= noun; q += 2) {
+                    build(E, Nominal_Word, q);
+                    take_form(E, q, 7);
+                    DO(E.set_code_at(q, "88"));
+                    DO(E.set_mark_at(q, "  "));
+                }
+                DO(E.set_code_at(p, "88"));
+                DO(E.set_mark_at(p, "  "));
+            }
+        }
+        // Rule 1. A numeral, an adjective and a plural noun.
+        if (WHEN(all(codes_at(E, p, "010501"), E.mark_at(p) == "Nu", E.mark_at(p + 4) == "pl")) &&
+            !WHEN(Ends_In_Kuu_Or_Tai(E, p + 2))) {
+            build(E, Nominal_Word, p + 2);
+            if (WHEN(ends_with(E.slot(p + 2), "nen"))) {
+                E.Case_Form_Cut = 3;
+                DO(E.Case_Form_Table[2] = "st" + last_char(E.Case_Form_Table[4]));
+            }
+            take_form(E, p + 2, 2);
+            build(E, Nominal_Word, p + 4);
+            take_form(E, p + 4, 4);
+            DO(write_codes(E, p, "888888"));
+        }
+        // Rule 2. An adjective and a plural noun.
+        if (WHEN(all(codes_at(E, p, "0501"), E.mark_at(p + 2) == "pl")) && !WHEN(Ends_In_Kuu_Or_Tai(E, p))) {
+            if (!WHEN(ends_with(E.slot(p), "sti"))) {
+                build(E, Nominal_Word, p);
+                if (WHEN(any(ends_with(E.slot(p), "ainen"), ends_with(E.slot(p), "linen"))))
+                    DO(E.slot(p) = Replace(E.slot(p), "inen", "ista"));
+                else if (WHEN(ends_with(E.slot(p), "\xE4inen")))
+                    DO(E.slot(p) = Replace(E.slot(p), "inen", "ist\xE4"));
+                else
+                    take_form(E, p, 4);
+            }
+            build(E, Nominal_Word, p + 2);
+            take_form(E, p + 2, 4);
+            DO(write_codes(E, p, "xxxx"));
+            DO(E.set_mark_at(p + 2, "  "));
+            if (WHEN(E.code_at(p + 4) == "01")) {
+                build(E, Nominal_Word, p + 4);
+                take_form(E, p + 4, 4);
+                DO(E.set_code_at(p + 4, "xx"));
+                DO(E.set_mark_at(p + 4, "  "));
+            }
+        }
+        // Rule 3. A noun and a plural noun.
+        if (WHEN(all(codes_at(E, p, "0101"), E.mark_at(p + 2) == "pl"))) {
+            build(E, Nominal_Word, p);
+            long row = 4;
+            if (WHEN(E.mark_at(p) == "g1")) row = 1;
+            if (WHEN(E.mark_at(p) == "g2")) row = 2;
+            take_form(E, p, row);
+            build(E, Nominal_Word, p + 2);
+            take_form(E, p + 2, 4);
+            DO(write_codes(E, p, "888888"));
+        }
+    }
+}
+
+void Step_Before_Pass_47(Engine& E) {
+    // An opening unmarked verb: the present stem. Not in a question, whose
+    // opening verb the question rules have already given its form ("voiko").
+    if (WHEN(all(E.code_at(1) == "03", E.mark_at(1) == "  ", E.token(E.Source_Count) != "?"))) {
+        build(E, Verb_Word, 1);
+        take_form(E, 1, 1);
+        DO(E.set_code_at(1, "88"));
+    }
+}
+
+namespace {
+
+struct Text_Pair {
+    const char* from;
+    const char* to;
+};
+
+constexpr Text_Pair Possessive_Suffix[] = {
+    {"minun", "ni"}, {"sinun", "si"}, {"meid\xE4n", "mme"}, {"heid\xE4n", "nsa"}, {"h\xE4nen", "nsa"}, {"sen", "nsa"},
+};
+
+// A plural person of "olla" as the last word of a slot ("olemme", "he
+// ovat"), also negated ("emme ole", "eiv\xE4t ole").
+bool Plural_Olla(const Text& slot) {
+    const Text lower = LCase(slot);
+    const long blank = InStrRev(lower, " ");
+    const Text last = Mid(lower, blank + 1);
+    if (last == "ole" && blank > 1) {
+        const Text before = Left(lower, blank - 1);
+        const Text negation = Mid(before, InStrRev(before, " ") + 1);
+        return negation == "emme" || negation == "ette" || negation == "eiv\xE4t";
+    }
+    return last == "olemme" || last == "olette" || last == "ovat";
+}
+
+}  // namespace
+
+Text Possessive_Stem(Engine& E, long q) {
+    if (E.Case_Form_Table[8].empty() || ends_with(E.slot(q), "t")) return Text();
+    const Text illative = form(E, q, 8);
+    const long n = Len(illative);
+    if (n < 4 || Right(illative, 1) != "n") return Text();
+    // A long vowel before "seen" ("huoneeseen", "vapaaseen") ends the stem;
+    // "punaiseen" and "k\xE4\xE4nn\xF6kseen" end in the vowel and "n".
+    const bool long_vowel = n > 6 && Mid(illative, n - 5, 1) == Mid(illative, n - 4, 1);
+    if (long_vowel && (ends_with(illative, "seen") || ends_with(illative, "siin"))) return Left(illative, n - 4);
+    if (Mid(illative, n - 2, 1) == "h") return Left(illative, n - 3);
+    return Left(illative, n - 2);
+}
+
+void Pass_47(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        // A possessive pronoun and a noun: the noun's possessive suffix; with a
+        // second noun after it, the first is its genitive.
+        if (!WHEN(codes_at(E, p, "9801"))) continue;
+        long r = p;
+        DO(E.slot(p) = LCase(E.slot(p)));
+        if (WHEN(E.code_at(p + 4) == "01")) {
+            build(E, Nominal_Word, p + 2);
+            long plural = 0;
+            if (WHEN(E.mark_at(p + 2) == "pl")) {
+                plural = 1;
+                E.Plural_Flag = 1;
+            }
+            take_form(E, p + 2, 1 + plural);
+            DO(E.set_code_at(p, "88"));
+            r = p + 2;
+        }
+        DO({
+            for (const Text_Pair& row : Possessive_Suffix) {
+                if (E.slot(p) == row.from) {
+                    E.Pending_Suffix = row.to;
+                    break;
+                }
+            }
+        });
+        build(E, Nominal_Word, r + 2);
+        if (WHEN(all(E.Pending_Suffix == "nsa", ends_with(E.Case_Form_Table[4], "\xE4")))) E.Pending_Suffix = "ns\xE4";
+        // The noun with its suffix stands in the nominative, singular or
+        // plural alike ("laukkuni", "k\xE4teni", "avaimensa"), in the strong
+        // grade; a noun used in the plural only keeps the stem of its number.
+        Text stem;
+        DO(stem = Possessive_Stem(E, r + 2));
+        if (!stem.empty()) DO(E.slot(r + 2) = stem + E.Pending_Suffix);
+        else if (WHEN(E.mark_at(r + 2) == "pl")) take_form(E, r + 2, 6, E.Pending_Suffix);
+        else take_form(E, r + 2, 5, E.Pending_Suffix);
+        DO(write_codes(E, p, "8888"));
+        E.Pending_Suffix.clear();
+    }
+}
+
+void Passive_Subject_Rule(Engine& E) {
+    // The English subject of a passive is the Finnish passive's object: a
+    // mass noun or a language without a determiner is partial ("Suomea
+    // puhutaan t\xE4\xE4ll\xE4", "Leip\xE4\xE4 myyd\xE4\xE4n"); with one it is
+    // whole and stays ("Talo rakennettiin").
+    // The copula's slot is emptied when the passive is made: the verb is
+    // the first word after the subject.
+    if (!WHEN(all(E.Source_Count >= 5, in_list(LCase(E.token(3)), " is are was were "), E.slot(2) == " "))) return;
+    Text verb;
+    const long end = pass_end(E);
+    for (long q = 3; q <= end && verb.empty(); q += 2) DO(verb = LCase(Trim(E.slot(q))));
+    verb = Left(verb, InStr(verb + " ", " ") - 1);
+    if (!in_list(Right(verb, 4), " taan t\xE4\xE4n daan d\xE4\xE4n laan l\xE4\xE4n naan n\xE4\xE4n raan r\xE4\xE4n ") &&
+        !ends_with(verb, "tiin"))
+        return;
+    if (!WHEN(all(InStr(E.slot(1), " ") == 0, Bare_Mass_Noun(E, 1)))) return;
+    build(E, Nominal_Word, 1);
+    take_form(E, 1, 7);
+    DO(E.set_code_at(1, "88"));
+}
+
+void Own_Possessor_Rule(Engine& E) {
+    // A possessive pronoun of the subject's own person is left out before
+    // the noun with its suffix, which tells the person ("I washed my hands"
+    // Pesin k\xE4teni, "He lost his keys" H\xE4n menetti avaimensa).
+    static constexpr struct {
+        const char* genitive;
+        const char* subjects;
+        const char* suffix;
+    } Own[] = {
+        {"minun", " i ", "ni"},          {"sinun", " you ", "si"}, {"meid\xE4n", " we ", "mme"},
+        {"h\xE4nen", " he she ", "ns"}, {"heid\xE4n", " they ", "ns"},
+    };
+    const long end = pass_end(E);
+    for (long p = 1; p + 2 <= end; p += 2) {
+        Text slot;
+        Text noun;
+        DO(slot = E.slot(p));
+        DO(noun = E.slot(p + 2));
+        for (const auto& row : Own) {
+            if (slot != row.genitive || E.slot(p + 1) != " ") continue;
+            const Text suffix = row.suffix;
+            // The third person's suffix is -nsa/-ns\xE4, or a long vowel and
+            // "n" after a case ending ("yst\xE4villeen", "kotonaan").
+            const long n = Len(noun);
+            const bool long_vowel_n = n > 4 && ends_with(noun, "n") && Mid(noun, n - 2, 1) == Mid(noun, n - 1, 1) &&
+                                      InStr("aeiouy\xE4\xF6", Mid(noun, n - 1, 1)) > 0;
+            const bool suffixed = suffix == "ns"
+                                      ? any(ends_with(noun, "nsa"), ends_with(noun, "ns\xE4"), long_vowel_n)
+                                      : ends_with(noun, suffix);
+            if (!suffixed) break;
+            bool subject = false;
+            for (long i = 1; i < E.Source_Count && !subject; i += 2)
+                if (in_list(LCase(E.token(i)), row.subjects)) subject = true;
+            if (subject) DO(E.slot(p).clear());
+            break;
+        }
+    }
+}
+
+namespace {
+
+// Slot "kun" + a verb (and the words after it) becomes the verb's form in
+// -essa/-ess\xE4 and those words; false, the slot unchanged, for any other
+// slot.
+bool Temporal_Form_After_Kun(Text& slot) {
+    const long b = InStr(slot, " ");
+    if (b != 4 || LCase(Left(slot, 3)) != "kun") return false;
+    const Text rest = Mid(slot, b + 1);
+    const long e = InStr(rest, " ");
+    const Text verb = e > 0 ? Left(rest, e - 1) : rest;
+    const Text tail = e > 0 ? Mid(rest, e) : Text();
+    const long n = Len(verb);
+    if (n < 3) return false;
+    const Text vowel = Right(verb, 1);
+    if (vowel != "a" && vowel != "\xE4") return false;
+    // lukea: lukiessa; ottaa, tulla, luoda: ottaessa, tullessa, luodessa.
+    Text stem = Left(verb, n - 1);
+    if (Right(stem, 1) == "e") stem = Left(stem, n - 2) + "i";
+    Text form = stem + "ess" + vowel;
+    if (Left(slot, 1) == "K") form = UCase(Left(form, 1)) + Mid(form, 2);
+    slot = form + tail;
+    return true;
+}
+
+}  // namespace
+
+void Pass_48(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        // Before rule 1: "kun" and a continuous verb ("when exporting") are
+        // the verb's temporal form in -essa/-ess\xE4, "kun" dropped
+        // (viedess\xE4, luodessa, lukiessa); the particle takes no ending.
+        if (WHEN(all(E.code_at(p) == "03", E.mark_at(p) == "ct")) && WHEN(Temporal_Form_After_Kun(E.slot(p))))
+            DO(E.set_code_at(p, "88"));
+        // Rule 1. A continuous verb: "massa" or "m\xE4ss\xE4".
+        if (WHEN(all(E.code_at(p) == "03", E.mark_at(p) == "ct"))) {
+            E.Slot_Tail.clear();
+            Text vowel;
+            DO({
+                vowel = last_char(E.slot(p));
+                if (vowel != "a" && vowel != "\xE4") {
+                    vowel = "a";
+                    Front_Vowel_Ending(E.slot(p), vowel);
+                }
+            });
+            split_first_blank(E, p);
+            build(E, Verb_Word, p);
+            // The -ma form is built on the strong grade.
+            DO(Strong_Grade_Row(E, p));
+            DO(E.Case_Form_Table[1] += "m" + vowel + "ss" + vowel);
+            take_form_with_tail(E, p, 1);
+            DO(E.set_code_at(p, "88"));
+            E.Slot_Tail.clear();
+        }
+        // Rule 2. A simple past: the past stem.
+        if (WHEN(all(E.code_at(p) == "03", E.mark_at(p) == "pt"))) {
+            E.Slot_Tail.clear();
+            split_first_blank(E, p);
+            build(E, Verb_Word, p);
+            take_form_with_tail(E, p, 2);
+            DO(E.set_code_at(p, "88"));
+            E.Slot_Tail.clear();
+        }
+        // Rule 3. A noun and an unmarked verb: the third person present.
+        if (WHEN(all(codes_at(E, p, "0103"), E.mark_at(p + 2) == "  "))) {
+            E.Slot_Tail.clear();
+            split_first_blank(E, p + 2);
+            take_third_person(E, p + 2);
+            DO(E.set_code_at(p + 2, "88"));
+            E.Slot_Tail.clear();
+        }
+        // Rule 4.
+        if (WHEN(all(codes_at(E, p, "0101"), E.mark_at(p) == "g1"))) {
+            build(E, Nominal_Word, p);
+            take_form(E, p, 1);
+            DO(E.set_code_at(p, "88"));
+        }
+        // Rule 5.
+        if (WHEN(all(codes_at(E, p, "0101"), E.mark_at(p) == "g2"))) {
+            build(E, Nominal_Word, p);
+            take_form(E, p, 2);
+            DO(E.set_code_at(p, "88"));
+        }
+        // Rule 6. A noun and a word coded "44": the genitive moves before it.
+        if (WHEN(codes_at(E, p, "0144"))) {
+            build(E, Nominal_Word, p + 2);
+            take_form(E, p + 2, 1);
+            DO(E.slot(p) = E.slot(p + 2) + " " + E.slot(p));
+            DO(E.slot(p + 2).clear());
+            DO(write_codes(E, p, "8888"));
+        }
+        // Rule 7. A perfect or past participle; after a plural person of
+        // "olla" the plural one ("olemme syöneet", "he ovat ostaneet").
+        if (WHEN(all(E.code_at(p) == "03", E.mark_at(p) == "pp"))) {
+            E.Slot_Tail.clear();
+            split_first_blank(E, p);
+            build(E, Verb_Word, p);
+            const bool plural = p > 2 && Plural_Olla(E.slot(p - 2));
+            take_form_with_tail(E, p, plural ? 5 : 4);
+            DO(E.set_code_at(p, "88"));
+            E.Slot_Tail.clear();
+        }
+        // Rule 8. A plural noun: the partitive plural.
+        if (WHEN(all(E.code_at(p) == "01", E.mark_at(p) == "pl", !Ends_In_Kuu_Or_Tai(E, p)))) {
+            build(E, Nominal_Word, p);
+            if (!WHEN(ends_with(E.slot(p), "sti"))) take_form(E, p, 4);
+            DO(E.set_code_at(p, "88"));
+        }
+        // Rule 9 (an -ainen word before an unmarked noun in the partitive)
+        // is not done: the second noun keeps its case here, so the -ainen
+        // word would not agree with it ("viikon ensimm\xE4inen p\xE4iv\xE4", not
+        // "ensimm\xE4ist\xE4 p\xE4iv\xE4").
+        // Rule 10.
+        if (WHEN(all(E.code_at(p) == "01", E.mark_at(p) == "g1"))) {
+            build(E, Nominal_Word, p);
+            take_form(E, p, 1);
+            DO(E.set_code_at(p, "88"));
+            DO(E.set_mark_at(p, "  "));
+        }
+        // Rule 11.
+        if (WHEN(all(E.code_at(p) == "01", E.mark_at(p) == "g2"))) {
+            build(E, Nominal_Word, p);
+            take_form(E, p, 2);
+            DO(E.set_code_at(p, "88"));
+            DO(E.set_mark_at(p, "  "));
+        }
+        // Rule 12. An adjective after a numeral.
+        if (WHEN(E.mark_at(p) == "Nu")) {
+            if (WHEN(ends_with(E.slot(p + 2), "lainen"))) DO(E.slot(p + 2) = Replace(E.slot(p + 2), "lainen", "laista"));
+            if (WHEN(ends_with(E.slot(p + 2), "l\xE4inen")))
+                DO(E.slot(p + 2) = Replace(E.slot(p + 2), "l\xE4inen", "l\xE4ist\xE4"));
+        }
+    }
+}
+
+void Negated_Object_Pronoun_Rule(Engine& E) {
+    // The object of a negated verb is partial: a personal pronoun in the
+    // accusative takes the partitive ("Emme ole n\xE4hneet h\xE4nt\xE4"). The
+    // negation holds up to the end of its clause.
+    static constexpr Text_Pair Partitive_Pronouns[] = {
+        {"minut", "minua"}, {"sinut", "sinua"}, {"h\xE4net", "h\xE4nt\xE4"},
+        {"meid\xE4t", "meit\xE4"}, {"teid\xE4t", "teit\xE4"}, {"heid\xE4t", "heit\xE4"},
+    };
+    const long end = pass_end(E);
+    bool negated = false;
+    for (long p = 1; p <= end; p += 2) {
+        Text slot;
+        DO(slot = LCase(E.slot(p)));
+        if (p > 1 && WHEN(InStr(E.slot(p - 1), ",") > 0)) negated = false;
+        if (in_list(slot, " ett\xE4 kun jos koska ja mutta ")) negated = false;
+        const long blank = InStr(slot, " ");
+        const Text first = blank > 0 ? Left(slot, blank - 1) : slot;
+        const Text last = blank > 0 ? Mid(slot, InStrRev(slot, " ") + 1) : slot;
+        if (in_list(first, " ei en et emme ette eiv\xE4t ") || (last == "ei" && blank > 0)) {
+            negated = true;
+            continue;
+        }
+        if (!negated) continue;
+        for (const Text_Pair& row : Partitive_Pronouns) {
+            if (slot != row.from) continue;
+            DO(E.slot(p) = row.to);
+            break;
+        }
+    }
+}
+
+void Question_Choice_With_Vai(Engine& E) {
+    if (!WHEN(E.token(E.Source_Count) == "?")) return;
+    bool choice = false;
+    for (long i = 1; i <= E.Source_Count; i += 2) {
+        if (LCase(E.token(i)) == "or") choice = true;
+    }
+    if (!choice) return;
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        const Text padded = " " + E.slot(p) + " ";
+        if (InStr(padded, " tai ") == 0) continue;
+        DO(E.slot(p) = Mid(Replace(padded, " tai ", " vai "), 2, Len(padded) - 2));
+    }
+}
+
+}  // namespace kv::sentence_pass

@@ -1,0 +1,65 @@
+// The shared steps of the English source-word analysis.
+#include "english_finnish/source_analysis/rules.h"
+
+namespace kv::english_analysis {
+
+bool Ing_Verb_Probe(Engine& E) {
+    Look(E, 3);
+    Undo_Unless_Verb(E);
+    if (E.Found_Flag == 0) {
+        Look(E, 3, "e");
+        Undo_Unless_Verb(E);
+    }
+    if (E.Found_Flag == 0) {
+        Look(E, 4);
+        Undo_Unless_Verb(E);
+    }
+    return E.Found_Flag > 0;
+}
+
+bool Participle_Stem_Tries(Engine& E) {
+    for (long cut : {1L, 2L, 3L}) {
+        if (E.Found_Flag != 0) break;
+        Look(E, cut);
+        Undo_Unless_Verb(E);
+    }
+    return E.Found_Flag > 0;
+}
+
+bool Irregular_Base(const Irregular_Verb_Table& table, const Text& word, Text& base, long& code) {
+    if (word.empty()) return false;
+    long at = table.Past_At(word);
+    code = 1;
+    if (at == 0) {
+        at = table.Participle_At(word);
+        code = 2;
+    }
+    if (at == 0) {
+        code = 0;
+        return false;
+    }
+    // Back from the match to the record's "*"; the base form runs from
+    // there to the record's "#".
+    long star = at;
+    while (star >= 1 && table[static_cast<size_t>(star - 1)] != '*') --star;
+    if (star < 1) {
+        code = 0;
+        return false;
+    }
+    const long hash = InStr(star, table, "#");
+    base = Mid(table, star + 1, hash - star - 1);
+    return true;
+}
+
+void Merge_Into_Previous(Engine& E) {
+    DO(E.slot(E.Output_Index - 2) = E.slot(E.Output_Index));
+    if (E.Output_Index >= 2) E.Output_Index -= 2;
+}
+
+bool Look_With_Form_Analysis(Engine& E) {
+    if (Look(E, 0)) return true;
+    DO(Analyse_English_Form(E));
+    return E.Found_Flag > 0;
+}
+
+}  // namespace kv::english_analysis

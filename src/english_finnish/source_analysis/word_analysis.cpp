@@ -1,0 +1,449 @@
+// The analysis of an English word by its neighbours: one ordered list of
+// rules (1 to 136) in three blocks. A rule that finishes sets the flag (1: the
+// translation stands, the look-up stage runs its closing steps; 2: the word
+// is finished) and ends the procedure; a few rules end it with the flag still
+// 0 and their hit in place. This file holds the frame and rules 1 to 54.
+#include "english_finnish/source_analysis/rules.h"
+#include "english_finnish/finnish_word_forms.h"
+
+namespace kv {
+
+using namespace english_analysis;
+
+void Analyse_English_Word(Engine& E, long& flag) {
+    Word_Analysis A{flag, Text()};
+    Flow f = Flow::Go_On;
+    DO(f = First_Word_Rules(E, A));
+    if (f == Flow::Finished) return;
+    DO(f = Middle_Word_Rules(E, A));
+    if (f == Flow::Finished) return;
+    DO(Last_Word_Rules(E, A));
+}
+
+namespace english_analysis {
+
+bool Singular_Subject_Opens_Sentence(Engine& E) {
+    if (E.Source_Index == 3) return WHEN(in_list(LCase(tk(E, -2)), " he she it this that "));
+    if (E.Source_Index != 5) return false;
+    return WHEN(all(E.code_tail("01"), E.Previous_Plural_Flag == 0,
+                    in_list(LCase(tk(E, -4)), " the a an my your his her our its their this that ")));
+}
+
+bool Plural_Subject_Opens_Sentence(Engine& E) {
+    if (!all(E.code_tail("01"), E.Previous_Plural_Flag > 0)) return false;
+    if (E.Source_Index == 3) return true;
+    const char* determiners = " the my your his her our its their these those some many all both ";
+    if (E.Source_Index == 5) return WHEN(in_list(LCase(tk(E, -4)), determiners));
+    // One adjective between ("The big dogs").
+    if (E.Source_Index != 7 || E.Output_Index < 4) return false;
+    return WHEN(all(in_list(LCase(tk(E, -6)), determiners), E.code_at(E.Output_Index - 4) == "05"));
+}
+
+namespace {
+
+// Rule 50: the case ending of a Finnish verbal noun by the English
+// preposition before it (h: the harmony letter).
+struct Preposition_Ending {
+    const char* preposition;
+    const char* ending;
+    bool harmony;
+};
+constexpr Preposition_Ending Verbal_Noun_Endings[] = {
+    {"to", "miseen", false},  {"at", "misell", true},  {"in", "misess", true},   {"on", "misell", true},
+    {"by", "misell", true},   {"for", "miseksi", false}, {"from", "misest", true},
+};
+
+// A Finnish word of front vowels only (no a, o or u) takes the front
+// harmony letter.
+Text Harmony_Letter(const Text& word) {
+    return word.find_first_of("aouAOU") == Text::npos ? Text("\xE4") : Text("a");
+}
+
+// Rule 37: the pronouns of a question opened by an untranslated auxiliary.
+struct Pronoun_Pair {
+    const char* word;
+    const char* finnish;
+};
+constexpr Pronoun_Pair Question_Pronouns[] = {{"i", "min\xE4"}, {"you", "sin\xE4"}, {"we", "me"}};
+
+// Passes over the current word: the rules go on with the next one.
+void Pass_Over(Engine& E, Word_Analysis& A) {
+    E.Source_Index += 2;
+    E.Current_Word = LCase(tk(E));
+    A.Saved_Word = E.Current_Word;
+}
+
+}  // namespace
+
+Flow First_Word_Rules(Engine& E, Word_Analysis& A) {
+    Text& w = E.Current_Word;
+    const long oi = E.Output_Index;
+    // Rules 1 and 2.
+    if (any(tk(E) == "Bill", tk(E) == "Bills")) {
+        if (tk(E) == "Bills") E.Plural_Flag = 1;
+        w = "legislative proposal";
+        DO(E.token(E.Source_Index) = w);
+    }
+    // Rule 3.
+    if (tk(E, 1) == "' ") {
+        w += "'";
+        DO(E.token(E.Source_Index + 1) = " ");
+        DO(E.token(E.Source_Index) = w);
+        DO(E.set_mark_at(oi + 1, "g1"));
+    }
+    // Rules 4 and 5.
+    if (all(w == "share", E.Source_Index == 1)) {
+        Place(E, "jakaa", 3);
+        return Finish(A, 1);
+    }
+    if (all(w == "copy", E.Source_Index == 1)) {
+        Place(E, "kopioida", 3);
+        return Finish(A, 1);
+    }
+    // Rule 6.
+    if (all(tk(E) == "cap", tk(E, 2) == "on")) {
+        Place(E, "yl\xE4raja", 61);
+        E.Source_Index += 2;
+        return Finish(A, 2);
+    }
+    // Rules 7 and 8.
+    if (all(tk(E) == "around", any(Val(tk(E, 2)) > 0, Left(tk(E, 2), 1) == "\xA3"))) {
+        DO(E.token(E.Source_Index) = "about");
+        w = "about";
+    }
+    // Rule 9.
+    if (all(tk(E) == "participate", tk(E, 2) == "in")) DO(E.token(E.Source_Index + 2) = "to");
+    // Rule 10.
+    if (all(tk(E) == "of", tk(E, 2) == "its")) {
+        DO(E.token(E.Source_Index) = "from");
+        w = "from";
+    }
+    A.Saved_Word = w;
+    E.Current_Word_As_Written = tk(E);
+    // Rule 11.
+    if (all(E.Source_Index > 2, w == "will", in_list(LCase(tk(E, -2)), " what where when why how "), has_word(E)))
+        Pass_Over(E, A);
+
+    // Rule 12.
+    if (any(ends_with(w, "'s"), ends_with(w, "s'"))) {
+        // 1, 2.
+        if (all(E.Found_Flag == 0, w == "children's")) {
+            Place(E, "lapsen", 8);
+            return Finish(A, 2);
+        }
+        if (all(E.Found_Flag == 0, w == "childrens'")) {
+            Place(E, "lasten", 8);
+            return Finish(A, 2);
+        }
+        // 3.
+        Ask(E, Request::Noun);
+        Look(E, 2);
+        Undo_Above_2(E);
+        // 4.
+        if (E.Found_Flag == 0) {
+            DO(Analyse_English_Form(E));
+            if (Len(w) >= 2) w = Left(w, Len(w) - 2);
+            Undo_Above_2(E);
+        }
+        // 5, 6. The possessor's slot is a genitive ("'s": also its mark), and
+        // a plural possessor keeps its number.
+        if (E.Found_Flag > 0) {
+            DO(E.flag(E.Output_Index) = 1);
+            if (ends_with(A.Saved_Word, "'s")) DO(E.set_mark_at(E.Output_Index, "g1"));
+            else E.Plural_Flag = 1;
+            return Finish(A, 2);
+        }
+        w = A.Saved_Word;
+    }
+
+    // Rule 13.
+    if (all(E.Source_Index > 2,
+            in_list(tk(E, -2), " I you we they he she it can could would should must cannot "))) {
+        if (Class_Probe(E, ":3", Accept::Verb)) return Finish(A, 2);
+    }
+    // Rule 14.
+    if (all(E.Source_Index > 2, ends_with(w, "s"), ends_with(sl(E, oi - 1), "ollut"))) {
+        if (Probe(E, Request::Noun, 1, Accept::Below_3)) {
+            E.Plural_Flag = 1;
+            return Finish(A, 2);
+        }
+    }
+    // Rule 15.
+    if (all(E.code_tail("05"), in_list(tk(E, 2), " a an the "), ends_with(tk(E, -2), "ly"))) {
+        if (Probe(E, Request::Verb, 0, Accept::Verb)) return Finish(A, 2);
+    }
+    // Rule 16.
+    if (all(E.code_tail("95"), ends_with(w, "ing"), in_list(tk(E, -2), " am is are was were "))) {
+        Ask(E, Request::Verb);
+        Ing_Verb_Probe(E);
+        if (all(E.Found_Flag > 0, in_list(tk(E, -2), " am is are "))) E.Plural_Flag = 1;
+        else E.Verb_Form_Code = 1;
+        if (E.Found_Flag > 0) {
+            DO(E.slot(E.Output_Index - 2) = "");
+            DO(E.set_code_at(E.Output_Index - 2, "88"));
+            return Finish(A, 1);
+        }
+    }
+    // Rule 17.
+    if (E.code_tail("95") && Probe(E, Request::Noun, 0, Accept::Adjective)) return Finish(A, 2);
+    // Rule 18.
+    if (all(E.code_tail("90"), in_list(tk(E, 2), " a an the "), sl(E, oi - 1) == "to")) {
+        if (Probe(E, Request::Verb, 0, Accept::Verb)) return Finish(A, 1);
+    }
+    // Rule 19.
+    if (all(w == "part", tk(E, 2) == "from")) {
+        Place(E, "osa", 1);
+        return Finish(A, 2);
+    }
+    // Rule 20.
+    if (all(E.Source_Index > 2, in_list(LCase(tk(E, -2)), " a an the "))) {
+        if (Probe(E, Request::Noun, 0, Accept::Not_Verb)) return Finish(A, 2);
+    }
+    // Rule 21.
+    if (tk(E, 2) == "of" && Class_Probe(E, ":1", Accept::Below_3)) return Finish(A, 2);
+    // Rule 22.
+    if (all(oi > 1, E.English_Previous_Class == 5)) {
+        Ask(E, Request::Noun);
+        Look(E, 0);
+        Undo_Above_2(E);
+        if (E.Found_Flag == 0) {
+            DO(Analyse_English_Form(E));
+            Undo_Above_2(E);
+        }
+        if (all(E.Found_Flag > 0, E.Word_Class < 3)) return Finish(A, 2);
+        Undo(E);
+        w = A.Saved_Word;
+    }
+    // Rule 23.
+    if (all(oi > 1, ends_with(w, "ing"), in_list(tk(E, -2), " as when while "))) {
+        Ask(E, Request::Verb);
+        if (Ing_Verb_Probe(E)) {
+            DO(E.set_code_at(E.Output_Index - 2, "ww"));
+            return Finish(A, 2);
+        }
+    }
+    // Rule 24. (The class is tested alone: after a miss it is the class of
+    // the last hit.)
+    if (all(E.Source_Index > 2, in_list(tk(E, -2), " a an the "))) {
+        Ask(E, Request::Noun);
+        Look(E, 0);
+        if (E.Word_Class != 3) return Flow::Finished;
+        Undo(E);
+    }
+    // Rule 25.
+    if (all(oi > 2, ends_with(w, "ing"), sl(E, oi - 1) == "olevan")) {
+        Ask(E, Request::Verb);
+        if (Ing_Verb_Probe(E)) {
+            DO(E.slot(E.Output_Index - 2) = "");
+            DO(E.set_code_at(E.Output_Index - 2, "88"));
+            E.Pending_Word = "van";
+            return Finish(A, 1);
+        }
+    }
+    // Rule 26. (Rules 26, 27 and 29 finish only on a hit: a word that
+    // nothing found is left to the look-up stage's later strategies.)
+    if (Right(E.Class_Codes, 4) == "0195") {
+        if (Probe(E, Request::Verb, 0, Accept::Verb)) return Finish(A, 1);
+    }
+    // Rule 27.
+    if (all(E.code_tail("01"), mk(E, oi - 1) == "pl") && Class_Probe(E, ":3", Accept::Verb))
+        return Finish(A, 1);
+    // Rule 28.
+    {
+        const long p = InStr(E.Word_Marks, "ww    ");
+        if (p > 0 && Mid(E.Class_Codes, p + 2, 4) == "0195" && ends_with(w, "ing")) {
+            Ask(E, Request::Verb);
+            Look(E, 3);
+            Undo_Unless_Verb(E);
+            if (E.Found_Flag > 0) {
+                long kind = 2;
+                DO(Make_Finnish_Case_Forms(E, kind, E.slot(E.Output_Index)));
+                DO({
+                    Text& s = E.slot(E.Output_Index);
+                    if (!s.empty() && InStr("aeiouy\xE4\xF6", Right(s, 1)) > 0) s = Left(s, Len(s) - 1);
+                    s += ends_with(E.Case_Form_Table.Get_Or(3, Text()), "u") ? "essa" : "ess\xE4";
+                });
+                DO(E.slot(p) = "");
+                DO(E.slot(p + 4) = "");
+                DO(E.set_mark_at(p + 2, "g1"));
+                E.Word_Class = 8;
+                return Finish(A, 2);
+            }
+        }
+    }
+    // Rule 29.
+    if (all(E.Source_Index > 4, in_list(tk(E, -4), " has have had "))) {
+        if (Probe(E, Request::Verb, 0, Accept::Verb)) return Finish(A, 2);
+    }
+
+    // Rule 30.
+    if (all(E.Source_Index == 1, in_list(tk(E), " Do Does Did Will "),
+            E.Source_Tokens.Get_Or(E.Source_Count, Text()) == "?")) {
+        E.Found_Flag = 1;
+        E.Output_Index = 1;
+        DO(E.slot(1) = tk(E));
+        E.Word_Class = 8;
+        return Finish(A, 2);
+    }
+    // Rule 31.
+    if (all(E.Source_Index == 1, in_list(w, " what where when why how can could would should "))) {
+        if (Look(E, 0)) return Finish(A, 1);
+    }
+    // Rule 32.
+    if (w == "would") {
+        Place(E, "olisi", 34);
+        return Finish(A, 2);
+    }
+    // Rule 33.
+    if (in_list(w, " could would should ") && Look(E, 0)) return Finish(A, 2);
+    // Rule 34.
+    if (in_list(w, " was were ")) {
+        Place(E, w, 95);
+        E.Headword = w;
+        return Finish(A, 1);
+    }
+    // Rule 35.
+    if (all(in_list(w, " i you we they he she it "), E.Source_Tokens.Get_Or(E.Source_Count, Text()) == "?")) {
+        Place(E, w, 29);
+        E.Headword = w;
+        return Finish(A, 1);
+    }
+    // Rule 36.
+    if (in_list(w, " my your our their his her its ")) {
+        Place(E, w, 98);
+        E.Headword = w;
+        return Finish(A, 1);
+    }
+    // Rule 37.
+    if (Left(E.Word_Marks, 2) == "??") {
+        for (const Pronoun_Pair& p : Question_Pronouns) {
+            if (w == p.word) {
+                Place(E, p.finnish, 98);
+                return Finish(A, 2);
+            }
+        }
+    }
+
+    // Rule 38.
+    if (tk(E) == "PM's") DO(E.token(E.Source_Index) = "Prime minister's");
+    // Rule 39.
+    if (tk(E) == "MPs") {
+        Place(E, "kansanedustaja", 1);
+        E.Plural_Flag = 1;
+        return Finish(A, 2);
+    }
+    // Rule 40.
+    if (all(tk(E) == "inflicted", tk(E, 2) == "on")) DO(E.token(E.Source_Index + 2) = "to");
+    w = LCase(tk(E));
+    A.Saved_Word = w;
+    // Rule 41.
+    if (tk(E, 1) == "' ") {
+        DO(E.flag(E.Output_Index + 1) = 1);
+        DO(E.token(E.Source_Index + 1) = " ");
+    }
+
+    // Rule 42.
+    if (all(w == "when", ends_with(tk(E, 2), "ing"), has_word(E))) {
+        w = LCase(tk(E, 2));
+        Ask(E, Request::Noun);
+        if (Look(E, 0)) {
+            if (in_list(Right(E.slot(E.Output_Index), 6), " aminen \xE4minen ")) {
+                DO(E.slot(E.Output_Index) = Replace(E.slot(E.Output_Index), "minen", "en"));
+                E.Word_Class = 61;
+                E.Source_Index += 2;
+                return Finish(A, 2);
+            }
+            Undo(E);
+        }
+        w = A.Saved_Word;
+    }
+    // Rule 43.
+    if (all(tk(E, 1) == " ", in_list(tk(E, 2), " a an the some any my your our their his her its "))) {
+        if (Probe(E, Request::Verb, 0, Accept::Verb)) return Finish(A, 1);
+    }
+    // Rules 44 to 46.
+    if (all(E.Source_Index > 2, ends_with(tk(E, -2), "'s"))) {
+        if (Probe(E, Request::Noun, 0, Accept::Below_3_Or_Adjective)) return Finish(A, 2);
+    }
+    if (all(E.Source_Index > 2, sl(E, E.Output_Index - 1) == "saadakseen")) {
+        if (Probe(E, Request::Verb, 0, Accept::Verb)) return Finish(A, 2);
+    }
+    if (all(E.Source_Index > 2, ends_with(tk(E, -2), "'s"))) {
+        if (Probe(E, Request::Noun, 0, Accept::Below_3_Or_Adjective)) return Finish(A, 2);
+    }
+    // Rule 47.
+    if (all(in_list(w, " am is are "), tk(E, 2) == "being")) {
+        Place(E, "is", 37);
+        return Finish(A, 1);
+    }
+    // Rule 48.
+    if (all(E.code_tail("37"), w == "being", has_word(E))) Pass_Over(E, A);
+
+    // Rule 49.
+    if (Right(E.Class_Codes, 4) == "0301") {
+        Ask(E, Request::Noun);
+        Look(E, 0);
+        Undo_Above_2(E);
+        if (all(E.Found_Flag == 0, ends_with(w, "s"))) {
+            Look(E, 1);
+            Undo_Above_2(E);
+        }
+        if (E.Found_Flag > 0) {
+            E.Plural_Flag = 1;
+            return Finish(A, 2);
+        }
+    }
+    // Rule 50.
+    if (all(E.code_tail("90"), ends_with(w, "ing"))) {
+        auto verbal_noun = [&] {
+            if (E.Found_Flag > 0 && !ends_with(sl(E, E.Output_Index), "minen")) Undo(E);
+        };
+        Ask(E, Request::Noun);
+        Look(E, 0);
+        verbal_noun();
+        if (E.Found_Flag == 0) {
+            Look_Class(E, ":1");
+            verbal_noun();
+        }
+        if (E.Found_Flag > 0) {
+            const Text s = sl(E, E.Output_Index);
+            const long stem = InStrRev(s, "minen");
+            const Text harmony = Harmony_Letter(stem > 1 ? Left(s, stem - 1) : s);
+            const Text before = sl(E, E.Output_Index - 2);
+            Text ending;
+            for (const Preposition_Ending& row : Verbal_Noun_Endings) {
+                if (before == row.preposition) ending = Text(row.ending) + (row.harmony ? harmony : Text());
+            }
+            DO(E.slot(E.Output_Index) = Replace(s, "minen", ending));
+            DO(E.slot(E.Output_Index - 2) = "");
+            DO(E.set_code_at(E.Output_Index - 2, "88"));
+            E.Word_Class = 61;
+            return Finish(A, 2);
+        }
+    }
+    // Rule 51.
+    if (in_list(tk(E, 2), " has have had is are am was were be been ")) {
+        Ask(E, Request::Noun);
+        Look(E, 0);
+        if (all(E.Found_Flag > 0, E.Word_Class < 3)) return Finish(A, 2);
+        Undo(E);
+        DO(Analyse_English_Form(E));
+        if (all(E.Found_Flag > 0, E.Word_Class < 3)) return Finish(A, 2);
+        Undo(E);
+        w = A.Saved_Word;
+    }
+    // Rule 52.
+    if (E.code_tail("05") && Probe(E, Request::Noun, 0, Accept::Below_3)) return Finish(A, 2);
+    // Rule 53.
+    if (all(E.code_tail("01"), E.Previous_Plural_Flag > 0) && Probe(E, Request::Verb, 0, Accept::Verb))
+        return Finish(A, 1);
+    // Rule 54.
+    if (all(Right(E.Class_Codes, 4) == "0108", in_list(tk(E, -2), " and or ")) &&
+        Probe(E, Request::Noun, 0, Accept::Below_3))
+        return Finish(A, 1);
+    return Flow::Go_On;
+}
+
+}  // namespace english_analysis
+
+}  // namespace kv

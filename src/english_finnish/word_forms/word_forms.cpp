@@ -1,0 +1,404 @@
+// The case-form builder: its frame and the special words it answers at once
+// (pronouns, invariable words, acronyms, words with forms of their own). The
+// nominal path (paradigm row, three correction runs, fallback) and the verb
+// path follow in the other files of this folder.
+#include "english_finnish/finnish_word_forms.h"
+
+#include <initializer_list>
+
+#include "runtime/rules.h"
+
+namespace kv {
+
+using namespace word_forms;
+
+namespace {
+
+// Rows 1 to 9 in order (fewer texts leave the other rows as they are).
+void Set_Rows(Engine& E, std::initializer_list<Text> texts) {
+    long row = 1;
+    for (const Text& t : texts) E.Case_Form_Table[row++] = t;
+}
+
+void All_Rows(Engine& E, const Text& text) {
+    for (long row = 1; row <= 9; ++row) E.Case_Form_Table[row] = text;
+}
+
+// An acronym or a two-letter word ending in a consonant: the case endings
+// after a colon.
+void Colon_Forms(Engine& E, const Text& w) {
+    Set_Rows(E, {w + ":n", w + ":ien", w, w + ":oja", w + ":", w + ":", w + ":a", w + ":een", w + ":iin"});
+}
+
+bool Has_Digit_At_Both_Ends(const Text& w) {
+    return InStr("0123456789", Left(w, 1)) > 0 && InStr("0123456789", Right(w, 1)) > 0;
+}
+
+// The cardinals, whose stems the endings of the noun tables do not give
+// (kaksi: kahden, kahta; kolme: kolmea, kolmen; tuhat: tuhannen): rows 1 to 9,
+// each written out; every form begins with the word's first letter.
+struct Cardinal_Rows {
+    const char* word;
+    const char* rows[9];
+};
+
+constexpr Cardinal_Rows Cardinals[] = {
+    {"kaksi", {"kahden", "kaksien", "kahdet", "kaksia", "kahde", "kaksi", "kahta", "kahteen", "kaksiin"}},
+    {"kolme", {"kolmen", "kolmien", "kolmet", "kolmia", "kolme", "kolmi", "kolmea", "kolmeen", "kolmiin"}},
+    {"nelj\xE4", {"nelj\xE4n", "neljien", "nelj\xE4t", "nelji\xE4", "nelj\xE4", "nelji", "nelj\xE4\xE4", "nelj\xE4\xE4n", "neljiin"}},
+    {"viisi", {"viiden", "viisien", "viidet", "viisi\xE4", "viide", "viisi", "viitt\xE4", "viiteen", "viisiin"}},
+    {"kuusi", {"kuuden", "kuusien", "kuudet", "kuusia", "kuude", "kuusi", "kuutta", "kuuteen", "kuusiin"}},
+    {"seitsem\xE4n", {"seitsem\xE4n", "seitsemien", "seitsem\xE4t", "seitsemi\xE4", "seitsem\xE4", "seitsemi",
+                      "seitsem\xE4\xE4", "seitsem\xE4\xE4n", "seitsemiin"}},
+    {"kahdeksan", {"kahdeksan", "kahdeksien", "kahdeksat", "kahdeksia", "kahdeksa", "kahdeksi", "kahdeksaa",
+                   "kahdeksaan", "kahdeksiin"}},
+    {"yhdeks\xE4n", {"yhdeks\xE4n", "yhdeksien", "yhdeks\xE4t", "yhdeksi\xE4", "yhdeks\xE4", "yhdeksi", "yhdeks\xE4\xE4",
+                     "yhdeks\xE4\xE4n", "yhdeksiin"}},
+    {"kymmenen", {"kymmenen", "kymmenien", "kymmenet", "kymmeni\xE4", "kymmene", "kymmeni", "kymment\xE4",
+                  "kymmeneen", "kymmeniin"}},
+    {"sata", {"sadan", "satojen", "sadat", "satoja", "sada", "sadoi", "sataa", "sataan", "satoihin"}},
+    {"tuhat", {"tuhannen", "tuhansien", "tuhannet", "tuhansia", "tuhanne", "tuhansi", "tuhatta", "tuhanteen",
+               "tuhansiin"}},
+};
+
+}  // namespace
+
+bool Cardinal_Word(std::string_view word) {
+    const long blank = InStrRev(word, " ");
+    const Text lw = LCase(blank > 0 ? Mid(Text(word), blank + 1) : Text(word));
+    for (const Cardinal_Rows& c : Cardinals)
+        if (lw == c.word) return true;
+    return false;
+}
+
+namespace {
+
+bool Cardinal_Forms(Engine& E, const Text& whole) {
+    // The last word of a phrase ("kun kaksi"): the rows replace its letters
+    // from the end, as they do for the word alone.
+    const long blank = InStrRev(whole, " ");
+    const Text w = blank > 0 ? Mid(whole, blank + 1) : whole;
+    const Text lw = LCase(w);
+    for (const Cardinal_Rows& c : Cardinals) {
+        if (lw != c.word) continue;
+        for (int r = 0; r < 9; ++r) E.Case_Form_Table[r + 1] = Mid(c.rows[r], 2, Len(c.rows[r]) - 1);
+        E.Case_Form_Cut = Len(w) - 1;
+        return true;
+    }
+    return false;
+}
+
+// The superlatives in -in (t\xE4rkein, uusin, pienin), whose forms are built on
+// -imma-/-impa- (t\xE4rkeimm\xE4n, uusinta), and "paras" (parhaan, parasta);
+// the noun tables read them as nouns in -in (puhelin: puhelimen).
+constexpr std::string_view Superlatives_In =
+    " t\xE4rkein nopein uusin pienin l\xE4hin alin ylin huonoin korkein vanhin pahin pisin lyhin helpoin vaikein "
+    "yleisin kaunein viimeisin ";
+
+bool Superlative_Forms(Engine& E, const Text& whole) {
+    // As for the cardinals, the last word of a phrase ("aika moni").
+    const long blank = InStrRev(whole, " ");
+    const Text lw = LCase(blank > 0 ? Mid(whole, blank + 1) : whole);
+    // "moni" (many) inflects as the nouns in -i with a stem in -e (monen,
+    // monta), not as those with a stem in -i.
+    if (lw == "moni") {
+        const char* rows[9] = {"nen", "nien", "net", "nia", "ne", "ni", "nta", "neen", "niin"};
+        for (int r = 0; r < 9; ++r) E.Case_Form_Table[r + 1] = rows[r];
+        E.Case_Form_Cut = 2;
+        return true;
+    }
+    if (lw == "paras") {
+        const char* rows[9] = {"rhaan", "rhaiden", "rhaat", "rhaita", "rhaa", "rhai", "rasta", "rhaaseen", "rhaisiin"};
+        for (int r = 0; r < 9; ++r) E.Case_Form_Table[r + 1] = rows[r];
+        E.Case_Form_Cut = 3;
+        return true;
+    }
+    if (!in_list(lw, Superlatives_In)) return false;
+    const bool back = lw.find_first_of("aou") != Text::npos;
+    const Text a = back ? "a" : "\xE4";
+    const Text rows[9] = {"imm" + a + "n", "impien", "imm" + a + "t", "impi" + a, "imm" + a,
+                          "immi",          "int" + a, "imp" + a + a + "n", "impiin"};
+    for (int r = 0; r < 9; ++r) E.Case_Form_Table[r + 1] = rows[r];
+    E.Case_Form_Cut = 2;
+    return true;
+}
+
+// Step 7: the special words up to "uma". True when one answered the word.
+bool First_Special_Words(Engine& E, long kind, const Text& w) {
+    const Text lw = LCase(w);
+    if (kind == Nominal_Word && Cardinal_Forms(E, w)) return true;
+    if (kind == Nominal_Word && Superlative_Forms(E, w)) return true;
+    const bool k1 = kind == Nominal_Word;
+    const bool k2 = kind == Verb_Word;
+    if (lw == "min\xE4" || lw == "sin\xE4") {
+        E.Case_Form_Table[1] = "inun";
+        E.Case_Form_Cut = 3;
+    } else if (lw == "me") {
+        E.Case_Form_Table[1] = "meid\xE4n";
+        E.Case_Form_Cut = 2;
+    } else if (lw == "he") {
+        E.Case_Form_Table[1] = "heid\xE4n";
+        E.Case_Form_Cut = 2;
+    } else if (lw == "h\xE4n") {
+        E.Case_Form_Table[1] = "h\xE4nen";
+        E.Case_Form_Cut = 3;
+    } else if (lw == "n\xE4m\xE4") {
+        Set_Rows(E, {"\xE4m\xE4", "\xE4iden", "\xE4m\xE4", "\xE4it\xE4", "\xE4i", "\xE4i", "\xE4m\xE4", "\xE4m\xE4",
+                     "\xE4ihin"});
+        E.Case_Form_Cut = 3;
+    } else if (lw == "vantaa" || ends_with(w, "-vantaa")) {
+        All_Rows(E, "taa");
+        Set_Rows(E, {"taan", "taan"});
+        E.Case_Form_Cut = 3;
+    } else if (w == "beirut") {
+        E.Case_Form_Table[1] = "rutin";
+        E.Case_Form_Table[5] = "ruti";
+        E.Case_Form_Table[6] = "ruti";
+        E.Case_Form_Cut = 3;
+    } else if (lw == "usa") {
+        Colon_Forms(E, w);
+        E.Case_Form_Cut = 3;
+    } else if (Len(w) == 2 && w != "y\xF6" && InStr("aeiou", Right(w, 1)) > 0) {
+        Set_Rows(E, {w + "n", w + "ien", w, w + "oja", w, w, w + "a", w + "een", w + "iin"});
+        E.Case_Form_Cut = 2;
+    } else if (Len(w) == 2 && w != "y\xF6") {
+        Colon_Forms(E, w);
+        E.Case_Form_Cut = 2;
+    } else if (ends_with(w, "vanha")) {
+        Set_Rows(E, {"anhan", "anhojen", "anhat", "anhoja", "anha", "anhoi", "anhaa", "anhaan", "anhoihin"});
+        E.Case_Form_Cut = 4;
+    } else if (lw == "tuo") {
+        Set_Rows(E, {"tuon", "noiden", "tuot", "noita", "tuo", "noi", "tuota", "tuohon", "noihin"});
+        E.Case_Form_Cut = 3;
+    } else if (ends_with(w, " y\xF6") || lw == "y\xF6" || lw == "puoltay\xF6") {
+        Set_Rows(E, {"y\xF6n", "\xF6iden", "y\xF6t", "\xF6it\xE4", "y\xF6", "\xF6i", "y\xF6t\xE4", "y\xF6h\xF6n",
+                     "y\xF6hin"});
+        E.Case_Form_Cut = 2;
+    } else if (lw == "kerta") {
+        Set_Rows(E, {"kerran", "kertojen", "kerta", "kertoja", "kerra", "kertoi", "kertaa", "kertaan", "kertoihin"});
+        E.Case_Form_Cut = 5;
+    } else if (k1 && w == "uusi") {
+        // Row 4 is the partitive plural, row 7 the partitive singular.
+        Set_Rows(E, {"uuden", "uusien", "uudet", "uusia", "uude", "uusi", "uutta", "uuteen", "uusiin"});
+        E.Case_Form_Cut = 4;
+    } else if (k1 && w == "t\xE4m\xE4") {
+        Set_Rows(E, {"t\xE4m\xE4n", "t\xE4m\xE4n", "t\xE4m\xE4", "t\xE4t\xE4", "t\xE4", "t\xE4", "t\xE4t\xE4",
+                     "t\xE4h\xE4n", "t\xE4m\xE4"});
+        E.Case_Form_Cut = 4;
+    } else if (k1 && in_list(Right(w, 5), " vasti v\xE4sti ")) {
+        All_Rows(E, Right(w, 4));
+        E.Case_Form_Cut = 4;
+    } else if (k1 && ends_with(w, "\xE4rke\xE4")) {
+        Set_Rows(E, {"rke\xE4n", "rkeiden", "rke\xE4t", "rkeit\xE4", "rke\xE4", "rke\xE4", "rke\xE4\xE4", "rke\xE4\xE4n",
+                     "rkeihin"});
+        E.Case_Form_Cut = 4;
+    } else if (Has_Digit_At_Both_Ends(w)) {
+        // A number; the empty word counts as one.
+        All_Rows(E, Right(w, 3));
+        E.Case_Form_Cut = Len(Right(w, 3));
+    } else if (k2 && ends_with(w, "oida")) {
+        Set_Rows(E, {"oi", "oi", "oitu", "oinut", "oineet", "oitiin", "oisi"});
+        E.Case_Form_Cut = 4;
+    } else if (k1 && w == "taksi") {
+        Set_Rows(E, {"ksin", "ksien", "ksit", "kseja", "ksi", "ksei", "ksia", "ksiin", "kseihin"});
+        E.Case_Form_Cut = 3;
+    } else if (lw == "it\xE4" || ends_with(w, "-it\xE4")) {
+        Set_Rows(E, {"id\xE4n", "itien", "id\xE4t", "iti\xE4", "id\xE4", "iti", "it\xE4\xE4", "it\xE4\xE4n", "itiin"});
+        E.Case_Form_Cut = 3;
+    } else if (k1 && ends_with(w, "uma")) {
+        Set_Rows(E, {"uman", "umien", "umat", "umia", "uma", "umi", "umaa", "umaan", "umiin"});
+        E.Case_Form_Cut = 3;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// Step 9: the special words after a trailing quote mark was removed. True
+// when one answered the word; "joka" changes the word and goes on.
+bool Last_Special_Words(Engine& E, long kind, Text& w) {
+    const Text lw = LCase(w);
+    if (lw == "kerta") {
+        All_Rows(E, "taa");
+        E.Case_Form_Cut = 2;
+    } else if (lw == "kertaa") {
+        All_Rows(E, "ta");
+        E.Case_Form_Cut = 3;
+    } else if (in_list(lw, " suomen englannin ranskan saksan ruotsin ven\xE4j\xE4n ")) {
+        All_Rows(E, Right(w, 3));
+        E.Case_Form_Cut = 3;
+    } else if (kind == Nominal_Word && ends_with(w, ":")) {
+        w.pop_back();
+        All_Rows(E, Right(w, 3));
+        E.Case_Form_Cut = Len(Right(w, 3));
+    } else if (kind == Verb_Word && Len(w) < 4) {
+        All_Rows(E, Right(w, 3));
+        E.Case_Form_Table[9].clear();
+        // The rows are the whole verb: the cut never exceeds it.
+        E.Case_Form_Cut = Len(w);
+    } else if (lw == "joka") {
+        for (long i = 1; i <= E.Output_Index; ++i)
+            DO(if (E.slot(i) == "joka") E.slot(i) = "jokainen");
+        w = "jokainen";
+        return false;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// Words used in the plural only, by their ending, with the ending of their
+// singular: their forms are the plural forms of the singular ("kasvot":
+// kasvojen, kasvoja, kasvoi-ssa, kasvoihin; "aurinkolasit" as "lasi").
+struct Plural_Only_Word {
+    const char* plural;
+    const char* singular;
+};
+constexpr Plural_Only_Word Plural_Only_Words[] = {
+    {"aivot", "aivo"},     {"kasvot", "kasvo"},     {"farkut", "farkku"},   {"messut", "messu"},
+    {"shortsit", "shortsi"}, {"korut", "koru"},      {"lasit", "lasi"},     
+    {"viikset", "viiksi"}, {"portaat", "porras"},   {"tikkaat", "tikas"},   {"jaiset", "jainen"},
+    {"vaatteet", "vaate"},
+};
+
+// The forms of a word used in the plural only, from the plural forms of its
+// singular; every row replaces the word's last part (after its first blank)
+// whole. False when the word is none of them.
+bool Plural_Only_Forms(Engine& E, const Text& word) {
+    const long blank = InStr(word, " ");
+    const Text last = blank > 0 ? Mid(word, blank + 1) : word;
+    const Text lw = LCase(last);
+    for (const Plural_Only_Word& p : Plural_Only_Words) {
+        const Text plural = p.plural;
+        if (!ends_with(lw, plural)) continue;
+        Text singular = Left(last, Len(last) - Len(plural)) + p.singular;
+        long kind = Nominal_Word;
+        Make_Finnish_Case_Forms(E, kind, singular);
+        const Text stem = Left(singular, Len(singular) - E.Case_Form_Cut);
+        const Text genitive = stem + E.Case_Form_Table[2];
+        const Text partitive = stem + E.Case_Form_Table[4];
+        const Text plural_stem = stem + E.Case_Form_Table[6];
+        const Text illative = stem + E.Case_Form_Table[9];
+        if (E.Case_Form_Table[2].empty() || E.Case_Form_Table[6].empty()) return false;
+        E.Case_Form_Table.Size(10);
+        Set_Rows(E, {genitive, genitive, last, partitive, plural_stem, plural_stem, partitive, illative, illative});
+        E.Case_Form_Cut = Len(last);
+        return true;
+    }
+    return false;
+}
+
+// A word whose vowels are all e and i (sentti, bensiini, liikenne, entinen)
+// takes the front vowels in its endings (senttej\xE4, liikenteit\xE4), as the
+// rows it shares with words of its ending may have the back ones. A word
+// with a, o or u in it keeps its rows: a compound whose last part has only e
+// and i (lautapeli, aviomies) takes the front vowels of that part, a loan
+// word (kaapeli) the back ones, and the letters alone do not tell them apart.
+void Give_Rows_The_Word_Harmony(Engine& E, const Text& word) {
+    const Text lower = LCase(word);
+    const Text last = Mid(lower, InStrRev(Replace(lower, "-", " "), " ") + 1);
+    if (E.Case_Form_Cut >= Len(last)) return;
+    if (last.find_first_of("aou\xE4\xF6y") != Text::npos) return;
+    for (long i = 1; i <= 9; ++i) {
+        for (char& c : E.Case_Form_Table[i]) {
+            if (c == 'a') c = '\xE4';
+            else if (c == 'o') c = '\xF6';
+            else if (c == 'u') c = 'y';
+        }
+    }
+}
+
+}  // namespace
+
+void Make_Finnish_Case_Forms(Engine& E, long word_kind, Text& word) {
+    // 1.
+    E.Yield();
+    // 2. A fresh table; a defined cut, so that nothing of the previous call
+    //    survives (a word that no step gives a cut keeps its whole length).
+    E.Case_Form_Table.Size(10);
+    E.Case_Form_Cut = 0;
+    // 3. The special words.
+    const Text lw = LCase(word);
+    // Special word 1: invariable words whose row 1 gives the word itself.
+    if (lw == "yli") {
+        E.Case_Form_Table[1] = "i";
+        E.Case_Form_Cut = 1;
+        return;
+    }
+    if (lw == "ett\xE4") {
+        E.Case_Form_Table[1] = "\xE4";
+        E.Case_Form_Cut = 1;
+        return;
+    }
+    if (in_list(lw, " yht\xE4\xE4n kovin hyvin noin ")) {
+        E.Case_Form_Table[1] = "n";
+        E.Case_Form_Cut = 1;
+        return;
+    }
+    // Special word 2.
+    if (lw == "suurin") word = "suurempi";
+    // Special word 3: a capitalised name in "ton".
+    if (capitalised(word) && ends_with(word, "ton")) {
+        All_Rows(E, Right(word, 2));
+        E.Case_Form_Table[1] = "onin";
+        E.Case_Form_Table[5] = "oni";
+        E.Case_Form_Table[6] = "oni";
+        E.Case_Form_Cut = 2;
+        return;
+    }
+    // Special word 4: invariable words.
+    if (in_list(word, " kunnon paljon ainoa ja tai eri t\xE4ytyy ") || ends_with(word, " Drive")) {
+        All_Rows(E, Right(word, 2));
+        E.Case_Form_Cut = Len(Right(word, 2));
+        return;
+    }
+    // Special word 5 (the verb path may write these rows again).
+    if (LCase(word) == "t\xE4yty\xE4") {
+        E.Case_Form_Table[1] = "yty";
+        E.Case_Form_Table[2] = "ytyi";
+    }
+    // Special word 6.
+    if (LCase(word) == "joka") word = "jokainen";
+    if (LCase(word) == "vaatteet") word = "vaate";
+    if (ends_with(word, " lis\xE4\xE4")) word.pop_back();
+    // Special word 7.
+    if (First_Special_Words(E, word_kind, word)) return;
+    // Special word 8.
+    if (ends_with(word, "\"")) word.pop_back();
+    // Special word 9.
+    if (Last_Special_Words(E, word_kind, word)) return;
+    // 4.
+    if (word_kind == Nominal_Word) {
+        if (lw != "housut" && Plural_Only_Forms(E, word)) return;
+        Nominal_Call call;
+        Select_And_Fill_Paradigm_Row(E, call, word);
+        Case_Form_Corrections_First_Run(E, call, word);
+        Case_Form_Corrections_Second_Run(E, call, word);
+        if (!Case_Form_Corrections_Third_Run(E, call, word)) Finish_Nominal_Forms(E, call, word);
+        Give_Rows_The_Word_Harmony(E, word);
+    } else if (word_kind == Verb_Word) {
+        Make_Finnish_Verb_Forms(E, word);
+    }
+}
+
+Text Case_Form(const Engine& E, const Text& word, long row) {
+    const Text r = E.Case_Form_Table.Get_Or(row, "");
+    if (E.Case_Form_Cut >= Len(word)) return r;
+    return Left(word, Len(word) - (E.Case_Form_Cut < 0 ? 0 : E.Case_Form_Cut)) + r;
+}
+
+bool Partitive_Plural_Of_I_Word(Engine& E, const Text& word, const Text& headword) {
+    const Text w = LCase(word), h = LCase(headword);
+    if (any(!ends_with(h, "i"), Len(h) < 3, w != h + "a" && w != h + "\xE4")) return false;
+    const Arr<Text> table = E.Case_Form_Table;
+    const long cut = E.Case_Form_Cut;
+    Text base = h;
+    Make_Finnish_Case_Forms(E, Nominal_Word, base);
+    const bool plural = !E.Case_Form_Table.Get_Or(7, "").empty() && !E.Case_Form_Table.Get_Or(4, "").empty() &&
+                        Case_Form(E, base, 7) != w && Case_Form(E, base, 4) == w;
+    E.Case_Form_Table = table;
+    E.Case_Form_Cut = cut;
+    return plural;
+}
+
+}  // namespace kv

@@ -1,0 +1,177 @@
+// The English-to-Finnish per-word rules 43 to 70: names, genitives and
+// fixed words, marks, question auxiliaries, quantities and genitive
+// attributes rebuilt with the case-form builder.
+#include "english_finnish/word_rules/word_rules.h"
+#include "english_finnish/finnish_word_forms.h"
+
+namespace kv::word_rules {
+
+Flow Name_And_Genitive_Rules(Engine& E) {
+    const Text& written = E.Current_Word_As_Written;
+    long O = E.Output_Index;
+    // Rule 43: a name that repeats the word before it drops out. (The word
+    // compared is the current one: the word before always equals its own
+    // headword, and every name after a noun would drop out.)
+    if (all(O > 2, prev_codes(E) == "01", E.Word_Class == 2, gflag(E, O) == 0,
+            LCase(src(E, 0)) == E.Previous_Headword)) {
+        Capitalise_Slot(E);
+        E.Output_Index -= 2;
+        return Flow::Finished;
+    }
+    // Rule 44: a genitive compound.
+    if (all(O > 2, prev_codes(E) == "01", E.Word_Class < 3, gflag(E, O) > 0, mark(E, O - 2) == "  ")) {
+        DO(E.flag(O - 2) = E.flag(O));
+        if (capitalised(written)) Capitalise_Slot(E);
+        Join_Previous_Slot(E, "");
+    }
+    O = E.Output_Index;
+    // Rules 45 to 47.
+    if (all(cur(E) == "\xE4\xE4ress\xE4", src(E, 0) == "at")) {
+        DO(E.slot(O) = "at");
+        E.Word_Class = 90;
+    }
+    if (cur(E) == "ovat") E.Word_Class = 95;
+    if (cur(E) == "kaikki") E.Word_Class = 5;
+    // Rule 48.
+    if (all(ends_with(cur(E), "'s"), Val(cur(E)) > 0)) {
+        DO(E.slot(O) = Replace(E.slot(O), "'s", ""));
+        DO(E.flag(O) = 0);
+    }
+    // Rule 49.
+    if (!cur(E).empty() && in_list(LCase(cur(E)), E.Finnish_Postpositions)) {
+        E.Word_Class = 61;
+        if (src(E, 1) == " ") return Finish_With_Code(E, "61");
+    }
+    // Rule 50.
+    if (ends_in_digit(cur(E))) {
+        E.Word_Class = 5;
+        Set_Mark(E, O, "Nu");
+    }
+    // Rule 51.
+    if (all(prev_codes(E) == "05", in_list(written, E.Number_Words), mark(E, O - 2) == "Nu"))
+        Join_Previous_Slot(E, " ");
+    O = E.Output_Index;
+    // Rule 52.
+    if (all(O > 2, prev_codes(E) == "01", E.Word_Class < 3, gflag(E, O) > 0, mark(E, O - 2) == "  "))
+        Set_Code(E, O - 2, "88");
+    // Rule 53.
+    if (all(O > 2, prev_codes(E) == "91", cur(E) != "ihminen", ends_with(cur(E), "minen"), ends_with(written, "ing"))) {
+        const Text s = cur(E);
+        const bool back = WHEN(Mid(s, Len(s) - 5, 1) == "a");
+        DO(E.slot(O) = Replace(s, "minen", back ? "misesta" : "misest\xE4"));
+        DO(E.slot(O - 2).clear());
+        Set_Code(E, O - 2, "88");
+        E.Word_Class = 61;
+    }
+    // Rule 54.
+    if (in_list(prev_codes(E), " 01 29 ")) {
+        if (all(cur(E) == "is", written == "have")) DO(E.slot(O) = "have");
+        if (all(cur(E) == "is", written == "had")) DO(E.slot(O) = "had");
+    }
+    // Rule 55.
+    if (all(O > 4, cur(E) == "kuin", written == "like", sl(E, O - 4) == "olisi")) {
+        DO(E.slot(O - 4).clear());
+        DO(E.slot(O) = "haluaisi");
+    }
+    return Flow::Go_On;
+}
+
+Flow Mark_And_Quantity_Rules(Engine& E) {
+    const Text& written = E.Current_Word_As_Written;
+    long O = E.Output_Index;
+    // Rule 56.
+    for (bool when_word : {in_list(E.Headword, " when while as "), begins_with(E.Headword, "when "),
+                           begins_with(E.Headword, "while "), begins_with(E.Headword, "as ")})
+        if (when_word) Set_Mark(E, O, "ww");
+    // Rule 57.
+    if (all(O > 2, sl(E, O - 1) == cur(E))) DO(E.slot(O - 1) = " ");
+    // Rules 58 and 59.
+    if (Val(cur(E)) > 0) E.Word_Class = 5;
+    // A language or a nationality takes no capital in Finnish ("suomea").
+    if (all(E.Word_Class < 3, capital_letter(written), !in_list(LCase(written), Language_Words))) Capitalise_Slot(E);
+    // Rule 60: an untranslated auxiliary that opens a question.
+    if (all(O == 1, in_list(cur(E), " Do Does Did Will "))) {
+        Set_Mark(E, 1, "??");
+        E.Class_Codes = "88";
+        E.Word_Class = 8;
+        return Flow::Finished;
+    }
+    // Rule 61.
+    if (in_list(cur(E), " has have had ")) E.Word_Class = 95;
+    // Rule 62.
+    if (all(O > 2, prev_codes(E) == "05", cur(E) == "kilogramma", mark(E, O - 2) == "Nu")) {
+        DO(E.slot(O - 2) += " kilogrammaa");
+        E.Output_Index -= 2;
+        Set_Code(E, E.Output_Index, "88");
+        Set_Mark(E, E.Output_Index, "  ");
+        return Flow::Finished;
+    }
+    // Rule 63. (Not after an adverb of the verb that follows its subject,
+    // "We also built", "She suddenly closed": that past is finite.)
+    const bool adverb_after_subject = all(in_list(LCase(src(E, -2)), " also just already always often finally then suddenly "),
+                                          in_list(Left(prev_codes(E, 2), 2), " 01 02 29 "));
+    if (all(prev_codes(E) == "05", E.Word_Class == 3, E.Verb_Form_Code == 1, !adverb_after_subject)) E.Verb_Form_Code = 2;
+    // Rule 64.
+    if (all(in_list(cur(E), " yli ala melkein l\xE4hes "), ends_in_digit(src(E, 2)))) {
+        DO(E.slot(O) += " " + src(E, 2));
+        E.Source_Index += 2;
+        Set_Mark(E, O, "Nu");
+    }
+    // Rule 65.
+    if (cur(E) == "sille" && E.Output_Slots.Has(O + 2)) {
+        E.Class_Codes += "90";
+        E.slot(O) = "to";
+        E.Output_Index += 1;
+        E.slot(E.Output_Index) = " ";
+        E.Output_Index += 1;
+        E.slot(E.Output_Index) = "its";
+        E.Word_Class = 98;
+    }
+    O = E.Output_Index;
+    // Rule 66.
+    if (all(O > 2, prev_codes(E) == "01", E.Word_Class < 3, ends_with(sl(E, O - 2), "minen"))) {
+        DO(E.slot(O - 2) = Replace(E.slot(O - 2), "minen", "misen"));
+        Set_Code(E, O - 2, "61");
+    }
+    // Rule 67: obligation.
+    if (all(O > 2, E.Word_Class == 3, E.Verb_Form_Code == 0, E.Plural_Flag == 0,
+            in_star_list(sl(E, O - 2), "*t\xE4yty\xE4*on pakko*oli pakko*"))) {
+        Make_Forms(E, Verb_Word, O);
+        const Harmony h{"ava", "\xE4v\xE4", 3, 'u'};
+        const Text suffix = Harmony_Suffix(E, h);
+        DO(E.Case_Form_Table[3] = Left(E.Case_Form_Table[3], Len(E.Case_Form_Table[3]) - 1));
+        DO(E.slot(O) = Stem(E, O) + Row(E, 3) + suffix);
+        DO(E.slot(O - 2) = begins_with(E.slot(O - 2), "oli ") ? "oli" : "on");
+        E.Word_Class = 8;
+    }
+    // Rule 68: a genitive attribute.
+    if (all(O > 2, prev_codes(E) == "01", E.Word_Class < 3, gflag(E, O) == 0,
+            in_list(mark(E, O - 2), " g1 g2 "))) {
+        Make_Forms(E, Nominal_Word, O - 2);
+        const long r = ends_with(sl(E, O - 2), "s'") ? 2 : 1;
+        if (all(r == 2, Row(E, 1) == Row(E, 2), in_list(Row(E, 2), " aan \xE4\xE4n ")))
+            DO(Mid_Set(E.Case_Form_Table[2], 2, 1, "i"));
+        DO(E.slot(O - 2) = Stem(E, O - 2) + Row(E, r) + " " + E.slot(O));
+        E.Output_Index -= 2;
+        DO(E.flag(E.Output_Index) = 0);
+        Set_Mark(E, E.Output_Index, "  ");
+        Cut_Last_Code(E);
+    }
+    O = E.Output_Index;
+    // Rule 69: a genitive after a preposition.
+    if (all(O > 2, prev_codes(E, 2) == "9001", in_list(mark(E, O - 2), " g1 g2 "))) {
+        Make_Forms(E, Nominal_Word, O - 2);
+        const long r = mark(E, O - 2) == "g1" ? 1 : 2;
+        if (!ends_with(sl(E, O - 2), "n")) DO(E.slot(O - 2) = Stem(E, O - 2) + Row(E, r));
+        DO(E.slot(O - 2) += " " + E.slot(O));
+        E.Output_Index -= 2;
+        Set_Mark(E, E.Output_Index, "  ");
+        Cut_Last_Code(E);
+        DO(E.flag(E.Output_Index) = 0);
+    }
+    // Rule 70.
+    if (in_list(cur(E), " ovat oli olivat ")) E.Word_Class = 95;
+    return Flow::Go_On;
+}
+
+}  // namespace kv::word_rules

@@ -1,0 +1,249 @@
+// The English-to-Finnish per-word rules B52 to B80: the agent "by" after a
+// passive verb, joins of numerals, titles and coordinated words, the
+// intention with "menossa" and "to", progressive forms after a form of
+// "olla", the realignment with the code string, and the prepositions "to"
+// and "from" put in as words of their own.
+#include "english_finnish/word_rules/word_rules.h"
+#include "english_finnish/source_analysis/rules.h"
+#include "english_finnish/finnish_word_forms.h"
+
+namespace kv::word_rules {
+
+namespace {
+
+// Rule B70: a subject-and-auxiliary slot, its subject and the person ending
+// of the verb; past rows make the verb past.
+struct Progressive_Subject {
+    const char* slot;
+    const char* subject;
+    const char* ending;
+    bool past;
+};
+constexpr Progressive_Subject Progressive_Subjects[] = {
+    {"olen", "min\xE4", "n", false},      {"olet", "sin\xE4", "t", false},     {"olemme", "me", "mme", false},
+    {"he ovat", "they", "vat", false},    {"h\xE4n on", "h\xE4n", "", false},  {"se on", "se", "", false},
+    {"olin", "min\xE4", "n", true},       {"olit", "sin\xE4", "t", true},      {"olimme", "me", "mme", true},
+    {"he olivat", "they", "vat", true},   {"h\xE4n oli", "h\xE4n", "", true},  {"se oli", "se", "", true},
+};
+
+// Rule B70: the slots of a subject and its auxiliary.
+constexpr const char* Subject_Auxiliaries =
+    "*olen*olet*olemme*he ovat*h\xE4n on*se on*olin*olit*olimme*he olivat*h\xE4n oli*se oli*";
+
+// The English pronouns of a subject of rule B70.
+const char* Subject_Pronouns(const Text& subject) {
+    if (subject == "min\xE4") return " i ";
+    if (subject == "sin\xE4") return " you ";
+    if (subject == "me") return " we ";
+    if (subject == "they") return " they ";
+    if (subject == "h\xE4n") return " he she ";
+    if (subject == "se") return " it ";
+    return " ";
+}
+
+// Rules B70 and B71, steps 1 and 2: the verb under the -ing word after the
+// current one, in a slot after the current word's; true on a hit.
+bool Find_Ing_Verb(Engine& E) {
+    E.Noun_Sense_Request = 0;
+    E.Verb_Sense_Request = 1;
+    E.Current_Word = LCase(src(E, 2));
+    return english_analysis::Ing_Verb_Probe(E);
+}
+
+}  // namespace
+
+constexpr std::string_view Forms_Of_Be = " is are am was were be been being ";
+
+Flow Agent_And_Join_Rules(Engine& E) {
+    long O = E.Output_Index;
+    // Rule B52: the agent "by" after a passive verb, a participle after a
+    // form of "be" ("was sent by"); after a simple past "by" is the
+    // preposition ("went by car", autolla).
+    if (all(E.Word_Class == 3, E.Verb_Form_Code > 0, src(E, 2) == "by",
+            any(in_list(LCase(src(E, -2)), Forms_Of_Be), in_list(LCase(src(E, -4)), Forms_Of_Be)))) {
+        const Text tail = Split_Off_Tail(E, O);
+        Make_Forms(E, Verb_Word, O);
+        const Text suffix = Right(Row(E, 4), 3) == "nut" ? "malla" : "m\xE4ll\xE4";
+        DO(E.slot(O) = Stem(E, O) + Row(E, 1) + suffix + tail);
+        E.Source_Index += 2;
+        E.Word_Class = 61;
+    }
+    // Rule B53.
+    if (all(O > 2, prev_codes(E, 2) == "0188", E.Word_Class < 3) && in_list(sl(E, O - 2), " ja tai ")) {
+        Join_Previous_Slot(E, " ");
+        E.Word_Class = 1;
+    }
+    O = E.Output_Index;
+    // Rule B54.
+    if (all(E.Word_Class < 3, E.Plural_Flag > 0)) Set_Mark(E, O, "pl");
+    // Rule B55.
+    if (O > 2 && prev_codes(E) == "02" && mark(E, O - 2) == "Nu") Set_Code(E, O - 2, "05");
+    // Rule B56.
+    if (all(O > 2, E.Word_Class == 5, in_list(Right(cur(E), 2), " va v\xE4 ")) && sl(E, O - 2) == "olevan")
+        DO(E.slot(O - 2).clear());
+    // Rule B57: a number joins its noun.
+    if (all(O > 2, in_list(prev_codes(E, 2), " 0302 0301 "), E.Word_Class < 3) && Val(sl(E, O - 2)) > 0) {
+        Join_Previous_Slot(E, " ");
+        const long J = E.Output_Index;
+        if (mark(E, J) == "Nu") Set_Mark(E, J, "  ");
+        if (gflag(E, J + 2) > 0) {
+            Set_Mark(E, J, "g1");
+            DO(E.flag(J + 2) = 0);
+        }
+        E.Word_Class = 1;
+    }
+    O = E.Output_Index;
+    // Rule B58.
+    if (all(O > 2, prev_codes(E, 2) == "0188", E.Word_Class < 3) && in_list(sl(E, O - 2), " ja tai "))
+        Join_Previous_Slot(E, " ");
+    O = E.Output_Index;
+    // Rule B59.
+    if (all(O > 2, E.Word_Class == 3) && sl(E, O - 2) == "ett\xE4") DO(E.slot(O - 2) = "joka");
+    // Rules B60 to B64.
+    if (all(E.Word_Class == 3, E.Plural_Flag == 1)) Set_Mark(E, O, "pl");
+    if (all(prev_codes(E) == "03", E.Word_Class == 3, E.Verb_Form_Code == 1)) E.Verb_Form_Code = 2;
+    if (all(cur(E) == "is", src(E, 0) == "on")) {
+        DO(E.slot(O) = "on");
+        E.Word_Class = 95;
+    }
+    // The forms of the negation verb with a person of their own ("en", "et",
+    // "emme", "ette", from "I do not" and the like) are negation verbs too, and
+    // so is one that opens the sentence with a capital.
+    if (in_list(LCase(cur(E)), " ei eiv\xE4t en et emme ette ")) E.Word_Class = 78;
+    if (all(E.Word_Class < 3, in_list(E.Current_Source_Token, E.Number_Words))) E.Word_Class = 5;
+    return Flow::Go_On;
+}
+
+Flow Progressive_Rules(Engine& E) {
+    using english_analysis::Look;
+    using english_analysis::Undo;
+    long O = E.Output_Index;
+    // "going" and "to" after a form of "olla" are the intention, not a
+    // progressive "go": the form takes "menossa" and the source stands on
+    // "going", as rule B65 reads them.
+    if (all(src(E, 2) == "going", src(E, 4) == "to",
+            any(in_star_list(LCase(cur(E)), Subject_Auxiliaries),
+                in_list(LCase(cur(E)), " on ovat oli olivat is am are was were ")))) {
+        DO(E.slot(O) += " menossa");
+        E.Source_Index += 2;
+    }
+    // Rule B65: the intention with "menossa" and "to".
+    if (all(ends_with(cur(E), " menossa"), src(E, 2) == "to")) {
+        E.Current_Word = src(E, 4);
+        E.Noun_Sense_Request = 0;
+        E.Verb_Sense_Request = 1;
+        Look(E, 0);
+        if (all(E.Found_Flag > 0, E.Word_Class != 3)) Undo(E);
+        if (all(E.Found_Flag > 0, E.Word_Class == 3)) {
+            E.Output_Index -= 1;
+            Translate_Going_To(E);
+        }
+    }
+    O = E.Output_Index;
+    // Rule B66: a title before a name.
+    if (all(O > 2, E.Word_Class < 3, E.Capitalised_Mid_Sentence > 0) && in_list(sl(E, O - 2), " rouva herra ")) {
+        Capitalise_Slot(E);
+        Capitalise_Slot(E, O - 2);
+        Join_Previous_Slot(E, " ");
+        E.Word_Class = 1;
+    }
+    O = E.Output_Index;
+    // Rules B67 to B69.
+    if (all(prev_codes(E) == "01", E.Word_Class < 3, gflag(E, O) == 0, E.Plural_Flag > 0)) {
+        Set_Mark(E, O, "pl");
+        E.Word_Class = 1;
+    }
+    if (all(prev_codes(E, 2) == "9001", E.Word_Class == 3, E.Verb_Form_Code == 1)) {
+        E.Verb_Form_Code = 3;
+        Set_Mark(E, O, "p3");
+        E.Word_Class = 3;
+    }
+    if (all(prev_codes(E, 3) == "900505", E.Word_Class < 3)) DO(Mid_Set(E.Class_Codes, Len(E.Class_Codes), 1, "1"));
+    // Rule B70: a progressive after a subject-and-auxiliary slot.
+    if (all(in_star_list(LCase(cur(E)), Subject_Auxiliaries), ends_with(src(E, 2), "ing")) &&
+        Find_Ing_Verb(E)) {
+        const long V = E.Output_Index;
+        const Text word_before = LCase(src(E, -2));
+        E.Source_Index += 2;
+        Make_Forms(E, Verb_Word, V);
+        Text subject;
+        Text ending;
+        const Text auxiliary = LCase(sl(E, V - 1));
+        for (const Progressive_Subject& p : Progressive_Subjects)
+            if (auxiliary == p.slot) {
+                DO(E.slot(V - 1) = p.subject);
+                subject = p.subject;
+                ending = p.ending;
+                if (p.past) E.Verb_Form_Code = 1;
+            }
+        // A subject that the word before already gives, in Finnish or as the
+        // English pronoun, is not written twice.
+        const Text before = LCase(sl(E, V - 3));
+        const bool said = V > 3 && (before == subject || (subject == "they" && before == "he") ||
+                                    in_list(word_before, Subject_Pronouns(subject)));
+        // After the subject the verb stands in its dictionary form, and the
+        // sentence pass gives it the subject's person as to a simple verb
+        // ("min\xE4 luen").
+        if (said) {
+            DO(E.slot(V - 1) = E.slot(V));
+        } else {
+            DO(E.slot(V - 1) = subject + " " + Stem(E, V) + Row(E, E.Verb_Form_Code + 1) + ending);
+        }
+        E.Output_Index -= 1;
+        E.Word_Class = 3;
+    }
+    // Rule B71: a progressive after a bare auxiliary. The auxiliary gives
+    // way to the verb in its dictionary form, whose person and tense the
+    // sentence pass makes as for a simple verb: "on" the third person
+    // singular, "ovat" the plural of its subject ("naiset puhuvat"), "oli"
+    // and "olivat" the past.
+    if (all(in_list(LCase(cur(E)), " on ovat oli olivat "), ends_with(src(E, 2), "ing")) && Find_Ing_Verb(E)) {
+        const long V = E.Output_Index;
+        E.Source_Index += 2;
+        const Text auxiliary = LCase(sl(E, V - 1));
+        if (auxiliary == "on") E.Plural_Flag = 1;
+        if (in_list(auxiliary, " oli olivat ")) E.Verb_Form_Code = 1;
+        DO(E.slot(V - 1) = E.slot(V));
+        E.Output_Index -= 1;
+        E.Word_Class = 3;
+    }
+    // Rule B72: realignment with the code string.
+    if (E.Output_Index > Len(E.Class_Codes) + 1) {
+        const long p = Len(E.Class_Codes) + 1;
+        DO(E.slot(p) = E.slot(E.Output_Index));
+        E.Output_Index = p;
+    }
+    return Flow::Go_On;
+}
+
+Flow Late_Mark_Rules(Engine& E) {
+    long O = E.Output_Index;
+    // Rule B73.
+    if (O > 4) {
+        const bool of_phrase = all(Mid(E.Class_Codes, O - 4, 4) == "0190", sl(E, O - 2) == "of");
+        if (all(of_phrase, E.Word_Class < 3)) Set_Code(E, O - 2, "91");
+        if (all(of_phrase, E.Word_Class == 5)) Set_Code(E, O - 2, "91");
+    }
+    // Rules B74 to B78.
+    if (all(O > 2, prev_codes(E) == "01", E.Word_Class < 3, E.Plural_Flag > 0)) Set_Mark(E, O - 2, "pl");
+    // A numeral keeps its mark "Nu": the sentence pass builds its noun from it.
+    if (all(O > 2, prev_codes(E) == "05", E.Word_Class < 3, E.Plural_Flag > 0, mark(E, O - 2) != "Nu"))
+        Set_Mark(E, O - 2, "pl");
+    if (in_list(cur(E), " minun sinun meid\xE4n heid\xE4n h\xE4nen sen ")) E.Word_Class = 98;
+    if (in_list(cur(E), " min\xE4 sin\xE4 me he h\xE4n se ")) E.Word_Class = 29;
+    if (cur(E) == "on") E.Word_Class = 90;
+    // Rule B79: "to" after "menossa", "from" after a form of "leave".
+    if (all(E.Source_Index > 2, O > 2, E.Word_Class < 3)) {
+        if (LCase(sl(E, O - 2)) == "menossa") Open_Following_Slot(E, "88", "to", 90);
+        if (in_list(src(E, -2), " leave leaves leaving left ")) Put_Preposition_Before(E, "from");
+    }
+    O = E.Output_Index;
+    // Rule B80: "to" after "puhua" and "kertoa"; not before a language,
+    // which is what is spoken ("speak Finnish" puhua suomea).
+    if (all(O > 2, prev_codes(E) == "03", E.Word_Class < 3, !in_list(LCase(E.Current_Word_As_Written), Language_Words)) &&
+        in_list(sl(E, O - 2), " puhua kertoa "))
+        Put_Preposition_Before(E, "to");
+    return Flow::Go_On;
+}
+
+}  // namespace kv::word_rules

@@ -1,0 +1,118 @@
+// The English-to-Finnish per-word rules: one ordered list of rules, run for
+// every word, that reworks the word's slot and its neighbours towards Finnish
+// forms and word order. A rule that finishes the word itself ends the stage;
+// a word that reaches the end of the list gets its code and mark there, and
+// the last word of the sentence hands the sentence to the sentence-level
+// pass.
+#include "english_finnish/english_finnish.h"
+#include "english_finnish/word_rules/word_rules.h"
+#include "english_finnish/finnish_word_forms.h"
+
+namespace kv {
+
+using namespace word_rules;
+
+namespace {
+
+bool Is_Vowel(char c) { return Text("aeiouy\xE4\xF6").find(c) != Text::npos; }
+
+// The comparative of a Finnish adjective: its genitive stem and "mpi"; a
+// two-syllable stem in a or \xE4 after a consonant turns the vowel into e
+// ("vanhempi", "kylmempi"; "nopeampi", "isompi", "pienempi", "kauniimpi").
+// A word of several words, an adverb, or a word whose genitive the tables
+// do not give stays as it is.
+void Make_Comparative(Engine& E, Text& adjective) {
+    if (adjective == "hyv\xE4" || adjective == "pitk\xE4") {
+        adjective = adjective == "hyv\xE4" ? "parempi" : "pidempi";
+        return;
+    }
+    if (adjective.empty() || InStr(adjective, " ") > 0) return;
+    // Adverbs ("pian" soon, "hitaasti") have no such forms.
+    if (any(ends_with(adjective, "an"), ends_with(adjective, "\xE4n"), ends_with(adjective, "sti"))) return;
+    Text word = adjective;
+    Make_Finnish_Case_Forms(E, Nominal_Word, word);
+    if (E.Case_Form_Table[1].empty() || E.Case_Form_Cut > Len(word)) return;
+    Text stem = Left(word, Len(word) - E.Case_Form_Cut) + E.Case_Form_Table[1];
+    if (!ends_with(stem, "n")) return;
+    stem = Left(stem, Len(stem) - 1);
+    const long n = Len(stem);
+    long syllables = 0;
+    for (long i = 0; i < n; ++i) {
+        if (Is_Vowel(stem[static_cast<size_t>(i)]) && (i == 0 || !Is_Vowel(stem[static_cast<size_t>(i - 1)]))) ++syllables;
+    }
+    const char last = stem[static_cast<size_t>(n - 1)];
+    if (n >= 3 && (last == 'a' || last == '\xE4') && !Is_Vowel(stem[static_cast<size_t>(n - 2)]) && syllables == 2)
+        stem[static_cast<size_t>(n - 1)] = 'e';
+    adjective = stem + "mpi";
+}
+
+}  // namespace
+
+void English_Finnish_Word_Rules(Engine& E) {
+    // An adjective found from an English comparative takes the Finnish one.
+    if (E.Comparative_Flag > 0) {
+        if (E.Word_Class == 5) DO(Make_Comparative(E, E.slot(E.Output_Index)));
+        E.Comparative_Flag = 0;
+    }
+    if (Word_Rule_List(E) == Flow::Finished) return;
+    // The hand-over.
+    if (Last_Word_Of_Sentence(E)) English_Finnish_Sentence_Rules(E);
+}
+
+namespace word_rules {
+
+Flow Word_Rule_List(Engine& E) {
+    // Rules 1 to 70.
+    if (Entry_Rules(E) == Flow::Finished) return Flow::Finished;
+    if (Phrase_And_Verb_Form_Rules(E) == Flow::Finished) return Flow::Finished;
+    if (Nominal_Form_Rules(E) == Flow::Finished) return Flow::Finished;
+    if (Name_And_Genitive_Rules(E) == Flow::Finished) return Flow::Finished;
+    if (Mark_And_Quantity_Rules(E) == Flow::Finished) return Flow::Finished;
+    // Rules B1 to B80.
+    if (Word_Fix_Rules(E) == Flow::Finished) return Flow::Finished;
+    if (Verb_Context_Rules(E) == Flow::Finished) return Flow::Finished;
+    if (Agent_And_Join_Rules(E) == Flow::Finished) return Flow::Finished;
+    if (Progressive_Rules(E) == Flow::Finished) return Flow::Finished;
+    if (Late_Mark_Rules(E) == Flow::Finished) return Flow::Finished;
+    Finish_Word(E);
+    return Flow::Go_On;
+}
+
+void Finish_Word(Engine& E) {
+    const long O = E.Output_Index;
+    // The code stands at the slot's position: codes that an earlier step left
+    // beyond the slot give way to it.
+    if (O >= 1 && Len(E.Class_Codes) > O - 1) E.Class_Codes.resize(static_cast<size_t>(O - 1));
+    // The code.
+    E.Class_Codes += two_digit(E.Word_Class);
+    // The mark: each test that holds overwrites the one before.
+    const Text slot = cur(E);
+    const bool plural = E.Plural_Flag > 0;
+    const bool genitive = gflag(E, O) > 0;
+    if (plural) Set_Mark(E, O, "pl");
+    if (E.Verb_Form_Code == 1) Set_Mark(E, O, "pt");
+    if (E.Verb_Form_Code == 2) Set_Mark(E, O, "pp");
+    if (E.Verb_Form_Code == 3) Set_Mark(E, O, "pp");
+    if (E.Ing_Form_Flag > 0) Set_Mark(E, O, "ct");
+    if (plural) Set_Mark(E, O, "pl");
+    if (genitive) Set_Mark(E, O, "g1");
+    if (genitive && plural) Set_Mark(E, O, "g2");
+    if (Val(slot) > 0) Set_Mark(E, O, "Nu");
+    // A numeral that opens the sentence ("Three") is one too.
+    if (E.Word_Class == 5 && in_list(LCase(E.Current_Word_As_Written), E.Number_Words)) Set_Mark(E, O, "Nu");
+}
+
+bool Last_Word_Of_Sentence(const Engine& E) {
+    if (E.Source_Index + 1 >= E.Source_Count) return true;
+    // The tokens after this word that the driver passes through without the
+    // rule stage (blank words) leave this word the last one that reaches it.
+    for (long i = E.Source_Index + 2; i <= E.Source_Count; i += 2) {
+        const Text t = E.Source_Tokens.Get_Or(i, Text());
+        if (!is_blank(t) && InStr(t, "\\") == 0) return false;
+    }
+    return true;
+}
+
+}  // namespace word_rules
+
+}  // namespace kv

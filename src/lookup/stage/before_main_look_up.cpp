@@ -1,0 +1,451 @@
+// The rules before the main look-up: roman numerals, token repairs, a few
+// names and fixed forms, "on" before a participle, -va/-vä participles,
+// numbers with punctuation after them, articles and "US".
+#include "english_finnish/intransitive_verbs.h"
+#include "english_finnish/source_analysis/source_analysis.h"
+#include "english_forms/english_forms.h"
+#include "lookup/lookup_rules.h"
+#include "lookup/token_handlers.h"
+
+namespace kv::lookup {
+
+namespace {
+
+// Rules 5 and 6: a place with the inessive after a colon.
+constexpr Fixed_Word Colon_Inessives[] = {
+    {.key = "x:ss\xE4", .slot = "X", .word_class = 2, .pending = "in"},
+    {.key = "eu:ssa", .slot = "EU", .word_class = 2, .pending = "in"},
+};
+
+// Rules 19 to 21, tested on the word as written.
+constexpr Fixed_Word Written_Words[] = {
+    {"koske", "touch", 3},
+    {"IT", "IT", 2},
+    {"\xF6iden", "nights", 4},
+};
+
+// Rule 7: a female name that is also a Finnish word. Rule 8: a female name
+// in its Finnish form and its English form.
+constexpr const char* Female_Name = "Satu";
+constexpr const char* Female_Name_Finnish = "Elisabet";
+constexpr const char* Female_Name_English = "Elizabeth";
+
+// Words that follow an opening imperative: articles, determiners and object
+// pronouns.
+constexpr const char* Imperative_Objects =
+    " the a an this these those my your his her our their me him us them it ";
+
+// Words that begin the object of a simple past: the articles,
+// determiners, possessives and object pronouns; and a few adverbs of time
+// and place that may follow it instead.
+constexpr const char* Object_Openers =
+    " a an the this that these those my your his her its our their some any all every no me him us them it you "
+    " nothing nobody something somebody someone anything everything everybody everyone ";
+constexpr const char* Past_Adverbs = " yesterday today again home here there early late ";
+
+// Adverbs that may stand between a subject and its verb.
+constexpr const char* Verb_Adverbs = " also just already never always often finally then suddenly ";
+
+// Codes of the words that may stand in the clause before the past form: the
+// subject's noun group (nouns, names, modifiers, possessives) and the
+// pronoun. A verb or an auxiliary before it makes the form something else
+// ("Keep the door closed", "I have washed").
+constexpr const char* Subject_Codes = " 01 02 05 29 98 ";
+
+// The clause before the word, from the last comma on, is a subject of
+// its own, whose last word is a noun or a subject pronoun.
+bool After_Subject(Engine& E) {
+    long end = Len(E.Class_Codes);
+    // An adverb may stand between the subject and its verb ("We also
+    // built").
+    Text previous;
+    DO(previous = LCase(tok(E, -2)));
+    if (in_list(previous, Verb_Adverbs)) end -= 2;
+    if (end < 2 || !in_list(E.code_at(end - 1), " 01 02 29 ")) return false;
+    for (long q = end - 1; q >= 1; q -= 2) {
+        if (!in_list(E.code_at(q), Subject_Codes)) return false;
+        Text separator;
+        DO(separator = E.slot(q - 1));
+        if (q > 1 && InStr(separator, ",") > 0) break;
+    }
+    return true;
+}
+
+// What follows the word: 1 an object, 2 the end of its clause or an
+// adverb, 0 anything else.
+long Past_Follower(Engine& E) {
+    if (!has_word(E)) return 2;
+    Text separator;
+    Text next;
+    DO(separator = tok(E, 1));
+    if (separator != " ") return 2;
+    DO(next = LCase(tok(E, 2)));
+    if (in_list(next, Object_Openers)) return 1;
+    return (in_list(next, Past_Adverbs) || (Len(next) > 4 && ends_with(next, "ly"))) ? 2 : 0;
+}
+
+// The irregular-verb table's reading of the current word: its base form and
+// the form's code (1 the simple past, 2 a participle alone), `irregular` 0
+// when the table has no row of it. The word and its code stay as they were.
+struct Irregular_Reading {
+    long irregular = 0;
+    Text base;
+    long code = 0;
+};
+
+Irregular_Reading Read_Irregular(Engine& E) {
+    const Text word = E.Current_Word;
+    const long code_before = E.Verb_Form_Code;
+    Irregular_Reading r;
+    Find_Irregular_Verb(E, r.irregular);
+    r.base = E.Current_Word;
+    r.code = E.Verb_Form_Code;
+    E.Current_Word = word;
+    E.Verb_Form_Code = code_before;
+    return r;
+}
+
+Next Past_After_Subject(Engine& E, Stage& S) {
+    const Text word = E.Current_Word;
+    const Irregular_Reading reading = Read_Irregular(E);
+    const long irregular = reading.irregular;
+    const Text& base = reading.base;
+    const long code = reading.code;
+    if (irregular == 0 && !(Len(word) > 3 && ends_with(word, "ed"))) return Next::Go_On;
+    const long follower = Past_Follower(E);
+    if (!all(E.Output_Index > 1, follower > 0)) return Next::Go_On;
+    // After "have" (the look-up's possessive clause, "minulla on", "meill\xE4
+    // oli") the form is the participle of the perfect ("I have washed the
+    // car").
+    Text clause;
+    if (E.code_tail("95")) DO(clause = LCase(out_before(E)));
+    const long blank = InStr(clause, " ");
+    const bool perfect = blank > 0 && in_list(Mid(clause, blank + 1), " on oli ") &&
+                         in_list(Mid(clause, blank - 3, 3), " lla ll\xE4 ");
+    // A past that is also the base form ("put", "read", "cut") may be the
+    // present; a participle alone ("seen", "gone") is no past.
+    if (!perfect && (irregular > 0 && any(code != 1, base == word))) return Next::Go_On;
+    if (!perfect && !After_Subject(E)) return Next::Go_On;
+    // The verb under the form: the irregular verb's base form, or the
+    // regular past less "d" (closed), "ed" (washed), "ied" with "y"
+    // (studied) or "ed" and a doubled consonant (stopped).
+    static constexpr Cut Regular_Past[] = {{1, ""}, {2, ""}, {3, ""}};
+    static constexpr Cut Past_In_Ied[] = {{3, "y"}};
+    Verb_Request(E);
+    bool found = false;
+    if (irregular > 0) {
+        E.Current_Word = base;
+        found = Look_Only(E, 3, 0);
+    } else {
+        found = (ends_with(word, "ied") && First_Of_Class(E, 3, Past_In_Ied)) || First_Of_Class(E, 3, Regular_Past);
+    }
+    if (found) {
+        E.Verb_Form_Code = perfect ? 2 : 1;
+        if (all(follower == 2, in_list(E.code_at(Len(E.Class_Codes) - 1), " 01 "))) {
+            for (const Intransitive_Pair& pair : Intransitive_Verb_Pairs) {
+                if (any(LCase(out_before(E, 0)) != pair.transitive, !Intransitive_Pair_For(pair, word))) continue;
+                DO(out_before(E, 0) = pair.intransitive);
+                break;
+            }
+        }
+        return Next::Found_Tail;
+    }
+    E.Verb_Sense_Request = 0;
+    Re_Read(E, S);
+    return Next::Go_On;
+}
+
+// A word in its base form after a plural subject that opens the sentence,
+// last in its clause or before a preposition, an adverb or an object, is
+// the verb of that subject ("The dogs bark.", "Birds sing in the trees"),
+// before the dictionary's noun of the same spelling can take it ("bark"
+// kuori, "run" juoksu).
+Next Present_After_Plural_Subject(Engine& E) {
+    const Text word = E.Current_Word;
+    if (any(Len(word) < 2, ends_with(word, "s"), ends_with(word, "ed"), ends_with(word, "ing"))) return Next::Go_On;
+    if (!WHEN(english_analysis::Plural_Subject_Opens_Sentence(E))) return Next::Go_On;
+    if (has_word(E)) {
+        Text separator;
+        Text next;
+        DO(separator = tok(E, 1));
+        DO(next = LCase(tok(E, 2)));
+        if (all(separator == " ", Past_Follower(E) == 0, !in_list(next, E.Preposition_Columns))) return Next::Go_On;
+    }
+    Verb_Request(E);
+    if (Look_Only(E, 3, 0)) return Next::Found_Tail;
+    E.Verb_Sense_Request = 0;
+    return Next::Go_On;
+}
+
+// Participles that after "be" name a state rather than a passive ("he is
+// gone", "the window is broken", "I am lost", "it is known as"), and "been"
+// of the perfect.
+constexpr const char* Stative_Participles =
+    " been born gone done lost left drunk broken frozen hidden worn shut got gotten fed known ";
+
+// An irregular participle after a form of "be" is the passive of its verb
+// ("Finnish is spoken", "The house was built"), as the form analysis makes
+// it of a participle the dictionary has no entry for ("is sold"), before
+// an entry of the form itself can take it ("spoken" puhe).
+Next Passive_After_Be(Engine& E) {
+    if (!all(E.Output_Index > 1, E.code_tail("95"), E.Source_Index > 2)) return Next::Go_On;
+    if (!WHEN(all(in_list(LCase(tok(E, -2)), " is are was were "),
+                  in_list(LCase(out_before(E)), " on ovat oli olivat is are was were ")))) return Next::Go_On;
+    const Text word = E.Current_Word;
+    if (in_list(word, Stative_Participles)) return Next::Go_On;
+    // "made of", "built of": what the thing is, a state.
+    if (has_word(E) && WHEN(Lower_Case_Is(tok(E, 2), "of"))) return Next::Go_On;
+    const Irregular_Reading reading = Read_Irregular(E);
+    const long irregular = reading.irregular;
+    const Text& base = reading.base;
+    const long code = reading.code;
+    if (any(irregular == 0, base == word)) return Next::Go_On;
+    Verb_Request(E);
+    E.Current_Word = base;
+    if (Look_Only(E, 3, 0)) {
+        E.Verb_Form_Code = code;
+        E.Headword = Trim(E.Headword);
+        return Next::Found_Tail;
+    }
+    E.Current_Word = word;
+    E.Verb_Sense_Request = 0;
+    return Next::Go_On;
+}
+
+}  // namespace
+
+Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
+    // Rule 1. In English text "I" is the pronoun, not the numeral one.
+    if (all(in_list(E.Current_Word, " i ii iii iv v vi vii viii ix x "), !(english_source(E) && E.Current_Word == "i"))) {
+        DO(New_Slot(E, tok(E), 2));
+        return Next::Ends;
+    }
+    // Rule 2. English "a fix": the noun is the Finnish "korjaus", which the
+    // token now holds (the word itself is kept in its place).
+    if (all(E.Current_Word == "fix", E.Source_Index > 2)) {
+        if (WHEN(tok(E, -2) == "a")) {
+            DO(tok(E) = "korjaus");
+            DO(E.Current_Word = tok(E));
+        }
+    }
+    // Rule 3.
+    if (all(E.Current_Word == "oleva", has_word(E))) {
+        E.Source_Index += 2;
+        DO(E.Current_Word = tok(E));
+    }
+    // Rule 4.
+    if (WHEN(tok(E) == "Muista")) {
+        New_Slot(E, "remember", 3);
+        return Next::Ends;
+    }
+    // Rules 5 and 6.
+    if (const Next next = Fixed_Words(E, E.Current_Word, Colon_Inessives); next != Next::Go_On) return next;
+    // Rule 7.
+    if (WHEN(tok(E) == Female_Name)) {
+        DO(New_Slot(E, tok(E), 2));
+        E.Possessor_Pronoun = "her";
+        return Next::Ends;
+    }
+    // Rule 8.
+    if (WHEN(tok(E) == Female_Name_Finnish)) {
+        New_Slot(E, Female_Name_English, 2);
+        E.Possessor_Pronoun = "her";
+        return Next::Ends;
+    }
+    // Rule 9.
+    if (WHEN(tok(E) == "Pyry")) {
+        New_Slot(E, "Pyry", 2);
+        return Next::Ends;
+    }
+    // Rule 10.
+    if (WHEN(InStr(tok(E), "-on-") > 0)) {
+        DO(New_Slot(E, tok(E), 2));
+        return Next::Ends;
+    }
+    // Rule 11. The bracket goes in front of the separator after the word,
+    // which keeps its own punctuation.
+    if (WHEN(ends_with(tok(E), ")"))) {
+        DO(tok(E) = Replace(tok(E), ")", ""));
+        DO(tok(E, 1) = word_forms::Bracket_Separator(tok(E, 1)));
+    }
+    // Rule 12.
+    if (has_word(E) && WHEN(all(tok(E) == "M", tok(E, 2) == "S"))) {
+        DO(tok(E, 2) = "M/S");
+        E.Source_Index += 2;
+    }
+    // Rule 13. (With both tokens there to read the test cannot fault, and
+    // the word itself decides first.)
+    const bool next_two_read = E.Source_Tokens.Has(E.Source_Index + 1) && E.Source_Tokens.Has(E.Source_Index + 2);
+    if (next_two_read ? finnish_source(E) && E.Current_Word == "on" && tok(E, 1) != " " &&
+                            in_list(Right(tok(E, 2), 2), " va v\xE4 ")
+                      : WHEN(all(finnish_source(E), E.Current_Word == "on", tok(E, 1) != " ",
+                                 in_list(Right(tok(E, 2), 2), " va v\xE4 ")))) {
+        New_Slot(E, "is", 95);
+        return Next::Found_Tail;
+    }
+    // Rule 14.
+    if (all(finnish_source(E), any(ends_with(E.Current_Word, "va"), ends_with(E.Current_Word, "v\xE4")))) {
+        E.Rule_Fired_Flag = 0;
+        DO(Translate_Must_Participle(E, E.Rule_Fired_Flag));
+        if (E.Rule_Fired_Flag > 0) return Next::Ends;
+        if (E.Found_Flag > 0) return Next::Found_Tail;
+    }
+    // Rule 15.
+    Re_Read(E, S);
+    // Rule 16.
+    if (WHEN(all(ends_in_digit(E.Current_Word), tok(E, 1) != " "))) {
+        New_Slot(E, LCase(E.Current_Word), 5);
+        return Next::Ends;
+    }
+    // Rule 17.
+    if (all(in_list(E.Current_Word, " a an the "), has_word(E))) {
+        E.Source_Index += 2;
+        Re_Read(E, S);
+    }
+    // Rule 18.
+    DO(E.Current_Word_As_Written = tok(E));
+    // Rules 19 to 21.
+    if (const Next next = Fixed_Words(E, E.Current_Word_As_Written, Written_Words); next != Next::Go_On)
+        return next;
+    // Rule 22.
+    if (E.Current_Word_As_Written == "US") {
+        E.Current_Word_As_Written = "United States";
+        DO(tok(E) = "United States");
+        E.Current_Word = "united states";
+    }
+    // An English -ing form after a form of "be" is the verb ("is sleeping"
+    // nukkuu) before the dictionary's -ing nouns can take it ("nukkuminen");
+    // a word whose first sense is an adjective stays one ("is interesting").
+    if (all(english_source(E), ends_with(E.Current_Word, "ing"), E.Output_Index > 1)) {
+        if (WHEN(in_list(LCase(out_before(E)), " olen olet olemme is am are was were "))) {
+            E.Noun_Sense_Request = 0;
+            E.Verb_Sense_Request = 0;
+            const bool adjective = Look(E, 0) && E.Word_Class == 5;
+            Undo(E);
+            if (!adjective) {
+                Next next = Next::Go_On;
+                DO(next = Ing_After_Be(E));
+                if (next != Next::Go_On) return next;
+            }
+        }
+    }
+    // An -ing form after "before" or "after" is the verb's action ("before
+    // closing the program"), which the sentence pass makes the verbal noun
+    // in -minen, before the dictionary's own -ing nouns take it ("eating"
+    // ruoka).
+    if (all(english_source(E), ends_with(E.Current_Word, "ing"), E.Source_Index > 2, E.Output_Index > 1)) {
+        if (WHEN(in_list(LCase(tok(E, -2)), " before after "))) {
+            E.Noun_Sense_Request = 0;
+            Verb_Request(E);
+            if (Look_Only(E, 3, 3) || Look_Only(E, 3, 3, "e") || Look_Only(E, 3, 4)) return Next::Ends;
+            E.Verb_Sense_Request = 0;
+        }
+    }
+    // In a question that opens with a form of "be", an -ing form after the
+    // subject pronoun is the verb as well ("Are you coming?" Tuletko?,
+    // "Were they sleeping?"); not "going to", the intention.
+    const bool going_to = E.Current_Word == "going" && has_word(E) && WHEN(Lower_Case_Is(tok(E, 2), "to"));
+    // After a question word too ("Where are you going?", "What is she
+    // doing?"), where "where are you" may be one phrase of the look-up.
+    bool after_question_word = false;
+    // A noun subject with its determiner ("Where is the bus going?").
+    if (all(english_source(E), E.Source_Index == 9, ends_with(E.Current_Word, "ing"), E.code_tail("01"))) {
+        if (WHEN(all(in_list(LCase(tok(E, -8)), " where what when why how who "),
+                     in_list(LCase(tok(E, -6)), " is are was were "),
+                     in_list(LCase(tok(E, -4)), " the a an my your his her our their this that "))))
+            after_question_word = true;
+    }
+    if (all(english_source(E), E.Source_Index == 7, ends_with(E.Current_Word, "ing"))) {
+        if (WHEN(all(E.code_tail("29"), in_list(LCase(tok(E, -6)), " where what when why how who "))))
+            after_question_word = WHEN(in_list(LCase(tok(E, -2)), " i you he she it we they "));
+    }
+    // A question phrase of the look-up that ends in the copula ("where are
+    // you" miss\xE4 olet, "where are your parents" miss\xE4 vanhempasi ovat).
+    if (all(english_source(E), any(E.Source_Index == 7, E.Source_Index == 9), ends_with(E.Current_Word, "ing"),
+            E.code_tail("08"), E.Output_Index > 1)) {
+        if (WHEN(in_list(LCase(E.token(1)), " where what when why how who "))) {
+            const Text phrase = LCase(out_before(E));
+            if (in_list(Mid(phrase, InStrRev(phrase, " ") + 1), " olen olet on olemme olette ovat "))
+                after_question_word = true;
+        }
+    }
+    if (all(english_source(E), ends_with(E.Current_Word, "ing"),
+            any(all(E.Source_Index == 5, E.code_tail("29")), after_question_word), !going_to)) {
+        if (WHEN(all(E.token(E.Source_Count) == "?",
+                     any(in_list(LCase(tok(E, -4)), " is are am was were "), E.Source_Index == 9)))) {
+            E.Noun_Sense_Request = 0;
+            E.Verb_Sense_Request = 0;
+            const bool adjective = Look(E, 0) && E.Word_Class == 5;
+            Undo(E);
+            Verb_Request(E);
+            if (!adjective && (Look_Only(E, 3, 3) || Look_Only(E, 3, 3, "e") || Look_Only(E, 3, 4))) {
+                if (WHEN(in_list(LCase(tok(E, -4)), " was were "))) E.Verb_Form_Code = 1;
+                return Next::Ends;
+            }
+            E.Verb_Sense_Request = 0;
+        }
+    }
+    // An English past form right after its subject and before an object or
+    // the end of the clause is the finite simple past ("I washed my hands",
+    // "She closed the door", "The program closed unexpectedly"), even where
+    // the dictionary holds the form as an adjective of its own ("washed"
+    // pesty, "closed" suljettu, "built" rakennettu, "left" vasen).
+    if (english_source(E)) {
+        Next next = Next::Go_On;
+        DO(next = Past_After_Subject(E, S));
+        if (next != Next::Go_On) return next;
+        DO(next = Passive_After_Be(E));
+        if (next != Next::Go_On) return next;
+        DO(next = Present_After_Plural_Subject(E));
+        if (next != Next::Go_On) return next;
+    }
+    // The irregular past of a verb right after its subject (a pronoun, a
+    // noun or a name) is that verb, before an entry of its own can take it:
+    // "said" is not "kyseinen", "left" not "vasen", "rose" not "ruusu". A
+    // word that is also the base form of an irregular verb ("lay", "read")
+    // keeps the ordinary look-up, and so does a word that a verb follows ("a
+    // red rose is"): it is the subject itself. The auxiliaries ("did", "was",
+    // "had", "could") have rules of their own.
+    // (The test of the next word is a test of its own, which cannot fault
+    // out of it: for other source it is not made.)
+    if (english_source(E) && all(E.Output_Index > 1, any(E.code_tail("29"), E.code_tail("01"), E.code_tail("02")),
+            !WHEN(in_list(LCase(tok(E, 2)), " is are was were has have had will would can could must may "
+                                           "might should does did ")))) {
+        const Text word = E.Current_Word;
+        const long at = E.Irregular_Verbs.Past_At(word);
+        if (all(at > 0, InStr(E.Irregular_Verbs, "*" + word + "#") == 0)) {
+            long star = at;
+            while (star > 1 && E.Irregular_Verbs[static_cast<size_t>(star - 1)] != '*') --star;
+            const long hash = InStr(star, E.Irregular_Verbs, "#");
+            const Text base = Mid(E.Irregular_Verbs, star + 1, hash - star - 1);
+            if (all(E.Irregular_Verbs[static_cast<size_t>(star - 1)] == '*', !base.empty(),
+                    !in_list(base, " be have do can will shall may must "))) {
+                E.Current_Word = base;
+                Verb_Request(E);
+                if (Look_Only(E, 3, 0)) {
+                    E.Verb_Form_Code = 1;
+                    // The headword of a short key is padded ("go "); the
+                    // phrases of the verb ("go to work") are found by the
+                    // word itself.
+                    E.Headword = Trim(E.Headword);
+                    return Next::Found_Tail;
+                }
+                E.Current_Word = word;
+                E.Verb_Sense_Request = 0;
+            }
+        }
+    }
+    // An English sentence that opens with a word before an article, a
+    // determiner or an object pronoun opens with a verb, the imperative
+    // ("Open the door", "Click the button", "Help me"): the verb is taken
+    // where the word has one.
+    if (all(english_source(E), E.Source_Index == 1, has_word(E))) {
+        if (WHEN(in_list(LCase(tok(E, 2)), Imperative_Objects))) {
+            Verb_Request(E);
+            if (Look_Only(E, 3, 0)) return Next::Found_Tail;
+        }
+    }
+    return Next::Go_On;
+}
+
+}  // namespace kv::lookup
