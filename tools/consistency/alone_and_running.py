@@ -16,11 +16,17 @@ run, the second compared with the first.
 A difference is of a kind meant to carry over from the text before when the
 tool's rule below says so; every other difference is a fault of state that
 outlasted its sentence:
-  article   only "a", "an", "the" differ (a noun mentioned before takes "the")
+  article   an article differs, alone or with the words that the article
+            rules write or take with it ("it a" / "this", "a full" / "full
+            of"): a noun mentioned before is no first mention and takes no "a"
   pronoun   only third-person pronouns differ, each for one of its own case
             ("he"/"she"/"they", "his"/"her"/"their" ...), with the verb that
-            agrees with it (a pronoun's antecedent, a possessor recognised
-            before)
+            agrees with it. Told apart, but counted as a fault: a possessor
+            recognised in an earlier sentence is no antecedent of this one's
+            (a Finnish possessive suffix refers within its own clause)
+  texts     "turn" and "translate" differ: a text that speaks of texts
+            (books, articles, sentences ...) has its "turned" made
+            "translated" all through
   opening   only the case of the first letter differs, after a sentence that
             ends without a full stop, question or exclamation mark (the
             sentence before goes on)
@@ -33,6 +39,8 @@ import subprocess
 import sys
 
 ARTICLES = {'a', 'an', 'the'}
+# The words that the rules of a first mention write or take with its article.
+WITH_ARTICLES = ARTICLES | {'this', 'that', 'it', 'of', 'for'}
 # Pronouns of one case, swapped for one another by the antecedent.
 PRONOUN_CASES = [
     {'he', 'she', 'it', 'they'},
@@ -44,6 +52,9 @@ PRONOUN_CASES = [
 # Verb forms that agree with a pronoun that changed.
 AGREEMENT = [{'is', 'are'}, {'was', 'were'}, {'has', 'have'}, {'does', 'do'}, {"isn't", "aren't"},
              {"doesn't", "don't"}, {"hasn't", "haven't"}, {"wasn't", "weren't"}]
+# The verb that a text about texts has translated rather than turned.
+TEXT_VERBS = [{'turn', 'translate'}, {'turns', 'translates'}, {'turned', 'translated'},
+              {'turning', 'translating'}]
 ENDS = ('.', '?', '!', '."', '?"', '!"')
 
 
@@ -62,14 +73,11 @@ def kind_of(alone, running, before):
     a, r = words(alone), words(running)
     al, rl = [w.lower() for w in a], [w.lower() for w in r]
     kinds = set()
+    article_words = set()
     for op, i1, i2, j1, j2 in difflib.SequenceMatcher(None, al, rl, autojunk=False).get_opcodes():
         if op == 'equal':
             if a[i1:i2] != r[j1:j2]:
                 return None  # a difference of case alone
-            continue
-        changed = set(al[i1:i2]) | set(rl[j1:j2])
-        if changed <= ARTICLES:
-            kinds.add('article')
             continue
         if op == 'replace' and i2 - i1 == j2 - j1:
             pairs = list(zip(al[i1:i2], rl[j1:j2]))
@@ -77,7 +85,14 @@ def kind_of(alone, running, before):
                     same_case(x, y, PRONOUN_CASES) or same_case(x, y, AGREEMENT) for x, y in pairs):
                 kinds.add('pronoun')
                 continue
-        return None
+            if all(same_case(x, y, TEXT_VERBS) for x, y in pairs):
+                kinds.add('texts')
+                continue
+        article_words |= set(al[i1:i2]) | set(rl[j1:j2])
+    if article_words:
+        if not (article_words & ARTICLES and article_words <= WITH_ARTICLES):
+            return None
+        kinds.add('article')
     return '+'.join(sorted(kinds)) or None
 
 
@@ -143,12 +158,13 @@ def main():
             if other == alone[i]:
                 continue
             kind = kind_of(alone[i], other, before_out)
-            key = (label, kind or 'fault')
+            fault = kind is None or 'pronoun' in kind
+            key = (label, ('fault ' + kind if kind else 'fault') if fault else kind)
             counts[key] = counts.get(key, 0) + 1
-            if kind is None:
+            if fault:
                 faults += 1
-            if kind is None or not quiet:
-                print(f'[{label}: {kind or "FAULT"}] {s}\n    alone:   {alone[i]}\n    {label + ":":9}{other}')
+            if fault or not quiet:
+                print(f'[{label}: {("FAULT " + (kind or "")).strip() if fault else kind}] {s}\n    alone:   {alone[i]}\n    {label + ":":9}{other}')
                 if before is not None:
                     print(f'    after:   {before}')
     summary = ', '.join(f'{label} {kind} {c}' for (label, kind), c in sorted(counts.items())) or 'none'
