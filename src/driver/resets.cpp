@@ -3,6 +3,85 @@
 
 namespace kv {
 
+namespace {
+
+// State that the rules kept from the last words of one sentence into the
+// first words of the next, set back to what a fresh translation starts with:
+// a sentence translates the same alone, after any other sentence, and twice
+// in a row. What the text before is meant to decide is kept: the nouns
+// mentioned before (Mentioned_Nouns, Article_Given_Nouns: a noun named
+// before is no first mention and takes no "a" again), the end of the
+// sentence before (Previous_Sentence_End: a sentence after one ending in ","
+// goes on in lower case) and the words that set a context for later ones
+// (Pope_Mentioned, Text_About_Texts).
+void Reset_Carried_Sentence_State(Engine& E) {
+    // The previous-word copies that the per-sentence reset below leaves: the
+    // first word of a sentence has no previous word.
+    E.Previous_Verb_Form_Code = 0;
+    E.Previous_Headword.clear();
+    E.Rule_Fired_Flag = 0;
+    E.Slot_Before_Look_Up = 0;
+    E.Current_Word.clear();
+    E.Current_Word_As_Written.clear();
+    E.Current_Source_Token.clear();
+    // A Finnish third-person possessive suffix refers to the subject of its
+    // own clause: a person or a group that a rule recognised in an earlier
+    // sentence ("her" for a girl, "their" for "he" or a plural) is none of
+    // this sentence's possessors.
+    E.Possessor_Pronoun = "its";
+    // The sense choice's remembered words: the same word in the next
+    // sentence has its sense chosen again (a sentence said twice kept the
+    // first one's choice from being made the second time).
+    E.Sense_Examined_Word.clear();
+    E.Sense_Choice_Word.clear();
+    E.Sense_Second_Group_Word.clear();
+    // What the look-up left of the last word of the sentence before.
+    E.Dictionary_Class = 0;
+    E.Headword_Copy.clear();
+    E.Look_Up_Key.clear();
+    E.Found_Dictionary_Line.clear();
+    E.Found_Sense_List.clear();
+    E.Sense_Switch_Line.clear();
+    E.Last_Sense_List.clear();
+    E.Sense_Switch_Slot = 0;
+    E.Want_Verb_Sense = 0;
+    E.Want_Noun_Sense = 0;
+    // The look-up stage's view of the last token (its capitals among them).
+    E.Source_Word_At_Entry.clear();
+    E.Untouched_Source_Word.clear();
+    E.Word_Is_Capitalised = 0;
+    E.Capitalised_Mid_Sentence = 0;
+    // The word forms, the analysers and the Finnish-to-English stages.
+    E.Plural_Verb_Tail.clear();
+    E.Compound_Analysed_Token = 0;
+    E.Analysis_Start_Word.clear();
+    E.Analyser_Saved_Word.clear();
+    E.Skip_Unknown_Analysis = 0;
+    E.Class_At_Rule_Start = 0;
+    E.Numeral_Token = 0;
+    E.First_Mention = 0;
+    E.Number_Word_Slot = 0;
+    E.Genitive_Attribute_Slot = 0;
+    E.Negation_Slot = 0;
+    E.First_Name_Flag = 0;
+    E.Saved_Output_Word.clear();
+    E.Saved_Source_Ending.clear();
+    // The English-to-Finnish stage, its sentence pass and the word forms.
+    E.English_Previous_Class = 0;
+    E.Scratch_Text.clear();
+    E.Case_Form_Cut = 0;
+    E.Case_Form_Table.Size(10);
+    E.Pending_Suffix.clear();
+    E.Slot_Tail.clear();
+    E.Saved_Text.clear();
+    E.Rule_Flag = 0;
+    E.Word_Position = 0;
+    E.Existential_Place = 0;
+    E.Existential_Front = 1;
+}
+
+}  // namespace
+
 // The per-sentence reset, before the sentence is tokenised, in the order the
 // driver sets them.
 void Reset_Sentence_State(Engine& E) {
@@ -44,6 +123,9 @@ void Reset_Sentence_State(Engine& E) {
     E.Source_Tokens.Clear_Touched();
     E.Output_Slots.Clear_Touched();
     E.Genitive_Flags.Clear_Touched();
+    E.Slot_Sense_Lists.Clear_Touched();
+
+    Reset_Carried_Sentence_State(E);
 }
 
 // The per-word reset, before the token clean-ups, in the driver's order.

@@ -1,6 +1,6 @@
-// The state that rule stage 10 keeps from one word to a later word. Nothing
-// resets it: at the first words of a sentence it may still hold what a word
-// of an earlier sentence left.
+// The state that rule stage 10 keeps from one word to a later word of the
+// same sentence: the per-word reset leaves it, the sentence start sets it
+// back to what a fresh translation starts with.
 #pragma once
 
 #include "runtime/text.h"

@@ -416,9 +416,11 @@ TEST_F(Stage_10_Test, NamesHeldVerbsQuestions) {
     for (const Case& c : cases) Expect(c);
 }
 
-TEST_F(Stage_10_Test, SavedWordsOutlastTheSentence) {
+TEST_F(Stage_10_Test, SavedWordsLastTheSentenceOnly) {
     // The slot kept for the next word's name test, and the source ending,
-    // are reset by nothing: the next sentence's first words see them.
+    // reach the later words of the same sentence (the per-word reset leaves
+    // them) but not the first words of the next sentence, which start as a
+    // fresh translation does.
     At("Virtanen", 1, "", {}, "Virtanen");
     Word(2, "Virtanen");
     E.Pending_Word = "x";
@@ -426,9 +428,12 @@ TEST_F(Stage_10_Test, SavedWordsOutlastTheSentence) {
     R.Names_Held_Verbs_Questions();
     EXPECT_EQ(E.Saved_Output_Word, "Virtanen");
     E.Saved_Source_Ending = "lla";
-    At("talo", 1, "", {}, "house");
+    Reset_Word_State(E);
     EXPECT_EQ(E.Saved_Output_Word, "Virtanen");
     EXPECT_EQ(E.Saved_Source_Ending, "lla");
+    At("talo", 1, "", {}, "house");
+    EXPECT_EQ(E.Saved_Output_Word, "");
+    EXPECT_EQ(E.Saved_Source_Ending, "");
 }
 
 TEST_F(Stage_10_Test, PendingModifierMerges) {

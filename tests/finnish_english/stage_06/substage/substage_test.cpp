@@ -152,27 +152,45 @@ TEST_F(Substage_6_Test, AgreementPossessorsWordSenses) {
     for (const Case& c : cases) Expect(c);
 }
 
-TEST_F(Substage_6_Test, AgreementPossessorPronounCarriesOver) {
-    // Rules 7 and 9: a possessor "her" from an earlier sentence; "he " as a
-    // word only ("the " stays).
-    E.Possessor_Pronoun = "her";
+TEST_F(Substage_6_Test, AgreementPossessorPronounWithinTheSentence) {
+    // Rules 7 and 9: a possessor "her" that an earlier word of the sentence
+    // set; "he " as a word only ("the " stays).
     At("x", 1, "", {}, "his");
+    E.Possessor_Pronoun = "her";
     Word(9, "");
     Run(Agreement_Possessors);
     EXPECT_EQ(s(1), "her");
     At("x", 1, "", {}, "he saw the man");
+    E.Possessor_Pronoun = "her";
     Word(8, "");
     Run(Agreement_Possessors);
     EXPECT_EQ(s(1), "she saw the man");
-    // Rule 12 and 13: "their" sets the possessor, "my" leaves it.
+    // Rule 12 and 13: "their" sets the possessor, "my" leaves it, and the
+    // per-word reset keeps it for the later words of the sentence.
     At("x", 1, "", {}, "their");
     Word(9, "");
     EXPECT_EQ(Run(Agreement_Possessors), Flow::Finished);
     EXPECT_EQ(E.Possessor_Pronoun, "their");
+    Reset_Word_State(E);
+    EXPECT_EQ(E.Possessor_Pronoun, "their");
     At("x", 1, "", {}, "my");
+    E.Possessor_Pronoun = "their";
     Word(9, "");
     Run(Agreement_Possessors);
     EXPECT_EQ(E.Possessor_Pronoun, "their");
+    // The next sentence starts with the possessor a fresh translation has:
+    // "her" of the sentence before does not turn its "his" or "he".
+    E.Possessor_Pronoun = "her";
+    At("x", 1, "", {}, "his");
+    EXPECT_EQ(E.Possessor_Pronoun, "its");
+    Word(9, "");
+    Run(Agreement_Possessors);
+    EXPECT_EQ(s(1), "his");
+    E.Possessor_Pronoun = "her";
+    At("x", 1, "", {}, "he saw the man");
+    Word(8, "");
+    Run(Agreement_Possessors);
+    EXPECT_EQ(s(1), "he saw the man");
     // Rule 24: a number above 0 before a nominal makes it plural; 0 not.
     for (const char* number : {"1", "0", "x"}) {
         At("a b", 2, "05", {number}, "house");
@@ -270,13 +288,19 @@ TEST_F(Substage_6_Test, SensesSourceWordsAndGender) {
     Word(8, "eli");
     Run(Senses_Names_Pronouns);
     EXPECT_EQ(s(3), "or");
-    // Rules 29 and 31.
+    // Rules 29 and 31: the possessor that an earlier word of the sentence
+    // set turns "he"; one left by the sentence before does not.
     for (const char* who : {"her", "his", "its"}) {
+        At("x", 1, "", {}, "he");
+        E.Possessor_Pronoun = who;
+        Word(29, "");
+        Run(Senses_Names_Pronouns);
+        EXPECT_EQ(s(1), std::string(who) == "her" ? "she" : "he") << who;
         E.Possessor_Pronoun = who;
         At("x", 1, "", {}, "he");
         Word(29, "");
         Run(Senses_Names_Pronouns);
-        EXPECT_EQ(s(1), std::string(who) == "her" ? "she" : "he") << who;
+        EXPECT_EQ(s(1), "he") << who << " from the sentence before";
     }
     // Rule 48 empties the closing "oli"; rule 54 keeps the closing stop.
     At("se kylm\xE4 oli", 1, "", {}, "it");
