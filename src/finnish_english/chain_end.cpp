@@ -230,6 +230,13 @@ void Add_Of_After_Quantity(Engine& E) {
             q += " of";
             return;
         }
+        // The article rules gave the container "the" (an object in the
+        // nominative, "Ota lasi vett\xE4"): a measure of a partitive is no
+        // definite thing, "a glass of water".
+        if (begins_with(q, "the ") && in_list(std::string_view(q).substr(4), Containers)) {
+            q = "a " + q.substr(4) + " of";
+            return;
+        }
     }
     // Step 2: the words after the first blank, for a plural noun.
     const long b = stage::blank_at(q);

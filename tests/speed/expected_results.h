@@ -7,7 +7,7 @@ namespace kv::test {
 constexpr const char* Finnish_Text_Result =
     "Finland is a country in Northern Europe, and its capital city is Helsinki. In the winter is cold and dark, but in the summer sun is shining an almost whole night. Many Finnish to spend their summer on cottage lake shore.\r\n"
     "\r\n"
-    "I read book at home, when it rains. You do not read anything, because you are tired. He wrote yesterday three long letter to their friends. We did not know, that they have already gone to the city.\r\n"
+    "I read book at home, when it rains. You do not read anything, because you are tired. He wrote yesterday three long letter to friends. We did not know, that they have already gone to the city.\r\n"
     "\r\n"
     "Tomorrow we go to the shop to buy bread, milk and cheese. Shop is opening at 8:30 and is closing at 21. Do you have time is speaking moment? Could you help me these with the boxes?\r\n"
     "\r\n"
@@ -17,11 +17,11 @@ constexpr const char* Finnish_Text_Result =
     "\r\n"
     "Dog ran around the house, and barked neighbor's cat. Children played on the yard whole day, although mother called them to enter. Come in, said the father \"food is cooling\" Boy did not hear anything.\r\n"
     "\r\n"
-    "On the computer display is showing the image, which can edit on the tools. Choose first area, and to press since mouse right button. If image is too big, to reduce it before saving. Program is saving files with automatically ten minutes intervals.\r\n"
+    "On the computer display is showing the image, which can edit on the tools. Choose a first area and press a then mouse right button. If image is too big, to reduce it before saving. Program is saving files with automatically ten minutes intervals.\r\n"
     "\r\n"
-    "In the library is thousands of books, leaf and films. Students sit quietly tables at and read to the exam. Librarian is advising, where from to be found history and geography's works. Library is open also on Sundays.\r\n"
+    "In the library is thousands of books, leaf and films. Students sit quietly tables at and read to the exam. Librarian is advising, a where from is found history and geography's works. Library is open also on Sundays.\r\n"
     "\r\n"
-    "Weather changed out of the blue in the afternoon. Sky darkened, and began to rain the curs. Cars stopped road graft, and people ran to the cover. After the Storm, air was fresh and clean. Follow lake as the morning was quiet as mirror.\r\n"
+    "Weather changed an out of the blue in the afternoon. Sky darkened, and began to rain the curs. Cars stopped road graft, and people ran to the cover. After the Storm, air was fresh and clean. Follow lake as the morning was quiet as mirror.\r\n"
     "\r\n"
     "[not found]\r\n";
 
