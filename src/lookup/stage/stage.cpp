@@ -51,10 +51,34 @@ void Entry(Engine& E) {
     });
 }
 
+// An English "that" that opens its clause before "is" and a noun phrase or
+// an adjective is a demonstrative subject with its verb ("That is a flower"
+// Se on kukka, "That's not fair"), not the phrase "that is" (eli, in other
+// words), which a comma after "is" keeps ("That is, the file is gone").
+// "that is why" and "that is to say" are phrases of their own.
+bool Demonstrative_That_Opens_Clause(Engine& E) {
+    if (!all(english_source(E), E.Current_Word == "that", has_word(E, 4))) return false;
+    Text before;
+    if (E.Source_Index > 1) DO(before = tok(E, -1));
+    if (!any(E.Source_Index == 1, InStr(before, ",") > 0, InStr(before, ";") > 0)) return false;
+    return WHEN(all(tok(E, 1) == " ", Lower_Case_Is(tok(E, 2), "is"), tok(E, 3) == " ",
+                    !Lower_Case_Is(tok(E, 4), "why"), !Lower_Case_Is(tok(E, 4), "to")));
+}
+
 // The main look-up: the longest phrase, the word alone, the Finnish analysis;
 // an inflected verb found is tried once more as a phrase from its base form.
 // True when it found the word (the stage then ends).
 bool Main_Look_Up(Engine& E, Stage& S) {
+    if (Demonstrative_That_Opens_Clause(E)) {
+        // After a comma the subject is the pronoun "se" as for "it": the
+        // opening "that" has rules of its own.
+        if (E.Source_Index > 1) E.Current_Word = "it";
+        if (Look(E, 0)) {
+            E.Rule_Fired_Flag = 1;
+            return true;
+        }
+        Re_Read(E, S);
+    }
     DO(Look_Up_Longest_Phrase(E, E.Rule_Fired_Flag));
     if (WHEN(all(E.Current_Word_As_Written != E.Headword, E.Word_Class == 3, E.Rule_Fired_Flag > 0))) {
         DO(Look_Up_Base_Form_Phrase(E, E.Rule_Fired_Flag));
