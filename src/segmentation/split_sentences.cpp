@@ -31,6 +31,61 @@ void Append_In_Pieces(std::vector<Text>& out, std::vector<bool>& continued, cons
     continued.push_back(piece_start > 0);
 }
 
+
+// An English "'s" after a name or a subject pronoun is the verb, not the
+// genitive, before what only a verb takes: "is" before an -ing form, "not",
+// a degree word, a determiner or "been" ("Tom's wasting time", "Mary's not
+// here", "Tom's a doctor", "Tom's been ill"); "has" before another past
+// participle ("He's eaten", "Tom's seen it"). "it's", "that's" and the other
+// pronouns before anything else are split by the token rewrites.
+// ("just", "never" and "already" are left out: "Tom's just left" is
+// "has").
+constexpr const char* Is_After_Name =
+    " a an the my your his her our their its no this these those some such not too really very quite still almost "
+    "so probably ";
+// Nouns in -ing that a genitive may stand before ("Tom's wedding").
+constexpr const char* Ing_Nouns =
+    " thing something nothing anything everything morning evening wedding building meeting painting drawing feeling "
+    "ceiling clothing pudding string spring king ring wing sibling darling earring ending beginning opening ";
+// Participles that are not also the simple past. ("been" is left to "is":
+// the sentence rules read "is been" as the perfect of "olla", "has been" as
+// possession.)
+constexpr const char* Has_Participles =
+    " got gotten had seen eaten taken given written chosen driven fallen forgotten ridden risen shaken spoken "
+    "stolen thrown woken begun sung swum flown drawn grown shown ";
+// Pronouns whose "'s" before a participle is "has".
+constexpr const char* Has_Pronouns = " he she it that who what ";
+// Capitalised words whose "'s" is no name's: the pronouns and "let".
+constexpr const char* Not_Names = " let it that what who where there here how when why he she ";
+
+bool Is_Letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+Text Contracted_Verbs(const Text& text) {
+    Text out;
+    size_t from = 0;
+    for (size_t p = text.find("'s "); p != Text::npos; p = text.find("'s ", p + 3)) {
+        size_t b = p;
+        while (b > 0 && Is_Letter(text[b - 1])) --b;
+        size_t e = p + 3;
+        while (e < text.size() && Is_Letter(text[e])) ++e;
+        if (b == p || e == p + 3) continue;
+        const Text word = LCase(text.substr(b, p - b));
+        const Text next = LCase(text.substr(p + 3, e - p - 3));
+        const bool name = text[b] >= 'A' && text[b] <= 'Z' && !in_list(word, Not_Names);
+        const char* verb = nullptr;
+        if (in_list(next, Has_Participles) && (name || in_list(word, Has_Pronouns))) verb = " has ";
+        else if (name && (in_list(next, Is_After_Name) || next == "been" ||
+                          (next.size() > 4 && ends_with(next, "ing") && !in_list(next, Ing_Nouns))))
+            verb = " is ";
+        if (verb == nullptr) continue;
+        out += text.substr(from, p - from);
+        out += verb;
+        from = p + 3;
+    }
+    if (from == 0) return text;
+    out += text.substr(from);
+    return out;
+}
 }  // namespace
 
 void Split_Sentences(Engine& E) {
@@ -57,6 +112,8 @@ void Split_Sentences(Engine& E) {
     if (begins_with(text, "- ")) text = text.substr(2);
     // 5.
     text = Replace(text, "\".", " \".");
+    // Before 6: an English "'s" that is "is" or "has" (into Finnish).
+    if (Upper_Byte(static_cast<unsigned char>(E.Target_Letter())) == 'S') text = Contracted_Verbs(text);
     // 6. Fixed replacements.
     static constexpr const char* Fixed[][2] = {
         {": ", ". "},   {" mm.", " mm"},   {".)", ")"},        {". p", " p"},

@@ -41,6 +41,34 @@ TEST(SentenceSplit, SentenceEnds) {
     EXPECT_EQ(Split_Of("We are all set now", false), (V{"We are all set now", ""}));
 }
 
+// Into Finnish an English "'s" after a name is "is" before what only a verb
+// takes, "has" before a participle that is no simple past (also after a
+// pronoun); before a noun, and after "Let", it stays.
+TEST(SentenceSplit, EnglishApostropheSIsOrHas) {
+    using V = std::vector<Text>;
+    struct Case {
+        const char* text;
+        const char* sentence;
+    } cases[] = {
+        {"Anna's reading", "Anna is reading"},
+        {"Anna's not here", "Anna is not here"},
+        {"Anna's a nurse", "Anna is a nurse"},
+        {"Anna's very tired", "Anna is very tired"},
+        {"Anna's been away", "Anna is been away"},
+        {"Anna's eaten it", "Anna has eaten it"},
+        {"It's seen us", "It has seen us"},
+        {"Anna's car", "Anna's car"},
+        {"Anna's wedding was", "Anna's wedding was"},
+        {"Anna's just left", "Anna's just left"},
+        {"Let's go", "Let's go"},
+        {"the dog's bowl", "the dog's bowl"},
+        {"the dog's eaten", "the dog's eaten"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Split_Of(c.text, true), (V{c.sentence, ""})) << c.text;
+    // From Finnish into English the text stays.
+    EXPECT_EQ(Split_Of("Anna's reading", false), (V{"Anna's reading", ""}));
+}
+
 TEST(SentenceSplit, FullTextKeepsLineBreaksAndDigitDashes) {
     test::Fake_Host host;
     Engine E(host);
