@@ -1,5 +1,7 @@
 // Sentence splitting: normalising the text, marking every sentence end with
 // "@@" and splitting at the marks.
+#include "lexicon/lexicon.h"
+#include "lexicon/sense_groups.h"
 #include "runtime/rules.h"
 #include "segmentation/segmentation.h"
 
@@ -39,10 +41,15 @@ void Append_In_Pieces(std::vector<Text>& out, std::vector<bool>& continued, cons
 // participle ("He's eaten", "Tom's seen it"). "it's", "that's" and the other
 // pronouns before anything else are split by the token rewrites.
 // ("just", "never" and "already" are left out: "Tom's just left" is
-// "has").
+// "has".) A preposition or a place word too ("Tom's in Turku", "Tom's
+// here"); and an adjective in lower case that ends its clause ("Tom's
+// busy", "Tom's happy to help"), not one before its noun ("Tom's new car"),
+// nor a language ("Mary's French").
 constexpr const char* Is_After_Name =
     " a an the my your his her our their its no this these those some such not too really very quite still almost "
-    "so probably ";
+    "so probably in at on from with about under behind over here there ";
+// Words after which a predicate adjective still ends its clause.
+constexpr const char* After_Predicate_Adjective = " and but to for of at with about enough now today again too ";
 // Nouns in -ing that a genitive may stand before ("Tom's wedding").
 constexpr const char* Ing_Nouns =
     " thing something nothing anything everything morning evening wedding building meeting painting drawing feeling "
@@ -60,7 +67,32 @@ constexpr const char* Not_Names = " let it that what who where there here how wh
 
 bool Is_Letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-Text Contracted_Verbs(const Text& text) {
+// The English dictionary's first sense of the word is an adjective (class 5).
+bool First_Sense_Is_Adjective(Engine& E, const Text& word) {
+    if (word.size() < 3) return false;
+    bool adjective = false;
+    DO({
+        Select_Dictionary_Bucket(E, word);
+        const long at = Find_Headword_Line(E, word);
+        Text line;
+        if (at > 0 && Bucket_Line_At(E, at, line)) {
+            const long semicolon = InStr(line, ";");
+            adjective = semicolon > 0 && First_Group_Digit(Mid(line, semicolon + 1)) == "5";
+        }
+    });
+    return adjective;
+}
+
+// The adjective at [p, e) of the text ends its clause: punctuation or the
+// end after it, or a word that may follow a predicate adjective.
+bool Ends_Clause(const Text& text, size_t e) {
+    if (e >= text.size() || text[e] != ' ') return true;
+    size_t f = e + 1;
+    while (f < text.size() && Is_Letter(text[f])) ++f;
+    return f > e + 1 && in_list(LCase(text.substr(e + 1, f - e - 1)), After_Predicate_Adjective);
+}
+
+Text Contracted_Verbs(Engine& E, const Text& text) {
     Text out;
     size_t from = 0;
     for (size_t p = text.find("'s "); p != Text::npos; p = text.find("'s ", p + 3)) {
@@ -75,7 +107,9 @@ Text Contracted_Verbs(const Text& text) {
         const char* verb = nullptr;
         if (in_list(next, Has_Participles) && (name || in_list(word, Has_Pronouns))) verb = " has ";
         else if (name && (in_list(next, Is_After_Name) || next == "been" ||
-                          (next.size() > 4 && ends_with(next, "ing") && !in_list(next, Ing_Nouns))))
+                          (next.size() > 4 && ends_with(next, "ing") && !in_list(next, Ing_Nouns)) ||
+                          (text[p + 3] >= 'a' && text[p + 3] <= 'z' && Ends_Clause(text, e) &&
+                           First_Sense_Is_Adjective(E, next))))
             verb = " is ";
         if (verb == nullptr) continue;
         out += text.substr(from, p - from);
@@ -113,7 +147,7 @@ void Split_Sentences(Engine& E) {
     // 5.
     text = Replace(text, "\".", " \".");
     // Before 6: an English "'s" that is "is" or "has" (into Finnish).
-    if (Upper_Byte(static_cast<unsigned char>(E.Target_Letter())) == 'S') text = Contracted_Verbs(text);
+    if (Upper_Byte(static_cast<unsigned char>(E.Target_Letter())) == 'S') text = Contracted_Verbs(E, text);
     // 6. Fixed replacements.
     static constexpr const char* Fixed[][2] = {
         {": ", ". "},   {" mm.", " mm"},   {".)", ")"},        {". p", " p"},

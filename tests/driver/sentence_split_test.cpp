@@ -43,7 +43,8 @@ TEST(SentenceSplit, SentenceEnds) {
 
 // Into Finnish an English "'s" after a name is "is" before what only a verb
 // takes, "has" before a participle that is no simple past (also after a
-// pronoun); before a noun, and after "Let", it stays.
+// pronoun); before a noun, and after "Let", it stays. (An adjective after it
+// needs the dictionary: the sentence table of the harness has those.)
 TEST(SentenceSplit, EnglishApostropheSIsOrHas) {
     using V = std::vector<Text>;
     struct Case {
@@ -55,6 +56,8 @@ TEST(SentenceSplit, EnglishApostropheSIsOrHas) {
         {"Anna's a nurse", "Anna is a nurse"},
         {"Anna's very tired", "Anna is very tired"},
         {"Anna's been away", "Anna is been away"},
+        {"Anna's in Turku", "Anna is in Turku"},
+        {"Anna's here", "Anna is here"},
         {"Anna's eaten it", "Anna has eaten it"},
         {"It's seen us", "It has seen us"},
         {"Anna's car", "Anna's car"},
