@@ -212,6 +212,46 @@ Next Passive_After_Be(Engine& E) {
     return Next::Go_On;
 }
 
+// In a yes/no question opened by a form of "be", the word that ends it
+// after the subject (a pronoun, a name, or a noun after its determiner, with
+// "not" or a degree word between) is the predicate adjective where the entry
+// has one ("Is it safe?" Onko se turvallinen?, "Is the seat free?", "Was it
+// fun?", "Isn't he kind?"), as after "be" in a statement, before the verb or
+// the noun of the same spelling can take it. An -ing form has the rules of
+// the progressive.
+constexpr const char* Question_Be_Forms = " is are was were am ";
+constexpr const char* Question_Subject_Pronouns = " it he she you they we i this that ";
+constexpr const char* Question_Determiners = " the a an my your his her our their this that these those ";
+constexpr const char* Question_Degree_Words = " very too so really quite ";
+
+Next Adjective_Ending_Be_Question(Engine& E) {
+    const long i = E.Source_Index;
+    if (!all(english_source(E), i >= 5, i + 1 == E.Source_Count, !ends_with(E.Current_Word, "ing")))
+        return Next::Go_On;
+    const auto word_at = [&E](long k) {
+        Text t;
+        DO(t = E.token(k));
+        return t;
+    };
+    if (!all(word_at(E.Source_Count) == "?", in_list(LCase(word_at(1)), Question_Be_Forms))) return Next::Go_On;
+    for (long k = 2; k < i; k += 2)
+        if (word_at(k) != " ") return Next::Go_On;
+    // (The negation's token may already read as the form of "be" again.)
+    long k = 3;
+    if (in_list(LCase(word_at(k)), " not is are was were am ")) k += 2;
+    const Text subject = word_at(k);
+    if (in_list(LCase(subject), Question_Subject_Pronouns) || (k + 2 == i && capitalised(subject))) k += 2;
+    else if (in_list(LCase(subject), Question_Determiners)) k += 4;
+    else return Next::Go_On;
+    if (k < i && in_list(LCase(word_at(k)), Question_Degree_Words)) k += 2;
+    if (k != i) return Next::Go_On;
+    Text marker = ":5";
+    DO(Look_Up_With_Class(E, marker));
+    if (all(E.Found_Flag > 0, E.Word_Class == 5)) return Next::Found_Tail;
+    Undo(E);
+    return Next::Go_On;
+}
+
 }  // namespace
 
 Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
@@ -392,6 +432,8 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
     // pesty, "closed" suljettu, "built" rakennettu, "left" vasen).
     if (english_source(E)) {
         Next next = Next::Go_On;
+        DO(next = Adjective_Ending_Be_Question(E));
+        if (next != Next::Go_On) return next;
         DO(next = Past_After_Subject(E, S));
         if (next != Next::Go_On) return next;
         DO(next = Passive_After_Be(E));
