@@ -51,16 +51,33 @@ void Entry(Engine& E) {
     });
 }
 
+// "that" right after a noun or an indefinite pronoun, with no punctuation
+// between ("something that"; "Oh boy, that" opens a clause of its own).
+bool Relative_That(Engine& E) {
+    if (E.Source_Index < 3) return false;
+    Text before;
+    Text previous;
+    DO(before = tok(E, -1));
+    DO(previous = LCase(tok(E, -2)));
+    return all(before == " ", any(E.code_tail("01"), in_list(previous, " something anything everything nothing all ")));
+}
+
 // An English "that" that opens its clause before "is" and a noun phrase or
 // an adjective is a demonstrative subject with its verb ("That is a flower"
 // Se on kukka, "That's not fair"), not the phrase "that is" (eli, in other
-// words), which a comma after "is" keeps ("That is, the file is gone").
-// "that is why" and "that is to say" are phrases of their own.
-bool Demonstrative_That_Opens_Clause(Engine& E) {
+// words), which a comma after "is" keeps ("That is, the file is gone"); the
+// same after a comma or "and"/"but", and, as the relative pronoun, after a
+// noun ("a dog that is old"). "that is why" and "that is to say" are
+// phrases of their own.
+bool That_Is_Not_The_Phrase(Engine& E) {
     if (!all(english_source(E), E.Current_Word == "that", has_word(E, 4))) return false;
     Text before;
     if (E.Source_Index > 1) DO(before = tok(E, -1));
-    if (!any(E.Source_Index == 1, InStr(before, ",") > 0, InStr(before, ";") > 0)) return false;
+    Text previous;
+    if (E.Source_Index > 2) DO(previous = LCase(tok(E, -2)));
+    if (!any(E.Source_Index == 1, InStr(before, ",") > 0, InStr(before, ";") > 0, in_list(previous, " and but "),
+             Relative_That(E)))
+        return false;
     return WHEN(all(tok(E, 1) == " ", Lower_Case_Is(tok(E, 2), "is"), tok(E, 3) == " ",
                     !Lower_Case_Is(tok(E, 4), "why"), !Lower_Case_Is(tok(E, 4), "to")));
 }
@@ -69,10 +86,13 @@ bool Demonstrative_That_Opens_Clause(Engine& E) {
 // an inflected verb found is tried once more as a phrase from its base form.
 // True when it found the word (the stage then ends).
 bool Main_Look_Up(Engine& E, Stage& S) {
-    if (Demonstrative_That_Opens_Clause(E)) {
-        // After a comma the subject is the pronoun "se" as for "it": the
-        // opening "that" has rules of its own.
-        if (E.Source_Index > 1) E.Current_Word = "it";
+    if (That_Is_Not_The_Phrase(E)) {
+        // After a noun or an indefinite pronoun "that" is the relative pronoun,
+        // as "which" is ("a dog that is old" koira joka on vanha); after a
+        // comma or a conjunction the subject is the pronoun "se" as for "it";
+        // the opening "that" has rules of its own.
+        if (Relative_That(E)) E.Current_Word = "which";
+        else if (E.Source_Index > 1) E.Current_Word = "it";
         if (Look(E, 0)) {
             E.Rule_Fired_Flag = 1;
             return true;
