@@ -120,6 +120,35 @@ Text Contracted_Verbs(Engine& E, const Text& text) {
     out += text.substr(from);
     return out;
 }
+// An English "have got" (also "'ve got", and "'s got" after a name or a
+// pronoun, which the step before has made "has got") before what is had is
+// "have" of possession ("I've got a car" Minulla on auto, "Tom's got a
+// dog"), and "have got to" is "have to" (must: "I've got to go"), not the
+// perfect of "get"; "got" before a pronoun object ("I've got it") or a state
+// ("got married") stays.
+constexpr const char* Got_Not_Possession =
+    " it them him me us you used better worse up off away back lost married ready ";
+
+Text Possessive_Got(const Text& text) {
+    Text out;
+    size_t from = 0;
+    for (size_t p = text.find("got "); p != Text::npos; p = text.find("got ", p + 4)) {
+        if (p < 2 || text[p - 1] != ' ') continue;
+        size_t b = p - 1;
+        while (b > 0 && (Is_Letter(text[b - 1]) || text[b - 1] == '\'')) --b;
+        const Text before = LCase(text.substr(b, p - 1 - b));
+        if (!any(before == "have", before == "has", ends_with(before, "'ve"))) continue;
+        size_t e = p + 4;
+        while (e < text.size() && Is_Letter(text[e])) ++e;
+        if (e == p + 4 || in_list(LCase(text.substr(p + 4, e - p - 4)), Got_Not_Possession)) continue;
+        out += text.substr(from, p - from);
+        from = p + 4;
+    }
+    if (from == 0) return text;
+    out += text.substr(from);
+    return out;
+}
+
 }  // namespace
 
 void Split_Sentences(Engine& E) {
@@ -146,8 +175,9 @@ void Split_Sentences(Engine& E) {
     if (begins_with(text, "- ")) text = text.substr(2);
     // 5.
     text = Replace(text, "\".", " \".");
-    // Before 6: an English "'s" that is "is" or "has" (into Finnish).
-    if (Upper_Byte(static_cast<unsigned char>(E.Target_Letter())) == 'S') text = Contracted_Verbs(E, text);
+    // Before 6: an English "'s" that is "is" or "has", and "have got" of
+    // possession (into Finnish).
+    if (Upper_Byte(static_cast<unsigned char>(E.Target_Letter())) == 'S') text = Possessive_Got(Contracted_Verbs(E, text));
     // 6. Fixed replacements.
     static constexpr const char* Fixed[][2] = {
         {": ", ". "},   {" mm.", " mm"},   {".)", ")"},        {". p", " p"},

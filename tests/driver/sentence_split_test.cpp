@@ -72,6 +72,29 @@ TEST(SentenceSplit, EnglishApostropheSIsOrHas) {
     EXPECT_EQ(Split_Of("Anna's reading", false), (V{"Anna's reading", ""}));
 }
 
+// Into Finnish an English "have got" before what is had is "have", and "have
+// got to" is "have to"; before a pronoun object or a state, and without
+// "have", "got" stays.
+TEST(SentenceSplit, EnglishHaveGotIsHave) {
+    using V = std::vector<Text>;
+    struct Case {
+        const char* text;
+        const char* sentence;
+    } cases[] = {
+        {"I've got a car", "I've a car"},
+        {"We have got two cats", "We have two cats"},
+        {"She has got time", "She has time"},
+        {"Anna's got a dog", "Anna has a dog"},
+        {"You've got to wait", "You've to wait"},
+        {"I've got it", "I've got it"},
+        {"They have got married", "They have got married"},
+        {"He got a dog", "He got a dog"},
+        {"the dog's got a bone", "the dog's got a bone"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Split_Of(c.text, true), (V{c.sentence, ""})) << c.text;
+    EXPECT_EQ(Split_Of("I've got a car", false), (V{"I've got a car", ""}));
+}
+
 TEST(SentenceSplit, FullTextKeepsLineBreaksAndDigitDashes) {
     test::Fake_Host host;
     Engine E(host);
