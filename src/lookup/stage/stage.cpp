@@ -82,10 +82,28 @@ bool That_Is_Not_The_Phrase(Engine& E) {
                     !Lower_Case_Is(tok(E, 4), "why"), !Lower_Case_Is(tok(E, 4), "to")));
 }
 
+// An English "that" right after the form of "be" that opens a question
+// ("Is that true?", "Isn't that strange?") is its subject, the pronoun "se"
+// as for "it", not the conjunction "ett\xE4".
+bool That_Subject_Of_Question(Engine& E) {
+    if (!all(english_source(E), E.Current_Word == "that", has_word(E))) return false;
+    if (!any(E.Source_Index == 3, E.Source_Index == 5)) return false;
+    return WHEN(all(E.token(E.Source_Count) == "?", in_list(LCase(E.token(1)), " is was "),
+                    any(E.Source_Index == 3, in_list(LCase(tok(E, -2)), " not is was ")), tok(E, -1) == " "));
+}
+
 // The main look-up: the longest phrase, the word alone, the Finnish analysis;
 // an inflected verb found is tried once more as a phrase from its base form.
 // True when it found the word (the stage then ends).
 bool Main_Look_Up(Engine& E, Stage& S) {
+    if (That_Subject_Of_Question(E)) {
+        E.Current_Word = "it";
+        if (Look(E, 0)) {
+            E.Rule_Fired_Flag = 1;
+            return true;
+        }
+        Re_Read(E, S);
+    }
     if (That_Is_Not_The_Phrase(E)) {
         // After a noun or an indefinite pronoun "that" is the relative pronoun,
         // as "which" is ("a dog that is old" koira joka on vanha); after a
