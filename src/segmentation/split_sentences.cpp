@@ -149,6 +149,50 @@ Text Possessive_Got(const Text& text) {
     return out;
 }
 
+// An English "'d" after a subject pronoun is "would" before a verb in its
+// base form ("I'd like a map" Haluaisin kartan, "you'd help"), and stays
+// "had" (as the token rewrites read it) before a past participle ("I'd seen
+// it", "he'd studied") and in "'d better"; an adverb between is passed over
+// ("I'd never met", "I'd just like"). "'d rather" is "would rather".
+constexpr const char* Would_Pronouns = " i you he she it we they who there ";
+constexpr const char* Had_Words = " better been got gotten had ";
+// Verbs in -ed in their base form.
+constexpr const char* Base_Forms_In_Ed = " need feed bleed speed breed proceed succeed exceed ";
+constexpr const char* Adverbs_Before_Verb = " never already just always also probably really ever still only ";
+
+Text Contracted_Would(const Text& text) {
+    Text out;
+    size_t from = 0;
+    for (size_t p = text.find("'d "); p != Text::npos; p = text.find("'d ", p + 3)) {
+        size_t b = p;
+        while (b > 0 && Is_Letter(text[b - 1])) --b;
+        if (b == p || !in_list(LCase(text.substr(b, p - b)), Would_Pronouns)) continue;
+        // The word after, past an adverb.
+        size_t n = p + 3;
+        Text next;
+        for (int k = 0; k < 2; ++k) {
+            size_t e = n;
+            while (e < text.size() && Is_Letter(text[e])) ++e;
+            next = LCase(text.substr(n, e - n));
+            if (k == 0 && in_list(next, Adverbs_Before_Verb) && e < text.size() && text[e] == ' ') {
+                n = e + 1;
+                continue;
+            }
+            break;
+        }
+        if (next.empty() || in_list(next, Had_Words) || in_list(next, Has_Participles)) continue;
+        if (ends_with(next, "ed") && !in_list(next, Base_Forms_In_Ed)) continue;
+        if (in_list(next, " seen done gone made said told found left met known heard thought brought bought "
+                          "caught taught felt kept lost sent spent built ")) continue;
+        out += text.substr(from, p - from);
+        out += " would ";
+        from = p + 3;
+    }
+    if (from == 0) return text;
+    out += text.substr(from);
+    return out;
+}
+
 }  // namespace
 
 void Split_Sentences(Engine& E) {
@@ -175,9 +219,9 @@ void Split_Sentences(Engine& E) {
     if (begins_with(text, "- ")) text = text.substr(2);
     // 5.
     text = Replace(text, "\".", " \".");
-    // Before 6: an English "'s" that is "is" or "has", and "have got" of
-    // possession (into Finnish).
-    if (Upper_Byte(static_cast<unsigned char>(E.Target_Letter())) == 'S') text = Possessive_Got(Contracted_Verbs(E, text));
+    // Before 6: an English "'s" that is "is" or "has", "have got" of
+    // possession and a "'d" that is "would" (into Finnish).
+    if (Upper_Byte(static_cast<unsigned char>(E.Target_Letter())) == 'S') text = Contracted_Would(Possessive_Got(Contracted_Verbs(E, text)));
     // 6. Fixed replacements.
     static constexpr const char* Fixed[][2] = {
         {": ", ". "},   {" mm.", " mm"},   {".)", ")"},        {". p", " p"},

@@ -72,6 +72,29 @@ TEST(SentenceSplit, EnglishApostropheSIsOrHas) {
     EXPECT_EQ(Split_Of("Anna's reading", false), (V{"Anna's reading", ""}));
 }
 
+// Into Finnish an English "'d" after a subject pronoun is "would" before a
+// verb in its base form, also past an adverb; before a past participle and
+// "better" it stays (the token rewrites read it "had").
+TEST(SentenceSplit, EnglishApostropheDIsWould) {
+    using V = std::vector<Text>;
+    struct Case {
+        const char* text;
+        const char* sentence;
+    } cases[] = {
+        {"I'd like a map", "I would like a map"},
+        {"We'd need it", "We would need it"},
+        {"I'd just like it", "I would just like it"},
+        {"they'd be glad", "they would be glad"},
+        {"I'd seen it", "I'd seen it"},
+        {"He'd studied", "He'd studied"},
+        {"I'd never met him", "I'd never met him"},
+        {"You'd better go", "You'd better go"},
+        {"Anna'd like", "Anna'd like"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Split_Of(c.text, true), (V{c.sentence, ""})) << c.text;
+    EXPECT_EQ(Split_Of("I'd like a map", false), (V{"I'd like a map", ""}));
+}
+
 // Into Finnish an English "have got" before what is had is "have", and "have
 // got to" is "have to"; before a pronoun object or a state, and without
 // "have", "got" stays.
