@@ -62,6 +62,13 @@ constexpr const char* Has_Participles =
     "stolen thrown woken begun sung swum flown drawn grown shown ";
 // Pronouns whose "'s" before a participle is "has".
 constexpr const char* Has_Pronouns = " he she it that who what ";
+// After a name, "what", "who" and the indefinite pronouns the regular
+// participles of the verbs of change are "has" too ("What's happened?",
+// "Something's changed", "Tom's arrived"); another participle there may be
+// the passive ("What's needed").
+constexpr const char* Change_Participles = " happened changed arrived started stopped finished died ";
+constexpr const char* Change_Subjects =
+    " what who something everything nothing someone somebody everyone everybody nobody ";
 // Capitalised words whose "'s" is no name's: the pronouns and "let".
 constexpr const char* Not_Names = " let it that what who where there here how when why he she ";
 
@@ -106,6 +113,7 @@ Text Contracted_Verbs(Engine& E, const Text& text) {
         const bool name = text[b] >= 'A' && text[b] <= 'Z' && !in_list(word, Not_Names);
         const char* verb = nullptr;
         if (in_list(next, Has_Participles) && (name || in_list(word, Has_Pronouns))) verb = " has ";
+        else if (in_list(next, Change_Participles) && (name || in_list(word, Change_Subjects))) verb = " has ";
         else if (name && (in_list(next, Is_After_Name) || next == "been" ||
                           (next.size() > 4 && ends_with(next, "ing") && !in_list(next, Ing_Nouns)) ||
                           (text[p + 3] >= 'a' && text[p + 3] <= 'z' && Ends_Clause(text, e) &&
