@@ -26,6 +26,8 @@ constexpr const char* Not_A_Qualified_Word =
     "than as ";
 // Degree words that stand between "be" and its predicate adjective.
 constexpr const char* Degree_Before_Predicate = " very too so quite rather really pretty fairly extremely ";
+// The Finnish negation verb in its persons.
+constexpr const char* Negation_Verb_Forms = " ei en et emme ette eiv\xE4t ";
 
 // The vowel-harmony twin of a Finnish ending, made in its place: back vowels
 // become front ones; an ending without back vowels gets the back vowels of
@@ -192,9 +194,23 @@ bool Choose_English_Sense(Engine& E, bool ambiguous) {
         if (q < 1) return false;
         return any(Mid(E.Class_Codes, q, 2) == "95", WHEN(E.slot(q) == "olla"));
     };
+    //       With "not" between ("is not safe", "was not very kind") the
+    //       form of "be" and "not" share one slot, the negated "olla" ("ei
+    //       ole", "en ollut").
+    const auto negated_be_at = [&E](long q) {
+        if (q < 1) return false;
+        Text slot;
+        DO(slot = E.slot(q));
+        const long blank = InStr(slot, " ");
+        return blank > 1 && in_list(Left(slot, blank - 1), Negation_Verb_Forms) &&
+               in_list(Mid(slot, blank + 1), " ole ollut olleet ");
+    };
     const bool after_be = !ends_with(E.Current_Word, "ing") &&
         any(be_at(E.Output_Index - 1),
-            all(i > 2, WHEN(in_list(LCase(E.token(i - 2)), Degree_Before_Predicate)), be_at(E.Output_Index - 3)));
+            all(i > 2, WHEN(in_list(LCase(E.token(i - 2)), Degree_Before_Predicate)), be_at(E.Output_Index - 3)),
+            negated_be_at(E.Output_Index - 1),
+            all(i > 2, WHEN(in_list(LCase(E.token(i - 2)), Degree_Before_Predicate)),
+                negated_be_at(E.Output_Index - 3)));
     if (all(after_be, has(E, ":5"))) {
         E.Noun_Sense_Request = 0;
         E.Adjective_Sense_Fetch = 1;

@@ -1,5 +1,7 @@
 // Sentence splitting: normalising the text, marking every sentence end with
 // "@@" and splitting at the marks.
+#include "lexicon/lexicon.h"
+#include "lexicon/sense_groups.h"
 #include "runtime/rules.h"
 #include "segmentation/segmentation.h"
 
@@ -31,6 +33,174 @@ void Append_In_Pieces(std::vector<Text>& out, std::vector<bool>& continued, cons
     continued.push_back(piece_start > 0);
 }
 
+
+// An English "'s" after a name or a subject pronoun is the verb, not the
+// genitive, before what only a verb takes: "is" before an -ing form, "not",
+// a degree word, a determiner or "been" ("Tom's wasting time", "Mary's not
+// here", "Tom's a doctor", "Tom's been ill"); "has" before another past
+// participle ("He's eaten", "Tom's seen it"). "it's", "that's" and the other
+// pronouns before anything else are split by the token rewrites.
+// ("just", "never" and "already" are left out: "Tom's just left" is
+// "has".) A preposition or a place word too ("Tom's in Turku", "Tom's
+// here"); and an adjective in lower case that ends its clause ("Tom's
+// busy", "Tom's happy to help"), not one before its noun ("Tom's new car"),
+// nor a language ("Mary's French").
+constexpr const char* Is_After_Name =
+    " a an the my your his her our their its no this these those some such not too really very quite still almost "
+    "so probably in at on from with about under behind over here there ";
+// Words after which a predicate adjective still ends its clause.
+constexpr const char* After_Predicate_Adjective = " and but to for of at with about enough now today again too ";
+// Nouns in -ing that a genitive may stand before ("Tom's wedding").
+constexpr const char* Ing_Nouns =
+    " thing something nothing anything everything morning evening wedding building meeting painting drawing feeling "
+    "ceiling clothing pudding string spring king ring wing sibling darling earring ending beginning opening ";
+// Participles that are not also the simple past. ("been" is left to "is":
+// the sentence rules read "is been" as the perfect of "olla", "has been" as
+// possession.)
+constexpr const char* Has_Participles =
+    " got gotten had seen eaten taken given written chosen driven fallen forgotten ridden risen shaken spoken "
+    "stolen thrown woken begun sung swum flown drawn grown shown ";
+// Pronouns whose "'s" before a participle is "has".
+constexpr const char* Has_Pronouns = " he she it that who what ";
+// After a name, "what", "who" and the indefinite pronouns the regular
+// participles of the verbs of change are "has" too ("What's happened?",
+// "Something's changed", "Tom's arrived"); another participle there may be
+// the passive ("What's needed").
+constexpr const char* Change_Participles = " happened changed arrived started stopped finished died ";
+constexpr const char* Change_Subjects =
+    " what who something everything nothing someone somebody everyone everybody nobody ";
+// Capitalised words whose "'s" is no name's: the pronouns and "let".
+constexpr const char* Not_Names = " let it that what who where there here how when why he she ";
+
+bool Is_Letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// The English dictionary's first sense of the word is an adjective (class 5).
+bool First_Sense_Is_Adjective(Engine& E, const Text& word) {
+    if (word.size() < 3) return false;
+    bool adjective = false;
+    DO({
+        Select_Dictionary_Bucket(E, word);
+        const long at = Find_Headword_Line(E, word);
+        Text line;
+        if (at > 0 && Bucket_Line_At(E, at, line)) {
+            const long semicolon = InStr(line, ";");
+            adjective = semicolon > 0 && First_Group_Digit(Mid(line, semicolon + 1)) == "5";
+        }
+    });
+    return adjective;
+}
+
+// The adjective at [p, e) of the text ends its clause: punctuation or the
+// end after it, or a word that may follow a predicate adjective.
+bool Ends_Clause(const Text& text, size_t e) {
+    if (e >= text.size() || text[e] != ' ') return true;
+    size_t f = e + 1;
+    while (f < text.size() && Is_Letter(text[f])) ++f;
+    return f > e + 1 && in_list(LCase(text.substr(e + 1, f - e - 1)), After_Predicate_Adjective);
+}
+
+Text Contracted_Verbs(Engine& E, const Text& text) {
+    Text out;
+    size_t from = 0;
+    for (size_t p = text.find("'s "); p != Text::npos; p = text.find("'s ", p + 3)) {
+        size_t b = p;
+        while (b > 0 && Is_Letter(text[b - 1])) --b;
+        size_t e = p + 3;
+        while (e < text.size() && Is_Letter(text[e])) ++e;
+        if (b == p || e == p + 3) continue;
+        const Text word = LCase(text.substr(b, p - b));
+        const Text next = LCase(text.substr(p + 3, e - p - 3));
+        const bool name = text[b] >= 'A' && text[b] <= 'Z' && !in_list(word, Not_Names);
+        const char* verb = nullptr;
+        if (in_list(next, Has_Participles) && (name || in_list(word, Has_Pronouns))) verb = " has ";
+        else if (in_list(next, Change_Participles) && (name || in_list(word, Change_Subjects))) verb = " has ";
+        else if (name && (in_list(next, Is_After_Name) || next == "been" ||
+                          (next.size() > 4 && ends_with(next, "ing") && !in_list(next, Ing_Nouns)) ||
+                          (text[p + 3] >= 'a' && text[p + 3] <= 'z' && Ends_Clause(text, e) &&
+                           First_Sense_Is_Adjective(E, next))))
+            verb = " is ";
+        if (verb == nullptr) continue;
+        out += text.substr(from, p - from);
+        out += verb;
+        from = p + 3;
+    }
+    if (from == 0) return text;
+    out += text.substr(from);
+    return out;
+}
+// An English "have got" (also "'ve got", and "'s got" after a name or a
+// pronoun, which the step before has made "has got") before what is had is
+// "have" of possession ("I've got a car" Minulla on auto, "Tom's got a
+// dog"), and "have got to" is "have to" (must: "I've got to go"), not the
+// perfect of "get"; "got" before a pronoun object ("I've got it") or a state
+// ("got married") stays.
+constexpr const char* Got_Not_Possession =
+    " it them him me us you used better worse up off away back lost married ready ";
+
+Text Possessive_Got(const Text& text) {
+    Text out;
+    size_t from = 0;
+    for (size_t p = text.find("got "); p != Text::npos; p = text.find("got ", p + 4)) {
+        if (p < 2 || text[p - 1] != ' ') continue;
+        size_t b = p - 1;
+        while (b > 0 && (Is_Letter(text[b - 1]) || text[b - 1] == '\'')) --b;
+        const Text before = LCase(text.substr(b, p - 1 - b));
+        if (!any(before == "have", before == "has", ends_with(before, "'ve"))) continue;
+        size_t e = p + 4;
+        while (e < text.size() && Is_Letter(text[e])) ++e;
+        if (e == p + 4 || in_list(LCase(text.substr(p + 4, e - p - 4)), Got_Not_Possession)) continue;
+        out += text.substr(from, p - from);
+        from = p + 4;
+    }
+    if (from == 0) return text;
+    out += text.substr(from);
+    return out;
+}
+
+// An English "'d" after a subject pronoun is "would" before a verb in its
+// base form ("I'd like a map" Haluaisin kartan, "you'd help"), and stays
+// "had" (as the token rewrites read it) before a past participle ("I'd seen
+// it", "he'd studied") and in "'d better"; an adverb between is passed over
+// ("I'd never met", "I'd just like"). "'d rather" is "would rather".
+constexpr const char* Would_Pronouns = " i you he she it we they who there ";
+constexpr const char* Had_Words = " better been got gotten had ";
+// Verbs in -ed in their base form.
+constexpr const char* Base_Forms_In_Ed = " need feed bleed speed breed proceed succeed exceed ";
+constexpr const char* Adverbs_Before_Verb = " never already just always also probably really ever still only ";
+
+Text Contracted_Would(const Text& text) {
+    Text out;
+    size_t from = 0;
+    for (size_t p = text.find("'d "); p != Text::npos; p = text.find("'d ", p + 3)) {
+        size_t b = p;
+        while (b > 0 && Is_Letter(text[b - 1])) --b;
+        if (b == p || !in_list(LCase(text.substr(b, p - b)), Would_Pronouns)) continue;
+        // The word after, past an adverb.
+        size_t n = p + 3;
+        Text next;
+        for (int k = 0; k < 2; ++k) {
+            size_t e = n;
+            while (e < text.size() && Is_Letter(text[e])) ++e;
+            next = LCase(text.substr(n, e - n));
+            if (k == 0 && in_list(next, Adverbs_Before_Verb) && e < text.size() && text[e] == ' ') {
+                n = e + 1;
+                continue;
+            }
+            break;
+        }
+        if (next.empty() || in_list(next, Had_Words) || in_list(next, Has_Participles)) continue;
+        if (ends_with(next, "ed") && !in_list(next, Base_Forms_In_Ed)) continue;
+        if (in_list(next, " seen done gone made said told found left met known heard thought brought bought "
+                          "caught taught felt kept lost sent spent built ")) continue;
+        out += text.substr(from, p - from);
+        out += " would ";
+        from = p + 3;
+    }
+    if (from == 0) return text;
+    out += text.substr(from);
+    return out;
+}
+
 }  // namespace
 
 void Split_Sentences(Engine& E) {
@@ -57,6 +227,9 @@ void Split_Sentences(Engine& E) {
     if (begins_with(text, "- ")) text = text.substr(2);
     // 5.
     text = Replace(text, "\".", " \".");
+    // Before 6: an English "'s" that is "is" or "has", "have got" of
+    // possession and a "'d" that is "would" (into Finnish).
+    if (Upper_Byte(static_cast<unsigned char>(E.Target_Letter())) == 'S') text = Contracted_Would(Possessive_Got(Contracted_Verbs(E, text)));
     // 6. Fixed replacements.
     static constexpr const char* Fixed[][2] = {
         {": ", ". "},   {" mm.", " mm"},   {".)", ")"},        {". p", " p"},

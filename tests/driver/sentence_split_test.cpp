@@ -41,6 +41,87 @@ TEST(SentenceSplit, SentenceEnds) {
     EXPECT_EQ(Split_Of("We are all set now", false), (V{"We are all set now", ""}));
 }
 
+// Into Finnish an English "'s" after a name is "is" before what only a verb
+// takes, "has" before a participle that is no simple past (also after a
+// pronoun); before a noun, and after "Let", it stays. (An adjective after it
+// needs the dictionary: the sentence table of the harness has those.)
+TEST(SentenceSplit, EnglishApostropheSIsOrHas) {
+    using V = std::vector<Text>;
+    struct Case {
+        const char* text;
+        const char* sentence;
+    } cases[] = {
+        {"Anna's reading", "Anna is reading"},
+        {"Anna's not here", "Anna is not here"},
+        {"Anna's a nurse", "Anna is a nurse"},
+        {"Anna's very tired", "Anna is very tired"},
+        {"Anna's been away", "Anna is been away"},
+        {"Anna's in Turku", "Anna is in Turku"},
+        {"Anna's here", "Anna is here"},
+        {"Anna's eaten it", "Anna has eaten it"},
+        {"It's seen us", "It has seen us"},
+        {"What's happened", "What has happened"},
+        {"something's changed", "something has changed"},
+        {"Anna's arrived", "Anna has arrived"},
+        {"What's needed", "What's needed"},
+        {"Anna's car", "Anna's car"},
+        {"Anna's wedding was", "Anna's wedding was"},
+        {"Anna's just left", "Anna's just left"},
+        {"Let's go", "Let's go"},
+        {"the dog's bowl", "the dog's bowl"},
+        {"the dog's eaten", "the dog's eaten"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Split_Of(c.text, true), (V{c.sentence, ""})) << c.text;
+    // From Finnish into English the text stays.
+    EXPECT_EQ(Split_Of("Anna's reading", false), (V{"Anna's reading", ""}));
+}
+
+// Into Finnish an English "'d" after a subject pronoun is "would" before a
+// verb in its base form, also past an adverb; before a past participle and
+// "better" it stays (the token rewrites read it "had").
+TEST(SentenceSplit, EnglishApostropheDIsWould) {
+    using V = std::vector<Text>;
+    struct Case {
+        const char* text;
+        const char* sentence;
+    } cases[] = {
+        {"I'd like a map", "I would like a map"},
+        {"We'd need it", "We would need it"},
+        {"I'd just like it", "I would just like it"},
+        {"they'd be glad", "they would be glad"},
+        {"I'd seen it", "I'd seen it"},
+        {"He'd studied", "He'd studied"},
+        {"I'd never met him", "I'd never met him"},
+        {"You'd better go", "You'd better go"},
+        {"Anna'd like", "Anna'd like"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Split_Of(c.text, true), (V{c.sentence, ""})) << c.text;
+    EXPECT_EQ(Split_Of("I'd like a map", false), (V{"I'd like a map", ""}));
+}
+
+// Into Finnish an English "have got" before what is had is "have", and "have
+// got to" is "have to"; before a pronoun object or a state, and without
+// "have", "got" stays.
+TEST(SentenceSplit, EnglishHaveGotIsHave) {
+    using V = std::vector<Text>;
+    struct Case {
+        const char* text;
+        const char* sentence;
+    } cases[] = {
+        {"I've got a car", "I've a car"},
+        {"We have got two cats", "We have two cats"},
+        {"She has got time", "She has time"},
+        {"Anna's got a dog", "Anna has a dog"},
+        {"You've got to wait", "You've to wait"},
+        {"I've got it", "I've got it"},
+        {"They have got married", "They have got married"},
+        {"He got a dog", "He got a dog"},
+        {"the dog's got a bone", "the dog's got a bone"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Split_Of(c.text, true), (V{c.sentence, ""})) << c.text;
+    EXPECT_EQ(Split_Of("I've got a car", false), (V{"I've got a car", ""}));
+}
+
 TEST(SentenceSplit, FullTextKeepsLineBreaksAndDigitDashes) {
     test::Fake_Host host;
     Engine E(host);

@@ -399,7 +399,19 @@ void Pass_26(Engine& E) {
         bool inside = false;
         DO(inside = Inessive_Possessor_Noun(E.slot(p)));
         build(E, Nominal_Word, p);
-        DO(E.Pending_Suffix = last_char(E.Case_Form_Table[4]) == "a" ? (inside ? "ssa" : "lla") : (inside ? "ss\xE4" : "ll\xE4"));
+        // The harmony of row 4 (the partitive plural); a row that ends in
+        // neither vowel, as of a foreign name ("Tom"), leaves it to the
+        // vowels of the form ("Tomilla", not "Tomill\xE4").
+        DO({
+            const Text row = E.Case_Form_Table[4];
+            if (last_char(row) == "a" || last_char(row) == "\xE4") {
+                E.Pending_Suffix = last_char(row) == "a" ? (inside ? "ssa" : "lla") : (inside ? "ss\xE4" : "ll\xE4");
+            } else {
+                Text ending = inside ? "ssa" : "lla";
+                Front_Vowel_Ending(E.Case_Form_Table[5 + E.Plural_Flag], ending);
+                E.Pending_Suffix = ending;
+            }
+        });
         take_form(E, p, 5 + E.Plural_Flag, E.Pending_Suffix);
         // After a possessive pronoun the noun takes its suffix ("Minun
         // talossani on", "H\xE4nen yst\xE4v\xE4ll\xE4\xE4n on").

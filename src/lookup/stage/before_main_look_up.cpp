@@ -43,6 +43,18 @@ constexpr const char* Object_Openers =
     " nothing nobody something somebody someone anything everything everybody everyone ";
 constexpr const char* Past_Adverbs = " yesterday today again home here there early late ";
 
+// The negation verb in the person of an English subject pronoun; "I",
+// "you" and "we" go into it.
+struct Negation_Person {
+    const char* pronoun;
+    const char* negation;
+    bool into_negation;
+};
+constexpr Negation_Person Negation_Persons[] = {
+    {"i", "en", true},   {"you", "et", true}, {"we", "emme", true},       {"he", "ei", false},
+    {"she", "ei", false}, {"it", "ei", false}, {"they", "eiv\xE4t", false},
+};
+
 // Adverbs that may stand between a subject and its verb.
 constexpr const char* Verb_Adverbs = " also just already never always often finally then suddenly ";
 
@@ -212,6 +224,46 @@ Next Passive_After_Be(Engine& E) {
     return Next::Go_On;
 }
 
+// In a yes/no question opened by a form of "be", the word that ends it
+// after the subject (a pronoun, a name, or a noun after its determiner, with
+// "not" or a degree word between) is the predicate adjective where the entry
+// has one ("Is it safe?" Onko se turvallinen?, "Is the seat free?", "Was it
+// fun?", "Isn't he kind?"), as after "be" in a statement, before the verb or
+// the noun of the same spelling can take it. An -ing form has the rules of
+// the progressive.
+constexpr const char* Question_Be_Forms = " is are was were am ";
+constexpr const char* Question_Subject_Pronouns = " it he she you they we i this that ";
+constexpr const char* Question_Determiners = " the a an my your his her our their this that these those ";
+constexpr const char* Question_Degree_Words = " very too so really quite ";
+
+Next Adjective_Ending_Be_Question(Engine& E) {
+    const long i = E.Source_Index;
+    if (!all(english_source(E), i >= 5, i + 1 == E.Source_Count, !ends_with(E.Current_Word, "ing")))
+        return Next::Go_On;
+    const auto word_at = [&E](long k) {
+        Text t;
+        DO(t = E.token(k));
+        return t;
+    };
+    if (!all(word_at(E.Source_Count) == "?", in_list(LCase(word_at(1)), Question_Be_Forms))) return Next::Go_On;
+    for (long k = 2; k < i; k += 2)
+        if (word_at(k) != " ") return Next::Go_On;
+    // (The negation's token may already read as the form of "be" again.)
+    long k = 3;
+    if (in_list(LCase(word_at(k)), " not is are was were am ")) k += 2;
+    const Text subject = word_at(k);
+    if (in_list(LCase(subject), Question_Subject_Pronouns) || (k + 2 == i && capitalised(subject))) k += 2;
+    else if (in_list(LCase(subject), Question_Determiners)) k += 4;
+    else return Next::Go_On;
+    if (k < i && in_list(LCase(word_at(k)), Question_Degree_Words)) k += 2;
+    if (k != i) return Next::Go_On;
+    Text marker = ":5";
+    DO(Look_Up_With_Class(E, marker));
+    if (all(E.Found_Flag > 0, E.Word_Class == 5)) return Next::Found_Tail;
+    Undo(E);
+    return Next::Go_On;
+}
+
 }  // namespace
 
 Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
@@ -329,6 +381,60 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
             }
         }
     }
+    // After the negated "be" ("is not sleeping", "was not working") the
+    // -ing form is the verb under the negation, as after "does not" and
+    // "did not": the slot of the negated "olla" keeps its negation verb
+    // ("ei nuku", "en ollut" becomes "en" and "nukkunut").
+    // ("going to" is the intention; "dying" is under "die", not "dye".)
+    const bool intention = E.Current_Word == "going" && has_word(E) && WHEN(Lower_Case_Is(tok(E, 2), "to"));
+    if (all(english_source(E), ends_with(E.Current_Word, "ing"), E.Output_Index > 1, !intention)) {
+        Text negated;
+        DO(negated = out_before(E));
+        const long blank = InStr(negated, " ");
+        const Text verb = blank > 1 ? Mid(negated, blank + 1) : Text();
+        // (Not after a plural noun subject: the sentence rules would take it
+        // for the partial object of the negation, "Koiria eiv\xE4t".)
+        const bool pronoun_before = E.Output_Index > 3 && E.code_at(E.Output_Index - 3) == "29";
+        const Text negation_word = blank > 1 ? LCase(Left(negated, blank - 1)) : Text();
+        if (blank > 1 && in_list(negation_word, " ei en et emme ette eiv\xE4t ") &&
+            in_list(verb, " ole ollut olleet ") && (pronoun_before || negation_word != "eiv\xE4t")) {
+            E.Noun_Sense_Request = 0;
+            E.Verb_Sense_Request = 0;
+            const bool adjective = Look(E, 0) && E.Word_Class == 5;
+            Undo(E);
+            Verb_Request(E);
+            const bool short_ying = Len(E.Current_Word) == 5 && ends_with(E.Current_Word, "ying");
+            if (!adjective && ((short_ying && Look_Only(E, 3, 4, "ie")) || Look_Only(E, 3, 3) ||
+                               Look_Only(E, 3, 3, "e") || Look_Only(E, 3, 4))) {
+                Text negation = Left(negated, blank - 1);
+                const bool capital = capitalised(negation);
+                // A subject pronoun right before gives the negation its
+                // person; "I", "you" and "we" go into it ("En nukkunut"), as
+                // with "did not".
+                if (pronoun_before && E.Source_Index > 6) {
+                    Text pronoun;
+                    DO(pronoun = E.token(E.Source_Index - 6));
+                    for (const Negation_Person& row : Negation_Persons) {
+                        if (LCase(pronoun) != row.pronoun) continue;
+                        negation = row.negation;
+                        if (capital) negation = UCase(Left(negation, 1)) + Mid(negation, 2);
+                        if (row.into_negation) {
+                            if (capitalised(E.slot(E.Output_Index - 4)))
+                                negation = UCase(Left(negation, 1)) + Mid(negation, 2);
+                            DO(E.slot(E.Output_Index - 4) = "");
+                            DO(E.set_code_at(E.Output_Index - 4, "88"));
+                        }
+                        break;
+                    }
+                }
+                DO(out_before(E, 2) = negation);
+                DO(E.set_code_at(E.Output_Index - 2, "78"));
+                if (verb != "ole") E.Verb_Form_Code = 2;
+                return Next::Ends;
+            }
+            E.Verb_Sense_Request = 0;
+        }
+    }
     // An -ing form after "before" or "after" is the verb's action ("before
     // closing the program"), which the sentence pass makes the verbal noun
     // in -minen, before the dictionary's own -ing nouns take it ("eating"
@@ -392,6 +498,8 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
     // pesty, "closed" suljettu, "built" rakennettu, "left" vasen).
     if (english_source(E)) {
         Next next = Next::Go_On;
+        DO(next = Adjective_Ending_Be_Question(E));
+        if (next != Next::Go_On) return next;
         DO(next = Past_After_Subject(E, S));
         if (next != Next::Go_On) return next;
         DO(next = Passive_After_Be(E));

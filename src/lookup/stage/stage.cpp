@@ -51,10 +51,72 @@ void Entry(Engine& E) {
     });
 }
 
+// "that" right after a noun or an indefinite pronoun, with no punctuation
+// between ("something that"; "Oh boy, that" opens a clause of its own).
+bool Relative_That(Engine& E) {
+    if (E.Source_Index < 3) return false;
+    Text before;
+    Text previous;
+    DO(before = tok(E, -1));
+    DO(previous = LCase(tok(E, -2)));
+    return all(before == " ", any(E.code_tail("01"), in_list(previous, " something anything everything nothing all ")));
+}
+
+// An English "that" that opens its clause before "is" and a noun phrase or
+// an adjective is a demonstrative subject with its verb ("That is a flower"
+// Se on kukka, "That's not fair"), not the phrase "that is" (eli, in other
+// words), which a comma after "is" keeps ("That is, the file is gone"); the
+// same after a comma or "and"/"but", and, as the relative pronoun, after a
+// noun ("a dog that is old"). "that is why" and "that is to say" are
+// phrases of their own.
+bool That_Is_Not_The_Phrase(Engine& E) {
+    if (!all(english_source(E), E.Current_Word == "that", has_word(E, 4))) return false;
+    Text before;
+    if (E.Source_Index > 1) DO(before = tok(E, -1));
+    Text previous;
+    if (E.Source_Index > 2) DO(previous = LCase(tok(E, -2)));
+    if (!any(E.Source_Index == 1, InStr(before, ",") > 0, InStr(before, ";") > 0, in_list(previous, " and but "),
+             Relative_That(E)))
+        return false;
+    return WHEN(all(tok(E, 1) == " ", Lower_Case_Is(tok(E, 2), "is"), tok(E, 3) == " ",
+                    !Lower_Case_Is(tok(E, 4), "why"), !Lower_Case_Is(tok(E, 4), "to")));
+}
+
+// An English "that" right after the form of "be" that opens a question
+// ("Is that true?", "Isn't that strange?") is its subject, the pronoun "se"
+// as for "it", not the conjunction "ett\xE4".
+bool That_Subject_Of_Question(Engine& E) {
+    if (!all(english_source(E), E.Current_Word == "that", has_word(E))) return false;
+    if (!any(E.Source_Index == 3, E.Source_Index == 5)) return false;
+    return WHEN(all(E.token(E.Source_Count) == "?", in_list(LCase(E.token(1)), " is was "),
+                    any(E.Source_Index == 3, in_list(LCase(tok(E, -2)), " not is was ")), tok(E, -1) == " "));
+}
+
 // The main look-up: the longest phrase, the word alone, the Finnish analysis;
 // an inflected verb found is tried once more as a phrase from its base form.
 // True when it found the word (the stage then ends).
 bool Main_Look_Up(Engine& E, Stage& S) {
+    if (That_Subject_Of_Question(E)) {
+        E.Current_Word = "it";
+        if (Look(E, 0)) {
+            E.Rule_Fired_Flag = 1;
+            return true;
+        }
+        Re_Read(E, S);
+    }
+    if (That_Is_Not_The_Phrase(E)) {
+        // After a noun or an indefinite pronoun "that" is the relative pronoun,
+        // as "which" is ("a dog that is old" koira joka on vanha); after a
+        // comma or a conjunction the subject is the pronoun "se" as for "it";
+        // the opening "that" has rules of its own.
+        if (Relative_That(E)) E.Current_Word = "which";
+        else if (E.Source_Index > 1) E.Current_Word = "it";
+        if (Look(E, 0)) {
+            E.Rule_Fired_Flag = 1;
+            return true;
+        }
+        Re_Read(E, S);
+    }
     DO(Look_Up_Longest_Phrase(E, E.Rule_Fired_Flag));
     if (WHEN(all(E.Current_Word_As_Written != E.Headword, E.Word_Class == 3, E.Rule_Fired_Flag > 0))) {
         DO(Look_Up_Base_Form_Phrase(E, E.Rule_Fired_Flag));
