@@ -38,6 +38,27 @@ TEST_F(Real_Data, InflectedFinnishWordsFindTheirBaseWords) {
     }
 }
 
+// "keit\xE4" is the plural partitive of "kuka" when it opens a question, and
+// the imperative of "keitt\xE4\xE4" (boil) elsewhere.
+TEST_F(Real_Data, KeitaOpeningAQuestionIsThePronoun) {
+    struct Case {
+        const char* in;
+        const char* part;
+        const char* not_part;
+    } cases[] = {
+        {"Keit\xE4 he ovat?", "hom", "ook"},
+        {"Keit\xE4 sin\xE4 odotat?", "hom", "ook"},
+        {"Keit\xE4?", "hom", "ook"},
+        {"Keit\xE4 vett\xE4.", "ook", "hom"},
+        {"Keit\xE4 kahvia!", "ook", "hom"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = Go(c.in);
+        EXPECT_TRUE(Has(out, c.part)) << c.in << " -> " << out;
+        EXPECT_FALSE(Has(out, c.not_part)) << c.in << " -> " << out;
+    }
+}
+
 TEST_F(Real_Data, FinnishNumbersAndTimes) {
     const std::string out = Go("Vuonna 2020 hinta oli 10:ll\xE4.");
     EXPECT_TRUE(Has(out, "uring the year 2020")) << out;

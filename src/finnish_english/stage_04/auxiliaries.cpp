@@ -18,10 +18,11 @@ namespace {
 
 // A given name of the source that the dictionary renders as a common word:
 // `length` letters, listed among the Finnish given names (of one sex when
-// `female_only`).
+// `female_only`). The lists hold their names in lower case, so the word is
+// compared in lower case whatever its capitals ("Maija", "MAIJA", "maija").
 bool Listed_Name(const Engine& E, std::string_view word, long length, bool female_only) {
     if (Len(word) != length) return false;
-    const Text name = shared::capitalise(LCase(word));
+    const Text name = LCase(word);
     return in_list(name, E.Finnish_Female_Names) || (!female_only && in_list(name, E.Finnish_Male_Names));
 }
 

@@ -365,6 +365,17 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
         DO(tok(E) = "United States");
         E.Current_Word = "united states";
     }
+    // "keit\xE4" opening a question is the plural partitive of "kuka" ("Keit\xE4
+    // he ovat?" who are they), found as "ket\xE4" is, before the analysis
+    // takes it as the imperative of "keitt\xE4\xE4", which it stays elsewhere
+    // ("Keit\xE4 vett\xE4." boil water).
+    if (all(finnish_source(E), E.Source_Index == 1, E.Current_Word == "keit\xE4", E.Source_Count > 1)) {
+        if (WHEN(E.token(E.Source_Count) == "?")) {
+            E.Current_Word = "ket\xE4";
+            if (Look(E, 0)) return Next::Found_Tail;
+            E.Current_Word = "keit\xE4";
+        }
+    }
     // An English -ing form after a form of "be" is the verb ("is sleeping"
     // nukkuu) before the dictionary's -ing nouns can take it ("nukkuminen");
     // a word whose first sense is an adjective stays one ("is interesting").

@@ -129,9 +129,28 @@ TEST_F(Stage_4_Late_Test, PossessiveCleanUpSenses) {
         {"this", b, "talonsa", 1, "", {}, "his this house", "", 1, "talo", 0, "", 0, {}, false, "the this house", "", 0},
         {"she", b, "h\xE4n", 1, "", {}, "she said", "", 1, "x", 0, "", 0, [](Engine& E, L4&) { E.Possessor_Pronoun = "his"; },
          false, "he said", "", 0},
+        // A female given name opens the slot: the lists hold their names in
+        // lower case, as they are read from the program's folder, and the
+        // name is found whatever its capitals; a male name, a longer word
+        // that begins with the name, or a name of the other list is not.
         {"Maria", b, "Maria", 1, "", {}, "Maria", "", 2, "x", 0, "", 0,
-         [](Engine& E, L4&) { E.Finnish_Female_Names = " Maria "; }, false, "Maria", "", 0,
+         [](Engine& E, L4&) { E.Finnish_Female_Names = " maria "; }, false, "Maria", "", 0,
          [](Engine& E, L4&) { EXPECT_EQ(E.Possessor_Pronoun, "her"); }},
+        {"MARIA", b, "MARIA", 1, "", {}, "MARIA", "", 2, "x", 0, "", 0,
+         [](Engine& E, L4&) { E.Finnish_Female_Names = " maria "; }, false, "MARIA", "", 0,
+         [](Engine& E, L4&) { EXPECT_EQ(E.Possessor_Pronoun, "her"); }},
+        {"Maria's", b, "Marian", 1, "", {}, "Maria's", "", 2, "x", 0, "", 0,
+         [](Engine& E, L4&) { E.Finnish_Female_Names = " maria "; }, false, "Maria's", "", 0,
+         [](Engine& E, L4&) { EXPECT_EQ(E.Possessor_Pronoun, "her"); }},
+        {"woman", b, "nainen", 1, "", {}, "woman", "", 1, "nainen", 0, "", 0,
+         [](Engine& E, L4&) { E.Finnish_Female_Names = " maria woman "; }, false, "woman", "", 0,
+         [](Engine& E, L4&) { EXPECT_EQ(E.Possessor_Pronoun, "her"); }},
+        {"Marian", b, "Marian", 1, "", {}, "Marian", "", 2, "x", 0, "", 0,
+         [](Engine& E, L4&) { E.Finnish_Female_Names = " maria "; }, false, "Marian", "", 0,
+         [](Engine& E, L4&) { EXPECT_NE(E.Possessor_Pronoun, "her"); }},
+        {"Pekka", b, "Pekka", 1, "", {}, "Pekka", "", 2, "x", 0, "", 0,
+         [](Engine& E, L4&) { E.Finnish_Female_Names = " maria "; E.Finnish_Male_Names = " pekka "; }, false, "Pekka", "",
+         0, [](Engine& E, L4&) { EXPECT_NE(E.Possessor_Pronoun, "her"); }},
         // Rule 22: "function" after a genitive is the noun "action"; the first
         // word has no genitive flag two slots back to read, and the test holds.
         {"toimia first", b, "toimia", 1, "", {}, "function", "", 3, "toimia", 0, "", 0, {}, false, "action", "", 0,
@@ -202,8 +221,18 @@ TEST_F(Stage_4_Late_Test, NegationPendingCleanUp) {
              EXPECT_EQ(L.Negation_Position, 0);
          }},
         {"sit\xE4", b, "n\xE4" "en sit\xE4", 2, "03", {"see"}, "it", "", 29, "se", 0, "", 0, {}, true, "see it", "03", 0},
+        // A listed four-letter name that the dictionary renders "sector" keeps
+        // its name, as written, found in the lower-case lists; written in
+        // lower case it is the common word.
         {"sector", b, "Timo", 1, "", {}, "sector", "", 1, "x", 0, "", 0,
-         [](Engine& E, L4&) { E.Finnish_Male_Names = " Timo "; }, false, "Timo", "", 0},
+         [](Engine& E, L4&) { E.Finnish_Male_Names = " timo "; }, false, "Timo", "", 0,
+         [](Engine& E, L4&) { EXPECT_EQ(E.Word_Class, 2); }},
+        {"sector female", b, "Aino", 1, "", {}, "sector", "", 1, "x", 0, "", 0,
+         [](Engine& E, L4&) { E.Finnish_Female_Names = " aino "; }, false, "Aino", "", 0},
+        {"sector lower", b, "timo", 1, "", {}, "sector", "", 1, "x", 0, "", 0,
+         [](Engine& E, L4&) { E.Finnish_Male_Names = " timo "; }, false, "sector", "", 0},
+        {"sector unlisted", b, "Tomi", 1, "", {}, "sector", "", 1, "x", 0, "", 0,
+         [](Engine& E, L4&) { E.Finnish_Male_Names = " timo "; }, false, "sector", "", 0},
         {"his inside", b, "a", 1, "", {}, "to his house", "", 9, "x", 0, "", 0, {}, false, "to the house", "", 0},
     });
 }
