@@ -160,9 +160,60 @@ Picture_Box::Picture_Box(Picture picture, QWidget* parent, bool clickable)
     if (clickable) setCursor(Qt::PointingHandCursor);
 }
 
+void Picture_Box::Act_As_Button() {
+    button_ = true;
+    setFocusPolicy(Qt::StrongFocus);
+}
+
 void Picture_Box::paintEvent(QPaintEvent*) {
     QPainter p(this);
     Paint_Picture(p, picture_, QRectF(rect()));
+    if (button_ && hasFocus()) {
+        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void Picture_Box::keyPressEvent(QKeyEvent* e) {
+    if (!button_ || e->modifiers() & ~Qt::KeypadModifier) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        e->accept();
+        if (!e->isAutoRepeat()) emit Clicked();
+        return;
+    }
+    if (e->key() == Qt::Key_Space) {
+        e->accept();
+        if (!e->isAutoRepeat()) space_down_ = true;
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void Picture_Box::keyReleaseEvent(QKeyEvent* e) {
+    if (button_ && e->key() == Qt::Key_Space && !e->isAutoRepeat()) {
+        e->accept();
+        const bool click = space_down_ && window()->focusWidget() == this;
+        space_down_ = false;
+        if (click) emit Clicked();
+        return;
+    }
+    QWidget::keyReleaseEvent(e);
+}
+
+void Picture_Box::focusInEvent(QFocusEvent* e) {
+    update();
+    QWidget::focusInEvent(e);
+}
+
+void Picture_Box::focusOutEvent(QFocusEvent* e) {
+    // A Space let go elsewhere does not act.
+    space_down_ = false;
+    update();
+    QWidget::focusOutEvent(e);
 }
 
 void Picture_Box::mousePressEvent(QMouseEvent* e) {

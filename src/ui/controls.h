@@ -91,6 +91,10 @@ public:
         picture_ = p;
         update();
     }
+    // The picture acts as a button does from the keyboard: it takes the focus
+    // in the tab order (a dotted frame shows it) and acts on Enter when the
+    // key is pressed and on Space when it is let go.
+    void Act_As_Button();
 signals:
     void Clicked();
 
@@ -98,11 +102,17 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     Picture picture_;
     bool clickable_;
     bool pressed_ = false;
+    bool button_ = false;
+    bool space_down_ = false;
 };
 
 // A filled rectangle, with a border line when `border` is valid.

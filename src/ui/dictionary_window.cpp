@@ -9,6 +9,7 @@
 #include "lexicon/lexicon.h"
 #include "runtime/rules.h"
 #include "ui/main_window.h"
+#include "ui/task_bar.h"
 #include "ui/twips.h"
 
 namespace kv::ui {
@@ -59,6 +60,7 @@ bool Begins_With_Base(const Text& line, const Text& base) {
 
 Form13::Form13(Form1& main) : QWidget(&main, Qt::Tool), main_(main), E(main.E) {
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    Keep_Out_Of_Task_Bar(this);
     setWindowTitle("Kavrel Obrint dictionary");
     setAutoFillBackground(true);
     QPalette p = palette();

@@ -5,6 +5,7 @@
 
 #include "ui/controls.h"
 #include "ui/main_window.h"
+#include "ui/task_bar.h"
 #include "ui/twips.h"
 
 namespace kv::ui {
@@ -33,6 +34,7 @@ long Needed_Height(const QWidget* w) { return std::max(Box_Height, Twips(w->size
 
 Form4::Form4(Form1& main) : QWidget(&main, Qt::Tool), main_(main) {
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    Keep_Out_Of_Task_Bar(this);
     setWindowTitle("Kavrel Obrint");
     for (int i = 0; i < 2; ++i) {
         Text1[i] = new QLineEdit(this);

@@ -86,6 +86,9 @@ public:
     // start-up and at every interface switch (the captions' widths).
     void Update_Minimum_Size();
     void Update_Minimum_Size(QSize room);
+    // Where, on the screen, the help picture, the help caption and the
+    // interface-language link stand (what opens and closes the help window).
+    QRect Help_Way_Out() const;
     // The screen's available size less the window's frame.
     QSize Client_Room() const;
 
