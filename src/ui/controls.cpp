@@ -1,5 +1,7 @@
 #include "ui/controls.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -278,6 +280,42 @@ void On_Key_Up(QWidget* w, std::function<void(int key, Qt::KeyboardModifiers mod
 
 void On_Key_Press(QWidget* w, std::function<void(int key, Qt::KeyboardModifiers modifiers)> handler) {
     w->installEventFilter(new Key_Filter(w, QEvent::KeyPress, std::move(handler)));
+}
+
+namespace {
+
+class Pressable : public QAccessibleWidget {
+public:
+    explicit Pressable(QWidget* w) : QAccessibleWidget(w, QAccessible::Button) {}
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name) return QAccessibleWidget::text(t);
+        const QString name = widget()->accessibleName();
+        if (!name.isEmpty()) return name;
+        if (const auto* l = qobject_cast<const QLabel*>(widget())) return l->text();
+        return QString();
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action != pressAction()) return;
+        if (auto* p = qobject_cast<Picture_Box*>(widget())) p->Press();
+        else if (auto* l = qobject_cast<Click_Label*>(widget())) l->Press();
+    }
+};
+
+QAccessibleInterface* Accessible_Control(const QString&, QObject* object) {
+    if (auto* p = qobject_cast<Picture_Box*>(object); p && p->Clickable()) return new Pressable(p);
+    if (auto* l = qobject_cast<Click_Label*>(object)) return new Pressable(l);
+    return nullptr;
+}
+
+}  // namespace
+
+void Install_Accessible_Controls() {
+    static const bool installed = [] {
+        QAccessible::installFactory(Accessible_Control);
+        return true;
+    }();
+    (void)installed;
 }
 
 QFont Arial(double points, bool bold) {

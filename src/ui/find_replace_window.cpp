@@ -125,6 +125,9 @@ void Form4::Activate() {
 
 void Form4::Set_Captions() {
     for (int i = 0; i < 3; ++i) Command1[i]->setText(main_.Message(123 + i));
+    // For screen readers: the find box by the find command, the replacement
+    // box by the replace command.
+    for (int i = 0; i < 2; ++i) Text1[i]->setAccessibleName(main_.Message(123 + i));
     Show_Result();
     Lay_Out();
 }

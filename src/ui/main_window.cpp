@@ -67,6 +67,9 @@ Form1::Form1(Engine& engine, Text_Converter& converter, Dialogs& dialogs)
     setAttribute(Qt::WA_QuitOnClose, true);
     // The captions stay when the settings file is missing or damaged.
     E.Built_In_Messages = &Built_In_Message_Copy();
+    // Before any control is made: a screen reader's view of a control is
+    // made once.
+    Install_Accessible_Controls();
     Build_Controls();
     Build_Menus();
     Dictionary = new Form13(*this);
@@ -77,6 +80,7 @@ Form1::Form1(Engine& engine, Text_Converter& converter, Dialogs& dialogs)
     // The task bar shows the program's name; the title bar the caption with
     // the blanks that move it right (Layout).
     setWindowIconText(fixed_text::Title);
+    setAccessibleName(fixed_text::Title);
     // The hourglass until the first activation has ended.
     setCursor(Qt::WaitCursor);
 }
@@ -317,6 +321,7 @@ void Form1::First_Activation() {
     E.Yield();
     Menu_6[1]->setChecked(false);
     Menu_6[2]->setChecked(true);
+    Set_Accessible_Names();
     E.Yield();
 
     Set_Direction_Word_Lists(E);
@@ -635,6 +640,21 @@ void Form1::Set_Caption(const std::string& control, int index, const QString& te
 void Form1::Show_Direction_Checks() {
     Menu_6[1]->setChecked(English_Is_Source());
     Menu_6[2]->setChecked(!English_Is_Source());
+    Set_Accessible_Names();
+}
+
+void Form1::Set_Accessible_Names() {
+    const std::pair<Picture_Box*, int> commands[] = {{Image7[0], 0}, {Image5, 3}, {Image2, 4},
+                                                     {Image6, 5},    {Image3, 6}, {Image7[1], 8}};
+    for (const auto& [picture, k] : commands) picture->setAccessibleName(Label1[k]->text());
+    for (int i = 0; i < 2; ++i) {
+        Image1[i]->setAccessibleName(Label3[i]->text());
+        Image4[i]->setAccessibleName(Label8[i]->text());
+    }
+    const int source = English_Is_Source() ? 0 : 1;
+    Text1[0]->setAccessibleName(Label3[source]->text());
+    Text1[1]->setAccessibleName(Label3[1 - source]->text());
+    Combo1->setAccessibleName(Combo1->toolTip());
 }
 
 // ---------------------------------------------------------------------------
@@ -907,6 +927,7 @@ void Form1::Direction_Switch() {
         Language_Name_Place[i].top = Flag_Place[i].top;
     }
     Place_Direction_Controls();
+    Set_Accessible_Names();
 }
 
 void Form1::Menu_6_Click(int index) {

@@ -194,6 +194,13 @@ void Form2::Set_Captions() {
     Check1[0]->setText(main_.Menu_6[english_source ? 1 : 2]->text());
     Check1[1]->setText(main_.Menu_6[english_source ? 2 : 1]->text());
     for (int i = 0; i < 4; ++i) Option1[i]->setText(main_.Message(77 + i));
+    // For screen readers: the word boxes by their languages, the list by
+    // the main window's list's tooltip, the save picture by the caption of
+    // the command that opens the window.
+    Text1[0]->setAccessibleName(main_.Label3[english_source ? 0 : 1]->text());
+    Text1[1]->setAccessibleName(main_.Label3[english_source ? 1 : 0]->text());
+    Combo2->setAccessibleName(main_.Combo1->toolTip());
+    Image3->setAccessibleName(main_.Label1[5]->text());
 }
 
 void Form2::Combo2_Click(int index) {

@@ -514,3 +514,85 @@ TEST_F(Ui_Test, OnX11TheToolWindowsAskForNoTaskBarEntry) {
 
 }  // namespace
 }  // namespace kv
+
+#include <QAccessible>
+
+namespace kv {
+namespace {
+
+using test::Ui_Test;
+
+struct Accessible_Control {
+    const QWidget* widget;
+    QString name;
+    bool press;
+};
+
+// The controls of a window as a screen reader meets them: the tree of
+// accessible objects walked from the window down, with each visible
+// control's name and whether it offers a press action.
+std::vector<Accessible_Control> Walk(QWidget* window) {
+    std::vector<Accessible_Control> found;
+    std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* a) {
+        if (!a) return;
+        if (auto* w = qobject_cast<QWidget*>(a->object()); w && w->isVisibleTo(window))
+            found.push_back({w, a->text(QAccessible::Name),
+                             a->actionInterface() && a->actionInterface()->actionNames().contains(
+                                                         QAccessibleActionInterface::pressAction())});
+        for (int i = 0; i < a->childCount(); ++i) walk(a->child(i));
+    };
+    walk(QAccessible::queryAccessibleInterface(window));
+    return found;
+}
+
+// Every control that the user reads, types into or acts on has a name in
+// the interface language, and each picture or label that acts on a click
+// offers a press action that does what the click does.
+TEST_F(Ui_Test, AScreenReaderFindsEveryControlNamedAndEveryCommandPressable) {
+    w->Prepare_Dictionary_Window();
+    w->User_Databases->Show_Window();
+    w->User_Databases->Activate();
+    w->Find_Replace->Show_Window();
+    w->Find_Replace->Activate();
+    for (int english = 0; english < 2; ++english) {
+        w->Label8_Click(english == 1 ? 0 : 1);
+        const std::string language = english ? "English" : "Finnish";
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(w.get())->text(QAccessible::Name), "Kavrel Obrint");
+        for (QWidget* window : {static_cast<QWidget*>(w.get()), static_cast<QWidget*>(w->User_Databases),
+                                static_cast<QWidget*>(w->Find_Replace)}) {
+            const auto controls = Walk(window);
+            EXPECT_GT(controls.size(), 5u);
+            for (const auto& c : controls) {
+                const auto* picture = qobject_cast<const ui::Picture_Box*>(c.widget);
+                const bool acts = (picture && picture->Clickable()) || qobject_cast<const ui::Click_Label*>(c.widget);
+                const bool named = acts || qobject_cast<const QPlainTextEdit*>(c.widget) ||
+                                   qobject_cast<const QLineEdit*>(c.widget) || qobject_cast<const QComboBox*>(c.widget);
+                const std::string what = language + " " + window->windowTitle().trimmed().toStdString() + ": " +
+                                         c.widget->metaObject()->className() + " " + c.name.toStdString();
+                if (named) EXPECT_FALSE(c.name.trimmed().isEmpty()) << what;
+                if (acts) EXPECT_TRUE(c.press) << what;
+            }
+        }
+        // The names follow the interface language.
+        EXPECT_EQ(w->Image2->accessibleName(), english ? "TRANSLATE" : QString::fromUtf8("KÄÄNNÄ"));
+        EXPECT_EQ(w->Image7[0]->accessibleName(), english ? "CLEAR" : QString::fromUtf8("TYHJENNÄ"));
+        EXPECT_EQ(w->Text1[0]->accessibleName(), english ? "Finnish" : "Suomi");
+        EXPECT_EQ(w->Combo1->accessibleName(), english ? "Words not found" : QString::fromUtf8("Sanat, joita ei löytynyt"));
+        EXPECT_EQ(w->User_Databases->Text1[1]->accessibleName(), english ? "English" : "Englanti");
+        EXPECT_EQ(w->Find_Replace->Text1[0]->accessibleName(), english ? "Find next" : "Etsi");
+    }
+    // A press does what a click does: the left clear picture empties the left
+    // box, a flag switches the direction (and the boxes' names follow it).
+    Set_Box(0, "talo");
+    QAccessible::queryAccessibleInterface(w->Image7[0])->actionInterface()->doAction(
+        QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(Box(0), "");
+    const bool english_source = w->English_Is_Source();
+    QAccessible::queryAccessibleInterface(w->Image1[0])->actionInterface()->doAction(
+        QAccessibleActionInterface::pressAction());
+    EXPECT_NE(w->English_Is_Source(), english_source);
+    EXPECT_EQ(w->Text1[0]->accessibleName(), english_source ? "Finnish" : "English");
+}
+
+}  // namespace
+}  // namespace kv
