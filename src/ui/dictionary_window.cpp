@@ -183,7 +183,19 @@ void Form13::Show_Flags(bool finnish_to_english) {
     Image8[1]->setVisible(!finnish_to_english);
 }
 
+void Form13::Set_Accessible_Names() {
+    const QString dictionary = main_.Label1[3]->text();
+    for (QWidget* c : {static_cast<QWidget*>(Text1), static_cast<QWidget*>(Image2), static_cast<QWidget*>(Text3)})
+        c->setAccessibleName(dictionary);
+    Text2->setAccessibleName(Label1->text());
+    for (int i = 0; i < 2; ++i) {
+        Image1[i]->setAccessibleName(main_.Label3[i]->text());
+        Image8[i]->setAccessibleName(main_.Label3[i]->text());
+    }
+}
+
 void Form13::Activate() {
+    Set_Accessible_Names();
     Text1->selectAll();
     Text1->setFocus();
     Text3->clear();

@@ -550,6 +550,8 @@ std::vector<Accessible_Control> Walk(QWidget* window) {
 // offers a press action that does what the click does.
 TEST_F(Ui_Test, AScreenReaderFindsEveryControlNamedAndEveryCommandPressable) {
     w->Prepare_Dictionary_Window();
+    w->Dictionary->Show_Window();
+    w->Dictionary->Activate();
     w->User_Databases->Show_Window();
     w->User_Databases->Activate();
     w->Find_Replace->Show_Window();
@@ -559,7 +561,7 @@ TEST_F(Ui_Test, AScreenReaderFindsEveryControlNamedAndEveryCommandPressable) {
         const std::string language = english ? "English" : "Finnish";
         EXPECT_EQ(QAccessible::queryAccessibleInterface(w.get())->text(QAccessible::Name), "Kavrel Obrint");
         for (QWidget* window : {static_cast<QWidget*>(w.get()), static_cast<QWidget*>(w->User_Databases),
-                                static_cast<QWidget*>(w->Find_Replace)}) {
+                                static_cast<QWidget*>(w->Find_Replace), static_cast<QWidget*>(w->Dictionary)}) {
             const auto controls = Walk(window);
             EXPECT_GT(controls.size(), 5u);
             for (const auto& c : controls) {
@@ -580,6 +582,7 @@ TEST_F(Ui_Test, AScreenReaderFindsEveryControlNamedAndEveryCommandPressable) {
         EXPECT_EQ(w->Combo1->accessibleName(), english ? "Words not found" : QString::fromUtf8("Sanat, joita ei löytynyt"));
         EXPECT_EQ(w->User_Databases->Text1[1]->accessibleName(), english ? "English" : "Englanti");
         EXPECT_EQ(w->Find_Replace->Text1[0]->accessibleName(), english ? "Find next" : "Etsi");
+        EXPECT_EQ(w->Dictionary->Text2->accessibleName(), w->Synonym_Heading());
     }
     // A press does what a click does: the left clear picture empties the left
     // box, a flag switches the direction (and the boxes' names follow it).
