@@ -8,10 +8,13 @@
 #include <cstring>
 #include <vector>
 
+#ifdef KAVREL_HAVE_XCB
 #include <xcb/xcb.h>
+#endif
 
 namespace kv::ui {
 
+#ifdef KAVREL_HAVE_XCB
 namespace {
 
 xcb_connection_t* X_Connection() {
@@ -124,5 +127,13 @@ bool Asks_No_Task_Bar_Entry(const QWidget* window) {
 QString Task_Bar_Name(const QWidget* window) { return Text_Property(window, "_NET_WM_ICON_NAME"); }
 
 QString Title_Bar_Text(const QWidget* window) { return Text_Property(window, "_NET_WM_NAME"); }
+
+#else
+// Without libxcb the program asks nothing of an X11 window manager.
+void Keep_Out_Of_Task_Bar(QWidget*) {}
+bool Asks_No_Task_Bar_Entry(const QWidget*) { return false; }
+QString Task_Bar_Name(const QWidget*) { return QString(); }
+QString Title_Bar_Text(const QWidget*) { return QString(); }
+#endif
 
 }  // namespace kv::ui
