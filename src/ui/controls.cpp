@@ -1,5 +1,7 @@
 #include "ui/controls.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -160,9 +162,60 @@ Picture_Box::Picture_Box(Picture picture, QWidget* parent, bool clickable)
     if (clickable) setCursor(Qt::PointingHandCursor);
 }
 
+void Picture_Box::Act_As_Button() {
+    button_ = true;
+    setFocusPolicy(Qt::StrongFocus);
+}
+
 void Picture_Box::paintEvent(QPaintEvent*) {
     QPainter p(this);
     Paint_Picture(p, picture_, QRectF(rect()));
+    if (button_ && hasFocus()) {
+        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void Picture_Box::keyPressEvent(QKeyEvent* e) {
+    if (!button_ || e->modifiers() & ~Qt::KeypadModifier) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        e->accept();
+        if (!e->isAutoRepeat()) emit Clicked();
+        return;
+    }
+    if (e->key() == Qt::Key_Space) {
+        e->accept();
+        if (!e->isAutoRepeat()) space_down_ = true;
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void Picture_Box::keyReleaseEvent(QKeyEvent* e) {
+    if (button_ && e->key() == Qt::Key_Space && !e->isAutoRepeat()) {
+        e->accept();
+        const bool click = space_down_ && window()->focusWidget() == this;
+        space_down_ = false;
+        if (click) emit Clicked();
+        return;
+    }
+    QWidget::keyReleaseEvent(e);
+}
+
+void Picture_Box::focusInEvent(QFocusEvent* e) {
+    update();
+    QWidget::focusInEvent(e);
+}
+
+void Picture_Box::focusOutEvent(QFocusEvent* e) {
+    // A Space let go elsewhere does not act.
+    space_down_ = false;
+    update();
+    QWidget::focusOutEvent(e);
 }
 
 void Picture_Box::mousePressEvent(QMouseEvent* e) {
@@ -227,6 +280,42 @@ void On_Key_Up(QWidget* w, std::function<void(int key, Qt::KeyboardModifiers mod
 
 void On_Key_Press(QWidget* w, std::function<void(int key, Qt::KeyboardModifiers modifiers)> handler) {
     w->installEventFilter(new Key_Filter(w, QEvent::KeyPress, std::move(handler)));
+}
+
+namespace {
+
+class Pressable : public QAccessibleWidget {
+public:
+    explicit Pressable(QWidget* w) : QAccessibleWidget(w, QAccessible::Button) {}
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name) return QAccessibleWidget::text(t);
+        const QString name = widget()->accessibleName();
+        if (!name.isEmpty()) return name;
+        if (const auto* l = qobject_cast<const QLabel*>(widget())) return l->text();
+        return QString();
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action != pressAction()) return;
+        if (auto* p = qobject_cast<Picture_Box*>(widget())) p->Press();
+        else if (auto* l = qobject_cast<Click_Label*>(widget())) l->Press();
+    }
+};
+
+QAccessibleInterface* Accessible_Control(const QString&, QObject* object) {
+    if (auto* p = qobject_cast<Picture_Box*>(object); p && p->Clickable()) return new Pressable(p);
+    if (auto* l = qobject_cast<Click_Label*>(object)) return new Pressable(l);
+    return nullptr;
+}
+
+}  // namespace
+
+void Install_Accessible_Controls() {
+    static const bool installed = [] {
+        QAccessible::installFactory(Accessible_Control);
+        return true;
+    }();
+    (void)installed;
 }
 
 QFont Arial(double points, bool bold) {

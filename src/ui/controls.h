@@ -69,6 +69,8 @@ class Click_Label : public QLabel {
     Q_OBJECT
 public:
     explicit Click_Label(QWidget* parent = nullptr);
+    // What a click does (a screen reader's press action).
+    void Press() { emit Clicked(); }
 signals:
     void Clicked();
     void Mouse_Up();
@@ -87,10 +89,19 @@ class Picture_Box : public QWidget {
 public:
     Picture_Box(Picture picture, QWidget* parent, bool clickable = true);
     Picture Shown() const { return picture_; }
+    bool Clickable() const { return clickable_; }
+    // What a click does (a screen reader's press action).
+    void Press() {
+        if (clickable_) emit Clicked();
+    }
     void Show_Picture(Picture p) {
         picture_ = p;
         update();
     }
+    // The picture acts as a button does from the keyboard: it takes the focus
+    // in the tab order (a dotted frame shows it) and acts on Enter when the
+    // key is pressed and on Space when it is let go.
+    void Act_As_Button();
 signals:
     void Clicked();
 
@@ -98,11 +109,17 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     Picture picture_;
     bool clickable_;
     bool pressed_ = false;
+    bool button_ = false;
+    bool space_down_ = false;
 };
 
 // A filled rectangle, with a border line when `border` is valid.
@@ -137,6 +154,11 @@ void On_Key_Up(QWidget* w, std::function<void(int key, Qt::KeyboardModifiers mod
 // `w` (auto-repeat left out). Esc is handled here: an Esc that closes a pop-up
 // list or a menu goes to the pop-up, so its release alone must not act.
 void On_Key_Press(QWidget* w, std::function<void(int key, Qt::KeyboardModifiers modifiers)> handler);
+
+// Makes the clickable labels and pictures known to screen readers as
+// buttons: named by their accessible name (a label by its text when it has
+// none), with a press action that acts as a click. Once per program.
+void Install_Accessible_Controls();
 
 // An Arial font of the given size in points.
 QFont Arial(double points, bool bold = false);

@@ -9,6 +9,7 @@
 #include "lexicon/lexicon.h"
 #include "runtime/rules.h"
 #include "ui/main_window.h"
+#include "ui/task_bar.h"
 #include "ui/twips.h"
 
 namespace kv::ui {
@@ -59,6 +60,7 @@ bool Begins_With_Base(const Text& line, const Text& base) {
 
 Form13::Form13(Form1& main) : QWidget(&main, Qt::Tool), main_(main), E(main.E) {
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    Keep_Out_Of_Task_Bar(this);
     setWindowTitle("Kavrel Obrint dictionary");
     setAutoFillBackground(true);
     QPalette p = palette();
@@ -181,7 +183,19 @@ void Form13::Show_Flags(bool finnish_to_english) {
     Image8[1]->setVisible(!finnish_to_english);
 }
 
+void Form13::Set_Accessible_Names() {
+    const QString dictionary = main_.Label1[3]->text();
+    for (QWidget* c : {static_cast<QWidget*>(Text1), static_cast<QWidget*>(Image2), static_cast<QWidget*>(Text3)})
+        c->setAccessibleName(dictionary);
+    Text2->setAccessibleName(Label1->text());
+    for (int i = 0; i < 2; ++i) {
+        Image1[i]->setAccessibleName(main_.Label3[i]->text());
+        Image8[i]->setAccessibleName(main_.Label3[i]->text());
+    }
+}
+
 void Form13::Activate() {
+    Set_Accessible_Names();
     Text1->selectAll();
     Text1->setFocus();
     Text3->clear();

@@ -40,7 +40,14 @@ public:
     // Finnish to English: flag of Finnish as the source, of English as the target.
     void Show_Flags(bool finnish_to_english);
     bool Flags_Show_Finnish_To_English() const { return !Image1[1]->isHidden(); }
-    void Set_Synonym_Heading(const QString& text) { Label1->setText(text); }
+    void Set_Synonym_Heading(const QString& text) {
+        Label1->setText(text);
+        Set_Accessible_Names();
+    }
+    // For screen readers, in the interface language: the search box, the
+    // search picture and the entry box by the dictionary command's caption,
+    // the synonym box by its heading, the flags by the language names.
+    void Set_Accessible_Names();
     // A flag clicked: the other direction.
     void Flag_Click();
     bool Search_Active() const { return search_active_; }

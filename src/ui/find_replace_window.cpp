@@ -5,6 +5,7 @@
 
 #include "ui/controls.h"
 #include "ui/main_window.h"
+#include "ui/task_bar.h"
 #include "ui/twips.h"
 
 namespace kv::ui {
@@ -33,6 +34,7 @@ long Needed_Height(const QWidget* w) { return std::max(Box_Height, Twips(w->size
 
 Form4::Form4(Form1& main) : QWidget(&main, Qt::Tool), main_(main) {
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    Keep_Out_Of_Task_Bar(this);
     setWindowTitle("Kavrel Obrint");
     for (int i = 0; i < 2; ++i) {
         Text1[i] = new QLineEdit(this);
@@ -123,6 +125,9 @@ void Form4::Activate() {
 
 void Form4::Set_Captions() {
     for (int i = 0; i < 3; ++i) Command1[i]->setText(main_.Message(123 + i));
+    // For screen readers: the find box by the find command, the replacement
+    // box by the replace command.
+    for (int i = 0; i < 2; ++i) Text1[i]->setAccessibleName(main_.Message(123 + i));
     Show_Result();
     Lay_Out();
 }

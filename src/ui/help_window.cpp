@@ -5,12 +5,14 @@
 
 #include "ui/controls.h"
 #include "ui/main_window.h"
+#include "ui/task_bar.h"
 #include "ui/twips.h"
 
 namespace kv::ui {
 
 Form3::Form3(Form1& main) : QWidget(&main, Qt::Tool), main_(main) {
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    Keep_Out_Of_Task_Bar(this);
     setWindowTitle("Help");
     setAutoFillBackground(true);
     QPalette white = palette();
@@ -20,7 +22,39 @@ Form3::Form3(Form1& main) : QWidget(&main, Qt::Tool), main_(main) {
     Text1->setFrameShape(QFrame::NoFrame);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setFont(Arial(9.75));
+    // Esc closes the window, and the main window's box that had the focus
+    // takes it again.
+    On_Key_Press(Text1, [this](int key, Qt::KeyboardModifiers) {
+        if (key != Qt::Key_Escape) return;
+        hide();
+        main_.activateWindow();
+        main_.Text1[main_.Focused_Box_Index]->setFocus();
+    });
     Fit_To(Screen_Room(main_));
+}
+
+namespace {
+QRect Available_Area(const QWidget& w) {
+    const QScreen* s = w.screen();
+    return s ? s->availableGeometry() : QRect(QPoint(0, 0), Screen_Room(w));
+}
+}  // namespace
+
+void Form3::Fit_Clear_Of_Main(const QRect& area) {
+    Fit_To(area.size());
+    // A window that stands partly off the area is centred on it again.
+    QRect f = frameGeometry();
+    if (!area.contains(f))
+        move(area.left() + std::max(0, (area.width() - f.width()) / 2),
+             area.top() + std::max(0, (area.height() - f.height()) / 2));
+    const QRect keep = main_.Help_Way_Out();
+    if (!keep.isValid() || !frameGeometry().intersects(keep)) return;
+    // Below the main window's controls, centred across, the height what is
+    // left there.
+    const int top = keep.bottom() + 1 + Px(60);
+    Fit_To(QSize(area.width(), area.bottom() + 1 - top));
+    f = frameGeometry();
+    move(std::max(area.left(), area.left() + area.width() / 2 - f.width() / 2), top);
 }
 
 void Form3::Fit_To(QSize room) {
@@ -40,6 +74,7 @@ void Form3::Centre_On_Screen() {
 }
 
 void Form3::Show_Window() {
+    Fit_Clear_Of_Main(Available_Area(main_));
     show();
     raise();
     activateWindow();
@@ -48,7 +83,7 @@ void Form3::Show_Window() {
 void Form3::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     // The frame is known once the window manager has framed the window.
-    QTimer::singleShot(50, this, [this] { Fit_To(Screen_Room(main_)); });
+    QTimer::singleShot(50, this, [this] { Fit_Clear_Of_Main(Available_Area(main_)); });
 }
 
 bool Form3::event(QEvent* e) {

@@ -19,6 +19,12 @@ public:
     // Sizes the window to its design, or to the room (pixels, frame
     // included) of a smaller screen.
     void Fit_To(QSize room);
+    // Fits the window to the screen's available `area` (pixels) and keeps it
+    // off the main window's help picture and caption and its language link:
+    // on a screen too small to centre it clear of them it stands below them,
+    // as tall as the room there allows. Without a window manager (no close
+    // button) they stay the way out, with Esc.
+    void Fit_Clear_Of_Main(const QRect& area);
 
     QPlainTextEdit* Text1;
 

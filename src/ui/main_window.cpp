@@ -67,6 +67,9 @@ Form1::Form1(Engine& engine, Text_Converter& converter, Dialogs& dialogs)
     setAttribute(Qt::WA_QuitOnClose, true);
     // The captions stay when the settings file is missing or damaged.
     E.Built_In_Messages = &Built_In_Message_Copy();
+    // Before any control is made: a screen reader's view of a control is
+    // made once.
+    Install_Accessible_Controls();
     Build_Controls();
     Build_Menus();
     Dictionary = new Form13(*this);
@@ -74,6 +77,10 @@ Form1::Form1(Engine& engine, Text_Converter& converter, Dialogs& dialogs)
     Help = new Form3(*this);
     Find_Replace = new Form4(*this);
     setWindowTitle(fixed_text::Title);
+    // The task bar shows the program's name; the title bar the caption with
+    // the blanks that move it right (Layout).
+    setWindowIconText(fixed_text::Title);
+    setAccessibleName(fixed_text::Title);
     // The hourglass until the first activation has ended.
     setCursor(Qt::WaitCursor);
 }
@@ -314,6 +321,7 @@ void Form1::First_Activation() {
     E.Yield();
     Menu_6[1]->setChecked(false);
     Menu_6[2]->setChecked(true);
+    Set_Accessible_Names();
     E.Yield();
 
     Set_Direction_Word_Lists(E);
@@ -470,14 +478,32 @@ QRect Form1::Caption_Region(int k, long W, int client_width) const {
     }
     region.setRight(std::min(region.right(), client_width - 1 - gap));
     // In a narrow window the captions beside the clear pictures may reach
-    // into the cells of the hidden labels next to them, which stay empty.
+    // into the cells of the hidden labels next to them, which stay empty:
+    // the first caption rightwards from its picture, the last one leftwards
+    // from its picture (never over it, wherever the picture stands in the
+    // label).
     const int caption = Label1[k]->fontMetrics().horizontalAdvance(Label1[k]->text());
     if ((k == 0 || k == 8) && region.width() < caption) {
         const Twip_Rect hidden = Command_Label_Place(k == 0 ? 1 : 7, W);
-        if (k == 0) region.setRight(std::min(region.left() + caption - 1, Px(hidden.left + hidden.width) - 1));
-        else region.setLeft(std::max(region.right() - caption + 1, Px(hidden.left)));
+        if (k == 0) {
+            region.setRight(std::min(region.left() + caption - 1, Px(hidden.left + hidden.width) - 1));
+        } else {
+            const Twip_Rect clear = Row_Pictures(W)[2].second;
+            const int picture_left = Px(clear.left);
+            if (region.left() > picture_left) region.setRight(std::min(picture_left - 1 - gap, region.right()));
+            region.setLeft(std::max(region.right() - caption + 1, Px(hidden.left)));
+        }
     }
     return region;
+}
+
+QRect Form1::Help_Way_Out() const {
+    QRect r;
+    for (const QWidget* c : {static_cast<const QWidget*>(Image3), static_cast<const QWidget*>(Label1[6]),
+                             static_cast<const QWidget*>(Label8[0]), static_cast<const QWidget*>(Label8[1]),
+                             static_cast<const QWidget*>(Image4[0]), static_cast<const QWidget*>(Image4[1])})
+        if (!c->isHidden()) r = r.united(QRect(c->mapToGlobal(QPoint(0, 0)), c->size()));
+    return r;
 }
 
 QSize Form1::Client_Room() const { return Screen_Room(*this) - (frameGeometry().size() - size()); }
@@ -485,20 +511,35 @@ QSize Form1::Client_Room() const { return Screen_Room(*this) - (frameGeometry().
 void Form1::Update_Minimum_Size() { Update_Minimum_Size(Client_Room()); }
 
 void Form1::Update_Minimum_Size(QSize room) {
-    // The narrowest width at which every caption of the command row stands
-    // whole in its cell, clear of the pictures, and the footer clear of the
+    // The narrowest width from which on, at every width up to the screen's,
+    // every caption of the command row stands whole in its place, clear of
+    // the pictures and of the other captions, and the footer clear of the
     // list of words not found; the boxes keep a few lines of height.
     const int frame_width = frameGeometry().width() - width();
     const int frame_height = frameGeometry().height() - height();
     auto fits = [&](int client_width) {
         const long W = Twips(client_width + frame_width);
+        // What the captions must keep clear of: the pictures, as Layout
+        // places them, and the captions already placed.
+        const long image2_left = W / 2 - 740;
+        std::vector<QRect> taken = {Px_Rect(image2_left, 720, Image2_Width, 660),
+                                    Px_Rect(image2_left + 2740, 900, Image6_Width, 440),
+                                    Px_Rect(image2_left - 2260, 840, Image5_Width, 540)};
+        for (const auto& [picture, r] : Row_Pictures(W)) taken.push_back(Px_Rect(r.left, r.top, r.width, r.height));
         for (int k = 0; k < 9; ++k) {
             if (k == 1 || k == 2 || k == 7) continue;  // hidden at every layout
             // The caption, and between two captions side by side a little
             // room (the cells beside Label1(0) and Label1(8) stay empty).
             const int room_between = k == 3 || k == 4 || k == 5 ? Px(120) : 0;
-            const int needed = Label1[k]->fontMetrics().horizontalAdvance(Label1[k]->text()) + room_between;
-            if (Caption_Region(k, W, client_width).width() < needed) return false;
+            const int caption = Label1[k]->fontMetrics().horizontalAdvance(Label1[k]->text());
+            const QRect region = Caption_Region(k, W, client_width);
+            if (region.width() < caption + room_between) return false;
+            // Centred in its region, as the label draws it.
+            const QRect text(region.left() + (region.width() - caption) / 2, region.top(), caption, region.height());
+            if (text.left() < 0 || text.right() >= client_width) return false;
+            for (const QRect& t : taken)
+                if (t.intersects(text)) return false;
+            taken.push_back(text);
         }
         const int footer = Label7->fontMetrics().horizontalAdvance(Label7->text());
         return Px(W) / 2 - footer / 2 >= Px(240 + 2805 + 120) && Px(W) / 2 + footer / 2 <= client_width;
@@ -512,11 +553,20 @@ void Form1::Update_Minimum_Size(QSize room) {
         Label7->setFont(Arial(9.75 * points / 8));
         if (points <= 5 || fits(widest)) break;
     }
-    int client_width = std::min(Px(9000), widest);
-    while (client_width < widest && !fits(client_width)) client_width += 2;
+    // From the screen's width down, as long as every width fits: a width
+    // between two that fit may not (a picture and a caption that cross).
+    const int narrowest = std::min(Px(9000), widest);
+    int client_width = widest;
+    while (client_width > narrowest && fits(client_width - 1)) --client_width;
     // The boxes are H - 3360 high (H the outer height): at least 2400.
     const int client_height = std::min(Px(3360 + 2400) - frame_height, std::max(1, room.height()));
-    setMinimumSize(std::min(client_width, widest), client_height);
+    setMinimumSize(client_width, client_height);
+    // The captions' places follow their texts and size: a window that keeps
+    // its size (larger than the smallest) is laid out again for them. The
+    // focus stays where it was.
+    QWidget* focus = focusWidget();
+    Layout();
+    if (focus && focusWidget() != focus) focus->setFocus();
 }
 
 void Form1::Place_Direction_Controls() {
@@ -590,6 +640,21 @@ void Form1::Set_Caption(const std::string& control, int index, const QString& te
 void Form1::Show_Direction_Checks() {
     Menu_6[1]->setChecked(English_Is_Source());
     Menu_6[2]->setChecked(!English_Is_Source());
+    Set_Accessible_Names();
+}
+
+void Form1::Set_Accessible_Names() {
+    const std::pair<Picture_Box*, int> commands[] = {{Image7[0], 0}, {Image5, 3}, {Image2, 4},
+                                                     {Image6, 5},    {Image3, 6}, {Image7[1], 8}};
+    for (const auto& [picture, k] : commands) picture->setAccessibleName(Label1[k]->text());
+    for (int i = 0; i < 2; ++i) {
+        Image1[i]->setAccessibleName(Label3[i]->text());
+        Image4[i]->setAccessibleName(Label8[i]->text());
+    }
+    const int source = English_Is_Source() ? 0 : 1;
+    Text1[0]->setAccessibleName(Label3[source]->text());
+    Text1[1]->setAccessibleName(Label3[1 - source]->text());
+    Combo1->setAccessibleName(Combo1->toolTip());
 }
 
 // ---------------------------------------------------------------------------
@@ -862,6 +927,7 @@ void Form1::Direction_Switch() {
         Language_Name_Place[i].top = Flag_Place[i].top;
     }
     Place_Direction_Controls();
+    Set_Accessible_Names();
 }
 
 void Form1::Menu_6_Click(int index) {

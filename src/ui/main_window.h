@@ -86,6 +86,14 @@ public:
     // start-up and at every interface switch (the captions' widths).
     void Update_Minimum_Size();
     void Update_Minimum_Size(QSize room);
+    // Where, on the screen, the help picture, the help caption and the
+    // interface-language link stand (what opens and closes the help window).
+    QRect Help_Way_Out() const;
+    // The names that screen readers give the controls, in the interface
+    // language: each picture command the caption of its command, the flags
+    // and the boxes the language names (the upper flag's, the source's, in
+    // the left box), the interface link its text, the list its tooltip.
+    void Set_Accessible_Names();
     // The screen's available size less the window's frame.
     QSize Client_Room() const;
 

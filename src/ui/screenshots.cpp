@@ -67,6 +67,7 @@ void Take_Screenshots(Form1& main, const QString& folder, const QString& sample_
         main.Help->Show_Window();
         main.Help->Activate();
         Save(main.Help, folder, "help" + suffix);
+        if (suffix == "-fi") Save_Screen(folder, "screen-help");
         main.Help->hide();
 
         main.Find_Replace->Show_Window();

@@ -6,6 +6,7 @@
 
 #include "lexicon/user_database_files.h"
 #include "ui/main_window.h"
+#include "ui/task_bar.h"
 #include "ui/twips.h"
 
 namespace kv::ui {
@@ -55,6 +56,7 @@ bool Has_Line_Break(const QString& s) {
 
 Form2::Form2(Form1& main) : QWidget(&main, Qt::Tool), main_(main), E(main.E) {
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    Keep_Out_Of_Task_Bar(this);
     setWindowTitle("User-databases");
     setAutoFillBackground(true);
     QPalette white = palette();
@@ -116,6 +118,13 @@ Form2::Form2(Form1& main) : QWidget(&main, Qt::Tool), main_(main), E(main.E) {
     Place(Check1[1], 1920, 2640, 1815, 255);
 
     connect(Image3, &Picture_Box::Clicked, this, [this] { Save(); });
+    // Tab goes from the list to the two word boxes and on to the save
+    // picture, which saves on Enter or Space as a button does; Enter in a
+    // word box still goes back to the source word.
+    Image3->Act_As_Button();
+    setTabOrder(Combo2, Text1[0]);
+    setTabOrder(Text1[0], Text1[1]);
+    setTabOrder(Text1[1], Image3);
     connect(Combo2, &QComboBox::activated, this, [this](int index) { Combo2_Click(index); });
 }
 
@@ -185,6 +194,13 @@ void Form2::Set_Captions() {
     Check1[0]->setText(main_.Menu_6[english_source ? 1 : 2]->text());
     Check1[1]->setText(main_.Menu_6[english_source ? 2 : 1]->text());
     for (int i = 0; i < 4; ++i) Option1[i]->setText(main_.Message(77 + i));
+    // For screen readers: the word boxes by their languages, the list by
+    // the main window's list's tooltip, the save picture by the caption of
+    // the command that opens the window.
+    Text1[0]->setAccessibleName(main_.Label3[english_source ? 0 : 1]->text());
+    Text1[1]->setAccessibleName(main_.Label3[english_source ? 1 : 0]->text());
+    Combo2->setAccessibleName(main_.Combo1->toolTip());
+    Image3->setAccessibleName(main_.Label1[5]->text());
 }
 
 void Form2::Combo2_Click(int index) {

@@ -202,6 +202,8 @@ struct Ui_Test : ::testing::Test {
         Before_Start();
         w->Load(folder);
         w->show();
+        // Without a window manager (Xvfb) nothing activates a shown window.
+        w->activateWindow();
         // The start-up runs at the first activation.
         if (!QTest::qWaitForWindowActive(w.get(), Patience_Ms) || w->Activation_Count == 0) w->Form_Activate();
         Wait_For([&] { return w->Startup_Complete(); });

@@ -165,5 +165,49 @@ TEST_F(User_Database_Window, EscHidesTheWindowAndEnterGoesToTheSourceWord) {
     EXPECT_FALSE(f->isVisible());
 }
 
+// The save picture is a button for the keyboard: Tab from the target word
+// reaches it, and Enter, the keypad's Enter or Space saves the pair there,
+// as a click does. Enter in a word box still only moves the focus.
+TEST_F(User_Database_Window, TheSavePictureTakesTheFocusAndSavesOnEnterOrSpace) {
+    struct Case {
+        Qt::Key key;
+        const char* source;
+        const char* target;
+    };
+    const Case cases[] = {{Qt::Key_Return, "zorblax", "gadget"},
+                          {Qt::Key_Enter, "vempain", "widget"},
+                          {Qt::Key_Space, "kapine", "thing"}};
+    std::string finnish = "\r\n";
+    for (const Case& c : cases) {
+        Enter(c.source, c.target);
+        f->Text1[1]->setFocus();
+        QTest::keyClick(f->Text1[1], Qt::Key_Tab);
+        ASSERT_EQ(f->focusWidget(), f->Image3) << c.source;
+        QTest::keyClick(f->Image3, c.key);
+        finnish += std::string(c.source) + "{1}" + c.target + "\r\n";
+        EXPECT_EQ(Read("Finnish.oma"), finnish) << c.source;
+        EXPECT_EQ(f->Text1[0]->text(), "") << c.source;
+        EXPECT_EQ(f->focusWidget(), f->Text1[0]) << c.source;
+    }
+    // Enter in either word box saves nothing.
+    Enter("hilavitkutin", "gizmo");
+    for (QLineEdit* box : f->Text1) {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(f->focusWidget(), f->Text1[0]);
+    }
+    EXPECT_EQ(Read("Finnish.oma"), finnish);
+    // A Space pressed on the picture and let go after the focus has left it
+    // does not save; nor does a Space held with Ctrl.
+    f->Image3->setFocus();
+    Key_Press(f->Image3, Qt::Key_Space);
+    f->Text1[1]->setFocus();
+    Key_Up(f->Image3, Qt::Key_Space);
+    f->Image3->setFocus();
+    QTest::keyClick(f->Image3, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(Read("Finnish.oma"), finnish);
+    EXPECT_EQ(f->Text1[0]->text(), "hilavitkutin");
+}
+
 }  // namespace
 }  // namespace kv

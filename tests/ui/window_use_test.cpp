@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "ui/task_bar.h"
 #include "ui_fixture.h"
 
 namespace kv {
@@ -241,6 +242,53 @@ TEST_F(Ui_Test, NothingIsClippedOrCoveredAtTheSmallestSizeAndAtWiderOnes) {
     }
 }
 
+// The first text clipped by its label or the window, or the first two parts
+// that overlap; empty when there is none.
+std::string First_Clipped_Or_Covered(const ui::Form1& w) {
+    for (const QLabel* l : w.Label1)
+        if (!l->isHidden() && !l->geometry().contains(Text_Rect(l))) return l->text().toStdString() + " clipped";
+    const QRect client = w.centralWidget()->rect();
+    const auto parts = Visible_Parts(w);
+    for (size_t a = 0; a < parts.size(); ++a) {
+        if (!client.contains(parts[a].rect)) return parts[a].name + " leaves the window";
+        for (size_t b = a + 1; b < parts.size(); ++b)
+            if (parts[a].rect.intersects(parts[b].rect)) return parts[a].name + " and " + parts[b].name + " overlap";
+    }
+    return std::string();
+}
+
+// Every caption whole and clear of the rest at every width that the window
+// allows, pixel by pixel from its smallest width to the screen's: on this
+// screen, on 1600 x 1000 at twice the scale (800 x 500) and on 1366 x 768 at
+// 1.5 (910 x 512), in both interface languages.
+TEST_F(Ui_Test, EveryCaptionIsWholeAtEveryWidthTheWindowAllows) {
+    // As the window starts, and after each interface switch, at the size it
+    // has (the captions arrive after the window took its size).
+    EXPECT_EQ(First_Clipped_Or_Covered(*w), "") << "as started, " << w->width() << " pixels wide";
+    for (int index : {0, 1}) {
+        w->Label8_Click(index);
+        EXPECT_EQ(First_Clipped_Or_Covered(*w), "") << "after a switch, " << w->width() << " pixels wide";
+    }
+    const QSize frame = w->frameGeometry().size() - w->size();
+    const QSize rooms[] = {w->Client_Room(), QSize(800, 500) - frame, QSize(910, 512) - frame};
+    for (const QSize& room : rooms)
+        for (int english = 0; english < 2; ++english) {
+            w->Label8_Click(english == 1 ? 0 : 1);
+            w->Update_Minimum_Size(room);
+            ASSERT_LE(w->minimumWidth(), room.width());
+            int failures = 0;
+            for (int width = w->minimumWidth(); width <= room.width() && failures < 5; ++width) {
+                w->resize(width, w->minimumHeight());
+                QCoreApplication::processEvents();
+                const std::string problem = First_Clipped_Or_Covered(*w);
+                if (problem.empty()) continue;
+                ++failures;
+                ADD_FAILURE() << (english ? "English" : "Finnish") << ", room " << room.width() << "x" << room.height()
+                              << ", " << w->width() << " pixels wide: " << problem;
+            }
+        }
+}
+
 TEST_F(Ui_Test, EachCaptionStandsCentredUnderItsPictureAtEverySize) {
     const std::pair<int, const QWidget*> captions[] = {{3, w->Image5}, {4, w->Image2}, {5, w->Image6}};
     for (int english = 0; english < 2; ++english) {
@@ -363,6 +411,190 @@ TEST_F(Ui_Test, ToolWindowsAskForNoMinimiseOrMaximiseButton) {
         EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint)) << tool->objectName().toStdString();
         EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint)) << tool->objectName().toStdString();
     }
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+using test::Ui_Test;
+
+// Where a control of the main window stands on the screen.
+QRect On_Screen(const QWidget* c) { return QRect(c->mapToGlobal(QPoint(0, 0)), c->size()); }
+
+// The help window fits the screen and leaves uncovered what opens and closes
+// it (the help picture and caption) and the language link, in both
+// interface languages: on this screen, where centring it would cover them,
+// and on a screen of 800 x 500 pixels without a window manager (1600 x 1000
+// at twice the scale), where the main window fills the screen. Esc in it
+// closes it and gives the main window's box the focus again.
+TEST_F(Ui_Test, TheHelpWindowFitsAndLeavesItsWayOutUncovered) {
+    const QSize frame = w->frameGeometry().size() - w->size();
+    for (int small = 0; small < 2; ++small) {
+        if (small) {
+            w->Update_Minimum_Size(QSize(800, 500) - frame);
+            w->move(0, 0);
+            w->resize(w->minimumSize());
+            QCoreApplication::processEvents();
+        }
+        const QRect area = small ? QRect(0, 0, 800, 500) : w->screen()->availableGeometry();
+        const std::string where = small ? "800x500" : "this screen";
+        for (int english = 0; english < 2; ++english) {
+            w->Label8_Click(english == 1 ? 0 : 1);
+            if (small) w->Help->Fit_Clear_Of_Main(area);
+            else w->Help->Show_Window();
+            auto covered = [&] {
+                std::vector<std::string> names;
+                const QRect help = w->Help->frameGeometry();
+                const std::pair<const QWidget*, const char*> controls[] = {
+                    {w->Image3, "help picture"}, {w->Label1[6], "help caption"}, {w->Label8[0], "Label8(0)"},
+                    {w->Label8[1], "Label8(1)"}, {w->Image4[0], "Image4(0)"},    {w->Image4[1], "Image4(1)"}};
+                for (const auto& [c, name] : controls)
+                    if (!c->isHidden() && help.intersects(On_Screen(c))) names.push_back(name);
+                return names;
+            };
+            // A shown window fits itself again once framed.
+            if (!small) Wait_For([&] { return covered().empty(); });
+            EXPECT_EQ(covered(), std::vector<std::string>{}) << where << (english ? " English" : " Finnish");
+            EXPECT_TRUE(area.contains(w->Help->frameGeometry()))
+                << where << ": " << w->Help->frameGeometry().x() << "," << w->Help->frameGeometry().y() << " "
+                << w->Help->frameGeometry().width() << "x" << w->Help->frameGeometry().height() << ", main "
+                << w->frameGeometry().width() << "x" << w->frameGeometry().height();
+            EXPECT_TRUE(w->Help->rect().contains(w->Help->Text1->geometry())) << where;
+            EXPECT_GT(w->Help->Text1->height(), 100) << where;
+        }
+    }
+    w->Help->Show_Window();
+    w->Text1[1]->setFocus();
+    w->Focused_Box_Index = 1;
+    QTest::keyClick(w->Help->Text1, Qt::Key_Escape);
+    EXPECT_FALSE(w->Help->isVisible());
+    EXPECT_EQ(w->focusWidget(), w->Text1[1]);
+}
+
+// The task bar shows the main window by the program's name, while the title
+// bar keeps the caption with the blanks that the window's width gives.
+TEST_F(Ui_Test, TheTaskBarNamesTheProgramAndTheTitleBarKeepsItsCaption) {
+    for (long width : {12000L, 15000L, 24000L}) {
+        w->resize(std::max(ui::Px(width), w->minimumWidth()), ui::Px(9000));
+        QCoreApplication::processEvents();
+        const long W = ui::Twips(w->frameGeometry().width());
+        const int blanks = static_cast<int>(std::lround(W / 105.0));
+        EXPECT_EQ(w->windowTitle(), QString(blanks, ' ') + "Kavrel Obrint");
+        EXPECT_EQ(w->windowIconText(), "Kavrel Obrint");
+    }
+}
+
+// What an X11 window manager reads (ctest runs this on Xvfb): no tool window
+// asks for an entry in the task bar, each time it is shown; the main
+// window's entry reads the program's name and its title bar the caption.
+TEST_F(Ui_Test, OnX11TheToolWindowsAskForNoTaskBarEntry) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "the window hints are X11's";
+    EXPECT_EQ(ui::Task_Bar_Name(w.get()), "Kavrel Obrint");
+    EXPECT_EQ(ui::Title_Bar_Text(w.get()), w->windowTitle());
+    const std::pair<QWidget*, std::function<void()>> tools[] = {
+        {w->Dictionary, [&] {
+             w->Prepare_Dictionary_Window();
+             w->Dictionary->Show_Window();
+         }},
+        {w->User_Databases, [&] { w->User_Databases->Show_Window(); }},
+        {w->Help, [&] { w->Help->Show_Window(); }},
+        {w->Find_Replace, [&] { w->Find_Replace->Show_Window(); }}};
+    for (int round = 0; round < 2; ++round)
+        for (const auto& [tool, show] : tools) {
+            show();
+            Wait_For([&] { return tool->windowHandle() && tool->windowHandle()->isExposed(); });
+            EXPECT_TRUE(ui::Asks_No_Task_Bar_Entry(tool)) << tool->windowTitle().toStdString() << " " << round;
+            tool->hide();
+            QCoreApplication::processEvents();
+        }
+}
+
+}  // namespace
+}  // namespace kv
+
+#include <QAccessible>
+
+namespace kv {
+namespace {
+
+using test::Ui_Test;
+
+struct Accessible_Control {
+    const QWidget* widget;
+    QString name;
+    bool press;
+};
+
+// The controls of a window as a screen reader meets them: the tree of
+// accessible objects walked from the window down, with each visible
+// control's name and whether it offers a press action.
+std::vector<Accessible_Control> Walk(QWidget* window) {
+    std::vector<Accessible_Control> found;
+    std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* a) {
+        if (!a) return;
+        if (auto* w = qobject_cast<QWidget*>(a->object()); w && w->isVisibleTo(window))
+            found.push_back({w, a->text(QAccessible::Name),
+                             a->actionInterface() && a->actionInterface()->actionNames().contains(
+                                                         QAccessibleActionInterface::pressAction())});
+        for (int i = 0; i < a->childCount(); ++i) walk(a->child(i));
+    };
+    walk(QAccessible::queryAccessibleInterface(window));
+    return found;
+}
+
+// Every control that the user reads, types into or acts on has a name in
+// the interface language, and each picture or label that acts on a click
+// offers a press action that does what the click does.
+TEST_F(Ui_Test, AScreenReaderFindsEveryControlNamedAndEveryCommandPressable) {
+    w->Prepare_Dictionary_Window();
+    w->Dictionary->Show_Window();
+    w->Dictionary->Activate();
+    w->User_Databases->Show_Window();
+    w->User_Databases->Activate();
+    w->Find_Replace->Show_Window();
+    w->Find_Replace->Activate();
+    for (int english = 0; english < 2; ++english) {
+        w->Label8_Click(english == 1 ? 0 : 1);
+        const std::string language = english ? "English" : "Finnish";
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(w.get())->text(QAccessible::Name), "Kavrel Obrint");
+        for (QWidget* window : {static_cast<QWidget*>(w.get()), static_cast<QWidget*>(w->User_Databases),
+                                static_cast<QWidget*>(w->Find_Replace), static_cast<QWidget*>(w->Dictionary)}) {
+            const auto controls = Walk(window);
+            EXPECT_GT(controls.size(), 5u);
+            for (const auto& c : controls) {
+                const auto* picture = qobject_cast<const ui::Picture_Box*>(c.widget);
+                const bool acts = (picture && picture->Clickable()) || qobject_cast<const ui::Click_Label*>(c.widget);
+                const bool named = acts || qobject_cast<const QPlainTextEdit*>(c.widget) ||
+                                   qobject_cast<const QLineEdit*>(c.widget) || qobject_cast<const QComboBox*>(c.widget);
+                const std::string what = language + " " + window->windowTitle().trimmed().toStdString() + ": " +
+                                         c.widget->metaObject()->className() + " " + c.name.toStdString();
+                if (named) EXPECT_FALSE(c.name.trimmed().isEmpty()) << what;
+                if (acts) EXPECT_TRUE(c.press) << what;
+            }
+        }
+        // The names follow the interface language.
+        EXPECT_EQ(w->Image2->accessibleName(), english ? "TRANSLATE" : QString::fromUtf8("KÄÄNNÄ"));
+        EXPECT_EQ(w->Image7[0]->accessibleName(), english ? "CLEAR" : QString::fromUtf8("TYHJENNÄ"));
+        EXPECT_EQ(w->Text1[0]->accessibleName(), english ? "Finnish" : "Suomi");
+        EXPECT_EQ(w->Combo1->accessibleName(), english ? "Words not found" : QString::fromUtf8("Sanat, joita ei löytynyt"));
+        EXPECT_EQ(w->User_Databases->Text1[1]->accessibleName(), english ? "English" : "Englanti");
+        EXPECT_EQ(w->Find_Replace->Text1[0]->accessibleName(), english ? "Find next" : "Etsi");
+        EXPECT_EQ(w->Dictionary->Text2->accessibleName(), w->Synonym_Heading());
+    }
+    // A press does what a click does: the left clear picture empties the left
+    // box, a flag switches the direction (and the boxes' names follow it).
+    Set_Box(0, "talo");
+    QAccessible::queryAccessibleInterface(w->Image7[0])->actionInterface()->doAction(
+        QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(Box(0), "");
+    const bool english_source = w->English_Is_Source();
+    QAccessible::queryAccessibleInterface(w->Image1[0])->actionInterface()->doAction(
+        QAccessibleActionInterface::pressAction());
+    EXPECT_NE(w->English_Is_Source(), english_source);
+    EXPECT_EQ(w->Text1[0]->accessibleName(), english_source ? "Finnish" : "English");
 }
 
 }  // namespace
