@@ -13,7 +13,7 @@ packages=(
   wordnet-base
   libvoikko-dev voikko-fi python3-libvoikko
   hunspell hunspell-en-us hunspell-en-gb
-  xvfb xauth
+  xvfb xauth libxcb1-dev
   fonts-liberation
 )
 
