@@ -571,8 +571,12 @@ TEST_F(Ui_Test, AScreenReaderFindsEveryControlNamedAndEveryCommandPressable) {
                                    qobject_cast<const QLineEdit*>(c.widget) || qobject_cast<const QComboBox*>(c.widget);
                 const std::string what = language + " " + window->windowTitle().trimmed().toStdString() + ": " +
                                          c.widget->metaObject()->className() + " " + c.name.toStdString();
-                if (named) EXPECT_FALSE(c.name.trimmed().isEmpty()) << what;
-                if (acts) EXPECT_TRUE(c.press) << what;
+                if (named) {
+                    EXPECT_FALSE(c.name.trimmed().isEmpty()) << what;
+                }
+                if (acts) {
+                    EXPECT_TRUE(c.press) << what;
+                }
             }
         }
         // The names follow the interface language.
