@@ -89,6 +89,17 @@ bool Holds_Address_Mark(std::string_view w) {
     return false;
 }
 
+// A word made only of characters that the core's code page cannot hold
+// ("\xA4" and "\xA6" are the placeholders of the text crossing; the user's
+// own currency signs and broken bars cross as placeholders too): a word of
+// another script or a symbol, which no rule can read.
+bool Unreadable_Word(std::string_view w) {
+    if (w.empty()) return false;
+    for (const char c : w)
+        if (c != '\xA4' && c != '\xA6') return false;
+    return true;
+}
+
 // False where none of rules 1 to 11 can act on the word: Current_Word is
 // none of the texts they look for (no "oy"; no quote, backslash, bracket or
 // apostrophe first; no quote or hyphen last; not blank; no line break,
@@ -103,7 +114,7 @@ bool Rules_1_To_11_May_Act(const Engine& E) {
         default: break;
     }
     if (w.back() == '"' || w.back() == '-') return true;
-    return w == "oy" || Holds_Address_Mark(w);
+    return w == "oy" || Holds_Address_Mark(w) || Unreadable_Word(w);
 }
 
 // Rules 1 to 11.
@@ -158,6 +169,9 @@ void Rules_1_To_11(Engine& E) {
     if (WHEN(Holds_Text(E.Current_Word, "www"))) Pass_The_Token_Through(E);
     // Rule 10. An e-mail address.
     if (WHEN(Place_Of_Byte(E.Current_Word, '@') > 0)) Pass_The_Token_Through(E);
+    // A word the program cannot read stays where it stood, as it was written
+    // (no article, ending or reordering takes it along).
+    if (WHEN(Unreadable_Word(E.Current_Word))) Pass_The_Token_Through(E);
     // Rule 11. A leading apostrophe goes to the separator before the word.
     if (WHEN(all(Len(E.Current_Word) > 2, E.Source_Index > 1, begins_with(E.Current_Word, "'")))) {
         DO(E.slot(E.Output_Index) += "'");
