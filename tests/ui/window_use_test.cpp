@@ -503,8 +503,9 @@ TEST_F(Ui_Test, OnX11TheToolWindowsAskForNoTaskBarEntry) {
         {w->Help, [&] { w->Help->Show_Window(); }},
         {w->Find_Replace, [&] { w->Find_Replace->Show_Window(); }}};
     for (int round = 0; round < 2; ++round)
-        for (const auto& [tool, show] : tools) {
-            show();
+        for (const auto& entry : tools) {
+            QWidget* const tool = entry.first;
+            entry.second();
             Wait_For([&] { return tool->windowHandle() && tool->windowHandle()->isExposed(); });
             EXPECT_TRUE(ui::Asks_No_Task_Bar_Entry(tool)) << tool->windowTitle().toStdString() << " " << round;
             tool->hide();
