@@ -228,10 +228,11 @@ Flow Stage_2::Infinitives_Mentions_Articles() {
         }
     }
     // Rule 33: the article of a first mention after "be" or an auxiliary, or
-    // after the possessor's "have" when the noun is in its base form (a
-    // partitive is a quantity or a mass: "minulla on aikaa", "i have time").
-    const bool after_have = k > 2 && stage::Ends_In_Have(E, k - 2) && E.Headword == written;
-    if (E.First_Mention == 1 && (stage::tail_is(E, "95") || after_have) && flag_or(E, k) == 0 && E.Word_Class < 3 &&
+    // after a slot ending in "be" or the possessor's "have" ("i am", "i have")
+    // when the noun is in its base form (a partitive is a quantity or a mass:
+    // "minulla on aikaa", "i have time").
+    const bool after_be_or_have = k > 2 && stage::Ends_In_Be_Or_Have(E, k - 2) && E.Headword == written;
+    if (E.First_Mention == 1 && (stage::tail_is(E, "95") || after_be_or_have) && flag_or(E, k) == 0 && E.Word_Class < 3 &&
         E.Plural_Flag == 0 && E.Pending_Word.empty() && not_upper_first(tok_or(E, s))) {
         Text article;
         Article_For_Slot(E, k, article);
@@ -241,10 +242,11 @@ Flow Stage_2::Infinitives_Mentions_Articles() {
     // Rule 33b: a first mention in its base form after "be" or "have" with a
     // modifier before it: the article stands before the modifier
     // ("on yst\xE4v\xE4llinen ihminen": "is a friendly person"), unless a
-    // determiner, a possessive or a quantity word leads the modifier's slot
-    // ("paljon ihmisi\xE4": "many people").
+    // determiner, a possessive, a quantity word or an adverb leads the
+    // modifier's slot ("paljon ihmisi\xE4": "many people", "niin helppo":
+    // "so easy").
     const bool be_or_have_before =
-        k > 2 && (stage::tail_is(E, "9505") || (k > 4 && stage::tail_is(E, "05") && stage::Ends_In_Have(E, k - 4)));
+        k > 2 && (stage::tail_is(E, "9505") || (k > 4 && stage::tail_is(E, "05") && stage::Ends_In_Be_Or_Have(E, k - 4)));
     if (be_or_have_before && E.First_Mention == 1 && flag_or(E, k) == 0 && E.Word_Class == 1 && E.Plural_Flag == 0 &&
         E.Pending_Word.empty() && E.Dictionary_Class == 1 && not_upper_first(tok_or(E, s)) && E.Headword == written) {
         const Text modifier(S(k - 2));
@@ -252,7 +254,8 @@ Flow Stage_2::Infinitives_Mentions_Articles() {
         const Text first = LCase(blank > 0 ? Left(modifier, blank - 1) : modifier);
         Text article;
         if (!among(first, " a an the this that these those my your his her its our their some any no every each one "
-                          "much many more few little several all enough both half such "))
+                          "much many more few little several all enough both half such so too still now already "
+                          "also just yet "))
             Article_For_Slot(E, k - 2, article);
         // A superlative or an ordinal picks one out: "the" ("paras kirja":
         // "the best book").

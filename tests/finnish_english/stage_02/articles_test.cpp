@@ -82,11 +82,14 @@ TEST_F(Stage_2_Articles_Test, ArticleGoesBeforeTheModifierOfAPredicate) {
         {"h\xE4n on rehellinen mies", "299505", {"he", "is", "honest"}, "man", "an honest"},
         {"se on iso talo nyt", "299505", {"it", "is", "big"}, "house", "a big"},  // not the last word
         {"meill\xE4 iso talo", "8805", {"we have", "big"}, "house", "a big"},     // the possessor's "have"
+        {"olen iloinen mies", "8805", {"i am", "happy"}, "man", "a happy"},       // a person form of "be"
         {"se on paras kirja", "299505", {"it", "is", "best"}, "book", "the best"}, // a superlative
         {"se on viimeinen talo", "299505", {"it", "is", "last"}, "house", "the last"},
         {"se on minun iso talo", "29950505", {"it", "is", "my", "my big"}, "house", "my big"},  // a possessive
         {"se iso talo", "2905", {"it", "big"}, "house", "big"},                  // no "be" or "have"
         {"siell\xE4 on paljon ihmisi\xE4", "299505", {"there", "are", "many"}, "people", "many"},  // a quantity
+        {"se on niin helppo teht\xE4v\xE4", "299505", {"it", "is", "so easy"}, "task", "so easy"},  // an adverb
+        {"se on hyvin helppo teht\xE4v\xE4", "299505", {"it", "is", "very easy"}, "task", "a very easy"},
     };
     for (const auto& r : rows) {
         E.Mentioned_Nouns = "*";
