@@ -11,7 +11,7 @@ constexpr const char* Finnish_Text_Result =
     "\r\n"
     "Tomorrow we go to the shop to buy bread, milk and cheese. Shop is opening at 8:30 and is closing at 21. Do you have time is speaking moment? Could you help me these with the boxes?\r\n"
     "\r\n"
-    "President Sauli Niinist\xF6 did away with an on Monday Sweden king. After the Meeting, they told to the journalists, that the conversation had been useful. Prime minister did not participate in the meeting, because he was on the trips.\r\n"
+    "President Sauli Niinist\xF6 did away with on Monday Sweden king. After the Meeting, they told to the journalists, that the conversation had been useful. Prime minister did not participate in the meeting, because he was on the trips.\r\n"
     "\r\n"
     "During the year 2020 company's turnover grew 15 percents. New factory to the is being built already arm to the outside of the city. Employees are needed more, and salaries rise next year. Price was by 10 euros cheaper than last year.\r\n"
     "\r\n"
@@ -19,9 +19,9 @@ constexpr const char* Finnish_Text_Result =
     "\r\n"
     "On the computer display is showing the image, which can edit on the tools. Choose a first area and press a then mouse right button. If image is too big, to reduce it before saving. Program is saving files with automatically ten minutes intervals.\r\n"
     "\r\n"
-    "In the library is thousands of books, leaf and films. Students sit quietly tables at and read to the exam. Librarian is advising, a where from is found history and geography's works. Library is open also on Sundays.\r\n"
+    "In the library is thousands of books, leaf and films. Students sit quietly tables at and read to the exam. Librarian is advising, where from is found history and geography's works. Library is open also on Sundays.\r\n"
     "\r\n"
-    "Weather changed an out of the blue in the afternoon. Sky darkened, and began to rain the curs. Cars stopped road graft, and people ran to the cover. After the Storm, air was fresh and clean. Follow lake as the morning was quiet as mirror.\r\n"
+    "Weather changed out of the blue in the afternoon. Sky darkened, and began to rain the curs. Cars stopped road graft, and people ran to the cover. After the Storm, air was fresh and clean. Follow lake as the morning was quiet as mirror.\r\n"
     "\r\n"
     "[not found]\r\n";
 

@@ -11,6 +11,9 @@ using namespace shared;
 
 namespace {
 
+// English plurals without -s: no "a" before them.
+constexpr Literal_Words English_Plurals = " people children men women police cattle feet teeth mice geese ";
+
 constexpr Literal_Words U_Words = " ukraine use used universal university unicorn universe union unilateral un ";
 
 // Last three characters of a Finnish passive participle.
@@ -50,6 +53,31 @@ void Merge_Noun_Pair(Engine& E) {
     }
     // Not found, or rejected: the current word stays as it was.
     kept.Put_Back(E);
+}
+
+// The first word of a phrase, with a blank before and after it.
+Text first_word_listed(std::string_view s) {
+    const long b = stage::blank_at(s);
+    return " " + LCase(b > 0 ? Left(s, b) : Text(s) + " ");
+}
+
+// A slot that is no noun and takes no article: a question word, or a phrase
+// led by a preposition or a number word.
+bool No_Noun_Start(const Engine& E, std::string_view s) {
+    if (s.empty()) return false;
+    const Text w = first_word_listed(s);
+    if (contains(" where when why how what who whom whose which whether ", w)) return true;
+    if (!contains(s, " ")) return false;
+    return contains(E.Number_Words, w) || contains(E.Preposition_Columns, w) ||
+           contains(" out up down off in on at by for from into over under about after before behind with without ", w);
+}
+
+// The previous code is "be", "have", an auxiliary or a verb, with a modifier
+// between or not: the current noun is a predicate or an object.
+bool After_Be_Have_Or_Verb(const Engine& E) {
+    const long p = E.Output_Index;
+    return E.code_tail("95") || E.code_tail("03") || E.code_tail("9505") || E.code_tail("0305") ||
+           stage::Ends_In_Be_Or_Have(E, p - 2) || (E.code_tail("05") && stage::Ends_In_Be_Or_Have(E, p - 4));
 }
 
 }  // namespace
@@ -135,7 +163,23 @@ static void Article_For_Slot_Rule_List(Engine& E, long n, Text& article) {
     if (!WHEN((s = E.slot(n), true))) return;
     // Rules 2 to 5.
     if (s == "cash") return;
-    if (j + 2 > E.Source_Count) return;
+    // Rule 3: the last word of the sentence takes no article, save a first
+    // mention after "be", "have" or a verb: a predicate or an object
+    // ("Tom on opettaja": "Tom is a teacher").
+    // The noun is in its base form (a partitive is a quantity or a mass), no
+    // plural "are" or "were" stands before it and it is no English plural
+    // without -s ("ihmisi\xE4": "people"), and
+    // no question word leads the sentence ("Miss\xE4 on asema?": "Where is
+    // the station?").
+    if (j + 2 > E.Source_Count &&
+        !(E.First_Mention > 0 && After_Be_Have_Or_Verb(E) && E.Current_Word_As_Written == E.Headword &&
+          !(p > 1 && contains(" where what who which whose when how why ", first_word_listed(E.slot(1)))) &&
+          !(p > 2 && in_list(E.slot(p - 2), " are were ")) && !in_list(LCase(s), English_Plurals)))
+        return;
+    // Rule 3a: no article before a word that is no noun: a phrase that
+    // begins with a preposition, a number word or a question word
+    // ("yll\xE4tt\xE4en": "out of the blue", "mist\xE4": "where from").
+    if (No_Noun_Start(E, s)) return;
     if (not_lower(first_char(s))) return;
     if (not_lower(first_char(E.Current_Word_As_Written))) return;
     // Rule 6: first mention.

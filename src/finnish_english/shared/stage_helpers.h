@@ -205,6 +205,17 @@ inline long blank_at(std::string_view x) {
     return b == std::string_view::npos ? 0 : static_cast<long>(b) + 1;
 }
 
+// Slot i (when it is there) ends in a singular form of "be" or a form of
+// "have": a person form of "olla" as "i am", the possessor's "minulla on" as
+// "i have", "meill\xE4 oli" as "we had".
+inline bool Ends_In_Be_Or_Have(const Engine& E, long i) {
+    if (i < 1 || !E.Output_Slots.Has(i)) return false;
+    const Text x = E.Output_Slots.Get_Or(i, "");
+    const size_t b = x.rfind(' ');
+    const std::string_view last = b == Text::npos ? std::string_view(x) : std::string_view(x).substr(b + 1);
+    return last == "have" || last == "has" || last == "had" || last == "am" || last == "is" || last == "was";
+}
+
 // --- The current word's code -----------------------------------------------
 
 // The code c appended to Class_Codes.

@@ -227,13 +227,43 @@ Flow Stage_2::Infinitives_Mentions_Articles() {
             }
         }
     }
-    // Rule 33: the article of a first mention after "be" or an auxiliary.
-    if (E.First_Mention == 1 && stage::tail_is(E, "95") && flag_or(E, k) == 0 && E.Word_Class < 3 && E.Plural_Flag == 0 &&
-        E.Pending_Word.empty() && not_upper_first(tok_or(E, s))) {
+    // Rule 33: the article of a first mention after "be" or an auxiliary, or
+    // after a slot ending in "be" or the possessor's "have" ("i am", "i have")
+    // when the noun is in its base form (a partitive is a quantity or a mass:
+    // "minulla on aikaa", "i have time").
+    const bool after_be_or_have = k > 2 && stage::Ends_In_Be_Or_Have(E, k - 2) && E.Headword == written;
+    if (E.First_Mention == 1 && (stage::tail_is(E, "95") || after_be_or_have) && flag_or(E, k) == 0 && E.Word_Class < 3 &&
+        E.Plural_Flag == 0 && E.Pending_Word.empty() && not_upper_first(tok_or(E, s))) {
         Text article;
         Article_For_Slot(E, k, article);
         DO(E.slot(k) = article + " " + S(k));
         return finish(E, "01");
+    }
+    // Rule 33b: a first mention in its base form after "be" or "have" with a
+    // modifier before it: the article stands before the modifier
+    // ("on yst\xE4v\xE4llinen ihminen": "is a friendly person"), unless a
+    // determiner, a possessive, a quantity word or an adverb leads the
+    // modifier's slot ("paljon ihmisi\xE4": "many people", "niin helppo":
+    // "so easy").
+    const bool be_or_have_before =
+        k > 2 && (stage::tail_is(E, "9505") || (k > 4 && stage::tail_is(E, "05") && stage::Ends_In_Be_Or_Have(E, k - 4)));
+    if (be_or_have_before && E.First_Mention == 1 && flag_or(E, k) == 0 && E.Word_Class == 1 && E.Plural_Flag == 0 &&
+        E.Pending_Word.empty() && E.Dictionary_Class == 1 && not_upper_first(tok_or(E, s)) && E.Headword == written) {
+        const Text modifier(S(k - 2));
+        const long blank = stage::blank_at(modifier);
+        const Text first = LCase(blank > 0 ? Left(modifier, blank - 1) : modifier);
+        Text article;
+        if (!among(first, " a an the this that these those my your his her its our their some any no every each one "
+                          "much many more few little several all enough both half such so too still now already "
+                          "also just yet "))
+            Article_For_Slot(E, k - 2, article);
+        // A superlative or an ordinal picks one out: "the" ("paras kirja":
+        // "the best book").
+        if (!article.empty() && ((ends_with(first, "est") && !among(first, " honest modest interest forest ")) ||
+                                 among(first, " best worst most least first last only same next ")))
+            article = "the";
+        if (article == "a" && (begins_with(first, "honest") || begins_with(first, "honour"))) article = "an";
+        if (!article.empty()) DO(E.slot(k - 2) = article + " " + S(k - 2));
     }
     // Rule 34: "a" and "an" in a plural noun after a noun.
     if (stage::tail_is(E, "01") && E.Word_Class < 3 && E.Plural_Flag > 0 && E.Pending_Word.empty() &&

@@ -1,5 +1,6 @@
 // Article choice for a word and for the noun in a slot, with the merge of a
 // noun pair joined by "ja" or "tai".
+#include <vector>
 #include "finnish_english/scene.h"
 
 namespace kv {
@@ -96,6 +97,60 @@ TEST_F(Article_Test, ForASlot) {
         Article_For_Slot(E, p(), article);
         EXPECT_EQ(article, r.article) << r.words;
     }
+}
+
+TEST_F(Article_Test, PredicateOrObjectAtTheEndTakesItsArticle) {
+    struct Row {
+        const char* words;
+        const char* codes;
+        std::vector<std::string> before;
+        const char* slot;
+        long first_mention;
+        const char* headword;
+        const char* article;
+    };
+    const Row rows[] = {
+        {"se on talo", "2995", {"it", "is"}, "house", 1, "talo", "a"},  // after "be"
+        {"se on omena", "2995", {"it", "is"}, "apple", 1, "omena", "an"},
+        {"minulla koira", "88", {"i have"}, "dog", 1, "koira", "a"},  // after the possessor's "have"
+        {"osta auto", "03", {"buy"}, "car", 1, "auto", "a"},          // after a verb
+        {"se on talo", "2995", {"it", "is"}, "house", 0, "talo", ""},  // mentioned before
+        {"iso talo", "05", {"big"}, "house", 1, "talo", ""},            // no verb before it
+        {"minulla aikaa", "88", {"i have"}, "time", 1, "aika", ""},    // a partitive: a mass
+        {"siell\xE4 on maitoa", "2995", {"there", "is"}, "milk", 1, "maito", ""},
+        {"miss\xE4 on asema", "0895", {"where", "is"}, "station", 1, "asema", ""},  // a question word first
+        {"siell\xE4 on ihmisi\xE4", "2995", {"there", "are"}, "people", 1, "ihmisi\xE4", ""},  // after "are"
+    };
+    for (const auto& r : rows) {
+        const int n = r.before.empty() ? 1 : static_cast<int>(r.before.size()) + 1;
+        At(r.words, n, r.codes, r.before, r.slot);
+        E.First_Mention = r.first_mention;
+        E.Headword = r.headword;
+        Text article = "?";
+        Article_For_Slot(E, p(), article);
+        EXPECT_EQ(article, r.article) << r.words << " / " << r.codes;
+    }
+}
+
+TEST_F(Article_Test, NoArticleBeforeAWordThatIsNoNoun) {
+    // Adverbs that the dictionary gives as a phrase, and question words: no
+    // article on a first mention or a later one, within the sentence or at its
+    // end.
+    for (const char* slot : {"out of the blue", "where from", "when", "why", "in the end", "at last"})
+        for (long first : {1L, 0L})
+            for (const char* words : {"se muuttui sana nyt", "se muuttui sana"}) {
+                At(words, 3, "2903", {"it", "changed"}, slot);
+                E.First_Mention = first;
+                Text article = "?";
+                Article_For_Slot(E, p(), article);
+                EXPECT_EQ(article, "") << slot << " / " << words << " / " << first;
+            }
+    // A noun of one word that a preposition could begin still takes its article.
+    At("se on talo nyt", 3, "2995", {"it", "is"}, "outlet");
+    E.First_Mention = 1;
+    Text article;
+    Article_For_Slot(E, p(), article);
+    EXPECT_EQ(article, "an");
 }
 
 TEST_F(Article_Test, NounPairIsMerged) {

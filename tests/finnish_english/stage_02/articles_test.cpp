@@ -33,11 +33,11 @@ TEST_F(Stage_2_Articles_Test, ModalsAgreementPrepositions) {
 }
 
 TEST_F(Stage_2_Articles_Test, FirstMentionTakesItsArticleOnce) {
-    // As the last word the noun gets no article, but the blank before it.
+    // As the last word, the predicate noun takes its article too.
     At("se on talo", 3, "2995", {"it", "is"}, "house");
     Word(1, "talo");
     EXPECT_EQ(Stage_2(E).Rules_2_Modals_First_Mentions_Articles(), Flow::Finished);
-    EXPECT_EQ(s(5), " house");
+    EXPECT_EQ(s(5), "a house");
     E.Mentioned_Nouns = "*";
     At("se on talo nyt", 3, "2995", {"it", "is"}, "house");
     Word(1, "talo");
@@ -66,6 +66,65 @@ TEST_F(Stage_2_Articles_Test, FirstMentionTakesItsArticleOnce) {
         Stage_2(E).Rules_2_Modals_First_Mentions_Articles();
         EXPECT_EQ(E.First_Mention, 0) << slot;
     }
+}
+
+TEST_F(Stage_2_Articles_Test, ArticleGoesBeforeTheModifierOfAPredicate) {
+    struct Row {
+        const char* words;
+        const char* codes;
+        std::vector<std::string> before;
+        const char* noun;
+        const char* modifier_after;  // the modifier's slot afterwards
+    };
+    const Row rows[] = {
+        {"se on iso talo", "299505", {"it", "is", "big"}, "house", "a big"},
+        {"se on vanha talo", "299505", {"it", "is", "old"}, "house", "an old"},
+        {"h\xE4n on rehellinen mies", "299505", {"he", "is", "honest"}, "man", "an honest"},
+        {"se on iso talo nyt", "299505", {"it", "is", "big"}, "house", "a big"},  // not the last word
+        {"meill\xE4 iso talo", "8805", {"we have", "big"}, "house", "a big"},     // the possessor's "have"
+        {"olen iloinen mies", "8805", {"i am", "happy"}, "man", "a happy"},       // a person form of "be"
+        {"se on paras kirja", "299505", {"it", "is", "best"}, "book", "the best"}, // a superlative
+        {"se on viimeinen talo", "299505", {"it", "is", "last"}, "house", "the last"},
+        {"se on minun iso talo", "29950505", {"it", "is", "my", "my big"}, "house", "my big"},  // a possessive
+        {"se iso talo", "2905", {"it", "big"}, "house", "big"},                  // no "be" or "have"
+        {"siell\xE4 on paljon ihmisi\xE4", "299505", {"there", "are", "many"}, "people", "many"},  // a quantity
+        {"se on niin helppo teht\xE4v\xE4", "299505", {"it", "is", "so easy"}, "task", "so easy"},  // an adverb
+        {"se on hyvin helppo teht\xE4v\xE4", "299505", {"it", "is", "very easy"}, "task", "a very easy"},
+    };
+    for (const auto& r : rows) {
+        E.Mentioned_Nouns = "*";
+        const int n = static_cast<int>(r.before.size()) + 1;
+        At(r.words, n, r.codes, r.before, r.noun);
+        Word(1, LCase(E.Current_Word_As_Written));
+        Stage_2(E).Rules_2_Modals_First_Mentions_Articles();
+        EXPECT_EQ(s(2 * n - 3), r.modifier_after) << r.words;
+    }
+    // A noun mentioned before, or not in its base form, leaves the modifier bare.
+    E.Mentioned_Nouns = "*house*";
+    At("se on iso talo", 4, "299505", {"it", "is", "big"}, "house");
+    Word(1, "talo");
+    Stage_2(E).Rules_2_Modals_First_Mentions_Articles();
+    EXPECT_EQ(s(5), "big");
+    E.Mentioned_Nouns = "*";
+    At("se on iso taloa", 4, "299505", {"it", "is", "big"}, "house");
+    Word(1, "talo");
+    Stage_2(E).Rules_2_Modals_First_Mentions_Articles();
+    EXPECT_EQ(s(5), "big");
+}
+
+TEST_F(Stage_2_Articles_Test, PossessorsHaveGivesTheArticle) {
+    // "minulla on" as "i have": a singular noun in its base form takes "a";
+    // a partitive (a mass or a quantity) none.
+    E.Mentioned_Nouns = "*";
+    At("minulla koira", 2, "88", {"i have"}, "dog");
+    Word(1, "koira");
+    Stage_2(E).Rules_2_Modals_First_Mentions_Articles();
+    EXPECT_EQ(s(3), "a dog");
+    E.Mentioned_Nouns = "*";
+    At("minulla aikaa", 2, "88", {"i have"}, "time");
+    Word(1, "aika");
+    Stage_2(E).Rules_2_Modals_First_Mentions_Articles();
+    EXPECT_EQ(s(3), "time");
 }
 
 TEST_F(Stage_2_Articles_Test, OneWordSentenceKeepsItsOwnMark) {
