@@ -206,6 +206,8 @@ void Attributive_Dark_Rule(Engine& E);
 // partitive singular, no do-word; with "have" the possessor ("Montako lasta
 // sinulla on?").
 void How_Many_Question_Rule(Engine& E);
+// Possession in a question, under negation and in a coordinated clause.
+void Possession_Frame_Rule(Engine& E);
 // A numeral and its noun group: the partitive singular after it.
 void Numeral_Group_Rule(Engine& E);
 // The noun after a negated possessive clause: the partitive.
