@@ -548,6 +548,16 @@ void Possession_Frame_Rule(Engine& E) {
                 return;
             }
         }
+        // A noun or a name that has it: "Onko Tomilla auto?".
+        if (have && WHEN(all(E.code_at(3) == "01", E.code_at(5) == "03", LCase(E.slot(5)) == "olla", E.slot(4) == " "))) {
+            Possessor_Noun_Form(E, 3);
+            E.Pending_Suffix.clear();
+            DO(E.slot(1) = opener);
+            DO(E.slot(5).clear());
+            DO(write_codes(E, 1, "888888"));
+            Possessed_Group(E, 7, false);
+            return;
+        }
     }
     const long end = pass_end(E);
     for (long p = 1; p + 2 <= end; p += 2) {
@@ -562,6 +572,14 @@ void Possession_Frame_Rule(Engine& E) {
                     DO(E.set_code_at(p - 2, "88"));
                     DO(E.slot(p) = Left(E.slot(p), 1) == "E" ? "Ei" : "ei");
                 }
+            } else if (p == 3 && WHEN(all(E.code_at(1) == "01", E.slot(2) == " ", lower_in(E, p, " ei eiv\xE4t ")))) {
+                // A noun or a name that opens the sentence: "Tomilla ei ole",
+                // "Talossa ei ole".
+                Possessor_Noun_Form(E, 1);
+                E.Pending_Suffix.clear();
+                DO(owner = E.slot(1));
+                DO(E.set_code_at(1, "88"));
+                DO(E.slot(p) = "ei");
             } else {
                 owner = Possessor_Of(E, p, Negation_Possessors, std::size(Negation_Possessors));
                 if (!owner.empty()) DO(E.slot(p) = owner + " ei");
