@@ -1,5 +1,6 @@
 // Sentence pass, rules of noun groups and clause structure: quantity words
 // with the partitive, the opening "there is" with its place phrase first.
+#include <iterator>
 #include <vector>
 
 #include "english_finnish/sentence_pass/sentence_pass.h"
@@ -430,6 +431,176 @@ void How_Many_Question_Rule(Engine& E) {
         DO(E.set_code_at(7, "xx"));
     } else if (do_word == "did") {
         DO(E.set_mark_at(9, "pt"));
+    }
+}
+
+}  // namespace kv::sentence_pass
+
+namespace kv::sentence_pass {
+
+namespace {
+
+struct Possessor_Form {
+    const char* word;     // the subject pronoun or the negation verb of its person
+    const char* adessive;
+};
+
+// A subject pronoun as the possessor of "have" ("h\xE4n" h\xE4nell\xE4).
+constexpr Possessor_Form Pronoun_Possessors[] = {
+    {"min\xE4", "minulla"}, {"sin\xE4", "sinulla"}, {"h\xE4n", "h\xE4nell\xE4"}, {"se", "sill\xE4"},
+    {"me", "meill\xE4"},    {"te", "teill\xE4"},    {"he", "heill\xE4"},
+    // The English pronouns that the look-up leaves as they are.
+    {"i", "minulla"}, {"you", "sinulla"}, {"she", "h\xE4nell\xE4"}, {"it", "sill\xE4"},
+    {"we", "meill\xE4"}, {"they", "heill\xE4"},
+};
+
+// A negation verb that holds its pronoun ("I do not" en): the possessor of
+// its person.
+constexpr Possessor_Form Negation_Possessors[] = {
+    {"en", "minulla"}, {"et", "sinulla"}, {"emme", "meill\xE4"}, {"ette", "teill\xE4"},
+};
+
+// The adessive of slot q's pronoun or person negation, in the capital of the
+// slot; empty when it is neither.
+Text Possessor_Of(Engine& E, long q, const Possessor_Form* rows, size_t count) {
+    Text out;
+    DO({
+        const Text word = LCase(E.slot(q));
+        for (size_t i = 0; i < count; ++i) {
+            if (word != rows[i].word) continue;
+            out = rows[i].adessive;
+            if (Left(E.slot(q), 1) != Left(word, 1)) out = UCase(Left(out, 1)) + Mid(out, 2);
+        }
+    });
+    return out;
+}
+
+Text Pronoun_Possessor(Engine& E, long q) {
+    return Possessor_Of(E, q, Pronoun_Possessors, std::size(Pronoun_Possessors));
+}
+
+// The words of the source include a form of "have" (the look-up may have
+// joined it to its pronoun or its negation).
+bool Source_Has_Have(Engine& E) {
+    for (long i = 1; i <= E.Source_Count; i += 2)
+        if (in_list(LCase(E.token(i)), " have has had ")) return true;
+    return false;
+}
+
+// What the possessor has, from slot q on (its modifiers and its noun): "any"
+// before it is no word, and the group takes the partitive, singular or
+// plural (rows 7 and 4), where `partitive` asks for it ("Minulla ei ole
+// autoa", "Onko sinulla rahaa?", "Onko heill\xE4 lapsia?").
+void Possessed_Group(Engine& E, long q, bool partitive) {
+    const long end = pass_end(E);
+    if (q <= end && WHEN(all(lower_in(E, q, " mit\xE4\xE4n yht\xE4\xE4n "), E.code_at(q + 2) == "01" || E.code_at(q + 2) == "05"))) {
+        DO(E.slot(q).clear());
+        DO(E.set_code_at(q, "88"));
+        q += 2;
+        partitive = true;
+    }
+    long noun = 0;
+    for (long r = q; r <= end; r += 2) {
+        if (!WHEN(all(E.slot(r - 1) == " ", in_list(E.code_at(r), " 01 05 ")))) break;
+        if (WHEN(E.mark_at(r) == "Nu")) return;  // a numeral group has its own rule
+        if (WHEN(E.code_at(r) == "01")) noun = r;
+    }
+    if (noun == 0 || WHEN(E.code_at(noun + 2) == "91")) return;
+    const bool plural = WHEN(E.mark_at(noun) == "pl");
+    if (!partitive && !plural) return;
+    for (long r = q; r <= noun; r += 2) {
+        build(E, Nominal_Word, r);
+        take_form(E, r, plural ? 4 : 7);
+        DO(E.set_code_at(r, "88"));
+        DO(E.set_mark_at(r, "  "));
+    }
+}
+
+}  // namespace
+
+void Possession_Frame_Rule(Engine& E) {
+    // Rule 72. Possession in a question, under negation and in a coordinated
+    // clause: the possessor in the adessive and "on", "oli" or "ole" after
+    // it ("Onko sinulla auto?", "Minulla ei ole autoa", "ja h\xE4nell\xE4 on").
+    const bool have = Source_Has_Have(E);
+    const bool question = WHEN(E.token(E.Source_Count) == "?");
+    // A question with do, does or did: "onko" or "oliko" opens it, and the
+    // possessor follows.
+    if (question && WHEN(lower_in(E, 1, " tehd\xE4 tekee teki did "))) {
+        const bool past = WHEN(lower_in(E, 1, " teki did "));
+        const Text opener = past ? "Oliko" : "Onko";
+        if (WHEN(all(E.code_at(3) == "95", ends_with(LCase(E.slot(3)), " on"), E.slot(2) == " "))) {
+            // "you have" is one slot already ("sinulla on").
+            DO(E.slot(1) = opener);
+            DO(E.slot(3) = LCase(Left(E.slot(3), Len(E.slot(3)) - 3)));
+            DO(write_codes(E, 1, "8888"));
+            Possessed_Group(E, 5, false);
+            return;
+        }
+        if (have && WHEN(all(E.code_at(3) == "29", E.code_at(5) == "03", LCase(E.slot(5)) == "olla"))) {
+            const Text owner = Pronoun_Possessor(E, 3);
+            if (!owner.empty()) {
+                DO(E.slot(1) = opener);
+                DO(E.slot(3) = LCase(owner));
+                DO(E.slot(5).clear());
+                DO(write_codes(E, 1, "888888"));
+                Possessed_Group(E, 7, false);
+                return;
+            }
+        }
+        // A noun or a name that has it: "Onko Tomilla auto?".
+        if (have && WHEN(all(E.code_at(3) == "01", E.code_at(5) == "03", LCase(E.slot(5)) == "olla", E.slot(4) == " "))) {
+            Possessor_Noun_Form(E, 3);
+            E.Pending_Suffix.clear();
+            DO(E.slot(1) = opener);
+            DO(E.slot(5).clear());
+            DO(write_codes(E, 1, "888888"));
+            Possessed_Group(E, 7, false);
+            return;
+        }
+    }
+    const long end = pass_end(E);
+    for (long p = 1; p + 2 <= end; p += 2) {
+        // Negation and "have": "minulla ei ole", "h\xE4nell\xE4 ei ollut", and
+        // the partitive after it.
+        if (have && WHEN(all(E.code_at(p) == "78", E.code_at(p + 2) == "03", LCase(E.slot(p + 2)) == "olla", E.slot(p + 1) == " "))) {
+            Text owner;
+            if (p > 2 && WHEN(all(E.code_at(p - 2) == "29", E.slot(p - 1) == " ", lower_in(E, p, " ei eiv\xE4t ")))) {
+                owner = Pronoun_Possessor(E, p - 2);
+                if (!owner.empty()) {
+                    DO(E.slot(p - 2) = owner);
+                    DO(E.set_code_at(p - 2, "88"));
+                    DO(E.slot(p) = Left(E.slot(p), 1) == "E" ? "Ei" : "ei");
+                }
+            } else if (p == 3 && WHEN(all(E.code_at(1) == "01", E.slot(2) == " ", lower_in(E, p, " ei eiv\xE4t ")))) {
+                // A noun or a name that opens the sentence: "Tomilla ei ole",
+                // "Talossa ei ole".
+                Possessor_Noun_Form(E, 1);
+                E.Pending_Suffix.clear();
+                DO(owner = E.slot(1));
+                DO(E.set_code_at(1, "88"));
+                DO(E.slot(p) = "ei");
+            } else {
+                owner = Possessor_Of(E, p, Negation_Possessors, std::size(Negation_Possessors));
+                if (!owner.empty()) DO(E.slot(p) = owner + " ei");
+            }
+            if (owner.empty()) continue;
+            const bool past = WHEN(E.mark_at(p + 2) == "pt");
+            DO(E.slot(p + 2) = past ? "ollut" : "ole");
+            DO(write_codes(E, p, "8888"));
+            DO(E.set_mark_at(p + 2, "  "));
+            Possessed_Group(E, p + 4, true);
+            continue;
+        }
+        // "and" or "but" and "has", "have" or "had" of the subject pronoun
+        // that opens the sentence: "ja h\xE4nell\xE4 on".
+        if (p > 4 && WHEN(all(E.code_at(p) == "95", lower_in(E, p, " has have had "), lower_in(E, p - 2, " ja mutta "),
+                              E.code_at(1) == "29"))) {
+            const Text owner = Pronoun_Possessor(E, 1);
+            if (owner.empty()) continue;
+            DO(E.slot(p) = LCase(owner) + (LCase(E.slot(p)) == "had" ? " oli" : " on"));
+            DO(E.set_code_at(p, "95"));
+        }
     }
 }
 

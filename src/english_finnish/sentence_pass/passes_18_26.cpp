@@ -386,6 +386,32 @@ void Pass_25(Engine& E) {
     }
 }
 
+// Slot p, a noun that has something, in the adessive ("Tomilla"), or of a
+// place or a thing that has it in it, the inessive ("Talossa"); true for the
+// inessive. Pending_Suffix holds the ending taken.
+bool Possessor_Noun_Form(Engine& E, long p) {
+    E.Plural_Flag = 0;
+    if (WHEN(E.mark_at(p) == "pl")) E.Plural_Flag = 1;
+    bool inside = false;
+    DO(inside = Inessive_Possessor_Noun(E.slot(p)));
+    build(E, Nominal_Word, p);
+    // The harmony of row 4 (the partitive plural); a row that ends in
+    // neither vowel, as of a foreign name ("Tom"), leaves it to the
+    // vowels of the form ("Tomilla", not "Tomill\xE4").
+    DO({
+        const Text row = E.Case_Form_Table[4];
+        if (last_char(row) == "a" || last_char(row) == "\xE4") {
+            E.Pending_Suffix = last_char(row) == "a" ? (inside ? "ssa" : "lla") : (inside ? "ss\xE4" : "ll\xE4");
+        } else {
+            Text ending = inside ? "ssa" : "lla";
+            Front_Vowel_Ending(E.Case_Form_Table[5 + E.Plural_Flag], ending);
+            E.Pending_Suffix = ending;
+        }
+    });
+    take_form(E, p, 5 + E.Plural_Flag, E.Pending_Suffix);
+    return inside;
+}
+
 void Pass_26(Engine& E) {
     const long end = pass_end(E);
     for (long p = 1; p <= end; p += 2) {
@@ -394,25 +420,7 @@ void Pass_26(Engine& E) {
         if (!WHEN(all(any(codes_at(E, p, "019505"), codes_at(E, p, "019501"), codes_at(E, p, "019588")),
                       in_list(E.slot(p + 2), " has have had "))))
             continue;
-        E.Plural_Flag = 0;
-        if (WHEN(E.mark_at(p) == "pl")) E.Plural_Flag = 1;
-        bool inside = false;
-        DO(inside = Inessive_Possessor_Noun(E.slot(p)));
-        build(E, Nominal_Word, p);
-        // The harmony of row 4 (the partitive plural); a row that ends in
-        // neither vowel, as of a foreign name ("Tom"), leaves it to the
-        // vowels of the form ("Tomilla", not "Tomill\xE4").
-        DO({
-            const Text row = E.Case_Form_Table[4];
-            if (last_char(row) == "a" || last_char(row) == "\xE4") {
-                E.Pending_Suffix = last_char(row) == "a" ? (inside ? "ssa" : "lla") : (inside ? "ss\xE4" : "ll\xE4");
-            } else {
-                Text ending = inside ? "ssa" : "lla";
-                Front_Vowel_Ending(E.Case_Form_Table[5 + E.Plural_Flag], ending);
-                E.Pending_Suffix = ending;
-            }
-        });
-        take_form(E, p, 5 + E.Plural_Flag, E.Pending_Suffix);
+        const bool inside = Possessor_Noun_Form(E, p);
         // After a possessive pronoun the noun takes its suffix ("Minun
         // talossani on", "H\xE4nen yst\xE4v\xE4ll\xE4\xE4n on").
         if (p > 2 && WHEN(E.code_at(p - 2) == "98")) {

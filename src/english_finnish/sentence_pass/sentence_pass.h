@@ -206,6 +206,10 @@ void Attributive_Dark_Rule(Engine& E);
 // partitive singular, no do-word; with "have" the possessor ("Montako lasta
 // sinulla on?").
 void How_Many_Question_Rule(Engine& E);
+// Slot p, a noun that has something, as the adessive (or inessive) possessor.
+bool Possessor_Noun_Form(Engine& E, long p);
+// Possession in a question, under negation and in a coordinated clause.
+void Possession_Frame_Rule(Engine& E);
 // A numeral and its noun group: the partitive singular after it.
 void Numeral_Group_Rule(Engine& E);
 // The noun after a negated possessive clause: the partitive.
