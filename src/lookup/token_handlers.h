@@ -4,7 +4,7 @@
 // is given (the stage always passes Rule_Fired_Flag).
 //
 // One file per handler family in handlers/: phrases.cpp, acronyms.cpp,
-// special_words.cpp, must_participle.cpp, abessive.cpp, clock_times.cpp,
+// fixed_expressions.cpp, must_participle.cpp, abessive.cpp, clock_times.cpp,
 // number_compounds.cpp and general_compounds.cpp.
 #pragma once
 
