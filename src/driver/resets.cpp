@@ -66,18 +66,12 @@ void Reset_Carried_Sentence_State(Engine& E) {
     E.First_Name_Flag = 0;
     E.Saved_Output_Word.clear();
     E.Saved_Source_Ending.clear();
-    // The English-to-Finnish stage, its sentence pass and the word forms.
+    // The English-to-Finnish stage and the word forms.
     E.English_Previous_Class = 0;
     E.Scratch_Text.clear();
     E.Case_Form_Cut = 0;
     E.Case_Form_Table.Size(10);
-    E.Pending_Suffix.clear();
-    E.Slot_Tail.clear();
-    E.Saved_Text.clear();
-    E.Rule_Flag = 0;
-    E.Word_Position = 0;
-    E.Existential_Place = 0;
-    E.Existential_Front = 1;
+    // (The sentence pass sets its own fields back at its start.)
 }
 
 }  // namespace
