@@ -490,7 +490,7 @@ bool Source_Has_Have(Engine& E) {
 // What the possessor has, from slot q on (its modifiers and its noun): "any"
 // before it is no word, and the group takes the partitive, singular or
 // plural (rows 7 and 4), where `partitive` asks for it ("Minulla ei ole
-// autoa", "Onko sinulla rahaa?", "Onko heill\xE4 lapsia?").
+// autoa", "Onko sinulla leip\xE4\xE4?", "Onko heill\xE4 lapsia?").
 void Possessed_Group(Engine& E, long q, bool partitive) {
     const long end = pass_end(E);
     if (q <= end && WHEN(all(lower_in(E, q, " mit\xE4\xE4n yht\xE4\xE4n "), E.code_at(q + 2) == "01" || E.code_at(q + 2) == "05"))) {

@@ -169,8 +169,8 @@ static void Article_For_Slot_Rule_List(Engine& E, long n, Text& article) {
     // The noun is in its base form (a partitive is a quantity or a mass), no
     // plural "are" or "were" stands before it and it is no English plural
     // without -s ("ihmisi\xE4": "people"), and
-    // no question word leads the sentence ("Miss\xE4 on asema?": "Where is
-    // the station?").
+    // no question word leads the sentence ("Miss\xE4 on kirjasto?": "Where is
+    // the library?").
     if (j + 2 > E.Source_Count &&
         !(E.First_Mention > 0 && After_Be_Have_Or_Verb(E) && E.Current_Word_As_Written == E.Headword &&
           !(p > 1 && contains(" where what who which whose when how why ", first_word_listed(E.slot(1)))) &&

@@ -241,7 +241,7 @@ Flow Stage_2::Infinitives_Mentions_Articles() {
     }
     // Rule 33b: a first mention in its base form after "be" or "have" with a
     // modifier before it: the article stands before the modifier
-    // ("on yst\xE4v\xE4llinen ihminen": "is a friendly person"), unless a
+    // ("on yst\xE4v\xE4llinen mies": "is a friendly man"), unless a
     // determiner, a possessive, a quantity word or an adverb leads the
     // modifier's slot ("paljon ihmisi\xE4": "many people", "niin helppo":
     // "so easy").
