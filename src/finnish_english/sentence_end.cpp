@@ -668,7 +668,8 @@ void Finnish_English_Sentence_End(Engine& E) {
     if (Time_Question(E, closing)) return;
     if (Trim(E.slot(closing)) == "?") {
         if (Price_Question(E, closing)) return;
-        Existential_Question(E, closing);
+        if (Existential_Question(E, closing)) return;
+        Question_Order(E, closing);
         return;
     }
     if (!in_list(Trim(E.slot(closing)), " . ! ")) return;

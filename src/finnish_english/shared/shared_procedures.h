@@ -59,6 +59,12 @@ void Translate_Appearance_Verb(Engine& E);
 // empty when the sentence is no such question or the pending word is no
 // subject pronoun.
 Text Question_Word_Auxiliary(Engine& E, const Text& pronoun, bool past);
+// English question order on a finished question whose slots 1 .. closing - 1
+// are words apart by blanks: "Do live he here?" as "Does he live here?",
+// "Where you live?" as "Where do you live?", "Why you did not come?" as "Why
+// didn't you come?", "Whose this book is?" as "Whose book is this?". True
+// when a slot was rewritten.
+bool Question_Order(Engine& E, long closing);
 
 // The slot is an inverted modal question, "can I" or "could you", after
 // which an infinitive stays plain.
