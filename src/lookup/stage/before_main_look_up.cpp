@@ -267,23 +267,20 @@ Next Adjective_Ending_Be_Question(Engine& E) {
 
 }  // namespace
 
-// "a little" or "a bit" before a noun that is no mass noun is the article
-// and the adjective ("a little present" pieni lahja), not the amount "v\xE4h\xE4n"
-// ("a little money", "a little longer").
-bool Little_Before_A_Count_Noun(Engine& E) {
-    if (!has_word(E, 4)) return false;
+// "a little" and "a bit" are the amount "v\xE4h\xE4n" at the end of their clause,
+// before a mass noun ("a little money"), a comparative ("a bit slower", "a
+// little more") or "too"; before another word they are the article and the
+// adjective ("a little present" pieni lahja).
+bool Little_Is_No_Amount(Engine& E) {
     Text second;
-    Text third;
     DO(Assign_LCase(second, tok(E, 2)));
     if (!in_list(second, " little bit ")) return false;
-    DO(if (tok(E, 3) == " ") Assign_LCase(third, tok(E, 4)));
-    if (third.empty() || InStr(sentence_pass::Mass_Nouns, "*" + third + "#") > 0) return false;
-    const Text kept = E.Current_Word;
-    E.Current_Word = third;
-    const bool noun = Look(E, 0) && E.Word_Class == 1;
-    if (E.Found_Flag > 0) Undo(E);
-    E.Current_Word = kept;
-    return noun;
+    Text third;
+    if (has_word(E, 4)) DO(if (tok(E, 3) == " ") Assign_LCase(third, tok(E, 4)));
+    if (third.empty()) return false;
+    if (InStr(sentence_pass::Mass_Nouns, "*" + third + "#") > 0) return false;
+    if (in_list(third, " more less too ") || (Len(third) > 4 && ends_with(third, "er"))) return false;
+    return true;
 }
 
 Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
@@ -373,7 +370,7 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
     // of" paljon, "a few" muutama, is looked up first: skipped, the article
     // would leave "lot of" and "few" to be found.)
     if (all(in_list(E.Current_Word, " a an the "), has_word(E))) {
-        if (english_source(E) && !Little_Before_A_Count_Noun(E)) {
+        if (english_source(E) && !Little_Is_No_Amount(E)) {
             long flag = 0;
             DO(Look_Up_Phrase_From_Here(E, flag));
             if (flag > 0) return Next::Ends;

@@ -121,6 +121,37 @@ bool About_Is_The_Topic(Engine& E) {
     return true;
 }
 
+// The elative of a pronoun after "about" ("about it" siit\xE4, "about me"
+// minusta); "this", "that", "these", "those" and "her" only where they end
+// their clause, as before a noun they are its determiner ("about this book").
+struct About_Pronoun {
+    const char* english;
+    const char* elative;
+    bool determiner;
+};
+
+constexpr About_Pronoun About_Pronouns[] = {
+    {"it", "siit\xE4", false},     {"me", "minusta", false},   {"you", "sinusta", false},
+    {"him", "h\xE4nest\xE4", false}, {"us", "meist\xE4", false}, {"them", "heist\xE4", false},
+    {"her", "h\xE4nest\xE4", true},  {"this", "t\xE4st\xE4", true}, {"that", "siit\xE4", true},
+    {"these", "n\xE4ist\xE4", true}, {"those", "noista", true},
+};
+
+// The elative of the pronoun after "about", or null.
+const char* Pronoun_After_About(Engine& E) {
+    Text next;
+    DO(Assign_LCase(next, tok(E, 2)));
+    for (const About_Pronoun& row : About_Pronouns) {
+        if (next != row.english) continue;
+        if (!row.determiner) return row.elative;
+        Text after;
+        DO(after = tok(E, 3));
+        const bool ends_clause = !has_word(E, 4) || (after != " " && !after.empty());
+        return ends_clause ? row.elative : nullptr;
+    }
+    return nullptr;
+}
+
 // Rule 24. English "like" after a form of "be", "just", "exactly" or a verb
 // of seeming, before what something is compared with, is the preposition
 // "kuin" ("Se on kuin unta", "kuulostaa kuin laulu"), not the verb "pit\xE4\xE4".
@@ -183,6 +214,12 @@ bool Main_Look_Up(Engine& E, Stage& S) {
         return true;
     }
     if (About_Is_The_Topic(E)) {
+        if (const char* elative = Pronoun_After_About(E)) {
+            E.Source_Index += 2;
+            New_Slot(E, elative, 8);
+            E.Rule_Fired_Flag = 1;
+            return true;
+        }
         E.Current_Word = "from";
         E.Current_Word_As_Written = "from";
         DO(E.token(E.Source_Index) = "from");
