@@ -178,6 +178,42 @@ bool Even_Under_Negation(Engine& E) {
     return in_list(negation, " ei en et emme ette eiv\xE4t ");
 }
 
+// Rule 26. A question that opens with "what", a form of "be" and ends in
+// "like" asks what something is like: "what" is "millainen" and the closing
+// "like" has no word of its own ("What is it like?" Millainen se on?).
+bool What_Like_Question(Engine& E) {
+    if (!all(english_source(E), E.Source_Count >= 7)) return false;
+    Text last;
+    Text like;
+    Text first;
+    Text be;
+    DO(last = E.token(E.Source_Count));
+    DO(Assign_LCase(like, E.token(E.Source_Count - 1)));
+    DO(Assign_LCase(first, E.token(1)));
+    DO(Assign_LCase(be, E.token(3)));
+    return all(last == "?", like == "like", first == "what", in_list(be, " is are was were "));
+}
+
+// Rule 27. "who" opening a question before "are" or "were" asks for more than
+// one: the plural partitive "keit\xE4" ("Who are they?" Keit\xE4 he ovat?).
+bool Who_Are_Question(Engine& E) {
+    if (!all(english_source(E), E.Current_Word == "who", E.Source_Index == 1, has_word(E))) return false;
+    Text next;
+    Text last;
+    DO(Assign_LCase(next, tok(E, 2)));
+    DO(last = E.token(E.Source_Count));
+    if (!all(last == "?", in_list(next, " are were "))) return false;
+    // (Not "you", most often one person, nor a progressive, whose "who" is
+    // the object: "Who are you calling?")
+    for (long k = 5; k < E.Source_Count; k += 2) {
+        Text word;
+        DO(Assign_LCase(word, E.token(k)));
+        if (k == 5 && word == "you") return false;
+        if (ends_with(word, "ing")) return false;
+    }
+    return true;
+}
+
 // The main look-up: the longest phrase, the word alone, the Finnish analysis;
 // an inflected verb found is tried once more as a phrase from its base form.
 // True when it found the word (the stage then ends).
@@ -198,6 +234,35 @@ bool Main_Look_Up(Engine& E, Stage& S) {
         if (Relative_That(E)) E.Current_Word = "which";
         else if (E.Source_Index > 1) E.Current_Word = "it";
         if (Look(E, 0)) {
+            E.Rule_Fired_Flag = 1;
+            return true;
+        }
+        Re_Read(E, S);
+    }
+    if (What_Like_Question(E)) {
+        if (all(E.Current_Word == "what", E.Source_Index == 1)) {
+            // (With "are" or "were" and a subject other than "you" the
+            // plural: "What are they like?" Millaisia he ovat?)
+            Text be;
+            Text subject;
+            DO(Assign_LCase(be, E.token(3)));
+            DO(Assign_LCase(subject, E.token(5)));
+            const bool plural = in_list(be, " are were ") && subject != "you";
+            if (Look(E, 0)) {
+                E.slot(E.Output_Index) = plural ? "millaisia" : "millainen";
+                E.Rule_Fired_Flag = 1;
+                return true;
+            }
+            Re_Read(E, S);
+        } else if (all(E.Current_Word == "like", E.Source_Index == E.Source_Count - 1)) {
+            New_Slot(E, "", 8);
+            E.Rule_Fired_Flag = 1;
+            return true;
+        }
+    }
+    if (Who_Are_Question(E)) {
+        if (Look(E, 0)) {
+            E.slot(E.Output_Index) = "keit\xE4";
             E.Rule_Fired_Flag = 1;
             return true;
         }
