@@ -20,6 +20,11 @@ void Look_Up_Longest_Phrase(Engine& E, long& flag);
 // The longest phrase from Headword on with the following words, in place of
 // the current slot; without a phrase the slot is kept. The flag ends 1.
 void Look_Up_Base_Form_Phrase(Engine& E, long& flag);
+// The longest phrase of two words or more from the current token on, and
+// nothing else (no word alone, no analysis): for a phrase that opens with an
+// article ("a lot of", "a few"), tried before the article is skipped. The
+// flag is 1 on a hit, with Source_Index on the phrase's last word.
+void Look_Up_Phrase_From_Here(Engine& E, long& flag);
 // The current word with the next four, three, two or one words (longest
 // first); a hit stays and gives the flag 2.
 void Look_Up_Phrase(Engine& E, long& flag);

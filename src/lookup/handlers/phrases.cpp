@@ -175,6 +175,21 @@ void Look_Up_Longest_Phrase(Engine& E, long& flag) {
     if (E.Found_Flag > 0) flag = 1;
 }
 
+void Look_Up_Phrase_From_Here(Engine& E, long& flag) {
+    flag = 0;
+    Text first;
+    DO(Assign_LCase(first, tok(E)));
+    const Text kept = E.Current_Word;
+    const Phrase_Hit hit = Longest_Phrase(E, first, english_source(E));
+    if (hit.words > 0 && Take_Phrase(E, hit)) {
+        if (hit.cut == 1) E.Plural_Flag = 1;
+        E.Current_Word = hit.last;
+        flag = 1;
+        return;
+    }
+    E.Current_Word = kept;
+}
+
 void Look_Up_Base_Form_Phrase(Engine& E, long& flag) {
     // Steps 1 and 2.
     flag = 0;

@@ -2,6 +2,7 @@
 // names and fixed forms, "on" before a participle, -va/-vä participles,
 // numbers with punctuation after them, articles and "US".
 #include "english_finnish/intransitive_verbs.h"
+#include "english_finnish/sentence_pass/sentence_pass.h"
 #include "english_finnish/source_analysis/source_analysis.h"
 #include "english_forms/english_forms.h"
 #include "lookup/lookup_rules.h"
@@ -266,6 +267,22 @@ Next Adjective_Ending_Be_Question(Engine& E) {
 
 }  // namespace
 
+// "a little" and "a bit" are the amount "v\xE4h\xE4n" at the end of their clause,
+// before a mass noun ("a little money"), a comparative ("a bit slower", "a
+// little more") or "too"; before another word they are the article and the
+// adjective ("a little present" pieni lahja).
+bool Little_Is_No_Amount(Engine& E) {
+    Text second;
+    DO(Assign_LCase(second, tok(E, 2)));
+    if (!in_list(second, " little bit ")) return false;
+    Text third;
+    if (has_word(E, 4)) DO(if (tok(E, 3) == " ") Assign_LCase(third, tok(E, 4)));
+    if (third.empty()) return false;
+    if (InStr(sentence_pass::Mass_Nouns, "*" + third + "#") > 0) return false;
+    if (in_list(third, " more less too ") || (Len(third) > 4 && ends_with(third, "er"))) return false;
+    return true;
+}
+
 Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
     // Rule 1. In English text "I" is the pronoun, not the numeral one.
     if (all(in_list(E.Current_Word, " i ii iii iv v vi vii viii ix x "), !(english_source(E) && E.Current_Word == "i"))) {
@@ -349,10 +366,29 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
         New_Slot(E, LCase(E.Current_Word), 5);
         return Next::Ends;
     }
-    // Rule 17.
+    // Rule 17. (Into Finnish a phrase that opens with the article, "a lot
+    // of" paljon, "a few" muutama, is looked up first: skipped, the article
+    // would leave "lot of" and "few" to be found.)
     if (all(in_list(E.Current_Word, " a an the "), has_word(E))) {
+        if (english_source(E) && !Little_Is_No_Amount(E)) {
+            long flag = 0;
+            DO(Look_Up_Phrase_From_Here(E, flag));
+            if (flag > 0) return Next::Ends;
+        }
         E.Source_Index += 2;
         Re_Read(E, S);
+    }
+    // Rule 17a. Into Finnish "some" right before a mass noun ("some tea",
+    // "some water") is the partitive of the noun with no word of its own
+    // ("Haluaisin teet\xE4", "Tarvitsen vett\xE4"): skipped as an article is,
+    // the noun counts as bare. ("any" has rules of its own later.)
+    if (all(english_source(E), E.Current_Word == "some", has_word(E))) {
+        Text next;
+        DO(if (tok(E, 1) == " ") Assign_LCase(next, tok(E, 2)));
+        if (!next.empty() && InStr(sentence_pass::Mass_Nouns, "*" + next + "#") > 0) {
+            E.Source_Index += 2;
+            Re_Read(E, S);
+        }
     }
     // Rule 18.
     DO(E.Current_Word_As_Written = tok(E));

@@ -92,6 +92,128 @@ bool That_Subject_Of_Question(Engine& E) {
                     any(E.Source_Index == 3, in_list(LCase(tok(E, -2)), " not is was ")), tok(E, -1) == " "));
 }
 
+// Words that make "about" before them the approximate number "noin" ("about
+// ten", "about 5"); "a"/"an" does so before a unit ("about an hour").
+constexpr Literal_Words Number_Words =
+    " one ten two twenty three thirty four forty five fifty six sixty seven seventy eight eighty nine ninety "
+    "eleven twelve fifteen hundred thousand million half ";
+constexpr Literal_Words Unit_Words =
+    " hour minute second day week month year mile kilometre kilometer metre meter hundred thousand dozen ";
+
+// Rule 23. English "about" before what is spoken or thought of, not before a
+// number or "to": the elative as for "from" ("puhua jostakin", "tiet\xE4\xE4
+// t\xE4htitieteest\xE4"), not the "noin" of an approximate number.
+bool About_Is_The_Topic(Engine& E) {
+    if (!all(english_source(E), E.Current_Word == "about", has_word(E))) return false;
+    Text next;
+    DO(if (tok(E, 1) == " ") Assign_LCase(next, tok(E, 2)));
+    if (next.empty() || next == "to" || in_list(next, Number_Words)) return false;
+    const auto c = static_cast<unsigned char>(next[0]);
+    if (c >= '0' && c <= '9') return false;
+    if (in_list(next, " a an the this that ") && has_word(E, 4)) {
+        Text unit;
+        DO(Assign_LCase(unit, tok(E, 4)));
+        if (in_list(next, " a an ") && in_list(unit, Unit_Words)) return false;
+        // ("the kind of", "that sort of" is read as the adverb "jokseenkin",
+        // which has no elative.)
+        if (in_list(unit, " kind sort ")) return false;
+    }
+    return true;
+}
+
+// The elative of a pronoun after "about" ("about it" siit\xE4, "about me"
+// minusta); "this", "that", "these", "those" and "her" only where they end
+// their clause, as before a noun they are its determiner ("about this book").
+struct About_Pronoun {
+    const char* english;
+    const char* elative;
+    bool determiner;
+};
+
+constexpr About_Pronoun About_Pronouns[] = {
+    {"it", "siit\xE4", false},     {"me", "minusta", false},   {"you", "sinusta", false},
+    {"him", "h\xE4nest\xE4", false}, {"us", "meist\xE4", false}, {"them", "heist\xE4", false},
+    {"her", "h\xE4nest\xE4", true},  {"this", "t\xE4st\xE4", true}, {"that", "siit\xE4", true},
+    {"these", "n\xE4ist\xE4", true}, {"those", "noista", true},
+};
+
+// The elative of the pronoun after "about", or null.
+const char* Pronoun_After_About(Engine& E) {
+    Text next;
+    DO(Assign_LCase(next, tok(E, 2)));
+    for (const About_Pronoun& row : About_Pronouns) {
+        if (next != row.english) continue;
+        if (!row.determiner) return row.elative;
+        Text after;
+        DO(after = tok(E, 3));
+        const bool ends_clause = !has_word(E, 4) || (after != " " && !after.empty());
+        return ends_clause ? row.elative : nullptr;
+    }
+    return nullptr;
+}
+
+// Rule 24. English "like" after a form of "be", "just", "exactly" or a verb
+// of seeming, before what something is compared with, is the preposition
+// "kuin" ("Se on kuin unta", "kuulostaa kuin laulu"), not the verb "pit\xE4\xE4".
+bool Like_Is_The_Comparison(Engine& E) {
+    if (!all(english_source(E), E.Current_Word == "like", E.Source_Index > 2, has_word(E))) return false;
+    Text previous;
+    Text next;
+    DO(Assign_LCase(previous, tok(E, -2)));
+    DO(if (tok(E, 1) == " ") Assign_LCase(next, tok(E, 2)));
+    if (next.empty() || next == "to") return false;
+    return in_list(previous, " is are was were am be been just exactly sounds sounded seems seemed ");
+}
+
+// Rule 25. English "even" right after "not" or "never" is "edes" ("En edes
+// tunne h\xE4nt\xE4"); elsewhere it stays "jopa".
+bool Even_Under_Negation(Engine& E) {
+    if (!all(english_source(E), E.Current_Word == "even", E.Source_Index > 2)) return false;
+    Text previous;
+    DO(Assign_LCase(previous, tok(E, -2)));
+    if (in_list(previous, " not never ")) return true;
+    // ("do not" stands as the negation verb in the slot before.)
+    Text negation;
+    if (E.Output_Index > 1) DO(Assign_LCase(negation, out_before(E)));
+    return in_list(negation, " ei en et emme ette eiv\xE4t ");
+}
+
+// Rule 26. A question that opens with "what", a form of "be" and ends in
+// "like" asks what something is like: "what" is "millainen" and the closing
+// "like" has no word of its own ("What is it like?" Millainen se on?).
+bool What_Like_Question(Engine& E) {
+    if (!all(english_source(E), E.Source_Count >= 7)) return false;
+    Text last;
+    Text like;
+    Text first;
+    Text be;
+    DO(last = E.token(E.Source_Count));
+    DO(Assign_LCase(like, E.token(E.Source_Count - 1)));
+    DO(Assign_LCase(first, E.token(1)));
+    DO(Assign_LCase(be, E.token(3)));
+    return all(last == "?", like == "like", first == "what", in_list(be, " is are was were "));
+}
+
+// Rule 27. "who" opening a question before "are" or "were" asks for more than
+// one: the plural partitive "keit\xE4" ("Who are they?" Keit\xE4 he ovat?).
+bool Who_Are_Question(Engine& E) {
+    if (!all(english_source(E), E.Current_Word == "who", E.Source_Index == 1, has_word(E))) return false;
+    Text next;
+    Text last;
+    DO(Assign_LCase(next, tok(E, 2)));
+    DO(last = E.token(E.Source_Count));
+    if (!all(last == "?", in_list(next, " are were "))) return false;
+    // (Not "you", most often one person, nor a progressive, whose "who" is
+    // the object: "Who are you calling?")
+    for (long k = 5; k < E.Source_Count; k += 2) {
+        Text word;
+        DO(Assign_LCase(word, E.token(k)));
+        if (k == 5 && word == "you") return false;
+        if (ends_with(word, "ing")) return false;
+    }
+    return true;
+}
+
 // The main look-up: the longest phrase, the word alone, the Finnish analysis;
 // an inflected verb found is tried once more as a phrase from its base form.
 // True when it found the word (the stage then ends).
@@ -116,6 +238,56 @@ bool Main_Look_Up(Engine& E, Stage& S) {
             return true;
         }
         Re_Read(E, S);
+    }
+    if (What_Like_Question(E)) {
+        if (all(E.Current_Word == "what", E.Source_Index == 1)) {
+            // (With "are" or "were" and a subject other than "you" the
+            // plural: "What are they like?" Millaisia he ovat?)
+            Text be;
+            Text subject;
+            DO(Assign_LCase(be, E.token(3)));
+            DO(Assign_LCase(subject, E.token(5)));
+            const bool plural = in_list(be, " are were ") && subject != "you";
+            if (Look(E, 0)) {
+                E.slot(E.Output_Index) = plural ? "millaisia" : "millainen";
+                E.Rule_Fired_Flag = 1;
+                return true;
+            }
+            Re_Read(E, S);
+        } else if (all(E.Current_Word == "like", E.Source_Index == E.Source_Count - 1)) {
+            New_Slot(E, "", 8);
+            E.Rule_Fired_Flag = 1;
+            return true;
+        }
+    }
+    if (Who_Are_Question(E)) {
+        if (Look(E, 0)) {
+            E.slot(E.Output_Index) = "keit\xE4";
+            E.Rule_Fired_Flag = 1;
+            return true;
+        }
+        Re_Read(E, S);
+    }
+    if (Even_Under_Negation(E)) {
+        New_Slot(E, "edes", 5);
+        E.Rule_Fired_Flag = 1;
+        return true;
+    }
+    if (Like_Is_The_Comparison(E)) {
+        New_Slot(E, "kuin", 8);
+        E.Rule_Fired_Flag = 1;
+        return true;
+    }
+    if (About_Is_The_Topic(E)) {
+        if (const char* elative = Pronoun_After_About(E)) {
+            E.Source_Index += 2;
+            New_Slot(E, elative, 8);
+            E.Rule_Fired_Flag = 1;
+            return true;
+        }
+        E.Current_Word = "from";
+        E.Current_Word_As_Written = "from";
+        DO(E.token(E.Source_Index) = "from");
     }
     DO(Look_Up_Longest_Phrase(E, E.Rule_Fired_Flag));
     if (WHEN(all(E.Current_Word_As_Written != E.Headword, E.Word_Class == 3, E.Rule_Fired_Flag > 0))) {
