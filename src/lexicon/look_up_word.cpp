@@ -24,6 +24,15 @@ constexpr const char* Not_A_Qualified_Word =
     " is are was were am be been has have had do does did will would can could must may might should shall "
     "of in on at to for from by with into about over under after before and or but that which who whose "
     "than as ";
+// The particles of phrasal verbs, whose class 5 sense is an adverb ("fight
+// back tears", "put away toys"): no adjective of the noun after them.
+constexpr const char* Verb_Particles =
+    " back up down off out away over around about home forward aside apart along behind ahead together abroad "
+    "upstairs downstairs inside outside ";
+// Verbs of becoming and seeming, which take a predicate adjective.
+constexpr const char* Linking_Verbs =
+    " get gets got getting grow grows grew turn turns turned become becomes became feel feels felt stay stays "
+    "stayed keep keeps kept seem seems seemed ";
 // Degree words that stand between "be" and its predicate adjective.
 constexpr const char* Degree_Before_Predicate = " very too so quite rather really pretty fairly extremely ";
 // The Finnish negation verb in its persons.
@@ -78,6 +87,25 @@ void Fetch_Adjective(Engine& E) {
     E.Adjective_Sense_Fetch = 1;
     Fetch(E, ":5");
     E.Adjective_Sense_Fetch = 0;
+}
+
+// The first sense of the English word's own line (or, for a word in "s"
+// without a line, of the word less its "s") is a noun. The bucket of the
+// look-up key stands selected again after it.
+bool First_Sense_Is_Noun(Engine& E, const Text& word) {
+    if (Len(word) < 2 || InStr(word, " ") > 0) return false;
+    Text list;
+    for (const Text& key : {word, Left(word, Len(word) - 1)}) {
+        if (!list.empty() || (key != word && !(Len(word) > 3 && ends_with(word, "s")))) break;
+        DO({
+            Select_Dictionary_Bucket(E, key);
+            const long p = Find_Headword_Line(E, key);
+            Text line;
+            if (p > 0 && Bucket_Line_At(E, p, line)) list = Mid(line, InStr(line, ";") + 1);
+        });
+    }
+    DO(Select_Dictionary_Bucket(E, E.Look_Up_Key));
+    return First_Group_Digit(list) == "1";
 }
 
 // Fixed words, tested on Current_Word unchanged (steps 2 to 5).
@@ -505,6 +533,40 @@ void Look_Up_Word(Engine& E, long& cut, Text& ending) {
             Fetch_Found(E, has(E, ":1") ? ":1" : has(E, ":2") ? ":2" : "");
             return;
         }
+    }
+    // 29.1. So also with no article: an English word whose first sense is an
+    //       adjective and which has a noun sense too ("cold" kylm\xE4 and
+    //       flunssa), right before a word whose first sense is a noun, is
+    //       that noun's adjective ("drinks cold water", "my cold hands");
+    //       not a capitalised word inside the sentence ("French teacher"
+    //       ranskan opettaja).
+    if (all(source_english, target_finnish, First_Group_Digit(list) == "5", has(E, ":1"), i + 2 <= E.Source_Count,
+            E.Key_Space_Position == 0, InStr(E.Look_Up_Key, "'") == 0) &&
+        WHEN(all(E.token(i + 1) == " ", any(i == 1, !capitalised(E.token(i))),
+                 !in_list(E.Look_Up_Key, Verb_Particles), !in_list(LCase(E.token(i + 2)), Not_A_Qualified_Word))) &&
+        First_Sense_Is_Noun(E, LCase(E.token(i + 2)))) {
+        Fetch_Found(E, ":5");
+        return;
+    }
+    // 29.2. After "a little" or "a bit", last in its clause or before a word
+    //       of time or place, the word is the adjective they qualify ("a
+    //       little cold today"; "a little present for you" is a noun).
+    if (all(source_english, target_finnish, i > 4, has(E, ":5"), E.Key_Space_Position == 0) &&
+        WHEN(all(in_list(LCase(E.token(i - 2)), " little bit "), LCase(E.token(i - 4)) == "a",
+                 !capitalised(E.token(i)),
+                 any(E.token(i + 1) != " ", in_list(LCase(E.token(i + 2)), " today now here there tonight again "))))) {
+        Fetch_Found(E, ":5");
+        return;
+    }
+    // 29.3. An entry that leads with its modifier is the modifier after "and",
+    //       "or" or "but" that follow a modifier ("dark and cold" pime\xE4 ja
+    //       kylm\xE4), and as the predicate of a verb of becoming or seeming
+    //       ("gets cold", "feel sick").
+    if (all(source_english, target_finnish, i > 2, First_Group_Digit(list) == "5", E.Key_Space_Position == 0) &&
+        WHEN(any(all(i > 4, Left(Right(E.Class_Codes, 4), 2) == "05", in_list(LCase(E.token(i - 2)), " and or but ")),
+                 in_list(LCase(E.token(i - 2)), Linking_Verbs)))) {
+        Fetch_Found(E, ":5");
+        return;
     }
     // 30.
     if (all(target_finnish, i > 2, E.Verb_Form_Code > 0)) {

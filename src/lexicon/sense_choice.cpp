@@ -76,9 +76,82 @@ bool Conditional_Verb_Slot(const Text& slot) {
     return false;
 }
 
+// Words after which "to" is the preposition of a place or a goal ("go to
+// work", "back to bed"), not the mark of an infinitive.
+const char* const Motion_Before_To =
+    " go goes went gone going come comes came coming get gets got back return returns returned walk walked "
+    "drive drove run ran take took taken bring brought sent send from listen listened talk talked "
+    // and the adjectives and words that take "to" before a noun ("similar to
+    // sleep", "sensitive to heat", "next to", "due to").
+    "similar sensitive close next due thanks according used allergic married related equal opposed addicted "
+    "compared ";
+// Words after which a noun opening a sentence is its verb's object ("Sign
+// here.", "Stop teasing me.") rather than its subject.
+const char* const Object_After_Imperative =
+    " the a an my your his her its our their this that these those me him us them it here there now again "
+    "up down out off in on away back ";
+// Indefinite pronouns, the subjects of the verb after them ("if anybody
+// calls").
+const char* const Indefinite_Subjects =
+    " anybody anyone somebody someone nobody everybody everyone nothing something everything ";
+// Words that do not follow an imperative verb at the start of a sentence:
+// the verbs and conjunctions after a noun subject ("Work is hard").
+const char* const Not_After_Imperative =
+    " is are was were am be been has have had will would can could must may might should shall do does did "
+    "and or of 's to ago ";
+
+// The word is a verb by its place: the first word of a statement or a
+// command, or after "please", before a word that no noun subject takes
+// ("Start taking notes.", "Move slowly.", "Please call me."), or after "to"
+// that marks an infinitive ("time to start", "decided to move").
+bool Verb_By_Place(Engine& E) {
+    const long i = E.Source_Index;
+    if (E.Source_Letter() != 'E') return false;
+    if (!contains(E.Found_Dictionary_Line, ":3")) return false;
+    const Text last = E.Source_Tokens.Get_Or(E.Source_Count, Text());
+    const long c = InStr(E.Found_Dictionary_Line, ":");
+    const bool verb_first = c > 0 && Mid(E.Found_Dictionary_Line, c + 1, 1) == "3";
+    const Text next = E.Source_Tokens.Get_Or(i + 1, Text()) == " " ? LCase(E.Source_Tokens.Get_Or(i + 2, Text()))
+                                                                   : Text();
+    // An entry that leads with another class is a verb only before what a
+    // verb takes ("Sign here."; "Spring arrived." has its subject, "to
+    // colormap" is a noun).
+    const bool object_like = !next.empty() && (in_list(next, Object_After_Imperative) || ends_with(next, "ing") ||
+                                               ends_with(next, "ly"));
+    // A command of one word, of an entry that leads with its verb ("Move.",
+    // "Start!"; "Cool!" and "Farewell." keep their first sense).
+    if (all(i == 1, E.Source_Count == 2, in_list(last, " . ! "), verb_first)) return true;
+    const bool opens = i == 1 || (i == 3 && Lower_Case_Is(E.Source_Tokens.Get_Or(1, Text()), "please"));
+    if (all(opens, !next.empty(), last != "?")) {
+        const bool plural_like = ends_with(next, "s") && !ends_with(next, "ss") &&
+                                 !in_list(next, " us this his its yours ours theirs hers always sometimes ");
+        if (all(!in_list(next, Not_After_Imperative), !plural_like, any(verb_first, object_like))) return true;
+    }
+    if (all(i > 2, ends_with(E.Current_Word, "s"),
+            in_list(LCase(E.Source_Tokens.Get_Or(i - 2, Text())), Indefinite_Subjects)))
+        return true;
+    if (i > 4) {
+        const Text before = LCase(E.Source_Tokens.Get_Or(i - 2, Text()));
+        const Text two_back = LCase(E.Source_Tokens.Get_Or(i - 4, Text()));
+        if (all(before == "to", !in_list(two_back, Motion_Before_To), E.Source_Tokens.Get_Or(i - 1, Text()) == " ",
+                any(verb_first, object_like)))
+            return true;
+    }
+    // A do-question with a bare noun subject ("Does school start at nine?").
+    if (all(i == 5, last == "?", in_list(LCase(E.Source_Tokens.Get_Or(1, Text())), " do does did "))) return true;
+    return false;
+}
+
 // Rules 1 to 7, before the word is remembered as the last one chosen for.
 // A request set before the call may stand beside the one a rule sets.
 Flow Opening_Rules(Engine& E) {
+    bool by_place = false;
+    DO(by_place = Verb_By_Place(E));
+    if (by_place) {
+        E.Noun_Sense_Request = 0;
+        verb_request(E);
+        return Flow::Finished;
+    }
     // Rule 1.
     if (WHEN(last_codes(E, "29"))) {
         verb_request(E);

@@ -194,7 +194,9 @@ TEST(SenseChoice, FirstGroup) {
         {"22", {"we saw The walk today", 4}, "Nv"},
         {"24: capital inside the sentence", {"we saw Walk today now", 3}, "Nv"},
         {"24: leading digit", {"we saw 3d today now", 3}, "Nv"},
-        {"24: the first word is exempt", {"Walk slowly now", 1}, "v"},
+        // A word that opens a statement before an adverb, an object or a
+        // particle is the verb of a command: a verb request.
+        {"24: the first word is exempt", {"Walk slowly now", 1}, "Vv"},
         {"25", {"we saw of walk today", 4}, "Nv"},
         {"26", {.s = "we saw walk today now", .at = 3, .codes = "9503"}, "Nv"},
         {"after a modal", {"we can walk today now", 3}, "Vv"},
@@ -266,7 +268,8 @@ TEST(SenseChoice, SecondGroup) {
         {"63",
          {.s = "we saw paljon walk today", .at = 4, .codes = "089509", .slots = "me|on|paljon", .prev_plural = 1},
          "Nv"},
-        {"70", {"man the boats now", 1, "man;1A:31B:1"}, "Nv"},
+        {"70: a command before its object", {"man the boats now", 1, "man;1A:31B:1"}, "Vv"},
+        {"70", {"Man is mortal", 1, "man;1A:31B:1"}, "Nv"},
         {"72", {.s = "we saw walks and runs", .at = 3, .plural = 1}, "Nv"},
         {"73", {.s = "we saw walks or runs", .at = 3, .plural = 1}, "Nv"},
         {"76", {.s = "we must walk today now", .at = 3, .slots = "me|t\xE4ytyy", .plural = 1}, "Vv"},
@@ -349,14 +352,18 @@ TEST(SenseChoice, ThirdGroup) {
          {.s = "we have set now today", .at = 3, .line = "set;1A:31B:1", .slots = "me|as", .prev_plural = 1},
          "v"},
         {"152", {.s = "we have walk now today", .at = 3, .slots = "me|as", .prev_plural = 1}, "Nv"},
-        // "set" as the first word: the previous word cannot be read, so rule
-        // 139 ends the list before rule 140 would wish for the noun.
+        // "set" and "cut" as the first word before a particle are the verb
+        // of a command, asked for before rules 139 and 140.
         {"139: set first",
          {.s = "set down now", .at = 1, .line = "set;1A:31B:1", .plural = 1, .prev_plural = 1, .prev_class = 1},
-         "v"},
+         "Vv"},
         {"140: cut first",
          {.s = "cut down now", .at = 1, .line = "cut;1A:31B:1", .plural = 1, .prev_plural = 1, .prev_class = 1},
-         "nv"},
+         "Vv"},
+        // In a question the first word is no command.
+        {"139: set first in a question",
+         {.s = "set down now?", .at = 1, .line = "set;1A:31B:1", .plural = 1, .prev_plural = 1, .prev_class = 1},
+         "v"},
     });
 }
 

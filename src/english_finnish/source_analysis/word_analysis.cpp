@@ -156,9 +156,11 @@ Flow First_Word_Rules(Engine& E, Word_Analysis& A) {
         w = A.Saved_Word;
     }
 
-    // Rule 13.
+    // Rule 13. Also after an indefinite pronoun, the subject of the verb
+    // after it ("if anybody calls", "nobody knows").
     if (all(E.Source_Index > 2,
-            in_list(tk(E, -2), " I you we they he she it can could would should must cannot "))) {
+            in_list(tk(E, -2), " I you we they he she it can could would should must cannot anybody anyone "
+                               "somebody someone nobody everybody everyone "))) {
         if (Class_Probe(E, ":3", Accept::Verb)) return Finish(A, 2);
     }
     // Rule 14.
