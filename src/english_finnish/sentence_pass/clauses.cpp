@@ -605,3 +605,78 @@ void Possession_Frame_Rule(Engine& E) {
 }
 
 }  // namespace kv::sentence_pass
+
+namespace kv::sentence_pass {
+
+namespace {
+
+struct Perfect_Person {
+    const char* possession;  // the possessive clause that the look-up made of "have"
+    const char* auxiliary;   // the person form of "olla" that the perfect takes
+    bool plural;             // the participle in the plural ("olemme olleet")
+};
+
+// "have", "has" or "had" of a subject pronoun before "been": the perfect
+// and the pluperfect of "olla".
+constexpr Perfect_Person Perfect_Persons[] = {
+    {"minulla on", "olen", false},        {"sinulla on", "olet", false},
+    {"h\xE4nell\xE4 on", "h\xE4n on", false}, {"sill\xE4 on", "se on", false},
+    {"meill\xE4 on", "olemme", true},      {"teill\xE4 on", "olette", true},
+    {"heill\xE4 on", "he ovat", true},     {"minulla oli", "olin", false},
+    {"sinulla oli", "olit", false},       {"h\xE4nell\xE4 oli", "h\xE4n oli", false},
+    {"sill\xE4 oli", "se oli", false},     {"meill\xE4 oli", "olimme", true},
+    {"teill\xE4 oli", "olitte", true},     {"heill\xE4 oli", "he olivat", true},
+};
+
+// The source has "been" (the look-up may have joined the "have" before it
+// to its pronoun, and its token with it).
+bool Source_Has_Been(Engine& E) {
+    for (long i = 3; i <= E.Source_Count; i += 2)
+        if (LCase(E.token(i)) == "been") return true;
+    return false;
+}
+
+}  // namespace
+
+void Have_Been_Rule(Engine& E) {
+    // Rule 73. "have been", "has been" and "had been": the perfect and the
+    // pluperfect of "olla", never possession ("Olen ollut kiireinen", "Tom on
+    // ollut sairas", "He olivat olleet kotona").
+    if (!Source_Has_Been(E)) return;
+    const long end = pass_end(E);
+    for (long p = 1; p + 2 <= end; p += 2) {
+        bool plural = false;
+        if (!WHEN(all(E.slot(p + 1) == " ", LCase(E.slot(p + 2)) == "ollut"))) continue;
+        Text auxiliary;
+        if (WHEN(in_list(E.code_at(p), " 95 88 "))) {
+            DO({
+                const Text clause = LCase(E.slot(p));
+                for (const Perfect_Person& row : Perfect_Persons) {
+                    if (clause != row.possession) continue;
+                    auxiliary = row.auxiliary;
+                    plural = row.plural;
+                }
+                if (!auxiliary.empty() && Left(E.slot(p), 1) != Left(clause, 1))
+                    auxiliary = UCase(Left(auxiliary, 1)) + Mid(auxiliary, 2);
+            });
+        }
+        if (auxiliary.empty() && p > 2 &&
+            WHEN(all(E.code_at(p - 2) == "01", E.slot(p - 1) == " ",
+                     any(all(E.code_at(p) == "95", lower_in(E, p, " has have had ")),
+                         all(E.code_at(p) == "03", lower_in(E, p, " olla ")))))) {
+            // A noun or a name that has been: "Tom on ollut", "Lapset ovat
+            // olleet".
+            plural = E.mark_at(p - 2) == "pl";
+            const bool past = WHEN(any(lower_in(E, p, " had "), E.mark_at(p) == "pt"));
+            auxiliary = past ? (plural ? "olivat" : "oli") : (plural ? "ovat" : "on");
+        }
+        if (auxiliary.empty()) continue;
+        DO(E.slot(p) = auxiliary);
+        DO(E.set_code_at(p, "95"));
+        DO(E.set_code_at(p + 2, "88"));
+        if (plural) DO(E.slot(p + 2) = "olleet");
+    }
+}
+
+}  // namespace kv::sentence_pass
+

@@ -339,6 +339,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Relative_Clause_Rule(E);
     Attributive_Dark_Rule(E);
     How_Many_Question_Rule(E);
+    Have_Been_Rule(E);
     Possession_Frame_Rule(E);
     Action_Before_After_Rule(E);
     Intransitive_Present_Rule(E);

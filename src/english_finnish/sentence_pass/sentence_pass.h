@@ -210,6 +210,8 @@ void How_Many_Question_Rule(Engine& E);
 bool Possessor_Noun_Form(Engine& E, long p);
 // Possession in a question, under negation and in a coordinated clause.
 void Possession_Frame_Rule(Engine& E);
+// "have been": the perfect and the pluperfect of "olla".
+void Have_Been_Rule(Engine& E);
 // A numeral and its noun group: the partitive singular after it.
 void Numeral_Group_Rule(Engine& E);
 // The noun after a negated possessive clause: the partitive.
