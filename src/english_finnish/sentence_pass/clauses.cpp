@@ -680,3 +680,154 @@ void Have_Been_Rule(Engine& E) {
 
 }  // namespace kv::sentence_pass
 
+namespace kv::sentence_pass {
+
+namespace {
+
+// The word with a capital when the word in slot `like` has one.
+Text Capital_Like(Engine& E, long like, const Text& word) {
+    Text out = word;
+    DO(if (Left(E.slot(like), 1) != LCase(Left(E.slot(like), 1))) out = UCase(Left(out, 1)) + Mid(out, 2));
+    return out;
+}
+
+struct Person_Negation {
+    const char* pronoun;
+    const char* negation;
+    bool keeps_pronoun;  // the third persons keep their pronoun ("h\xE4n ei")
+};
+
+// A subject pronoun and the negation verb of its person.
+constexpr Person_Negation Person_Negations[] = {
+    {"min\xE4", "en", false}, {"sin\xE4", "et", false}, {"me", "emme", false}, {"te", "ette", false},
+    {"h\xE4n", "ei", true},   {"se", "ei", true},       {"he", "eiv\xE4t", true},
+    {"i", "en", false},       {"you", "et", false},     {"we", "emme", false}, {"she", "ei", true},
+    {"it", "ei", true},       {"they", "eiv\xE4t", true},
+};
+
+// A subject pronoun and the present of "saattaa" in its person ("might").
+struct Person_Form {
+    const char* pronoun;
+    const char* form;
+};
+constexpr Person_Form Saattaa_Persons[] = {
+    {"min\xE4", "saatan"}, {"sin\xE4", "saatat"}, {"h\xE4n", "saattaa"}, {"se", "saattaa"},
+    {"me", "saatamme"},    {"te", "saatatte"},    {"he", "saattavat"},
+    // The English pronouns that the look-up leaves as they are.
+    {"i", "saatan"},       {"you", "saatat"},     {"she", "saattaa"},    {"it", "saattaa"},
+    {"we", "saatamme"},    {"they", "saattavat"},
+};
+
+// Verbs of the weather, whose "it" is no word ("Saattaa sataa").
+constexpr std::string_view Weather_Verbs = " sataa tuulla ukkostaa salamoida tihkua ";
+
+}  // namespace
+
+void Lets_Rule(Engine& E) {
+    // Rule 74. "let's" and a verb: the present passive, which is how Finnish
+    // proposes what we do ("Sy\xF6d\xE4\xE4n", "Aloitetaan"); "let's not": "ei" and
+    // the passive without its last "an" ("Ei odoteta").
+    if (LCase(E.token(1)) != "let's" || !WHEN(all(E.code_at(1) == "03", lower_in(E, 1, " antaa ")))) return;
+    const bool negated = WHEN(all(E.code_at(3) == "78", lower_in(E, 3, " ei ")));
+    const long verb = negated ? 5 : 3;
+    if (!WHEN(all(E.code_at(verb) == "03", E.mark_at(verb) == "  ", E.slot(verb - 1) == " "))) return;
+    // "let's have" something is to eat or drink it, not "ollaan".
+    if (WHEN(lower_in(E, verb, " olla ")) && Source_Has_Have(E)) return;
+    const Text pending = E.Pending_Suffix;
+    E.Slot_Tail.clear();
+    split_first_blank(E, verb);
+    build(E, Verb_Word, verb);
+    Passive_Present_Of_Row_6(E);
+    E.Pending_Suffix = pending;
+    Text passive;
+    DO(passive = E.Case_Form_Table[6].empty() ? Text() : form(E, verb, 6));
+    if (!ends_with(passive, "aan") && !ends_with(passive, "\xE4\xE4n")) {
+        DO(E.slot(verb) += E.Slot_Tail);
+        E.Slot_Tail.clear();
+        return;
+    }
+    if (negated) passive = Left(passive, Len(passive) - 2);
+    DO(E.slot(verb) = passive + E.Slot_Tail);
+    E.Slot_Tail.clear();
+    DO(E.set_code_at(verb, "xx"));
+    absorb(E, 1);
+    DO(E.set_mark_at(1, "  "));
+    if (negated) {
+        DO(E.slot(3) = "Ei");
+        DO(E.set_code_at(3, "xx"));
+    } else {
+        DO(E.slot(verb) = UCase(Left(E.slot(verb), 1)) + Mid(E.slot(verb), 2));
+    }
+}
+
+void Modal_Frame_Rule(Engine& E) {
+    // Rule 75. The conditional frames of "would", "should" and "might".
+    const long end = pass_end(E);
+    for (long p = 1; p + 2 <= end; p += 2) {
+        // "should not": the negation before "pit\xE4isi", the verb in its
+        // first infinitive ("Sinun ei pit\xE4isi tupakoida").
+        if (WHEN(all(E.code_at(p) == "88", ends_with(LCase(E.slot(p)), " pit\xE4isi"), E.code_at(p + 2) == "78",
+                     lower_in(E, p + 2, " ei "), E.code_at(p + 4) == "03"))) {
+            DO(E.slot(p) = Left(E.slot(p), Len(E.slot(p)) - 8) + " ei pit\xE4isi");
+            absorb(E, p + 2);
+            DO(E.set_code_at(p + 4, "xx"));
+            continue;
+        }
+        // "would not" and a verb: the negation verb of the subject's person
+        // and the conditional of the verb ("En olisi yll\xE4ttynyt", "H\xE4n ei
+        // tulisi").
+        if (p > 2 && WHEN(all(E.code_at(p - 2) == "29", E.code_at(p) == "av", lower_in(E, p, " olisi "),
+                              E.code_at(p + 2) == "78", E.code_at(p + 4) == "03", E.mark_at(p + 4) == "  "))) {
+            Text pronoun;
+            DO(pronoun = LCase(E.slot(p - 2)));
+            const Person_Negation* person = nullptr;
+            for (const Person_Negation& row : Person_Negations)
+                if (pronoun == row.pronoun) person = &row;
+            if (person == nullptr) continue;
+            E.Slot_Tail.clear();
+            split_first_blank(E, p + 4);
+            build(E, Verb_Word, p + 4);
+            Text conditional;
+            DO(conditional = E.Case_Form_Table[7].empty() ? Text() : form(E, p + 4, 7));
+            if (conditional.empty()) {
+                DO(E.slot(p + 4) += E.Slot_Tail);
+                E.Slot_Tail.clear();
+                continue;
+            }
+            DO(E.slot(p + 4) = conditional + E.Slot_Tail);
+            E.Slot_Tail.clear();
+            DO(E.set_code_at(p + 4, "xx"));
+            absorb(E, p);
+            DO(E.slot(p + 2) = person->negation);
+            DO(E.set_code_at(p + 2, "xx"));
+            if (!person->keeps_pronoun) {
+                DO(E.slot(p + 2) = Capital_Like(E, p - 2, person->negation));
+                absorb(E, p - 2);
+            }
+            continue;
+        }
+        // "might" and a verb: "saattaa" in the subject's person; the "it" of
+        // the weather is no word ("Saattaa sataa", "H\xE4n saattaa tulla").
+        if (WHEN(all(E.code_at(p) == "03", lower_in(E, p, " saattaisi "), E.code_at(p + 2) == "03", E.slot(p + 1) == " "))) {
+            Text saattaa = "saattaa";
+            bool weather = false;
+            if (p > 2 && WHEN(E.code_at(p - 2) == "29")) {
+                Text pronoun;
+                DO(pronoun = LCase(E.slot(p - 2)));
+                for (const Person_Form& row : Saattaa_Persons)
+                    if (pronoun == row.pronoun) saattaa = row.form;
+                weather = (pronoun == "se" || pronoun == "it") && WHEN(in_list(LCase(E.slot(p + 2)), Weather_Verbs));
+            }
+            if (weather) {
+                saattaa = Capital_Like(E, p - 2, saattaa);
+                absorb(E, p - 2);
+            }
+            DO(E.slot(p) = Left(E.slot(p), 1) == "S" ? UCase(Left(saattaa, 1)) + Mid(saattaa, 2) : saattaa);
+            // (The verb after it keeps its code: the rules of its object
+            // still find it.)
+            DO(E.set_code_at(p, "xx"));
+        }
+    }
+}
+
+}  // namespace kv::sentence_pass

@@ -340,6 +340,8 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Attributive_Dark_Rule(E);
     How_Many_Question_Rule(E);
     Have_Been_Rule(E);
+    Lets_Rule(E);
+    Modal_Frame_Rule(E);
     Possession_Frame_Rule(E);
     Action_Before_After_Rule(E);
     Intransitive_Present_Rule(E);

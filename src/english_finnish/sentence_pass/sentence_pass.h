@@ -212,6 +212,10 @@ bool Possessor_Noun_Form(Engine& E, long p);
 void Possession_Frame_Rule(Engine& E);
 // "have been": the perfect and the pluperfect of "olla".
 void Have_Been_Rule(Engine& E);
+// "let's (not)" and a verb: the present passive ("Sy\xF6d\xE4\xE4n", "Ei odoteta").
+void Lets_Rule(Engine& E);
+// "should not", "would not" and "might" with a verb.
+void Modal_Frame_Rule(Engine& E);
 // A numeral and its noun group: the partitive singular after it.
 void Numeral_Group_Rule(Engine& E);
 // The noun after a negated possessive clause: the partitive.
