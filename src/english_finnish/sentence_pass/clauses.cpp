@@ -831,3 +831,75 @@ void Modal_Frame_Rule(Engine& E) {
 }
 
 }  // namespace kv::sentence_pass
+
+namespace kv::sentence_pass {
+
+void Do_Frame_Rule(Engine& E) {
+    // Rule 76. "do", "does" and "did" of a question or a negation are no
+    // word: the main verb takes their tense and person.
+    if (!WHEN(E.token(E.Source_Count) == "?")) return;
+    // A yes-or-no question with "does" or "did", its subject and its verb:
+    // the verb first with -ko or -k\xF6, in the past after "did" ("Asuuko
+    // h\xE4n t\xE4\xE4ll\xE4?", "Tuliko h\xE4n?"); the question rule builds it from
+    // the do-word "Tehd\xE4".
+    if (WHEN(all(lower_in(E, 1, " tekee teki did "), in_list(E.code_at(3), " 29 01 "), E.code_at(5) == "03",
+                 E.mark_at(5) == "  ", E.slot(2) == " ", E.slot(4) == " "))) {
+        const bool past = WHEN(lower_in(E, 1, " teki did "));
+        DO(E.slot(1) = "Tehd\xE4");
+        DO(E.set_code_at(1, "88"));
+        DO(E.set_mark_at(1, past ? "pt" : "  "));
+        return;
+    }
+    // A question word, "don't", "doesn't" or "didn't", the subject pronoun
+    // and the verb: the negation verb of its person, the verb in the form
+    // the negation verb gives it ("Miksi et tullut?", "Miksi h\xE4n ei
+    // vastaa?").
+    for (long p = 3; p + 4 <= pass_end(E); p += 2) {
+        if (!WHEN(all(E.code_at(p) == "78", E.code_at(p + 2) == "29", E.code_at(p + 4) == "03", E.mark_at(p + 4) == "  ",
+                      E.slot(p + 1) == " ", E.slot(p + 3) == " ")))
+            continue;
+        bool past = false;
+        bool done = false;
+        for (long i = 1; i <= E.Source_Count; i += 2) {
+            const Text t = LCase(E.token(i));
+            if (t == "did" || t == "didn't") past = true;
+            if (in_list(t, " do does don't doesn't ")) done = true;
+        }
+        if (!past && !done) return;
+        Text pronoun;
+        DO(pronoun = LCase(E.slot(p + 2)));
+        const Person_Negation* person = nullptr;
+        for (const Person_Negation& row : Person_Negations)
+            if (pronoun == row.pronoun) person = &row;
+        if (person == nullptr) return;
+        const bool plural = in_list(person->negation, " emme ette eiv\xE4t ");
+        const long verb = p + 4;
+        E.Slot_Tail.clear();
+        split_first_blank(E, verb);
+        Text base;
+        DO(base = LCase(E.slot(verb)));
+        build(E, Verb_Word, verb);
+        Text connegative;
+        DO({
+            const long row = past ? (plural ? 5 : 4) : 1;
+            if (!E.Case_Form_Table[static_cast<size_t>(row)].empty()) {
+                connegative = form(E, verb, row);
+                if (!past) connegative = Person_Stem(base, LCase(connegative));
+            }
+        });
+        if (connegative.empty()) {
+            DO(E.slot(verb) += E.Slot_Tail);
+            E.Slot_Tail.clear();
+            return;
+        }
+        DO(E.slot(verb) = connegative + E.Slot_Tail);
+        E.Slot_Tail.clear();
+        DO(E.set_code_at(verb, "xx"));
+        DO(E.slot(p) = person->keeps_pronoun ? E.slot(p + 2) + " " + person->negation : Text(person->negation));
+        DO(E.set_code_at(p, "xx"));
+        absorb(E, p + 2);
+        return;
+    }
+}
+
+}  // namespace kv::sentence_pass

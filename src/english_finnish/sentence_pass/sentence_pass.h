@@ -216,6 +216,8 @@ void Have_Been_Rule(Engine& E);
 void Lets_Rule(Engine& E);
 // "should not", "would not" and "might" with a verb.
 void Modal_Frame_Rule(Engine& E);
+// "do", "does" and "did" in questions: no word, their tense and person on the verb.
+void Do_Frame_Rule(Engine& E);
 // A numeral and its noun group: the partitive singular after it.
 void Numeral_Group_Rule(Engine& E);
 // The noun after a negated possessive clause: the partitive.
