@@ -838,6 +838,18 @@ void Do_Frame_Rule(Engine& E) {
     // Rule 76. "do", "does" and "did" of a question or a negation are no
     // word: the main verb takes their tense and person.
     if (!WHEN(E.token(E.Source_Count) == "?")) return;
+    // "have to" in a question: "t\xE4ytyy" first with -k\xF6, the person in
+    // the genitive after it and the verb in its first infinitive
+    // ("T\xE4ytyyk\xF6 sinun menn\xE4?", "T\xE4ytyik\xF6 h\xE4nen odottaa?").
+    if (WHEN(all(lower_in(E, 1, " tehd\xE4 tekee teki did "), E.code_at(3) == "88", ends_with(LCase(E.slot(3)), " t\xE4ytyy"),
+                 E.code_at(5) == "03", E.slot(2) == " ", E.slot(4) == " "))) {
+        const bool past = WHEN(lower_in(E, 1, " teki did "));
+        DO(E.slot(1) = past ? "T\xE4ytyik\xF6" : "T\xE4ytyyk\xF6");
+        DO(E.slot(3) = LCase(Left(E.slot(3), Len(E.slot(3)) - 7)));
+        DO(write_codes(E, 1, "8888"));
+        DO(E.set_code_at(5, "xx"));
+        return;
+    }
     // A yes-or-no question with "does" or "did", its subject and its verb:
     // the verb first with -ko or -k\xF6, in the past after "did" ("Asuuko
     // h\xE4n t\xE4\xE4ll\xE4?", "Tuliko h\xE4n?"); the question rule builds it from
@@ -900,6 +912,32 @@ void Do_Frame_Rule(Engine& E) {
         absorb(E, p + 2);
         return;
     }
+}
+
+}  // namespace kv::sentence_pass
+
+namespace kv::sentence_pass {
+
+void It_Is_Adjective_To_Rule(Engine& E) {
+    // Rule 77. "it is", an adjective, "to" and a verb: no subject, "on" or
+    // "oli", the adjective in the partitive and the verb in its first
+    // infinitive ("On helppoa oppia", "Oli mukavaa tavata").
+    if (LCase(E.token(1)) != "it" ||
+        !WHEN(all(E.code_at(1) == "29", lower_in(E, 1, " se "), E.code_at(3) == "95", lower_in(E, 3, " is was on oli "),
+                  E.code_at(5) == "05", lower_in(E, 7, " to "), E.code_at(9) == "03", E.slot(6) == " ", E.slot(8) == " ")))
+        return;
+    if (WHEN(InStr(E.slot(5), " ") > 0)) return;
+    const bool past = WHEN(lower_in(E, 3, " was oli "));
+    build(E, Nominal_Word, 5);
+    Text partitive;
+    DO(partitive = E.Case_Form_Table[7].empty() ? Text() : form(E, 5, 7));
+    if (partitive.empty()) return;
+    DO(E.slot(5) = partitive);
+    DO(E.set_code_at(5, "88"));
+    DO(E.slot(1) = past ? "Oli" : "On");
+    DO(E.set_code_at(1, "xx"));
+    absorb(E, 3);
+    absorb(E, 7);
 }
 
 }  // namespace kv::sentence_pass

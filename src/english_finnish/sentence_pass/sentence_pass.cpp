@@ -344,6 +344,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Modal_Frame_Rule(E);
     Possession_Frame_Rule(E);
     Do_Frame_Rule(E);
+    It_Is_Adjective_To_Rule(E);
     Action_Before_After_Rule(E);
     Intransitive_Present_Rule(E);
     Rule_Before_Pass_1(E);

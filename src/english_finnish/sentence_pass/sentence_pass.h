@@ -218,6 +218,8 @@ void Lets_Rule(Engine& E);
 void Modal_Frame_Rule(Engine& E);
 // "do", "does" and "did" in questions: no word, their tense and person on the verb.
 void Do_Frame_Rule(Engine& E);
+// "it is ADJ to V": "On ADJ-a V" ("On helppoa oppia").
+void It_Is_Adjective_To_Rule(Engine& E);
 // A numeral and its noun group: the partitive singular after it.
 void Numeral_Group_Rule(Engine& E);
 // The noun after a negated possessive clause: the partitive.
