@@ -83,9 +83,11 @@ void English_To_Finnish_Part(Engine& E) {
     // 15.
     replace_all(t, " into ", " ");
     // 16. A first word that is a preposition goes, with its blank; not the
-    // Finnish verb "On" that an opening "there is" gives ("On ongelma.").
+    // Finnish verb "On" that an opening "there is" or "it is" gives ("On
+    // ongelma.", "On helppoa oppia.").
     const long blank = InStr(t, " ");
-    const bool existential_on = Lower_Case_Is(Left(t, blank), "on ") && Lower_Case_Is(E.token(1), "there");
+    const bool existential_on = Lower_Case_Is(Left(t, blank), "on ") &&
+                                (Lower_Case_Is(E.token(1), "there") || Lower_Case_Is(E.token(1), "it"));
     if (blank > 0 && !existential_on && InStr(E.Preposition_Columns, " " + LCase(Left(t, blank))) > 0)
         t = Mid(t, blank + 1);
 }

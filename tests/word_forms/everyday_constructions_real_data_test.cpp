@@ -783,7 +783,7 @@ TEST_F(Everyday_Constructions, TheMaFormOnTheStrongGrade) {
         {"This tool is used for sending a circle.", "l\xE4hett\xE4m\xE4ss\xE4"},
         {"This filter is used for removing the layer.", "poistamassa"},
         // The same for -maan after "to".
-        {"It is good to know that.", "tiet\xE4m\xE4\xE4n"},
+        {"He came here to know that.", "tiet\xE4m\xE4\xE4n"},
         {"Press Enter to complete cropping.", "t\xE4ydent\xE4m\xE4\xE4n"},
         {"We went there to take pictures.", "ottamaan"},
     };

@@ -605,3 +605,339 @@ void Possession_Frame_Rule(Engine& E) {
 }
 
 }  // namespace kv::sentence_pass
+
+namespace kv::sentence_pass {
+
+namespace {
+
+struct Perfect_Person {
+    const char* possession;  // the possessive clause that the look-up made of "have"
+    const char* auxiliary;   // the person form of "olla" that the perfect takes
+    bool plural;             // the participle in the plural ("olemme olleet")
+};
+
+// "have", "has" or "had" of a subject pronoun before "been": the perfect
+// and the pluperfect of "olla".
+constexpr Perfect_Person Perfect_Persons[] = {
+    {"minulla on", "olen", false},        {"sinulla on", "olet", false},
+    {"h\xE4nell\xE4 on", "h\xE4n on", false}, {"sill\xE4 on", "se on", false},
+    {"meill\xE4 on", "olemme", true},      {"teill\xE4 on", "olette", true},
+    {"heill\xE4 on", "he ovat", true},     {"minulla oli", "olin", false},
+    {"sinulla oli", "olit", false},       {"h\xE4nell\xE4 oli", "h\xE4n oli", false},
+    {"sill\xE4 oli", "se oli", false},     {"meill\xE4 oli", "olimme", true},
+    {"teill\xE4 oli", "olitte", true},     {"heill\xE4 oli", "he olivat", true},
+};
+
+// The source has "been" (the look-up may have joined the "have" before it
+// to its pronoun, and its token with it).
+bool Source_Has_Been(Engine& E) {
+    for (long i = 3; i <= E.Source_Count; i += 2)
+        if (LCase(E.token(i)) == "been") return true;
+    return false;
+}
+
+}  // namespace
+
+void Have_Been_Rule(Engine& E) {
+    // Rule 73. "have been", "has been" and "had been": the perfect and the
+    // pluperfect of "olla", never possession ("Olen ollut kiireinen", "Tom on
+    // ollut sairas", "He olivat olleet kotona").
+    if (!Source_Has_Been(E)) return;
+    const long end = pass_end(E);
+    for (long p = 1; p + 2 <= end; p += 2) {
+        bool plural = false;
+        if (!WHEN(all(E.slot(p + 1) == " ", LCase(E.slot(p + 2)) == "ollut"))) continue;
+        Text auxiliary;
+        if (WHEN(in_list(E.code_at(p), " 95 88 "))) {
+            DO({
+                const Text clause = LCase(E.slot(p));
+                for (const Perfect_Person& row : Perfect_Persons) {
+                    if (clause != row.possession) continue;
+                    auxiliary = row.auxiliary;
+                    plural = row.plural;
+                }
+                if (!auxiliary.empty() && Left(E.slot(p), 1) != Left(clause, 1))
+                    auxiliary = UCase(Left(auxiliary, 1)) + Mid(auxiliary, 2);
+            });
+        }
+        if (auxiliary.empty() && p > 2 &&
+            WHEN(all(E.code_at(p - 2) == "01", E.slot(p - 1) == " ",
+                     any(all(E.code_at(p) == "95", lower_in(E, p, " has have had ")),
+                         all(E.code_at(p) == "03", lower_in(E, p, " olla ")))))) {
+            // A noun or a name that has been: "Tom on ollut", "Lapset ovat
+            // olleet".
+            plural = E.mark_at(p - 2) == "pl";
+            const bool past = WHEN(any(lower_in(E, p, " had "), E.mark_at(p) == "pt"));
+            auxiliary = past ? (plural ? "olivat" : "oli") : (plural ? "ovat" : "on");
+        }
+        if (auxiliary.empty()) continue;
+        DO(E.slot(p) = auxiliary);
+        DO(E.set_code_at(p, "95"));
+        DO(E.set_code_at(p + 2, "88"));
+        if (plural) DO(E.slot(p + 2) = "olleet");
+    }
+}
+
+}  // namespace kv::sentence_pass
+
+namespace kv::sentence_pass {
+
+namespace {
+
+// The word with a capital when the word in slot `like` has one.
+Text Capital_Like(Engine& E, long like, const Text& word) {
+    Text out = word;
+    DO(if (Left(E.slot(like), 1) != LCase(Left(E.slot(like), 1))) out = UCase(Left(out, 1)) + Mid(out, 2));
+    return out;
+}
+
+struct Person_Negation {
+    const char* pronoun;
+    const char* negation;
+    bool keeps_pronoun;  // the third persons keep their pronoun ("h\xE4n ei")
+};
+
+// A subject pronoun and the negation verb of its person.
+constexpr Person_Negation Person_Negations[] = {
+    {"min\xE4", "en", false}, {"sin\xE4", "et", false}, {"me", "emme", false}, {"te", "ette", false},
+    {"h\xE4n", "ei", true},   {"se", "ei", true},       {"he", "eiv\xE4t", true},
+    {"i", "en", false},       {"you", "et", false},     {"we", "emme", false}, {"she", "ei", true},
+    {"it", "ei", true},       {"they", "eiv\xE4t", true},
+};
+
+// A subject pronoun and the present of "saattaa" in its person ("might").
+struct Person_Form {
+    const char* pronoun;
+    const char* form;
+};
+constexpr Person_Form Saattaa_Persons[] = {
+    {"min\xE4", "saatan"}, {"sin\xE4", "saatat"}, {"h\xE4n", "saattaa"}, {"se", "saattaa"},
+    {"me", "saatamme"},    {"te", "saatatte"},    {"he", "saattavat"},
+    // The English pronouns that the look-up leaves as they are.
+    {"i", "saatan"},       {"you", "saatat"},     {"she", "saattaa"},    {"it", "saattaa"},
+    {"we", "saatamme"},    {"they", "saattavat"},
+};
+
+// Verbs of the weather, whose "it" is no word ("Saattaa sataa").
+constexpr std::string_view Weather_Verbs = " sataa tuulla ukkostaa salamoida tihkua ";
+
+}  // namespace
+
+void Lets_Rule(Engine& E) {
+    // Rule 74. "let's" and a verb: the present passive, which is how Finnish
+    // proposes what we do ("Sy\xF6d\xE4\xE4n", "Aloitetaan"); "let's not": "ei" and
+    // the passive without its last "an" ("Ei odoteta").
+    if (LCase(E.token(1)) != "let's" || !WHEN(all(E.code_at(1) == "03", lower_in(E, 1, " antaa ")))) return;
+    const bool negated = WHEN(all(E.code_at(3) == "78", lower_in(E, 3, " ei ")));
+    const long verb = negated ? 5 : 3;
+    if (!WHEN(all(E.code_at(verb) == "03", E.mark_at(verb) == "  ", E.slot(verb - 1) == " "))) return;
+    // "let's have" something is to eat or drink it, not "ollaan".
+    if (WHEN(lower_in(E, verb, " olla ")) && Source_Has_Have(E)) return;
+    const Text pending = E.Pending_Suffix;
+    E.Slot_Tail.clear();
+    split_first_blank(E, verb);
+    build(E, Verb_Word, verb);
+    Passive_Present_Of_Row_6(E);
+    E.Pending_Suffix = pending;
+    Text passive;
+    DO(passive = E.Case_Form_Table[6].empty() ? Text() : form(E, verb, 6));
+    if (!ends_with(passive, "aan") && !ends_with(passive, "\xE4\xE4n")) {
+        DO(E.slot(verb) += E.Slot_Tail);
+        E.Slot_Tail.clear();
+        return;
+    }
+    if (negated) passive = Left(passive, Len(passive) - 2);
+    DO(E.slot(verb) = passive + E.Slot_Tail);
+    E.Slot_Tail.clear();
+    DO(E.set_code_at(verb, "xx"));
+    absorb(E, 1);
+    DO(E.set_mark_at(1, "  "));
+    if (negated) {
+        DO(E.slot(3) = "Ei");
+        DO(E.set_code_at(3, "xx"));
+    } else {
+        DO(E.slot(verb) = UCase(Left(E.slot(verb), 1)) + Mid(E.slot(verb), 2));
+    }
+}
+
+void Modal_Frame_Rule(Engine& E) {
+    // Rule 75. The conditional frames of "would", "should" and "might".
+    const long end = pass_end(E);
+    for (long p = 1; p + 2 <= end; p += 2) {
+        // "should not": the negation before "pit\xE4isi", the verb in its
+        // first infinitive ("Sinun ei pit\xE4isi tupakoida").
+        if (WHEN(all(E.code_at(p) == "88", ends_with(LCase(E.slot(p)), " pit\xE4isi"), E.code_at(p + 2) == "78",
+                     lower_in(E, p + 2, " ei "), E.code_at(p + 4) == "03"))) {
+            DO(E.slot(p) = Left(E.slot(p), Len(E.slot(p)) - 8) + " ei pit\xE4isi");
+            absorb(E, p + 2);
+            DO(E.set_code_at(p + 4, "xx"));
+            continue;
+        }
+        // "would not" and a verb: the negation verb of the subject's person
+        // and the conditional of the verb ("En olisi yll\xE4ttynyt", "H\xE4n ei
+        // tulisi").
+        if (p > 2 && WHEN(all(E.code_at(p - 2) == "29", E.code_at(p) == "av", lower_in(E, p, " olisi "),
+                              E.code_at(p + 2) == "78", E.code_at(p + 4) == "03", E.mark_at(p + 4) == "  "))) {
+            Text pronoun;
+            DO(pronoun = LCase(E.slot(p - 2)));
+            const Person_Negation* person = nullptr;
+            for (const Person_Negation& row : Person_Negations)
+                if (pronoun == row.pronoun) person = &row;
+            if (person == nullptr) continue;
+            E.Slot_Tail.clear();
+            split_first_blank(E, p + 4);
+            build(E, Verb_Word, p + 4);
+            Text conditional;
+            DO(conditional = E.Case_Form_Table[7].empty() ? Text() : form(E, p + 4, 7));
+            if (conditional.empty()) {
+                DO(E.slot(p + 4) += E.Slot_Tail);
+                E.Slot_Tail.clear();
+                continue;
+            }
+            DO(E.slot(p + 4) = conditional + E.Slot_Tail);
+            E.Slot_Tail.clear();
+            DO(E.set_code_at(p + 4, "xx"));
+            absorb(E, p);
+            DO(E.slot(p + 2) = person->negation);
+            DO(E.set_code_at(p + 2, "xx"));
+            if (!person->keeps_pronoun) {
+                DO(E.slot(p + 2) = Capital_Like(E, p - 2, person->negation));
+                absorb(E, p - 2);
+            }
+            continue;
+        }
+        // "might" and a verb: "saattaa" in the subject's person; the "it" of
+        // the weather is no word ("Saattaa sataa", "H\xE4n saattaa tulla").
+        if (WHEN(all(E.code_at(p) == "03", lower_in(E, p, " saattaisi "), E.code_at(p + 2) == "03", E.slot(p + 1) == " "))) {
+            Text saattaa = "saattaa";
+            bool weather = false;
+            if (p > 2 && WHEN(E.code_at(p - 2) == "29")) {
+                Text pronoun;
+                DO(pronoun = LCase(E.slot(p - 2)));
+                for (const Person_Form& row : Saattaa_Persons)
+                    if (pronoun == row.pronoun) saattaa = row.form;
+                weather = (pronoun == "se" || pronoun == "it") && WHEN(in_list(LCase(E.slot(p + 2)), Weather_Verbs));
+            }
+            if (weather) {
+                saattaa = Capital_Like(E, p - 2, saattaa);
+                absorb(E, p - 2);
+            }
+            DO(E.slot(p) = Left(E.slot(p), 1) == "S" ? UCase(Left(saattaa, 1)) + Mid(saattaa, 2) : saattaa);
+            // (The verb after it keeps its code: the rules of its object
+            // still find it.)
+            DO(E.set_code_at(p, "xx"));
+        }
+    }
+}
+
+}  // namespace kv::sentence_pass
+
+namespace kv::sentence_pass {
+
+void Do_Frame_Rule(Engine& E) {
+    // Rule 76. "do", "does" and "did" of a question or a negation are no
+    // word: the main verb takes their tense and person.
+    if (!WHEN(E.token(E.Source_Count) == "?")) return;
+    // "have to" in a question: "t\xE4ytyy" first with -k\xF6, the person in
+    // the genitive after it and the verb in its first infinitive
+    // ("T\xE4ytyyk\xF6 sinun menn\xE4?", "T\xE4ytyik\xF6 h\xE4nen odottaa?").
+    if (WHEN(all(lower_in(E, 1, " tehd\xE4 tekee teki did "), E.code_at(3) == "88", ends_with(LCase(E.slot(3)), " t\xE4ytyy"),
+                 E.code_at(5) == "03", E.slot(2) == " ", E.slot(4) == " "))) {
+        const bool past = WHEN(lower_in(E, 1, " teki did "));
+        DO(E.slot(1) = past ? "T\xE4ytyik\xF6" : "T\xE4ytyyk\xF6");
+        DO(E.slot(3) = LCase(Left(E.slot(3), Len(E.slot(3)) - 7)));
+        DO(write_codes(E, 1, "8888"));
+        DO(E.set_code_at(5, "xx"));
+        return;
+    }
+    // A yes-or-no question with "does" or "did", its subject and its verb:
+    // the verb first with -ko or -k\xF6, in the past after "did" ("Asuuko
+    // h\xE4n t\xE4\xE4ll\xE4?", "Tuliko h\xE4n?"); the question rule builds it from
+    // the do-word "Tehd\xE4".
+    if (WHEN(all(lower_in(E, 1, " tekee teki did "), in_list(E.code_at(3), " 29 01 "), E.code_at(5) == "03",
+                 E.mark_at(5) == "  ", E.slot(2) == " ", E.slot(4) == " "))) {
+        const bool past = WHEN(lower_in(E, 1, " teki did "));
+        DO(E.slot(1) = "Tehd\xE4");
+        DO(E.set_code_at(1, "88"));
+        DO(E.set_mark_at(1, past ? "pt" : "  "));
+        return;
+    }
+    // A question word, "don't", "doesn't" or "didn't", the subject pronoun
+    // and the verb: the negation verb of its person, the verb in the form
+    // the negation verb gives it ("Miksi et tullut?", "Miksi h\xE4n ei
+    // vastaa?").
+    for (long p = 3; p + 4 <= pass_end(E); p += 2) {
+        if (!WHEN(all(E.code_at(p) == "78", E.code_at(p + 2) == "29", E.code_at(p + 4) == "03", E.mark_at(p + 4) == "  ",
+                      E.slot(p + 1) == " ", E.slot(p + 3) == " ")))
+            continue;
+        bool past = false;
+        bool done = false;
+        for (long i = 1; i <= E.Source_Count; i += 2) {
+            const Text t = LCase(E.token(i));
+            if (t == "did" || t == "didn't") past = true;
+            if (in_list(t, " do does don't doesn't ")) done = true;
+        }
+        if (!past && !done) return;
+        Text pronoun;
+        DO(pronoun = LCase(E.slot(p + 2)));
+        const Person_Negation* person = nullptr;
+        for (const Person_Negation& row : Person_Negations)
+            if (pronoun == row.pronoun) person = &row;
+        if (person == nullptr) return;
+        const bool plural = in_list(person->negation, " emme ette eiv\xE4t ");
+        const long verb = p + 4;
+        E.Slot_Tail.clear();
+        split_first_blank(E, verb);
+        Text base;
+        DO(base = LCase(E.slot(verb)));
+        build(E, Verb_Word, verb);
+        Text connegative;
+        DO({
+            const long row = past ? (plural ? 5 : 4) : 1;
+            if (!E.Case_Form_Table[static_cast<size_t>(row)].empty()) {
+                connegative = form(E, verb, row);
+                if (!past) connegative = Person_Stem(base, LCase(connegative));
+            }
+        });
+        if (connegative.empty()) {
+            DO(E.slot(verb) += E.Slot_Tail);
+            E.Slot_Tail.clear();
+            return;
+        }
+        DO(E.slot(verb) = connegative + E.Slot_Tail);
+        E.Slot_Tail.clear();
+        DO(E.set_code_at(verb, "xx"));
+        DO(E.slot(p) = person->keeps_pronoun ? E.slot(p + 2) + " " + person->negation : Text(person->negation));
+        DO(E.set_code_at(p, "xx"));
+        absorb(E, p + 2);
+        return;
+    }
+}
+
+}  // namespace kv::sentence_pass
+
+namespace kv::sentence_pass {
+
+void It_Is_Adjective_To_Rule(Engine& E) {
+    // Rule 77. "it is", an adjective, "to" and a verb: no subject, "on" or
+    // "oli", the adjective in the partitive and the verb in its first
+    // infinitive ("On helppoa oppia", "Oli mukavaa tavata").
+    if (LCase(E.token(1)) != "it" ||
+        !WHEN(all(E.code_at(1) == "29", lower_in(E, 1, " se "), E.code_at(3) == "95", lower_in(E, 3, " is was on oli "),
+                  E.code_at(5) == "05", lower_in(E, 7, " to "), E.code_at(9) == "03", E.slot(6) == " ", E.slot(8) == " ")))
+        return;
+    if (WHEN(InStr(E.slot(5), " ") > 0)) return;
+    const bool past = WHEN(lower_in(E, 3, " was oli "));
+    build(E, Nominal_Word, 5);
+    Text partitive;
+    DO(partitive = E.Case_Form_Table[7].empty() ? Text() : form(E, 5, 7));
+    if (partitive.empty()) return;
+    DO(E.slot(5) = partitive);
+    DO(E.set_code_at(5, "88"));
+    DO(E.slot(1) = past ? "Oli" : "On");
+    DO(E.set_code_at(1, "xx"));
+    absorb(E, 3);
+    absorb(E, 7);
+}
+
+}  // namespace kv::sentence_pass

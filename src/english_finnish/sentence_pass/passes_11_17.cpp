@@ -227,9 +227,10 @@ void Do_Question_Rule(Engine& E) {
         const Text pronoun = LCase(E.slot(3));
         Text person;
         bool found = true;
+        // (The look-up leaves some English pronouns as they are.)
         if (pronoun == "i" || pronoun == "min\xE4") person = "n";
-        else if (pronoun == "sin\xE4") person = "t";
-        else if (pronoun == "me") person = "mme";
+        else if (pronoun == "sin\xE4" || pronoun == "you") person = "t";
+        else if (pronoun == "me" || pronoun == "we") person = "mme";
         else if (pronoun == "he") person = plural_ending;
         else found = false;
         if (found) {

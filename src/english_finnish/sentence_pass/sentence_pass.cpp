@@ -339,7 +339,12 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Relative_Clause_Rule(E);
     Attributive_Dark_Rule(E);
     How_Many_Question_Rule(E);
+    Have_Been_Rule(E);
+    Lets_Rule(E);
+    Modal_Frame_Rule(E);
     Possession_Frame_Rule(E);
+    Do_Frame_Rule(E);
+    It_Is_Adjective_To_Rule(E);
     Action_Before_After_Rule(E);
     Intransitive_Present_Rule(E);
     Rule_Before_Pass_1(E);

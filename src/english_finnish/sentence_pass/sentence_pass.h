@@ -210,6 +210,16 @@ void How_Many_Question_Rule(Engine& E);
 bool Possessor_Noun_Form(Engine& E, long p);
 // Possession in a question, under negation and in a coordinated clause.
 void Possession_Frame_Rule(Engine& E);
+// "have been": the perfect and the pluperfect of "olla".
+void Have_Been_Rule(Engine& E);
+// "let's (not)" and a verb: the present passive ("Sy\xF6d\xE4\xE4n", "Ei odoteta").
+void Lets_Rule(Engine& E);
+// "should not", "would not" and "might" with a verb.
+void Modal_Frame_Rule(Engine& E);
+// "do", "does" and "did" in questions: no word, their tense and person on the verb.
+void Do_Frame_Rule(Engine& E);
+// "it is ADJ to V": "On ADJ-a V" ("On helppoa oppia").
+void It_Is_Adjective_To_Rule(Engine& E);
 // A numeral and its noun group: the partitive singular after it.
 void Numeral_Group_Rule(Engine& E);
 // The noun after a negated possessive clause: the partitive.
