@@ -32,7 +32,7 @@ constexpr const char* English_Text_Result =
     "\r\n"
     "Huomenna menemme kauppaan ostamaan leip\xE4\xE4, maitoa ja juusto. Kauppa aukenee 8.30ll\xE4 ja sulkee kello 21. Onko sinulla aika keskustelulle hetkest\xE4? Voisitko auttaa minua n\xE4m\xE4 laatikoilla?\r\n"
     "\r\n"
-    "Presidentti tapasi Ruotsin Kuninkaan maanantaina. Kokouksen j\xE4lkeen, he kertoivat toimittajille ett\xE4 keskustelu oli ollut hy\xF6" "dyllinen. P\xE4\xE4ministeri ei osallistunut kokouksessa, koska h\xE4n matkusti ulkomailla.\r\n"
+    "Presidentti tapasi Ruotsin Kuninkaan maanantaina. Kokouksen j\xE4lkeen, he kertoivat toimittajille ett\xE4 keskustelu oli ollut hy\xF6" "dyllinen. P\xE4\xE4ministeri ei osallistunut kokoukseen, koska h\xE4n matkusti ulkomailla.\r\n"
     "\r\n"
     "Vuonna 2020 yrityksen liikevaihto kasvoi 15 prosentilla. Uusi tehdas olla rakennettu joella kaupungin ulkona. Enemm\xE4n ty\xF6ntekij\xF6it\xE4 ovat tarpeellisia, ja palkkoja nousta ensi vuonna. Hinta oli kymmenen euroa halvempi kuin viime vuonna.\r\n"
     "\r\n"

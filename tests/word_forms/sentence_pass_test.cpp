@@ -543,6 +543,39 @@ TEST_F(Sentence_Pass, PrepositionPhrases) {
     EXPECT_EQ(E.Sentence_Search_Start, 120);
 }
 
+// The case that the verb or adjective before a preposition governs, from
+// the valency frames: in place of the preposition's own case, an illative
+// built from the noun's illative, an allative never made an illative, and
+// no frame for another preposition, a word that only looks like a head, or
+// a comma between.
+TEST_F(Sentence_Pass, CaseGovernedByTheWordBeforeAPreposition) {
+    const Case cases[] = {
+        {{"kiinnostunut", "in", "talo"}, "059001", "", "kiinnostunut| |talosta", ""},
+        {{"on", "hyvin kiinnostunut", "in", "talo"}, "95059001", "", "on|hyvin kiinnostunut| |talosta", ""},
+        {{"ylpe\xE4", "of", "kyl\xE4"}, "059001", "", "ylpe\xE4| |kyl\xE4st\xE4", ""},
+        {{"hyv\xE4", "at", "talo"}, "059001", "", "hyv\xE4| |talossa", ""},
+        {{"vihainen", "with", "talo"}, "059001", "....pl", "vihainen| |taloille", ""},
+        {{"puhuvat", "about", "kyl\xE4"}, "039001", "", "puhuvat| |kyl\xE4st\xE4", ""},
+        {{"uskoo", "in", "talo"}, "039001", "", "uskoo| |taloon", ""},
+        {{"uskoo", "in", "talo"}, "039001", "....pl", "uskoo| |taloihin", ""},
+        {{"nauroi", "at", "talo"}, "039001", "....pl", "nauroi| |taloille", ""},
+        // The preposition's own case where no frame holds.
+        {{"kiinnostunut", "at", "talo"}, "059001", "", "kiinnostunut| |talolla", ""},
+        {{"auto", "in", "talo"}, "019001", "", "auto| |talossa", ""},
+        {{"kyl\xE4", "about", "talo"}, "019001", "", "kyl\xE4| |talossa", ""},
+    };
+    RUN_CASES(cases, Pass_19(E));
+    Set({"kiinnostunut", "in", "talo"}, "059001");
+    E.slot(2) = ", ";
+    EXPECT_EQ(Governed_Preposition_Case(E, 3), "");
+    Set({"kiinnostunut", "in", "talo"}, "059001");
+    EXPECT_EQ(Governed_Preposition_Case(E, 3), "elative");
+    // After a possessive pronoun the governed ending takes the suffix.
+    Set({"ylpe\xE4", "of", "minun", "talo"}, "05909801");
+    Pass_18(E);
+    EXPECT_EQ(Words(), "ylpe\xE4||minun|talostani");
+}
+
 TEST_F(Sentence_Pass, GenitivePhrasesAndObjects) {
     const Case pass_20[] = {
         {{"tekeminen", "talo"}, "0101", "", "talon|tekemisen", "8888"},

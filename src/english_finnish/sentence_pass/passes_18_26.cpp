@@ -83,7 +83,12 @@ void Head_Noun(Engine& E, long a, long h, Text& kept_ending) {
     Text head_text;
     DO(head_text = E.slot(h));
     const bool surface = Surface_Noun(head_text);
-    bool illative = Illative_After(E, a) && !surface;
+    // A case that the word before the preposition governs: an illative on
+    // a surface too ("keskittyy peliin"), an allative never made an
+    // illative ("nauraa vitsille", "vihainen pojalle").
+    const Text governed = Governed_Preposition_Case(E, a);
+    const bool allative = governed == "allative";
+    bool illative = governed == "illative" || (Illative_After(E, a) && !surface && !allative);
     Text ending;
     Text form_text;
     DO(Case_Ending_For_Preposition(E, E.slot(h), ending, a, form_text, h));
@@ -97,7 +102,7 @@ void Head_Noun(Engine& E, long a, long h, Text& kept_ending) {
     // makes in the strong grade and on the right stem (kaupunkiin, kotiin,
     // mereen), not its stem row and "in" (kaupungiin, merein); a surface
     // keeps the allative (torille).
-    if (WHEN(all(!surface, ending == "lle", ends_with(E.slot(h), "i")))) illative = true;
+    if (WHEN(all(!surface, !allative, ending == "lle", ends_with(E.slot(h), "i")))) illative = true;
     if (illative && ending == "lle" && !E.Case_Form_Table[8].empty()) {
         // "into", and "to" after a verb of motion: the illative (kouluun,
         // mereen, taloihin), singular or plural by the noun's own mark or
@@ -109,23 +114,23 @@ void Head_Noun(Engine& E, long a, long h, Text& kept_ending) {
         if (WHEN(E.slot(h + 1) != " ")) DO(E.slot(h + 1) = ", ");
         return;
     }
-    if (WHEN(all(ending == "lle", InStr(E.slot(h), "in ") > 0))) ending = "in";
-    if (WHEN(all(!surface, ending == "lle", ends_with(E.slot(h), "i")))) ending = "in";
+    if (WHEN(all(!allative, ending == "lle", InStr(E.slot(h), "in ") > 0))) ending = "in";
+    if (WHEN(all(!surface, !allative, ending == "lle", ends_with(E.slot(h), "i")))) ending = "in";
     E.Plural_Flag = 0;
     if (WHEN(E.mark_at(h) == "pl")) E.Plural_Flag = 1;
     E.Case_Form_Cut = saved_cut;
     const long r = 5 + (E.Plural_Flag != 0 ? 1 : 0);
-    if (WHEN(all(ending == "lle", in_list(Right(E.Case_Form_Table[r], 2), " oi \xF6i ")))) ending = "hin";
-    if (WHEN(all(ending == "lle", in_list(Right(E.slot(h), 2), " ma m\xE4 ")))) {
+    if (WHEN(all(!allative, ending == "lle", in_list(Right(E.Case_Form_Table[r], 2), " oi \xF6i ")))) ending = "hin";
+    if (WHEN(all(!allative, ending == "lle", in_list(Right(E.slot(h), 2), " ma m\xE4 ")))) {
         DO(ending = last_char(E.slot(h)) + "n");
         E.Case_Form_Cut = 0;
         E.Case_Form_Table[r].clear();
     }
-    if (WHEN(all(ending == "lle", ends_with(E.Case_Form_Table[r], "kse")))) {
+    if (WHEN(all(!allative, ending == "lle", ends_with(E.Case_Form_Table[r], "kse")))) {
         E.Case_Form_Table[r] += last_char(E.Case_Form_Table[r]) + "n";
         ending.clear();
     }
-    if (WHEN(all(ending == "lle", ends_with(E.Case_Form_Table[r], "ksi")))) {
+    if (WHEN(all(!allative, ending == "lle", ends_with(E.Case_Form_Table[r], "ksi")))) {
         E.Case_Form_Table[r] += last_char(E.Case_Form_Table[r]) + "n";
         ending.clear();
     }

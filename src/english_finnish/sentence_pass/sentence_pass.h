@@ -35,6 +35,22 @@ bool Surface_Noun(const Text& noun);
 bool Inessive_Possessor_Noun(const Text& noun);
 
 namespace sentence_pass {
+// A valency frame: the case that a Finnish verb or adjective gives the noun
+// after an English preposition ("kiinnostunut" with "in": the elative),
+// compiled in from data/lexicon/valency.tsv.
+struct Valency_Frame {
+    const char* head;         // the dictionary form
+    const char* stems;        // ",puhu,": the beginnings of a verb's forms; "" for an adjective
+    const char* preposition;  // the English preposition
+    const char* case_name;    // "elative", "inessive", "adessive", "ablative", "allative", "illative"
+};
+extern const Valency_Frame Valency_Frames[];
+extern const long Valency_Frame_Count;
+// The case that the word before the preposition in slot `a` gives the noun
+// after it ("very interested in music": "elative"; "believes in luck":
+// "illative"); empty when no frame holds.
+Text Governed_Preposition_Case(Engine& E, long a);
+
 // A verb of motion, in its dictionary form or with its person ending ("menn\xE4",
 // "tulevat", "l\xE4hdet").
 bool Motion_Verb(const Text& verb);
