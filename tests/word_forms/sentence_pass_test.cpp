@@ -576,6 +576,30 @@ TEST_F(Sentence_Pass, CaseGovernedByTheWordBeforeAPreposition) {
     EXPECT_EQ(Words(), "ylpe\xE4||minun|talostani");
 }
 
+// "ennen" before a noun group governs the partitive, in the noun's number;
+// a number, a time of the clock or a clause after it is no such group. A
+// cardinal after a negation is partial too, but for a count of times and a
+// subject before the negation.
+TEST_F(Sentence_Pass, PartitiveAfterEnnenAndANegatedCardinal) {
+    const Case before[] = {
+        {{"ennen", "talo"}, "6101", "", "ennen|taloa", "6188"},
+        {{"ennen", "vanha", "talo"}, "610501", "....pl", "ennen|vanhoja|taloja", "618888"},
+        {{"ennen", "5"}, "6105", "..Nu", "ennen|5", "6105"},
+        {{"ennen", "kello", "talo"}, "610101", "", "ennen|kello|talo", "610101"},
+        {{"ennen", "kuin", "talo"}, "610801", "", "ennen|kuin|talo", "610801"},
+        {{"talo", "auto"}, "0101", "", "talo|auto", "0101"},
+    };
+    RUN_CASES(before, Before_Noun_Rule(E));
+    const Case cardinals[] = {
+        {{"en", "n\xE4" "e", "kaksi", "autoa"}, "88888888", "", "en|n\xE4" "e|kahta|autoa", ""},
+        {{"Heill\xE4", "ei ole", "nelj\xE4", "lasta"}, "88888888", "", "Heill\xE4|ei ole|nelj\xE4\xE4|lasta", ""},
+        {{"kaksi", "miest\xE4", "ei", "tullut"}, "88888888", "", "kaksi|miest\xE4|ei|tullut", ""},
+        {{"en", "soittanut", "kaksi", "kertaa"}, "88888888", "", "en|soittanut|kaksi|kertaa", ""},
+        {{"en", "tied\xE4", "ett\xE4", "kaksi", "autoa", "tuli"}, "888888888888", "", "en|tied\xE4|ett\xE4|kaksi|autoa|tuli", ""},
+    };
+    RUN_CASES(cardinals, Negated_Object_Pronoun_Rule(E));
+}
+
 TEST_F(Sentence_Pass, GenitivePhrasesAndObjects) {
     const Case pass_20[] = {
         {{"tekeminen", "talo"}, "0101", "", "talon|tekemisen", "8888"},

@@ -307,6 +307,38 @@ void Direction_Adverb_Rule(Engine& E) {
     }
 }
 
+void Before_Noun_Rule(Engine& E) {
+    // "ennen" as a preposition governs the partitive: its noun group after
+    // it, the modifiers and the noun in the noun's number ("ennen sotaa",
+    // "ennen pitki\xE4 iltoja"). A number in digits, a time of the clock
+    // ("ennen kello viitt\xE4") or an -ing verb (the verbal noun of its own
+    // rule) is no such group.
+    const long end = pass_end(E);
+    for (long p = 1; p + 2 <= end; p += 2) {
+        if (!WHEN(all(lower_in(E, p, " ennen "), E.slot(p + 1) == " "))) continue;
+        long noun = 0;
+        for (long q = p + 2; q <= end; q += 2) {
+            if (!WHEN(all(E.slot(q - 1) == " ", in_list(E.code_at(q), " 01 05 "), E.mark_at(q) != "Nu"))) break;
+            if (WHEN(E.code_at(q) == "01")) noun = q;
+            else if (noun > 0) break;
+        }
+        if (noun == 0) continue;
+        bool plain = true;
+        for (long q = p + 2; q <= noun; q += 2) {
+            Text word;
+            DO(word = LCase(E.slot(q)));
+            if (word.empty() || InStr("0123456789", Left(word, 1)) > 0 || in_list(word, " kello kuin ")) plain = false;
+        }
+        if (!plain) continue;
+        const bool plural = WHEN(E.mark_at(noun) == "pl");
+        for (long q = p + 2; q <= noun; q += 2) {
+            build(E, Nominal_Word, q);
+            take_form(E, q, plural ? 4 : 7);
+            DO(E.set_code_at(q, "88"));
+        }
+    }
+}
+
 void Pass_20(Engine& E) {
     const long end = pass_end(E);
     for (long p = 1; p <= end; p += 2) {

@@ -499,6 +499,14 @@ void Negated_Object_Pronoun_Rule(Engine& E) {
         {"minut", "minua"}, {"sinut", "sinua"}, {"h\xE4net", "h\xE4nt\xE4"},
         {"meid\xE4t", "meit\xE4"}, {"teid\xE4t", "teit\xE4"}, {"heid\xE4t", "heit\xE4"},
     };
+    // So is a cardinal from two to ten with its noun after it ("En n\xE4e
+    // kahta autoa", "Meill\xE4 ei ole kolmea lasta"); not a count of times
+    // ("kaksi kertaa").
+    static constexpr Text_Pair Partitive_Cardinals[] = {
+        {"kaksi", "kahta"},         {"kolme", "kolmea"},         {"nelj\xE4", "nelj\xE4\xE4"},
+        {"viisi", "viitt\xE4"},     {"kuusi", "kuutta"},         {"seitsem\xE4n", "seitsem\xE4\xE4"},
+        {"kahdeksan", "kahdeksaa"}, {"yhdeks\xE4n", "yhdeks\xE4\xE4"}, {"kymmenen", "kymment\xE4"},
+    };
     const long end = pass_end(E);
     bool negated = false;
     for (long p = 1; p <= end; p += 2) {
@@ -515,6 +523,13 @@ void Negated_Object_Pronoun_Rule(Engine& E) {
         }
         if (!negated) continue;
         for (const Text_Pair& row : Partitive_Pronouns) {
+            if (slot != row.from) continue;
+            DO(E.slot(p) = row.to);
+            break;
+        }
+        if (p + 2 > end || !WHEN(all(E.slot(p + 1) == " ", !E.slot(p + 2).empty(), LCase(E.slot(p + 2)) != "kertaa")))
+            continue;
+        for (const Text_Pair& row : Partitive_Cardinals) {
             if (slot != row.from) continue;
             DO(E.slot(p) = row.to);
             break;

@@ -288,6 +288,9 @@ void Pass_19(Engine& E);
 // "t\xE4\xE4ll\xE4" and "siell\xE4" after a verb of motion are the direction
 // "t\xE4nne" and "sinne" ("Tule t\xE4nne", "Vie kirja sinne").
 void Direction_Adverb_Rule(Engine& E);
+// "before" with a noun group: "ennen" and the partitive ("ennen lounasta",
+// "ennen pitk\xE4\xE4 matkaa").
+void Before_Noun_Rule(Engine& E);
 void Pass_20(Engine& E);
 void Pass_21(Engine& E);
 void Pass_22(Engine& E);
@@ -319,7 +322,8 @@ void Pass_47(Engine& E);
 // suffix is left out.
 void Own_Possessor_Rule(Engine& E);
 void Pass_48(Engine& E);
-// An object pronoun in the accusative after a negation: the partitive.
+// An object pronoun in the accusative after a negation: the partitive; so
+// is a cardinal in the nominative ("En n\xE4e kahta autoa").
 void Negated_Object_Pronoun_Rule(Engine& E);
 // In a question "or" offers a choice: the Finnish "tai" becomes "vai"
 // ("Haluatko teet\xE4 vai kahvia?").
