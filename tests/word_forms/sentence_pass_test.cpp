@@ -600,6 +600,41 @@ TEST_F(Sentence_Pass, PartitiveAfterEnnenAndANegatedCardinal) {
     RUN_CASES(cardinals, Negated_Object_Pronoun_Rule(E));
 }
 
+// The possessive pronoun of the subject's own person goes before a noun with
+// its suffix: after a pronoun subject of that person, and "h\xE4nen" and
+// "heid\xE4n" after a noun subject of the third person; it stays for another
+// owner, before the verb, in a clause of its own and in a question.
+TEST_F(Sentence_Pass, OwnPossessorLeftOut) {
+    struct {
+        std::vector<std::string> english;
+        std::vector<std::string> finnish;
+        const char* end;
+        const char* after;
+    } cases[] = {
+        {{"I", "brushed", "my", "dog"}, {"harjasin", "", "minun", "koirani"}, ".", "harjasin|||koirani"},
+        {{"Tom", "loves", "his", "wife"}, {"Tom", "rakastaa", "h\xE4nen", "vaimonsa"}, ".", "Tom|rakastaa||vaimonsa"},
+        {{"The", "boys", "washed", "their", "car"}, {"", "pojat", "pesiv\xE4t", "heid\xE4n", "autonsa"}, ".",
+         "|pojat|pesiv\xE4t||autonsa"},
+        {{"I", "love", "his", "dog"}, {"rakastan", "", "h\xE4nen", "koiransa"}, ".", "rakastan||h\xE4nen|koiransa"},
+        {{"Does", "Tom", "love", "his", "wife"}, {"", "Tom", "rakastaako", "h\xE4nen", "vaimonsa"}, "?",
+         "|Tom|rakastaako|h\xE4nen|vaimonsa"},
+        {{"His", "dog", "loves", "the", "boy"}, {"h\xE4nen", "koiransa", "rakastaa", "", "poikaa"}, ".",
+         "h\xE4nen|koiransa|rakastaa||poikaa"},
+        {{"Tom", "is", "their", "son"}, {"Tom", "on", "heid\xE4n", "poikansa"}, ".", "Tom|on|heid\xE4n|poikansa"},
+        {{"Tom", "met", "their", "son"}, {"Tom", "tapasi", "heid\xE4n", "poikansa"}, ".", "Tom|tapasi|heid\xE4n|poikansa"},
+        {{"None", "of", "his", "friends", "came"}, {"", "ei mik\xE4\xE4n", "h\xE4nen", "yst\xE4v\xE4ns\xE4", "tullut"}, ".",
+         "|ei mik\xE4\xE4n|h\xE4nen|yst\xE4v\xE4ns\xE4|tullut"},
+        {{"Tom", "says", "that", "her", "dog", "is", "ill"}, {"Tom", "sanoo", "ett\xE4", "h\xE4nen", "koiransa", "on", "sairas"},
+         ".", "Tom|sanoo|ett\xE4|h\xE4nen|koiransa|on|sairas"},
+    };
+    for (const auto& c : cases) {
+        Set(c.english, std::string(c.english.size() * 2, '8'), "", c.end);
+        for (size_t k = 0; k < c.finnish.size(); ++k) E.slot(static_cast<long>(2 * k + 1)) = c.finnish[k];
+        Own_Possessor_Rule(E);
+        EXPECT_EQ(Words(), c.after) << c.after;
+    }
+}
+
 TEST_F(Sentence_Pass, GenitivePhrasesAndObjects) {
     const Case pass_20[] = {
         {{"tekeminen", "talo"}, "0101", "", "talon|tekemisen", "8888"},

@@ -328,12 +328,41 @@ void Own_Possessor_Rule(Engine& E) {
         {"minun", " i ", "ni"},          {"sinun", " you ", "si"}, {"meid\xE4n", " we ", "mme"},
         {"h\xE4nen", " he she ", "ns"}, {"heid\xE4n", " they ", "ns"},
     };
+    // A subject of the third person that is a noun ("Tom", "My brother",
+    // "The children"): the sentence, no question, opens with no pronoun,
+    // question word or auxiliary. A possessive of the third person that
+    // follows it in the same clause is the subject's own ("Tom rakastaa
+    // vaimoaan", "Lapset siivosivat huoneensa"); "h\xE4nen" stays only for
+    // another owner.
+    static constexpr std::string_view Not_A_Noun_Subject =
+        " i you we they he she it there this that these those his her their its what who whom whose where when how "
+        "why which do does did is are am was were have has had can could will would shall should may might must "
+        "let please don't doesn't didn't none all some any each every both nobody everyone everybody someone "
+        "somebody anyone anybody nothing ";
+    bool noun_subject = false;
+    DO(noun_subject = E.Source_Count >= 5 && E.token(E.Source_Count) != "?" &&
+                      !in_list(LCase(E.token(1)), Not_A_Noun_Subject));
+    // Its number: a plural subject stands in the nominative plural
+    // ("Lapset"), whose owner is "heid\xE4n"; a singular one's "h\xE4nen".
+    bool plural_subject = false;
+    for (long q = 1, end_q = pass_end(E); q <= end_q; q += 2) {
+        Text first;
+        DO(first = E.slot(q));
+        if (first.empty()) continue;
+        plural_subject = ends_with(Mid(first, InStrRev(first, " ") + 1), "t");
+        break;
+    }
+    bool clause_break = false;
     const long end = pass_end(E);
     for (long p = 1; p + 2 <= end; p += 2) {
         Text slot;
         Text noun;
         DO(slot = E.slot(p));
         DO(noun = E.slot(p + 2));
+        // A clause of its own after the subject's ("ett\xE4 h\xE4nen is\xE4ns\xE4").
+        if (WHEN(any(lower_in(E, p, " ett\xE4 kun jos koska joka jota jonka jotka jossa mutta ja kuin "),
+                     all(p > 1, InStr(E.slot(p - 1), ",") > 0))))
+            clause_break = true;
         for (const auto& row : Own) {
             if (slot != row.genitive || E.slot(p + 1) != " ") continue;
             const Text suffix = row.suffix;
@@ -346,7 +375,19 @@ void Own_Possessor_Rule(Engine& E) {
                                       ? any(ends_with(noun, "nsa"), ends_with(noun, "ns\xE4"), long_vowel_n)
                                       : ends_with(noun, suffix);
             if (!suffixed) break;
-            bool subject = false;
+            // Not the predicate of "olla", which names another owner ("Ranska
+            // on h\xE4nen \xE4idinkielens\xE4", "Tom on heid\xE4n poikansa").
+            // (The words between may have left their slots empty; the
+            // copula may still stand in English.)
+            bool predicate = false;
+            long before = p - 2;
+            while (before > 1 && WHEN(E.slot(before).empty())) before -= 2;
+            DO({
+                const Text words = LCase(E.slot(before));
+                predicate = in_list(Mid(words, InStrRev(words, " ") + 1), " on oli ovat olivat is was are were ");
+            });
+            bool subject = suffix == "ns" && noun_subject && !clause_break && !predicate && p > 3 &&
+                           plural_subject == (slot == "heid\xE4n");
             for (long i = 1; i < E.Source_Count && !subject; i += 2)
                 if (in_list(LCase(E.token(i)), row.subjects)) subject = true;
             if (subject) DO(E.slot(p).clear());
