@@ -635,6 +635,23 @@ TEST_F(Sentence_Pass, OwnPossessorLeftOut) {
     }
 }
 
+// A possessed noun that is a partial object, of a verb whose object is
+// always partial or of a negated verb other than "olla", takes the partitive
+// before its suffix; the third person's suffix after a short vowel is the
+// vowel and "n".
+TEST_F(Sentence_Pass, PartitiveObjectWithAPossessiveSuffix) {
+    const Case cases[] = {
+        {{"rakastaa", "minun", "kyl\xE4"}, "039801", "", "rakastaa|minun|kyl\xE4\xE4ni", "038888"},
+        {{"odottaa", "h\xE4nen", "talo"}, "039801", "", "odottaa|h\xE4nen|taloaan", "038888"},
+        {{"rakastaa", "heid\xE4n", "talo"}, "039801", "....pl", "rakastaa|heid\xE4n|talojaan", "038888"},
+        {{"en", "n\xE4hnyt", "sinun", "auto"}, "08039801", "", "en|n\xE4hnyt|sinun|autoasi", "08038888"},
+        // A whole object, and the predicate of a negated "olla".
+        {{"n\xE4ki", "minun", "talo"}, "039801", "", "n\xE4ki|minun|taloni", "038888"},
+        {{"ei ole", "minun", "talo"}, "959801", "", "ei ole|minun|taloni", "958888"},
+    };
+    RUN_CASES(cases, Pass_10(E));
+}
+
 TEST_F(Sentence_Pass, GenitivePhrasesAndObjects) {
     const Case pass_20[] = {
         {{"tekeminen", "talo"}, "0101", "", "talon|tekemisen", "8888"},

@@ -321,6 +321,11 @@ void Pass_47(Engine& E);
 // A possessive pronoun of the subject's own person before a noun with its
 // suffix is left out.
 void Own_Possessor_Rule(Engine& E);
+// The noun after the possessive pronoun in slot p, a partial object (of
+// "rakastaa", "odottaa" ..., or of a negated verb other than "olla"), as
+// its partitive with the suffix of Pending_Suffix ("koiraani", "lapsiaan");
+// false, the slot unchanged, for any other noun.
+bool Partitive_With_Suffix(Engine& E, long p);
 void Pass_48(Engine& E);
 // An object pronoun in the accusative after a negation: the partitive; so
 // is a cardinal in the nominative ("En n\xE4e kahta autoa").
