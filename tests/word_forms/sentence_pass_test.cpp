@@ -543,6 +543,115 @@ TEST_F(Sentence_Pass, PrepositionPhrases) {
     EXPECT_EQ(E.Sentence_Search_Start, 120);
 }
 
+// The case that the verb or adjective before a preposition governs, from
+// the valency frames: in place of the preposition's own case, an illative
+// built from the noun's illative, an allative never made an illative, and
+// no frame for another preposition, a word that only looks like a head, or
+// a comma between.
+TEST_F(Sentence_Pass, CaseGovernedByTheWordBeforeAPreposition) {
+    const Case cases[] = {
+        {{"kiinnostunut", "in", "talo"}, "059001", "", "kiinnostunut| |talosta", ""},
+        {{"on", "hyvin kiinnostunut", "in", "talo"}, "95059001", "", "on|hyvin kiinnostunut| |talosta", ""},
+        {{"ylpe\xE4", "of", "kyl\xE4"}, "059001", "", "ylpe\xE4| |kyl\xE4st\xE4", ""},
+        {{"hyv\xE4", "at", "talo"}, "059001", "", "hyv\xE4| |talossa", ""},
+        {{"vihainen", "with", "talo"}, "059001", "....pl", "vihainen| |taloille", ""},
+        {{"puhuvat", "about", "kyl\xE4"}, "039001", "", "puhuvat| |kyl\xE4st\xE4", ""},
+        {{"uskoo", "in", "talo"}, "039001", "", "uskoo| |taloon", ""},
+        {{"uskoo", "in", "talo"}, "039001", "....pl", "uskoo| |taloihin", ""},
+        {{"nauroi", "at", "talo"}, "039001", "....pl", "nauroi| |taloille", ""},
+        // The preposition's own case where no frame holds.
+        {{"kiinnostunut", "at", "talo"}, "059001", "", "kiinnostunut| |talolla", ""},
+        {{"auto", "in", "talo"}, "019001", "", "auto| |talossa", ""},
+        {{"kyl\xE4", "about", "talo"}, "019001", "", "kyl\xE4| |talossa", ""},
+    };
+    RUN_CASES(cases, Pass_19(E));
+    Set({"kiinnostunut", "in", "talo"}, "059001");
+    E.slot(2) = ", ";
+    EXPECT_EQ(Governed_Preposition_Case(E, 3), "");
+    Set({"kiinnostunut", "in", "talo"}, "059001");
+    EXPECT_EQ(Governed_Preposition_Case(E, 3), "elative");
+    // After a possessive pronoun the governed ending takes the suffix.
+    Set({"ylpe\xE4", "of", "minun", "talo"}, "05909801");
+    Pass_18(E);
+    EXPECT_EQ(Words(), "ylpe\xE4||minun|talostani");
+}
+
+// "ennen" before a noun group governs the partitive, in the noun's number;
+// a number, a time of the clock or a clause after it is no such group. A
+// cardinal after a negation is partial too, but for a count of times and a
+// subject before the negation.
+TEST_F(Sentence_Pass, PartitiveAfterEnnenAndANegatedCardinal) {
+    const Case before[] = {
+        {{"ennen", "talo"}, "6101", "", "ennen|taloa", "6188"},
+        {{"ennen", "vanha", "talo"}, "610501", "....pl", "ennen|vanhoja|taloja", "618888"},
+        {{"ennen", "5"}, "6105", "..Nu", "ennen|5", "6105"},
+        {{"ennen", "kello", "talo"}, "610101", "", "ennen|kello|talo", "610101"},
+        {{"ennen", "kuin", "talo"}, "610801", "", "ennen|kuin|talo", "610801"},
+        {{"talo", "auto"}, "0101", "", "talo|auto", "0101"},
+    };
+    RUN_CASES(before, Before_Noun_Rule(E));
+    const Case cardinals[] = {
+        {{"en", "n\xE4" "e", "kaksi", "autoa"}, "88888888", "", "en|n\xE4" "e|kahta|autoa", ""},
+        {{"Heill\xE4", "ei ole", "nelj\xE4", "lasta"}, "88888888", "", "Heill\xE4|ei ole|nelj\xE4\xE4|lasta", ""},
+        {{"kaksi", "miest\xE4", "ei", "tullut"}, "88888888", "", "kaksi|miest\xE4|ei|tullut", ""},
+        {{"en", "soittanut", "kaksi", "kertaa"}, "88888888", "", "en|soittanut|kaksi|kertaa", ""},
+        {{"en", "tied\xE4", "ett\xE4", "kaksi", "autoa", "tuli"}, "888888888888", "", "en|tied\xE4|ett\xE4|kaksi|autoa|tuli", ""},
+    };
+    RUN_CASES(cardinals, Negated_Object_Pronoun_Rule(E));
+}
+
+// The possessive pronoun of the subject's own person goes before a noun with
+// its suffix: after a pronoun subject of that person, and "h\xE4nen" and
+// "heid\xE4n" after a noun subject of the third person; it stays for another
+// owner, before the verb, in a clause of its own and in a question.
+TEST_F(Sentence_Pass, OwnPossessorLeftOut) {
+    struct {
+        std::vector<std::string> english;
+        std::vector<std::string> finnish;
+        const char* end;
+        const char* after;
+    } cases[] = {
+        {{"I", "brushed", "my", "dog"}, {"harjasin", "", "minun", "koirani"}, ".", "harjasin|||koirani"},
+        {{"Tom", "loves", "his", "wife"}, {"Tom", "rakastaa", "h\xE4nen", "vaimonsa"}, ".", "Tom|rakastaa||vaimonsa"},
+        {{"The", "boys", "washed", "their", "car"}, {"", "pojat", "pesiv\xE4t", "heid\xE4n", "autonsa"}, ".",
+         "|pojat|pesiv\xE4t||autonsa"},
+        {{"I", "love", "his", "dog"}, {"rakastan", "", "h\xE4nen", "koiransa"}, ".", "rakastan||h\xE4nen|koiransa"},
+        {{"Does", "Tom", "love", "his", "wife"}, {"", "Tom", "rakastaako", "h\xE4nen", "vaimonsa"}, "?",
+         "|Tom|rakastaako|h\xE4nen|vaimonsa"},
+        {{"His", "dog", "loves", "the", "boy"}, {"h\xE4nen", "koiransa", "rakastaa", "", "poikaa"}, ".",
+         "h\xE4nen|koiransa|rakastaa||poikaa"},
+        {{"Tom", "is", "their", "son"}, {"Tom", "on", "heid\xE4n", "poikansa"}, ".", "Tom|on|heid\xE4n|poikansa"},
+        {{"Tom", "met", "their", "son"}, {"Tom", "tapasi", "heid\xE4n", "poikansa"}, ".", "Tom|tapasi|heid\xE4n|poikansa"},
+        {{"None", "of", "his", "friends", "came"}, {"", "ei mik\xE4\xE4n", "h\xE4nen", "yst\xE4v\xE4ns\xE4", "tullut"}, ".",
+         "|ei mik\xE4\xE4n|h\xE4nen|yst\xE4v\xE4ns\xE4|tullut"},
+        {{"Tom", "says", "that", "her", "dog", "is", "ill"}, {"Tom", "sanoo", "ett\xE4", "h\xE4nen", "koiransa", "on", "sairas"},
+         ".", "Tom|sanoo|ett\xE4|h\xE4nen|koiransa|on|sairas"},
+    };
+    for (const auto& c : cases) {
+        Set(c.english, std::string(c.english.size() * 2, '8'), "", c.end);
+        for (size_t k = 0; k < c.finnish.size(); ++k) E.slot(static_cast<long>(2 * k + 1)) = c.finnish[k];
+        Own_Possessor_Rule(E);
+        EXPECT_EQ(Words(), c.after) << c.after;
+    }
+}
+
+// A possessed noun that is a partial object, of a verb whose object is
+// always partial or of a negated verb other than "olla", takes the partitive
+// before its suffix; the third person's suffix after a short vowel is the
+// vowel and "n".
+TEST_F(Sentence_Pass, PartitiveObjectWithAPossessiveSuffix) {
+    const Case cases[] = {
+        {{"rakastaa", "minun", "kyl\xE4"}, "039801", "", "rakastaa|minun|kyl\xE4\xE4ni", "038888"},
+        {{"odottaa", "h\xE4nen", "talo"}, "039801", "", "odottaa|h\xE4nen|taloaan", "038888"},
+        {{"rakastaa", "heid\xE4n", "talo"}, "039801", "....pl", "rakastaa|heid\xE4n|talojaan", "038888"},
+        {{"en", "n\xE4hnyt", "sinun", "auto"}, "08039801", "", "en|n\xE4hnyt|sinun|autoasi", "08038888"},
+        // A whole object, and the predicate of a negated "olla".
+        {{"n\xE4ki", "minun", "talo"}, "039801", "", "n\xE4ki|minun|taloni", "038888"},
+        {{"ei ole", "minun", "talo"}, "959801", "", "ei ole|minun|taloni", "958888"},
+    };
+    RUN_CASES(cases, Pass_10(E));
+}
+
 TEST_F(Sentence_Pass, GenitivePhrasesAndObjects) {
     const Case pass_20[] = {
         {{"tekeminen", "talo"}, "0101", "", "talon|tekemisen", "8888"},

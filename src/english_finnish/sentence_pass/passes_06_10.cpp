@@ -314,6 +314,7 @@ void Pass_10(Engine& E) {
         if (WHEN(in_list(E.slot(p), " heid\xE4n h\xE4nen sen "))) E.Pending_Suffix = "nsa";
         build(E, Nominal_Word, p + 2);
         if (WHEN(all(E.Pending_Suffix == "nsa", last_char(E.Case_Form_Table[4]) == "\xE4"))) E.Pending_Suffix = "ns\xE4";
+        if (Partitive_With_Suffix(E, p)) continue;
         // The nominative with the suffix, singular or plural alike, in the
         // strong grade ("laukkusi", "k\xE4teni"); a noun used in the plural
         // only keeps the stem of its number.

@@ -83,7 +83,12 @@ void Head_Noun(Engine& E, long a, long h, Text& kept_ending) {
     Text head_text;
     DO(head_text = E.slot(h));
     const bool surface = Surface_Noun(head_text);
-    bool illative = Illative_After(E, a) && !surface;
+    // A case that the word before the preposition governs: an illative on
+    // a surface too ("keskittyy peliin"), an allative never made an
+    // illative ("nauraa vitsille", "vihainen pojalle").
+    const Text governed = Governed_Preposition_Case(E, a);
+    const bool allative = governed == "allative";
+    bool illative = governed == "illative" || (Illative_After(E, a) && !surface && !allative);
     Text ending;
     Text form_text;
     DO(Case_Ending_For_Preposition(E, E.slot(h), ending, a, form_text, h));
@@ -97,7 +102,7 @@ void Head_Noun(Engine& E, long a, long h, Text& kept_ending) {
     // makes in the strong grade and on the right stem (kaupunkiin, kotiin,
     // mereen), not its stem row and "in" (kaupungiin, merein); a surface
     // keeps the allative (torille).
-    if (WHEN(all(!surface, ending == "lle", ends_with(E.slot(h), "i")))) illative = true;
+    if (WHEN(all(!surface, !allative, ending == "lle", ends_with(E.slot(h), "i")))) illative = true;
     if (illative && ending == "lle" && !E.Case_Form_Table[8].empty()) {
         // "into", and "to" after a verb of motion: the illative (kouluun,
         // mereen, taloihin), singular or plural by the noun's own mark or
@@ -109,23 +114,23 @@ void Head_Noun(Engine& E, long a, long h, Text& kept_ending) {
         if (WHEN(E.slot(h + 1) != " ")) DO(E.slot(h + 1) = ", ");
         return;
     }
-    if (WHEN(all(ending == "lle", InStr(E.slot(h), "in ") > 0))) ending = "in";
-    if (WHEN(all(!surface, ending == "lle", ends_with(E.slot(h), "i")))) ending = "in";
+    if (WHEN(all(!allative, ending == "lle", InStr(E.slot(h), "in ") > 0))) ending = "in";
+    if (WHEN(all(!surface, !allative, ending == "lle", ends_with(E.slot(h), "i")))) ending = "in";
     E.Plural_Flag = 0;
     if (WHEN(E.mark_at(h) == "pl")) E.Plural_Flag = 1;
     E.Case_Form_Cut = saved_cut;
     const long r = 5 + (E.Plural_Flag != 0 ? 1 : 0);
-    if (WHEN(all(ending == "lle", in_list(Right(E.Case_Form_Table[r], 2), " oi \xF6i ")))) ending = "hin";
-    if (WHEN(all(ending == "lle", in_list(Right(E.slot(h), 2), " ma m\xE4 ")))) {
+    if (WHEN(all(!allative, ending == "lle", in_list(Right(E.Case_Form_Table[r], 2), " oi \xF6i ")))) ending = "hin";
+    if (WHEN(all(!allative, ending == "lle", in_list(Right(E.slot(h), 2), " ma m\xE4 ")))) {
         DO(ending = last_char(E.slot(h)) + "n");
         E.Case_Form_Cut = 0;
         E.Case_Form_Table[r].clear();
     }
-    if (WHEN(all(ending == "lle", ends_with(E.Case_Form_Table[r], "kse")))) {
+    if (WHEN(all(!allative, ending == "lle", ends_with(E.Case_Form_Table[r], "kse")))) {
         E.Case_Form_Table[r] += last_char(E.Case_Form_Table[r]) + "n";
         ending.clear();
     }
-    if (WHEN(all(ending == "lle", ends_with(E.Case_Form_Table[r], "ksi")))) {
+    if (WHEN(all(!allative, ending == "lle", ends_with(E.Case_Form_Table[r], "ksi")))) {
         E.Case_Form_Table[r] += last_char(E.Case_Form_Table[r]) + "n";
         ending.clear();
     }
@@ -298,6 +303,38 @@ void Direction_Adverb_Rule(Engine& E) {
                                                     ? UCase(Left(adverb->direction, 1)) + Mid(adverb->direction, 2)
                                                     : Text(adverb->direction));
             break;
+        }
+    }
+}
+
+void Before_Noun_Rule(Engine& E) {
+    // "ennen" as a preposition governs the partitive: its noun group after
+    // it, the modifiers and the noun in the noun's number ("ennen sotaa",
+    // "ennen pitki\xE4 iltoja"). A number in digits, a time of the clock
+    // ("ennen kello viitt\xE4") or an -ing verb (the verbal noun of its own
+    // rule) is no such group.
+    const long end = pass_end(E);
+    for (long p = 1; p + 2 <= end; p += 2) {
+        if (!WHEN(all(lower_in(E, p, " ennen "), E.slot(p + 1) == " "))) continue;
+        long noun = 0;
+        for (long q = p + 2; q <= end; q += 2) {
+            if (!WHEN(all(E.slot(q - 1) == " ", in_list(E.code_at(q), " 01 05 "), E.mark_at(q) != "Nu"))) break;
+            if (WHEN(E.code_at(q) == "01")) noun = q;
+            else if (noun > 0) break;
+        }
+        if (noun == 0) continue;
+        bool plain = true;
+        for (long q = p + 2; q <= noun; q += 2) {
+            Text word;
+            DO(word = LCase(E.slot(q)));
+            if (word.empty() || InStr("0123456789", Left(word, 1)) > 0 || in_list(word, " kello kuin ")) plain = false;
+        }
+        if (!plain) continue;
+        const bool plural = WHEN(E.mark_at(noun) == "pl");
+        for (long q = p + 2; q <= noun; q += 2) {
+            build(E, Nominal_Word, q);
+            take_form(E, q, plural ? 4 : 7);
+            DO(E.set_code_at(q, "88"));
         }
     }
 }

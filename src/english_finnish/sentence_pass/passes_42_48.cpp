@@ -224,6 +224,82 @@ constexpr Text_Pair Possessive_Suffix[] = {
     {"minun", "ni"}, {"sinun", "si"}, {"meid\xE4n", "mme"}, {"heid\xE4n", "nsa"}, {"h\xE4nen", "nsa"}, {"sen", "nsa"},
 };
 
+// The beginnings of the forms of the verbs whose object is always partial
+// ("rakastaa", "vihata", "auttaa", "odottaa", "etsi\xE4", "kuunnella",
+// "ajatella", "seurata", "pel\xE4t\xE4", "kiitt\xE4\xE4", "suudella",
+// "halata"), in their strong and weak grades.
+constexpr std::string_view Partitive_Verb_Stems[] = {
+    "rakast", "vihaa", "vihas", "vihat", "autta", "autto", "autan", "autat", "autamme", "autatte", "odott",
+    "odotan", "odotat", "odotamme", "odotatte", "etsi", "kuuntel", "kuuntele", "ajattel", "seuraa", "seuras",
+    "pelk\xE4", "pel\xE4t", "kiitt", "kiit\xE4n", "kiit\xE4t", "suutel", "halaa", "halas",
+};
+
+// The possessed noun after slot p (its pronoun) is a partial object: the
+// word before it is a verb of that kind, or a verb other than "olla" after
+// a negation of its clause ("En l\xF6yd\xE4 avaimiani"; not "ei ole minun
+// kotini").
+bool Partial_Possessed_Object(Engine& E, long p) {
+    long v = p - 2;
+    while (v > 1 && WHEN(E.slot(v).empty())) v -= 2;
+    if (v < 1) return false;
+    Text words;
+    DO(words = LCase(E.slot(v)));
+    const Text last = Mid(words, InStrRev(words, " ") + 1);
+    if (Len(last) < 2) return false;
+    for (std::string_view stem : Partitive_Verb_Stems)
+        if (begins_with(last, stem)) return true;
+    if (in_list(last, " ole ollut olleet olla on oli ei en et emme ette eiv\xE4t mik\xE4\xE4n mit\xE4\xE4n kukaan ket\xE4\xE4n "))
+        return false;
+    // A negated "be" names what a thing is not ("It is not my problem"), and
+    // "none of" a subject.
+    for (long i = 1; i <= E.Source_Count; i += 2) {
+        const Text t = LCase(E.token(i));
+        if (in_list(t, " is are was were am isn't aren't wasn't weren't it's that's 's 're 'm none ")) return false;
+    }
+    for (long q = v; q >= 1; q -= 2) {
+        Text slot;
+        DO(slot = LCase(E.slot(q)));
+        if (in_list(slot, " ett\xE4 kun jos koska joka jota jonka ja mutta ")) return false;
+        // A negated "olla" names what the subject is not ("Se ei ole minun
+        // kuppini").
+        const Text padded = " " + slot + " ";
+        if (InStr(padded, " ole ") > 0 || InStr(padded, " ollut ") > 0 || InStr(padded, " olleet ") > 0) return false;
+        const long blank = InStr(slot, " ");
+        if (in_list(blank > 0 ? Left(slot, blank - 1) : slot, " ei en et emme ette eiv\xE4t ")) return true;
+        if (q > 1 && WHEN(InStr(E.slot(q - 1), ",") > 0)) return false;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool Partitive_With_Suffix(Engine& E, long p) {
+    // A partial object takes the partitive before its suffix ("Rakastan
+    // koiraani", "H\xE4n odottaa yst\xE4v\xE4\xE4ns\xE4", "En l\xF6yd\xE4
+    // avaimiani"); the third person's suffix after a short vowel is that
+    // vowel and "n" ("lapsiaan").
+    if (E.Pending_Suffix.empty() || !Partial_Possessed_Object(E, p)) return false;
+    // Not a modifier the dictionary gives as a noun before the noun it
+    // modifies ("hyv\xE4 onni").
+    if (WHEN(all(E.slot(p + 3) == " ", E.code_at(p + 4) == "01"))) return false;
+    const bool plural = WHEN(E.mark_at(p + 2) == "pl");
+    Text partitive;
+    DO(partitive = form(E, p + 2, plural ? 4 : 7));
+    const long n = Len(partitive);
+    if (n < 3 || InStr("a\xE4", Right(partitive, 1)) == 0) return false;
+    Text suffix = E.Pending_Suffix;
+    if (Left(suffix, 2) == "ns") {
+        const bool long_vowel = Mid(partitive, n - 1, 1) == Right(partitive, 1);
+        suffix = long_vowel ? "ns" + Right(partitive, 1) : Right(partitive, 1) + "n";
+    }
+    DO(E.slot(p + 2) = partitive + suffix);
+    DO(write_codes(E, p, "8888"));
+    E.Pending_Suffix.clear();
+    return true;
+}
+
+namespace {
+
 // A plural person of "olla" as the last word of a slot ("olemme", "he
 // ovat"), also negated ("emme ole", "eiv\xE4t ole").
 bool Plural_Olla(const Text& slot) {
@@ -282,6 +358,7 @@ void Pass_47(Engine& E) {
         });
         build(E, Nominal_Word, r + 2);
         if (WHEN(all(E.Pending_Suffix == "nsa", ends_with(E.Case_Form_Table[4], "\xE4")))) E.Pending_Suffix = "ns\xE4";
+        if (r == p && Partitive_With_Suffix(E, p)) continue;
         // The noun with its suffix stands in the nominative, singular or
         // plural alike ("laukkuni", "k\xE4teni", "avaimensa"), in the strong
         // grade; a noun used in the plural only keeps the stem of its number.
@@ -328,12 +405,41 @@ void Own_Possessor_Rule(Engine& E) {
         {"minun", " i ", "ni"},          {"sinun", " you ", "si"}, {"meid\xE4n", " we ", "mme"},
         {"h\xE4nen", " he she ", "ns"}, {"heid\xE4n", " they ", "ns"},
     };
+    // A subject of the third person that is a noun ("Tom", "My brother",
+    // "The children"): the sentence, no question, opens with no pronoun,
+    // question word or auxiliary. A possessive of the third person that
+    // follows it in the same clause is the subject's own ("Tom rakastaa
+    // vaimoaan", "Lapset siivosivat huoneensa"); "h\xE4nen" stays only for
+    // another owner.
+    static constexpr std::string_view Not_A_Noun_Subject =
+        " i you we they he she it there this that these those his her their its what who whom whose where when how "
+        "why which do does did is are am was were have has had can could will would shall should may might must "
+        "let please don't doesn't didn't none all some any each every both nobody everyone everybody someone "
+        "somebody anyone anybody nothing ";
+    bool noun_subject = false;
+    DO(noun_subject = E.Source_Count >= 5 && E.token(E.Source_Count) != "?" &&
+                      !in_list(LCase(E.token(1)), Not_A_Noun_Subject));
+    // Its number: a plural subject stands in the nominative plural
+    // ("Lapset"), whose owner is "heid\xE4n"; a singular one's "h\xE4nen".
+    bool plural_subject = false;
+    for (long q = 1, end_q = pass_end(E); q <= end_q; q += 2) {
+        Text first;
+        DO(first = E.slot(q));
+        if (first.empty()) continue;
+        plural_subject = ends_with(Mid(first, InStrRev(first, " ") + 1), "t");
+        break;
+    }
+    bool clause_break = false;
     const long end = pass_end(E);
     for (long p = 1; p + 2 <= end; p += 2) {
         Text slot;
         Text noun;
         DO(slot = E.slot(p));
         DO(noun = E.slot(p + 2));
+        // A clause of its own after the subject's ("ett\xE4 h\xE4nen is\xE4ns\xE4").
+        if (WHEN(any(lower_in(E, p, " ett\xE4 kun jos koska joka jota jonka jotka jossa mutta ja kuin "),
+                     all(p > 1, InStr(E.slot(p - 1), ",") > 0))))
+            clause_break = true;
         for (const auto& row : Own) {
             if (slot != row.genitive || E.slot(p + 1) != " ") continue;
             const Text suffix = row.suffix;
@@ -346,7 +452,19 @@ void Own_Possessor_Rule(Engine& E) {
                                       ? any(ends_with(noun, "nsa"), ends_with(noun, "ns\xE4"), long_vowel_n)
                                       : ends_with(noun, suffix);
             if (!suffixed) break;
-            bool subject = false;
+            // Not the predicate of "olla", which names another owner ("Ranska
+            // on h\xE4nen \xE4idinkielens\xE4", "Tom on heid\xE4n poikansa").
+            // (The words between may have left their slots empty; the
+            // copula may still stand in English.)
+            bool predicate = false;
+            long before = p - 2;
+            while (before > 1 && WHEN(E.slot(before).empty())) before -= 2;
+            DO({
+                const Text words = LCase(E.slot(before));
+                predicate = in_list(Mid(words, InStrRev(words, " ") + 1), " on oli ovat olivat is was are were ");
+            });
+            bool subject = suffix == "ns" && noun_subject && !clause_break && !predicate && p > 3 &&
+                           plural_subject == (slot == "heid\xE4n");
             for (long i = 1; i < E.Source_Count && !subject; i += 2)
                 if (in_list(LCase(E.token(i)), row.subjects)) subject = true;
             if (subject) DO(E.slot(p).clear());
@@ -499,6 +617,14 @@ void Negated_Object_Pronoun_Rule(Engine& E) {
         {"minut", "minua"}, {"sinut", "sinua"}, {"h\xE4net", "h\xE4nt\xE4"},
         {"meid\xE4t", "meit\xE4"}, {"teid\xE4t", "teit\xE4"}, {"heid\xE4t", "heit\xE4"},
     };
+    // So is a cardinal from two to ten with its noun after it ("En n\xE4e
+    // kahta autoa", "Meill\xE4 ei ole kolmea lasta"); not a count of times
+    // ("kaksi kertaa").
+    static constexpr Text_Pair Partitive_Cardinals[] = {
+        {"kaksi", "kahta"},         {"kolme", "kolmea"},         {"nelj\xE4", "nelj\xE4\xE4"},
+        {"viisi", "viitt\xE4"},     {"kuusi", "kuutta"},         {"seitsem\xE4n", "seitsem\xE4\xE4"},
+        {"kahdeksan", "kahdeksaa"}, {"yhdeks\xE4n", "yhdeks\xE4\xE4"}, {"kymmenen", "kymment\xE4"},
+    };
     const long end = pass_end(E);
     bool negated = false;
     for (long p = 1; p <= end; p += 2) {
@@ -515,6 +641,13 @@ void Negated_Object_Pronoun_Rule(Engine& E) {
         }
         if (!negated) continue;
         for (const Text_Pair& row : Partitive_Pronouns) {
+            if (slot != row.from) continue;
+            DO(E.slot(p) = row.to);
+            break;
+        }
+        if (p + 2 > end || !WHEN(all(E.slot(p + 1) == " ", !E.slot(p + 2).empty(), LCase(E.slot(p + 2)) != "kertaa")))
+            continue;
+        for (const Text_Pair& row : Partitive_Cardinals) {
             if (slot != row.from) continue;
             DO(E.slot(p) = row.to);
             break;

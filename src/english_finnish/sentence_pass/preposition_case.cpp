@@ -5,6 +5,53 @@ namespace kv {
 
 using sentence_pass::last_char;
 
+namespace sentence_pass {
+
+namespace {
+
+// The word is the frame's head, or for a verb begins with one of its stems.
+bool Frame_Word(const Valency_Frame& frame, const Text& word) {
+    if (word.empty()) return false;
+    if (word == frame.head) return true;
+    const std::string_view stems = frame.stems;
+    for (long at = 2; at < Len(stems);) {
+        const long comma = InStr(at, stems, ",");
+        if (comma == 0) break;
+        const Text stem(Mid(stems, at, comma - at));
+        if (Len(word) >= Len(stem) && Left(word, Len(stem)) == stem) return true;
+        at = comma + 1;
+    }
+    return false;
+}
+
+}  // namespace
+
+Text Governed_Preposition_Case(Engine& E, long a) {
+    if (a < 3) return Text();
+    Text preposition;
+    Text before;
+    bool joined = false;
+    DO({
+        preposition = LCase(E.slot(a));
+        before = LCase(E.slot(a - 2));
+        joined = E.slot(a - 1) == " ";
+    });
+    if (!joined || preposition.empty() || before.empty()) return Text();
+    // The slot's last word is an adjective after its adverb ("hyvin
+    // kiinnostunut"); its first a verb with the words split off after it.
+    const long blank = InStr(before, " ");
+    const Text first = blank > 0 ? Left(before, blank - 1) : before;
+    const Text last = Mid(before, InStrRev(before, " ") + 1);
+    for (long i = 0; i < Valency_Frame_Count; ++i) {
+        const Valency_Frame& frame = Valency_Frames[i];
+        if (preposition != frame.preposition) continue;
+        if (Frame_Word(frame, last) || Frame_Word(frame, first)) return Text(frame.case_name);
+    }
+    return Text();
+}
+
+}  // namespace sentence_pass
+
 bool Surface_Noun(const Text& noun) {
     static constexpr std::string_view Surfaces =
         " p\xF6yt\xE4 lattia katto sein\xE4 tuoli penkki sohva hylly kentt\xE4 pelto tori asema katu piha"
@@ -43,6 +90,19 @@ void Case_Ending_For_Preposition(Engine& E, Text& noun, Text& ending, long prepo
         const long e = InStr(start + 1, E.Case_Ending_Columns, " ");
         ending = Trim(Mid(E.Case_Ending_Columns, start, e - start));
     });
+    // The case that the verb or adjective before the preposition governs
+    // ("kiinnostunut musiikista", "hyv\xE4 shakissa", "nauraa vitsille"); an
+    // illative is "lle" here, which pass 19 makes the noun's illative
+    // ("uskoo onneen").
+    const Text governed = sentence_pass::Governed_Preposition_Case(E, preposition_slot);
+    if (!governed.empty()) {
+        static constexpr std::string_view Cases[][2] = {
+            {"elative", "sta"}, {"inessive", "ssa"}, {"adessive", "lla"},
+            {"ablative", "lta"}, {"allative", "lle"}, {"illative", "lle"},
+        };
+        for (const auto& c : Cases)
+            if (governed == c[0]) ending = Text(c[1]);
+    }
     // Step 2. "to" before a name that ends in a vowel: the illative made by
     // doubling that vowel (Helsinki, Helsinkiin).
     if (WHEN(all(E.slot(preposition_slot) == "to", !noun.empty(), capitalised(noun),
@@ -53,20 +113,20 @@ void Case_Ending_For_Preposition(Engine& E, Text& noun, Text& ending, long prepo
     }
     // Step 3.
     Make_Finnish_Case_Forms(E, Nominal_Word, noun);
-    // Step 4.
-    if (WHEN(all(ends_with(noun, "tie"), ending == "sta"))) ending = "lt\xE4";
+    // Step 4 (not for a governed case: "kiinnostunut tiest\xE4").
+    if (WHEN(all(governed.empty(), ends_with(noun, "tie"), ending == "sta"))) ending = "lt\xE4";
     // (A word in "ko" takes the back vowel: valikolta, not "valikolt\xE4".)
-    if (WHEN(all(ends_with(noun, "ko"), ending == "sta"))) ending = "lta";
+    if (WHEN(all(governed.empty(), ends_with(noun, "ko"), ending == "sta"))) ending = "lta";
     // What lies on a surface or an open place comes off it: the ablative
     // (p\xF6yd\xE4lt\xE4, lattialta, asemalta).
-    if (WHEN(all(Surface_Noun(noun), ending == "sta"))) ending = "lta";
+    if (WHEN(all(governed.empty(), Surface_Noun(noun), ending == "sta"))) ending = "lta";
     // Step 5.
     const long r = E.Plural_Flag != 0 ? 6 : 5;
     Text& row = E.Case_Form_Table[r];
     // Step 6. The illative plural after "lle" ("hinlle" becomes "hin" in the
     // post-editing of the sentence), unless a verb stands before the
     // preposition.
-    if (WHEN(all(ending == "lle", noun_slot > 4, E.code_at(noun_slot - 4) != "03"))) {
+    if (WHEN(all(ending == "lle", governed != "allative", noun_slot > 4, E.code_at(noun_slot - 4) != "03"))) {
         if (ends_with(row, "oi")) row += "hin";
         else if (ends_with(row, "\xF6i")) row += "hin";
     }

@@ -401,6 +401,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     E.Yield();
     Pass_19(E);
     Direction_Adverb_Rule(E);
+    Before_Noun_Rule(E);
     E.Yield();
     Pass_20(E);
     E.Yield();

@@ -35,6 +35,22 @@ bool Surface_Noun(const Text& noun);
 bool Inessive_Possessor_Noun(const Text& noun);
 
 namespace sentence_pass {
+// A valency frame: the case that a Finnish verb or adjective gives the noun
+// after an English preposition ("kiinnostunut" with "in": the elative),
+// compiled in from data/lexicon/valency.tsv.
+struct Valency_Frame {
+    const char* head;         // the dictionary form
+    const char* stems;        // ",puhu,": the beginnings of a verb's forms; "" for an adjective
+    const char* preposition;  // the English preposition
+    const char* case_name;    // "elative", "inessive", "adessive", "ablative", "allative", "illative"
+};
+extern const Valency_Frame Valency_Frames[];
+extern const long Valency_Frame_Count;
+// The case that the word before the preposition in slot `a` gives the noun
+// after it ("very interested in music": "elative"; "believes in luck":
+// "illative"); empty when no frame holds.
+Text Governed_Preposition_Case(Engine& E, long a);
+
 // A verb of motion, in its dictionary form or with its person ending ("menn\xE4",
 // "tulevat", "l\xE4hdet").
 bool Motion_Verb(const Text& verb);
@@ -282,6 +298,9 @@ void Pass_19(Engine& E);
 // "t\xE4\xE4ll\xE4" and "siell\xE4" after a verb of motion are the direction
 // "t\xE4nne" and "sinne" ("Tule t\xE4nne", "Vie kirja sinne").
 void Direction_Adverb_Rule(Engine& E);
+// "before" with a noun group: "ennen" and the partitive ("ennen lounasta",
+// "ennen pitk\xE4\xE4 matkaa").
+void Before_Noun_Rule(Engine& E);
 void Pass_20(Engine& E);
 void Pass_21(Engine& E);
 void Pass_22(Engine& E);
@@ -312,8 +331,14 @@ void Pass_47(Engine& E);
 // A possessive pronoun of the subject's own person before a noun with its
 // suffix is left out.
 void Own_Possessor_Rule(Engine& E);
+// The noun after the possessive pronoun in slot p, a partial object (of
+// "rakastaa", "odottaa" ..., or of a negated verb other than "olla"), as
+// its partitive with the suffix of Pending_Suffix ("koiraani", "lapsiaan");
+// false, the slot unchanged, for any other noun.
+bool Partitive_With_Suffix(Engine& E, long p);
 void Pass_48(Engine& E);
-// An object pronoun in the accusative after a negation: the partitive.
+// An object pronoun in the accusative after a negation: the partitive; so
+// is a cardinal in the nominative ("En n\xE4e kahta autoa").
 void Negated_Object_Pronoun_Rule(Engine& E);
 // In a question "or" offers a choice: the Finnish "tai" becomes "vai"
 // ("Haluatko teet\xE4 vai kahvia?").
