@@ -1,9 +1,25 @@
 // Reorders, the punctuation split and negative-verb joins: the tenth stretch
 // of the token rewrites. Before the split (rules 8 and 9) a word still has
 // its closing punctuation; the rules after it see the word without.
+#include "lexicon/lexicon.h"
 #include "segmentation/token_rewrites.h"
 
 namespace kv {
+
+namespace {
+
+// The dictionary has the words, in lower case, as a headword of their own.
+bool Dictionary_Has(Engine& E, const Text& words) {
+    bool found = false;
+    const Text key = LCase(words);
+    DO({
+        Select_Dictionary_Bucket(E, key);
+        found = Find_Headword_Line(E, key) > 0;
+    });
+    return found;
+}
+
+}  // namespace
 
 // Words before which an adverb after a subject pronoun keeps its place: the
 // auxiliaries, "not", and words that are no present verb.
@@ -102,8 +118,11 @@ Flow Reorders_And_Punctuation_Split(Engine& E) {
             }
         }
     }
-    // Rule 10. "can do" and the like: the modal joins the "do".
-    if (WHEN(all(newest(E) == "do", E.Modal_Token > 0))) {
+    // Rule 10. "can do" and the like: the modal joins the "do", where the
+    // dictionary has the joined words; without an entry the two stay apart,
+    // so that the modal's own rules give "Voin tehd\xE4", "Heid\xE4n pit\xE4isi
+    // tehd\xE4" (joined, the look-up found no word and left "can do").
+    if (WHEN(all(newest(E) == "do", E.Modal_Token > 0)) && Dictionary_Has(E, E.token(E.Modal_Token) + " do")) {
         DO(newest(E) = E.token(E.Modal_Token) + " do");
         DO(E.token(E.Modal_Token).clear());
         E.Modal_Token = 0;

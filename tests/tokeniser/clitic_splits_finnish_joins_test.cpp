@@ -15,7 +15,9 @@ TEST(CliticSplitsAndFinnishJoins, SentencesToTokens) {
         {Dir::both, "ovat ne kesken nyt", "[][ ][ne][ ][ovat kesken][ ][nyt][.]"},
         {Dir::both, "ovat ne kesken ja kesken nyt", "[][ ][ne][ ][ovat kesken][ ][ja][ ][kesken][ ][nyt][.]"},
         {Dir::both, "eikä hän Ole kotona", "[ja][ ][hän][ ][ei ole][ ][kotona][.]"},
-        {Dir::en_fi, "I can do it", "[I][ ][][ ][can do][ ][it][.]"},
+        // A modal stays apart from its "do" where the dictionary has no entry
+        // for the two words (this engine has no dictionary).
+        {Dir::en_fi, "I can do it", "[I][ ][can][ ][do][ ][it][.]"},
         {Dir::both, "on jo Saatu se", "[][ ][jo][ ][on saatu][ ][se][.]"},
         {Dir::both, "ei ehkä tule", "[ehkä][ ][ei][ ][tule][.]"},
         {Dir::both, "tuli ei ole", "[tulipalo][ ][ei ole][.]"},

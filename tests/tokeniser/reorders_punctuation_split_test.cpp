@@ -24,7 +24,9 @@ TEST(ReordersAndPunctuationSplit, SentencesToTokens) {
         // already, and the question mark goes as the closing mark.
         {Dir::both, "hän sanoi asti?\" nyt", "[hän][ ][sanoi][ ][asti][\" ][nyt][.]"},
         {Dir::both, "kotona.\" hän", "[kotona][\" ][hän][.]"},
-        {Dir::en_fi, "I can do it", "[I][ ][][ ][can do][ ][it][.]"},
+        // A modal stays apart from its "do" where the dictionary has no entry
+        // for the two words (this engine has no dictionary).
+        {Dir::en_fi, "I can do it", "[I][ ][can][ ][do][ ][it][.]"},
         // A leading mark goes into the separator before the word.
         {Dir::both, "sana ;esim nyt", "[sana][ ;][esim][ ][nyt][.]"},
         {Dir::both, "sana, (esim nyt", "[sana][, (][esim][ ][nyt][.]"},
