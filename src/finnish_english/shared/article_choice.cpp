@@ -78,7 +78,9 @@ bool No_Noun_Start(const Engine& E, std::string_view s) {
 bool After_Be_Have_Or_Verb(const Engine& E) {
     const long p = E.Output_Index;
     return E.code_tail("95") || E.code_tail("03") || E.code_tail("9505") || E.code_tail("0305") ||
-           stage::Ends_In_Be_Or_Have(E, p - 2) || (E.code_tail("05") && stage::Ends_In_Be_Or_Have(E, p - 4));
+           stage::Ends_In_Be_Or_Have(E, p - 2) || (E.code_tail("05") && stage::Ends_In_Be_Or_Have(E, p - 4)) ||
+           // "olet" two words back is "you are" of one person.
+           (E.code_tail("05") && LCase(Text(stage::tok_or(E, E.Source_Index - 4))) == "olet");
 }
 
 // Words that lead a noun phrase and leave no room for an article.
