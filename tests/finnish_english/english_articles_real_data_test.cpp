@@ -22,5 +22,14 @@ TEST_F(English_Articles, EachKindGetsItsArticleOrNone) {
     test::Expect_Sentence_Table(rows, [](const std::string& finnish) { return Trim(Go(finnish)); });
 }
 
+// The Finnish present as the English simple present for a habit or a state,
+// the progressive only for an action going on now; the Finnish past as the
+// simple past. The table is simple_present.txt, in the same format.
+TEST_F(English_Articles, PresentIsSimpleUnlessGoingOnNow) {
+    const std::vector<test::Sentence_Row> rows = test::Read_Sentence_Table("finnish_english/simple_present.txt");
+    ASSERT_FALSE(rows.empty()) << "no row read from simple_present.txt";
+    test::Expect_Sentence_Table(rows, [](const std::string& finnish) { return Trim(Go(finnish)); });
+}
+
 }  // namespace
 }  // namespace kv

@@ -91,7 +91,7 @@ TEST_F(Everyday_Faults, APossessionQuestionIsDoYouHave) {
 // words keep "on".
 TEST_F(Everyday_Faults, AnAdessivePlaceNameLastInAClauseTakesIn) {
     const Case cases[] = {
-        {"H\xE4n asuu Tampereella.", "He is living in Tampere."},
+        {"H\xE4n asuu Tampereella.", "He lives in Tampere."},
         {"Asumme Tampereella, mutta ty\xF6skentelemme Helsingiss\xE4.", "We live in Tampere, but we work in Helsinki."},
         {"Olin Lahdella eilen.", "I was in Lahti yesterday."},
     };
@@ -124,7 +124,7 @@ TEST_F(Everyday_Faults, APlaceNameAfterAVerbTakesNoArticle) {
         {"H\xE4n tuli Tampereelta.", "He came from Tampere."},
         {"Matkustimme Ruotsiin.", "We travelled to Sweden."},
         {"Asun kaupungissa.", "I live in the city."},
-        {"H\xE4n asuu EU:ssa.", "He is living in the EU."},
+        {"H\xE4n asuu EU:ssa.", "He lives in the EU."},
     };
     Expect_All(std::begin(cases), std::end(cases));
     // At the start of a sentence as well (the rest of these sentences is
@@ -154,12 +154,12 @@ TEST_F(Everyday_Faults, JokaBeforeANounIsEvery) {
     const Case cases[] = {
         {"Luen sanomalehden joka aamu.", "I read the newspaper every morning."},
         {"K\xE4yn uimassa joka p\xE4iv\xE4.", "I go swimming every day."},
-        {"Joka p\xE4iv\xE4 h\xE4n lukee.", "Every day he is reading."},
+        {"Joka p\xE4iv\xE4 h\xE4n lukee.", "Every day he reads."},
         {"Sy\xF6mme kalaa joka perjantai.", "We eat fish every Friday."},
     };
     Expect_All(std::begin(cases), std::end(cases));
     // The relative pronoun is "who" after a person, "which" after a thing.
-    EXPECT_NE(En("Mies, joka asuu naapurissa, on maalari.").find("who is living"), std::string::npos);
+    EXPECT_NE(En("Mies, joka asuu naapurissa, on maalari.").find("who lives"), std::string::npos);
     EXPECT_NE(En("Talo, joka on tuolla, on vanha.").find("which is"), std::string::npos);
     EXPECT_EQ(En("Fontti on tiedosto, joka kuva on.").find("every"), std::string::npos);
 }
@@ -169,11 +169,11 @@ TEST_F(Everyday_Faults, JokaBeforeANounIsEvery) {
 TEST_F(Everyday_Faults, APastPluralAfterAPluralNounKeepsItsTense) {
     const Case cases[] = {
         {"Lapset tulivat koulusta.", "Children came from the school."},
-        {"Pojat kuulivat \xE4\xE4nen.", "Boys heard sound."},
+        {"Pojat kuulivat \xE4\xE4nen.", "Boys heard a sound."},
         {"Tyt\xF6t ajattelivat.", "Girls thought."},
         {"Naiset opiskelivat.", "Women studied."},
         {"Lapset tulevat koulusta.", "Children come from the school."},
-        {"Pojat kuulevat \xE4\xE4nen.", "Boys hear sound."},
+        {"Pojat kuulevat \xE4\xE4nen.", "Boys hear a sound."},
     };
     Expect_All(std::begin(cases), std::end(cases));
 }

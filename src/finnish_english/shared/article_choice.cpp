@@ -2,6 +2,7 @@
 // merge of a noun pair joined by "ja" or "tai").
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "english_finnish/sentence_pass/sentence_pass.h"
 #include "lexicon/lexicon.h"
 #include "runtime/rules.h"
 
@@ -77,10 +78,61 @@ bool No_Noun_Start(const Engine& E, std::string_view s) {
 bool After_Be_Have_Or_Verb(const Engine& E) {
     const long p = E.Output_Index;
     return E.code_tail("95") || E.code_tail("03") || E.code_tail("9505") || E.code_tail("0305") ||
-           stage::Ends_In_Be_Or_Have(E, p - 2) || (E.code_tail("05") && stage::Ends_In_Be_Or_Have(E, p - 4));
+           stage::Ends_In_Be_Or_Have(E, p - 2) || (E.code_tail("05") && stage::Ends_In_Be_Or_Have(E, p - 4)) ||
+           // "olet" two words back is "you are" of one person.
+           (E.code_tail("05") && LCase(Text(stage::tok_or(E, E.Source_Index - 4))) == "olet");
+}
+
+// Words that lead a noun phrase and leave no room for an article.
+constexpr Literal_Words Determiners =
+    " a an the this that these those my your his her its our their some any no every each one much many more few "
+    "little several all enough both such another other either neither what which whose ";
+
+// Things there is one of, or one of in a room or a house: known without a
+// mention ("Avasin oven": "I opened the door").
+constexpr Literal_Words Known_Things =
+    " sun moon world sky earth sea weather door window floor ceiling roof kitchen light radio television tv internet "
+    "truth future past government police ";
+
+// The last word of a phrase, in lower case.
+Text last_word_lower(std::string_view s) {
+    const size_t b = s.rfind(' ');
+    return LCase(b == std::string_view::npos ? s : s.substr(b + 1));
+}
+
+// An English mass noun of the shared list ("milk", "water", "money").
+bool Mass_Noun(std::string_view word) {
+    return !word.empty() && InStr(Text(sentence_pass::Mass_Nouns), "*" + Text(word) + "#") > 0;
 }
 
 }  // namespace
+
+// The article of a singular noun in slot n that is the whole object of a
+// verb ("Ostin auton": "I bought a car"). "the" for a thing known without a
+// mention (Known_Things: "Avasin oven": "I opened the door"); "a" or "an"
+// otherwise; none for a mass noun, a name, a number, an English plural
+// without -s or a phrase led by a determiner, a possessive, a preposition or
+// a question word.
+void Object_Article(Engine& E, long n, Text& article) {
+    article.clear();
+    Text s;
+    if (!WHEN((s = E.slot(n), true))) return;
+    if (s.empty() || not_lower(first_char(s)) || not_lower(first_char(E.Current_Word_As_Written))) return;
+    if (No_Noun_Start(E, s) || in_list(Trim(first_word_listed(s)), Determiners)) return;
+    if (stage::number_word(E, s)) return;
+    const Text l = LCase(s);
+    const Text last = last_word_lower(l);
+    if (in_list(last, English_Plurals)) return;
+    // A mass noun keeps none ("Haluan j\xE4\xE4tel\xF6n": "I want ice cream").
+    if (Mass_Noun(last) || in_list(last, " rent homework housework advice information furniture luggage news traffic ")) return;
+    if (in_list(last, Known_Things)) {
+        article = "the";
+        return;
+    }
+    article = InStr("aeiou", first_char(l)) > 0 ? "an" : "a";
+    if (begins_with(l, "hour") || begins_with(l, "honest") || begins_with(l, "honour")) article = "an";
+    if (begins_with(l, "euro") || begins_with(l, "uni") || begins_with(l, "use")) article = "a";
+}
 
 static void Article_For_Word_Rule_List(Engine& E, Text word, Text& article) {
     const long p = E.Output_Index;

@@ -24,6 +24,20 @@ void Article_For_Word(Engine& E, Text word, Text& article);
 // The article for the noun in slot n (p or p-2). A noun pair "X ja Y" or
 // "X tai Y" after the current word is merged into slot(p) on the way.
 void Article_For_Slot(Engine& E, long n, Text& article);
+// The article of a singular noun in slot n that is the whole object of a verb:
+// "the" for a thing known without a mention, else "a" or "an"; "" for a mass
+// noun, a name, a number or a phrase led by a determiner.
+void Object_Article(Engine& E, long n, Text& article);
+
+// The Finnish present of the current verb is an action going on (an English
+// progressive): false for a verb of a state ("asua", "tiet\xE4\xE4",
+// "tarvita") or a sentence of a habit ("aina", "usein", "joka p\xE4iv\xE4"),
+// which take the simple present.
+bool Action_Going_On(const Engine& E);
+// The verb in slot(p) in the third person singular of the simple present
+// ("live in" -> "lives in", "study" -> "studies"); a phrase led by a form of
+// "be" or a modal stays as it is.
+void Make_Simple_Present(Engine& E);
 
 // A leading "a", "an", "the" (or capitalised) removed from slot(n).
 void Strip_Article(Engine& E, long n);

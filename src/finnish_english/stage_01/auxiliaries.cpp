@@ -96,6 +96,11 @@ Flow Stage_1::Numbers_Agreement_Progressives() {
     // Rule 12: a progressive verb.
     if (O > 2 && E.Word_Class == 3 && E.Plural_Flag == 1 && E.Verb_Form_Code == 0 && E.Pending_Word.empty() &&
         ends_in_list(word, 2, " aa ee ii oo uu yy \xE4\xE4 \xF6\xF6 ")) {
+        // The simple present for a state or a habit ("asuu": "lives").
+        if (!Action_Going_On(E)) {
+            if (E.Previous_Plural_Flag == 0) Make_Simple_Present(E);
+            return finish(E, "03");
+        }
         Text auxiliary = E.Previous_Plural_Flag > 0 ? "are " : "is ";
         if (stage::tail_is(E, "05") && WHEN(ends_with(prev_at(), "ly") && slot_at(O - 1) == " ")) {
             DO(auxiliary = auxiliary + " " + prev_at() + " ");

@@ -192,6 +192,17 @@ Flow Stage_1::Perfects_And_Merges() {
     if (O > 2 && stage::tail_is(E, "03") && E.Word_Class == 9) DO(E.set_code_at(O - 2, "88"));
     // Rule 65: a genitive after a word that is no genitive.
     if (O > 2 && !stage::tail_is(E, "05") && E.Word_Class < 3 && WHEN(flag_at(O) > 0 && mark_in(O - 2) != "g1")) {
+        // After a verb, closing its clause, it is the verb's whole object
+        // with its article ("Ostin auton.": "I bought a car.").
+        if (stage::tail_is(E, "03") && E.Plural_Flag == 0 && E.Pending_Word.empty() && WHEN(token_at(S + 1) != " ")) {
+            Text article;
+            Object_Article(E, O, article);
+            Finish_Word_Case(E);
+            DO(E.flag(O) = 0);
+            if (!article.empty()) DO(E.slot(O) = article + " " + slot_at(O));
+            append(E, "01");
+            return Flow::Finished;
+        }
         Finish_Word_Case(E);
         append(E, "01");
         DO(E.set_mark_at(O, "g1"));

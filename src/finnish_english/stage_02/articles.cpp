@@ -245,8 +245,11 @@ Flow Stage_2::Infinitives_Mentions_Articles() {
     // determiner, a possessive, a quantity word or an adverb leads the
     // modifier's slot ("paljon ihmisi\xE4": "many people", "niin helppo":
     // "so easy").
+    // "you are" of one person ("olet") counts as a singular "be".
     const bool be_or_have_before =
-        k > 2 && (stage::tail_is(E, "9505") || (k > 4 && stage::tail_is(E, "05") && stage::Ends_In_Be_Or_Have(E, k - 4)));
+        k > 2 && (stage::tail_is(E, "9505") ||
+                  (k > 4 && stage::tail_is(E, "05") &&
+                   (stage::Ends_In_Be_Or_Have(E, k - 4) || (tok_or(E, s - 4) == "Olet" || tok_or(E, s - 4) == "olet"))));
     if (be_or_have_before && E.First_Mention == 1 && flag_or(E, k) == 0 && E.Word_Class == 1 && E.Plural_Flag == 0 &&
         E.Pending_Word.empty() && E.Dictionary_Class == 1 && not_upper_first(tok_or(E, s)) && E.Headword == written) {
         const Text modifier(S(k - 2));

@@ -37,6 +37,50 @@ void Be_As_Have(Engine& E, long n, const char* is_as, const char* are_as) {
 
 }  // namespace
 
+void Make_Simple_Present(Engine& E) {
+    Text verb;
+    if (!WHEN((verb = E.slot(E.Output_Index), true)) || verb.empty()) return;
+    const long b = stage::blank_at(verb);
+    const Text first = b > 0 ? Left(verb, b - 1) : verb;
+    const Text rest = b > 0 ? Mid(verb, b) : Text();
+    // A phrase with a form of "be" or a modal keeps it ("is located"); after
+    // a modal, "to" or a subject that is not the third person singular the
+    // verb stays in its base form ("Voitteko te kirjoittaa?": "Can you
+    // write?").
+    if (among(first, " is are am was were can will must may shall should would could might ")) return;
+    Text before;
+    if (E.Output_Index > 2 && !WHEN((before = E.slot(E.Output_Index - 2), true))) return;
+    const size_t last_blank = before.rfind(' ');
+    const Text before_last = LCase(last_blank == Text::npos ? before : before.substr(last_blank + 1));
+    if (among(before_last, " i you we they can could must will would should may might shall to not ")) return;
+    Text formed;
+    if (first == "be") formed = "is";
+    else if (first == "have") formed = "has";
+    else if (first == "do" || first == "go") formed = first + "es";
+    else if (Len(first) > 1 && ends_with(first, "y") && InStr("aeiou", Mid(first, Len(first) - 1, 1)) == 0)
+        formed = Left(first, Len(first) - 1) + "ies";
+    else if (ends_with(first, "s") || ends_with(first, "x") || ends_with(first, "z") || ends_with(first, "ch") ||
+             ends_with(first, "sh"))
+        formed = first + "es";
+    else formed = first + "s";
+    DO(E.slot(E.Output_Index) = formed + rest);
+}
+
+bool Action_Going_On(const Engine& E) {
+    // A verb of a state ("asua" live, "tiet\xE4\xE4" know, "tarvita" need).
+    if (in_list(E.Headword, " asua tiet\xE4\xE4 tarvita pit\xE4\xE4 rakastaa haluta uskoa tuntea ymm\xE4rt\xE4\xE4 muistaa "
+                            "omistaa maksaa sijaita kuulua riippua tarkoittaa sis\xE4lt\xE4\xE4 vihata toivoa luulla osata "
+                            "merkit\xE4 tyk\xE4t\xE4 inhota koostua n\xE4ytt\xE4\xE4 tuntua kuulostaa "))
+        return false;
+    // A habit: "aina", "usein", "joskus", "yleens\xE4", "joka p\xE4iv\xE4".
+    for (long i = 1; i <= E.Source_Count; ++i) {
+        const Text t = LCase(Text(tok_or(E, i)));
+        if (in_list(t, " aina usein joskus yleens\xE4 harvoin tavallisesti arkisin koskaan joka jokainen "))
+            return false;
+    }
+    return true;
+}
+
 // Rules 1 to 20.
 Flow Stage_2::Auxiliaries_And_Progressives() {
     const bool genitive = flag_or(E, k) > 0;
@@ -104,7 +148,14 @@ Flow Stage_2::Auxiliaries_And_Progressives() {
         ((written.size() == E.Headword.size() + 1 && written.back() == 'n') ||
          (written.size() == E.Headword.size() + 2 && ends_with(written, "in"))))
         DO(E.flag(k) = 1);
-    // Rule 16: a verb with a doubled-vowel ending as a progressive.
+    // Rule 16: a verb with a doubled-vowel ending, the Finnish present: the
+    // English simple present for a state or a habit ("asuu": "lives",
+    // "opiskelee aina": "always studies"), the progressive for an action going
+    // on ("lukee kirjaa": "is reading a book").
+    if (E.Word_Class == 3 && ends_in_list(written, 2, " aa ee ii oo uu \xE4\xE4 \xF6\xF6 yy ") && !Action_Going_On(E)) {
+        if (E.Previous_Plural_Flag == 0) Make_Simple_Present(E);
+        return finish(E, "03");
+    }
     if (E.Word_Class == 3 && ends_in_list(written, 2, " aa ee ii oo uu \xE4\xE4 \xF6\xF6 yy ")) {
         const char* auxiliary = E.Previous_Plural_Flag > 0 ? "are " : "is ";
         E.Ing_Form_Flag = 1;

@@ -153,6 +153,32 @@ TEST_F(Article_Test, NoArticleBeforeAWordThatIsNoNoun) {
     EXPECT_EQ(article, "an");
 }
 
+TEST_F(Article_Test, WholeObjectOfAVerb) {
+    // The noun in its accusative after a verb: "a" or "an" by its first
+    // sound, "the" for a thing known without a mention, none for a mass
+    // noun, a name, a number, a phrase led by a determiner or a possessive,
+    // or an English plural without -s.
+    struct Case {
+        const char* word;
+        const char* slot;
+        const char* article;
+    };
+    const std::vector<Case> cases = {
+        {"auton", "car", "a"},           {"omenan", "apple", "an"},     {"tunnin", "hour", "an"},
+        {"yliopiston", "university", "a"}, {"oven", "door", "the"},     {"auringon", "sun", "the"},
+        {"maidon", "milk", ""},  {"kahvin", "coffee", ""}, {"Tomin", "Tom", ""},
+        {"kirjan", "this book", ""},     {"kirjan", "my book", ""},      {"kaksi", "two", ""},
+        {"ihmisen", "people", ""},       {"kiven", "big stone", "a"},
+    };
+    for (const Case& c : cases) {
+        At(std::string("ostin ") + c.word, 2, "03", {"i bought"}, c.slot);
+        E.Current_Word_As_Written = c.word;
+        Text article = "?";
+        Object_Article(E, p(), article);
+        EXPECT_EQ(article, c.article) << c.slot;
+    }
+}
+
 TEST_F(Article_Test, NounPairIsMerged) {
     At("kissa ja koira on", 1, "", {}, "cat");
     E.Word_Class = 1;
