@@ -435,6 +435,18 @@ Flow Stage_1::Everyday_Senses() {
 // (the table above): the verb's slot takes the English verb the case asks
 // for, and the object the preposition, in place of its case's own.
 Flow Stage_1::Verb_Government() {
+    // The necessive with no person at the start of a sentence, before an
+    // infinitive: "T\xE4ytyy l\xE4hte\xE4" is "I have to go", as "minun
+    // t\xE4ytyy" with the speaker.
+    if (O == 1 && E.Word_Class == 3 && tok_or(E, S + 1) == " " && stage_1::opens_lower(word, "t") &&
+        stage_1::in_words_lower(word, " t\xE4ytyy t\xE4ytyi ")) {
+        const Text next = LCase(tok_or(E, S + 2));
+        if (ends_in_list(next, 2, " da d\xE4 ta t\xE4 la l\xE4 ra r\xE4 na n\xE4 ea e\xE4 ia i\xE4 oa ua y\xE4 \xF6\xE4 aa \xE4\xE4 ")) {
+            DO(E.slot(O) = Lower_Case_Is(word, "t\xE4ytyy") ? "i have to" : "i had to");
+            E.Word_Class = 9;
+            return Flow::Go_On;
+        }
+    }
     if (O <= 2 || !(E.Word_Class < 3 || E.Word_Class == 9) || tok_or(E, S - 1) != " ") return Flow::Go_On;
     const std::string_view prior = tok_or(E, S - 2);
     if (!stage_1::opens_lower(prior, Government_Firsts)) return Flow::Go_On;
