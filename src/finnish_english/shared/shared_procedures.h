@@ -60,7 +60,7 @@ void Translate_Appearance_Verb(Engine& E);
 // subject pronoun.
 Text Question_Word_Auxiliary(Engine& E, const Text& pronoun, bool past);
 
-// The slot is an inverted modal question, "can I" or "could you", after
+// The slot is an inverted modal question, "can I", "may I" or "could you", after
 // which an infinitive stays plain.
 bool Inverted_Modal_Question(const Text& slot);
 

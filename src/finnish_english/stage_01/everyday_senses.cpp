@@ -143,6 +143,8 @@ struct Government_Row {
     std::string_view preposition;
     // A verb of state: its English never in the progressive ("kuuluu": belongs).
     bool state = false;
+    // The governed word must be a person: a personal pronoun or a name.
+    bool person = false;
 };
 constexpr Verb_Forms Like = {"like", "likes", "liked", "liking", "liked"};
 constexpr Verb_Forms Enjoy = {"enjoy", "enjoys", "enjoyed", "enjoying", "enjoyed"};
@@ -162,6 +164,11 @@ constexpr Verb_Forms Listen = {"listen", "listens", "listened", "listening", "li
 constexpr Verb_Forms Look = {"look", "looks", "looked", "looking", "looked"};
 constexpr Verb_Forms Search = {"search", "searches", "searched", "searching", "searched"};
 constexpr Verb_Forms Help = {"help", "helps", "helped", "helping", "helped"};
+constexpr Verb_Forms Give = {"give", "gives", "gave", "giving", "given"};
+constexpr Verb_Forms Say = {"say", "says", "said", "saying", "said"};
+constexpr Verb_Forms Show = {"show", "shows", "showed", "showing", "shown"};
+constexpr Verb_Forms Teach = {"teach", "teaches", "taught", "teaching", "taught"};
+constexpr Verb_Forms Promise = {"promise", "promises", "promised", "promising", "promised"};
 
 // The governing verbs. Made by hand from the everyday verbs whose English
 // takes another preposition than the case's own (or none), each Finnish
@@ -186,11 +193,21 @@ constexpr Government_Row Governments[] = {
     {" etsi ets ", Governed::Partitive, &Look, nullptr, "for"},
     {" etsi ets ", Governed::Partitive, &Search, nullptr, "for"},
     {" autt auta ", Governed::Partitive, &Help, nullptr, ""},
+    // Verbs of giving and saying: the person in the allative is the English
+    // indirect object, with no "to" ("kertoi minulle": told me, "antoi
+    // Tomille": gave Tom); "sanoa" to a person tells.
+    {" kert kerr ", Governed::Allative, &Tell, nullptr, "", false, true},
+    {" sano san ", Governed::Allative, &Say, &Tell, "", false, true},
+    {" ant ann ", Governed::Allative, &Give, nullptr, "", false, true},
+    {" n\xE4yt ", Governed::Allative, &Show, nullptr, "", false, true},
+    {" n\xE4yt ", Governed::Allative, &Look, &Show, "", false, true},
+    {" opet ", Governed::Allative, &Teach, nullptr, "", false, true},
+    {" lupa lupaa lupas ", Governed::Allative, &Promise, nullptr, "", false, true},
 };
 
 // The first letters of the openings above: a word before the object that
 // opens with none of them governs nothing.
-constexpr std::string_view Government_Firsts = "tnolurkvhpea";
+constexpr std::string_view Government_Firsts = "tnolurkvhpeas\xE4";
 
 // The case of a Finnish word as its ending tells it, for the cases above.
 bool Governed_Case(std::string_view w, Governed governed) {
@@ -464,6 +481,9 @@ Flow Stage_1::Verb_Government() {
         if (last != from.plain && last != from.third && last != from.past && last != from.ing && last != from.participle)
             continue;
         if (!Governed_Case(source.view(), row.governed)) continue;
+        if (row.person && !(E.Word_Class == 9 ? in_words(Left(source.view(), 3), " min sin h\xE4n mei tei hei ")
+                                              : !word.empty() && word[0] >= 'A' && word[0] <= 'Z' && O > 3))
+            continue;
         // The verb: a verb of state in the simple tense ("is belonging to
         // me": belongs to me).
         if (row.state && last == from.ing) {
@@ -476,8 +496,12 @@ Flow Stage_1::Verb_Government() {
                                 : auxiliary == "was" || auxiliary == "were" ? Text(to.past) : Text();
             if (!simple.empty()) DO(prev() = rest.empty() ? simple : rest + " " + simple);
         } else if (row.becomes != nullptr) {
-            const Text becomes = Last_Verb_As(verb_slot, from, *row.becomes, false);
-            if (!becomes.empty()) DO(prev() = becomes);
+            // (A verb that opens the sentence in a capital: "Sano": "Tell".)
+            const bool capital = Left(verb_slot, 1) != LCase(Left(verb_slot, 1));
+            Text becomes = Last_Verb_As(capital ? LCase(verb_slot) : verb_slot, from, *row.becomes, false);
+            if (becomes.empty()) continue;
+            if (capital) becomes = UCase(Left(becomes, 1)) + Mid(becomes, 2);
+            DO(prev() = becomes);
         }
         // The preposition: the case's own one goes, the verb's comes.
         const Text preposition(row.preposition);
