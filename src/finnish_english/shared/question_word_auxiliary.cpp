@@ -22,7 +22,7 @@ Text Question_Word_Auxiliary(Engine& E, const Text& pronoun, bool past) {
 bool Inverted_Modal_Question(const Text& slot) {
     const Text words = LCase(slot);
     const long blank = stage::blank_at(words);
-    return blank > 0 && in_list(Left(words, blank - 1), " can could ") &&
+    return blank > 0 && in_list(Left(words, blank - 1), " can could may ") &&
            in_list(Mid(words, blank + 1), " i you we they he she it ");
 }
 

@@ -80,7 +80,7 @@ Text Question_Word_Auxiliary(Engine& E, const Text& pronoun, bool past);
 // when a slot was rewritten.
 bool Question_Order(Engine& E, long closing);
 
-// The slot is an inverted modal question, "can I" or "could you", after
+// The slot is an inverted modal question, "can I", "may I" or "could you", after
 // which an infinitive stays plain.
 bool Inverted_Modal_Question(const Text& slot);
 

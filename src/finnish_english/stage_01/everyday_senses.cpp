@@ -125,6 +125,122 @@ constexpr Visit_Row Visits[] = {
     {"t\xF6iss\xE4", "to work"}, {"kirkossa", "to church"},        {"kouluissa", "to school"},
 };
 
+// Verb government: the case of the word after a verb picks the English verb
+// or the preposition before that word ("odotan bussia": i wait for the bus,
+// "luotan sinuun": i trust you, "kirja kuuluu minulle": the book belongs to
+// me). The cases, as the Finnish ending tells them.
+enum class Governed { Elative, Illative, Allative, Partitive };
+
+// One verb and the case it governs: the openings of its Finnish forms (the
+// strong and the weak grade), the English verb that the look-up gives it,
+// the English verb it becomes (none: it stays) and the preposition before
+// the governed word (empty: none, the case's own preposition goes).
+struct Government_Row {
+    Literal_Words openings;
+    Governed governed;
+    const Verb_Forms* english;
+    const Verb_Forms* becomes;
+    std::string_view preposition;
+    // A verb of state: its English never in the progressive ("kuuluu": belongs).
+    bool state = false;
+    // The governed word must be a person: a personal pronoun or a name.
+    bool person = false;
+};
+constexpr Verb_Forms Like = {"like", "likes", "liked", "liking", "liked"};
+constexpr Verb_Forms Enjoy = {"enjoy", "enjoys", "enjoyed", "enjoying", "enjoyed"};
+constexpr Verb_Forms Wait = {"wait", "waits", "waited", "waiting", "waited"};
+constexpr Verb_Forms Trust = {"trust", "trusts", "trusted", "trusting", "trusted"};
+constexpr Verb_Forms Believe = {"believe", "believes", "believed", "believing", "believed"};
+constexpr Verb_Forms Love = {"love", "love", "love", "love", "love"};
+constexpr Verb_Forms Know = {"know", "know", "know", "know", "know"};
+constexpr Verb_Forms Hear = {"hear", "hears", "heard", "hearing", "heard"};
+constexpr Verb_Forms Belong = {"belong", "belongs", "belonged", "belonging", "belonged"};
+constexpr Verb_Forms Answer = {"answer", "answers", "answered", "answering", "answered"};
+constexpr Verb_Forms Care = {"care", "care", "care", "care", "care"};
+constexpr Verb_Forms Tell = {"tell", "tells", "told", "telling", "told"};
+constexpr Verb_Forms Talk = {"talk", "talks", "talked", "talking", "talked"};
+constexpr Verb_Forms Speak = {"speak", "speaks", "spoke", "speaking", "spoken"};
+constexpr Verb_Forms Listen = {"listen", "listens", "listened", "listening", "listened"};
+constexpr Verb_Forms Look = {"look", "looks", "looked", "looking", "looked"};
+constexpr Verb_Forms Search = {"search", "searches", "searched", "searching", "searched"};
+constexpr Verb_Forms Help = {"help", "helps", "helped", "helping", "helped"};
+constexpr Verb_Forms Give = {"give", "gives", "gave", "giving", "given"};
+constexpr Verb_Forms Say = {"say", "says", "said", "saying", "said"};
+constexpr Verb_Forms Show = {"show", "shows", "showed", "showing", "shown"};
+constexpr Verb_Forms Teach = {"teach", "teaches", "taught", "teaching", "taught"};
+constexpr Verb_Forms Promise = {"promise", "promises", "promised", "promising", "promised"};
+
+// The governing verbs. Made by hand from the everyday verbs whose English
+// takes another preposition than the case's own (or none), each Finnish
+// form checked with voikko and each English text with hunspell.
+constexpr Government_Row Governments[] = {
+    {" tykk\xE4 tyk\xE4 ", Governed::Elative, &Like, nullptr, "", true},
+    {" naut ", Governed::Elative, &Enjoy, nullptr, ""},
+    {" odot ", Governed::Partitive, &Wait, nullptr, "for"},
+    {" luot ", Governed::Illative, &Trust, nullptr, "", true},
+    {" usko ", Governed::Illative, &Believe, nullptr, "in", true},
+    {" rakastu ", Governed::Illative, &Love, nullptr, "with"},
+    {" tutustu ", Governed::Illative, &Know, nullptr, ""},
+    {" kuulu ", Governed::Allative, &Hear, &Belong, "to", true},
+    {" kuulu ", Governed::Allative, &Belong, nullptr, "to", true},
+    {" vastas vastaa vastat vastann vastaam vastaav ", Governed::Allative, &Answer, nullptr, ""},
+    {" huoleh ", Governed::Elative, &Care, nullptr, "of"},
+    {" kert kerro ", Governed::Elative, &Tell, nullptr, "about"},
+    {" puhu puhe ", Governed::Elative, &Talk, nullptr, "about"},
+    {" puhu puhe ", Governed::Elative, &Speak, nullptr, "about"},
+    {" kuunte kuunne ", Governed::Partitive, &Listen, nullptr, "to"},
+    {" kuunte kuunne ", Governed::Partitive, &Hear, &Listen, "to"},
+    {" etsi ets ", Governed::Partitive, &Look, nullptr, "for"},
+    {" etsi ets ", Governed::Partitive, &Search, nullptr, "for"},
+    {" autt auta ", Governed::Partitive, &Help, nullptr, ""},
+    // Verbs of giving and saying: the person in the allative is the English
+    // indirect object, with no "to" ("kertoi minulle": told me, "antoi
+    // Tomille": gave Tom); "sanoa" to a person tells.
+    {" kert kerr ", Governed::Allative, &Tell, nullptr, "", false, true},
+    {" sano san ", Governed::Allative, &Say, &Tell, "", false, true},
+    {" ant ann ", Governed::Allative, &Give, nullptr, "", false, true},
+    {" n\xE4yt ", Governed::Allative, &Show, nullptr, "", false, true},
+    {" n\xE4yt ", Governed::Allative, &Look, &Show, "", false, true},
+    {" opet ", Governed::Allative, &Teach, nullptr, "", false, true},
+    {" lupa lupaa lupas ", Governed::Allative, &Promise, nullptr, "", false, true},
+};
+
+// The first letters of the openings above: a word before the object that
+// opens with none of them governs nothing.
+constexpr std::string_view Government_Firsts = "tnolurkvhpeas\xE4";
+
+// The case of a Finnish word as its ending tells it, for the cases above.
+bool Governed_Case(std::string_view w, Governed governed) {
+    const long n = Len(w);
+    if (n < 3) return false;
+    switch (governed) {
+        case Governed::Elative:
+            return ends_in_list(w, 3, " sta st\xE4 ") ||
+                   (n > 5 && (ends_in_list(w, 5, " stani st\xE4ni stasi st\xE4si ") ||
+                              ends_in_list(w, 4, " staan st\xE4\xE4n ")));
+        case Governed::Illative:
+            if (in_words(w, " minuun sinuun h\xE4neen meihin teihin heihin siihen t\xE4h\xE4n niihin n\xE4ihin ")) return true;
+            if (n < 4) return false;
+            if (ends_with(w, "seen") || ends_with(w, "siin")) return true;
+            if (w[n - 1] != 'n') return false;
+            if (w[n - 3] == 'h' && in_words(Text(1, w[n - 2]), " a e i o u y \xE4 \xF6 ")) return true;
+            return w[n - 2] == w[n - 3] && in_words(Text(1, w[n - 2]), " a e i o u y \xE4 \xF6 ");
+        case Governed::Allative:
+            return ends_with(w, "lle") || (n > 5 && ends_in_list(w, 5, " lleni llesi lleen ")) ||
+                   (n > 6 && ends_in_list(w, 6, " llemme llenne "));
+        case Governed::Partitive:
+            // (-usta, -yst\xE4: the partitive of a noun in -us, "vastausta".)
+            return (w[n - 1] == 'a' || w[n - 1] == '\xE4') &&
+                   (!ends_in_list(w, 3, " ssa ss\xE4 lla ll\xE4 sta st\xE4 lta lt\xE4 ") ||
+                    ends_in_list(w, 4, " usta yst\xE4 ")) &&
+                   !ends_in_list(w, 2, " na n\xE4 ");
+    }
+    return false;
+}
+
+// The prepositions that the look-up gives a word for its case.
+constexpr Literal_Words Case_Prepositions = " from about of to into in on for at with ";
+
 }  // namespace
 
 namespace {
@@ -173,6 +289,7 @@ class Opening {
 }  // namespace
 
 Flow Stage_1::Everyday_Senses() {
+    if (Verb_Government() == Flow::Finished) return Flow::Finished;
     Text& slot = E.slot(O);
     const std::string_view prior = O > 2 ? tok_or(E, S - 2) : std::string_view();
     const bool joined = O > 2 && tok_or(E, S - 1) == " ";
@@ -327,6 +444,82 @@ Flow Stage_1::Everyday_Senses() {
             O -= 2;
             return Flow::Finished;
         }
+    }
+    return Flow::Go_On;
+}
+
+// The verbs whose object's case picks the English verb or its preposition
+// (the table above): the verb's slot takes the English verb the case asks
+// for, and the object the preposition, in place of its case's own.
+Flow Stage_1::Verb_Government() {
+    // The necessive with no person at the start of a sentence, before an
+    // infinitive: "T\xE4ytyy l\xE4hte\xE4" is "I have to go", as "minun
+    // t\xE4ytyy" with the speaker.
+    if (O == 1 && E.Word_Class == 3 && tok_or(E, S + 1) == " " && stage_1::opens_lower(word, "t") &&
+        stage_1::in_words_lower(word, " t\xE4ytyy t\xE4ytyi ")) {
+        const Text next = LCase(tok_or(E, S + 2));
+        if (ends_in_list(next, 2, " da d\xE4 ta t\xE4 la l\xE4 ra r\xE4 na n\xE4 ea e\xE4 ia i\xE4 oa ua y\xE4 \xF6\xE4 aa \xE4\xE4 ")) {
+            DO(E.slot(O) = Lower_Case_Is(word, "t\xE4ytyy") ? "i have to" : "i had to");
+            E.Word_Class = 9;
+            return Flow::Go_On;
+        }
+    }
+    if (O <= 2 || !(E.Word_Class < 3 || E.Word_Class == 9) || tok_or(E, S - 1) != " ") return Flow::Go_On;
+    const std::string_view prior = tok_or(E, S - 2);
+    if (!stage_1::opens_lower(prior, Government_Firsts)) return Flow::Go_On;
+    const Lowered before(prior);
+    const Lowered source(word);
+    const Text& verb_slot = prev_at();
+    const long blank = InStrRev(verb_slot, " ");
+    const Text last = LCase(blank > 0 ? Mid(verb_slot, blank + 1) : verb_slot);
+    for (const Government_Row& row : Governments) {
+        bool opens = false;
+        for (long k = 1; k <= 5 && !opens; ++k)
+            opens = Len(before.view()) > k + 1 && in_words(Left(before.view(), k + 2), row.openings);
+        if (!opens) continue;
+        const Verb_Forms& from = *row.english;
+        if (last != from.plain && last != from.third && last != from.past && last != from.ing && last != from.participle)
+            continue;
+        if (!Governed_Case(source.view(), row.governed)) continue;
+        if (row.person && !(E.Word_Class == 9 ? in_words(Left(source.view(), 3), " min sin h\xE4n mei tei hei ")
+                                              : !word.empty() && word[0] >= 'A' && word[0] <= 'Z' && O > 3))
+            continue;
+        // The verb: a verb of state in the simple tense ("is belonging to
+        // me": belongs to me).
+        if (row.state && last == from.ing) {
+            const Verb_Forms& to = row.becomes != nullptr ? *row.becomes : from;
+            const Text head = blank > 0 ? LCase(Left(verb_slot, blank - 1)) : Text();
+            const long be = InStrRev(head, " ");
+            const Text auxiliary = be > 0 ? Mid(head, be + 1) : head;
+            const Text rest = be > 0 ? Left(verb_slot, be - 1) : Text();
+            const Text simple = auxiliary == "is" ? Text(to.third) : auxiliary == "are" || auxiliary == "am" ? Text(to.plain)
+                                : auxiliary == "was" || auxiliary == "were" ? Text(to.past) : Text();
+            if (!simple.empty()) DO(prev() = rest.empty() ? simple : rest + " " + simple);
+        } else if (row.becomes != nullptr) {
+            // (A verb that opens the sentence in a capital: "Sano": "Tell".)
+            const bool capital = Left(verb_slot, 1) != LCase(Left(verb_slot, 1));
+            Text becomes = Last_Verb_As(capital ? LCase(verb_slot) : verb_slot, from, *row.becomes, false);
+            if (becomes.empty()) continue;
+            if (capital) becomes = UCase(Left(becomes, 1)) + Mid(becomes, 2);
+            DO(prev() = becomes);
+        }
+        // The preposition: the case's own one goes, the verb's comes.
+        const Text preposition(row.preposition);
+        if (!E.Pending_Word.empty()) {
+            const long cut = InStr(E.Pending_Word, " ");
+            const Text first = cut > 0 ? Left(E.Pending_Word, cut - 1) : E.Pending_Word;
+            const Text rest = cut > 0 ? Mid(E.Pending_Word, cut + 1) : Text();
+            if (!in_words(first, Case_Prepositions)) return Flow::Go_On;
+            E.Pending_Word = preposition.empty() ? rest : rest.empty() ? preposition : preposition + " " + rest;
+            return Flow::Go_On;
+        }
+        Text& slot = E.slot(O);
+        const long cut = InStr(slot, " ");
+        if (cut > 0 && in_words(Left(slot, cut - 1), Case_Prepositions)) DO(slot = Mid(slot, cut + 1));
+        if (preposition.empty()) return Flow::Go_On;
+        if (E.Word_Class == 9) DO(slot = preposition + " " + slot);
+        else E.Pending_Word = preposition;
+        return Flow::Go_On;
     }
     return Flow::Go_On;
 }

@@ -100,6 +100,7 @@ struct Stage_1 {
     // The rule groups that the blocks above run, in order.
     Flow Entry();
     Flow Everyday_Senses();
+    Flow Verb_Government();
     Flow First_Rules();
     Flow Perfects_And_Merges();
     Flow Verbal_Nouns_And_Fixes();
