@@ -673,6 +673,7 @@ void Finnish_English_Sentence_End(Engine& E) {
         return;
     }
     if (!in_list(Trim(E.slot(closing)), " . ! ")) return;
+    if (Negative_Polarity(E, closing)) return;
     if (Existential_Clause(E, closing)) return;
     if (Passive_Clause(E, closing)) return;
     if (Place_State(E, closing)) return;
