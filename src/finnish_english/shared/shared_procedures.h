@@ -70,6 +70,10 @@ bool Question_Order(Engine& E, long closing);
 // "Nobody knows", "No either come" as "Neither came", "to where" of
 // "miss\xE4\xE4n" as "anywhere". True when a slot was rewritten.
 bool Negative_Polarity(Engine& E, long closing);
+// The first person plural passive opening a statement, which the rules
+// wrote as an infinitive: "To go home" as "Let's go home", "No to go" as
+// "Let's not go". True when slot 1 was rewritten.
+bool Lets_Passive(Engine& E, long closing);
 
 // The slot is an inverted modal question, "can I" or "could you", after
 // which an infinitive stays plain.
