@@ -80,6 +80,10 @@ Text Conjugated(Engine& E, const Text& phrase, const Text& subject, bool past) {
     const Text head = First(verb);
     const Text rest = After_First(verb);
     if (head.empty() || in_list(head, " is are was were am can could will would must should ")) return "";
+    // A participle ("gone") belongs to a perfect: left alone.
+    if (E.Irregular_Verbs.Participle_At(head) > 0 && E.Irregular_Verbs.Base_At(head) == 0 &&
+        E.Irregular_Verbs.Past_At(head) == 0)
+        return "";
     // A verb that has its tense already ("came", "answered").
     if (E.Irregular_Verbs.Past_At(head) > 0 || (ends_with(head, "ed") && E.Irregular_Verbs.Base_At(head) == 0))
         return verb;
