@@ -663,7 +663,7 @@ bool Day_After_Predicate(Engine& E, long closing) {
 
 void Finnish_English_Sentence_End(Engine& E) {
     const long closing = E.Output_Index;
-    if (in_list(Trim(E.slot(closing)), " . ! ") && Joined_Passive(E, closing)) return;
+    if (in_list(Trim(E.slot(closing)), " . ! ") && (Lets_Passive(E, closing) || Joined_Passive(E, closing))) return;
     if (closing < 4) return;
     if (Time_Question(E, closing)) return;
     if (Trim(E.slot(closing)) == "?") {
@@ -673,6 +673,8 @@ void Finnish_English_Sentence_End(Engine& E) {
         return;
     }
     if (!in_list(Trim(E.slot(closing)), " . ! ")) return;
+    if (Lets_Passive(E, closing)) return;
+    if (Negative_Polarity(E, closing)) return;
     if (Existential_Clause(E, closing)) return;
     if (Passive_Clause(E, closing)) return;
     if (Place_State(E, closing)) return;

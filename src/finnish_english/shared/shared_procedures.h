@@ -79,6 +79,15 @@ Text Question_Word_Auxiliary(Engine& E, const Text& pronoun, bool past);
 // didn't you come?", "Whose this book is?" as "Whose book is this?". True
 // when a slot was rewritten.
 bool Question_Order(Engine& E, long closing);
+// One negation with the negative-polarity words on a finished statement:
+// "He never to lie" as "He never lies", "Anyone people do not know" as
+// "Nobody knows", "No either come" as "Neither came", "to where" of
+// "miss\xE4\xE4n" as "anywhere". True when a slot was rewritten.
+bool Negative_Polarity(Engine& E, long closing);
+// The first person plural passive opening a statement, which the rules
+// wrote as an infinitive: "To go home" as "Let's go home", "No to go" as
+// "Let's not go". True when slot 1 was rewritten.
+bool Lets_Passive(Engine& E, long closing);
 
 // The slot is an inverted modal question, "can I", "may I" or "could you", after
 // which an infinitive stays plain.

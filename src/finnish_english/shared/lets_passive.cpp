@@ -1,0 +1,83 @@
+// The first person plural passive at a main clause's start, as English says
+// it: "Menn\xE4\xE4n kotiin" is "Let's go home", "Ei menn\xE4" "Let's not go". The
+// rules wrote the passive as an infinitive ("to go home") or a negated one
+// ("no to go").
+#include <string>
+
+#include "finnish_english/shared/shared_procedures.h"
+#include "finnish_english/shared/stage_helpers.h"
+#include "runtime/rules.h"
+
+namespace kv {
+
+namespace {
+
+// A present passive ("menn\xE4\xE4n", "sy\xF6d\xE4\xE4n", "l\xE4hdet\xE4\xE4n"); after "ei" its
+// stem form ("menn\xE4", "sy\xF6d\xE4").
+bool Present_Passive(const Text& w, bool negated) {
+    if (negated) return ends_in_list(w, 2, " ta t\xE4 da d\xE4 la l\xE4 ra r\xE4 na n\xE4 ") && Len(w) > 3;
+    return Len(w) > 5 && ends_in_list(w, 3, " aan \xE4\xE4n ") &&
+           ends_in_list(w, 4, " taan t\xE4\xE4n daan d\xE4\xE4n laan l\xE4\xE4n raan r\xE4\xE4n naan n\xE4\xE4n ");
+}
+
+}  // namespace
+
+bool Lets_Passive(Engine& E, long closing) {
+    if (E.Source_Count < 2 || closing < 2) return false;
+    const Text first = LCase(E.token(1));
+    const bool negated = first == "ei";
+    const Text verb_token = negated ? (E.Source_Count >= 4 ? LCase(E.token(3)) : Text()) : first;
+    if (!Present_Passive(verb_token, negated)) return false;
+    // The English of the opening: "to go" or "no to go" in slot 1, or "no"
+    // in slot 1 and "to go" in slot 3.
+    Text english = Trim(E.slot(1));
+    long verb_slot = 1;
+    if (negated) {
+        if (LCase(english) == "no" && closing > 3) {
+            verb_slot = 3;
+            english = Trim(E.slot(3));
+        } else if (begins_with(LCase(english), "no ")) {
+            english = Mid(english, 4);
+        } else {
+            return false;
+        }
+    }
+    // "is drunk" of "Juodaan kahvia", "is being spoken": the participle's
+    // plain verb; not before a comma or "ett\xE4" ("Sanotaan, ett\xE4": it is
+    // said that).
+    if (!negated && E.Source_Count >= 3 && (E.token(2) != " " || Lower_Case_Is(E.token(3), "ett\xE4"))) return false;
+    for (const char* auxiliary : {"is being ", "is "}) {
+        if (negated || !begins_with(LCase(english), auxiliary)) continue;
+        const Text participle = Mid(english, Len(auxiliary) + 1);
+        if (participle.empty() || shared::contains(participle, " ")) return false;
+        Text base;
+        const long at = E.Irregular_Verbs.Participle_At(participle);
+        if (at > 0) {
+            const long star = InStrRev(Left(E.Irregular_Verbs, at), "*");
+            const long hash = star > 0 ? InStr(star, E.Irregular_Verbs, "#") : 0;
+            if (hash > star) base = Mid(E.Irregular_Verbs, star + 1, hash - star - 1);
+        } else if (ends_with(participle, "ed") && Len(participle) > 4) {
+            base = Left(participle, Len(participle) - 2);
+            if (in_list(Right(base, 1), " v c z g s k u ") && !ends_with(base, "ss") && !ends_with(base, "ck")) base += "e";
+        }
+        if (base.empty()) return false;
+        english = "to " + base;
+        break;
+    }
+    if (!begins_with(LCase(english), "to ")) return false;
+    const Text verb = Mid(english, 4);
+    if (verb.empty() || begins_with(verb, "be ")) return false;
+    // A verb, not an illative in -aan ("ikkunaan": "to the window").
+    const long blank = stage::blank_at(verb);
+    const Text head = LCase(blank > 0 ? Left(verb, blank - 1) : verb);
+    if (in_list(head, " the a an my your his her its our their this that these those ") || capitalised(verb))
+        return false;
+    E.slot(1) = Text(negated ? "let's not " : "let's ") + verb;
+    if (verb_slot == 3) {
+        E.slot(2) = "";
+        E.slot(3) = "";
+    }
+    return true;
+}
+
+}  // namespace kv

@@ -1,0 +1,196 @@
+// One negation with the negative-polarity words of a finished statement:
+// "ei koskaan" and "ei en\xE4\xE4" before the verb are "never" and "no longer" with
+// the verb in its person and tense ("H\xE4n ei koskaan valehtele": "He never
+// lies"); "kukaan ei" and "ei kumpikaan" are "nobody" and "neither" with a
+// positive verb ("Kukaan ei tied\xE4": "Nobody knows"); "miss\xE4\xE4n",
+// "mist\xE4\xE4n" and "mihink\xE4\xE4n" in a negative clause are "anywhere".
+#include <string>
+#include <vector>
+
+#include "finnish_english/shared/shared_procedures.h"
+#include "finnish_english/shared/stage_helpers.h"
+#include "runtime/rules.h"
+
+namespace kv {
+
+namespace {
+
+constexpr Literal_Words Plural_Subjects = " i you we they ";
+constexpr Literal_Words Negations = " do not does not did not ";
+constexpr Literal_Words Nowhere_Words = " miss\xE4\xE4n mist\xE4\xE4n mihink\xE4\xE4n ";
+constexpr Literal_Words Negation_Verbs = " ei en et emme ette eiv\xE4t ";
+constexpr Literal_Words Nobody_Words = " kukaan kumpikaan ";
+
+Text First(const Text& x) {
+    const long blank = stage::blank_at(x);
+    return blank > 0 ? Left(x, blank - 1) : x;
+}
+
+Text After_First(const Text& x) {
+    const long blank = stage::blank_at(x);
+    return blank > 0 ? Trim(Mid(x, blank + 1)) : Text();
+}
+
+// The blanks of `x` made single.
+Text Single_Blanks(const Text& x) {
+    Text out;
+    for (char c : Trim(x))
+        if (c != ' ' || out.empty() || out.back() != ' ') out += c;
+    return out;
+}
+
+// A Finnish past participle after the negation ("tullut", "sanoneet").
+bool Past_Participle(const Text& w) {
+    for (const char* ending : {"nut", "nyt", "lut", "lyt", "rut", "ryt", "sut", "syt", "tut", "tyt", "neet", "leet",
+                               "reet", "seet", "teet"})
+        if (Len(w) > Len(ending) + 1 && ends_with(w, ending)) return true;
+    return false;
+}
+
+Text Past_Of(Engine& E, const Text& base) {
+    if (base == "be") return "was";
+    const long at = E.Irregular_Verbs.Base_At(base);
+    if (at > 0) {
+        const long hash = at + Len(base) + 1;
+        const long comma = InStr(hash + 1, E.Irregular_Verbs, ",");
+        const long end = InStr(hash + 1, E.Irregular_Verbs, "%");
+        if (comma > hash && (end == 0 || comma < end)) return Mid(E.Irregular_Verbs, hash + 1, comma - hash - 1);
+    }
+    if (ends_with(base, "e")) return base + "d";
+    const long n = Len(base);
+    if (n > 1 && ends_with(base, "y") && !in_list(Mid(base, n - 1, 1), " a e i o u ")) return Left(base, n - 1) + "ied";
+    return base + "ed";
+}
+
+Text Third_Of(const Text& base) {
+    if (base == "have") return "has";
+    if (base == "be") return "is";
+    const long n = Len(base);
+    if (n > 1 && ends_with(base, "y") && !in_list(Mid(base, n - 1, 1), " a e i o u ")) return Left(base, n - 1) + "ies";
+    for (const char* ending : {"s", "sh", "ch", "x", "z", "o"})
+        if (ends_with(base, ending)) return base + "es";
+    return base + "s";
+}
+
+// The verb phrase `phrase` ("to live here", "come") with its verb in the
+// person of `subject` and the tense.
+Text Conjugated(Engine& E, const Text& phrase, const Text& subject, bool past) {
+    Text verb = phrase;
+    if (begins_with(verb, "to ")) verb = Mid(verb, 4);
+    const Text head = First(verb);
+    const Text rest = After_First(verb);
+    if (head.empty() || in_list(head, " is are was were am can could will would must should ")) return "";
+    // A participle ("gone") belongs to a perfect: left alone.
+    if (E.Irregular_Verbs.Participle_At(head) > 0 && E.Irregular_Verbs.Base_At(head) == 0 &&
+        E.Irregular_Verbs.Past_At(head) == 0)
+        return "";
+    // A verb that has its tense already ("came", "answered").
+    if (E.Irregular_Verbs.Past_At(head) > 0 || (ends_with(head, "ed") && E.Irregular_Verbs.Base_At(head) == 0))
+        return verb;
+    Text form = head;
+    const Text who = LCase(First(subject));
+    if (past) {
+        form = Past_Of(E, head);
+        if (head == "be" && in_list(who, " you we they ")) form = "were";
+    } else if (!in_list(who, Plural_Subjects) && !(Len(subject) > 1 && ends_with(LCase(subject), "s") && !capitalised(subject))) {
+        form = Third_Of(head);
+    }
+    return rest.empty() ? form : form + " " + rest;
+}
+
+}  // namespace
+
+bool Negative_Polarity(Engine& E, long closing) {
+    // The Finnish words: a negation verb, the polarity words, a participle.
+    bool negated = false, nowhere = false, nobody = false, past = false;
+    for (long j = 1; j <= E.Source_Count; j += 2) {
+        const Text t = LCase(E.token(j));
+        if (in_list(t, Negation_Verbs) || in_list(First(t), Negation_Verbs)) negated = true;
+        if (in_list(t, Nowhere_Words)) nowhere = true;
+        if (in_list(t, Nobody_Words)) nobody = true;
+        if (negated && Past_Participle(t)) past = true;
+    }
+    if (!negated) return false;
+    std::vector<long> w;
+    for (long k = 1; k < closing; ++k) {
+        if (k % 2 == 0) {
+            if (!Trim(E.slot(k)).empty()) return false;
+            continue;
+        }
+        if (!Trim(E.slot(k)).empty()) w.push_back(k);
+    }
+    if (w.size() < 2) return false;
+    bool changed = false;
+    // "to where from" of "mist\xE4\xE4n": "anywhere".
+    if (nowhere)
+        for (long k : w)
+            if (in_star_list(LCase(Single_Blanks(E.slot(k))), "*to where*to where from*where from*to where to*")) {
+                E.slot(k) = "anywhere";
+                changed = true;
+            }
+    // "never" or "no longer" and the verb after it.
+    for (size_t i = 1; i + 1 < w.size(); ++i) {
+        const Text adverb = LCase(Trim(E.slot(w[i])));
+        if (adverb != "never" && adverb != "no longer") continue;
+        // "i do not never": the subject without the negation.
+        {
+            Text first = Trim(E.slot(w[0]));
+            for (const char* negation : {" do not", " does not", " did not"})
+                if (ends_with(LCase(first), negation)) first = Trim(Left(first, Len(first) - Len(negation)));
+            E.slot(w[0]) = first;
+        }
+        const Text subject = Trim(E.slot(w[0]));
+        // "i do not" between the subject and "never": the subject alone.
+        for (size_t k = 1; k < i; ++k) {
+            Text before = LCase(Trim(E.slot(w[k])));
+            for (const char* negation : {"do not", "does not", "did not"})
+                if (ends_with(before, negation)) before = Trim(Left(before, Len(before) - Len(negation)));
+            if (before == LCase(First(subject)) || before.empty()) E.slot(w[k]) = "";
+        }
+        // "never does not lie": the negation is the adverb's.
+        Text verb = Trim(E.slot(w[i + 1]));
+        for (const char* negation : {"do not ", "does not ", "did not "})
+            if (begins_with(LCase(verb), negation)) verb = Mid(verb, Len(negation) + 1);
+        const Text form = Conjugated(E, verb, subject, past);
+        if (form.empty()) break;
+        E.slot(w[i + 1]) = form;
+        changed = true;
+        break;
+    }
+    // "Kukaan ei tied\xE4", "Ei kumpikaan tullut": "Nobody knows", "Neither came".
+    if (nobody) {
+        Text first = LCase(Trim(E.slot(w[0])));
+        size_t verb_at = 1;
+        if (first == "no" && LCase(Trim(E.slot(w[1]))) == "either") {
+            first = "neither";
+            E.slot(w[1]) = "";
+            verb_at = 2;
+        }
+        const Text word = first == "anyone" ? "nobody" : first == "either" ? "neither" : first;
+        if (in_list(word, " nobody neither ") && verb_at < w.size()) {
+            Text verb = Trim(E.slot(w[verb_at]));
+            if (begins_with(verb, "people ")) verb = Mid(verb, 8);
+            bool was_past = past;
+            for (const char* negation : {"do not ", "does not ", "did not "})
+                if (begins_with(verb, negation)) {
+                    was_past = was_past || Left(negation, 3) == "did";
+                    verb = Mid(verb, Len(negation) + 1);
+                }
+            if (verb_at + 1 < w.size() && in_list(LCase(verb), Negations)) {
+                was_past = was_past || verb == "did not";
+                E.slot(w[verb_at]) = "";
+                verb_at += 1;
+                verb = Trim(E.slot(w[verb_at]));
+            }
+            const Text form = Conjugated(E, verb, "it", was_past);
+            if (!form.empty()) {
+                E.slot(w[0]) = word;
+                E.slot(w[verb_at]) = form;
+                changed = true;
+            }
+        }
+    }
+    return changed;
+}
+
+}  // namespace kv
