@@ -36,7 +36,7 @@ void Append_In_Pieces(std::vector<Text>& out, std::vector<bool>& continued, cons
 
 // An English "'s" after a name or a subject pronoun is the verb, not the
 // genitive, before what only a verb takes: "is" before an -ing form, "not",
-// a degree word, a determiner or "been" ("Tom's wasting time", "Mary's not
+// a degree word, a determiner or "been" ("Tom's losing his keys", "Mary's not
 // here", "Tom's a doctor", "Tom's been ill"); "has" before another past
 // participle ("He's eaten", "Tom's seen it"). "it's", "that's" and the other
 // pronouns before anything else are split by the token rewrites.

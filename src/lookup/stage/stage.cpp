@@ -63,8 +63,8 @@ bool Relative_That(Engine& E) {
 }
 
 // An English "that" that opens its clause before "is" and a noun phrase or
-// an adjective is a demonstrative subject with its verb ("That is a flower"
-// Se on kukka, "That's not fair"), not the phrase "that is" (eli, in other
+// an adjective is a demonstrative subject with its verb ("That is a tree"
+// Se on puu, "That's not fair"), not the phrase "that is" (eli, in other
 // words), which a comma after "is" keeps ("That is, the file is gone"); the
 // same after a comma or "and"/"but", and, as the relative pronoun, after a
 // noun ("a dog that is old"). "that is why" and "that is to say" are
