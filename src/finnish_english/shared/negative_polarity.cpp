@@ -21,15 +21,6 @@ constexpr Literal_Words Nowhere_Words = " miss\xE4\xE4n mist\xE4\xE4n mihink\xE4
 constexpr Literal_Words Negation_Verbs = " ei en et emme ette eiv\xE4t ";
 constexpr Literal_Words Nobody_Words = " kukaan kumpikaan ";
 
-Text First(const Text& x) {
-    const long blank = stage::blank_at(x);
-    return blank > 0 ? Left(x, blank - 1) : x;
-}
-
-Text After_First(const Text& x) {
-    const long blank = stage::blank_at(x);
-    return blank > 0 ? Trim(Mid(x, blank + 1)) : Text();
-}
 
 // The blanks of `x` made single.
 Text Single_Blanks(const Text& x) {
@@ -77,8 +68,8 @@ Text Third_Of(const Text& base) {
 Text Conjugated(Engine& E, const Text& phrase, const Text& subject, bool past) {
     Text verb = phrase;
     if (begins_with(verb, "to ")) verb = Mid(verb, 4);
-    const Text head = First(verb);
-    const Text rest = After_First(verb);
+    const Text head = stage::head_word(verb);
+    const Text rest = stage::after_head(verb);
     if (head.empty() || in_list(head, " is are was were am can could will would must should ")) return "";
     // A participle ("gone") belongs to a perfect: left alone.
     if (E.Irregular_Verbs.Participle_At(head) > 0 && E.Irregular_Verbs.Base_At(head) == 0 &&
@@ -88,7 +79,7 @@ Text Conjugated(Engine& E, const Text& phrase, const Text& subject, bool past) {
     if (E.Irregular_Verbs.Past_At(head) > 0 || (ends_with(head, "ed") && E.Irregular_Verbs.Base_At(head) == 0))
         return verb;
     Text form = head;
-    const Text who = LCase(First(subject));
+    const Text who = LCase(stage::head_word(subject));
     if (past) {
         form = Past_Of(E, head);
         if (head == "be" && in_list(who, " you we they ")) form = "were";
@@ -105,7 +96,7 @@ bool Negative_Polarity(Engine& E, long closing) {
     bool negated = false, nowhere = false, nobody = false, past = false;
     for (long j = 1; j <= E.Source_Count; j += 2) {
         const Text t = LCase(E.token(j));
-        if (in_list(t, Negation_Verbs) || in_list(First(t), Negation_Verbs)) negated = true;
+        if (in_list(t, Negation_Verbs) || in_list(stage::head_word(t), Negation_Verbs)) negated = true;
         if (in_list(t, Nowhere_Words)) nowhere = true;
         if (in_list(t, Nobody_Words)) nobody = true;
         if (negated && Past_Participle(t)) past = true;
@@ -145,7 +136,7 @@ bool Negative_Polarity(Engine& E, long closing) {
             Text before = LCase(Trim(E.slot(w[k])));
             for (const char* negation : {"do not", "does not", "did not"})
                 if (ends_with(before, negation)) before = Trim(Left(before, Len(before) - Len(negation)));
-            if (before == LCase(First(subject)) || before.empty()) E.slot(w[k]) = "";
+            if (before == LCase(stage::head_word(subject)) || before.empty()) E.slot(w[k]) = "";
         }
         // "never does not lie": the negation is the adverb's.
         Text verb = Trim(E.slot(w[i + 1]));

@@ -33,17 +33,6 @@ constexpr Literal_Words Forms_Of_Tehda =
 Text Lower_First(const Text& x) { return x.empty() ? x : LCase(Left(x, 1)) + Mid(x, 2); }
 Text Upper_First(const Text& x) { return x.empty() ? x : UCase(Left(x, 1)) + Mid(x, 2); }
 
-// The first word of `x` (all of it when it has no blank).
-Text Head_Word(const Text& x) {
-    const long blank = stage::blank_at(x);
-    return blank > 0 ? Left(x, blank - 1) : x;
-}
-
-// The words of `x` after its first ("" when it has one).
-Text After_Head(const Text& x) {
-    const long blank = stage::blank_at(x);
-    return blank > 0 ? Trim(Mid(x, blank + 1)) : Text();
-}
 
 // The base form of an English past ("came": "come", "worked": "work"); ""
 // when `w` is no past.
@@ -135,26 +124,26 @@ void Write_After_Opener(Engine& E, const std::vector<long>& w, const Text& text)
 bool Auxiliary_After_Question_Word(Engine& E, const std::vector<long>& w) {
     if (w.size() < 2) return false;
     const Text opener = Trim(E.slot(w[0]));
-    if (!in_list(LCase(Head_Word(opener)), Question_Words)) return false;
+    if (!in_list(LCase(stage::head_word(opener)), Question_Words)) return false;
     // The question word's rules gave the auxiliary already ("where does").
     for (const char* auxiliary : {" do", " does", " did", " is", " are", " was", " were", " can", " could"}) {
         if (!ends_with(LCase(opener), auxiliary)) continue;
         // "What do they make?" of "tehd\xE4": "What do they do?".
-        if (LCase(Head_Word(opener)) == "what" && (Left(auxiliary, 3) == " do" || Left(auxiliary, 4) == " did"))
+        if (LCase(stage::head_word(opener)) == "what" && (Left(auxiliary, 3) == " do" || Left(auxiliary, 4) == " did"))
             for (size_t i = 1; i < w.size(); ++i)
-                if (in_list(LCase(E.token(w[i])), Forms_Of_Tehda) && LCase(Head_Word(Trim(E.slot(w[i])))) == "make" &&
+                if (in_list(LCase(E.token(w[i])), Forms_Of_Tehda) && LCase(stage::head_word(Trim(E.slot(w[i])))) == "make" &&
                     Trim(E.slot(w[i])).find(' ') == Text::npos)
                     E.slot(w[i]) = "do";
         return false;
     }
     Text after;
     for (size_t i = 1; i < w.size(); ++i) after += (after.empty() ? "" : " ") + Trim(E.slot(w[i]));
-    const Text subject = Head_Word(after);
+    const Text subject = stage::head_word(after);
     const bool pronoun = in_list(LCase(subject), Subject_Pronouns);
     if (!pronoun && !Is_Name(subject)) return false;
-    Text rest = After_Head(after);
+    Text rest = stage::after_head(after);
     // "you you came": the subject written twice.
-    if (LCase(Head_Word(rest)) == LCase(subject)) rest = After_Head(rest);
+    if (LCase(stage::head_word(rest)) == LCase(subject)) rest = stage::after_head(rest);
     if (rest.empty()) return false;
     const Text written_subject = LCase(subject) == "i" || !pronoun ? subject : LCase(subject);
     const bool singular = Singular_Subject(subject);
@@ -167,15 +156,15 @@ bool Auxiliary_After_Question_Word(Engine& E, const std::vector<long>& w) {
         Write_After_Opener(E, w, auxiliary + " " + written_subject + " " + verb);
         return true;
     }
-    const Text verb_word = LCase(Head_Word(rest));
-    const Text tail = After_Head(rest);
+    const Text verb_word = LCase(stage::head_word(rest));
+    const Text tail = stage::after_head(rest);
     if (in_list(verb_word, " do does did not ")) return false;
     if (in_list(verb_word, Inverting_Verbs)) {
         // "Where they has gone?": "Where have they gone?"; "is been" is the
         // perfect "has been".
         Text inverted = verb_word;
         const bool perfect = in_list(verb_word, " have has ") ||
-                             (in_list(verb_word, " am is are ") && Head_Word(tail) == "been");
+                             (in_list(verb_word, " am is are ") && stage::head_word(tail) == "been");
         if (perfect) inverted = singular ? "has" : "have";
         Write_After_Opener(E, w, inverted + " " + written_subject + (tail.empty() ? "" : " " + tail));
         return true;
@@ -183,9 +172,9 @@ bool Auxiliary_After_Question_Word(Engine& E, const std::vector<long>& w) {
     // A plain verb: the slot after the subject's is a verb in a person
     // form, or the subject's own slot holds the verb ("you make").
     const bool verb_slot = w.size() >= 3 && E.code_at(w[2]) == "03";
-    const bool joined = LCase(Head_Word(Trim(E.slot(w[w.size() >= 3 && Trim(E.slot(w[1])).empty() ? 2 : 1])))) ==
+    const bool joined = LCase(stage::head_word(Trim(E.slot(w[w.size() >= 3 && Trim(E.slot(w[1])).empty() ? 2 : 1])))) ==
                             LCase(subject) &&
-                        !After_Head(Trim(E.slot(w.size() >= 3 && Trim(E.slot(w[1])).empty() ? w[2] : w[1]))).empty();
+                        !stage::after_head(Trim(E.slot(w.size() >= 3 && Trim(E.slot(w[1])).empty() ? w[2] : w[1]))).empty();
     if (!verb_slot && !joined) return false;
     Text base = Base_Of_Past(E, verb_word);
     Text auxiliary = "did";
@@ -194,7 +183,7 @@ bool Auxiliary_After_Question_Word(Engine& E, const std::vector<long>& w) {
         auxiliary = singular ? "does" : "do";
         if (!singular && base != verb_word) return false;
     }
-    if (base == "make" && LCase(Head_Word(opener)) == "what") {
+    if (base == "make" && LCase(stage::head_word(opener)) == "what") {
         for (long k : w)
             if (in_list(LCase(E.token(k)), Forms_Of_Tehda)) base = "do";
     }
@@ -205,7 +194,7 @@ bool Auxiliary_After_Question_Word(Engine& E, const std::vector<long>& w) {
 // "Whose this book is?", "Whose book this is?": the demonstrative after "is".
 bool Demonstrative_After_Be(Engine& E, const std::vector<long>& w) {
     if (w.size() < 3) return false;
-    const Text question_word = LCase(Head_Word(Trim(E.slot(w[0]))));
+    const Text question_word = LCase(stage::head_word(Trim(E.slot(w[0]))));
     if (!in_list(question_word, Question_Words)) return false;
     const long last = w.back();
     const Text be = Trim(E.slot(last));

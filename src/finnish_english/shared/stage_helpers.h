@@ -205,6 +205,18 @@ inline long blank_at(std::string_view x) {
     return b == std::string_view::npos ? 0 : static_cast<long>(b) + 1;
 }
 
+// The first word of x (all of it when it has no blank).
+inline Text head_word(const Text& x) {
+    const long blank = blank_at(x);
+    return blank > 0 ? Left(x, blank - 1) : x;
+}
+
+// The words of x after its first ("" when it has one).
+inline Text after_head(const Text& x) {
+    const long blank = blank_at(x);
+    return blank > 0 ? Trim(Mid(x, blank + 1)) : Text();
+}
+
 // Slot i (when it is there) ends in a singular form of "be" or a form of
 // "have": a person form of "olla" as "i am", the possessor's "minulla on" as
 // "i have", "meill\xE4 oli" as "we had".
