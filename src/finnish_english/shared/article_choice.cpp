@@ -84,7 +84,7 @@ bool After_Be_Have_Or_Verb(const Engine& E) {
 }
 
 // Words that lead a noun phrase and leave no room for an article.
-constexpr Literal_Words Determiners =
+constexpr Literal_Words Object_Determiners =
     " a an the this that these those my your his her its our their some any no every each one much many more few "
     "little several all enough both such another other either neither what which whose ";
 
@@ -118,7 +118,7 @@ void Object_Article(Engine& E, long n, Text& article) {
     Text s;
     if (!WHEN((s = E.slot(n), true))) return;
     if (s.empty() || not_lower(first_char(s)) || not_lower(first_char(E.Current_Word_As_Written))) return;
-    if (No_Noun_Start(E, s) || in_list(Trim(first_word_listed(s)), Determiners)) return;
+    if (No_Noun_Start(E, s) || in_list(Trim(first_word_listed(s)), Object_Determiners)) return;
     if (stage::number_word(E, s)) return;
     const Text l = LCase(s);
     const Text last = last_word_lower(l);
