@@ -214,6 +214,18 @@ bool Who_Are_Question(Engine& E) {
     return true;
 }
 
+// Rule 28. English "please" after a comma at the end of its sentence is the
+// word of politeness "kiitos" ("Coffee, please." Kahvi, kiitos.; "Close the
+// door, please."), not the verb "miellytt\xE4\xE4" ("hard to please" keeps it).
+bool Closing_Please(Engine& E) {
+    if (!all(english_source(E), E.Current_Word == "please", E.Source_Index > 1,
+             E.Source_Index == E.Source_Count - 1))
+        return false;
+    Text before;
+    DO(before = tok(E, -1));
+    return InStr(before, ",") > 0;
+}
+
 // The main look-up: the longest phrase, the word alone, the Finnish analysis;
 // an inflected verb found is tried once more as a phrase from its base form.
 // True when it found the word (the stage then ends).
@@ -267,6 +279,11 @@ bool Main_Look_Up(Engine& E, Stage& S) {
             return true;
         }
         Re_Read(E, S);
+    }
+    if (Closing_Please(E)) {
+        New_Slot(E, "kiitos", 8);
+        E.Rule_Fired_Flag = 1;
+        return true;
     }
     if (Even_Under_Negation(E)) {
         New_Slot(E, "edes", 5);
