@@ -126,20 +126,26 @@ bool Take_Phrase(Engine& E, const Phrase_Hit& hit) {
     return true;
 }
 
-}  // namespace
-
-void Look_Up_Longest_Phrase(Engine& E, long& flag) {
-    // Step 1.
-    flag = 0;
+// Steps 1 to 3: the longest phrase that opens at the token, taken into its
+// slot. False when none is found.
+bool Take_Longest_Phrase(Engine& E) {
     Text first;
     DO(Assign_LCase(first, tok(E)));
     // Step 2: the plural retry is made for English source only, and only the
     // longest hit's own retry makes the word plural.
     const Phrase_Hit hit = Longest_Phrase(E, first, english_source(E));
     // Step 3.
-    if (hit.words > 0 && Take_Phrase(E, hit)) {
-        if (hit.cut == 1) E.Plural_Flag = 1;
-        E.Current_Word = hit.last;
+    if (hit.words == 0 || !Take_Phrase(E, hit)) return false;
+    if (hit.cut == 1) E.Plural_Flag = 1;
+    E.Current_Word = hit.last;
+    return true;
+}
+
+}  // namespace
+
+void Look_Up_Longest_Phrase(Engine& E, long& flag) {
+    flag = 0;
+    if (Take_Longest_Phrase(E)) {
         flag = 1;
         return;
     }
@@ -176,18 +182,9 @@ void Look_Up_Longest_Phrase(Engine& E, long& flag) {
 }
 
 void Look_Up_Phrase_From_Here(Engine& E, long& flag) {
-    flag = 0;
-    Text first;
-    DO(Assign_LCase(first, tok(E)));
     const Text kept = E.Current_Word;
-    const Phrase_Hit hit = Longest_Phrase(E, first, english_source(E));
-    if (hit.words > 0 && Take_Phrase(E, hit)) {
-        if (hit.cut == 1) E.Plural_Flag = 1;
-        E.Current_Word = hit.last;
-        flag = 1;
-        return;
-    }
-    E.Current_Word = kept;
+    flag = Take_Longest_Phrase(E) ? 1 : 0;
+    if (flag == 0) E.Current_Word = kept;
 }
 
 void Look_Up_Base_Form_Phrase(Engine& E, long& flag) {
