@@ -9,6 +9,11 @@ namespace kv {
 // The translate operation: Input_Text in, Translated_Sentences out (in
 // single-word mode: the base form of one word in Headword).
 void Translate_Text(Engine& E);
+// What the translate command makes of the source box's text before the
+// translation: the right double quotation mark is the straight quote, a blank
+// follows an opening bracket, a comma after a closing bracket goes, and two
+// blanks are one (each replacement over the whole text, in this order).
+Text Normalise_Typed_Text(const Text& typed);
 // Lays the translation out in the full source text and writes it into the
 // target box.
 void Show_Translation(Engine& E);

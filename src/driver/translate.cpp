@@ -458,6 +458,13 @@ void End_Run(Engine& E) {
 
 }  // namespace
 
+Text Normalise_Typed_Text(const Text& typed) {
+    Text input = Replace(typed, "\x94", "\"");  // right double quotation mark
+    input = Replace(input, " (", " ( ");
+    input = Replace(input, "),", ")");
+    return Replace(input, "  ", " ");
+}
+
 void Translate_Text(Engine& E) {
     Set_Up_Run(E);
 

@@ -704,10 +704,7 @@ void Form1::Run_Translate_Command(bool from_ctrl_t) {
     if (program_ended_) return;
 
     const Text typed = E.host->Box_Text(static_cast<int>(E.Source_Box_Index));
-    Text input = Replace(typed, "\x94", "\"");  // right double quotation mark
-    input = Replace(input, " (", " ( ");
-    input = Replace(input, "),", ")");
-    input = Replace(input, "  ", " ");
+    const Text input = Normalise_Typed_Text(typed);
     E.Input_Text = input;
     // A text that the normalisation left as it was is not written again (a
     // long text costs a rewrite of the box and a step of its undo history).

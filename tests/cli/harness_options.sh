@@ -25,6 +25,13 @@ out=$(printf 'Yksi.\rKaksi sana.\r' | "$harness" --data "$empty" 2>/dev/null)
 [ "$out" = "$(printf 'Yksi.\rKaksi sana.\r')" ] || { echo "FAIL: CR-only layout: $(printf %q "$out")"; fail=1; }
 out=$(printf 'Hyv\xc3\xa4\xc3\xa4 p\xc3\xa4iv\xc3\xa4\xc3\xa4.\n' | "$harness" --data "$empty" 2>/dev/null)
 [ "$out" = "$(printf 'Hyv\xc3\xa4\xc3\xa4 p\xc3\xa4iv\xc3\xa4\xc3\xa4.')" ] || { echo "FAIL: UTF-8 round trip: $out"; fail=1; }
+# The text goes in as the window's translate command hands it on: a right
+# double quotation mark is the straight quote, so a word that it closes is
+# still found, and a comma after a bracket and a second blank go.
+out=$(printf 'Sana (huom), lis\xc3\xa4\xc3\xa4 \xe2\x80\x9dlainaus\xe2\x80\x9d   kolme.\n' | "$harness" --data "$empty" 2>/dev/null)
+[ "$out" = "$(printf 'Sana (huom) lis\xc3\xa4\xc3\xa4 "lainaus" kolme.')" ] || { echo "FAIL: typed text normalised: $out"; fail=1; }
+out=$(printf 'H\xc3\xa4n sanoi \xe2\x80\x9dkyll\xc3\xa4\xe2\x80\x9d ja l\xc3\xa4hti.\n' | "$harness" --direction fi-en)
+[[ "$out" == *'"yes"'* ]] || { echo "FAIL: a word in right double quotation marks: $out"; fail=1; }
 out=$(printf 'He said.' | "$harness" --tokens)
 [ "$out" = "[He][ ][said][.]" ] || { echo "FAIL: --tokens: $out"; fail=1; }
 # --words gives, line by line, what --word gives for each word alone; a long

@@ -235,6 +235,8 @@ int Run(int argc, char** argv) {
         std::fwrite(input.data(), 1, input.size(), stdout);
         Finish(host.warned ? 3 : 0);
     }
+    // The text as the translate command of the window hands it on.
+    text = kv::Normalise_Typed_Text(text);
     host.boxes[0] = text;
     E.Source_Box_Index = 0;
     E.Target_Box_Index = 1;
