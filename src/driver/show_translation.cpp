@@ -1,4 +1,6 @@
 // Laying the translation out in the full source text.
+#include <algorithm>
+
 #include "driver/driver.h"
 #include "runtime/rules.h"
 
@@ -79,6 +81,54 @@ void Restore_Number_Points(const Engine& E, Text& work) {
     }
 }
 
+// The blanks and quotation marks that open a sentence, and the quotation
+// marks that close it: a quotation that ends after the end of a sentence
+// leaves its closing mark at the start of the next one ("Kuka?" hän kysyi).
+bool Is_Quote(char c) { return c == '"' || c == '\x93' || c == '\x94'; }
+bool Holds_Quote_Mark(std::string_view s) { return std::any_of(s.begin(), s.end(), Is_Quote); }
+long Quotes_In(std::string_view s) { return static_cast<long>(std::count_if(s.begin(), s.end(), Is_Quote)); }
+size_t Opening_Run(std::string_view s) {
+    size_t n = 0;
+    while (n < s.size() && (s[n] == ' ' || Is_Quote(s[n]))) ++n;
+    return n;
+}
+size_t Closing_Run(std::string_view s) {
+    size_t n = 0;
+    while (n < s.size() && Is_Quote(s[s.size() - 1 - n])) ++n;
+    return n;
+}
+
+// A translation that lost the quotation marks that open or close its
+// sentence gets them back as the source has them (the opening ones with
+// their blanks), so that the quotation stays marked and the sentence does
+// not run into the one before; only where the marks then pair as the
+// source's do (a mark lost inside the sentence leaves them as they were).
+void Keep_Edge_Quotes(const Text& source, Text& target) {
+    if (Quotes_In(target) >= Quotes_In(source)) return;
+    std::string_view s = source;
+    const std::string_view opening = s.substr(0, Opening_Run(s));
+    s.remove_prefix(opening.size());
+    const std::string_view closing = s.substr(s.size() - Closing_Run(s));
+    if (Quotes_In(opening) + static_cast<long>(closing.size()) == 0) return;
+    std::string_view t = target;
+    const std::string_view t_opening = t.substr(0, Opening_Run(t));
+    t.remove_prefix(t_opening.size());
+    const std::string_view t_closing = t.substr(t.size() - Closing_Run(t));
+    t.remove_suffix(t_closing.size());
+    Text kept = Text(Quotes_In(t_opening) < Quotes_In(opening) ? opening : t_opening);
+    kept += t;
+    kept += Text(t_closing.size() < closing.size() ? closing : t_closing);
+    if ((Quotes_In(kept) - Quotes_In(source)) % 2 == 0) target = kept;
+}
+
+// A sentence of nothing but marks and blanks (a closing quote after the
+// sentence's own end).
+bool Wordless(std::string_view s) {
+    for (const char c : s)
+        if (c != ' ' && c != '.' && !Is_Quote(c)) return false;
+    return true;
+}
+
 }  // namespace
 
 void Show_Translation(Engine& E) {
@@ -119,6 +169,8 @@ void Show_Translation(Engine& E) {
                 !ends_with(Trim(source), "."))
                 target = Replace(target, ".", "");
             source = Replace(source, "  ", " ");
+            if (Wordless(Trim(source)) && Holds_Quote_Mark(source)) target = source;
+            Keep_Edge_Quotes(source, target);
             target = Replace(target, " ", "\xFF");
             if (source.empty()) return;
             const std::string_view ahead = std::string_view(work).substr(from, Search_Window + 2 * source.size());

@@ -164,7 +164,19 @@ void Tokenise_Sentence(Engine& E) {
     if (work.empty() || InStr(".!:;?", Right(work, 1)) == 0) work += ".";
 
     Split_At_Blanks(E.Sentence_Words, work);
-    E.First_Word_Index = E.Sentence_Words[0] == ")" ? 1 : 0;
+    // A closing bracket that opens the sentence is passed over, and so is a
+    // straight quotation mark standing alone before another word (the window
+    // has made the right double quotation marks straight): the closing mark of
+    // a quotation that ended with the sentence before ("Kuka?" "Min\xE4.").
+    {
+        const Text& first = E.Sentence_Words[0];
+        // (The replacements above have put a comma before the blank and
+        // the quotation mark after it.)
+        const size_t marks = first.find_first_not_of('"');
+        const bool lone_quotes = E.Sentence_Words.size() > 1 && marks > 0 &&
+                                 (marks == Text::npos || (marks + 1 == first.size() && first[marks] == ','));
+        E.First_Word_Index = (first == ")" || lone_quotes) ? 1 : 0;
+    }
     Reset_Remembered_Tokens(E);
     E.Split_Off_Marks.clear();
 

@@ -58,6 +58,14 @@ TEST_F(Run, TextKeepsItsSentencesAndLayout) {
         {"Eka rivi.\r\n.\r\n:\r\n|\r\nToka rivi.", "Eka rivi.\r\n.\r\n:\r\n|\r\nToka rivi."},
         {"Eka.\r\n* * *\r\n  \r\nToka rivi.", "Eka.\r\n* * *\r\n \r\nToka rivi."},
         {"?!", "?!"},
+        // Quotation marks around a sentence, or one that ends with the
+        // sentence before, stay where the source had them, and the sentences
+        // keep their blank between them; a quotation inside a sentence
+        // whose marks both went stays without them.
+        {"\"Talo oli suuri?\" kysyi mies.", "\"Talo oli suuri?\" Kysyi mies."},
+        {"\"Kuka?\" \"Vanha mies.\"", "\"Kuka?\" \"Vanha mies.\""},
+        {"\"Talo!\" \"Auto!\"", "\"Talo!\" \"Auto!\""},
+        {"\"Talo\", mies sanoi.", "Talo, mies sanoi."},
     };
     for (const auto& c : cases) EXPECT_EQ(Go(c.in), c.out) << c.in;
     // From English a time of day keeps its point too: Finnish writes it so.
