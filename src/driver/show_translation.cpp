@@ -115,9 +115,20 @@ void Keep_Edge_Quotes(const Text& source, Text& target) {
     t.remove_prefix(t_opening.size());
     const std::string_view t_closing = t.substr(t.size() - Closing_Run(t));
     t.remove_suffix(t_closing.size());
-    Text kept = Text(Quotes_In(t_opening) < Quotes_In(opening) ? opening : t_opening);
-    kept += t;
-    kept += Text(t_closing.size() < closing.size() ? closing : t_closing);
+    const bool lost_opening = Quotes_In(t_opening) < Quotes_In(opening);
+    const Text ending = Text(t_closing.size() < closing.size() ? closing : t_closing);
+    Text kept = Text(lost_opening ? opening : t_opening) + Text(t) + ending;
+    if ((Quotes_In(kept) - Quotes_In(source)) % 2 == 0) {
+        target = kept;
+        return;
+    }
+    // The marks would not pair: of the opening ones the first (which closes
+    // the quotation before) is kept with the blank after it, the last (which
+    // opened a quotation whose end the translation lost) goes.
+    if (!lost_opening || Quotes_In(opening) < 2) return;
+    Text first = Text(opening);
+    first.erase(first.find_last_of("\"\x93\x94"), 1);
+    kept = first + Text(t) + ending;
     if ((Quotes_In(kept) - Quotes_In(source)) % 2 == 0) target = kept;
 }
 

@@ -201,6 +201,17 @@ Text Contracted_Would(const Text& text) {
     return out;
 }
 
+// What stands at p, after a period and a quotation mark, ends the sentence:
+// the end of the text, a line break, or a blank before anything but a
+// lower-case letter.
+bool Closes_Sentence_After_Quote(const Text& text, size_t p) {
+    if (p >= text.size() || text[p] == '\r' || text[p] == '\n') return true;
+    if (text[p] != ' ') return false;
+    if (p + 1 >= text.size()) return true;
+    const char c = text[p + 1];
+    return !((c >= 'a' && c <= 'z') || c == '\xE4' || c == '\xF6' || c == '\xE5');
+}
+
 }  // namespace
 
 void Split_Sentences(Engine& E) {
@@ -255,9 +266,13 @@ void Split_Sentences(Engine& E) {
     // 8. The full source text, from which the output is laid out.
     E.Text_Buffers[4] = text;
 
-    // 9. A period followed by a character above the blank is protected as "*".
+    // 9. A period followed by a character above the blank is protected as "*"
+    // (but for one before a quotation mark that closes the sentence: the end
+    // of the text or a line after the mark, or a blank and no lower-case letter).
     for (size_t i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] == '.' && static_cast<unsigned char>(text[i + 1]) > 32) text[i] = '*';
+        if (text[i] != '.' || static_cast<unsigned char>(text[i + 1]) <= 32) continue;
+        if (text[i + 1] == '"' && Closes_Sentence_After_Quote(text, i + 2)) continue;
+        text[i] = '*';
     }
     // 10. A dash before a digit 1 to 9 is held as "^".
     for (size_t i = 0; i + 1 < text.size(); ++i) {

@@ -66,6 +66,11 @@ TEST_F(Run, TextKeepsItsSentencesAndLayout) {
         {"\"Kuka?\" \"Vanha mies.\"", "\"Kuka?\" \"Vanha mies.\""},
         {"\"Talo!\" \"Auto!\"", "\"Talo!\" \"Auto!\""},
         {"\"Talo\", mies sanoi.", "Talo, mies sanoi."},
+        // A period before a closing mark ends the sentence where a capital,
+        // a line or the end follows; where the marks of a quotation do not
+        // pair in the translation, the mark that closes the one before stays.
+        {"\"Talo oli suuri.\" \"Vanha mies.\"", "\"Talo oli suuri.\" \"Vanha mies.\""},
+        {"\"Talo oli suuri.\" \"Vanha talo\", mies sanoi.", "\"Talo oli suuri.\" Vanha talo, mies sanoi."},
     };
     for (const auto& c : cases) EXPECT_EQ(Go(c.in), c.out) << c.in;
     // From English a time of day keeps its point too: Finnish writes it so.
