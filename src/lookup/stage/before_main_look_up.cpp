@@ -57,7 +57,7 @@ constexpr Negation_Person Negation_Persons[] = {
 };
 
 // Adverbs that may stand between a subject and its verb.
-constexpr const char* Verb_Adverbs = " also just already never always often finally then suddenly ";
+constexpr const char* Verb_Adverbs = " also just already never always often finally then suddenly really ";
 
 // Codes of the words that may stand in the clause before the past form: the
 // subject's noun group (nouns, names, modifiers, possessives) and the
