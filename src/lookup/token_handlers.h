@@ -25,6 +25,9 @@ void Look_Up_Base_Form_Phrase(Engine& E, long& flag);
 // article ("a lot of", "a few"), tried before the article is skipped. The
 // flag is 1 on a hit, with Source_Index on the phrase's last word.
 void Look_Up_Phrase_From_Here(Engine& E, long& flag);
+// Whether an English -ing form and the words after it are a verb phrase from
+// the form's base ("looking for" is "look for"); nothing is taken.
+bool Ing_Form_Opens_Phrase(Engine& E);
 // The current word with the next four, three, two or one words (longest
 // first); a hit stays and gives the flag 2.
 void Look_Up_Phrase(Engine& E, long& flag);

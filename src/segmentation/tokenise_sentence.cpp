@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "lexicon/lexicon.h"
 #include "runtime/rules.h"
 #include "segmentation/segmentation.h"
 #include "segmentation/token_rewrites.h"
@@ -98,6 +99,49 @@ void Place_Caret_At_Sentence(Engine& E, const Text& sentence) {
     }
 }
 
+// Rule 29. An English request that opens with "please" ("Please sit down.",
+// "Please, do not go!") is read with "please" at its end ("Sit down,
+// please."), where the closing "please" is the word of politeness "kiitos"
+// and the verb opens the sentence as the imperative ("Istu alas, kiitos.",
+// "\xC4l\xE4 mene, kiitos."). A question ("Please, could you ...?") and
+// "please" with an object pronoun (the verb: "Please him.") are left as
+// they are, and so is a request the dictionary has as a phrase of its own
+// ("please sit down").
+void Opening_Please_To_The_End(Engine& E, Text& work) {
+    size_t from = 0;
+    if (begins_with(work, "Please ") || begins_with(work, "please ")) from = 7;
+    else if (begins_with(work, "Please, ") || begins_with(work, "please, ")) from = 8;
+    if (from == 0 || work.size() < from + 3) return;
+    const char mark = work.back();
+    if (mark != '.' && mark != '!') return;
+    Text body = Trim(work.substr(from, work.size() - from - 1));
+    if (body.empty() || !(body[0] >= 'a' && body[0] <= 'z')) return;
+    const char last = body.back();
+    if (!((last >= 'a' && last <= 'z') || (last >= 'A' && last <= 'Z') || (last >= '0' && last <= '9'))) return;
+    const size_t blank = body.find(' ');
+    const Text first = body.substr(0, blank);
+    if (in_list(first, " him her them me us it you ")) return;
+    const Text lower = LCase(body);
+    if (InStr(lower, "please") > 0) return;
+    Text key = "please";
+    size_t at = 0;
+    for (int words = 0; words < 5 && at != Text::npos && from == 7; ++words) {
+        const size_t next = lower.find(' ', at);
+        // (An article stands in a phrase key as "#".)
+        const Text word = lower.substr(at, next == Text::npos ? Text::npos : next - at);
+        key += in_list(word, " a an the ") ? Text(" #") : " " + word;
+        bool found = false;
+        DO({
+            Select_Dictionary_Bucket(E, key);
+            found = Find_Headword_Line(E, key) > 0;
+        });
+        if (found) return;
+        at = next == Text::npos ? next : next + 1;
+    }
+    body[0] = static_cast<char>(body[0] - 32);
+    work = body + ", please" + Text(1, mark);
+}
+
 }  // namespace
 
 void Tokenise_Sentence(Engine& E) {
@@ -162,6 +206,7 @@ void Tokenise_Sentence(Engine& E) {
         work = Replace(work, " asettaa ", " asettaa syytteeseen ");
     }
     if (work.empty() || InStr(".!:;?", Right(work, 1)) == 0) work += ".";
+    if (ends_with(E.Direction_Marker, "S")) Opening_Please_To_The_End(E, work);
 
     Split_At_Blanks(E.Sentence_Words, work);
     // A closing bracket that opens the sentence is passed over, and so is a

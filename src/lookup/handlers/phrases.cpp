@@ -212,6 +212,31 @@ void Look_Up_Base_Form_Phrase(Engine& E, long& flag) {
     flag = 1;
 }
 
+bool Ing_Form_Opens_Phrase(Engine& E) {
+    if (!all(english_source(E), ends_with(E.Current_Word, "ing"), Len(E.Current_Word) > 5, has_word(E, 2))) return false;
+    bool joined = false;
+    DO(joined = tok(E, 1) == " " && !tok(E, 2).empty());
+    if (!joined) return false;
+    const Text kept = E.Current_Word;
+    const Text stem = Left(kept, Len(kept) - 3);
+    // (The stems of "looking", "coming", "running".)
+    Text bases[3] = {stem, stem + "e", ""};
+    const long n = Len(stem);
+    if (n > 2 && stem[static_cast<size_t>(n - 1)] == stem[static_cast<size_t>(n - 2)]) bases[2] = Left(stem, n - 1);
+    bool found = false;
+    for (const Text& base : bases) {
+        if (base.empty() || found) continue;
+        const Phrase_Hit hit = Longest_Phrase(E, base, false);
+        if (hit.words > 0) {
+            E.Current_Word = hit.key;
+            found = Look(E, hit.cut) && E.Word_Class == 3;
+            Undo(E);
+        }
+    }
+    E.Current_Word = kept;
+    return found;
+}
+
 void Look_Up_Phrase(Engine& E, long& flag) {
     // Step 1.
     flag = 0;

@@ -57,7 +57,7 @@ constexpr Negation_Person Negation_Persons[] = {
 };
 
 // Adverbs that may stand between a subject and its verb.
-constexpr const char* Verb_Adverbs = " also just already never always often finally then suddenly ";
+constexpr const char* Verb_Adverbs = " also just already never always often finally then suddenly really ";
 
 // Codes of the words that may stand in the clause before the past form: the
 // subject's noun group (nouns, names, modifiers, possessives) and the
@@ -421,9 +421,18 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
             E.Verb_Sense_Request = 0;
             const bool adjective = Look(E, 0) && E.Word_Class == 5;
             Undo(E);
-            if (!adjective) {
+            // Rule 30. The -ing form of a phrasal verb is the verb whatever
+            // its first sense ("is looking for" etsii, not "n\xE4k\xF6inen"),
+            // and the phrase from its base is taken ("are coming back"
+            // palaavat).
+            const bool phrase = Ing_Form_Opens_Phrase(E);
+            if (!adjective || phrase) {
                 Next next = Next::Go_On;
                 DO(next = Ing_After_Be(E));
+                if (all(phrase, next == Next::Ends, E.Found_Flag > 0, E.Word_Class == 3)) {
+                    long flag = 0;
+                    DO(Look_Up_Base_Form_Phrase(E, flag));
+                }
                 if (next != Next::Go_On) return next;
             }
         }

@@ -226,6 +226,35 @@ bool Closing_Please(Engine& E) {
     return InStr(before, ",") > 0;
 }
 
+// Rule 23a. "about" after a verb of speaking or knowing reads "from" from
+// the token split on ("talked about it"); a pronoun after it is its elative
+// as after "about" ("puhuimme siit\xE4", "kerro minulle heist\xE4"), not the
+// pronoun as the verb's object. ("from" elsewhere keeps its own rules: "a
+// letter from him" is no topic.)
+bool From_Is_The_Topic(Engine& E) {
+    if (!all(english_source(E), E.Current_Word == "from", E.Source_Index > 2, has_word(E))) return false;
+    Text previous;
+    DO(Assign_LCase(previous, tok(E, -2)));
+    return in_list(previous, " hear heard know knew known tell tells told telling talk talked talks talking speak "
+                             "speaks spoke spoken inform informs informed informing ");
+}
+
+// Rule 30. English "some of" before a possessive or a pronoun is "osa", and
+// what follows is its elative, read as after "about" ("some of my books"
+// osa kirjoistani, "some of them" osa heist\xE4). (Before "the" the noun
+// keeps the case of "of the", so "some" stays "jotkut" there.)
+bool Some_Of(Engine& E) {
+    if (!all(english_source(E), E.Current_Word == "some", has_word(E, 4))) return false;
+    Text of;
+    Text next;
+    DO(Assign_LCase(of, tok(E, 2)));
+    DO(Assign_LCase(next, tok(E, 4)));
+    bool joined = false;
+    DO(joined = tok(E, 1) == " " && tok(E, 3) == " ");
+    return all(joined, of == "of",
+               in_list(next, " my your his her our their them us "));
+}
+
 // The main look-up: the longest phrase, the word alone, the Finnish analysis;
 // an inflected verb found is tried once more as a phrase from its base form.
 // True when it found the word (the stage then ends).
@@ -280,6 +309,12 @@ bool Main_Look_Up(Engine& E, Stage& S) {
         }
         Re_Read(E, S);
     }
+    if (Some_Of(E)) {
+        New_Slot(E, "osa", 1);
+        DO(E.token(E.Source_Index + 2) = "about");
+        E.Rule_Fired_Flag = 1;
+        return true;
+    }
     if (Closing_Please(E)) {
         New_Slot(E, "kiitos", 8);
         E.Rule_Fired_Flag = 1;
@@ -294,6 +329,14 @@ bool Main_Look_Up(Engine& E, Stage& S) {
         New_Slot(E, "kuin", 8);
         E.Rule_Fired_Flag = 1;
         return true;
+    }
+    if (From_Is_The_Topic(E)) {
+        if (const char* elative = Pronoun_After_About(E)) {
+            E.Source_Index += 2;
+            New_Slot(E, elative, 8);
+            E.Rule_Fired_Flag = 1;
+            return true;
+        }
     }
     if (About_Is_The_Topic(E)) {
         if (const char* elative = Pronoun_After_About(E)) {
