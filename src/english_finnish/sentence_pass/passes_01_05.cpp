@@ -385,18 +385,19 @@ namespace {
 
 // The case that a verb gives its object where it is not the genitive or
 // the partitive of the total and partial object: "pit\xE4\xE4 musiikista",
-// "nauttia ruoasta" (the elative); the verbs whose object is always partial
-// (they name no finished result): "napsauttaa painiketta", "rakastaa
-// musiikkia", "auttaa yst\xE4v\xE4\xE4" (the partitive).
+// "nauttia ruoasta", "my\xF6h\xE4sty\xE4 junasta" (the elative); the verbs whose
+// object is always partial (they name no finished result): "napsauttaa
+// painiketta", "rakastaa musiikkia", "auttaa yst\xE4v\xE4\xE4", "kaivata kotia",
+// "johtaa yrityst\xE4" (the partitive).
 struct Government {
     const char* verbs;  // dictionary forms, blank-delimited
     const char* ending; // after the stem; "" for the partitive
 };
 
 constexpr Government Verb_Government[] = {
-    {" pit\xE4\xE4 tyk\xE4t\xE4 nauttia huolehtia v\xE4litt\xE4\xE4 unelmoida haaveilla ", "sta"},
+    {" pit\xE4\xE4 tyk\xE4t\xE4 nauttia huolehtia v\xE4litt\xE4\xE4 unelmoida haaveilla my\xF6h\xE4sty\xE4 ", "sta"},
     {" napsauttaa rakastaa vihata auttaa etsi\xE4 ajatella pel\xE4t\xE4 kiitt\xE4\xE4 painaa koskettaa tukea "
-     "opiskella seurata katsella onnitella tervehti\xE4 suudella halata kuunnella ", ""},
+     "opiskella seurata katsella onnitella tervehti\xE4 suudella halata kuunnella kaivata johtaa ", ""},
     // The one called, a person or a place, is in the allative ("soitin is\xE4lleni").
     {" soittaa ", "lle"},
 };
