@@ -59,7 +59,7 @@ struct Follows {
     bool object = false;   // a determiner, a possessive, a number or an object pronoun opens it
     Text heads[4];         // the words of the noun phrase that may be its head, in order
     long head_count = 0;
-    Text subject;          // of a predicate adjective: the word before its "be" ("the exam is hard")
+    Text subject;          // the word before its "be" ("the exam is hard"), or before the word
 };
 
 // Words between a form of "be" and its predicate adjective.
@@ -74,6 +74,9 @@ Follows Read_What_Follows(const Engine& E, long i) {
     while (j > 2 && in_list(Word_At(E, j), Degree_Words)) j -= 2;
     if (j > 2 && in_list(Word_At(E, j), Be_Forms) && !Word_At(E, j - 2).empty())
         f.subject = "<" + Singular(Word_At(E, j - 2));
+    // With no "be" before it, the word right before it ("turn right").
+    else if (i > 2 && !Word_At(E, i - 2).empty())
+        f.subject = "<" + Word_At(E, i - 2);
     if (E.Source_Tokens.Get_Or(i + 1, Text()) != " ") return f;
     const Text next_token = E.Source_Tokens.Get_Or(i + 2, Text());
     f.first = Word_At(E, i + 2);
