@@ -404,7 +404,8 @@ constexpr Government Verb_Government[] = {
 
 // Verbs whose person object, a pronoun, is the receiver, in the allative
 // ("antoi meille", "n\xE4yt\xE4 minulle").
-constexpr Literal_Words Receiving_Verbs = " antaa l\xE4hett\xE4\xE4 n\xE4ytt\xE4\xE4 kertoa tuoda ostaa tarjota myyd\xE4 lainata maksaa ";
+constexpr Literal_Words Receiving_Verbs =
+    " antaa l\xE4hett\xE4\xE4 n\xE4ytt\xE4\xE4 kertoa tuoda ostaa tarjota myyd\xE4 lainata maksaa ojentaa ";
 
 struct Pronoun_Row {
     // The English pronoun and the object forms the look-up gives it (not the

@@ -158,6 +158,8 @@ void Choose_Sense_By_What_Follows(Engine& E) {
     if (E.Source_Letter() != 'E' || (E.Word_Class != 3 && E.Word_Class != 5) || E.Output_Index < 1) return;
     const Text slot = E.Output_Slots.Get_Or(E.Output_Index, Text());
     if (slot.empty() || InStr(slot, " ") > 0) return;
+    // A comparative ("harder") takes its own form from the adjective.
+    if (E.Comparative_Flag > 0) return;
     long first = -1;
     for (long r = 0; r < Word_Sense_Row_Count; ++r) {
         if (Row_Word_Is(E, Word_Sense_Rows[r].verb)) {
