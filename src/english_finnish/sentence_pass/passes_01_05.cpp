@@ -402,6 +402,9 @@ constexpr Government Verb_Government[] = {
     {" soittaa ", "lle"},
 };
 
+// "soittaa" as "play" (an instrument): the partitive object.
+constexpr Government Played_Instrument = {" soittaa ", ""};
+
 // Verbs whose person object, a pronoun, is the receiver, in the allative
 // ("antoi meille", "n\xE4yt\xE4 minulle").
 constexpr Literal_Words Receiving_Verbs =
@@ -572,6 +575,19 @@ void Verb_Government_Rule(Engine& E) {
             for (long i = 1; i <= E.Source_Count; i += 2)
                 if (in_list(LCase(E.token(i)), " like likes liked liking ")) like = true;
             if (!like) continue;
+        }
+        // "soittaa" of "play" is playing an instrument, whose object is in
+        // the partitive ("soittaa pianoa"); of "call" (or in a sentence
+        // that has both) the one called.
+        if (verb == "soittaa") {
+            bool play = false;
+            bool call = false;
+            for (long i = 1; i <= E.Source_Count; i += 2) {
+                const Text t = LCase(E.token(i));
+                if (in_list(t, " play plays played playing ")) play = true;
+                if (in_list(t, " call calls called calling phone phones phoned ring rang ")) call = true;
+            }
+            if (play && !call) government = &Played_Instrument;
         }
         // A personal pronoun object takes the verb's case as well.
         if (Pronoun_Object_Case(E, p, government->ending)) continue;

@@ -160,26 +160,27 @@ void Choose_Sense_By_What_Follows(Engine& E) {
     if (slot.empty() || InStr(slot, " ") > 0) return;
     // A comparative ("harder") takes its own form from the adjective.
     if (E.Comparative_Flag > 0) return;
-    long first = -1;
-    for (long r = 0; r < Word_Sense_Row_Count; ++r) {
-        if (Row_Word_Is(E, Word_Sense_Rows[r].verb)) {
-            first = r;
-            break;
+    // The rows of the word whose Finnish the slot holds: a form may be the
+    // word of two groups ("left" of "leave" and the adjective "left").
+    for (long first = 0; first < Word_Sense_Row_Count;) {
+        const Text word = Word_Sense_Rows[first].verb;
+        long end = first;
+        bool own = false;
+        while (end < Word_Sense_Row_Count && word == Word_Sense_Rows[end].verb) {
+            if (slot == Word_Sense_Rows[end].finnish) own = true;
+            ++end;
         }
-    }
-    if (first < 0) return;
-    const Text verb = Word_Sense_Rows[first].verb;
-    // Only a sense the dictionary gave from the rows' own.
-    bool own = false;
-    for (long r = first; r < Word_Sense_Row_Count && verb == Word_Sense_Rows[r].verb; ++r)
-        if (slot == Word_Sense_Rows[r].finnish) own = true;
-    if (!own) return;
-    const Follows f = Read_What_Follows(E, E.Source_Index);
-    for (long r = first; r < Word_Sense_Row_Count && verb == Word_Sense_Rows[r].verb; ++r) {
-        if (Row_Holds(Word_Sense_Rows[r], f)) {
-            DO(E.slot(E.Output_Index) = Word_Sense_Rows[r].finnish);
+        if (own && Row_Word_Is(E, word.c_str())) {
+            const Follows f = Read_What_Follows(E, E.Source_Index);
+            for (long r = first; r < end; ++r) {
+                if (Row_Holds(Word_Sense_Rows[r], f)) {
+                    DO(E.slot(E.Output_Index) = Word_Sense_Rows[r].finnish);
+                    return;
+                }
+            }
             return;
         }
+        first = end;
     }
 }
 
