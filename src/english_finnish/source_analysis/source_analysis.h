@@ -54,8 +54,10 @@ extern const long Word_Sense_Row_Count;
 
 // The Finnish verb or adjective of the current slot, one the dictionary gave
 // an English word of the sense rows, becomes the one that the first row that
-// holds for what follows the word names ("save money" s\xE4\xE4st\xE4\xE4, "save a life"
-// pelastaa, "start the car" k\xE4ynnist\xE4\xE4); nothing changes otherwise.
+// holds for its neighbours names: what follows it ("save money"
+// s\xE4\xE4st\xE4\xE4, "save a life" pelastaa, "start the car" k\xE4ynnist\xE4\xE4), or the
+// subject or word before it ("the exam is hard" vaikea, "turn right"
+// oikealle); nothing changes otherwise.
 void Choose_Sense_By_What_Follows(Engine& E);
 
 namespace english_analysis {

@@ -1,6 +1,7 @@
-// The sense of an English verb or adjective chosen by what follows it: the
-// verb's object, the noun an adjective qualifies, or the word after either
-// ("mad at"), by the rows of data/lexicon/word-senses.tsv (compiled in by
+// The sense of an English verb or adjective chosen by its neighbours: the
+// verb's object, the noun an adjective qualifies, the word after either
+// ("mad at"), or the subject or word before it ("the exam is hard", "turn
+// right"), by the rows of data/lexicon/word-senses.tsv (compiled in by
 // word_senses.cmake).
 #include <cctype>
 
