@@ -35,6 +35,9 @@ constexpr const char* Linking_Verbs =
     "stayed keep keeps kept seem seems seemed ";
 // Degree words that stand between "be" and its predicate adjective.
 constexpr const char* Degree_Before_Predicate = " very too so quite rather really pretty fairly extremely ";
+// The present and past persons of "olla", a slot of its own or the last
+// word of a slot of a subject and its "be".
+constexpr const char* Be_Person_Forms = " olen olet on olemme olette ovat olin olit oli olimme olitte olivat ";
 // The Finnish negation verb in its persons.
 constexpr const char* Negation_Verb_Forms = " ei en et emme ette eiv\xE4t ";
 
@@ -89,11 +92,12 @@ void Fetch_Adjective(Engine& E) {
     E.Adjective_Sense_Fetch = 0;
 }
 
-// The first sense of the English word's own line (or, for a word in "s"
-// without a line, of the word less its "s") is a noun. The bucket of the
-// look-up key stands selected again after it.
-bool First_Sense_Is_Noun(Engine& E, const Text& word) {
-    if (Len(word) < 2 || InStr(word, " ") > 0) return false;
+// The class digit of the first sense of the English word's own line (or,
+// for a word in "s" without a line, of the word less its "s"); "" when
+// neither has a line. The bucket of the look-up key stands selected again
+// after it.
+Text First_Sense_Digit(Engine& E, const Text& word) {
+    if (Len(word) < 2 || InStr(word, " ") > 0) return Text();
     Text list;
     for (const Text& key : {word, Left(word, Len(word) - 1)}) {
         if (!list.empty() || (key != word && !(Len(word) > 3 && ends_with(word, "s")))) break;
@@ -105,8 +109,11 @@ bool First_Sense_Is_Noun(Engine& E, const Text& word) {
         });
     }
     DO(Select_Dictionary_Bucket(E, E.Look_Up_Key));
-    return First_Group_Digit(list) == "1";
+    return First_Group_Digit(list);
 }
+
+// The first sense of the word is a noun.
+bool First_Sense_Is_Noun(Engine& E, const Text& word) { return First_Sense_Digit(E, word) == "1"; }
 
 // Fixed words, tested on Current_Word unchanged (steps 2 to 5).
 bool Fixed_Word(Engine& E) {
@@ -218,9 +225,15 @@ bool Choose_English_Sense(Engine& E, bool ambiguous) {
     //       short"), the word is the predicate adjective.
     //       "was" and "were" stand as the verb "olla". An -ing word has the
     //       rules of the progressive.
+    //       A slot of a person of "olla", alone or after its subject
+    //       ("olen", "Min\xE4 olen" of "I am"), counts as the form of "be".
     const auto be_at = [&E](long q) {
         if (q < 1) return false;
-        return any(Mid(E.Class_Codes, q, 2) == "95", WHEN(E.slot(q) == "olla"));
+        Text slot;
+        DO(slot = LCase(E.slot(q)));
+        const long blank = InStrRev(slot, " ");
+        return any(Mid(E.Class_Codes, q, 2) == "95", slot == "olla",
+                   all(Mid(E.Class_Codes, q, 2) != "90", in_list(Mid(slot, blank + 1), Be_Person_Forms)));
     };
     //       With "not" between ("is not safe", "was not very kind") the
     //       form of "be" and "not" share one slot, the negated "olla" ("ei
@@ -518,6 +531,17 @@ void Look_Up_Word(Engine& E, long& cut, Text& ending) {
     }
     // 28.
     E.Key_Space_Position = InStr(E.Look_Up_Key, " ");
+    // 28.1. (Before 29, which the article opens.) A word whose first sense is
+    //       an adjective, before a comma and a word whose first sense is an
+    //       adjective, is the first of a list of modifiers ("Cold, damp days"
+    //       kylm\xE4t, kosteat p\xE4iv\xE4t; "a cold, wet night").
+    if (all(source_english, target_finnish, First_Group_Digit(list) == "5", has(E, ":1"), i + 4 <= E.Source_Count,
+            E.Key_Space_Position == 0, InStr(E.Look_Up_Key, "'") == 0) &&
+        WHEN(all(Trim(E.token(i + 1)) == ",", any(i == 1, !capitalised(E.token(i))))) &&
+        First_Sense_Digit(E, LCase(Trim(E.token(i + 2)).empty() ? E.token(i + 3) : E.token(i + 2))) == "5") {
+        Fetch_Found(E, ":5");
+        return;
+    }
     // 29.
     if (all(target_finnish, i > 2)) {
         if (WHEN(in_list(LCase(E.token(i - 2)), " a an the "))) {

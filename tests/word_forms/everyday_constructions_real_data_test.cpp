@@ -445,7 +445,7 @@ TEST_F(Everyday_Constructions, PredicateAdjectivesKeepTheirSense) {
         {"My brother was sick.", "Minun veljeni oli sairas."},
         {"The table is too low.", "P\xF6yt\xE4 on liian matala."},
         {"The film was very long.", "Elokuva oli hyvin pitk\xE4."},
-        {"The test is hard.", "Koe on kova."},
+        {"The test is hard.", "Koe on vaikea."},
         {"The knife is sharp.", "Veitsi on ter\xE4v\xE4."},
         {"He is a kind man.", "H\xE4n on yst\xE4v\xE4llinen mies."},
         {"She gave the book to a young girl.", "H\xE4n antoi kirjan nuorelle tyt\xF6lle."},

@@ -385,25 +385,30 @@ namespace {
 
 // The case that a verb gives its object where it is not the genitive or
 // the partitive of the total and partial object: "pit\xE4\xE4 musiikista",
-// "nauttia ruoasta" (the elative); the verbs whose object is always partial
-// (they name no finished result): "napsauttaa painiketta", "rakastaa
-// musiikkia", "auttaa yst\xE4v\xE4\xE4" (the partitive).
+// "nauttia ruoasta", "my\xF6h\xE4sty\xE4 junasta" (the elative); the verbs whose
+// object is always partial (they name no finished result): "napsauttaa
+// painiketta", "rakastaa musiikkia", "auttaa yst\xE4v\xE4\xE4", "kaivata kotia",
+// "johtaa yrityst\xE4" (the partitive).
 struct Government {
     const char* verbs;  // dictionary forms, blank-delimited
     const char* ending; // after the stem; "" for the partitive
 };
 
 constexpr Government Verb_Government[] = {
-    {" pit\xE4\xE4 tyk\xE4t\xE4 nauttia huolehtia v\xE4litt\xE4\xE4 unelmoida haaveilla ", "sta"},
+    {" pit\xE4\xE4 tyk\xE4t\xE4 nauttia huolehtia v\xE4litt\xE4\xE4 unelmoida haaveilla my\xF6h\xE4sty\xE4 ", "sta"},
     {" napsauttaa rakastaa vihata auttaa etsi\xE4 ajatella pel\xE4t\xE4 kiitt\xE4\xE4 painaa koskettaa tukea "
-     "opiskella seurata katsella onnitella tervehti\xE4 suudella halata kuunnella ", ""},
+     "opiskella seurata katsella onnitella tervehti\xE4 suudella halata kuunnella kaivata johtaa ", ""},
     // The one called, a person or a place, is in the allative ("soitin is\xE4lleni").
     {" soittaa ", "lle"},
 };
 
+// "soittaa" as "play" (an instrument): the partitive object.
+constexpr Government Played_Instrument = {" soittaa ", ""};
+
 // Verbs whose person object, a pronoun, is the receiver, in the allative
 // ("antoi meille", "n\xE4yt\xE4 minulle").
-constexpr Literal_Words Receiving_Verbs = " antaa l\xE4hett\xE4\xE4 n\xE4ytt\xE4\xE4 kertoa tuoda ostaa tarjota myyd\xE4 lainata maksaa ";
+constexpr Literal_Words Receiving_Verbs =
+    " antaa l\xE4hett\xE4\xE4 n\xE4ytt\xE4\xE4 kertoa tuoda ostaa tarjota myyd\xE4 lainata maksaa ojentaa ";
 
 struct Pronoun_Row {
     // The English pronoun and the object forms the look-up gives it (not the
@@ -570,6 +575,19 @@ void Verb_Government_Rule(Engine& E) {
             for (long i = 1; i <= E.Source_Count; i += 2)
                 if (in_list(LCase(E.token(i)), " like likes liked liking ")) like = true;
             if (!like) continue;
+        }
+        // "soittaa" of "play" is playing an instrument, whose object is in
+        // the partitive ("soittaa pianoa"); of "call" (or in a sentence
+        // that has both) the one called.
+        if (verb == "soittaa") {
+            bool play = false;
+            bool call = false;
+            for (long i = 1; i <= E.Source_Count; i += 2) {
+                const Text t = LCase(E.token(i));
+                if (in_list(t, " play plays played playing ")) play = true;
+                if (in_list(t, " call calls called calling phone phones phoned ring rang ")) call = true;
+            }
+            if (play && !call) government = &Played_Instrument;
         }
         // A personal pronoun object takes the verb's case as well.
         if (Pronoun_Object_Case(E, p, government->ending)) continue;

@@ -42,6 +42,24 @@ void Look_Up_With_Class(Engine& E, Text& marker);
 // A word in "ed" reduced to its base verb and looked up as a verb.
 void Reduce_English_Word(Engine& E);
 
+// A row of data/lexicon/word-senses.tsv: the English verb or adjective, what
+// follows it (blank-delimited, with blanks at both ends) and its Finnish.
+struct Word_Sense_Row {
+    const char* verb;
+    const char* follows;
+    const char* finnish;
+};
+extern const Word_Sense_Row Word_Sense_Rows[];
+extern const long Word_Sense_Row_Count;
+
+// The Finnish verb or adjective of the current slot, one the dictionary gave
+// an English word of the sense rows, becomes the one that the first row that
+// holds for its neighbours names: what follows it ("save money"
+// s\xE4\xE4st\xE4\xE4, "save a life" pelastaa, "start the car" k\xE4ynnist\xE4\xE4), or the
+// subject or word before it ("the exam is hard" vaikea, "turn right"
+// oikealle); nothing changes otherwise.
+void Choose_Sense_By_What_Follows(Engine& E);
+
 namespace english_analysis {
 
 // The word follows a plural noun that opens the sentence, bare ("Dogs

@@ -7,6 +7,7 @@
 #include "english_finnish/english_finnish.h"
 #include "english_finnish/word_rules/word_rules.h"
 #include "english_finnish/finnish_word_forms.h"
+#include "english_finnish/source_analysis/source_analysis.h"
 
 namespace kv {
 
@@ -49,6 +50,8 @@ void Make_Comparative(Engine& E, Text& adjective) {
 }  // namespace
 
 void English_Finnish_Word_Rules(Engine& E) {
+    // A verb whose sense depends on what follows it ("save money", "start the car").
+    DO(Choose_Sense_By_What_Follows(E));
     // An adjective found from an English comparative takes the Finnish one.
     if (E.Comparative_Flag > 0) {
         if (E.Word_Class == 5) DO(Make_Comparative(E, E.slot(E.Output_Index)));

@@ -1,0 +1,188 @@
+// The sense of an English verb or adjective chosen by its neighbours: the
+// verb's object, the noun an adjective qualifies, the word after either
+// ("mad at"), or the subject or word before it ("the exam is hard", "turn
+// right"), by the rows of data/lexicon/word-senses.tsv (compiled in by
+// word_senses.cmake).
+#include <cctype>
+
+#include "english_finnish/source_analysis/rules.h"
+
+namespace kv {
+
+using namespace english_analysis;
+
+namespace {
+
+// Words that open a noun phrase: they are the object's mark, not its head
+// (unless nothing follows them: "save her").
+constexpr const char* Determiners =
+    " the a an my your his her its our their this that these those some any no every each all both another "
+    "other few many much several ";
+// Quantities before "of", which are no head ("a lot of money").
+constexpr const char* Quantities = " lot lots plenty bit couple ";
+// Object pronouns, which are a head of their own.
+constexpr const char* Object_Pronouns = " me you him her us them it ";
+// Words that end what follows the verb: prepositions, conjunctions, the
+// forms of "be" and the modals.
+constexpr const char* Phrase_Ends =
+    " to for of in on at by with from into onto about and or but because when if before after while so than "
+    "as that which who whom where until since through over under up down out off away back is are was were be "
+    "been will would can could should must may might do does did not ";
+
+// The word of the source token at index i, in lower case; "" for a mark, a
+// number or a blank.
+Text Word_At(const Engine& E, long i) {
+    const Text t = E.Source_Tokens.Get_Or(i, Text());
+    if (t.empty()) return Text();
+    for (char c : t) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (!(std::isalpha(u) || u >= 0xC0 || c == '\'')) return Text();
+    }
+    return LCase(t);
+}
+
+// The singular of an English plural, as the rows write it ("lives" life,
+// "companies" company, "buses" bus); the word itself otherwise.
+Text Singular(const Text& w) {
+    if (w == "lives") return "life";
+    if (w == "children") return "child";
+    if (w == "people" || w == "men" || w == "women") return w == "men" ? "man" : w == "women" ? "woman" : w;
+    if (ends_with(w, "ies") && Len(w) > 4) return Left(w, Len(w) - 3) + "y";
+    if (ends_with(w, "ses") || ends_with(w, "xes") || ends_with(w, "ches") || ends_with(w, "shes"))
+        return Left(w, Len(w) - 2);
+    if (ends_with(w, "s") && !ends_with(w, "ss") && Len(w) > 3) return Left(w, Len(w) - 1);
+    return w;
+}
+
+// What follows the verb at token index i.
+struct Follows {
+    Text first;            // the word right after the verb ("" for a mark or the end)
+    bool object = false;   // a determiner, a possessive, a number or an object pronoun opens it
+    Text heads[4];         // the words of the noun phrase that may be its head, in order
+    long head_count = 0;
+    Text subject;          // the word before its "be" ("the exam is hard"), or before the word
+};
+
+// Words between a form of "be" and its predicate adjective.
+constexpr const char* Degree_Words = " very so too really quite not never always still also ";
+constexpr const char* Be_Forms = " is are was were am be been ";
+
+Follows Read_What_Follows(const Engine& E, long i) {
+    Follows f;
+    // The subject of a predicate: the word before the form of "be" that
+    // stands before the word, past the degree words.
+    long j = i - 2;
+    while (j > 2 && in_list(Word_At(E, j), Degree_Words)) j -= 2;
+    if (j > 2 && in_list(Word_At(E, j), Be_Forms) && !Word_At(E, j - 2).empty())
+        f.subject = "<" + Singular(Word_At(E, j - 2));
+    // With no "be" before it, the word right before it ("turn right").
+    else if (i > 2 && !Word_At(E, i - 2).empty())
+        f.subject = "<" + Word_At(E, i - 2);
+    if (E.Source_Tokens.Get_Or(i + 1, Text()) != " ") return f;
+    const Text next_token = E.Source_Tokens.Get_Or(i + 2, Text());
+    f.first = Word_At(E, i + 2);
+    if (f.first.empty()) {
+        f.object = !next_token.empty() && next_token[0] >= '0' && next_token[0] <= '9';
+        return f;
+    }
+    f.object = in_list(f.first, Determiners) || in_list(f.first, Object_Pronouns);
+    // The noun phrase: up to four words before a word that ends it, a mark
+    // or a second determiner ("save money every month").
+    bool seen_word = false;
+    for (long k = i + 2; k <= E.Source_Count && f.head_count < 4; k += 2) {
+        const Text w = Word_At(E, k);
+        if (w.empty() || in_list(w, Phrase_Ends)) break;
+        const bool last = E.Source_Tokens.Get_Or(k + 1, Text()) != " " || Word_At(E, k + 2).empty() ||
+                          in_list(Word_At(E, k + 2), Phrase_Ends);
+        // A quantity and its "of" ("a lot of time", "plenty of money") stand
+        // as a determiner.
+        if (in_list(w, Quantities) && Word_At(E, k + 2) == "of") {
+            k += 2;
+            continue;
+        }
+        if (in_list(w, Determiners) && !(w == "her" && last)) {
+            if (seen_word) break;
+            continue;
+        }
+        // An object pronoun before a second object is its receiver ("save
+        // you money"): the second is the object.
+        if (in_list(w, Object_Pronouns)) {
+            if (!last && !seen_word) {
+                f.object = true;
+                continue;
+            }
+            f.heads[f.head_count++] = w;
+            break;
+        }
+        f.heads[f.head_count++] = Singular(w);
+        seen_word = true;
+    }
+    return f;
+}
+
+bool Row_Holds(const Word_Sense_Row& row, const Follows& f) {
+    const char* words = row.follows;
+    if (in_list("*", words)) return true;
+    if (!f.subject.empty() && in_list(f.subject, words)) return true;
+    if (f.object && in_list("+", words)) return true;
+    if (ends_with(f.first, "ing") && Len(f.first) > 4 && in_list("-ing", words)) return true;
+    if (!f.first.empty() && in_list(f.first, words)) return true;
+    for (long h = 0; h < f.head_count; ++h)
+        if (in_list(f.heads[h], words)) return true;
+    return false;
+}
+
+// The English word of the current slot: the key it was found by (the first
+// word of a phrase key the look-up tried: "move # table"), or the word itself.
+bool Row_Word_Is(Engine& E, const char* word) {
+    for (const Text* key : {&E.Look_Up_Key, &E.Current_Word}) {
+        const long blank = InStr(*key, " ");
+        if (Lower_Case_Is(blank > 0 ? Left(*key, blank - 1) : *key, word)) return true;
+    }
+    // A form in -s, -ed or -ing whose look-up kept the form ("saving").
+    const Text w = LCase(E.Current_Word);
+    const Text base = word;
+    for (const char* ending : {"s", "es", "d", "ed", "ing"}) {
+        if (!ends_with(w, ending)) continue;
+        const Text stem = Left(w, Len(w) - Len(ending));
+        if (stem == base || stem + "e" == base) return true;
+        // A doubled consonant ("running", "stopped").
+        if (Len(stem) > 2 && stem[stem.size() - 1] == stem[stem.size() - 2] && Left(stem, Len(stem) - 1) == base)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void Choose_Sense_By_What_Follows(Engine& E) {
+    if (E.Source_Letter() != 'E' || (E.Word_Class != 3 && E.Word_Class != 5) || E.Output_Index < 1) return;
+    const Text slot = E.Output_Slots.Get_Or(E.Output_Index, Text());
+    if (slot.empty() || InStr(slot, " ") > 0) return;
+    // A comparative ("harder") takes its own form from the adjective.
+    if (E.Comparative_Flag > 0) return;
+    // The rows of the word whose Finnish the slot holds: a form may be the
+    // word of two groups ("left" of "leave" and the adjective "left").
+    for (long first = 0; first < Word_Sense_Row_Count;) {
+        const Text word = Word_Sense_Rows[first].verb;
+        long end = first;
+        bool own = false;
+        while (end < Word_Sense_Row_Count && word == Word_Sense_Rows[end].verb) {
+            if (slot == Word_Sense_Rows[end].finnish) own = true;
+            ++end;
+        }
+        if (own && Row_Word_Is(E, word.c_str())) {
+            const Follows f = Read_What_Follows(E, E.Source_Index);
+            for (long r = first; r < end; ++r) {
+                if (Row_Holds(Word_Sense_Rows[r], f)) {
+                    DO(E.slot(E.Output_Index) = Word_Sense_Rows[r].finnish);
+                    return;
+                }
+            }
+            return;
+        }
+        first = end;
+    }
+}
+
+}  // namespace kv
