@@ -553,18 +553,19 @@ Flow Stage_1::Verb_Government() {
         E.Pending_Word.clear();
         return Flow::Go_On;
     }
-    // "pit\xE4\xE4k\xF6", a subject and an elative asks whether
+    // "pit\xE4\xE4k\xF6" or "pitik\xF6", a subject and an elative asks whether
     // the subject likes it: "Pit\xE4\xE4k\xF6 Tom kahvista?" is "Does Tom like
     // coffee?", not "Should Tom from coffee?".
     if (O > 4 && S > 4 && E.Word_Class < 3 && tok_or(E, S - 1) == " " && tok_or(E, S - 3) == " " &&
-        stage_1::opens_lower(tok_or(E, S - 4), "p") && stage_1::in_words_lower(tok_or(E, S - 4), " pit\xE4\xE4k\xF6 ") &&
+        stage_1::opens_lower(tok_or(E, S - 4), "p") && stage_1::in_words_lower(tok_or(E, S - 4), " pit\xE4\xE4k\xF6 pitik\xF6 ") &&
         Governed_Case(Lowered(word).view(), Governed::Elative)) {
         const std::string_view who = tok_or(E, S - 2);
         const Text person = LCase(who);
         const bool name = !who.empty() && who[0] >= 'A' && who[0] <= 'Z';
         const bool pronoun = in_words(person, " h\xE4n sin\xE4 te he me ");
-        if ((name || pronoun) && Lower_Case_Is(slot_at(O - 4), "should")) {
-            const Text auxiliary = in_words(person, " sin\xE4 te he me ") ? "do" : "does";
+        const bool past = stage_1::in_words_lower(tok_or(E, S - 4), " pitik\xF6 ");
+        if ((name || pronoun) && Lower_Case_Is(slot_at(O - 4), past ? "did hold" : "should")) {
+            const Text auxiliary = past ? "did" : in_words(person, " sin\xE4 te he me ") ? "do" : "does";
             const bool capital = Left(slot_at(O - 4), 1) != LCase(Left(slot_at(O - 4), 1));
             DO(E.slot(O - 4) = capital ? UCase(Left(auxiliary, 1)) + Mid(auxiliary, 2) : auxiliary);
             DO(prev() = prev_at() + " like");
