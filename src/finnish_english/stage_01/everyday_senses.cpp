@@ -504,6 +504,13 @@ Flow Stage_1::Verb_Government() {
             if (lower == "ei" ? english != "need not" : english != "must" && english != "had to") return Flow::Go_On;
             lower += lower == "ei" ? " tarvitse" : " pakko";
         }
+        // "pit\xE4\xE4" and "piti" with an elative after them like ("Tom pit\xE4\xE4
+        // kirjoista"): the necessive only before a word that can be an
+        // infinitive.
+        if (in_words(lower, " pit\xE4\xE4 piti ")) {
+            const Text next = LCase(tok_or(E, S + 2));
+            if (!ends_in_list(next, 1, " a \xE4 ") || ends_in_list(next, 3, " sta st\xE4 ")) return Flow::Go_On;
+        }
         const bool negated = begins_with(lower, "ei ");
         const bool past = in_words(lower, " t\xE4ytyi piti tarvitsi ") || lower == "oli pakko" || lower == "ei tarvinnut";
         const Text before = LCase(prev_at());
