@@ -452,6 +452,224 @@ bool Place_State(Engine& E, long closing) {
     return true;
 }
 
+// The states that a person "has" in Finnish and "is" in English, with the
+// person in the adessive ("Minulla on n\xE4lk\xE4": "I am hungry", "Tomilla
+// oli kiire": "Tom was in a hurry"); a row with `have` keeps "have" ("Meill\xE4
+// oli hauskaa": "We had fun"). Made by hand from the everyday feelings,
+// each Finnish word checked with voikko, each English text with hunspell.
+struct State_Row {
+    const char* finnish;
+    const char* english;
+    bool have;
+};
+constexpr State_Row Adessive_States[] = {
+    {"n\xE4lk\xE4", "hungry", false},  {"jano", "thirsty", false},      {"kylm\xE4", "cold", false},
+    {"vilu", "cold", false},          {"kuuma", "hot", false},          {"l\xE4mmin", "warm", false},
+    {"kiire", "in a hurry", false},   {"tyls\xE4\xE4", "bored", false}, {"tyls\xE4", "bored", false},
+    {"hauskaa", "fun", true},         {"kivaa", "fun", true},
+};
+
+// The adessive persons and their English, with the colloquial "mulla" and
+// "sulla".
+constexpr const char* Adessive_Persons[][2] = {
+    {"minulla", "I"},   {"sinulla", "you"}, {"h\xE4nell\xE4", "he"}, {"meill\xE4", "we"},
+    {"teill\xE4", "you"}, {"heill\xE4", "they"}, {"mulla", "I"},       {"sulla", "you"},
+};
+
+// Adverbs between the verb and the state, with their English, and whether
+// the English goes last ("nyt": "now").
+struct State_Adverb {
+    const char* finnish;
+    const char* english;
+    bool last;
+};
+constexpr State_Adverb State_Adverbs[] = {
+    {"aina", "always", false}, {"usein", "often", false},  {"niin", "so", false},    {"todella", "really", false},
+    {"tosi", "really", false}, {"hyvin", "very", false},   {"kova", "very", false},  {"kauhea", "terribly", false},
+    {"v\xE4h\xE4n", "a little", false}, {"jo", "already", false}, {"viel\xE4", "still", false},
+    {"yleens\xE4", "usually", false}, {"koskaan", "ever", false}, {"varmasti", "surely", false}, {"nyt", "now", true}, {"taas", "again", true},
+};
+
+// The English of a noun or name owner in the adessive: the look-up's own
+// with "has"/"had"/"have" and any negation after it taken off; a name (the
+// English is the Finnish stem less a linking "i", or the stem itself and
+// `names` lists it) keeps its capital, a noun takes "the". "" when the slot
+// is no such owner.
+template <class Listed>
+Text Owner_English(const Text& finnish, const Text& slot, Listed names) {
+    Text owner = LCase(Trim(slot));
+    static constexpr const char* Verbs[] = {" does not have", " did not have", " hasn't", " has", " had", " have"};
+    bool found = false;
+    for (const char* v : Verbs)
+        if (ends_with(owner, v)) {
+            owner = Trim(Left(owner, Len(owner) - Len(Text(v))));
+            found = true;
+            break;
+        }
+    if (!found) {
+        // An adessive the look-up read as a place ("on the child"), its
+        // verb taken elsewhere: the noun with its article.
+        for (const char* place : {"on the ", "at the ", "with the "})
+            if (begins_with(owner, place)) return Mid(owner, Len(Text(place)) - 3);
+        return "";
+    }
+    if (owner.empty() || shared::contains(owner, " ") || in_list(owner, " is are was were a an the ")) return "";
+    const Text stem = LCase(Left(finnish, Len(finnish) - 3));
+    if ((owner == stem && names(owner)) || (ends_with(stem, "i") && owner == Left(stem, Len(stem) - 1)))
+        return UCase(Left(owner, 1)) + Mid(owner, 2);
+    if (in_list(owner, " i you he she we they it ")) return "";
+    return "the " + owner;
+}
+
+// A person in the adessive, "on" or "oli" (or their negation, or "onko",
+// "oliko" before the person) and a state of the table above, and nothing
+// else but adverbs: the person is the English subject of "be" and the state
+// its adjective ("Tomilla on n\xE4lk\xE4": "Tom is hungry", "Onko sinulla
+// kylm\xE4?": "Are you cold?", "Minulla ei ole kiire": "I am not in a
+// hurry"). True when the sentence was rebuilt.
+bool Adessive_State(Engine& E, long closing) {
+    const long n = E.Source_Count;
+    if (n < 5) return false;
+    for (long j = 2; j < n; j += 2)
+        if (!is_blank(E.token(j))) return false;
+    const bool asked = Trim(E.slot(closing)) == "?";
+    // The last word before the closing mark: the state.
+    long last = in_list(Trim(E.token(n)), " . ! ? ") ? n - 1 : n;
+    if (last % 2 == 0) --last;
+    const Text state_word = LCase(E.token(last));
+    const State_Row* state = nullptr;
+    for (const State_Row& row : Adessive_States)
+        if (state_word == row.finnish) state = &row;
+    if (state == nullptr) return false;
+    long j = 1;
+    bool past = false, negated = false, question = false, verb = false;
+    Text owner_token;
+    const Text first = LCase(E.token(1));
+    if (in_list(first, " onko oliko ")) {
+        if (!asked) return false;
+        question = verb = true;
+        past = first == "oliko";
+        owner_token = E.token(3);
+        j = 5;
+    } else {
+        if (asked) return false;
+        owner_token = E.token(1);
+        j = 3;
+    }
+    const Text owner_lower = LCase(owner_token);
+    const bool merged_question = question && E.token(3) == E.token(1);
+    if (!merged_question && !ends_in_list(owner_lower, 3, " lla ll\xE4 ")) return false;
+    for (const Place_Row& row : Adessive_Places)
+        if (owner_lower == row.adessive) return false;
+    Text subject;
+    for (const auto& person : Adessive_Persons)
+        if (owner_lower == person[0]) subject = person[1];
+    if (merged_question) {
+        // "onko" and the person taken into one slot: "do you have".
+        const Text asked_slot = LCase(Trim(E.slot(1)));
+        for (const char* aux : {"do ", "does ", "did "})
+            if (begins_with(asked_slot, aux) && ends_with(asked_slot, " have")) {
+                subject = Trim(Mid(asked_slot, Len(Text(aux)) + 1, Len(asked_slot) - Len(Text(aux)) - 5));
+                past = Text(aux) == "did ";
+            }
+        if (subject == "i") subject = "I";
+        if (!in_list(subject, " I you he she we they ")) return false;
+    }
+    const auto listed = [&E](const Text& w) {
+        const Text l = LCase(w);
+        return in_list(l, E.Finnish_Male_Names) || in_list(l, E.Finnish_Female_Names) ||
+               in_list(l, E.English_Male_Names) || in_list(l, E.English_Female_Names);
+    };
+    if (subject.empty() && !question) subject = Owner_English(owner_token, E.slot(1), listed);
+    if (subject.empty()) {
+        // A name: the Finnish stem, as the lists of first names have it (a
+        // linking "i" after a consonant taken off where the stem with it is
+        // no Finnish name: "Johnilla", John). A capital opening a statement
+        // tells no name by itself: there the stem must be listed.
+        if (LCase(Left(owner_token, 1)) == Left(owner_token, 1)) return false;
+        Text stem = Left(owner_token, Len(owner_token) - 3);
+        const bool linked = Len(stem) > 3 && ends_with(stem, "i") && InStr("aeiouy\xE4\xF6", Mid(stem, Len(stem) - 1, 1)) == 0;
+        if (linked && !listed(stem)) stem = Left(stem, Len(stem) - 1);
+        if (!question && !listed(stem)) return false;
+        subject = stem;
+    }
+    if (subject.empty()) return false;
+    Text between, after;
+    bool never = false;
+    if (!question && E.token(3).empty()) {
+        const Text owned = LCase(Trim(E.slot(1)));
+        verb = true;
+        past = ends_with(owned, " had") || ends_with(owned, " did not have");
+        negated = ends_with(owned, " not have") || ends_with(owned, " hasn't");
+    }
+    for (; j < last; j += 2) {
+        const Text w = LCase(E.token(j));
+        if (w.empty()) continue;  // (a token the look-up took into another)
+        if (!question && j == 3 && (E.token(3) == E.token(1) || E.token(3).empty())) {
+            // The possession rules took the verb into the owner's slot ("tom
+            // has") and wrote the owner over its token: the slot tells the
+            // tense and the negation.
+            const Text owned = LCase(Trim(E.slot(1)));
+            verb = true;
+            past = ends_with(owned, " had") || ends_with(owned, " did not have");
+            negated = ends_with(owned, " not have") || ends_with(owned, " hasn't");
+        } else if (!question && !verb && in_list(w, " on oli ")) {
+            verb = true;
+            past = w == "oli";
+        } else if (!question && !verb && (w == "ei ole" || w == "ei ollut")) {
+            verb = negated = true;
+            past = w == "ei ollut";
+        } else if (!question && !verb && !negated && w == "ei") {
+            negated = true;
+        } else if (!question && negated && !verb && in_list(w, " ole ollut ")) {
+            verb = true;
+            past = w == "ollut";
+        } else {
+            const State_Adverb* adverb = nullptr;
+            for (const State_Adverb& a : State_Adverbs)
+                if (w == a.finnish) adverb = &a;
+            if (adverb == nullptr) return false;
+            if (w == "koskaan") {
+                // (In a statement "koskaan" stands only with a negation,
+                // which the look-up may have taken into another word.)
+                never = true;
+                continue;
+            }
+            if (adverb->last) after += Text(" ") + adverb->english;
+            else between += Text(" ") + adverb->english;
+        }
+    }
+    if (!verb) return false;
+    const Text s = LCase(subject);
+    const bool plural = in_list(s, " you we they ");
+    Text text;
+    if (!state->have) {
+        const Text be = s == "i" ? (past ? "was" : "am") : plural ? (past ? "were" : "are") : (past ? "was" : "is");
+        const Text negation = never ? " never" : negated ? " not" : "";
+        if (question)
+            text = be + " " + subject + between + " " + state->english + after;
+        else
+            text = subject + " " + be + negation + between + " " + state->english + after;
+    } else {
+        const bool third = !plural && s != "i";
+        if (question)
+            text = past ? "did " + subject + " have" + between + " " + state->english + after
+                        : (s == "i" ? Text("am") : plural ? Text("are") : Text("is")) + " " + subject + " having" + between +
+                              " " + state->english + after;
+        else if (never)
+            text = subject + " never" + (past ? Text(" had") : third ? Text(" has") : Text(" have")) + between + " " +
+                   state->english + after;
+        else if (negated)
+            text = subject + (past ? Text(" did not") : third ? Text(" does not") : Text(" do not")) + " have" + between +
+                   " " + state->english + after;
+        else
+            text = subject + (past ? Text(" had") : (s == "i" ? Text(" am") : plural ? Text(" are") : Text(" is")) + " having") +
+                   between + " " + state->english + after;
+    }
+    Rebuild(E, text, closing);
+    return true;
+}
+
 // The hours of the clock in words, Finnish and English, one to twelve.
 constexpr const char* Clock_Hours[][2] = {
     {"yksi", "one"},   {"kaksi", "two"},   {"kolme", "three"},          {"nelj\xE4", "four"},
@@ -667,6 +885,7 @@ void Finnish_English_Sentence_End(Engine& E) {
     if (closing < 4) return;
     if (Time_Question(E, closing)) return;
     if (Trim(E.slot(closing)) == "?") {
+        if (Adessive_State(E, closing)) return;
         if (Price_Question(E, closing)) return;
         if (Existential_Question(E, closing)) return;
         Question_Order(E, closing);
@@ -674,6 +893,7 @@ void Finnish_English_Sentence_End(Engine& E) {
     }
     if (!in_list(Trim(E.slot(closing)), " . ! ")) return;
     if (Lets_Passive(E, closing)) return;
+    if (Adessive_State(E, closing)) return;
     if (Negative_Polarity(E, closing)) return;
     if (Existential_Clause(E, closing)) return;
     if (Passive_Clause(E, closing)) return;

@@ -85,6 +85,11 @@ Flow Stage_1::Numbers_Agreement_Progressives() {
             Make_English_Plural(E);
             return finish(E, "03");
         }
+        // A phrase the look-up gave in the past ("menivät naimisiin": "got
+        // married") is the finite verb: "They got married".
+        if (WHEN(shared::contains(slot_at(O), " ") &&
+                 stage_1::in_words_lower(shared::first_word(slot_at(O)), stage_1::Past_Phrase_Openings)))
+            return finish(E, "03");
         DO(E.slot(O) = "to " + slot_at(O));
         return finish(E, "03");
     }
@@ -93,6 +98,18 @@ Flow Stage_1::Numbers_Agreement_Progressives() {
         return finish(E, "03");
     }
     if (after && stage::tail_is(E, "01") && E.Word_Class == 3 && E.Headword == word) E.Plural_Flag = 1;
+    // After the necessive ("must", "have to") a form in -aa or -\xE4\xE4 is the
+    // infinitive, the English plain verb, never a progressive ("Meid\xE4n on
+    // pakko odottaa": "We have to wait").
+    if (O > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Pending_Word.empty() && slot_at(O - 1) == " " &&
+        (ends_in_list(word, 2, " aa \xE4\xE4 ") ||
+         // (The infinitive and its object looked up as one phrase: "pit\xE4\xE4
+         // huolta", the slot of "huolta".)
+         (S > 4 && tok_or(E, S - 1) == " " && tok_or(E, S - 3) == " " && ends_in_list(tok_or(E, S - 2), 2, " aa \xE4\xE4 ")))) {
+        const Text before = LCase(prev_at());
+        for (const char* necessive : {"must", "have to", "has to", "had to", "need to", "needs to", "needed to"})
+            if (before == necessive || ends_with(before, Text(" ") + necessive)) return finish(E, "03");
+    }
     // Rule 12: a progressive verb.
     if (O > 2 && E.Word_Class == 3 && E.Plural_Flag == 1 && E.Verb_Form_Code == 0 && E.Pending_Word.empty() &&
         ends_in_list(word, 2, " aa ee ii oo uu yy \xE4\xE4 \xF6\xF6 ")) {

@@ -238,6 +238,22 @@ bool Governed_Case(std::string_view w, Governed governed) {
     return false;
 }
 
+// The necessive verbs after the genitive of the person, as the look-up
+// writes them ("on pakko" one token), and the possessives that the genitive of a
+// pronoun became, with the subject each stands for.
+constexpr Literal_Words Necessive_Verbs = " t\xE4ytyy t\xE4ytyi pit\xE4\xE4 piti tarvitsee tarvitsi ";
+constexpr const char* Possessive_Subjects[][2] = {
+    {"my", "i"}, {"your", "you"}, {"his", "he"}, {"her", "she"}, {"our", "we"}, {"their", "they"},
+    {"this", "this"}, {"that", "that"}, {"its", "it"},
+};
+
+// A genitive in the plural by its ending ("-den", "-tten", "-sten", "-ien",
+// "-ojen" and the like: "opettajien", "lasten"); "veljen" is singular.
+bool Plural_Genitive(const Text& genitive) {
+    const Text w = LCase(genitive);
+    return ends_in_list(w, 3, " den ien ") || ends_in_list(w, 4, " tten sten ojen \xF6jen ajen \xE4jen ujen yjen ");
+}
+
 // The prepositions that the look-up gives a word for its case.
 constexpr Literal_Words Case_Prepositions = " from about of to into in on for at with ";
 
@@ -452,6 +468,13 @@ Flow Stage_1::Everyday_Senses() {
 // (the table above): the verb's slot takes the English verb the case asks
 // for, and the object the preposition, in place of its case's own.
 Flow Stage_1::Verb_Government() {
+    // A verb phrase of two source words that the look-up gave in the past
+    // ("meni naimisiin": "got married") is the finite verb: no rule after
+    // this one makes it an infinitive ("He to got married").
+    if (O > 2 && S > 2 && E.Word_Class == 3 && shared::contains(E.Headword, " ") && shared::contains(E.slot(O), " ") &&
+        stage_1::in_words_lower(shared::first_word(E.slot(O)), stage_1::Past_Phrase_Openings) &&
+        Lower_Case_Is(Text(tok_or(E, S - 2)) + " " + word, E.Headword))
+        return finish(E, "03");
     // The necessive with no person at the start of a sentence, before an
     // infinitive: "T\xE4ytyy l\xE4hte\xE4" is "I have to go", as "minun
     // t\xE4ytyy" with the speaker.
@@ -461,6 +484,101 @@ Flow Stage_1::Verb_Government() {
         if (ends_in_list(next, 2, " da d\xE4 ta t\xE4 la l\xE4 ra r\xE4 na n\xE4 ea e\xE4 ia i\xE4 oa ua y\xE4 \xF6\xE4 aa \xE4\xE4 ")) {
             DO(E.slot(O) = Lower_Case_Is(word, "t\xE4ytyy") ? "i have to" : "i had to");
             E.Word_Class = 9;
+            return Flow::Go_On;
+        }
+    }
+    // The necessive with a name or a noun in the genitive: "Tomin t\xE4ytyy
+    // l\xE4hte\xE4" is "Tom has to leave", not "Tom to must leave"; with the
+    // genitive of a pronoun made a possessive, "Meid\xE4n on pakko" is "We
+    // have to". (A name the look-up does not know stays as written: its
+    // genitive "n" goes.)
+    if (O > 2 && S > 2 && tok_or(E, S - 1) == " " && stage_1::opens_lower(word, "tpoe") &&
+        (stage_1::in_words_lower(word, Necessive_Verbs) || stage_1::in_words_lower(word, " on oli ei ") ||
+         Lower_Case_Is(word, "on pakko") || Lower_Case_Is(word, "oli pakko") || Lower_Case_Is(word, "ei tarvitse") ||
+         Lower_Case_Is(word, "ei tarvinnut"))) {
+        Text lower = LCase(word);
+        // ("on" or "oli" alone: "pakko" taken into it; "ei" alone:
+        // "tarvitse" taken into it; the slot tells.)
+        if (lower == "on" || lower == "oli" || lower == "ei") {
+            const Text english = LCase(Trim(E.slot(O)));
+            if (lower == "ei" ? english != "need not" : english != "must" && english != "had to") return Flow::Go_On;
+            lower += lower == "ei" ? " tarvitse" : " pakko";
+        }
+        // "pit\xE4\xE4" and "piti" with an elative after them like ("Tom pit\xE4\xE4
+        // kirjoista"): the necessive only before a word that can be an
+        // infinitive.
+        if (in_words(lower, " pit\xE4\xE4 piti ")) {
+            const Text next = LCase(tok_or(E, S + 2));
+            if (!ends_in_list(next, 1, " a \xE4 ") || ends_in_list(next, 3, " sta st\xE4 ")) return Flow::Go_On;
+        }
+        const bool negated = begins_with(lower, "ei ");
+        const bool past = in_words(lower, " t\xE4ytyi piti tarvitsi ") || lower == "oli pakko" || lower == "ei tarvinnut";
+        const Text before = LCase(prev_at());
+        // (A token the look-up took into the next one is empty: "on" of "on
+        // pakko".)
+        Text genitive(tok_or(E, S - 2));
+        if ((genitive.empty() || Lower_Case_Is(genitive, word)) && S > 4 && tok_or(E, S - 3) == " ")
+            genitive = tok_or(E, S - 4);
+        Text subject;
+        for (const auto& pair : Possessive_Subjects)
+            if (before == pair[0]) subject = pair[1];
+        const bool third = (subject.empty() && !Plural_Genitive(genitive)) || in_words(subject, " he she this that it ");
+        if (subject.empty() && mark_in(O - 2) == "g1" && !shared::contains(before, " "))
+            subject = ends_with(prev_at(), "'s") ? Left(prev_at(), Len(prev_at()) - 2) : prev_at();
+        if (subject.empty() && Len(genitive) > 3 && genitive[0] >= 'A' && genitive[0] <= 'Z' && prev_at() == genitive &&
+            ends_with(genitive, "n"))
+            subject = Left(genitive, Len(genitive) - 1);
+        if (!subject.empty() && ends_with(LCase(genitive), "n")) {
+            const Text need = negated ? (past ? "did not have to" : third ? "does not have to" : "do not have to")
+                              : begins_with(lower, "tarvi") ? (past ? "needed to" : third ? "needs to" : "need to")
+                                                            : (past ? "had to" : third ? "has to" : "have to");
+            // "t\xE4ytyy olla" says what must be so: "Tomin t\xE4ytyy olla
+            // v\xE4synyt" is "Tom must be tired".
+            const Text must = lower == "t\xE4ytyy" && Lower_Case_Is(tok_or(E, S + 2), "olla") ? "must" : need;
+            if (subject != prev_at()) DO(prev() = subject);
+            DO(E.slot(O) = must);
+            if (E.Pending_Word == "to") E.Pending_Word.clear();
+            E.Word_Class = 9;
+            return finish(E, "95");
+        }
+    }
+    // The necessive asked with -ko and a name or noun in the genitive, before
+    // an infinitive: "Pit\xE4\xE4k\xF6 Tomin l\xE4hte\xE4?" is "Does Tom have to
+    // leave?", not "Should Tom to leave?".
+    if (O > 4 && S > 4 && E.Word_Class == 3 && tok_or(E, S - 1) == " " && tok_or(E, S - 3) == " " &&
+        stage_1::opens_lower(tok_or(E, S - 4), "pt") &&
+        stage_1::in_words_lower(tok_or(E, S - 4), " pit\xE4\xE4k\xF6 t\xE4ytyyk\xF6 tarvitseeko ") && mark_in(O - 2) == "g1" &&
+        ends_with(LCase(tok_or(E, S - 2)), "n") && !shared::contains(prev_at(), " ")) {
+        const Text asked = LCase(tok_or(E, S - 4));
+        const bool plural = Plural_Genitive(Text(tok_or(E, S - 2)));
+        const Text subject = ends_with(prev_at(), "'s") ? Left(prev_at(), Len(prev_at()) - 2) : prev_at();
+        const bool capital = Left(slot_at(O - 4), 1) != LCase(Left(slot_at(O - 4), 1));
+        const Text auxiliary = plural ? "do" : "does";
+        DO(E.slot(O - 4) = capital ? UCase(Left(auxiliary, 1)) + Mid(auxiliary, 2) : auxiliary);
+        DO(prev() = subject + (asked == "tarvitseeko" ? " need to" : " have to"));
+        E.Previous_Pending_Word.clear();
+        E.Pending_Word.clear();
+        return Flow::Go_On;
+    }
+    // "pit\xE4\xE4k\xF6" or "pitik\xF6", a subject and an elative asks whether
+    // the subject likes it: "Pit\xE4\xE4k\xF6 Tom kahvista?" is "Does Tom like
+    // coffee?", not "Should Tom from coffee?".
+    if (O > 4 && S > 4 && E.Word_Class < 3 && tok_or(E, S - 1) == " " && tok_or(E, S - 3) == " " &&
+        stage_1::opens_lower(tok_or(E, S - 4), "p") && stage_1::in_words_lower(tok_or(E, S - 4), " pit\xE4\xE4k\xF6 pitik\xF6 ") &&
+        Governed_Case(Lowered(word).view(), Governed::Elative)) {
+        const std::string_view who = tok_or(E, S - 2);
+        const Text person = LCase(who);
+        const bool name = !who.empty() && who[0] >= 'A' && who[0] <= 'Z';
+        const bool pronoun = in_words(person, " h\xE4n sin\xE4 te he me ");
+        const bool past = stage_1::in_words_lower(tok_or(E, S - 4), " pitik\xF6 ");
+        if ((name || pronoun) && Lower_Case_Is(slot_at(O - 4), past ? "did hold" : "should")) {
+            const Text auxiliary = past ? "did" : in_words(person, " sin\xE4 te he me ") ? "do" : "does";
+            const bool capital = Left(slot_at(O - 4), 1) != LCase(Left(slot_at(O - 4), 1));
+            DO(E.slot(O - 4) = capital ? UCase(Left(auxiliary, 1)) + Mid(auxiliary, 2) : auxiliary);
+            DO(prev() = prev_at() + " like");
+            if (E.Pending_Word == "from") E.Pending_Word.clear();
+            else if (begins_with(E.Pending_Word, "from ")) E.Pending_Word = Mid(E.Pending_Word, 6);
+            else if (begins_with(E.slot(O), "from ")) DO(E.slot(O) = Mid(E.slot(O), 6));
             return Flow::Go_On;
         }
     }

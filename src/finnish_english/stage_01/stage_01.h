@@ -133,6 +133,10 @@ inline bool in_words_lower(std::string_view w, const Literal_Words& L) {
     return stage::lower_in_place(w, lower) ? stage::in_words(std::string_view(lower, w.size()), L)
                                            : stage::in_words(LCase(w), L);
 }
+// The first words of the English verb phrases that the look-up gives in
+// the past ("got married", "fell asleep"): a finite verb, never made an
+// infinitive with "to".
+constexpr Literal_Words Past_Phrase_Openings = " got went came fell became took gave made ";
 // The lower case of w opens with one of the characters `firsts`: false for
 // a w that no list whose words all open with one of them holds in lower case
 // (in_words_lower of it is false).
