@@ -136,13 +136,15 @@ constexpr const char* Noun_Stem_Rules_Of_Code[] = {
     "/teisiin#ne/oihin#a/",
 };
 
+// (Row 2 ends with the past stem of "tuntea", tunsi- tuntea, our own: its
+// persons "tunsin", "tunsit", "tunsivat" found nothing or "tunti".)
 constexpr const char* Verb_Stem_Rules_Of_Code[] = {
     "",
     "/io#ikoa/ne#\xE4/pele#ella/taa#nata/o#koa/me#me\xE4/se#sta/lpa#lvata/ene#ent\xE4\xE4/p\xE4\xE4#v\xE4t\xE4/"
     "tele#nell\xE4",
     "/peli#ella/peli#ell\xE4/pusi#vuta/udui#utua/iesi#ied\xE4/teli#dell\xE4/di#t\xE4\xE4/ui#kua/di#te\xE4/ki#kea/ni#"
     "nt\xE4\xE4/eni#enna/dyi#ty\xE4/eni#enn\xE4/dutti#tua/tti#ttaa/tui#ta/epi#epi\xE4/itui#ida/tasi#ata/teni#"
-    "dent\xE4\xE4/eni#ent\xE4\xE4",
+    "dent\xE4\xE4/eni#ent\xE4\xE4/nsi#ntea",
     "/keaisi#eta/k\xE4isi#\xE4t\xE4/telisi#nell\xE4/\xE4isi#\xE4\xE4" "d\xE4/isi#\xE4/lisi#lla/paisi#vata",
     "/ennyt#ent\xE4\xE4/iennyt#iet\xE4\xE4/inut#ata/t\xE4nyt#d\xE4/oitunut#oida",
     "/visi#yd\xE4",

@@ -115,6 +115,12 @@ Text First_Sense_Digit(Engine& E, const Text& word) {
 // The first sense of the word is a noun.
 bool First_Sense_Is_Noun(Engine& E, const Text& word) { return First_Sense_Digit(E, word) == "1"; }
 
+// Whether a capitalised word stands right before the current token.
+bool Surname_After_A_Name(const Engine& E) {
+    const long before = E.Source_Index - 2;
+    return before >= 1 && E.Source_Tokens.Has(before) && capitalised(E.Source_Tokens[before]);
+}
+
 // Fixed words, tested on Current_Word unchanged (steps 2 to 5).
 bool Fixed_Word(Engine& E) {
     // 2.
@@ -127,7 +133,11 @@ bool Fixed_Word(Engine& E) {
     // 3. (A token that can be read is compared only for the word itself:
     // the test cannot fault then.)
     const bool token_read = E.Source_Tokens.Has(E.Source_Index);
-    if (token_read ? E.Current_Word == Verb_Surname_Lower && E.token(E.Source_Index) == Verb_Surname
+    // The surname stands after the given name or another capitalised word
+    // ("Sanna Marin"); elsewhere "Marin" is the genitive of the given name
+    // "Mari" ("Marin kirja" Mari's book), which the analysis finds.
+    if (token_read ? E.Current_Word == Verb_Surname_Lower && E.token(E.Source_Index) == Verb_Surname &&
+                         Surname_After_A_Name(E)
                    : WHEN(all(E.Current_Word == Verb_Surname_Lower, E.token(E.Source_Index) == Verb_Surname))) {
         Append_Slot(E, Verb_Surname);
         E.Word_Class = 2;

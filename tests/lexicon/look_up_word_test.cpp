@@ -220,6 +220,13 @@ TEST_F(Look_Up, FixedWordsAndNames) {
         EXPECT_EQ(Look(), c.slot) << c.token;
         EXPECT_EQ(E.Word_Class, c.word_class) << c.token;
     }
+    // After a word in small letters, or opening the sentence, "Marin" is no
+    // surname (the genitive of the given name "Mari"): not a fixed word.
+    Sentence({"on", "Marin"}, 2, "02");
+    E.Word_Class = 0;
+    EXPECT_EQ(Look(), "-");
+    Sentence({"Marin", "koira"}, 1, "");
+    EXPECT_EQ(Look(), "-");
     // Outside the token array the test of the surname reads no token and
     // faults, and a faulting test holds: any word is the surname there.
     Sentence({"Matti", "talo"}, 2, "02");

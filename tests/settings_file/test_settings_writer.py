@@ -414,7 +414,8 @@ class BuiltSettingsFile(unittest.TestCase):
 
 
 class NameLists(unittest.TestCase):
-    """The four lists of given names, of the sizes the program expects."""
+    """The four lists of given names, of the sizes the program expects (the English male names with
+    the short forms "tom", "jack", "ken" and the like, which Finnish text inflects: "Tomille", "Jackille")."""
 
     def read(self, name):
         path = os.path.join(SOURCE_DIR, "data", "names", name + ".txt")
@@ -423,7 +424,7 @@ class NameLists(unittest.TestCase):
 
     def test_sizes_and_form(self):
         for name, size in (("finnish_male", 531), ("finnish_female", 602), ("english_female", 891),
-                           ("english_male", 262)):
+                           ("english_male", 277)):
             with self.subTest(name):
                 names = self.read(name)
                 self.assertEqual(len(names), size)

@@ -1,6 +1,7 @@
 // The rule form of the analyser's stages: the row runner and the helpers of
 // the rule files.
 #include "finnish_analysis/analyser/analyser_rules.h"
+#include "finnish_analysis/analyser/noun_stems.h"
 #include "finnish_analysis/analyser/kept_look_up.h"
 
 #include "english_finnish/finnish_word_forms.h"
@@ -618,15 +619,33 @@ bool Possessive_Noun_Before_Past(Engine& E, Text* headword) {
     // (A finite verb before it makes it the object: "Otin kirjasi.")
     const bool place = any(before == (second ? "sinun" : "minun"), all(word_at(E, 1) == " ", in_list(after, Olla)),
                            all(word_at(E, -1) == " ", any(in_list(before, Olla), all(E.Output_Index > 1, E.Previous_Word_Class == 3))));
-    if (!place) return false;
+    // "-ni" needs no place: a past in -ni is of a verb in -eta or -nna
+    // ("l\xE4mpeni", "meni"), whose stem is no noun's genitive stem, while
+    // "nimeni", "kieleni", "mieleni" are a noun with "my" wherever they stand.
+    if (!place && second) return false;
+    const Text stem = Left(w, Len(w) - 2);
+    if (Noun_Of_Genitive_Stem(E, stem, headword)) return true;
+    // The suffix stands on the strong grade of a gradating stem, the genitive
+    // on the weak one: "vete-ni" (vesi, veden), "k\xE4te-si" (k\xE4si), "vuote-ni"
+    // (vuosi), "kynte-ni" (kynsi, kynnen), "hirte-ni" (hirsi, hirren).
+    if (!ends_with(stem, "te") || Len(stem) < 4) return false;
+    const Text root = Left(stem, Len(stem) - 2);
+    const char last = root.back();
+    Text weak;
+    if (last == 'n' || last == 'r' || last == 'l') weak = root + Text(1, last) + "e";
+    else if (std::string_view("aeiouy\xE4\xF6").find(last) != std::string_view::npos) weak = root + "de";
+    return !weak.empty() && Noun_Of_Genitive_Stem(E, weak, headword);
+}
+
+bool Noun_Of_Genitive_Stem(Engine& E, const Text& stem, Text* headword) {
     // The noun: the stem before the suffix, or the headword it comes from
     // (nime- nimi, k\xE4te- k\xE4si, avaime- avain, vastaukse- vastaus).
-    const Text stem = Left(w, Len(w) - 2);
-    Text candidates[5] = {stem};
+    Text candidates[6] = {stem};
     if (ends_with(stem, "e")) candidates[1] = Left(stem, Len(stem) - 1) + "i";
     if (ends_with(stem, "te")) candidates[2] = Left(stem, Len(stem) - 2) + "si";
     if (ends_with(stem, "me")) candidates[3] = Left(stem, Len(stem) - 2) + "n";
     if (ends_with(stem, "kse")) candidates[4] = Left(stem, Len(stem) - 3) + "s";
+    if (ends_with(stem, "de")) candidates[5] = Left(stem, Len(stem) - 2) + "si";
     const Arr<Text> table = E.Case_Form_Table;
     const long cut = E.Case_Form_Cut;
     bool noun = false;
@@ -645,6 +664,26 @@ bool Possessive_Noun_Before_Past(Engine& E, Text* headword) {
     E.Case_Form_Table = table;
     E.Case_Form_Cut = cut;
     return noun;
+}
+
+bool Stem_Of_Another_Noun(Engine& E, long cut) {
+    const Text& w = E.Current_Word;
+    if (Len(w) < cut + 4) return false;
+    const Text stem = Left(w, Len(w) - cut);
+    if (!ends_with(stem, "e")) return false;
+    Select_Dictionary_Bucket(E, stem);
+    Text line;
+    const long at = Find_Headword_Line(E, stem);
+    if (at <= 0 || !Bucket_Line_At(E, at, line) || Left(line, Len(stem) + 1) != stem + ";") return false;
+    if (InStr(Mid(line, Len(stem) + 2), ":1") == 0) return false;
+    const Arr<Text> table = E.Case_Form_Table;
+    const long kept_cut = E.Case_Form_Cut;
+    Text base = stem;
+    Make_Finnish_Case_Forms(E, Nominal_Word, base);
+    const bool other = !E.Case_Form_Table.Get_Or(1, "").empty() && Case_Form(E, base, 1) != stem + "n";
+    E.Case_Form_Table = table;
+    E.Case_Form_Cut = kept_cut;
+    return other;
 }
 
 const Text& word_at(const Engine& E, long k) {

@@ -2,6 +2,8 @@
 // the first stretch of the rule list.
 #include "finnish_analysis/stage_1/stage_1.h"
 
+#include "finnish_analysis/analyser/noun_stems.h"
+
 #include "english_finnish/finnish_word_forms.h"
 
 namespace kv::analysis {
@@ -56,7 +58,10 @@ const Row Rows[] = {
          return Flow::Go_On;
      }},
     {.n = 15, .list = " sta st\xE4 ", .look = {{{2, ""}}}, .pending = "", .plural = 1},
-    {.n = 15, .list = " sta st\xE4 ", .look = {{{3, ""}}}, .pending = "from"},
+    // (Not the weak stem of an e-stem noun that is also a noun in -e of its
+    // own: "vuodesta" is of "vuosi", "vuode" makes "vuoteesta".)
+    {.n = 15, .list = " sta st\xE4 ", .when = [](Engine& E) { return !Stem_Of_Another_Noun(E, 3); },
+     .look = {{{3, ""}}}, .pending = "from"},
     {.n = 16, .list = " jen ", .look = {{{3, ""}}}, .plural = 1, .genitive = true},
     {.n = 17, .list = " nee ", .look = {{{2, "na"}}}, .plural = 1},
     {.n = 17, .list = " nee ", .look = {{{3, "da"}, {2, "taa"}, {3, "a"}}}, .word_class = 8,

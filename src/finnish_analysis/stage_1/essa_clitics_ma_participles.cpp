@@ -1,6 +1,8 @@
 // Stage 1: the -essa form, clitics, -ma participles and past forms.
 #include "finnish_analysis/stage_1/stage_1.h"
 
+#include "finnish_analysis/analyser/noun_stems.h"
+
 namespace kv::analysis {
 
 namespace {
@@ -66,6 +68,11 @@ Flow Essa_After_Noun(Engine& E, Stage1_Call& S) {
     if (!all(ends_one_of(E.Current_Word, " essa ess\xE4 "), !ends_one_of(E.Current_Word, " eessa eess\xE4 ")))
         return Flow::Go_On;
     Look_Series(E, {{4, "ta"}, {4, "taa"}, {4, "a"}});
+    // The inessive of an e-stem noun is no -essa form of a verb: "kieless\xE4"
+    // (kieli) is not of "kielt\xE4\xE4", "tulessa" (tuli) not of "tulla", whose
+    // -essa forms are "kielt\xE4ess\xE4" and "tullessa".
+    if (E.Found_Flag > 0 && E.Word_Class == 3 && Noun_Of_Genitive_Stem(E, Left(E.Current_Word, Len(E.Current_Word) - 3)))
+        Withdraw(E);
     if (E.Found_Flag > 0 && E.Word_Class == 3) {
         if (last_code(E) == "01") {
             if (E.Previous_Plural_Flag == 0) {

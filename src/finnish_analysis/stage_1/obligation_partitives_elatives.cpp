@@ -2,6 +2,8 @@
 // elatives.
 #include "finnish_analysis/stage_1/stage_1.h"
 
+#include "finnish_analysis/analyser/noun_stems.h"
+
 namespace kv::analysis {
 
 namespace {
@@ -51,7 +53,10 @@ const Row Rows[] = {
          return Flow::Finished;
      }},
     {.n = 12, .list = " sta st\xE4 ", .when = [](Engine& E) { return last_code(E) == "05"; }, .look = {{{2, ""}}}},
-    {.n = 12, .list = " sta st\xE4 ", .look = {{{3, ""}}}, .pending = "from"},
+    // (Not the weak stem of an e-stem noun that is also a noun in -e of its
+    // own: "vuodesta" is of "vuosi", "vuode" makes "vuoteesta".)
+    {.n = 12, .list = " sta st\xE4 ", .when = [](Engine& E) { return !Stem_Of_Another_Noun(E, 3); },
+     .look = {{{3, ""}}}, .pending = "from"},
     {.n = 12, .list = " sta st\xE4 ", .look = {{{3, "nen"}, {0, "a"}}}, .guard = Guard::Verb},
     {.n = 13, .list = " kselle ", .look = {{{6, "s"}}}, .pending = "to"},
     {.n = 14, .list = " kkaa kk\xE4\xE4 ", .look = {{{3, "ata"}}}, .guard = Guard::Verb, .plural = 1},

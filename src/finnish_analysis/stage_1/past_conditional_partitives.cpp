@@ -33,7 +33,11 @@ const Row Rows[] = {
     {.n = 17, .list = " oita \xF6it\xE4 ", .look = {{{4, "a"}}}, .plural = 1},
     {.n = 18, .list = " ta t\xE4 ", .look = {{{1, "taa"}}}, .guard = Guard::Verb},
     {.n = 19, .list = " mmin ", .look = {{{3, "pi"}}}},
-    {.n = 20, .list = " tomilla t\xF6m\xE4ll\xE4 ", .look = {{{7, "on"}}}, .pending = "with"},
+    // (An adjective in -ton before the ending: the word "tomilla" itself, the
+    // name "Tom" in the adessive, is no such form, and its cut leaves the bare
+    // ending "on".)
+    {.n = 20, .list = " tomilla t\xF6m\xE4ll\xE4 ", .when = [](Engine& E) { return Len(E.Current_Word) > 7; },
+     .look = {{{7, "on"}}}, .pending = "with"},
     {.n = 21, .list = " tuja tyj\xE4 ", .look = {{{4, "a"}, {3, "aa"}, {4, "da"}}}, .plural = 1, .verb_form = 3},
     {.n = 22, .list = " ojen \xF6jen ", .match = Match::Tail, .look = {{{4, "a"}}}, .plural = 1, .genitive = true},
     {.n = 23, .list = " aen \xE4" "en len ", .look = {{{2, "a"}, {2, ""}}}, .guard = Guard::Verb,

@@ -1,6 +1,8 @@
 // Stage 3: elative, third-person plural, inessive and possessive endings (46 rules).
 #include "finnish_analysis/stage_3/stage_3.h"
 
+#include "finnish_analysis/analyser/noun_stems.h"
+
 #include "finnish_analysis/case_endings/case_endings.h"
 
 namespace kv::analysis {
@@ -95,7 +97,10 @@ const Row Rows[] = {
     {.n = 31, .list = " massa m\xE4ss\xE4 ", .when = [](Engine& E) { return E.Source_Index < 3; }, .look = {{{3, ""}}}, .guard = Guard::Below_3, .pending = "in"},
     {.n = 32, .list = " kissa kiss\xE4 ", .look = {{{4, "ka"}}}, .guard = Guard::Below_3, .pending = "in", .plural = 1},
     {.n = 33, .list = " ssa ss\xE4 ", .look = {{{3, ""}}}, .guard = Guard::Below_3, .pending = "in"},
-    {.n = 34, .list = " lle ", .look = {{{3, ""}}}, .guard = Guard::Below_3, .pending = "to"},
+    // (Not the weak stem of an e-stem noun that is also a noun in -e of its
+    // own: "vuodelle" is of "vuosi", "vuode" makes "vuoteelle".)
+    {.n = 34, .list = " lle ", .when = [](Engine& E) { return !Stem_Of_Another_Noun(E, 3); },
+     .look = {{{3, ""}}}, .guard = Guard::Below_3, .pending = "to"},
     {.n = 35, .list = " eet ", .look = {{{2, ""}}}, .plural = 1},
     {.n = 36, .list = " oisia \xF6isi\xE4 ", .look = {{{3, "nen"}}}, .plural = 1},
     {.n = 37, .list = " tetut tetyt ", .look = {{{4, "taa"}}}, .verb_form = 3},

@@ -3,6 +3,8 @@
 // the -essa form with a possessive suffix of the first or second person.
 #include "finnish_analysis/stage_5/stage_5.h"
 
+#include "finnish_analysis/analyser/noun_stems.h"
+
 namespace kv::analysis {
 
 namespace {
@@ -123,7 +125,10 @@ const Row Rows_13_To_50[] = {
          E.Verb_Form_Code = 2;
          return Flow::Finished;
      }},
-    {.n = 36, .list = " lta lt\xE4 ", .look = {{{3, ""}}}, .pending = "from"},
+    // (Not the weak stem of an e-stem noun that is also a noun in -e of its
+    // own: "vuodelle" is of "vuosi", "vuode" makes "vuoteelle".)
+    {.n = 36, .list = " lta lt\xE4 ", .when = [](Engine& E) { return !Stem_Of_Another_Noun(E, 3); },
+     .look = {{{3, ""}}}, .pending = "from"},
     {.n = 37, .list = " aa \xE4\xE4 ",
      .when = [](Engine& E) { return all(last_code(E) == "01", flag_before(E, 1) == 0); }, .look = {{{1, "ta"}}}},
     {.n = 38, .list = " misten ", .look = {{{4, "nen"}}}, .plural = 1, .genitive = true},

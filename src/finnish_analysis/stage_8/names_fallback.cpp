@@ -200,6 +200,61 @@ Flow Street(Engine& E) {
     return Flow::Finished;
 }
 
+// A given name in a case form: the ending of a person's name and the
+// English word it stands for ("Marylle" to Mary, "Tomilta" from Tom), or a
+// genitive ("Maryn" Mary's), or nothing (the partitive "Marya", an object).
+struct Name_Case {
+    std::string_view ending;
+    const char* pending;  // nullptr for none
+    bool genitive;
+};
+constexpr Name_Case Name_Cases[] = {
+    {"lle", "to", false},    {"lta", "from", false},  {"lt\xE4", "from", false}, {"lla", "on", false},
+    {"ll\xE4", "on", false}, {"sta", "about", false}, {"st\xE4", "about", false}, {"ssa", "in", false},
+    {"ss\xE4", "in", false}, {"ksi", "for", false},   {"na", "as", false},       {"n\xE4", "as", false},
+    {"n", nullptr, true},    {"ta", nullptr, false},  {"t\xE4", nullptr, false}, {"a", nullptr, false},
+    {"\xE4", nullptr, false},
+};
+
+constexpr bool Is_Vowel_Letter(char c) {
+    return std::string_view("aeiouy\xE4\xF6\xE5").find(c) != std::string_view::npos;
+}
+
+bool Listed_Given_Name(const Engine& E, std::string_view name) {
+    return in_list(name, E.Finnish_Male_Names) || in_list(name, E.Finnish_Female_Names) ||
+           in_list(name, E.English_Male_Names) || in_list(name, E.English_Female_Names);
+}
+
+// Rule 7a. A capitalised word that no rule found, made of a listed given
+// name and a case ending, the name as written with an "i" between a name
+// that ends in a consonant and its ending ("Johnille", "Tomia"): the name
+// with the ending's English word pending, or its genitive. The lists are
+// asked only here, after every rule for the common words has failed, so a
+// name never takes the form of a common word ("monia", "ollenkaan").
+bool Name_In_Case_Form(Engine& E, const Text& W, const Text& token) {
+    if (!capitalised(token) || Len(token) != Len(W) || InStr(W, "-") > 0) return false;
+    const std::string_view w(W);
+    for (const Name_Case& c : Name_Cases) {
+        if (w.size() < c.ending.size() + 2 || !ends_with(w, c.ending)) continue;
+        std::string_view stem = w.substr(0, w.size() - c.ending.size());
+        if (!Listed_Given_Name(E, stem)) {
+            // The "i" after a consonant ("Tomi-lle"); a name that ends in "i"
+            // itself is listed with it ("Mari-lle").
+            if (stem.size() < 3 || stem.back() != 'i' || Is_Vowel_Letter(stem[stem.size() - 2])) continue;
+            stem.remove_suffix(1);
+            if (!Listed_Given_Name(E, stem)) continue;
+        }
+        Name_Slot(E, Left(token, static_cast<long>(stem.size())));
+        if (c.genitive) {
+            Genitive_Finish(E);
+        } else if (c.pending) {
+            E.Pending_Word = c.pending;
+        }
+        return true;
+    }
+    return false;
+}
+
 // The fallback: a capitalised genitive becomes a name written as in the
 // source; any other word that nothing found is left to the driver, which
 // hands it to the analysis of words not in the dictionary once the look-up
@@ -224,6 +279,8 @@ void Fallback(Engine& E) {
         if (Right_View(W, 2) == "in") n = 2;
     }
     if (InStr(W, "-") > 0) n = 0;
+    // Rule 7a.
+    if (own_word && !found(E) && Name_In_Case_Form(E, W, token)) return;
     if (n == 0 || !own_word) {
         E.Yield();
         return;

@@ -1,0 +1,22 @@
+// Probes of the dictionary's nouns by their stems, for the rules whose
+// endings a noun's case forms share with a verb's or with another noun's.
+#pragma once
+
+#include "engine/engine.h"
+
+namespace kv::analysis {
+
+// Whether `stem` with "n" is the genitive of a noun of the dictionary: the
+// stem itself or the base form it comes from (nime- nimi, vede- vesi,
+// kiele- kieli, avaime- avain, vastaukse- vastaus); `headword`, when given,
+// receives the noun. The probe leaves the word's state as it was.
+bool Noun_Of_Genitive_Stem(Engine& E, const Text& stem, Text* headword = nullptr);
+
+// Whether the word less its last `cut` characters (a case ending) is a noun
+// in -e of the dictionary whose own case forms are made on another stem
+// ("vuode", vuoteen vuoteessa): then "vuodesta" is no form of it but of
+// "vuosi", whose weak stem "vuode-" is. The probe leaves the word's state as
+// it was.
+bool Stem_Of_Another_Noun(Engine& E, long cut);
+
+}  // namespace kv::analysis
