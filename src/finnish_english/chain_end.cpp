@@ -259,6 +259,21 @@ void Add_Of_After_Quantity(Engine& E) {
 void Do_Question_Object(Engine& E, long& flag) {
     flag = 0;
     const long p = E.Output_Index;
+    // Rule 0: the object after the subject of a "do" question: the held
+    // verb stands between them ("Sy\xF6k\xF6 kissa kalaa?": "does cat eat
+    // fish").
+    const Text held = E.Held_Question_Verb.empty() ? E.Held_Verb : E.Held_Question_Verb;
+    if (p == 5 && !held.empty() && E.Word_Class < 3 && stage::tail_is(E, "01") && E.slot(p - 1) == " " &&
+        in_list(LCase(E.slot(1)), " do does did ") && E.Pending_Word.empty() &&
+        E.Source_Tokens.Get_Or(E.Source_Index + 1, "") == "?") {
+        Finish_Word_Case(E);
+        E.slot(p - 2) = E.slot(p - 2) + " " + held + " " + E.slot(p);
+        E.Held_Question_Verb.clear();
+        E.Held_Verb.clear();
+        E.Output_Index = p - 2;
+        flag = 1;
+        return;
+    }
     if (E.Held_Question_Verb.empty()) return;
     const Text previous = prev_slot(E);
     // Rule 1: the subject right after the auxiliary. On the first word of a

@@ -902,7 +902,9 @@ void Finnish_English_Sentence_End(Engine& E) {
     if (People_Clause(E, closing)) return;
     if (Subject_After_Place(E, closing)) return;
     if (Day_After_Predicate(E, closing)) return;
-    Generic_Must_Not(E, closing);
+    if (Generic_Must_Not(E, closing)) return;
+    // The slots stand as the stages left them: the subject's article.
+    Subject_Article(E, closing);
 }
 
 }  // namespace kv

@@ -31,5 +31,26 @@ TEST_F(English_Articles, PresentIsSimpleUnlessGoingOnNow) {
     test::Expect_Sentence_Table(rows, [](const std::string& finnish) { return Trim(Go(finnish)); });
 }
 
+// A noun named in one translation is no mention in the next: each
+// translation starts with none, so the same sentence gets its "a" each time;
+// within one text the noun named before is known ("the").
+TEST_F(English_Articles, MentionsLastOneTranslation) {
+    struct Case {
+        const char* first;
+        const char* second;
+        const char* second_holds;
+    };
+    const Case cases[] = {
+        {"Minulla on koira.", "Minulla on koira.", "I have a dog."},
+        {"H\xE4nell\xE4 on iso perhe.", "Meill\xE4 on pieni perhe.", "We have a small family."},
+        {"Ostin auton.", "Tom tarvitsee auton.", "Tom needs a car."},
+    };
+    for (const Case& c : cases) {
+        Go(c.first);
+        EXPECT_EQ(Trim(Go(c.second)), c.second_holds) << "after " << c.first;
+    }
+    EXPECT_EQ(Trim(Go("Minulla on koira. Koira on iso.")), "I have a dog. The dog is big.");
+}
+
 }  // namespace
 }  // namespace kv

@@ -27,7 +27,7 @@ TEST_F(Real_Data, InflectedFinnishWordsFindTheirBaseWords) {
         const char* part;
     } cases[] = {
         {"Koira on talossa.", "house"},
-        {"Koira on talossa.", "Dog"},
+        {"Koira on talossa.", "dog"},
         {"Koirat juoksevat.", "og"},
         {"Luen kirjan.", "book"},
         {"Auto on talon edess\xE4.", "house"},

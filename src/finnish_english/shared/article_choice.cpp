@@ -105,7 +105,65 @@ bool Mass_Noun(std::string_view word) {
     return !word.empty() && InStr(Text(sentence_pass::Mass_Nouns), "*" + Text(word) + "#") > 0;
 }
 
+// Nouns that name a thing in general without an article ("life", "love").
+constexpr Literal_Words General_Nouns =
+    " life love death nature history art science peace war health happiness time money water music work news "
+    "english finnish french german swedish russian spanish japanese chinese italian poetry literature "
+    "red green blue yellow black white brown grey gray orange purple pink "
+    // "Kello on": the clock sentences tell the time with it.
+    "clock ";
+
+// Forms of "be" and the codes of a verb: what may follow a sentence's
+// subject.
+constexpr Literal_Words Be_After_Subject = " is was are were has had ";
+
 }  // namespace
+
+// A sentence that a singular common noun opens, with its verb after it, in
+// lower case in slot 1: the noun is the subject the sentence speaks of and
+// takes "the" ("Koira juoksi kadulla": "The dog ran on the road", "Mies,
+// joka asuu t\xE4\xE4ll\xE4, on opettaja": "The man, who lives here, is a
+// teacher"). None for a name or a word left as it was (its English is its
+// Finnish), a Finnish plural in -t, a mass noun or a noun of a thing in
+// general ("Vesi on kylm\xE4\xE4": "Water is cold"), an abstract noun by
+// its ending, a noun with a preposition or a genitive's mark, or a noun that
+// "ja" or "tai" joins to the next.
+void Subject_Article(Engine& E, long closing) {
+    if (closing < 6 || E.Source_Count < 4) return;
+    if (E.code_at(1) != "01" || E.mark_at(1) != "  ") return;
+    // A name of the dictionary keeps its capital there ("Finland").
+    const Text noun = E.slot(1);
+    if (noun.empty() || contains(noun, " ") || not_lower(first_char(noun))) return;
+    for (const char c : noun)
+        if (c < 'a' || c > 'z') return;
+    const Text token = LCase(E.token(1));
+    if (token == noun || ends_with(token, "t") || ends_with(token, "n")) return;
+    // A first name, Finnish or English, in its base form or its partitive
+    // ("Tomi": "tom", "Tomia").
+    const Text stem = Len(token) > 3 && ends_in_list(token, 1, " a \xE4 ") ? Left(token, Len(token) - 1) : token;
+    for (const Text& name : {token, stem})
+        if (E.Finnish_Male_Names.Has_Lower_Case_Word(name) || E.Finnish_Female_Names.Has_Lower_Case_Word(name)) return;
+    if (E.English_Male_Names.Has_Lower_Case_Word(noun) || E.English_Female_Names.Has_Lower_Case_Word(noun)) return;
+    // A word whose first sense in the dictionary is a name ("suomi": the
+    // name "Finland" before the language): its senses are kept with the
+    // slot, each a position and ":" and its class.
+    const Text senses = E.Slot_Sense_Lists.Get_Or(1, "");
+    const size_t colon = senses.find(':');
+    if (colon != Text::npos && colon + 1 < senses.size() && senses[colon + 1] == '2') return;
+    if (!in_list(E.token(2), " ,") && E.token(2) != " " && E.token(2) != ", ") return;
+    if (in_list(LCase(E.token(3)), " ja tai ")) return;
+    const Text next = LCase(Trim(E.slot(3)));
+    if (!(in_list(stage::head_word(next), Be_After_Subject) || E.code_at(3) == "03" ||
+          (E.token(2) == ", " && in_list(next, " which who that ")))) return;
+    if (Mass_Noun(noun) || in_list(noun, General_Nouns) || in_list(noun, " summer winter spring autumn fall ") ||
+        E.Month_And_Day_Names.Has_Lower_Case_Word(noun))
+        return;
+    // An English plural ("flowers").
+    if (ends_with(noun, "s") && !ends_with(noun, "ss") && !ends_with(noun, "us")) return;
+    for (const char* ending : {"ness", "ity", "ism", "ing", "hood", "ship", "ence", "ance", "dom"})
+        if (ends_with(noun, ending)) return;
+    E.slot(1) = "the " + noun;
+}
 
 // The article of a singular noun in slot n that is the whole object of a
 // verb ("Ostin auton": "I bought a car"). "the" for a thing known without a

@@ -25,6 +25,10 @@ constexpr Literal_Words Inverting_Verbs =
     " am is are was were can could will would shall should must may might have has had ";
 constexpr Literal_Words Demonstratives = " this that it these those ";
 constexpr Literal_Words Be_Forms = " is was are were ";
+// Words that lead a subject and leave no room for "the".
+constexpr Literal_Words Object_Determiners_Before_Subject =
+    " a an this that these those my your his her its our their some any no every each one all both "
+    "anyone anybody someone somebody everyone everybody nobody anything something everything nothing ";
 // The forms of "tehd\xE4" ("Mit\xE4 teet?" asks what one does, not what one
 // makes).
 constexpr Literal_Words Forms_Of_Tehda =
@@ -51,7 +55,7 @@ Text Base_Of_Past(Engine& E, const Text& w) {
         return Left(stem, n - 1);  // stopped
     // Verbs whose base ends in "e" ("lived", "liked", "used", "closed").
     if (n >= 2 && in_list(Mid(stem, n, 1), " v c z g s k u ") && !ends_with(stem, "ss") && !ends_with(stem, "ck") &&
-        !ends_with(stem, "sk"))
+        !ends_with(stem, "sk") && !(in_list(Mid(stem, n, 1), " k s ") && !in_list(Mid(stem, n - 1, 1), " a e i o u ")))
         return stem + "e";
     return stem;
 }
@@ -114,6 +118,76 @@ void Write_After_Opener(Engine& E, const std::vector<long>& w, const Text& text)
     for (size_t i = 2; i < w.size(); ++i) {
         E.slot(w[i]) = "";
         E.slot(w[i] - 1) = "";
+    }
+}
+
+// The -ing form of a verb of going ("come": "coming").
+Text Going_Form(const Text& verb) {
+    if (verb == "come") return "coming";
+    if (verb == "leave") return "leaving";
+    if (verb == "go") return "going";
+    return "";
+}
+
+// Empties the word slot w[i] and the blank before it, and takes it out of
+// the list.
+void Drop_Word_Slot(Engine& E, std::vector<long>& w, size_t i) {
+    E.slot(w[i]) = "";
+    E.slot(w[i] - 1) = "";
+    w.erase(w.begin() + static_cast<long>(i));
+}
+
+// Repairs before the question order: an auxiliary that a verb before an
+// indirect question took ("do you know does what happened": "do you know
+// what happened"), a negative past ("doesn't it surprised": "didn't it
+// surprise"), the perfect with "koskaan" ("are you never eaten": "have you
+// ever eaten") and "how" with its adverb ("how late Tom worked": "how late"
+// as one question phrase).
+void Question_Repairs(Engine& E, std::vector<long>& w) {
+    if (w.size() < 2) return;
+    const Text first = Trim(E.slot(w[0]));
+    const Text next_head = LCase(stage::head_word(Trim(E.slot(w[1]))));
+    for (const char* a : {" does", " do", " did"}) {
+        if (!ends_with(LCase(first), a) || Len(first) == Len(Text(a)) - 1) continue;
+        const Text kept = Left(first, Len(first) - Len(Text(a)));
+        if (!shared::contains(kept, " ") || !in_list(next_head, Question_Words)) continue;
+        E.slot(w[0]) = kept;
+        break;
+    }
+    if (w.size() >= 3 && in_list(LCase(first), " doesn't don't ") && in_list(LCase(Trim(E.slot(w[1]))), Subject_Pronouns) &&
+        E.mark_at(w[2]) == "pp" && in_list(E.code_at(w[2]), " 03 88 ")) {
+        const Text base = Base_Of_Past(E, LCase(Trim(E.slot(w[2]))));
+        if (!base.empty()) {
+            E.slot(w[0]) = Upper_First(Text("didn't"));
+            E.slot(w[2]) = base;
+        }
+    }
+    if (w.size() >= 3 && LCase(Trim(E.slot(w[1]))) == "never" && E.mark_at(w[2]) == "pp" && E.code_at(w[2]) == "03") {
+        const Text be = LCase(stage::head_word(first));
+        const Text who = stage::after_head(first);
+        if (in_list(be, " are is am ") && in_list(LCase(who), Subject_Pronouns)) {
+            E.slot(w[0]) = Upper_First(Text(be == "is" ? "has" : "have")) + " " + who;
+            E.slot(w[1]) = "ever";
+        }
+    }
+    // "Doesn't he come?": a verb of going in the present asks what is
+    // planned, as after "do you not" ("Isn't he coming?").
+    if (w.size() == 3 && in_list(LCase(first), " doesn't don't ")) {
+        const Text who = Trim(E.slot(w[1]));
+        const Text going = Going_Form(LCase(Trim(E.slot(w[2]))));
+        if (!going.empty() && (in_list(LCase(who), Subject_Pronouns) || Is_Name(who)) && LCase(who) != "i") {
+            E.slot(w[0]) = Upper_First(Text(LCase(first) == "doesn't" ? "isn't" : "aren't"));
+            E.slot(w[2]) = going;
+        }
+    }
+    // "Has he never gone": the subject in a slot of its own.
+    if (w.size() >= 4 && in_list(LCase(first), " have has ") && in_list(LCase(Trim(E.slot(w[1]))), Subject_Pronouns) &&
+        LCase(Trim(E.slot(w[2]))) == "never" && E.mark_at(w[3]) == "pp")
+        E.slot(w[2]) = "ever";
+    if (w.size() >= 4 && LCase(first) == "how" && !shared::contains(Trim(E.slot(w[1])), " ") &&
+        in_list(E.code_at(w[1]), " 88 05 ") && !in_list(next_head, Subject_Pronouns) && !capitalised(Trim(E.slot(w[1])))) {
+        E.slot(w[0]) = first + " " + Trim(E.slot(w[1]));
+        Drop_Word_Slot(E, w, 1);
     }
 }
 
@@ -228,12 +302,130 @@ bool Demonstrative_After_Be(Engine& E, const std::vector<long>& w) {
     return false;
 }
 
+
+// "Do you not come?", "Do you not you know?": a negative question opens with
+// "don't", "doesn't" or "didn't" and its subject, the verb after them; a
+// verb of going in the present asks about what is planned ("Etk\xF6
+// tule?": "Aren't you coming?").
+bool Negative_Yes_No_Question(Engine& E, const std::vector<long>& w) {
+    const Text first = LCase(Trim(E.slot(w[0])));
+    Text auxiliary, subject;
+    for (const char* a : {"do ", "does ", "did "}) {
+        if (!begins_with(first, a)) continue;
+        const Text rest = Mid(first, Len(Text(a)) + 1);
+        const Text who = stage::head_word(rest);
+        if (stage::after_head(rest) != "not" || !in_list(who, Subject_Pronouns)) return false;
+        auxiliary = Trim(Text(a));
+        subject = who == "i" ? "I" : who;
+    }
+    if (auxiliary.empty() || w.size() < 2) return false;
+    Text after;
+    for (size_t i = 1; i < w.size(); ++i) after += (after.empty() ? "" : " ") + Trim(E.slot(w[i]));
+    // The subject written again before the verb ("you know").
+    if (LCase(stage::head_word(after)) == LCase(subject) && !stage::after_head(after).empty())
+        after = stage::after_head(after);
+    const Text verb = LCase(stage::head_word(after));
+    if (verb.empty() || in_list(verb, Inverting_Verbs) || in_list(verb, " do does did not ")) return false;
+    const Text tail = stage::after_head(after);
+    const bool singular = in_list(LCase(subject), Third_Person);
+    const Text going = auxiliary == "did" ? Text() : Going_Form(verb);
+    Text text;
+    if (!going.empty())
+        text = Text(singular ? "isn't" : (LCase(subject) == "i" ? "am" : "aren't")) + " " + subject + (LCase(subject) == "i" ? " not " : " ") + going;
+    else
+        text = Text(auxiliary == "did" ? "didn't" : (singular ? "doesn't" : "don't")) + " " + subject + " " + verb;
+    E.slot(w[0]) = Upper_First(text) + (tail.empty() ? "" : " " + tail);
+    for (size_t i = 1; i < w.size(); ++i) {
+        E.slot(w[i]) = "";
+        E.slot(w[i] - 1) = "";
+    }
+    return true;
+}
+
+// A -ko question with a noun subject: "does" before a singular subject,
+// "do" before a plural one, "the" before a singular common noun ("Sy\xF6k\xF6
+// kissa kalaa?": "Does the cat eat fish?", "Rakastaako Mari Tomia?": "Does
+// Mari love Tom?"). The subject is the Finnish word after the verb; the
+// verb stands after the subject's English in the same slot.
+bool Noun_Subject_After_Do(Engine& E, const std::vector<long>& w) {
+    if (w.size() < 2 || E.Source_Count < 6) return false;
+    const Text first = LCase(Trim(E.slot(w[0])));
+    if (!in_list(first, " do does did ")) return false;
+    if (!ends_in_list(LCase(E.token(1)), 2, " ko k\xF6 ") || E.token(2) != " ") return false;
+    const Text noun = E.token(3);
+    Text after;
+    for (size_t i = 1; i < w.size(); ++i) after += (after.empty() ? "" : " ") + Trim(E.slot(w[i]));
+    Text subject = stage::head_word(after);
+    Text rest = stage::after_head(after);
+    if (rest.empty() || in_list(LCase(subject), Subject_Pronouns)) return false;
+    if (in_list(LCase(subject), Object_Determiners_Before_Subject)) return false;
+    const bool name = capitalised(noun) && capitalised(subject);
+    const bool article = LCase(subject) == "the";
+    if (article) {
+        subject += " " + stage::head_word(rest);
+        rest = stage::after_head(rest);
+        if (rest.empty()) return false;
+    }
+    // The Finnish plural nominative ends in -t.
+    const bool plural = !name && ends_with(LCase(noun), "t");
+    if (!name && capitalised(subject)) return false;
+    if (!name && !plural && !article) subject = "the " + subject;
+    // A modal after the subject goes before it ("Osaako Tom uida?": "Can
+    // Tom swim?").
+    const Text modal = LCase(stage::head_word(rest));
+    if (in_list(modal, " can could will would should must may might ")) {
+        Text verb = stage::after_head(rest);
+        if (begins_with(verb, "to ")) verb = Mid(verb, 4);
+        if (verb.empty()) return false;
+        E.slot(w[0]) = Upper_First(modal);
+        Write_After_Opener(E, w, subject + " " + verb);
+        return true;
+    }
+    if (in_list(modal, Inverting_Verbs) || in_list(modal, " do does did not ")) return false;
+    const Text auxiliary = first == "did" ? "did" : (plural ? "do" : "does");
+    E.slot(w[0]) = Upper_First(auxiliary);
+    Write_After_Opener(E, w, subject + " " + rest);
+    return true;
+}
+
+// "Where is he been?": the perfect of "be" after a question word is "has"
+// or "have been".
+bool Perfect_Of_Be(Engine& E, const std::vector<long>& w) {
+    if (w.size() < 3) return false;
+    const Text opener = Trim(E.slot(w[0]));
+    const Text question_word = LCase(stage::head_word(opener));
+    if (!in_list(question_word, Question_Words)) return false;
+    const Text be = LCase(stage::after_head(opener));
+    if (!in_list(be, " is are am ")) return false;
+    const Text subject = LCase(Trim(E.slot(w[1])));
+    if (!in_list(subject, Subject_Pronouns) || LCase(Trim(E.slot(w[2]))) != "been") return false;
+    const Text have = in_list(subject, Third_Person) ? "has" : "have";
+    E.slot(w[0]) = stage::head_word(opener) + " " + have;
+    return true;
+}
+
+// "Whose pen is?": "it" after "is" when no subject stands there ("Kenen
+// kyn\xE4 on?": "Whose pen is it?").
+bool Whose_Noun_Is(Engine& E, const std::vector<long>& w) {
+    if (w.size() != 3) return false;
+    if (LCase(Trim(E.slot(w[0]))) != "whose") return false;
+    const Text be = LCase(Trim(E.slot(w[2])));
+    if (!in_list(be, Be_Forms) || Trim(E.slot(w[1])).empty()) return false;
+    if (in_list(LCase(Trim(E.slot(w[1]))), Demonstratives)) return false;
+    E.slot(w[2]) = be + (in_list(be, " is was ") ? " it" : " they");
+    return true;
+}
 }  // namespace
 
 bool Question_Order(Engine& E, long closing) {
     std::vector<long> w;
     if (!Word_Slots(E, closing, w)) return false;
+    Question_Repairs(E, w);
+    if (Negative_Yes_No_Question(E, w)) return true;
     if (Subject_After_Do_Verb(E, w)) return true;
+    if (Noun_Subject_After_Do(E, w)) return true;
+    if (Perfect_Of_Be(E, w)) return true;
+    if (Whose_Noun_Is(E, w)) return true;
     if (Demonstrative_After_Be(E, w)) return true;
     return Auxiliary_After_Question_Word(E, w);
 }

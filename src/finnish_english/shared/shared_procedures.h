@@ -79,6 +79,9 @@ Text Question_Word_Auxiliary(Engine& E, const Text& pronoun, bool past);
 // didn't you come?", "Whose this book is?" as "Whose book is this?". True
 // when a slot was rewritten.
 bool Question_Order(Engine& E, long closing);
+// "the" before a singular common noun that opens a statement as its
+// subject.
+void Subject_Article(Engine& E, long closing);
 // One negation with the negative-polarity words on a finished statement:
 // "He never to lie" as "He never lies", "Anyone people do not know" as
 // "Nobody knows", "No either come" as "Neither came", "to where" of

@@ -21,6 +21,10 @@ namespace {
 // Rule 7: forms of "accompany" before a verb are "could".
 constexpr std::string_view Accompany_Before_Verb[] = {"accompany", "accompanies", "to accompany", "is accompanying"};
 
+// English nouns in -ly, which no adverb is ("perhe": "family").
+constexpr Literal_Words Nouns_In_Ly =
+    " family fly belly lily jelly rally ally assembly supply reply butterfly bully anomaly monopoly melancholy ";
+
 // "*noun*" occurs in Mentioned_Nouns. The list's entries are kept in an
 // index, taken again when the list is not the one it was taken from.
 bool Already_Mentioned(Engine& E, const Text& noun) {
@@ -218,7 +222,8 @@ Flow Stage_2::Infinitives_Mentions_Articles() {
         // A view: the rule writes no slot.
         const std::string_view slot = S(k);
         const bool candidate = (E.Word_Class < 3 || E.Word_Class == 5) && E.Plural_Flag == 0 &&
-                               !ends_with(written, "sti") && !ends_with(slot, "ly") && !stage::number_word(E, slot);
+                               !ends_with(written, "sti") && !(ends_with(slot, "ly") && !in_list(slot, Nouns_In_Ly)) &&
+                               !stage::number_word(E, slot);
         if (candidate && Val(slot) == 0) {
             const Text noun = LCase(slot);
             if (!Already_Mentioned(E, noun)) {
