@@ -640,9 +640,22 @@ void Negated_Object_Pronoun_Rule(Engine& E) {
             continue;
         }
         if (!negated) continue;
+        // A verb that governs a case of its own keeps it ("Miksi et
+        // soittanut minulle?", "En kysynyt h\xE4nelt\xE4").
+        Text before;
+        DO(if (p > 2) before = LCase(E.slot(p - 2)));
+        const Text governed = Governed_Pronoun_Case_Of_Form(Mid(before, InStrRev(before, " ") + 1));
         for (const Text_Pair& row : Partitive_Pronouns) {
             if (slot != row.from) continue;
             DO(E.slot(p) = row.to);
+            if (governed == "allative" || governed == "ablative") {
+                // The partitive's stem: "minu", "sinu", "h\xE4ne", "mei", "tei", "hei".
+                Text stem = row.to;
+                stem = ends_with(stem, "ua") ? Left(stem, Len(stem) - 1)
+                       : ends_with(stem, "nt\xE4") ? Left(stem, Len(stem) - 3) + "ne"
+                                                   : Left(stem, Len(stem) - 2);
+                DO(E.slot(p) = stem + (governed == "allative" ? "lle" : (ends_with(stem, "u") ? "lta" : "lt\xE4")));
+            }
             break;
         }
         if (p + 2 > end || !WHEN(all(E.slot(p + 1) == " ", !E.slot(p + 2).empty(), LCase(E.slot(p + 2)) != "kertaa")))
@@ -653,6 +666,33 @@ void Negated_Object_Pronoun_Rule(Engine& E) {
             break;
         }
     }
+}
+
+void Question_It_Object_Rule(Engine& E) {
+    // "Did you see it?": the opening verb in the first or second person with
+    // "-ko" ("N\xE4itk\xF6", "Haluatko") has its subject in it, and "se"
+    // after it is the object: "sen", under a negation "sit\xE4".
+    if (!WHEN(E.token(E.Source_Count) == "?")) return;
+    // The slots the rules have emptied ("Did") are passed over.
+    const long end = pass_end(E);
+    long v = 1;
+    while (v < end && WHEN(E.slot(v).empty())) v += 2;
+    long q = v + 2;
+    while (q < end && WHEN(E.slot(q).empty())) q += 2;
+    Text verb;
+    DO(verb = LCase(E.slot(v)));
+    static constexpr std::string_view Person_Endings[] = {"nko", "nk\xF6", "tko", "tk\xF6", "mmeko", "mmek\xF6", "tteko", "ttek\xF6"};
+    bool person = false;
+    for (std::string_view ending : Person_Endings)
+        if (ends_with(verb, ending)) person = true;
+    // "olla" has no object ("Onko se sinun?").
+    if (begins_with(verb, "ol") || verb == "onko") return;
+    if (!person || !WHEN(LCase(E.slot(q)) == "se")) return;
+    // Not the determiner of a noun.
+    if (WHEN(all(E.slot(q + 1) == " ", in_list(E.code_at(q + 2), " 01 05 ")))) return;
+    bool negated = false;
+    DO(negated = Negated_Sentence(E));
+    DO(E.slot(q) = negated ? "sit\xE4" : "sen");
 }
 
 void Question_Choice_With_Vai(Engine& E) {
