@@ -624,6 +624,7 @@ TEST_F(Sentence_Pass, PartitiveAfterEnnenAndANegatedCardinal) {
         {{"Toimiiko", "se"}, "0329", "", "Toimiiko|se", "", "?"},
         {{"Onko", "se", "sinun"}, "032929", "", "Onko|se|sinun", "", "?"},
         {{"N\xE4itk\xF6", "se", "talo"}, "032901", "", "N\xE4itk\xF6|se|talo", "", "?"},
+        {{"Luuletko", "se", "on ansa"}, "032988", "", "Luuletko|se|on ansa", "", "?"},
         {{"N\xE4itk\xF6", "se"}, "0329", "", "N\xE4itk\xF6|se", "", "."},
     };
     RUN_CASES(questions, Question_It_Object_Rule(E));
@@ -758,7 +759,7 @@ TEST_F(Sentence_Pass, PronounAndPrepositionCodeFixes) {
         // "it" as the object of a verb after its subject: the accusative,
         // under a negation the partitive.
         {{"min\xE4", "n\xE4hd\xE4", "it"}, "290329", "", "min\xE4|n\xE4hd\xE4|sen", "290388"},
-        {{"voin", "tehd\xE4", "se"}, "030329", "", "voin|tehd\xE4|sen", "030388"},
+        {{"I", "tehd\xE4", "se"}, "030329", "", "I|tehd\xE4|sen", "030388"},
         {{"en", "n\xE4hd\xE4", "it"}, "780329", "", "en|n\xE4hd\xE4|sit\xE4", "780388"},
         // The imperative, "olla", a verb of need, a clause's subject and
         // the determiner of a noun keep "se".
@@ -766,6 +767,10 @@ TEST_F(Sentence_Pass, PronounAndPrepositionCodeFixes) {
         {{"min\xE4", "olla", "it"}, "290329", "", "min\xE4|olla|se", "290329"},
         {{"minun", "t\xE4ytyy", "tehd\xE4", "it"}, "29030329", "", "minun|t\xE4ytyy|tehd\xE4|se", "29030329"},
         {{"min\xE4", "luulla", "it", "toimii"}, "29032903", "", "min\xE4|luulla|se|toimii", "29032903"},
+        {{"min\xE4", "luulla", "it", "on totta"}, "29032988", "", "min\xE4|luulla|se|on totta", "29032988"},
+        {{"olen", "n\xE4hnyt", "it"}, "880329", "", "olen|n\xE4hnyt|sen", "880388"},
+        {{"\xE4l\xE4", "anna", "it"}, "780329", "", "\xE4l\xE4|anna|sit\xE4", "780388"},
+        {{"anna", "minun", "yritt\xE4\xE4", "it"}, "03290329", "", "anna|minun|yritt\xE4\xE4|se", "03290329"},
         {{"min\xE4", "n\xE4hd\xE4", "se", "talo"}, "29032901", "", "min\xE4|n\xE4hd\xE4|se|talo", "29032901"},
     };
     RUN_CASES(pass_27, Pass_27(E));

@@ -440,6 +440,11 @@ bool Pronoun_Object_Case(Engine& E, long p, const char* ending) {
     if (WHEN(all(LCase(E.slot(q)) == "for", E.slot(q + 1) == " "))) q += 2;
     if (column < 0 || !WHEN(all(E.slot(p + 1) == " ", in_list(E.code_at(q), " 02 08 29 88 98 ")))) return false;
     const Text form = LCase(E.slot(q));
+    // A pronoun before a finite verb is the subject of a clause ("Luulen
+    // se on ansa", "Ep\xE4ilin h\xE4n oli vaarallinen").
+    if (WHEN(all(E.slot(q + 1) == " ", any(in_list(E.code_at(q + 2), " 03 95 78 "),
+                                           lower_in(E, q + 2, " on oli ei ovat olivat ")))))
+        return false;
     if ((form == "h\xE4nen" || form == "se") && WHEN(all(E.slot(q + 1) == " ", any(E.code_at(q + 2) == "01",
                                                                  all(E.code_at(q + 2) == "05", E.code_at(q + 4) == "01")))))
         return false;
@@ -543,7 +548,10 @@ void Verb_Government_Rule(Engine& E) {
             if (!like) continue;
         }
         // A personal pronoun object takes the verb's case as well.
-        if (Pronoun_Object_Case(E, p, person_ending != nullptr ? person_ending : object_ending)) continue;
+        // "se" is a thing, which takes the case of any object ("vastata
+        // siihen"), a person pronoun the person's ("vastata minulle").
+        const bool thing = WHEN(lower_in(E, p + 2, " se ")) && object_ending != nullptr;
+        if (Pronoun_Object_Case(E, p, person_ending != nullptr && !thing ? person_ending : object_ending)) continue;
         // The object group right after the verb: its words take the verb's
         // case in the number of its last noun. "wait for the bus": the
         // preposition goes (odottaa bussia).

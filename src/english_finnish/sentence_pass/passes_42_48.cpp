@@ -688,8 +688,13 @@ void Question_It_Object_Rule(Engine& E) {
     // "olla" has no object ("Onko se sinun?").
     if (begins_with(verb, "ol") || verb == "onko") return;
     if (!person || !WHEN(LCase(E.slot(q)) == "se")) return;
-    // Not the determiner of a noun.
-    if (WHEN(all(E.slot(q + 1) == " ", in_list(E.code_at(q + 2), " 01 05 ")))) return;
+    // Not the determiner of a noun, nor the subject of a verb after it
+    // ("Ajatteletko se on ansa?").
+    Text next;
+    DO(next = LCase(E.slot(q + 2)) + " ");
+    next = Left(next, InStr(next, " ") - 1);
+    if (WHEN(all(E.slot(q + 1) == " ", any(in_list(E.code_at(q + 2), " 01 03 05 78 95 "),
+                                           in_list(next, " on oli ei ovat olivat "))))) return;
     bool negated = false;
     DO(negated = Negated_Sentence(E));
     DO(E.slot(q) = negated ? "sit\xE4" : "sen");
