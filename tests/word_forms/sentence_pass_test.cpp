@@ -628,6 +628,24 @@ TEST_F(Sentence_Pass, PartitiveAfterEnnenAndANegatedCardinal) {
         {{"N\xE4itk\xF6", "se"}, "0329", "", "N\xE4itk\xF6|se", "", "."},
     };
     RUN_CASES(questions, Question_It_Object_Rule(E));
+    // "you" with a plural predicate noun is plural; with a singular noun,
+    // an adjective or no "you" in the English the copula stays.
+    const Case you[] = {
+        {{"sin\xE4", "olet", "opettajia"}, "888888", "....pl", "te|olette|opettajia", "", "."},
+        {{"Oletko", "hyvi\xE4", "opettajia"}, "888888", "....pl", "Oletteko|hyvi\xE4|opettajia", "", "?"},
+        {{"sin\xE4", "et ollut", "opettajia"}, "888888", "....pl", "te|ette olleet|opettajia", "", "."},
+        {{"sin\xE4", "olet", "opettaja"}, "888888", "", "sin\xE4|olet|opettaja", "", "."},
+        {{"sin\xE4", "olet", "v\xE4synyt"}, "888805", "", "sin\xE4|olet|v\xE4synyt", "", "."},
+    };
+    for (const Case& c : you) {
+        Set(c.words, c.codes, c.marks, c.end);
+        E.token(1) = "you";
+        Plural_You_Predicate_Rule(E);
+        EXPECT_EQ(Words(), c.words_after);
+    }
+    Set({"he", "olet", "opettajia"}, "888888", "....pl");
+    Plural_You_Predicate_Rule(E);
+    EXPECT_EQ(Words(), "he|olet|opettajia");
 }
 
 // The possessive pronoun of the subject's own person goes before a noun with

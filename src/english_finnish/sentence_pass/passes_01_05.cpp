@@ -1343,6 +1343,13 @@ void Negative_Object_Rule(Engine& E) {
 // Words before a predicate adjective that modify it and keep their form.
 constexpr Literal_Words Degree_Words = " liian hyvin todella eritt\xE4in aika melko niin t\xE4\xE4ll\xE4 siell\xE4 ";
 
+// Participles in -nut that name a state of mind or body, adjectives after
+// "olla" ("v\xE4synyt", "kiinnostunut", "yll\xE4ttynyt").
+constexpr Literal_Words State_Participles =
+    " v\xE4synyt kiinnostunut yll\xE4ttynyt huolestunut innostunut pettynyt rakastunut kyll\xE4stynyt hermostunut "
+    "j\xE4rkyttynyt h\xE4mm\xE4stynyt ihastunut tottunut kiintynyt loukkaantunut suuttunut vihastunut masentunut "
+    "\xE4rtynyt h\xE4mmentynyt helpottunut eksynyt ";
+
 void Plural_Predicate_Rule(Engine& E) {
     const long end = pass_end(E);
     for (long p = 1; p <= end; p += 2) {
@@ -1391,7 +1398,9 @@ void Plural_Predicate_Rule(Engine& E) {
             if (ends_clause && !local && !any(ends_with(word, "sti"), ends_with(word, "ksi"), ends_with(word, "ns\xE4"),
                                               ends_with(word, "nsa"), in_list(word, Degree_Words))) {
                 build(E, Nominal_Word, last);
-                take_form(E, last, any(ends_with(word, "nut"), ends_with(word, "nyt")) ? 3 : 4);
+                // A participle that names a state of mind or body is an
+                // adjective: the partitive plural ("olimme v\xE4syneit\xE4").
+                take_form(E, last, participle && !in_list(LCase(word), State_Participles) ? 3 : 4);
                 DO(E.set_code_at(last, "88"));
             }
             // "ja" and the next adjective may stand in one slot ("ja sininen").

@@ -700,6 +700,40 @@ void Question_It_Object_Rule(Engine& E) {
     DO(E.slot(q) = negated ? "sit\xE4" : "sen");
 }
 
+void Plural_You_Predicate_Rule(Engine& E) {
+    // "you" is one person or several; a plural predicate noun after its
+    // copula tells: "You are students" "Olette opiskelijoita", "Are you
+    // teachers?" "Oletteko opettajia?".
+    static constexpr Text_Pair Plural_Copula[] = {
+        {"olet", "olette"}, {"olit", "olitte"}, {"oletko", "oletteko"}, {"olitko", "olitteko"},
+        {"et ole", "ette ole"}, {"et ollut", "ette olleet"}, {"sin\xE4", "te"},
+    };
+    bool you = false;
+    for (long i = 1; i <= E.Source_Count; i += 2)
+        if (LCase(E.token(i)) == "you") you = true;
+    if (!you) return;
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        Text copula;
+        DO(copula = LCase(E.slot(p)));
+        const Text_Pair* row = nullptr;
+        for (const Text_Pair& r : Plural_Copula)
+            if (copula == r.from && Text(r.from) != "sin\xE4") row = &r;
+        if (row == nullptr) continue;
+        // The predicate noun, after at most one modifier, in the same clause.
+        bool plural = false;
+        for (long q = p + 2; q <= p + 4 && q <= end; q += 2) {
+            if (!WHEN(E.slot(q - 1) == " ")) break;
+            if (WHEN(all(E.mark_at(q) == "pl", any(E.code_at(q) == "01", E.code_at(q) == "88")))) plural = true;
+        }
+        if (!plural) continue;
+        const bool capital = WHEN(E.slot(p) != copula);
+        DO(E.slot(p) = capital ? UCase(Left(row->to, 1)) + Mid(row->to, 2) : Text(row->to));
+        if (p > 2 && WHEN(all(LCase(E.slot(p - 2)) == "sin\xE4", E.slot(p - 1) == " ")))
+            DO(E.slot(p - 2) = E.slot(p - 2) == "Sin\xE4" ? "Te" : "te");
+    }
+}
+
 void Question_Choice_With_Vai(Engine& E) {
     if (!WHEN(E.token(E.Source_Count) == "?")) return;
     bool choice = false;

@@ -358,6 +358,9 @@ void Negated_Object_Pronoun_Rule(Engine& E);
 // "se" after an opening question verb of the first or second person is its
 // object: "sen" ("N\xE4itk\xF6 sen?"), under a negation "sit\xE4".
 void Question_It_Object_Rule(Engine& E);
+// "you" with a plural predicate noun is plural: "olette", "oletteko", "te"
+// ("Olette opiskelijoita").
+void Plural_You_Predicate_Rule(Engine& E);
 // In a question "or" offers a choice: the Finnish "tai" becomes "vai"
 // ("Haluatko teet\xE4 vai kahvia?").
 void Question_Choice_With_Vai(Engine& E);
