@@ -612,6 +612,8 @@ TEST_F(Sentence_Pass, PartitiveAfterEnnenAndANegatedCardinal) {
         // verb governs a case of its own.
         {{"en", "n\xE4hnyt", "h\xE4net"}, "888888", "", "en|n\xE4hnyt|h\xE4nt\xE4", ""},
         {{"miksi", "et soittanut", "minut"}, "888888", "", "miksi|et soittanut|minulle", ""},
+        {{"miksi", "et soittanut", "minua"}, "888888", "", "miksi|et soittanut|minulle", ""},
+        {{"miksi", "et n\xE4hnyt", "minua"}, "888888", "", "miksi|et n\xE4hnyt|minua", ""},
         {{"en", "kysynyt", "h\xE4net"}, "888888", "", "en|kysynyt|h\xE4nelt\xE4", ""},
         {{"emme", "vastanneet", "heid\xE4t"}, "888888", "", "emme|vastanneet|heille", ""},
     };

@@ -645,10 +645,12 @@ void Negated_Object_Pronoun_Rule(Engine& E) {
         Text before;
         DO(if (p > 2) before = LCase(E.slot(p - 2)));
         const Text governed = Governed_Pronoun_Case_Of_Form(Mid(before, InStrRev(before, " ") + 1));
+        const bool own_case = governed == "allative" || governed == "ablative";
         for (const Text_Pair& row : Partitive_Pronouns) {
-            if (slot != row.from) continue;
+            // (The frame rules may have written the partitive already.)
+            if (slot != row.from && !(own_case && slot == row.to)) continue;
             DO(E.slot(p) = row.to);
-            if (governed == "allative" || governed == "ablative") {
+            if (own_case) {
                 // The partitive's stem: "minu", "sinu", "h\xE4ne", "mei", "tei", "hei".
                 Text stem = row.to;
                 stem = ends_with(stem, "ua") ? Left(stem, Len(stem) - 1)
