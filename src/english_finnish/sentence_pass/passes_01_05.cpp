@@ -507,8 +507,13 @@ void Verb_Government_Rule(Engine& E) {
         if (verb.empty()) continue;
         // A pronoun after a verb of giving is its receiver.
         if (Object_Frame_Ending(verb, "receiver") != nullptr) {
+            // "her" before an article is the receiver, not a possessive
+            // ("sent her a letter": "l\xE4hetti h\xE4nelle kirjeen").
+            const bool her_receiver = WHEN(all(lower_in(E, p + 2, " h\xE4nen "), LCase(E.token(p + 2)) == "her",
+                                               in_list(LCase(E.token(p + 4)), " a an the some ")));
             for (const Pronoun_Row& row : Receiver_Pronouns) {
-                if (!WHEN(all(E.slot(p + 1) == " ", lower_in(E, p + 2, row.forms)))) continue;
+                const bool her = her_receiver && Text(row.allative) == "h\xE4nelle";
+                if (!her && !WHEN(all(E.slot(p + 1) == " ", lower_in(E, p + 2, row.forms)))) continue;
                 DO(E.slot(p + 2) = row.allative);
                 DO(E.set_code_at(p + 2, "88"));
                 DO(E.set_mark_at(p + 2, "  "));
