@@ -559,6 +559,11 @@ TEST_F(Sentence_Pass, CaseGovernedByTheWordBeforeAPreposition) {
         {{"uskoo", "in", "talo"}, "039001", "", "uskoo| |taloon", ""},
         {{"uskoo", "in", "talo"}, "039001", "....pl", "uskoo| |taloihin", ""},
         {{"nauroi", "at", "talo"}, "039001", "....pl", "nauroi| |taloille", ""},
+        // A verb whose object the preposition brings: the partitive, the
+        // modifier with it.
+        {{"kuuntelee", "to", "talo"}, "039001", "", "kuuntelee| |taloa", ""},
+        {{"etsin", "for", "talo"}, "039001", "....pl", "etsin| |taloja", ""},
+        {{"kuuntelee", "to", "vanha", "talo"}, "03900501", "", "kuuntelee| |vanhaa|taloa", ""},
         // The preposition's own case where no frame holds.
         {{"kiinnostunut", "at", "talo"}, "059001", "", "kiinnostunut| |talolla", ""},
         {{"auto", "in", "talo"}, "019001", "", "auto| |talossa", ""},
@@ -574,6 +579,13 @@ TEST_F(Sentence_Pass, CaseGovernedByTheWordBeforeAPreposition) {
     Set({"ylpe\xE4", "of", "minun", "talo"}, "05909801");
     Pass_18(E);
     EXPECT_EQ(Words(), "ylpe\xE4||minun|talostani");
+    // A governed partitive takes the suffix on the partitive.
+    Set({"etsin", "for", "minun", "talo"}, "03909801", "......pl");
+    Pass_18(E);
+    EXPECT_EQ(Words(), "etsin||minun|talojani");
+    Set({"kuuntelee", "to", "h\xE4nen", "talo"}, "03909801");
+    Pass_18(E);
+    EXPECT_EQ(Words(), "kuuntelee||h\xE4nen|taloaan");
 }
 
 // "ennen" before a noun group governs the partitive, in the noun's number;
@@ -596,8 +608,46 @@ TEST_F(Sentence_Pass, PartitiveAfterEnnenAndANegatedCardinal) {
         {{"kaksi", "miest\xE4", "ei", "tullut"}, "88888888", "", "kaksi|miest\xE4|ei|tullut", ""},
         {{"en", "soittanut", "kaksi", "kertaa"}, "88888888", "", "en|soittanut|kaksi|kertaa", ""},
         {{"en", "tied\xE4", "ett\xE4", "kaksi", "autoa", "tuli"}, "888888888888", "", "en|tied\xE4|ett\xE4|kaksi|autoa|tuli", ""},
+        // The accusative pronoun after a negation: the partitive, unless the
+        // verb governs a case of its own.
+        {{"en", "n\xE4hnyt", "h\xE4net"}, "888888", "", "en|n\xE4hnyt|h\xE4nt\xE4", ""},
+        {{"miksi", "et soittanut", "minut"}, "888888", "", "miksi|et soittanut|minulle", ""},
+        {{"miksi", "et soittanut", "minua"}, "888888", "", "miksi|et soittanut|minulle", ""},
+        {{"miksi", "et n\xE4hnyt", "minua"}, "888888", "", "miksi|et n\xE4hnyt|minua", ""},
+        {{"en", "kysynyt", "h\xE4net"}, "888888", "", "en|kysynyt|h\xE4nelt\xE4", ""},
+        {{"emme", "vastanneet", "heid\xE4t"}, "888888", "", "emme|vastanneet|heille", ""},
     };
     RUN_CASES(cardinals, Negated_Object_Pronoun_Rule(E));
+    // "se" after an opening question verb of the first or second person is
+    // its object; after a third person or "olla" its subject.
+    const Case questions[] = {
+        {{"N\xE4itk\xF6", "se"}, "0329", "", "N\xE4itk\xF6|sen", "", "?"},
+        {{"", "Haluatko", "se"}, "880329", "", "|Haluatko|sen", "", "?"},
+        {{"Toimiiko", "se"}, "0329", "", "Toimiiko|se", "", "?"},
+        {{"Onko", "se", "sinun"}, "032929", "", "Onko|se|sinun", "", "?"},
+        {{"N\xE4itk\xF6", "se", "talo"}, "032901", "", "N\xE4itk\xF6|se|talo", "", "?"},
+        {{"Luuletko", "se", "on ansa"}, "032988", "", "Luuletko|se|on ansa", "", "?"},
+        {{"N\xE4itk\xF6", "se"}, "0329", "", "N\xE4itk\xF6|se", "", "."},
+    };
+    RUN_CASES(questions, Question_It_Object_Rule(E));
+    // "you" with a plural predicate noun is plural; with a singular noun,
+    // an adjective or no "you" in the English the copula stays.
+    const Case you[] = {
+        {{"sin\xE4", "olet", "opettajia"}, "888888", "....pl", "te|olette|opettajia", "", "."},
+        {{"Oletko", "hyvi\xE4", "opettajia"}, "888888", "....pl", "Oletteko|hyvi\xE4|opettajia", "", "?"},
+        {{"sin\xE4", "et ollut", "opettajia"}, "888888", "....pl", "te|ette olleet|opettajia", "", "."},
+        {{"sin\xE4", "olet", "opettaja"}, "888888", "", "sin\xE4|olet|opettaja", "", "."},
+        {{"sin\xE4", "olet", "v\xE4synyt"}, "888805", "", "sin\xE4|olet|v\xE4synyt", "", "."},
+    };
+    for (const Case& c : you) {
+        Set(c.words, c.codes, c.marks, c.end);
+        E.token(1) = "you";
+        Plural_You_Predicate_Rule(E);
+        EXPECT_EQ(Words(), c.words_after);
+    }
+    Set({"he", "olet", "opettajia"}, "888888", "....pl");
+    Plural_You_Predicate_Rule(E);
+    EXPECT_EQ(Words(), "he|olet|opettajia");
 }
 
 // The possessive pronoun of the subject's own person goes before a noun with
@@ -726,6 +776,22 @@ TEST_F(Sentence_Pass, PronounAndPrepositionCodeFixes) {
         {{"n\xE4hd\xE4", "i min\xE4"}, "0329", "", "n\xE4hd\xE4|min\xE4", ""},
         {{"n\xE4hd\xE4", "I"}, "0329", "", "n\xE4hd\xE4|I", ""},
         {{"n\xE4hd\xE4", "us"}, "0329", "", "n\xE4hd\xE4|me", ""},
+        // "it" as the object of a verb after its subject: the accusative,
+        // under a negation the partitive.
+        {{"min\xE4", "n\xE4hd\xE4", "it"}, "290329", "", "min\xE4|n\xE4hd\xE4|sen", "290388"},
+        {{"I", "tehd\xE4", "se"}, "030329", "", "I|tehd\xE4|sen", "030388"},
+        {{"en", "n\xE4hd\xE4", "it"}, "780329", "", "en|n\xE4hd\xE4|sit\xE4", "780388"},
+        // The imperative, "olla", a verb of need, a clause's subject and
+        // the determiner of a noun keep "se".
+        {{"n\xE4hd\xE4", "it"}, "0329", "", "n\xE4hd\xE4|se", "0329"},
+        {{"min\xE4", "olla", "it"}, "290329", "", "min\xE4|olla|se", "290329"},
+        {{"minun", "t\xE4ytyy", "tehd\xE4", "it"}, "29030329", "", "minun|t\xE4ytyy|tehd\xE4|se", "29030329"},
+        {{"min\xE4", "luulla", "it", "toimii"}, "29032903", "", "min\xE4|luulla|se|toimii", "29032903"},
+        {{"min\xE4", "luulla", "it", "on totta"}, "29032988", "", "min\xE4|luulla|se|on totta", "29032988"},
+        {{"olen", "n\xE4hnyt", "it"}, "880329", "", "olen|n\xE4hnyt|sen", "880388"},
+        {{"\xE4l\xE4", "anna", "it"}, "780329", "", "\xE4l\xE4|anna|sit\xE4", "780388"},
+        {{"anna", "minun", "yritt\xE4\xE4", "it"}, "03290329", "", "anna|minun|yritt\xE4\xE4|se", "03290329"},
+        {{"min\xE4", "n\xE4hd\xE4", "se", "talo"}, "29032901", "", "min\xE4|n\xE4hd\xE4|se|talo", "29032901"},
     };
     RUN_CASES(pass_27, Pass_27(E));
     const Case pass_32[] = {

@@ -384,31 +384,11 @@ void Negated_Possession_Rule(Engine& E) {
 namespace {
 
 // The case that a verb gives its object where it is not the genitive or
-// the partitive of the total and partial object: "pit\xE4\xE4 musiikista",
-// "nauttia ruoasta", "my\xF6h\xE4sty\xE4 junasta" (the elative); the verbs whose
-// object is always partial (they name no finished result): "napsauttaa
-// painiketta", "rakastaa musiikkia", "auttaa yst\xE4v\xE4\xE4", "kaivata kotia",
-// "johtaa yrityst\xE4" (the partitive).
-struct Government {
-    const char* verbs;  // dictionary forms, blank-delimited
-    const char* ending; // after the stem; "" for the partitive
-};
-
-constexpr Government Verb_Government[] = {
-    {" pit\xE4\xE4 tyk\xE4t\xE4 nauttia huolehtia v\xE4litt\xE4\xE4 unelmoida haaveilla my\xF6h\xE4sty\xE4 ", "sta"},
-    {" napsauttaa rakastaa vihata auttaa etsi\xE4 ajatella pel\xE4t\xE4 kiitt\xE4\xE4 painaa koskettaa tukea "
-     "opiskella seurata katsella onnitella tervehti\xE4 suudella halata kuunnella kaivata johtaa ", ""},
-    // The one called, a person or a place, is in the allative ("soitin is\xE4lleni").
-    {" soittaa ", "lle"},
-};
-
-// "soittaa" as "play" (an instrument): the partitive object.
-constexpr Government Played_Instrument = {" soittaa ", ""};
-
-// Verbs whose person object, a pronoun, is the receiver, in the allative
-// ("antoi meille", "n\xE4yt\xE4 minulle").
-constexpr Literal_Words Receiving_Verbs =
-    " antaa l\xE4hett\xE4\xE4 n\xE4ytt\xE4\xE4 kertoa tuoda ostaa tarjota myyd\xE4 lainata maksaa ojentaa ";
+// the partitive of the total and partial object ("pit\xE4\xE4 musiikista",
+// "auttaa yst\xE4v\xE4\xE4"), the verbs that give it only to a pronoun object
+// ("kysy\xE4 h\xE4nelt\xE4") and those whose pronoun after them is the
+// receiver ("antoi meille") are the frames "object", "person" and
+// "receiver" of data/lexicon/valency.tsv.
 
 struct Pronoun_Row {
     // The English pronoun and the object forms the look-up gives it (not the
@@ -420,18 +400,6 @@ struct Pronoun_Row {
 constexpr Pronoun_Row Receiver_Pronouns[] = {
     {" me minua minut ", "minulle"}, {" you sinua sinut ", "sinulle"}, {" him h\xE4nt\xE4 h\xE4net ", "h\xE4nelle"},
     {" us meit\xE4 meid\xE4t ", "meille"}, {" them heit\xE4 heid\xE4t ", "heille"},
-};
-
-// Verbs whose object, when it is a personal pronoun, takes a case of its
-// own ("soittaa minulle", "kysy\xE4 h\xE4nelt\xE4", "luottaa sinuun", "odottaa
-// meit\xE4"). Their noun objects are left alone ("soittaa" is also "play",
-// soittaa pianoa; "vastata" a question takes the illative; "odota hetki"),
-// but for "wait for" with a noun (odottaa bussia).
-constexpr Government Pronoun_Government[] = {
-    {" vastata ", "lle"},
-    {" kysy\xE4 ", "lta"},
-    {" luottaa ", "un"},
-    {" odottaa kaivata uskoa katsoa ", ""},
 };
 
 // A personal pronoun, by the forms the look-up may give it (the nominative,
@@ -457,6 +425,8 @@ constexpr Pronoun_Cases Object_Pronouns[] = {
     {" heit\xE4 heid\xE4t he they ", {"heit\xE4", "heist\xE4", "heille", "heilt\xE4", "heihin", "heid\xE4t"}},
     {" h\xE4nt\xE4 h\xE4net h\xE4n h\xE4nen she ", {"h\xE4nt\xE4", "h\xE4nest\xE4", "h\xE4nelle", "h\xE4nelt\xE4", "h\xE4neen", "h\xE4net"}},
     {" meit\xE4 meid\xE4t me we ", {"meit\xE4", "meist\xE4", "meille", "meilt\xE4", "meihin", "meid\xE4t"}},
+    // (The object of a passive, "se", is the nominative: "Se l\xF6ydettiin".)
+    {" se ", {"sit\xE4", "siit\xE4", "sille", "silt\xE4", "siihen", "se"}},
 };
 
 // The pronoun object right after the verb at slot p takes the case that
@@ -470,12 +440,19 @@ bool Pronoun_Object_Case(Engine& E, long p, const char* ending) {
     if (WHEN(all(LCase(E.slot(q)) == "for", E.slot(q + 1) == " "))) q += 2;
     if (column < 0 || !WHEN(all(E.slot(p + 1) == " ", in_list(E.code_at(q), " 02 08 29 88 98 ")))) return false;
     const Text form = LCase(E.slot(q));
-    if (form == "h\xE4nen" && WHEN(all(E.slot(q + 1) == " ", any(E.code_at(q + 2) == "01",
+    // A pronoun before a finite verb is the subject of a clause ("Luulen
+    // se on ansa", "Ep\xE4ilin h\xE4n oli vaarallinen").
+    if (WHEN(all(E.slot(q + 1) == " ", any(in_list(E.code_at(q + 2), " 03 95 78 "),
+                                           lower_in(E, q + 2, " on oli ei ovat olivat ")))))
+        return false;
+    if ((form == "h\xE4nen" || form == "se") && WHEN(all(E.slot(q + 1) == " ", any(E.code_at(q + 2) == "01",
                                                                  all(E.code_at(q + 2) == "05", E.code_at(q + 4) == "01")))))
         return false;
     const bool question = WHEN(E.token(E.Source_Count) == "?");
     if (in_list(form, " i you we they she ")) return false;
     if (question && in_list(form, " min\xE4 sin\xE4 h\xE4n me he ")) return false;
+    // "it" after an opening verb of a question is its subject ("Toimiiko se").
+    if (question && p == 1 && form == "se") return false;
     for (const Pronoun_Cases& row : Object_Pronouns) {
         if (!in_list(form, row.forms)) continue;
         if (q > p + 2) {
@@ -516,10 +493,10 @@ long Object_Group_End(Engine& E, long from, long end) {
 }  // namespace
 
 long Governed_Object_Case(const Text& verb) {
-    const Text v = LCase(verb);
-    if (in_list(v, Verb_Government[0].verbs)) return 2;
-    if (in_list(v, Verb_Government[1].verbs)) return 1;
-    return 0;
+    const char* ending = Object_Frame_Ending(verb, "object");
+    if (ending == nullptr) return 0;
+    if (Text(ending) == "sta") return 2;
+    return *ending == 0 ? 1 : 0;
 }
 
 void Verb_Government_Rule(Engine& E) {
@@ -529,9 +506,14 @@ void Verb_Government_Rule(Engine& E) {
         const Text verb = Verb_Word_Of(E, p);
         if (verb.empty()) continue;
         // A pronoun after a verb of giving is its receiver.
-        if (in_list(verb, Receiving_Verbs)) {
+        if (Object_Frame_Ending(verb, "receiver") != nullptr) {
+            // "her" before an article is the receiver, not a possessive
+            // ("sent her a letter": "l\xE4hetti h\xE4nelle kirjeen").
+            const bool her_receiver = WHEN(all(lower_in(E, p + 2, " h\xE4nen "), LCase(E.token(p + 2)) == "her",
+                                               in_list(LCase(E.token(p + 4)), " a an the some ")));
             for (const Pronoun_Row& row : Receiver_Pronouns) {
-                if (!WHEN(all(E.slot(p + 1) == " ", lower_in(E, p + 2, row.forms)))) continue;
+                const bool her = her_receiver && Text(row.allative) == "h\xE4nelle";
+                if (!her && !WHEN(all(E.slot(p + 1) == " ", lower_in(E, p + 2, row.forms)))) continue;
                 DO(E.slot(p + 2) = row.allative);
                 DO(E.set_code_at(p + 2, "88"));
                 DO(E.set_mark_at(p + 2, "  "));
@@ -555,17 +537,11 @@ void Verb_Government_Rule(Engine& E) {
             }
             continue;
         }
-        const Government* government = nullptr;
-        for (const Government& row : Verb_Government) {
-            if (in_list(verb, row.verbs)) government = &row;
-        }
-        bool pronoun_only = false;
-        for (const Government& row : Pronoun_Government) {
-            if (!in_list(verb, row.verbs)) continue;
-            government = &row;
-            pronoun_only = true;
-        }
-        if (government == nullptr) continue;
+        // The case of any object, and the case of a pronoun object where it
+        // is another ("vastata kysymykseen", "vastata minulle").
+        const char* object_ending = Object_Frame_Ending(verb, "object");
+        const char* person_ending = Object_Frame_Ending(verb, "person");
+        if (object_ending == nullptr && person_ending == nullptr) continue;
         // "pit\xE4\xE4" is also "keep", whose object is the total one ("pid\xE4
         // ovi kiinni"): the elative only for "like".
         if (verb == "pit\xE4\xE4") {
@@ -587,16 +563,25 @@ void Verb_Government_Rule(Engine& E) {
                 if (in_list(t, " play plays played playing ")) play = true;
                 if (in_list(t, " call calls called calling phone phones phoned ring rang ")) call = true;
             }
-            if (play && !call) government = &Played_Instrument;
+            if (play && !call) object_ending = "";
         }
         // A personal pronoun object takes the verb's case as well.
-        if (Pronoun_Object_Case(E, p, government->ending)) continue;
+        // "se" is a thing, which takes the case of any object ("vastata
+        // siihen"), a person pronoun the person's ("vastata minulle").
+        const bool thing = WHEN(lower_in(E, p + 2, " se ")) && object_ending != nullptr;
+        if (Pronoun_Object_Case(E, p, person_ending != nullptr && !thing ? person_ending : object_ending)) continue;
         // The object group right after the verb: its words take the verb's
         // case in the number of its last noun. "wait for the bus": the
         // preposition goes (odottaa bussia).
         long from = p + 2;
-        if (WHEN(all(verb == "odottaa", LCase(E.slot(from)) == "for", E.slot(from + 1) == " "))) from += 2;
-        else if (pronoun_only) continue;
+        const char* ending = object_ending;
+        if (WHEN(all(verb == "odottaa", LCase(E.slot(from)) == "for", E.slot(from + 1) == " "))) {
+            from += 2;
+            ending = person_ending;
+        } else if (object_ending == nullptr) {
+            continue;
+        }
+        if (ending == nullptr) continue;
         const long noun = Object_Group_End(E, from, end);
         if (noun == 0) continue;
         if (from > p + 2) {
@@ -606,12 +591,15 @@ void Verb_Government_Rule(Engine& E) {
         const bool plural = WHEN(E.mark_at(noun) == "pl");
         for (long q = from; q <= noun; q += 2) {
             build(E, Nominal_Word, q);
-            if (*government->ending == 0) {
+            if (*ending == 0) {
                 take_form(E, q, plural ? 4 : 7);
+            } else if (Text(ending) == "un") {
+                // The illative of the tables ("kysymykseen", "kirjeisiin").
+                take_form(E, q, plural ? 9 : 8);
             } else {
-                Text ending = government->ending;
-                Front_Vowel_Ending(E.slot(q), ending);
-                take_form(E, q, plural ? 6 : 5, ending);
+                Text own = ending;
+                Front_Vowel_Ending(E.slot(q), own);
+                take_form(E, q, plural ? 6 : 5, own);
             }
             DO(E.set_code_at(q, "88"));
             DO(E.set_mark_at(q, "  "));
@@ -791,10 +779,8 @@ void Passive_Subject_Case(Engine& E, long p, long v) {
     const Text verb = Verb_Word_Of(E, v);
     const char* ending = "t";
     if (in_list(verb, Passive_Receiving_Verbs)) ending = "lle";
-    for (const Government& row : Verb_Government)
-        if (in_list(verb, row.verbs)) ending = row.ending;
-    for (const Government& row : Pronoun_Government)
-        if (in_list(verb, row.verbs)) ending = row.ending;
+    if (const char* governed = Object_Frame_Ending(verb, "object")) ending = governed;
+    if (const char* governed = Object_Frame_Ending(verb, "person")) ending = governed;
     const long column = Governed_Column(ending);
     if (column < 0) return;
     for (const Pronoun_Cases& row : Object_Pronouns) {
@@ -1375,6 +1361,13 @@ void Negative_Object_Rule(Engine& E) {
 // Words before a predicate adjective that modify it and keep their form.
 constexpr Literal_Words Degree_Words = " liian hyvin todella eritt\xE4in aika melko niin t\xE4\xE4ll\xE4 siell\xE4 ";
 
+// Participles in -nut that name a state of mind or body, adjectives after
+// "olla" ("v\xE4synyt", "kiinnostunut", "yll\xE4ttynyt").
+constexpr Literal_Words State_Participles =
+    " v\xE4synyt kiinnostunut yll\xE4ttynyt huolestunut innostunut pettynyt rakastunut kyll\xE4stynyt hermostunut "
+    "j\xE4rkyttynyt h\xE4mm\xE4stynyt ihastunut tottunut kiintynyt loukkaantunut suuttunut vihastunut masentunut "
+    "\xE4rtynyt h\xE4mmentynyt helpottunut eksynyt ";
+
 void Plural_Predicate_Rule(Engine& E) {
     const long end = pass_end(E);
     for (long p = 1; p <= end; p += 2) {
@@ -1423,7 +1416,9 @@ void Plural_Predicate_Rule(Engine& E) {
             if (ends_clause && !local && !any(ends_with(word, "sti"), ends_with(word, "ksi"), ends_with(word, "ns\xE4"),
                                               ends_with(word, "nsa"), in_list(word, Degree_Words))) {
                 build(E, Nominal_Word, last);
-                take_form(E, last, any(ends_with(word, "nut"), ends_with(word, "nyt")) ? 3 : 4);
+                // A participle that names a state of mind or body is an
+                // adjective: the partitive plural ("olimme v\xE4syneit\xE4").
+                take_form(E, last, participle && !in_list(LCase(word), State_Participles) ? 3 : 4);
                 DO(E.set_code_at(last, "88"));
             }
             // "ja" and the next adjective may stand in one slot ("ja sininen").

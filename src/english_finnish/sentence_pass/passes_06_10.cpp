@@ -279,6 +279,8 @@ void Pass_9(Engine& E) {
         // A preposition, a possessive pronoun and a noun: the case ending and
         // the possessive suffix.
         if (!WHEN(codes_at(E, p, "909801"))) continue;
+        // A verb that governs the partitive ("odottaa \xE4iti\xE4\xE4n").
+        if (Governed_Partitive_With_Suffix(E, p, p + 4)) continue;
         Text ending;
         Text row_text;
         DO(Case_Ending_For_Preposition(E, E.slot(p + 4), ending, p, row_text, p + 4));

@@ -7,6 +7,32 @@
 
 namespace kv::sentence_pass {
 
+bool Governed_Partitive_With_Suffix(Engine& E, long p, long n) {
+    if (Governed_Preposition_Case(E, p) != "partitive") return false;
+    const bool plural = WHEN(E.mark_at(n) == "pl");
+    build(E, Nominal_Word, n);
+    Text suffix;
+    DO({
+        const Text& pronoun = E.slot(p + 2);
+        const Text partitive = E.Case_Form_Table[plural ? 4 : 7];
+        if (pronoun == "minun") suffix = "ni";
+        else if (pronoun == "sinun") suffix = "si";
+        else if (pronoun == "meid\xE4n") suffix = "mme";
+        else if (in_list(pronoun, " heid\xE4n h\xE4nen sen ")) {
+            // After a long vowel "nsa" ("is\xE4\xE4ns\xE4"), else the vowel
+            // lengthened and "n" ("taloaan").
+            const long n_letters = Len(partitive);
+            const bool long_vowel = n_letters >= 2 && Right(partitive, 1) == Mid(partitive, n_letters - 1, 1);
+            suffix = long_vowel ? "ns" + last_char(partitive) : last_char(partitive) + "n";
+        }
+    });
+    take_form(E, n, plural ? 4 : 7, suffix);
+    DO(E.slot(p).clear());
+    DO(write_codes(E, p, "8888"));
+    DO(E.set_code_at(n, "88"));
+    return true;
+}
+
 void Pass_18(Engine& E) {
     const long end = pass_end(E);
     for (long p = 1; p <= end; p += 2) {
@@ -26,6 +52,7 @@ void Pass_18(Engine& E) {
         }
         Text ending;
         Text row_text;
+        if (Governed_Partitive_With_Suffix(E, p, n)) continue;
         DO(Case_Ending_For_Preposition(E, E.slot(n), ending, p, row_text, n));
         DO(Front_Vowel_Ending(E.slot(n), ending));
         DO({
@@ -87,6 +114,19 @@ void Head_Noun(Engine& E, long a, long h, Text& kept_ending) {
     // a surface too ("keskittyy peliin"), an allative never made an
     // illative ("nauraa vitsille", "vihainen pojalle").
     const Text governed = Governed_Preposition_Case(E, a);
+    // A verb whose object the preposition brings takes it in the partitive
+    // ("kuuntelee radiota", "etsii avaimia"): the preposition goes.
+    if (governed == "partitive") {
+        const bool plural = WHEN(E.mark_at(h) == "pl");
+        E.Plural_Flag = plural ? 1 : 0;
+        kept_ending = "partitive";
+        build(E, Nominal_Word, h);
+        DO(E.set_code_at(h, "88"));
+        DO(E.slot(a) = " ");
+        take_form(E, h, plural ? 4 : 7);
+        if (WHEN(E.slot(h + 1) != " ")) DO(E.slot(h + 1) = ", ");
+        return;
+    }
     const bool allative = governed == "allative";
     bool illative = governed == "illative" || (Illative_After(E, a) && !surface && !allative);
     Text ending;
@@ -165,7 +205,8 @@ void Modifier_Of_Head(Engine& E, long m, long h, const Text& ending) {
     const bool plural = E.Plural_Flag != 0;
     Text head;
     DO(head = E.slot(h));
-    const bool illative = any(ending.empty(), all(ending == "lle", !ends_with(head, "lle")));
+    const bool partitive = ending == "partitive";
+    const bool illative = !partitive && any(ending.empty(), all(ending == "lle", !ends_with(head, "lle")));
     // An adverb or a quantity word does not inflect ("enemm\xE4n tiedoksi",
     // "nopeasti").
     Text word;
@@ -174,6 +215,10 @@ void Modifier_Of_Head(Engine& E, long m, long h, const Text& ending) {
     // Nor does a number in digits.
     if (all(!word.empty(), InStr("0123456789", Left(word, 1)) > 0)) return;
     build(E, Nominal_Word, m);
+    if (partitive) {
+        take_form(E, m, plural ? 4 : 7);
+        return;
+    }
     if (illative) {
         if (!E.Case_Form_Table[plural ? 9 : 8].empty()) take_form(E, m, plural ? 9 : 8);
         return;
@@ -190,6 +235,12 @@ void Joined_Noun(Engine& E, long p, long h, const Text& kept_ending) {
     E.Plural_Flag = 0;
     if (WHEN(E.mark_at(h) == "pl")) E.Plural_Flag = 1;
     build(E, Nominal_Word, h);
+    if (ending == "partitive") {
+        take_form(E, h, E.Plural_Flag != 0 ? 4 : 7);
+        DO(E.set_code_at(p, "88"));
+        DO(E.set_code_at(h, "88"));
+        return;
+    }
     const long r = 5 + (E.Plural_Flag != 0 ? 1 : 0);
     Text form_text;
     DO(form_text = E.Case_Form_Table[r] + ending);

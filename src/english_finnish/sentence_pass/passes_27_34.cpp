@@ -38,14 +38,87 @@ void Object_By_Mark(Engine& E, long q) {
 
 }  // namespace
 
+// The forms of "olla", after which "se" is the predicate, and the verbs of
+// need, whose object is the nominative ("minun t\xE4ytyy tehd\xE4 se").
+constexpr Literal_Words Olla_Forms =
+    " on oli ovat olivat olen olet olemme olette olin olit olimme olitte ole ollut olleet olla olisi onko oliko ";
+constexpr Literal_Words Need_Forms = " t\xE4ytyy t\xE4ytyi pit\xE4\xE4 pit\xE4isi t\xE4ytyisi tarvitsee t\xE4ytyyk\xF6 pit\xE4\xE4k\xF6 ";
+
+// The first word of slot q, lower-cased.
+Text First_Word(Engine& E, long q) {
+    Text word;
+    DO(word = LCase(E.slot(q)));
+    const long blank = InStr(word, " ");
+    return blank > 0 ? Left(word, blank - 1) : word;
+}
+
+// Rule 27a. "it" as the object of a verb that has its subject before it:
+// the accusative "sen" ("Voin tehd\xE4 sen", "N\xE4in sen"), the
+// partitive "sit\xE4" under a negation and in a progressive ("En ymm\xE4rr\xE4
+// sit\xE4", "Luen sit\xE4").
+// Not after an opening verb (the imperative "Tee se!" and a question),
+// after "olla" or a verb of need, nor where a verb follows the pronoun,
+// whose subject it then is ("Luulen se on").
+void It_Object(Engine& E, long p, long end) {
+    if (!WHEN(lower_in(E, p + 2, " se it "))) return;
+    // An opening verb is the imperative ("Tee se!") or, in a question, the
+    // verb of the subject "se" ("Toimiiko se?"), but for a verb of the
+    // first or second person ("Ostitko sen?").
+    if (p < 3) {
+        Text verb;
+        DO(verb = LCase(E.slot(p)));
+        const bool person = any(ends_with(verb, "nko"), ends_with(verb, "nk\xF6"), ends_with(verb, "tko"),
+                                ends_with(verb, "tk\xF6"), ends_with(verb, "mmeko"), ends_with(verb, "mmek\xF6"),
+                                ends_with(verb, "tteko"), ends_with(verb, "ttek\xF6"));
+        if (!person || !WHEN(E.token(E.Source_Count) == "?")) return;
+    }
+    // A verb or a noun after it: the subject of a clause, or the
+    // determiner "se" of a noun.
+    if (p + 4 <= end && WHEN(all(E.slot(p + 3) == " ", any(in_list(E.code_at(p + 4), " 01 03 78 95 "),
+                                                             codes_at(E, p + 4, "0501"),
+                                                             in_list(First_Word(E, p + 4), " on oli ei ovat olivat ")))))
+        return;
+    // An opening imperative gives the objects of its infinitives the
+    // nominative too ("Anna minun yritt\xE4\xE4 se"); a negated one the
+    // partitive ("\xC4l\xE4 anna sit\xE4").
+    const bool question = WHEN(E.token(E.Source_Count) == "?");
+    bool prohibition = false;
+    DO(prohibition = lower_in(E, 1, " \xE4l\xE4 \xE4lk\xE4\xE4 "));
+    const bool subject_first = WHEN(in_list(LCase(E.token(1)), " i you he she we they "));
+    if (!question && !prohibition && !subject_first && WHEN(E.code_at(1) == "03")) return;
+    // The English "it" that opens the sentence is its subject wherever the
+    // rules have put it ("It was found": "Se l\xF6ydettiin").
+    long its = 0;
+    for (long i = 1; i <= E.Source_Count; i += 2)
+        if (LCase(E.token(i)) == "it") ++its;
+    if (its == 1 && WHEN(LCase(E.token(1)) == "it")) return;
+    // "olla" as the verb itself; a verb of need anywhere before.
+    for (long q = 1; q <= p; q += 2) {
+        Text words;
+        DO(words = LCase(E.slot(q)) + " ");
+        for (long at = 1, blank = InStr(words, " "); blank > 0; at = blank + 1, blank = InStr(at, words, " ")) {
+            const Text word = Mid(words, at, blank - at);
+            if (in_list(word, Need_Forms) || (q == p && in_list(word, Olla_Forms))) return;
+        }
+    }
+    // (A verb that governs a case of its own has given "se" that case in
+    // the verb-government rule.)
+    bool partial = false;
+    DO(partial = prohibition || Negated_Sentence(E) || Progressive_Sentence(E));
+    DO(E.slot(p + 2) = partial ? "sit\xE4" : "sen");
+    DO(E.set_code_at(p + 2, "88"));
+}
+
 void Pass_27(Engine& E) {
     const long end = pass_end(E);
     for (long p = 1; p <= end; p += 2) {
-        // A pronoun after a verb: its nominative.
+        // A pronoun after a verb: its nominative, and "it" as an object its
+        // object case.
         if (WHEN(codes_at(E, p, "0329"))) {
             for (const Text_Pair& row : Pronoun_After_Verb) {
                 if (WHEN(InStr(row.from, " " + E.slot(p + 2) + " ") > 0)) DO(E.slot(p + 2) = row.to);
             }
+            It_Object(E, p, end);
         }
         E.Slot_Tail.clear();
     }

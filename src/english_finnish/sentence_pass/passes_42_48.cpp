@@ -640,9 +640,24 @@ void Negated_Object_Pronoun_Rule(Engine& E) {
             continue;
         }
         if (!negated) continue;
+        // A verb that governs a case of its own keeps it ("Miksi et
+        // soittanut minulle?", "En kysynyt h\xE4nelt\xE4").
+        Text before;
+        DO(if (p > 2) before = LCase(E.slot(p - 2)));
+        const Text governed = Governed_Pronoun_Case_Of_Form(Mid(before, InStrRev(before, " ") + 1));
+        const bool own_case = governed == "allative" || governed == "ablative";
         for (const Text_Pair& row : Partitive_Pronouns) {
-            if (slot != row.from) continue;
+            // (The frame rules may have written the partitive already.)
+            if (slot != row.from && !(own_case && slot == row.to)) continue;
             DO(E.slot(p) = row.to);
+            if (own_case) {
+                // The partitive's stem: "minu", "sinu", "h\xE4ne", "mei", "tei", "hei".
+                Text stem = row.to;
+                stem = ends_with(stem, "ua") ? Left(stem, Len(stem) - 1)
+                       : ends_with(stem, "nt\xE4") ? Left(stem, Len(stem) - 3) + "ne"
+                                                   : Left(stem, Len(stem) - 2);
+                DO(E.slot(p) = stem + (governed == "allative" ? "lle" : (ends_with(stem, "u") ? "lta" : "lt\xE4")));
+            }
             break;
         }
         if (p + 2 > end || !WHEN(all(E.slot(p + 1) == " ", !E.slot(p + 2).empty(), LCase(E.slot(p + 2)) != "kertaa")))
@@ -652,6 +667,72 @@ void Negated_Object_Pronoun_Rule(Engine& E) {
             DO(E.slot(p) = row.to);
             break;
         }
+    }
+}
+
+void Question_It_Object_Rule(Engine& E) {
+    // "Did you see it?": the opening verb in the first or second person with
+    // "-ko" ("N\xE4itk\xF6", "Haluatko") has its subject in it, and "se"
+    // after it is the object: "sen", under a negation "sit\xE4".
+    if (!WHEN(E.token(E.Source_Count) == "?")) return;
+    // The slots the rules have emptied ("Did") are passed over.
+    const long end = pass_end(E);
+    long v = 1;
+    while (v < end && WHEN(E.slot(v).empty())) v += 2;
+    long q = v + 2;
+    while (q < end && WHEN(E.slot(q).empty())) q += 2;
+    Text verb;
+    DO(verb = LCase(E.slot(v)));
+    static constexpr std::string_view Person_Endings[] = {"nko", "nk\xF6", "tko", "tk\xF6", "mmeko", "mmek\xF6", "tteko", "ttek\xF6"};
+    bool person = false;
+    for (std::string_view ending : Person_Endings)
+        if (ends_with(verb, ending)) person = true;
+    // "olla" has no object ("Onko se sinun?").
+    if (begins_with(verb, "ol") || verb == "onko") return;
+    if (!person || !WHEN(LCase(E.slot(q)) == "se")) return;
+    // Not the determiner of a noun, nor the subject of a verb after it
+    // ("Ajatteletko se on ansa?").
+    Text next;
+    DO(next = LCase(E.slot(q + 2)) + " ");
+    next = Left(next, InStr(next, " ") - 1);
+    if (WHEN(all(E.slot(q + 1) == " ", any(in_list(E.code_at(q + 2), " 01 03 05 78 95 "),
+                                           in_list(next, " on oli ei ovat olivat "))))) return;
+    bool negated = false;
+    DO(negated = Negated_Sentence(E));
+    DO(E.slot(q) = negated ? "sit\xE4" : "sen");
+}
+
+void Plural_You_Predicate_Rule(Engine& E) {
+    // "you" is one person or several; a plural predicate noun after its
+    // copula tells: "You are students" "Olette opiskelijoita", "Are you
+    // teachers?" "Oletteko opettajia?".
+    static constexpr Text_Pair Plural_Copula[] = {
+        {"olet", "olette"}, {"olit", "olitte"}, {"oletko", "oletteko"}, {"olitko", "olitteko"},
+        {"et ole", "ette ole"}, {"et ollut", "ette olleet"}, {"sin\xE4", "te"},
+    };
+    bool you = false;
+    for (long i = 1; i <= E.Source_Count; i += 2)
+        if (LCase(E.token(i)) == "you") you = true;
+    if (!you) return;
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        Text copula;
+        DO(copula = LCase(E.slot(p)));
+        const Text_Pair* row = nullptr;
+        for (const Text_Pair& r : Plural_Copula)
+            if (copula == r.from && Text(r.from) != "sin\xE4") row = &r;
+        if (row == nullptr) continue;
+        // The predicate noun, after at most one modifier, in the same clause.
+        bool plural = false;
+        for (long q = p + 2; q <= p + 4 && q <= end; q += 2) {
+            if (!WHEN(E.slot(q - 1) == " ")) break;
+            if (WHEN(all(E.mark_at(q) == "pl", any(E.code_at(q) == "01", E.code_at(q) == "88")))) plural = true;
+        }
+        if (!plural) continue;
+        const bool capital = WHEN(E.slot(p) != copula);
+        DO(E.slot(p) = capital ? UCase(Left(row->to, 1)) + Mid(row->to, 2) : Text(row->to));
+        if (p > 2 && WHEN(all(LCase(E.slot(p - 2)) == "sin\xE4", E.slot(p - 1) == " ")))
+            DO(E.slot(p - 2) = E.slot(p - 2) == "Sin\xE4" ? "Te" : "te");
     }
 }
 

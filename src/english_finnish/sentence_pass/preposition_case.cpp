@@ -24,7 +24,36 @@ bool Frame_Word(const Valency_Frame& frame, const Text& word) {
     return false;
 }
 
+// The rows of a verb's own object name one of these words where the others
+// name a preposition.
+bool Own_Object_Kind(const Text& word) { return word == "object" || word == "person" || word == "receiver"; }
+
 }  // namespace
+
+const char* Object_Frame_Ending(const Text& verb, std::string_view kind) {
+    static constexpr std::string_view Cases[][2] = {
+        {"partitive", ""}, {"elative", "sta"}, {"allative", "lle"}, {"ablative", "lta"}, {"illative", "un"},
+    };
+    const Text v = LCase(verb);
+    for (long i = 0; i < Valency_Frame_Count; ++i) {
+        const Valency_Frame& frame = Valency_Frames[i];
+        if (kind != frame.preposition || v != frame.head) continue;
+        for (const auto& c : Cases)
+            if (c[0] == frame.case_name) return c[1].data();
+    }
+    return nullptr;
+}
+
+Text Governed_Pronoun_Case_Of_Form(const Text& form) {
+    const Text word = LCase(form);
+    for (long i = 0; i < Valency_Frame_Count; ++i) {
+        const Valency_Frame& frame = Valency_Frames[i];
+        const std::string_view kind = frame.preposition;
+        if (kind != "object" && kind != "person") continue;
+        if (*frame.stems != 0 && Frame_Word(frame, word)) return Text(frame.case_name);
+    }
+    return Text();
+}
 
 Text Governed_Preposition_Case(Engine& E, long a) {
     if (a < 3) return Text();
@@ -42,6 +71,7 @@ Text Governed_Preposition_Case(Engine& E, long a) {
     const long blank = InStr(before, " ");
     const Text first = blank > 0 ? Left(before, blank - 1) : before;
     const Text last = Mid(before, InStrRev(before, " ") + 1);
+    if (Own_Object_Kind(preposition)) return Text();
     for (long i = 0; i < Valency_Frame_Count; ++i) {
         const Valency_Frame& frame = Valency_Frames[i];
         if (preposition != frame.preposition) continue;

@@ -458,6 +458,8 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     E.Yield();
     Pass_48(E);
     Negated_Object_Pronoun_Rule(E);
+    Question_It_Object_Rule(E);
+    Plural_You_Predicate_Rule(E);
     Question_Choice_With_Vai(E);
     Passive_Subject_Rule(E);
     Existential_Place_First(E);

@@ -46,6 +46,15 @@ struct Valency_Frame {
 };
 extern const Valency_Frame Valency_Frames[];
 extern const long Valency_Frame_Count;
+// The ending that the verb's own-object frame of `kind` gives its object
+// ("object", "person" or "receiver"): "" the partitive, "sta" the elative,
+// "lle" the allative, "lta" the ablative, "un" the illative (of a
+// pronoun: "minuun"); null when the verb (its dictionary form) has none.
+const char* Object_Frame_Ending(const Text& verb, std::string_view kind);
+// The case that the verb form `form` ("soittanut", "kysyi") gives a pronoun
+// object by the frames "object" and "person" that name the beginnings of
+// its forms; empty when none does.
+Text Governed_Pronoun_Case_Of_Form(const Text& form);
 // The case that the word before the preposition in slot `a` gives the noun
 // after it ("very interested in music": "elative"; "believes in luck":
 // "illative"); empty when no frame holds.
@@ -293,6 +302,12 @@ void Pass_16(Engine& E);
 void Plural_Subject_Rule(Engine& E);
 void Do_Question_Rule(Engine& E);
 void Pass_17(Engine& E);
+// The preposition at p, a possessive pronoun after it and the noun at n,
+// where the word before the preposition governs the partitive ("etsin
+// avaimiani", "odottaa \xE4iti\xE4\xE4n"): the noun's partitive with the
+// pronoun's suffix, the preposition gone; false, nothing changed, for any
+// other preposition.
+bool Governed_Partitive_With_Suffix(Engine& E, long p, long n);
 void Pass_18(Engine& E);
 void Pass_19(Engine& E);
 // "t\xE4\xE4ll\xE4" and "siell\xE4" after a verb of motion are the direction
@@ -340,6 +355,12 @@ void Pass_48(Engine& E);
 // An object pronoun in the accusative after a negation: the partitive; so
 // is a cardinal in the nominative ("En n\xE4e kahta autoa").
 void Negated_Object_Pronoun_Rule(Engine& E);
+// "se" after an opening question verb of the first or second person is its
+// object: "sen" ("N\xE4itk\xF6 sen?"), under a negation "sit\xE4".
+void Question_It_Object_Rule(Engine& E);
+// "you" with a plural predicate noun is plural: "olette", "oletteko", "te"
+// ("Olette opiskelijoita").
+void Plural_You_Predicate_Rule(Engine& E);
 // In a question "or" offers a choice: the Finnish "tai" becomes "vai"
 // ("Haluatko teet\xE4 vai kahvia?").
 void Question_Choice_With_Vai(Engine& E);

@@ -5,43 +5,46 @@
 # compiles it into kavrel_core. Run as a script (cmake -P) the same file is
 # that step: it reads LIST and writes OUTPUT.
 
+include(${CMAKE_CURRENT_LIST_DIR}/compiled_list.cmake)
 if(NOT CMAKE_SCRIPT_MODE_FILE)
-  set(list ${CMAKE_SOURCE_DIR}/data/lexicon/valency.tsv)
-  set(output ${CMAKE_BINARY_DIR}/generated/english_finnish/valency.cpp)
-  add_custom_command(
-    OUTPUT ${output}
-    COMMAND ${CMAKE_COMMAND} -DLIST=${list} -DOUTPUT=${output} -P ${CMAKE_CURRENT_LIST_FILE}
-    DEPENDS ${list} ${CMAKE_CURRENT_LIST_FILE}
-    COMMENT "Compiling the valency frames"
-    VERBATIM)
-  target_sources(kavrel_core PRIVATE ${output})
+  kavrel_compiled_list(${CMAKE_CURRENT_LIST_FILE} ${CMAKE_SOURCE_DIR}/data/lexicon/valency.tsv
+                       ${CMAKE_BINARY_DIR}/generated/english_finnish/valency.cpp "Compiling the valency frames")
   return()
 endif()
 
 # Script mode: each row becomes {head, stems, preposition, case}, the
 # Finnish letters in Windows-1252 (UTF-8 in the list); an adjective has no
-# stems.
+# stems, nor has a row of a verb's own object ("object", "person",
+# "receiver") with "-".
 set(body "")
 set(count 0)
-set(line_number 0)
-file(READ ${LIST} whole)
-string(REPLACE "\r" "" whole "${whole}")
-string(REPLACE ";" "\\;" whole "${whole}")
-string(REPLACE "\n" ";" lines "${whole}")
-foreach(line IN LISTS lines)
-  math(EXPR line_number "${line_number} + 1")
-  if(line STREQUAL "" OR line MATCHES "^#")
-    continue()
-  endif()
-  # The Finnish letters a and o with dots, as their Windows-1252 codes; the
-  # blank string after each ends the escape before a following letter.
-  string(REPLACE "ä" "\\xE4\" \"" line "${line}")
-  string(REPLACE "ö" "\\xF6\" \"" line "${line}")
-  if(NOT line MATCHES "^([a-z\\\\x0-9EF\" ]+)\t(verb|adjective)\t(-|[a-z\\\\x0-9EF\" ,]+)\t([a-z]+)\t(elative|inessive|adessive|ablative|allative|illative)$")
+kavrel_list_lines(${LIST} lines)
+foreach(numbered IN LISTS lines)
+  string(REGEX REPLACE "\\|.*" "" line_number "${numbered}")
+  string(REGEX REPLACE "^[0-9]+\\|" "" line "${numbered}")
+  if(NOT line MATCHES "^([a-z\\\\x0-9EF\" ]+)\t(verb|adjective)\t(-|[a-z\\\\x0-9EF\" ,]+)\t([a-z]+)\t(partitive|elative|inessive|adessive|ablative|allative|illative)$")
     message(FATAL_ERROR "${LIST}:${line_number}: not a Finnish word, verb or adjective, its stems or -, an English preposition and a case, tabs between: ${line}")
   endif()
+  set(head "${CMAKE_MATCH_1}")
+  set(kind "${CMAKE_MATCH_2}")
   set(stems "${CMAKE_MATCH_3}")
-  if(CMAKE_MATCH_2 STREQUAL "adjective")
+  set(preposition "${CMAKE_MATCH_4}")
+  set(case_name "${CMAKE_MATCH_5}")
+  set(own_object FALSE)
+  if(preposition STREQUAL "object" OR preposition STREQUAL "person" OR preposition STREQUAL "receiver")
+    set(own_object TRUE)
+  endif()
+  if(own_object AND NOT kind STREQUAL "verb")
+    message(FATAL_ERROR "${LIST}:${line_number}: only a verb has an object, a person or a receiver: ${line}")
+  endif()
+  if(preposition STREQUAL "receiver" AND NOT case_name STREQUAL "allative")
+    message(FATAL_ERROR "${LIST}:${line_number}: the receiver is in the allative: ${line}")
+  endif()
+  if(own_object AND stems STREQUAL "-")
+    set(stems "")
+  elseif(own_object)
+    set(stems ",${stems},")
+  elseif(kind STREQUAL "adjective")
     if(NOT stems STREQUAL "-")
       message(FATAL_ERROR "${LIST}:${line_number}: an adjective takes - for its stems: ${line}")
     endif()
@@ -51,7 +54,7 @@ foreach(line IN LISTS lines)
   else()
     set(stems ",${stems},")
   endif()
-  string(APPEND body "    {\"${CMAKE_MATCH_1}\", \"${stems}\", \"${CMAKE_MATCH_4}\", \"${CMAKE_MATCH_5}\"},\n")
+  string(APPEND body "    {\"${head}\", \"${stems}\", \"${preposition}\", \"${case_name}\"},\n")
   math(EXPR count "${count} + 1")
 endforeach()
 file(WRITE ${OUTPUT} "// Written by src/english_finnish/sentence_pass/valency.cmake from data/lexicon/valency.tsv: do not edit.\n#include \"english_finnish/sentence_pass/sentence_pass.h\"\n\nnamespace kv::sentence_pass {\n\nextern const Valency_Frame Valency_Frames[] = {\n${body}};\nextern const long Valency_Frame_Count = ${count};\n\n}  // namespace kv::sentence_pass\n")

@@ -1,0 +1,39 @@
+# The helpers of the lists of data/lexicon that are compiled into the core
+# (mass_nouns.cmake, valency.cmake).
+#
+# kavrel_compiled_list(SCRIPT LIST OUTPUT COMMENT): a build step that runs
+# SCRIPT as a script (cmake -P) to write the source file OUTPUT from LIST, and
+# OUTPUT compiled into kavrel_core.
+function(kavrel_compiled_list script list output comment)
+  add_custom_command(
+    OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -DLIST=${list} -DOUTPUT=${output} -P ${script}
+    DEPENDS ${list} ${script} ${CMAKE_CURRENT_FUNCTION_LIST_FILE}
+    COMMENT "${comment}"
+    VERBATIM)
+  target_sources(kavrel_core PRIVATE ${output})
+endfunction()
+
+# kavrel_list_lines(LIST VAR): the lines of LIST in the list VAR, each a
+# pair "N|line" of its line number and its text, without the blank lines and
+# the comments; the Finnish letters a and o with dots as their Windows-1252
+# codes in a C string (the blank string after each ends the escape before a
+# following letter).
+function(kavrel_list_lines list var)
+  set(result "")
+  set(line_number 0)
+  file(READ ${list} whole)
+  string(REPLACE "\r" "" whole "${whole}")
+  string(REPLACE ";" "\\;" whole "${whole}")
+  string(REPLACE "\n" ";" lines "${whole}")
+  foreach(line IN LISTS lines)
+    math(EXPR line_number "${line_number} + 1")
+    if(line STREQUAL "" OR line MATCHES "^#")
+      continue()
+    endif()
+    string(REPLACE "ä" "\\xE4\" \"" line "${line}")
+    string(REPLACE "ö" "\\xF6\" \"" line "${line}")
+    list(APPEND result "${line_number}|${line}")
+  endforeach()
+  set(${var} "${result}" PARENT_SCOPE)
+endfunction()
