@@ -636,6 +636,22 @@ bool Source_Has_Been(Engine& E) {
     return false;
 }
 
+// The source has "been" before an -ing word ("has been reading"), which the
+// per-word stage made the active past participle of that verb.
+bool Source_Has_Been_Ing(Engine& E) {
+    for (long i = 3; i + 2 <= E.Source_Count; i += 2)
+        if (LCase(E.token(i)) == "been" && ends_with(LCase(E.token(i + 2)), "ing")) return true;
+    return false;
+}
+
+// An active past participle in the singular ("lukenut", "asunut", "ollut").
+bool Active_Past_Participle(const Text& word) {
+    if (InStr(word, " ") > 0 || Len(word) < 5) return false;
+    for (std::string_view e : {"nut", "nyt", "lut", "lyt", "rut", "ryt", "sut", "syt"})
+        if (ends_with(word, e)) return true;
+    return false;
+}
+
 }  // namespace
 
 void Have_Been_Rule(Engine& E) {
@@ -643,10 +659,13 @@ void Have_Been_Rule(Engine& E) {
     // pluperfect of "olla", never possession ("Olen ollut kiireinen", "Tom on
     // ollut sairas", "He olivat olleet kotona").
     if (!Source_Has_Been(E)) return;
+    const bool been_ing = Source_Has_Been_Ing(E);
     const long end = pass_end(E);
     for (long p = 1; p + 2 <= end; p += 2) {
         bool plural = false;
-        if (!WHEN(all(E.slot(p + 1) == " ", LCase(E.slot(p + 2)) == "ollut"))) continue;
+        if (!WHEN(all(E.slot(p + 1) == " ", any(LCase(E.slot(p + 2)) == "ollut",
+                                                 all(been_ing, Active_Past_Participle(LCase(E.slot(p + 2))))))))
+            continue;
         Text auxiliary;
         if (WHEN(in_list(E.code_at(p), " 95 88 "))) {
             DO({
@@ -674,7 +693,26 @@ void Have_Been_Rule(Engine& E) {
         DO(E.slot(p) = auxiliary);
         DO(E.set_code_at(p, "95"));
         DO(E.set_code_at(p + 2, "88"));
-        if (plural) DO(E.slot(p + 2) = "olleet");
+        // The plural of the participle: "olleet", "odottaneet".
+        const bool ollut = WHEN(lower_in(E, p + 2, " ollut "));
+        if (plural) DO(E.slot(p + 2) = Left(E.slot(p + 2), Len(E.slot(p + 2)) - 2) + "eet");
+        if (ollut) continue;
+        // The object right after the participle of an action that has gone
+        // on, which the codes now hide from the object pass: the partial
+        // object ("on uudistanut koulutusta", "ovat pelanneet jalkapalloa").
+        long noun = 0;
+        for (long q = p + 4; q <= end; q += 2) {
+            if (!WHEN(all(E.slot(q - 1) == " ", in_list(E.code_at(q), " 01 05 ")))) break;
+            if (WHEN(E.code_at(q) == "01")) noun = q;
+        }
+        if (noun == 0 || WHEN(E.code_at(noun + 2) == "91")) continue;
+        const long row = WHEN(E.mark_at(noun) == "pl") ? 4 : 7;
+        for (long q = p + 4; q <= noun; q += 2) {
+            build(E, Nominal_Word, q);
+            take_form(E, q, row);
+            DO(E.set_code_at(q, "88"));
+            DO(E.set_mark_at(q, "  "));
+        }
     }
 }
 
@@ -763,6 +801,18 @@ void Lets_Rule(Engine& E) {
 void Modal_Frame_Rule(Engine& E) {
     // Rule 75. The conditional frames of "would", "should" and "might".
     const long end = pass_end(E);
+    // "would like" is a wish: "haluta", not "pit\xE4\xE4" ("Haluaisitko
+    // teet\xE4?"), before the government of "pit\xE4\xE4" gives the elative.
+    bool would_like = false;
+    for (long i = 1; i + 2 <= E.Source_Count; i += 2) {
+        const Text t = LCase(E.token(i));
+        if (t == "would" && (LCase(E.token(i + 2)) == "like" ||
+                             (i + 4 <= E.Source_Count && LCase(E.token(i + 4)) == "like")))
+            would_like = true;
+    }
+    if (would_like)
+        for (long p = 1; p <= end; p += 2)
+            if (WHEN(all(E.code_at(p) == "03", lower_in(E, p, " pit\xE4\xE4 ")))) DO(E.slot(p) = "haluta");
     for (long p = 1; p + 2 <= end; p += 2) {
         // "should not": the negation before "pit\xE4isi", the verb in its
         // first infinitive ("Sinun ei pit\xE4isi tupakoida").

@@ -670,7 +670,10 @@ void Pass_4(Engine& E) {
                 ending = last_char(b > 0 ? Left(verb, b - 1) : verb) == "a" ? "vat" : "v\xE4t";
             });
             split_first_blank(E, p + 2);
+            Text verb;
+            DO(verb = E.slot(p + 2));
             build(E, Verb_Word, p + 2);
+            if (row == 1) Third_Plural_Row(E, p + 2, verb);
             take_form_with_tail(E, p + 2, row, ending);
             DO(write_codes(E, p, possessed ? "0188" : "8888"));
             E.Slot_Tail.clear();
@@ -1405,7 +1408,9 @@ void Plural_Predicate_Rule(Engine& E) {
             if (ends_clause && !local && !any(ends_with(word, "sti"), ends_with(word, "ksi"), ends_with(word, "ns\xE4"),
                                               ends_with(word, "nsa"), in_list(word, Degree_Words))) {
                 build(E, Nominal_Word, last);
-                take_form(E, last, any(ends_with(word, "nut"), ends_with(word, "nyt")) ? 3 : 4);
+                // After "olleet" the participle is the state itself, an
+                // adjective in the partitive ("olemme olleet v\xE4syneit\xE4").
+                take_form(E, last, all(participle, copula != "olleet") ? 3 : 4);
                 DO(E.set_code_at(last, "88"));
             }
             // "ja" and the next adjective may stand in one slot ("ja sininen").
