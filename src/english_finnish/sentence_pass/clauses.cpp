@@ -915,8 +915,13 @@ void Do_Frame_Rule(Engine& E) {
     // A question word, "don't", "doesn't" or "didn't", the subject pronoun
     // and the verb: the negation verb of its person, the verb in the form
     // the negation verb gives it ("Miksi et tullut?", "Miksi h\xE4n ei
-    // vastaa?").
-    for (long p = 3; p + 4 <= pass_end(E); p += 2) {
+    // vastaa?"). A question that opens with the negated do-word asks with
+    // the negation verb itself, "-k\xF6" on it ("Etk\xF6 tiennyt?", "Eik\xF6
+    // h\xE4n tule?").
+    Text sentence;
+    DO(sentence = LCase(Trim(E.Source_Sentences.Get_Or(E.Sentence_Index, Text()))));
+    const bool negated_opening = any(Left(sentence, 6) == "don't ", Left(sentence, 8) == "doesn't ", Left(sentence, 7) == "didn't ");
+    for (long p = negated_opening ? 1 : 3; p + 4 <= pass_end(E); p += 2) {
         if (!WHEN(all(E.code_at(p) == "78", E.code_at(p + 2) == "29", E.code_at(p + 4) == "03", E.mark_at(p + 4) == "  ",
                       E.slot(p + 1) == " ", E.slot(p + 3) == " ")))
             continue;
@@ -957,6 +962,32 @@ void Do_Frame_Rule(Engine& E) {
         DO(E.slot(verb) = connegative + E.Slot_Tail);
         E.Slot_Tail.clear();
         DO(E.set_code_at(verb, "xx"));
+        if (p == 1) {
+            const Text negation = person->negation;
+            DO(E.slot(1) = UCase(Left(negation, 1)) + Mid(negation, 2) + "k\xF6");
+            DO(E.set_code_at(1, "xx"));
+            if (person->keeps_pronoun) {
+                DO(if (LCase(E.slot(3)) == "they") E.slot(3) = "he");
+                DO(E.set_code_at(3, "88"));
+            } else {
+                absorb(E, 3);
+            }
+            // The object after the verb, which the codes now hide from the
+            // object pass: under the negation the partitive ("Etk\xF6 puhu
+            // suomea?"); "it" of "pit\xE4\xE4" the elative ("Etk\xF6 pid\xE4 siit\xE4?").
+            const long governed = Governed_Object_Case(base);
+            if (WHEN(all(E.slot(verb + 1) == " ", E.code_at(verb + 2) == "29", lower_in(E, verb + 2, " se it ")))) {
+                DO(E.slot(verb + 2) = governed == 2 ? "siit\xE4" : "sit\xE4");
+                DO(E.set_code_at(verb + 2, "88"));
+            } else if (governed != 2 && WHEN(all(E.slot(verb + 1) == " ", E.code_at(verb + 2) == "01"))) {
+                const bool plural = WHEN(E.mark_at(verb + 2) == "pl");
+                build(E, Nominal_Word, verb + 2);
+                take_form(E, verb + 2, plural ? 4 : 7);
+                DO(E.set_code_at(verb + 2, "88"));
+                DO(E.set_mark_at(verb + 2, "  "));
+            }
+            return;
+        }
         DO(E.slot(p) = person->keeps_pronoun ? E.slot(p + 2) + " " + person->negation : Text(person->negation));
         DO(E.set_code_at(p, "xx"));
         absorb(E, p + 2);
