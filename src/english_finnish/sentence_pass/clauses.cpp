@@ -888,6 +888,38 @@ void Do_Frame_Rule(Engine& E) {
     // Rule 76. "do", "does" and "did" of a question or a negation are no
     // word: the main verb takes their tense and person.
     if (!WHEN(E.token(E.Source_Count) == "?")) return;
+    // "isn't", "aren't", "wasn't", "weren't" and a subject pronoun: the
+    // negation verb of its person with "-k\xF6" first, "ole", "ollut" or
+    // "olleet" after the pronoun ("Eik\xF6 se ole turvallinen?", "Etk\xF6 ole
+    // v\xE4synyt?", "Eiv\xE4tk\xF6 he ole onnellisia?").
+    Text opening;
+    DO(opening = LCase(E.slot(1)));
+    if (any(opening == "ei ole", opening == "ei ollut", opening == "eiv\xE4t ole", opening == "eiv\xE4t olleet") &&
+        WHEN(all(E.code_at(3) == "29", E.slot(2) == " "))) {
+        Text pronoun;
+        DO(pronoun = LCase(E.slot(3)));
+        const Person_Negation* person = nullptr;
+        for (const Person_Negation& row : Person_Negations)
+            if (pronoun == row.pronoun) person = &row;
+        if (person == nullptr) return;
+        const Text negation = person->negation;
+        const bool plural = in_list(negation, " emme ette eiv\xE4t ");
+        const bool past = WHEN(any(ends_with(LCase(E.slot(1)), "ollut"), ends_with(LCase(E.slot(1)), "olleet")));
+        const Text be = past ? (plural ? "olleet" : "ollut") : "ole";
+        DO(E.slot(1) = UCase(Left(negation, 1)) + Mid(negation, 2) + "k\xF6");
+        DO(E.set_code_at(1, "xx"));
+        const Text finnish_pronoun = pronoun == "they" ? Text("he") : Text(E.slot(3));
+        DO(E.slot(3) = person->keeps_pronoun ? finnish_pronoun + " " + be : be);
+        DO(E.set_code_at(3, "88"));
+        // A plural predicate adjective that ends the question: the
+        // partitive plural.
+        if (plural && WHEN(all(E.code_at(5) == "05", E.slot(4) == " ", any(pass_end(E) < 7, E.slot(6) != " ")))) {
+            build(E, Nominal_Word, 5);
+            take_form(E, 5, 4);
+            DO(E.set_code_at(5, "88"));
+        }
+        return;
+    }
     // "have to" in a question: "t\xE4ytyy" first with -k\xF6, the person in
     // the genitive after it and the verb in its first infinitive
     // ("T\xE4ytyyk\xF6 sinun menn\xE4?", "T\xE4ytyik\xF6 h\xE4nen odottaa?").
