@@ -884,10 +884,61 @@ void Modal_Frame_Rule(Engine& E) {
 
 namespace kv::sentence_pass {
 
+namespace {
+
+// The negated auxiliaries of a question tag and the pronouns after them.
+constexpr std::string_view Tag_Auxiliaries =
+    " isn't aren't wasn't weren't don't doesn't didn't can't couldn't won't wouldn't haven't hasn't hadn't shouldn't ";
+constexpr std::string_view Tag_Pronouns = " it you he she they we i there ";
+
+// A question tag after a comma ("..., isn't it?", "..., don't you?"): the
+// Finnish asks it with "eik\xF6" alone ("On kylm\xE4\xE4, eik\xF6?").
+void Question_Tag(Engine& E) {
+    Text sentence;
+    DO(sentence = LCase(Trim(E.Source_Sentences.Get_Or(E.Sentence_Index, Text()))));
+    if (!ends_with(sentence, "?")) return;
+    const long comma = InStrRev(sentence, ",");
+    if (comma == 0) return;
+    Text tag = Trim(Mid(sentence, comma + 1));
+    tag = Left(tag, Len(tag) - 1);
+    const long blank = InStr(tag, " ");
+    if (blank == 0 || !in_list(Left(tag, blank - 1), Tag_Auxiliaries) || !in_list(Trim(Mid(tag, blank + 1)), Tag_Pronouns))
+        return;
+    // The slots after the last comma of the output: at most three words.
+    const long end = pass_end(E);
+    long first = 0;
+    for (long q = 3; q <= end; q += 2)
+        if (WHEN(InStr(E.slot(q - 1), ",") > 0)) first = q;
+    if (first == 0) return;
+    long words = 0;
+    for (long q = first; q <= end; q += 2)
+        if (WHEN(!Trim(E.slot(q)).empty())) ++words;
+    if (words == 0 || words > 3) return;
+    DO(E.slot(first) = "eik\xF6");
+    DO(E.set_code_at(first, "xx"));
+    // The clause before the tag is a statement: the question rules, which
+    // read the closing token, leave it ("Pid\xE4t teest\xE4, eik\xF6?").
+    DO(E.token(E.Source_Count) = ".");
+    for (long q = first + 2; q <= end; q += 2) {
+        absorb(E, q);
+        DO(if (q + 1 <= E.Output_Index && Trim(E.slot(q - 1)).empty()) E.slot(q - 1) = "");
+    }
+}
+
+}  // namespace
+
+void Question_Tag_End(Engine& E) {
+    Text sentence;
+    DO(sentence = Trim(E.Source_Sentences.Get_Or(E.Sentence_Index, Text())));
+    if (ends_with(sentence, "?") && WHEN(all(E.Source_Count > 1, E.token(E.Source_Count) == ".")))
+        DO(E.token(E.Source_Count) = "?");
+}
+
 void Do_Frame_Rule(Engine& E) {
     // Rule 76. "do", "does" and "did" of a question or a negation are no
     // word: the main verb takes their tense and person.
     if (!WHEN(E.token(E.Source_Count) == "?")) return;
+    Question_Tag(E);
     // "isn't", "aren't", "wasn't", "weren't" and a subject pronoun: the
     // negation verb of its person with "-k\xF6" first, "ole", "ollut" or
     // "olleet" after the pronoun ("Eik\xF6 se ole turvallinen?", "Etk\xF6 ole

@@ -478,6 +478,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Question_Choice_With_Vai(E);
     Passive_Subject_Rule(E);
     Existential_Place_First(E);
+    Question_Tag_End(E);
     if (E.Keep_Pass_Slots) Keep_Slots(E, E.Slots_After_Pass);
 }
 

@@ -240,6 +240,9 @@ void Lets_Rule(Engine& E);
 void Modal_Frame_Rule(Engine& E);
 // "do", "does" and "did" in questions: no word, their tense and person on the verb.
 void Do_Frame_Rule(Engine& E);
+// At the end of the pass a sentence with a question tag gets back the
+// question mark that the tag's rule took from its closing token.
+void Question_Tag_End(Engine& E);
 // "it is ADJ to V": "On ADJ-a V" ("On helppoa oppia").
 void It_Is_Adjective_To_Rule(Engine& E);
 // A numeral and its noun group: the partitive singular after it.
