@@ -991,6 +991,18 @@ TEST(Sentence_Pass_Helpers, VowelHarmonyAndPersonStems) {
             EXPECT_EQ(Past_Person_Stem(s.verb, s.stem), s.past) << s.verb;
         }
     }
+    // The third person plural takes the strong grade, whatever the builder
+    // gave; other verb types keep their stem.
+    const struct {
+        const char* verb;
+        const char* stem;
+        const char* plural;
+    } plural_stems[] = {
+        {"tiet\xE4\xE4", "tied\xE4", "tiet\xE4"}, {"ottaa", "ota", "otta"}, {"lukea", "lue", "luke"},
+        {"puhua", "puhu", "puhu"},         {"n\xE4hd\xE4", "n\xE4" "e", "n\xE4ke"}, {"tehd\xE4", "tee", "teke"},
+        {"tulla", "tule", "tule"},         {"haluta", "halua", "halua"},    {"voida", "voi", "voi"},
+    };
+    for (const auto& s : plural_stems) EXPECT_EQ(Third_Plural_Stem(s.verb, s.stem), s.plural) << s.verb;
 }
 
 // Which Finnish words keep their form where a rule gives their slot the case
