@@ -193,7 +193,12 @@ Flow Mark_And_Quantity_Rules(Engine& E) {
         const bool suffixed = any(ends_with(owner_word, "ni"), ends_with(owner_word, "si"), ends_with(owner_word, "nsa"),
                                   ends_with(owner_word, "ns\xE4"), ends_with(owner_word, "mme"), ends_with(owner_word, "nne"),
                                   in_list(LCase(sl(E, O - 6)), " minun sinun h\xE4nen meid\xE4n teid\xE4n heid\xE4n "));
-        if (all(O > 4, code_at(E, O - 4) == "01", InStr(sl(E, O - 4), " ") == 0, !ends_with(owner_word, "n"), !suffixed,
+        // (A noun after a preposition, or in a local case, is a place
+        // phrase, not the subject: "Jokainen luokassa".)
+        bool local = O > 6 && in_list(code_at(E, O - 6), " 90 91 ");
+        for (std::string_view e : {"ssa", "ss\xE4", "sta", "st\xE4", "lla", "ll\xE4", "lta", "lt\xE4", "lle"})
+            if (ends_with(owner_word, e)) local = true;
+        if (all(O > 4, code_at(E, O - 4) == "01", InStr(sl(E, O - 4), " ") == 0, !ends_with(owner_word, "n"), !suffixed, !local,
                 !plural_owner || ends_with(owner_word, "t"))) {
             const long genitive_row = plural_owner ? 2 : 1;
             if (Make_Forms(E, Nominal_Word, O - 4) && !Row(E, genitive_row).empty())
