@@ -463,18 +463,24 @@ TEST_F(Sentence_Pass, PresentPassivePluralSubjectAndDoQuestions) {
     const Case plural_subject[] = {
         {{"koira", "puhua paljon"}, "0103", "pl..", "koirat|puhuvat paljon", "8888"},
         {{"koira", "puhua"}, "0103", "plpt", "koira|puhua", "0103"},
+        // The strong grade before "vat" and "v\xE4t".
+        {{"koira", "tiet\xE4\xE4"}, "0103", "pl..", "koirat|tiet\xE4v\xE4t", "8888"},
     };
     RUN_CASES(plural_subject, Plural_Subject_Rule(E));
 
     const Case do_question[] = {
         {{"Tehd\xE4", "sin\xE4", "puhua"}, "032903", "", "puhutko||", "888888", "?"},
-        {{"Tehd\xE4", "he", "puhua"}, "032903", "", "puhuvatko||", "888888", "?"},
+        // The third person plural keeps its pronoun.
+        {{"Tehd\xE4", "he", "puhua"}, "032903", "", "puhuvatko|he|", "882988", "?"},
+        {{"Tehd\xE4", "they", "tiet\xE4\xE4"}, "032903", "", "tiet\xE4v\xE4tk\xF6|he|", "882988", "?"},
+        // The third person plural takes the strong grade.
+        {{"Tehd\xE4", "he", "ottaa"}, "032903", "", "ottavatko|he|", "882988", "?"},
         {{"Tehd\xE4", "h\xE4n", "puhua"}, "032903", "", "puhuuko|h\xE4n|", "882988", "?"},
         {{"Tehd\xE4", "sin\xE4", "puhua"}, "032903", "pt", "puhuitko||", "888888", "?"},
         // The first and second persons take the weak grade.
         {{"Tehd\xE4", "sin\xE4", "n\xE4hd\xE4"}, "032903", "", "n\xE4" "etk\xF6||", "888888", "?"},
         // A verb slot of several words: the harmony of the verb itself.
-        {{"Tehd\xE4", "he", "puhua paljon"}, "032903", "", "puhuvatko paljon||", "888888", "?"},
+        {{"Tehd\xE4", "he", "puhua paljon"}, "032903", "", "puhuvatko paljon|he|", "882988", "?"},
         {{"Tehd\xE4", "sin\xE4", "puhua"}, "032903", "", "Tehd\xE4|sin\xE4|puhua", "032903", "."},
     };
     RUN_CASES(do_question, Do_Question_Rule(E));
@@ -1051,6 +1057,18 @@ TEST(Sentence_Pass_Helpers, VowelHarmonyAndPersonStems) {
             EXPECT_EQ(Past_Person_Stem(s.verb, s.stem), s.past) << s.verb;
         }
     }
+    // The third person plural takes the strong grade, whatever the builder
+    // gave; other verb types keep their stem.
+    const struct {
+        const char* verb;
+        const char* stem;
+        const char* plural;
+    } plural_stems[] = {
+        {"tiet\xE4\xE4", "tied\xE4", "tiet\xE4"}, {"ottaa", "ota", "otta"}, {"lukea", "lue", "luke"},
+        {"puhua", "puhu", "puhu"},         {"n\xE4hd\xE4", "n\xE4" "e", "n\xE4ke"}, {"tehd\xE4", "tee", "teke"},
+        {"tulla", "tule", "tule"},         {"haluta", "halua", "halua"},    {"voida", "voi", "voi"},
+    };
+    for (const auto& s : plural_stems) EXPECT_EQ(Third_Plural_Stem(s.verb, s.stem), s.plural) << s.verb;
 }
 
 // Which Finnish words keep their form where a rule gives their slot the case

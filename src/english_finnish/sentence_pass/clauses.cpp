@@ -636,6 +636,22 @@ bool Source_Has_Been(Engine& E) {
     return false;
 }
 
+// The source has "been" before an -ing word ("has been reading"), which the
+// per-word stage made the active past participle of that verb.
+bool Source_Has_Been_Ing(Engine& E) {
+    for (long i = 3; i + 2 <= E.Source_Count; i += 2)
+        if (LCase(E.token(i)) == "been" && ends_with(LCase(E.token(i + 2)), "ing")) return true;
+    return false;
+}
+
+// An active past participle in the singular ("lukenut", "asunut", "ollut").
+bool Active_Past_Participle(const Text& word) {
+    if (InStr(word, " ") > 0 || Len(word) < 5) return false;
+    for (std::string_view e : {"nut", "nyt", "lut", "lyt", "rut", "ryt", "sut", "syt"})
+        if (ends_with(word, e)) return true;
+    return false;
+}
+
 }  // namespace
 
 void Have_Been_Rule(Engine& E) {
@@ -643,10 +659,13 @@ void Have_Been_Rule(Engine& E) {
     // pluperfect of "olla", never possession ("Olen ollut kiireinen", "Tom on
     // ollut sairas", "He olivat olleet kotona").
     if (!Source_Has_Been(E)) return;
+    const bool been_ing = Source_Has_Been_Ing(E);
     const long end = pass_end(E);
     for (long p = 1; p + 2 <= end; p += 2) {
         bool plural = false;
-        if (!WHEN(all(E.slot(p + 1) == " ", LCase(E.slot(p + 2)) == "ollut"))) continue;
+        if (!WHEN(all(E.slot(p + 1) == " ", any(LCase(E.slot(p + 2)) == "ollut",
+                                                 all(been_ing, Active_Past_Participle(LCase(E.slot(p + 2))))))))
+            continue;
         Text auxiliary;
         if (WHEN(in_list(E.code_at(p), " 95 88 "))) {
             DO({
@@ -674,7 +693,26 @@ void Have_Been_Rule(Engine& E) {
         DO(E.slot(p) = auxiliary);
         DO(E.set_code_at(p, "95"));
         DO(E.set_code_at(p + 2, "88"));
-        if (plural) DO(E.slot(p + 2) = "olleet");
+        // The plural of the participle: "olleet", "odottaneet".
+        const bool ollut = WHEN(lower_in(E, p + 2, " ollut "));
+        if (plural) DO(E.slot(p + 2) = Left(E.slot(p + 2), Len(E.slot(p + 2)) - 2) + "eet");
+        if (ollut) continue;
+        // The object right after the participle of an action that has gone
+        // on, which the codes now hide from the object pass: the partial
+        // object ("on uudistanut koulutusta", "ovat pelanneet jalkapalloa").
+        long noun = 0;
+        for (long q = p + 4; q <= end; q += 2) {
+            if (!WHEN(all(E.slot(q - 1) == " ", in_list(E.code_at(q), " 01 05 ")))) break;
+            if (WHEN(E.code_at(q) == "01")) noun = q;
+        }
+        if (noun == 0 || WHEN(E.code_at(noun + 2) == "91")) continue;
+        const long row = WHEN(E.mark_at(noun) == "pl") ? 4 : 7;
+        for (long q = p + 4; q <= noun; q += 2) {
+            build(E, Nominal_Word, q);
+            take_form(E, q, row);
+            DO(E.set_code_at(q, "88"));
+            DO(E.set_mark_at(q, "  "));
+        }
     }
 }
 
@@ -763,6 +801,18 @@ void Lets_Rule(Engine& E) {
 void Modal_Frame_Rule(Engine& E) {
     // Rule 75. The conditional frames of "would", "should" and "might".
     const long end = pass_end(E);
+    // "would like" is a wish: "haluta", not "pit\xE4\xE4" ("Haluaisitko
+    // teet\xE4?"), before the government of "pit\xE4\xE4" gives the elative.
+    bool would_like = false;
+    for (long i = 1; i + 2 <= E.Source_Count; i += 2) {
+        const Text t = LCase(E.token(i));
+        if (t == "would" && (LCase(E.token(i + 2)) == "like" ||
+                             (i + 4 <= E.Source_Count && LCase(E.token(i + 4)) == "like")))
+            would_like = true;
+    }
+    if (would_like)
+        for (long p = 1; p <= end; p += 2)
+            if (WHEN(all(E.code_at(p) == "03", lower_in(E, p, " pit\xE4\xE4 ")))) DO(E.slot(p) = "haluta");
     for (long p = 1; p + 2 <= end; p += 2) {
         // "should not": the negation before "pit\xE4isi", the verb in its
         // first infinitive ("Sinun ei pit\xE4isi tupakoida").
@@ -834,10 +884,93 @@ void Modal_Frame_Rule(Engine& E) {
 
 namespace kv::sentence_pass {
 
+namespace {
+
+// The negated auxiliaries of a question tag and the pronouns after them.
+constexpr std::string_view Tag_Auxiliaries =
+    " isn't aren't wasn't weren't don't doesn't didn't can't couldn't won't wouldn't haven't hasn't hadn't shouldn't ";
+constexpr std::string_view Tag_Pronouns = " it you he she they we i there ";
+
+// A question tag after a comma ("..., isn't it?", "..., don't you?"): the
+// Finnish asks it with "eik\xF6" alone ("On kylm\xE4\xE4, eik\xF6?").
+void Question_Tag(Engine& E) {
+    Text sentence;
+    DO(sentence = LCase(Trim(E.Source_Sentences.Get_Or(E.Sentence_Index, Text()))));
+    if (!ends_with(sentence, "?")) return;
+    const long comma = InStrRev(sentence, ",");
+    if (comma == 0) return;
+    Text tag = Trim(Mid(sentence, comma + 1));
+    tag = Left(tag, Len(tag) - 1);
+    const long blank = InStr(tag, " ");
+    if (blank == 0 || !in_list(Left(tag, blank - 1), Tag_Auxiliaries) || !in_list(Trim(Mid(tag, blank + 1)), Tag_Pronouns))
+        return;
+    // The slots after the last comma of the output: at most three words.
+    const long end = pass_end(E);
+    long first = 0;
+    for (long q = 3; q <= end; q += 2)
+        if (WHEN(InStr(E.slot(q - 1), ",") > 0)) first = q;
+    if (first == 0) return;
+    long words = 0;
+    for (long q = first; q <= end; q += 2)
+        if (WHEN(!Trim(E.slot(q)).empty())) ++words;
+    if (words == 0 || words > 3) return;
+    DO(E.slot(first) = "eik\xF6");
+    DO(E.set_code_at(first, "xx"));
+    // The clause before the tag is a statement: the question rules, which
+    // read the closing token, leave it ("Pid\xE4t teest\xE4, eik\xF6?").
+    DO(E.token(E.Source_Count) = ".");
+    for (long q = first + 2; q <= end; q += 2) {
+        absorb(E, q);
+        DO(if (q + 1 <= E.Output_Index && Trim(E.slot(q - 1)).empty()) E.slot(q - 1) = "");
+    }
+}
+
+}  // namespace
+
+void Question_Tag_End(Engine& E) {
+    Text sentence;
+    DO(sentence = Trim(E.Source_Sentences.Get_Or(E.Sentence_Index, Text())));
+    if (ends_with(sentence, "?") && WHEN(all(E.Source_Count > 1, E.token(E.Source_Count) == ".")))
+        DO(E.token(E.Source_Count) = "?");
+}
+
 void Do_Frame_Rule(Engine& E) {
     // Rule 76. "do", "does" and "did" of a question or a negation are no
     // word: the main verb takes their tense and person.
     if (!WHEN(E.token(E.Source_Count) == "?")) return;
+    Question_Tag(E);
+    // "isn't", "aren't", "wasn't", "weren't" and a subject pronoun: the
+    // negation verb of its person with "-k\xF6" first, "ole", "ollut" or
+    // "olleet" after the pronoun ("Eik\xF6 se ole turvallinen?", "Etk\xF6 ole
+    // v\xE4synyt?", "Eiv\xE4tk\xF6 he ole onnellisia?").
+    Text opening;
+    DO(opening = LCase(E.slot(1)));
+    if (any(opening == "ei ole", opening == "ei ollut", opening == "eiv\xE4t ole", opening == "eiv\xE4t olleet") &&
+        WHEN(all(E.code_at(3) == "29", E.slot(2) == " "))) {
+        Text pronoun;
+        DO(pronoun = LCase(E.slot(3)));
+        const Person_Negation* person = nullptr;
+        for (const Person_Negation& row : Person_Negations)
+            if (pronoun == row.pronoun) person = &row;
+        if (person == nullptr) return;
+        const Text negation = person->negation;
+        const bool plural = in_list(negation, " emme ette eiv\xE4t ");
+        const bool past = WHEN(any(ends_with(LCase(E.slot(1)), "ollut"), ends_with(LCase(E.slot(1)), "olleet")));
+        const Text be = past ? (plural ? "olleet" : "ollut") : "ole";
+        DO(E.slot(1) = UCase(Left(negation, 1)) + Mid(negation, 2) + "k\xF6");
+        DO(E.set_code_at(1, "xx"));
+        const Text finnish_pronoun = pronoun == "they" ? Text("he") : Text(E.slot(3));
+        DO(E.slot(3) = person->keeps_pronoun ? finnish_pronoun + " " + be : be);
+        DO(E.set_code_at(3, "88"));
+        // A plural predicate adjective that ends the question: the
+        // partitive plural.
+        if (plural && WHEN(all(E.code_at(5) == "05", E.slot(4) == " ", any(pass_end(E) < 7, E.slot(6) != " ")))) {
+            build(E, Nominal_Word, 5);
+            take_form(E, 5, 4);
+            DO(E.set_code_at(5, "88"));
+        }
+        return;
+    }
     // "have to" in a question: "t\xE4ytyy" first with -k\xF6, the person in
     // the genitive after it and the verb in its first infinitive
     // ("T\xE4ytyyk\xF6 sinun menn\xE4?", "T\xE4ytyik\xF6 h\xE4nen odottaa?").
@@ -865,8 +998,13 @@ void Do_Frame_Rule(Engine& E) {
     // A question word, "don't", "doesn't" or "didn't", the subject pronoun
     // and the verb: the negation verb of its person, the verb in the form
     // the negation verb gives it ("Miksi et tullut?", "Miksi h\xE4n ei
-    // vastaa?").
-    for (long p = 3; p + 4 <= pass_end(E); p += 2) {
+    // vastaa?"). A question that opens with the negated do-word asks with
+    // the negation verb itself, "-k\xF6" on it ("Etk\xF6 tiennyt?", "Eik\xF6
+    // h\xE4n tule?").
+    Text sentence;
+    DO(sentence = LCase(Trim(E.Source_Sentences.Get_Or(E.Sentence_Index, Text()))));
+    const bool negated_opening = any(Left(sentence, 6) == "don't ", Left(sentence, 8) == "doesn't ", Left(sentence, 7) == "didn't ");
+    for (long p = negated_opening ? 1 : 3; p + 4 <= pass_end(E); p += 2) {
         if (!WHEN(all(E.code_at(p) == "78", E.code_at(p + 2) == "29", E.code_at(p + 4) == "03", E.mark_at(p + 4) == "  ",
                       E.slot(p + 1) == " ", E.slot(p + 3) == " ")))
             continue;
@@ -907,6 +1045,32 @@ void Do_Frame_Rule(Engine& E) {
         DO(E.slot(verb) = connegative + E.Slot_Tail);
         E.Slot_Tail.clear();
         DO(E.set_code_at(verb, "xx"));
+        if (p == 1) {
+            const Text negation = person->negation;
+            DO(E.slot(1) = UCase(Left(negation, 1)) + Mid(negation, 2) + "k\xF6");
+            DO(E.set_code_at(1, "xx"));
+            if (person->keeps_pronoun) {
+                DO(if (LCase(E.slot(3)) == "they") E.slot(3) = "he");
+                DO(E.set_code_at(3, "88"));
+            } else {
+                absorb(E, 3);
+            }
+            // The object after the verb, which the codes now hide from the
+            // object pass: under the negation the partitive ("Etk\xF6 puhu
+            // suomea?"); "it" of "pit\xE4\xE4" the elative ("Etk\xF6 pid\xE4 siit\xE4?").
+            const long governed = Governed_Object_Case(base);
+            if (WHEN(all(E.slot(verb + 1) == " ", E.code_at(verb + 2) == "29", lower_in(E, verb + 2, " se it ")))) {
+                DO(E.slot(verb + 2) = governed == 2 ? "siit\xE4" : "sit\xE4");
+                DO(E.set_code_at(verb + 2, "88"));
+            } else if (governed != 2 && WHEN(all(E.slot(verb + 1) == " ", E.code_at(verb + 2) == "01"))) {
+                const bool plural = WHEN(E.mark_at(verb + 2) == "pl");
+                build(E, Nominal_Word, verb + 2);
+                take_form(E, verb + 2, plural ? 4 : 7);
+                DO(E.set_code_at(verb + 2, "88"));
+                DO(E.set_mark_at(verb + 2, "  "));
+            }
+            return;
+        }
         DO(E.slot(p) = person->keeps_pronoun ? E.slot(p + 2) + " " + person->negation : Text(person->negation));
         DO(E.set_code_at(p, "xx"));
         absorb(E, p + 2);

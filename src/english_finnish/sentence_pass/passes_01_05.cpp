@@ -676,7 +676,10 @@ void Pass_4(Engine& E) {
                 ending = last_char(b > 0 ? Left(verb, b - 1) : verb) == "a" ? "vat" : "v\xE4t";
             });
             split_first_blank(E, p + 2);
+            Text verb;
+            DO(verb = E.slot(p + 2));
             build(E, Verb_Word, p + 2);
+            if (row == 1) Third_Plural_Row(E, p + 2, verb);
             take_form_with_tail(E, p + 2, row, ending);
             DO(write_codes(E, p, possessed ? "0188" : "8888"));
             E.Slot_Tail.clear();
@@ -1417,8 +1420,11 @@ void Plural_Predicate_Rule(Engine& E) {
                                               ends_with(word, "nsa"), in_list(word, Degree_Words))) {
                 build(E, Nominal_Word, last);
                 // A participle that names a state of mind or body is an
-                // adjective: the partitive plural ("olimme v\xE4syneit\xE4").
-                take_form(E, last, participle && !in_list(LCase(word), State_Participles) ? 3 : 4);
+                // adjective: the partitive plural ("olimme v\xE4syneit\xE4"),
+                // and so is any participle after "olleet", the state itself
+                // ("olemme olleet v\xE4syneit\xE4").
+                take_form(E, last,
+                          all(participle, !in_list(LCase(word), State_Participles), copula != "olleet") ? 3 : 4);
                 DO(E.set_code_at(last, "88"));
             }
             // "ja" and the next adjective may stand in one slot ("ja sininen").

@@ -179,6 +179,56 @@ void Question_Rules_Before_Pass_9(Engine& E) {
     // person ending before its clitic ("Voitko avata", "Voivatko he tulla"),
     // "pit\xE4\xE4k\xF6" the pronoun's genitive ("Pit\xE4\xE4k\xF6 meid\xE4n menn\xE4");
     // the verb stays in the infinitive.
+    // "would", a subject pronoun and a verb other than "be": the verb itself
+    // in the conditional with the person ending and the clitic ("Auttaisitko
+    // minua?", "Haluaisitko teet\xE4?").
+    // ("Would you mind" and "would you please" ask a favour: left.)
+    if (WHEN(all(E.token(E.Source_Count) == "?", LCase(E.token(1)) == "would", lower_in(E, 1, " olisiko "),
+                 !in_list(LCase(E.token(5)), " mind please "),
+                 codes_at(E, 3, "2903"), E.mark_at(5) == "  ", !lower_in(E, 5, " olla "), E.slot(4) == " "))) {
+        const Modal_Subject* subject = nullptr;
+        DO({
+            const Text pronoun = LCase(E.slot(3));
+            for (const Modal_Subject& row : Modal_Subjects)
+                if (in_list(pronoun, row.pronouns)) subject = &row;
+            if (E.slot(3) == "he") subject = &Modal_Subjects[6];
+        });
+        if (subject) {
+            E.Slot_Tail.clear();
+            split_first_blank(E, 5);
+            build(E, Verb_Word, 5);
+            Text conditional;
+            DO(conditional = E.Case_Form_Table[7].empty() ? Text() : form(E, 5, 7));
+            if (!ends_with(conditional, "isi")) {
+                DO(E.slot(5) += E.Slot_Tail);
+            } else {
+                Text ending = subject->ending;
+                const bool back = conditional.find_first_of("aou") != Text::npos;
+                if (ending == "vat" && !back) ending = "v\xE4t";
+                DO(E.slot(1) = UCase(Left(conditional, 1)) + Mid(conditional, 2) + ending + (back ? "ko" : "k\xF6"));
+                DO(E.set_code_at(1, "88"));
+                DO(E.slot(5) = LTrim(E.Slot_Tail));
+                DO(E.set_code_at(5, E.Slot_Tail.empty() ? "88" : "xx"));
+                if (subject->dropped) {
+                    DO(E.slot(3).clear());
+                    DO(E.set_code_at(3, "88"));
+                }
+                // The object right after the verb, which no later pass
+                // finds once the verb has moved ("Auttaisitko minua?",
+                // "Haluaisitko teet\xE4?"); a mass noun the partitive.
+                if (E.Slot_Tail.empty() && WHEN(all(E.code_at(7) == "01", E.slot(6) == " "))) {
+                    const bool plural = E.mark_at(7) == "pl";
+                    bool mass = false;
+                    DO(mass = Mass_Noun_Slot(E, 7));
+                    const long row = plural ? 4 : (mass ? 7 : Object_Row(E, 7, false));
+                    build(E, Nominal_Word, 7);
+                    take_form(E, 7, row);
+                    DO(E.set_code_at(7, "88"));
+                }
+            }
+            E.Slot_Tail.clear();
+        }
+    }
     if (WHEN(all(E.token(E.Source_Count) == "?", lower_in(E, 1, " voiko voisiko olisiko pit\xE4\xE4k\xF6 "),
                  codes_at(E, 3, "2903")))) {
         const Modal_Subject* subject = nullptr;

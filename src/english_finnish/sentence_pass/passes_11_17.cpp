@@ -193,7 +193,10 @@ void Plural_Subject_Rule(Engine& E) {
     E.Slot_Tail.clear();
     split_first_blank(E, 3);
     DO(E.Pending_Suffix = last_char(E.slot(3)) == "a" ? "vat" : "v\xE4t");
+    Text verb;
+    DO(verb = E.slot(3));
     build(E, Verb_Word, 3);
+    Third_Plural_Row(E, 3, verb);
     take_form_with_tail(E, 3, 1, E.Pending_Suffix);
     DO(write_codes(E, 1, "8888"));
 }
@@ -231,11 +234,13 @@ void Do_Question_Rule(Engine& E) {
         if (pronoun == "i" || pronoun == "min\xE4") person = "n";
         else if (pronoun == "sin\xE4" || pronoun == "you") person = "t";
         else if (pronoun == "me" || pronoun == "we") person = "mme";
-        else if (pronoun == "he") person = plural_ending;
+        else if (pronoun == "he" || pronoun == "they") person = plural_ending;
         else found = false;
         if (found) {
             E.Pending_Suffix = person + E.Pending_Suffix;
-            E.slot(3).clear();
+            // The third person plural keeps its pronoun ("Tiet\xE4v\xE4tk\xF6 he?").
+            if (person == plural_ending) E.slot(3) = "he";
+            else E.slot(3).clear();
         }
     });
     Text verb;
@@ -250,6 +255,10 @@ void Do_Question_Rule(Engine& E) {
         DO(E.Case_Form_Table[1] = Mid(Person_Stem(verb, form(E, 5, 1)), Len(E.slot(5)) - E.Case_Form_Cut + 1));
     if (first_or_second && row == 2)
         DO(E.Case_Form_Table[2] = Mid(Past_Person_Stem(verb, form(E, 5, 2)), Len(E.slot(5)) - E.Case_Form_Cut + 1));
+    // The third person plural takes the strong grade, which is the
+    // dictionary form less its last letter where that ends in two vowels
+    // ("tiet\xE4v\xE4tk\xF6", "ottavatko", "lukevatko").
+    if (row == 1 && begins_with(E.Pending_Suffix, "v")) Third_Plural_Row(E, 5, verb);
     if (row == 1 && Len(E.Pending_Suffix) == 2) {
         // No person ending: the third person singular present.
         const Text clitic = E.Pending_Suffix;

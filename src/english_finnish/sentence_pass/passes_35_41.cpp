@@ -87,6 +87,8 @@ void Pass_35(Engine& E) {
             DO(E.Case_Form_Table[1] = Mid(Person_Stem(verb, form(E, p + 2, 1)), Len(E.slot(p + 2)) - E.Case_Form_Cut + 1));
         if (row == 2 && in_list(person, " n t mme "))
             DO(E.Case_Form_Table[2] = Mid(Past_Person_Stem(verb, form(E, p + 2, 2)), Len(E.slot(p + 2)) - E.Case_Form_Cut + 1));
+        // The third person plural takes the strong grade ("he tiet\xE4v\xE4t").
+        if (row == 1 && plural) Third_Plural_Row(E, p + 2, verb);
         // In a yes/no question the clitic follows the verb itself, before the
         // words after it.
         // A pronoun of the third person, whose person the ending does not

@@ -297,6 +297,23 @@ Text Person_Stem(const Text& verb, const Text& stem) {
     return Weak_Grade_Of_Stem(body, end_vowel, stem);
 }
 
+Text Third_Plural_Stem(const Text& verb, const Text& stem) {
+    // Verbs whose dictionary form ends in a vowel and "a" or "\xE4" (tiet\xE4\xE4,
+    // ottaa, lukea): that form less its last letter, whatever grade the
+    // builder gave the stem; n\xE4hd\xE4 and tehd\xE4 "n\xE4ke" and "teke".
+    if (verb == "n\xE4hd\xE4") return "n\xE4ke";
+    if (verb == "tehd\xE4") return "teke";
+    const long v = Len(verb);
+    if (v >= 3 && (verb[static_cast<size_t>(v - 1)] == 'a' || verb[static_cast<size_t>(v - 1)] == '\xE4') &&
+        Is_Stem_Vowel(verb[static_cast<size_t>(v - 2)]) && InStr(verb, " ") == 0)
+        return Left(verb, v - 1);
+    return stem;
+}
+
+void Third_Plural_Row(Engine& E, long q, const Text& verb) {
+    DO(E.Case_Form_Table[1] = Mid(Third_Plural_Stem(verb, form(E, q, 1)), Len(E.slot(q)) - E.Case_Form_Cut + 1));
+}
+
 Text Past_Person_Stem(const Text& verb, const Text& stem) {
     // Verbs whose dictionary form ends in a vowel and "a" or "\xE4" (ottaa,
     // lukea, pys\xE4hty\xE4), and n\xE4hd\xE4 and tehd\xE4: the past stem before the
@@ -463,6 +480,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Question_Choice_With_Vai(E);
     Passive_Subject_Rule(E);
     Existential_Place_First(E);
+    Question_Tag_End(E);
     if (E.Keep_Pass_Slots) Keep_Slots(E, E.Slots_After_Pass);
 }
 

@@ -164,6 +164,12 @@ void take_third_person(Engine& E, long q);
 // strong grade (the dictionary form less its last letter) takes the weak
 // grade (otta, ota; luke, lue; pit\xE4, pid\xE4); any other stem stays.
 Text Person_Stem(const Text& verb, const Text& stem);
+// The present stem before the third person plural ending "vat" or "v\xE4t",
+// in the strong grade (tiet\xE4, otta, luke, n\xE4ke); any other stem stays.
+Text Third_Plural_Stem(const Text& verb, const Text& stem);
+// Row 1 of slot q's verb, its forms built from `verb` (its dictionary form),
+// becomes the stem of the third person plural.
+void Third_Plural_Row(Engine& E, long q, const Text& verb);
 // The past stem before the first and second persons, in the weak grade.
 Text Past_Person_Stem(const Text& verb, const Text& stem);
 // The stem of the -ma and -minen forms of the verb in slot v (its dictionary
@@ -243,6 +249,9 @@ void Lets_Rule(Engine& E);
 void Modal_Frame_Rule(Engine& E);
 // "do", "does" and "did" in questions: no word, their tense and person on the verb.
 void Do_Frame_Rule(Engine& E);
+// At the end of the pass a sentence with a question tag gets back the
+// question mark that the tag's rule took from its closing token.
+void Question_Tag_End(Engine& E);
 // "it is ADJ to V": "On ADJ-a V" ("On helppoa oppia").
 void It_Is_Adjective_To_Rule(Engine& E);
 // A numeral and its noun group: the partitive singular after it.

@@ -133,6 +133,47 @@ Flow Mark_And_Quantity_Rules(Engine& E) {
         DO(E.slot(O - 2) = Replace(E.slot(O - 2), "minen", "misen"));
         Set_Code(E, O - 2, "61");
     }
+    // Rule 67a: "don't have to", "doesn't have to", "didn't have to": no
+    // obligation, "tarvita" under the negation, the subject in the genitive
+    // and the verb in its dictionary form ("Minun ei tarvitse menn\xE4",
+    // "Tomin ei tarvinnut odottaa").
+    if (all(O > 4, E.Word_Class == 3, E.Verb_Form_Code == 0,
+            in_star_list(sl(E, O - 2), "*t\xE4yty\xE4*on pakko*oli pakko*"),
+            in_list(LCase(sl(E, O - 4)), " en et ei emme ette eiv\xE4t "))) {
+        bool past = false;
+        for (long k = -10; k <= -2; k += 2)
+            if (in_list(LCase(src(E, k)), " did didn't ")) past = true;
+        const Text negation = LCase(sl(E, O - 4));
+        Text owner;
+        long owner_slot = 0;
+        if (negation == "en") owner = "minun";
+        else if (negation == "et") owner = "sinun";
+        else if (negation == "emme") owner = "meid\xE4n";
+        else if (negation == "ette") owner = "teid\xE4n";
+        else if (O > 6 && in_list(LCase(sl(E, O - 6)), " h\xE4n he se ")) {
+            owner_slot = O - 6;
+            const Text pronoun = LCase(sl(E, O - 6));
+            owner = pronoun == "h\xE4n" ? "h\xE4nen" : (pronoun == "he" ? "heid\xE4n" : "sen");
+        } else if (O > 6 && code_at(E, O - 6) == "01" && InStr(sl(E, O - 6), " ") == 0) {
+            owner_slot = O - 6;
+            if (Make_Forms(E, Nominal_Word, O - 6) && !Row(E, 1).empty()) owner = Stem(E, O - 6) + Row(E, 1);
+        }
+        if (!owner.empty()) {
+            const Text written = owner_slot > 0 ? sl(E, owner_slot) : sl(E, O - 4);
+            if (capital_letter(written)) owner = UCase(Left(owner, 1)) + Mid(owner, 2);
+            if (owner_slot > 0) {
+                DO(E.slot(owner_slot) = owner);
+                DO(E.slot(O - 4) = "ei");
+            } else {
+                DO(E.slot(O - 4) = owner + " ei");
+            }
+            DO(E.slot(O - 2) = past ? "tarvinnut" : "tarvitse");
+            Set_Code(E, O - 4, "88");
+            Set_Code(E, O - 2, "88");
+            if (owner_slot > 0) Set_Code(E, owner_slot, "88");
+            E.Word_Class = 8;
+        }
+    }
     // Rule 67: obligation.
     if (all(O > 2, E.Word_Class == 3, E.Verb_Form_Code == 0, E.Plural_Flag == 0,
             in_star_list(sl(E, O - 2), "*t\xE4yty\xE4*on pakko*oli pakko*"))) {
@@ -142,6 +183,27 @@ Flow Mark_And_Quantity_Rules(Engine& E) {
         DO(E.Case_Form_Table[3] = Left(E.Case_Form_Table[3], Len(E.Case_Form_Table[3]) - 1));
         DO(E.slot(O) = Stem(E, O) + Row(E, 3) + suffix);
         DO(E.slot(O - 2) = begins_with(E.slot(O - 2), "oli ") ? "oli" : "on");
+        // A noun subject before it is the one who must: the genitive
+        // ("Tomin on opiskeltava", "Lasten on odotettava").
+        // (A plural already in another case than the nominative is left,
+        // and so is a noun with a possessive suffix, whose genitive is the
+        // same word: "siskoni".)
+        const bool plural_owner = mark(E, O - 4) == "pl";
+        const Text owner_word = LCase(sl(E, O - 4));
+        const bool suffixed = any(ends_with(owner_word, "ni"), ends_with(owner_word, "si"), ends_with(owner_word, "nsa"),
+                                  ends_with(owner_word, "ns\xE4"), ends_with(owner_word, "mme"), ends_with(owner_word, "nne"),
+                                  in_list(LCase(sl(E, O - 6)), " minun sinun h\xE4nen meid\xE4n teid\xE4n heid\xE4n "));
+        // (A noun after a preposition, or in a local case, is a place
+        // phrase, not the subject: "Jokainen luokassa".)
+        bool local = O > 6 && in_list(code_at(E, O - 6), " 90 91 ");
+        for (std::string_view e : {"ssa", "ss\xE4", "sta", "st\xE4", "lla", "ll\xE4", "lta", "lt\xE4", "lle"})
+            if (ends_with(owner_word, e)) local = true;
+        if (all(O > 4, code_at(E, O - 4) == "01", InStr(sl(E, O - 4), " ") == 0, !ends_with(owner_word, "n"), !suffixed, !local,
+                !plural_owner || ends_with(owner_word, "t"))) {
+            const long genitive_row = plural_owner ? 2 : 1;
+            if (Make_Forms(E, Nominal_Word, O - 4) && !Row(E, genitive_row).empty())
+                DO(E.slot(O - 4) = Stem(E, O - 4) + Row(E, genitive_row));
+        }
         E.Word_Class = 8;
     }
     // Rule 68: a genitive attribute.

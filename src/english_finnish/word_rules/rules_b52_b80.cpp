@@ -207,6 +207,28 @@ Flow Progressive_Rules(Engine& E) {
         E.Output_Index -= 1;
         E.Word_Class = 3;
     }
+    // Rule B71a: "been" and an -ing verb ("have been reading"): the action
+    // that has gone on is the perfect of that verb, so "ollut" gives way to
+    // its active past participle ("olen lukenut", "on asunut"); the sentence
+    // pass gives it the auxiliary's person.
+    if (all(LCase(cur(E)) == "ollut", LCase(src(E, 0)) == "been", ends_with(src(E, 2), "ing"))) {
+        const long word_class = E.Word_Class;
+        if (Find_Ing_Verb(E)) {
+            const long V = E.Output_Index;
+            const Text tail = Split_Off_Tail(E, V);
+            Make_Forms(E, Verb_Word, V);
+            const Text participle_row = Row(E, 4);
+            if (ends_with(participle_row, "ut") || ends_with(participle_row, "yt")) {
+                E.Source_Index += 2;
+                DO(E.slot(V - 1) = Stem(E, V) + participle_row + tail);
+                E.Output_Index -= 1;
+            } else {
+                // (No participle: the -ing word is left to the rules after.)
+                Undo(E);
+            }
+            E.Word_Class = word_class;
+        }
+    }
     // Rule B72: realignment with the code string.
     if (E.Output_Index > Len(E.Class_Codes) + 1) {
         const long p = Len(E.Class_Codes) + 1;
