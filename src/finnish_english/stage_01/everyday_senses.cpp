@@ -242,7 +242,7 @@ bool Governed_Case(std::string_view w, Governed governed) {
 // writes them ("on pakko" one token), and the possessives that the genitive of a
 // pronoun became, with the subject each stands for.
 constexpr Literal_Words Necessive_Verbs = " t\xE4ytyy t\xE4ytyi pit\xE4\xE4 piti tarvitsee tarvitsi ";
-constexpr const char* Possessive_Subjects[][2] = {
+constexpr const char* Necessive_Possessive_Subjects[][2] = {
     {"my", "i"}, {"your", "you"}, {"his", "he"}, {"her", "she"}, {"our", "we"}, {"their", "they"},
     {"this", "this"}, {"that", "that"}, {"its", "it"},
 };
@@ -520,7 +520,7 @@ Flow Stage_1::Verb_Government() {
         if ((genitive.empty() || Lower_Case_Is(genitive, word)) && S > 4 && tok_or(E, S - 3) == " ")
             genitive = tok_or(E, S - 4);
         Text subject;
-        for (const auto& pair : Possessive_Subjects)
+        for (const auto& pair : Necessive_Possessive_Subjects)
             if (before == pair[0]) subject = pair[1];
         const bool third = (subject.empty() && !Plural_Genitive(genitive)) || in_words(subject, " he she this that it ");
         if (subject.empty() && mark_in(O - 2) == "g1" && !shared::contains(before, " "))
