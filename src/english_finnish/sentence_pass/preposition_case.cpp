@@ -1,4 +1,8 @@
 // The case ending that renders an English preposition on the noun after it.
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
 #include "english_finnish/sentence_pass/sentence_pass.h"
 
 namespace kv {
@@ -28,18 +32,30 @@ bool Frame_Word(const Valency_Frame& frame, const Text& word) {
 // name a preposition.
 bool Own_Object_Kind(const Text& word) { return word == "object" || word == "person" || word == "receiver"; }
 
+// The frames of each head, in the order of the data: built once, so that a
+// verb costs one search and not a pass over every frame.
+const std::vector<const Valency_Frame*>* Frames_Of(const Text& head) {
+    static const auto index = [] {
+        std::unordered_map<std::string_view, std::vector<const Valency_Frame*>> frames;
+        for (long i = 0; i < Valency_Frame_Count; ++i) frames[Valency_Frames[i].head].push_back(&Valency_Frames[i]);
+        return frames;
+    }();
+    const auto found = index.find(head);
+    return found == index.end() ? nullptr : &found->second;
+}
+
 }  // namespace
 
 const char* Object_Frame_Ending(const Text& verb, std::string_view kind) {
     static constexpr std::string_view Cases[][2] = {
         {"partitive", ""}, {"elative", "sta"}, {"allative", "lle"}, {"ablative", "lta"}, {"illative", "un"},
     };
-    const Text v = LCase(verb);
-    for (long i = 0; i < Valency_Frame_Count; ++i) {
-        const Valency_Frame& frame = Valency_Frames[i];
-        if (kind != frame.preposition || v != frame.head) continue;
+    const auto* frames = Frames_Of(LCase(verb));
+    if (frames == nullptr) return nullptr;
+    for (const Valency_Frame* frame : *frames) {
+        if (kind != frame->preposition) continue;
         for (const auto& c : Cases)
-            if (c[0] == frame.case_name) return c[1].data();
+            if (c[0] == frame->case_name) return c[1].data();
     }
     return nullptr;
 }

@@ -4,6 +4,9 @@
 // right"), by the rows of data/lexicon/word-senses.tsv (compiled in by
 // word_senses.cmake).
 #include <cctype>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "english_finnish/source_analysis/rules.h"
 
@@ -153,6 +156,31 @@ bool Row_Word_Is(Engine& E, const char* word) {
     return false;
 }
 
+// The groups of rows of one word (first row, one past the last), by the
+// Finnish that a row of the group gives, in the order of the table: built
+// once, so that a word whose Finnish no row gives costs one search.
+struct Row_Group {
+    long first;
+    long end;
+};
+const std::unordered_map<std::string_view, std::vector<Row_Group>>& Groups_By_Finnish() {
+    static const auto index = [] {
+        std::unordered_map<std::string_view, std::vector<Row_Group>> groups;
+        for (long first = 0; first < Word_Sense_Row_Count;) {
+            const std::string_view word = Word_Sense_Rows[first].verb;
+            long end = first;
+            while (end < Word_Sense_Row_Count && word == Word_Sense_Rows[end].verb) ++end;
+            for (long r = first; r < end; ++r) {
+                std::vector<Row_Group>& of = groups[Word_Sense_Rows[r].finnish];
+                if (of.empty() || of.back().first != first) of.push_back({first, end});
+            }
+            first = end;
+        }
+        return groups;
+    }();
+    return index;
+}
+
 }  // namespace
 
 void Choose_Sense_By_What_Follows(Engine& E) {
@@ -163,25 +191,18 @@ void Choose_Sense_By_What_Follows(Engine& E) {
     if (E.Comparative_Flag > 0) return;
     // The rows of the word whose Finnish the slot holds: a form may be the
     // word of two groups ("left" of "leave" and the adjective "left").
-    for (long first = 0; first < Word_Sense_Row_Count;) {
-        const Text word = Word_Sense_Rows[first].verb;
-        long end = first;
-        bool own = false;
-        while (end < Word_Sense_Row_Count && word == Word_Sense_Rows[end].verb) {
-            if (slot == Word_Sense_Rows[end].finnish) own = true;
-            ++end;
-        }
-        if (own && Row_Word_Is(E, word.c_str())) {
-            const Follows f = Read_What_Follows(E, E.Source_Index);
-            for (long r = first; r < end; ++r) {
-                if (Row_Holds(Word_Sense_Rows[r], f)) {
-                    DO(E.slot(E.Output_Index) = Word_Sense_Rows[r].finnish);
-                    return;
-                }
+    const auto found = Groups_By_Finnish().find(slot);
+    if (found == Groups_By_Finnish().end()) return;
+    for (const Row_Group& group : found->second) {
+        if (!Row_Word_Is(E, Word_Sense_Rows[group.first].verb)) continue;
+        const Follows f = Read_What_Follows(E, E.Source_Index);
+        for (long r = group.first; r < group.end; ++r) {
+            if (Row_Holds(Word_Sense_Rows[r], f)) {
+                DO(E.slot(E.Output_Index) = Word_Sense_Rows[r].finnish);
+                return;
             }
-            return;
         }
-        first = end;
+        return;
     }
 }
 
