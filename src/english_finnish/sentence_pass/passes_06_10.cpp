@@ -115,6 +115,19 @@ constexpr Modal_Subject Modal_Subjects[] = {
     {" they ", "vat", "heid\xE4n", false},
 };
 
+// The row of the subject pronoun in slot 3 (the Finnish "he", they, in
+// small letters, as pass 35 reads it); none for another word.
+const Modal_Subject* Modal_Subject_At_3(Engine& E) {
+    const Modal_Subject* subject = nullptr;
+    DO({
+        const Text pronoun = LCase(E.slot(3));
+        for (const Modal_Subject& row : Modal_Subjects)
+            if (in_list(pronoun, row.pronouns)) subject = &row;
+        if (E.slot(3) == "he") subject = &Modal_Subjects[6];
+    });
+    return subject;
+}
+
 // The first verb after the opening auxiliary (at a code position).
 long First_Verb(Engine& E) { return find_codes(E, "03", 3); }
 
@@ -186,13 +199,7 @@ void Question_Rules_Before_Pass_9(Engine& E) {
     if (WHEN(all(E.token(E.Source_Count) == "?", LCase(E.token(1)) == "would", lower_in(E, 1, " olisiko "),
                  !in_list(LCase(E.token(5)), " mind please "),
                  codes_at(E, 3, "2903"), E.mark_at(5) == "  ", !lower_in(E, 5, " olla "), E.slot(4) == " "))) {
-        const Modal_Subject* subject = nullptr;
-        DO({
-            const Text pronoun = LCase(E.slot(3));
-            for (const Modal_Subject& row : Modal_Subjects)
-                if (in_list(pronoun, row.pronouns)) subject = &row;
-            if (E.slot(3) == "he") subject = &Modal_Subjects[6];
-        });
+        const Modal_Subject* subject = Modal_Subject_At_3(E);
         if (subject) {
             E.Slot_Tail.clear();
             split_first_blank(E, 5);
@@ -231,14 +238,7 @@ void Question_Rules_Before_Pass_9(Engine& E) {
     }
     if (WHEN(all(E.token(E.Source_Count) == "?", lower_in(E, 1, " voiko voisiko olisiko pit\xE4\xE4k\xF6 "),
                  codes_at(E, 3, "2903")))) {
-        const Modal_Subject* subject = nullptr;
-        DO({
-            const Text pronoun = LCase(E.slot(3));
-            for (const Modal_Subject& row : Modal_Subjects)
-                if (in_list(pronoun, row.pronouns)) subject = &row;
-            // The Finnish "he" (they), in small letters, as pass 35 reads it.
-            if (E.slot(3) == "he") subject = &Modal_Subjects[6];
-        });
+        const Modal_Subject* subject = Modal_Subject_At_3(E);
         if (subject) {
             DO({
                 const Text opener = E.slot(1);

@@ -5,7 +5,7 @@
 # compiles it into kavrel_core. Run as a script (cmake -P) the same file is
 # that step: it reads LIST and writes OUTPUT.
 
-include(${CMAKE_CURRENT_LIST_DIR}/compiled_list.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../compiled_list.cmake)
 if(NOT CMAKE_SCRIPT_MODE_FILE)
   kavrel_compiled_list(${CMAKE_CURRENT_LIST_FILE} ${CMAKE_SOURCE_DIR}/data/lexicon/valency.tsv
                        ${CMAKE_BINARY_DIR}/generated/english_finnish/valency.cpp "Compiling the valency frames")

@@ -5,16 +5,11 @@
 # compiles it into kavrel_core. Run as a script (cmake -P) the same file is
 # that step: it reads LIST and writes OUTPUT.
 
+include(${CMAKE_CURRENT_LIST_DIR}/../compiled_list.cmake)
 if(NOT CMAKE_SCRIPT_MODE_FILE)
-  set(list ${CMAKE_SOURCE_DIR}/data/lexicon/word-senses.tsv)
-  set(output ${CMAKE_BINARY_DIR}/generated/english_finnish/word_senses.cpp)
-  add_custom_command(
-    OUTPUT ${output}
-    COMMAND ${CMAKE_COMMAND} -DLIST=${list} -DOUTPUT=${output} -P ${CMAKE_CURRENT_LIST_FILE}
-    DEPENDS ${list} ${CMAKE_CURRENT_LIST_FILE}
-    COMMENT "Compiling the word senses by what follows"
-    VERBATIM)
-  target_sources(kavrel_core PRIVATE ${output})
+  kavrel_compiled_list(${CMAKE_CURRENT_LIST_FILE} ${CMAKE_SOURCE_DIR}/data/lexicon/word-senses.tsv
+                       ${CMAKE_BINARY_DIR}/generated/english_finnish/word_senses.cpp
+                       "Compiling the word senses by what follows")
   return()
 endif()
 
@@ -22,20 +17,10 @@ endif()
 # Finnish letters in Windows-1252 (UTF-8 in the list).
 set(body "")
 set(count 0)
-set(line_number 0)
-file(READ ${LIST} whole)
-string(REPLACE "\r" "" whole "${whole}")
-string(REPLACE ";" "\\;" whole "${whole}")
-string(REPLACE "\n" ";" lines "${whole}")
-foreach(line IN LISTS lines)
-  math(EXPR line_number "${line_number} + 1")
-  if(line STREQUAL "" OR line MATCHES "^#")
-    continue()
-  endif()
-  # The Finnish letters a and o with dots, as their Windows-1252 codes; the
-  # blank string after each ends the escape before a following letter.
-  string(REPLACE "ä" "\\xE4\" \"" line "${line}")
-  string(REPLACE "ö" "\\xF6\" \"" line "${line}")
+kavrel_list_lines(${LIST} lines)
+foreach(numbered IN LISTS lines)
+  string(REGEX REPLACE "\\|.*" "" line_number "${numbered}")
+  string(REGEX REPLACE "^[0-9]+\\|" "" line "${numbered}")
   if(NOT line MATCHES "^([a-z]+)\t([-<a-z+* ]+)\t([a-z\\\\x0-9EF\"]+[a-z\\\\x0-9EF\" ]*)$")
     message(FATAL_ERROR "${LIST}:${line_number}: not an English verb, what follows it and a Finnish verb, tabs between: ${line}")
   endif()

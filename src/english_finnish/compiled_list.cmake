@@ -1,5 +1,6 @@
 # The helpers of the lists of data/lexicon that are compiled into the core
-# (mass_nouns.cmake, valency.cmake).
+# (sentence_pass/mass_nouns.cmake, sentence_pass/valency.cmake,
+# source_analysis/word_senses.cmake).
 #
 # kavrel_compiled_list(SCRIPT LIST OUTPUT COMMENT): a build step that runs
 # SCRIPT as a script (cmake -P) to write the source file OUTPUT from LIST, and
