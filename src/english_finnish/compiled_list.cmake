@@ -38,3 +38,12 @@ function(kavrel_list_lines list var)
   endforeach()
   set(${var} "${result}" PARENT_SCOPE)
 endfunction()
+
+# kavrel_numbered_line(NUMBERED NUMBER_VAR LINE_VAR): a pair of
+# kavrel_list_lines parted into its line number and its text.
+function(kavrel_numbered_line numbered number_var line_var)
+  string(REGEX REPLACE "\\|.*" "" number "${numbered}")
+  string(REGEX REPLACE "^[0-9]+\\|" "" line "${numbered}")
+  set(${number_var} "${number}" PARENT_SCOPE)
+  set(${line_var} "${line}" PARENT_SCOPE)
+endfunction()

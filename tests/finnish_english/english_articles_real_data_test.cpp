@@ -6,7 +6,6 @@
 // The table is english_articles.txt (Windows-1252), in the format of
 // support/sentence_table.h; each sentence is translated alone.
 #include <string>
-#include <vector>
 
 #include "support/real_data.h"
 #include "support/sentence_table.h"
@@ -17,18 +16,16 @@ namespace {
 struct English_Articles : test::Real_Data_Test<English_Articles> {};
 
 TEST_F(English_Articles, EachKindGetsItsArticleOrNone) {
-    const std::vector<test::Sentence_Row> rows = test::Read_Sentence_Table("finnish_english/english_articles.txt");
-    ASSERT_FALSE(rows.empty()) << "no row read from english_articles.txt";
-    test::Expect_Sentence_Table(rows, [](const std::string& finnish) { return Trim(Go(finnish)); });
+    test::Expect_Sentence_Table_File("finnish_english/english_articles.txt",
+                                     [](const std::string& finnish) { return Trim(Go(finnish)); });
 }
 
 // The Finnish present as the English simple present for a habit or a state,
 // the progressive only for an action going on now; the Finnish past as the
 // simple past. The table is simple_present.txt, in the same format.
 TEST_F(English_Articles, PresentIsSimpleUnlessGoingOnNow) {
-    const std::vector<test::Sentence_Row> rows = test::Read_Sentence_Table("finnish_english/simple_present.txt");
-    ASSERT_FALSE(rows.empty()) << "no row read from simple_present.txt";
-    test::Expect_Sentence_Table(rows, [](const std::string& finnish) { return Trim(Go(finnish)); });
+    test::Expect_Sentence_Table_File("finnish_english/simple_present.txt",
+                                     [](const std::string& finnish) { return Trim(Go(finnish)); });
 }
 
 // A noun named in one translation is no mention in the next: each

@@ -17,7 +17,6 @@
 // The table is everyday_constructions.txt (Windows-1252), in the format of
 // support/sentence_table.h; its sentences are others than the everyday pairs'.
 #include <string>
-#include <vector>
 
 #include "support/real_data.h"
 #include "support/sentence_table.h"
@@ -28,10 +27,8 @@ namespace {
 struct Everyday_Constructions : test::Real_Data_Test<Everyday_Constructions> {};
 
 TEST_F(Everyday_Constructions, EachConstructionGivesItsEnglish) {
-    const std::vector<test::Sentence_Row> rows =
-        test::Read_Sentence_Table("finnish_english/everyday_constructions.txt");
-    ASSERT_FALSE(rows.empty()) << "no row read from everyday_constructions.txt";
-    test::Expect_Sentence_Table(rows, [](const std::string& finnish) { return Trim(Go(finnish)); });
+    test::Expect_Sentence_Table_File("finnish_english/everyday_constructions.txt",
+                                     [](const std::string& finnish) { return Trim(Go(finnish)); });
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 // The table is everyday_questions.txt (Windows-1252), in the format of
 // support/sentence_table.h; each sentence is translated alone.
 #include <string>
-#include <vector>
 
 #include "support/real_data.h"
 #include "support/sentence_table.h"
@@ -16,9 +15,8 @@ namespace {
 struct Everyday_Questions : test::Real_Data_Test<Everyday_Questions> {};
 
 TEST_F(Everyday_Questions, EachKindTakesEnglishQuestionOrder) {
-    const std::vector<test::Sentence_Row> rows = test::Read_Sentence_Table("finnish_english/everyday_questions.txt");
-    ASSERT_FALSE(rows.empty()) << "no row read from everyday_questions.txt";
-    test::Expect_Sentence_Table(rows, [](const std::string& finnish) { return Trim(Go(finnish)); });
+    test::Expect_Sentence_Table_File("finnish_english/everyday_questions.txt",
+                                     [](const std::string& finnish) { return Trim(Go(finnish)); });
 }
 
 }  // namespace

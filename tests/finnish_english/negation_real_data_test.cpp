@@ -6,7 +6,6 @@
 // full stop or a question mark, otherwise words that the translation must
 // hold.
 #include <string>
-#include <vector>
 
 #include "support/real_data.h"
 #include "support/sentence_table.h"
@@ -17,9 +16,8 @@ namespace {
 struct Negation : test::Real_Data_Test<Negation> {};
 
 TEST_F(Negation, EachPersonAndTenseGivesItsEnglishNegation) {
-    const std::vector<test::Sentence_Row> rows = test::Read_Sentence_Table("finnish_english/negation_sentences.txt");
-    ASSERT_FALSE(rows.empty()) << "no row read from negation_sentences.txt";
-    test::Expect_Sentence_Table(rows, [](const std::string& finnish) { return Trim(Go(finnish)); });
+    test::Expect_Sentence_Table_File("finnish_english/negation_sentences.txt",
+                                     [](const std::string& finnish) { return Trim(Go(finnish)); });
 }
 
 }  // namespace

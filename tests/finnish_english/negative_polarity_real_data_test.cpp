@@ -4,7 +4,6 @@
 // The table is negative_polarity.txt (Windows-1252), in the format of
 // support/sentence_table.h; each sentence is translated alone.
 #include <string>
-#include <vector>
 
 #include "support/real_data.h"
 #include "support/sentence_table.h"
@@ -15,9 +14,8 @@ namespace {
 struct Negative_Polarity : test::Real_Data_Test<Negative_Polarity> {};
 
 TEST_F(Negative_Polarity, OneNegationWithItsPolarityWords) {
-    const std::vector<test::Sentence_Row> rows = test::Read_Sentence_Table("finnish_english/negative_polarity.txt");
-    ASSERT_FALSE(rows.empty()) << "no row read from negative_polarity.txt";
-    test::Expect_Sentence_Table(rows, [](const std::string& finnish) { return Trim(Go(finnish)); });
+    test::Expect_Sentence_Table_File("finnish_english/negative_polarity.txt",
+                                     [](const std::string& finnish) { return Trim(Go(finnish)); });
 }
 
 }  // namespace

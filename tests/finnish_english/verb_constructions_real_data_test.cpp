@@ -5,7 +5,6 @@
 // The table is verb_constructions.txt (Windows-1252), in the format of
 // support/sentence_table.h; its sentences are our own.
 #include <string>
-#include <vector>
 
 #include "support/real_data.h"
 #include "support/sentence_table.h"
@@ -16,9 +15,8 @@ namespace {
 struct Verb_Constructions : test::Real_Data_Test<Verb_Constructions> {};
 
 TEST_F(Verb_Constructions, EachConstructionGivesItsEnglish) {
-    const std::vector<test::Sentence_Row> rows = test::Read_Sentence_Table("finnish_english/verb_constructions.txt");
-    ASSERT_FALSE(rows.empty()) << "no row read from verb_constructions.txt";
-    test::Expect_Sentence_Table(rows, [](const std::string& finnish) { return Trim(Go(finnish)); });
+    test::Expect_Sentence_Table_File("finnish_english/verb_constructions.txt",
+                                     [](const std::string& finnish) { return Trim(Go(finnish)); });
 }
 
 }  // namespace

@@ -68,4 +68,13 @@ void Expect_Sentence_Table(const std::vector<Sentence_Row>& rows, Translate tran
     }
 }
 
+// Every row of the table file (a path under tests/) through `translate`,
+// checked as above; a file that gives no row fails.
+template <class Translate>
+void Expect_Sentence_Table_File(const std::string& path_in_tests, Translate translate) {
+    const std::vector<Sentence_Row> rows = Read_Sentence_Table(path_in_tests);
+    ASSERT_FALSE(rows.empty()) << "no row read from " << path_in_tests;
+    Expect_Sentence_Table(rows, translate);
+}
+
 }  // namespace kv::test

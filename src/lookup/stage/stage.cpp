@@ -258,6 +258,22 @@ bool Some_Of(Engine& E) {
 // The main look-up: the longest phrase, the word alone, the Finnish analysis;
 // an inflected verb found is tried once more as a phrase from its base form.
 // True when it found the word (the stage then ends).
+// The rule's word in a new slot of its class: the rule has acted.
+bool Fire_New_Slot(Engine& E, const Text& word, long word_class) {
+    New_Slot(E, word, word_class);
+    E.Rule_Fired_Flag = 1;
+    return true;
+}
+
+// The elative of the pronoun after "about" (or the "from" that stands for
+// it) takes the place of both words; false where no pronoun follows.
+bool Pronoun_Elative(Engine& E) {
+    const char* elative = Pronoun_After_About(E);
+    if (elative == nullptr) return false;
+    E.Source_Index += 2;
+    return Fire_New_Slot(E, elative, 8);
+}
+
 bool Main_Look_Up(Engine& E, Stage& S) {
     if (That_Subject_Of_Question(E)) {
         E.Current_Word = "it";
@@ -296,9 +312,7 @@ bool Main_Look_Up(Engine& E, Stage& S) {
             }
             Re_Read(E, S);
         } else if (all(E.Current_Word == "like", E.Source_Index == E.Source_Count - 1)) {
-            New_Slot(E, "", 8);
-            E.Rule_Fired_Flag = 1;
-            return true;
+            return Fire_New_Slot(E, "", 8);
         }
     }
     if (Who_Are_Question(E)) {
@@ -315,36 +329,12 @@ bool Main_Look_Up(Engine& E, Stage& S) {
         E.Rule_Fired_Flag = 1;
         return true;
     }
-    if (Closing_Please(E)) {
-        New_Slot(E, "kiitos", 8);
-        E.Rule_Fired_Flag = 1;
-        return true;
-    }
-    if (Even_Under_Negation(E)) {
-        New_Slot(E, "edes", 5);
-        E.Rule_Fired_Flag = 1;
-        return true;
-    }
-    if (Like_Is_The_Comparison(E)) {
-        New_Slot(E, "kuin", 8);
-        E.Rule_Fired_Flag = 1;
-        return true;
-    }
-    if (From_Is_The_Topic(E)) {
-        if (const char* elative = Pronoun_After_About(E)) {
-            E.Source_Index += 2;
-            New_Slot(E, elative, 8);
-            E.Rule_Fired_Flag = 1;
-            return true;
-        }
-    }
+    if (Closing_Please(E)) return Fire_New_Slot(E, "kiitos", 8);
+    if (Even_Under_Negation(E)) return Fire_New_Slot(E, "edes", 5);
+    if (Like_Is_The_Comparison(E)) return Fire_New_Slot(E, "kuin", 8);
+    if (From_Is_The_Topic(E) && Pronoun_Elative(E)) return true;
     if (About_Is_The_Topic(E)) {
-        if (const char* elative = Pronoun_After_About(E)) {
-            E.Source_Index += 2;
-            New_Slot(E, elative, 8);
-            E.Rule_Fired_Flag = 1;
-            return true;
-        }
+        if (Pronoun_Elative(E)) return true;
         E.Current_Word = "from";
         E.Current_Word_As_Written = "from";
         DO(E.token(E.Source_Index) = "from");
