@@ -52,6 +52,13 @@ public:
     }
     // Reads element i, or `otherwise` outside the bounds (never faults).
     T Get_Or(long i, const T& otherwise) const { return Has(i) ? items_[static_cast<std::size_t>(i)] : otherwise; }
+    // Element i read in place, or an empty element outside the bounds (never
+    // faults, copies nothing): for a large element read where a copy would
+    // cost more than the use.
+    const T& Read_Or_Empty(long i) const {
+        static const T empty{};
+        return Has(i) ? items_[static_cast<std::size_t>(i)] : empty;
+    }
 
     void Push(const T& v) { items_.push_back(v); }
     // Direct access to the elements (marks every element as reached).

@@ -15,9 +15,9 @@
 namespace kv::english_analysis {
 
 // The source token k places from the current one ("" outside the array).
-inline Text tk(const Engine& E, long k = 0) { return E.Source_Tokens.Get_Or(E.Source_Index + k, Text()); }
+inline const Text& tk(const Engine& E, long k = 0) { return E.Source_Tokens.Read_Or_Empty(E.Source_Index + k); }
 // The output slot at index i ("" outside the array).
-inline Text sl(const Engine& E, long i) { return E.Output_Slots.Get_Or(i, Text()); }
+inline const Text& sl(const Engine& E, long i) { return E.Output_Slots.Read_Or_Empty(i); }
 // The mark at position q of Word_Marks ("" outside it).
 inline Text mk(const Engine& E, long q) { return q >= 1 ? Mid(E.Word_Marks, q, 2) : Text(); }
 // The source word k places on lies within the sentence.

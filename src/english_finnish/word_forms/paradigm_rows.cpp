@@ -62,7 +62,7 @@ void Select_And_Fill_Paradigm_Row(Engine& E, Nominal_Call& call, Text& word) {
     // Filling rows 1 to 9 from the row; a row that ends early fills what it
     // holds.
     if (row > 0) {
-        const Text& forms = E.Noun_Paradigms.Get_Or(row, Text());
+        const Text& forms = E.Noun_Paradigms.Read_Or_Empty(row);
         const long offset = E.Case_Form_Cut == 3 ? 1 : 0;
         long place = 2;
         for (long i = 1; i <= 9; ++i) {

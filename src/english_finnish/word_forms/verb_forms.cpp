@@ -124,7 +124,7 @@ void Make_Finnish_Verb_Forms(Engine& E, const Text& word) {
     auto& table = E.Case_Form_Table;
     const Text lw = LCase(word);
     const long n = Len(word);
-    const Text& records = E.Finnish_Verb_Paradigms.Get_Or(2, Text());
+    const Text& records = E.Finnish_Verb_Paradigms.Read_Or_Empty(2);
     // Searching the record: the longest key of six, five or four letters.
     long position = 0;
     E.Verb_Record_Index.Refresh(records, '#', {6, 7, 8});

@@ -25,11 +25,11 @@ constexpr Literal_Words Language_Words =
     "portuguese greek hungarian chinese japanese arabic turkish latin ";
 
 // The output slot at index i ("" outside the array).
-inline Text sl(const Engine& E, long i) { return E.Output_Slots.Get_Or(i, Text()); }
+inline const Text& sl(const Engine& E, long i) { return E.Output_Slots.Read_Or_Empty(i); }
 // The current word's slot, read.
-inline Text cur(const Engine& E) { return sl(E, E.Output_Index); }
+inline const Text& cur(const Engine& E) { return sl(E, E.Output_Index); }
 // The source token k places from the current one ("" outside the array).
-inline Text src(const Engine& E, long k) { return E.Source_Tokens.Get_Or(E.Source_Index + k, Text()); }
+inline const Text& src(const Engine& E, long k) { return E.Source_Tokens.Read_Or_Empty(E.Source_Index + k); }
 // The closing token of the sentence.
 inline Text last_token(const Engine& E) { return Trim(E.Source_Tokens.Get_Or(E.Source_Count, Text())); }
 // The last n codes of Class_Codes as one text ("" when there are fewer).
