@@ -259,6 +259,13 @@ Text UCase(std::string_view s) {
 }
 
 Text LCase(std::string_view s) {
+    // A short text (most words) is mapped byte by byte into a buffer and
+    // made from it, which costs less than a copy mapped in place.
+    if (s.size() < 16) {
+        char mapped[16];
+        for (size_t i = 0; i < s.size(); ++i) mapped[i] = static_cast<char>(Cases.lower[static_cast<unsigned char>(s[i])]);
+        return Text(mapped, s.size());
+    }
     Text out(s);
     Map_Bytes(out, Cases.lower, 'A');
     return out;

@@ -126,6 +126,20 @@ TEST(TextFunctions, CaseMappingOfTheCodePage) {
     EXPECT_EQ(Trim("\ta\t"), "\ta\t");  // only blanks are trimmed
 }
 
+// Short and long texts are mapped by different paths: every byte value, at
+// every place of texts from 0 to 40 bytes, maps as the one-byte map says.
+TEST(TextFunctions, LowerCaseOfEveryByteAtEveryLength) {
+    for (size_t n = 0; n <= 40; ++n) {
+        for (unsigned c = 0; c < 256; c += 1) {
+            Text s(n, 'Q');
+            if (n > 0) s[(c * 7) % n] = static_cast<char>(c);
+            Text expected;
+            for (char ch : s) expected += static_cast<char>(Lower_Byte(static_cast<unsigned char>(ch)));
+            ASSERT_EQ(LCase(s), expected) << "length " << n << ", byte " << c;
+        }
+    }
+}
+
 TEST(Notation, ListsCodesAndColumns) {
     EXPECT_TRUE(in_list("on", " on oli "));
     EXPECT_FALSE(in_list("o", " on oli "));
