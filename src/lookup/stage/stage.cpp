@@ -178,6 +178,35 @@ bool Even_Under_Negation(Engine& E) {
     return in_list(negation, " ei en et emme ette eiv\xE4t ");
 }
 
+// Rule 25a. English "yet" in a question that no negation governs asks
+// whether something has already happened: "jo" ("Have you eaten yet?"
+// Oletko jo sy\xF6nyt?); under a negation and in a statement it stays
+// "viel\xE4" ("not yet" ei viel\xE4).
+bool Yet_In_Question(Engine& E) {
+    if (!all(english_source(E), E.Current_Word == "yet", E.Source_Index > 2)) return false;
+    Text last;
+    DO(last = E.token(E.Source_Count));
+    if (last != "?") return false;
+    for (long k = 1; k < E.Source_Index; k += 2) {
+        Text word;
+        DO(Assign_LCase(word, E.token(k)));
+        if (in_list(word, " not never no nobody nothing isn't aren't wasn't weren't don't doesn't didn't haven't "
+                          "hasn't can't won't "))
+            return false;
+    }
+    // (A question opened by a negated auxiliary has its negation verb in the
+    // slots already: "Etk\xF6 ole ...".)
+    for (long p = 1; p <= E.Output_Index; p += 2) {
+        Text slot;
+        DO(Assign_LCase(slot, E.slot(p)));
+        const size_t blank = slot.find(' ');
+        if (in_list(slot.substr(0, blank), " ei en et emme ette eiv\xE4t eik\xF6 enk\xF6 etk\xF6 emmek\xF6 ettek\xF6 "
+                                           "eiv\xE4tk\xF6 "))
+            return false;
+    }
+    return true;
+}
+
 // Rule 26. A question that opens with "what", a form of "be" and ends in
 // "like" asks what something is like: "what" is "millainen" and the closing
 // "like" has no word of its own ("What is it like?" Millainen se on?).
@@ -456,6 +485,7 @@ bool Main_Look_Up(Engine& E, Stage& S) {
     }
     if (Closing_Please(E)) return Fire_New_Slot(E, "kiitos", 8);
     if (Even_Under_Negation(E)) return Fire_New_Slot(E, "edes", 5);
+    if (Yet_In_Question(E)) return Fire_New_Slot(E, "jo", 5);
     if (Like_Is_The_Comparison(E)) return Fire_New_Slot(E, "kuin", 8);
     if (From_Is_The_Topic(E) && Pronoun_Elative(E)) return true;
     if (About_Is_The_Topic(E)) {
