@@ -207,6 +207,26 @@ bool Yet_In_Question(Engine& E) {
     return true;
 }
 
+// Rule 25b. English "just" before an article is "vain" ("It is just a
+// game" Se on vain peli), before "like" of a comparison "aivan" ("just like
+// me" aivan kuin min\xE4); a particle, which takes no case of the noun after
+// it. Null elsewhere ("I just arrived" keeps "juuri"; "I'd just like to"
+// has the verb).
+const char* Just_Before_Article_Or_Like(Engine& E) {
+    if (!all(english_source(E), E.Current_Word == "just", has_word(E, 2))) return nullptr;
+    Text next;
+    Text after_next;
+    DO(if (tok(E, 1) == " ") Assign_LCase(next, tok(E, 2)));
+    if (in_list(next, " a an ")) return "vain";
+    if (next != "like" || E.Source_Index < 3) return nullptr;
+    DO(if (tok(E, 3) == " ") Assign_LCase(after_next, tok(E, 4)));
+    if (after_next.empty() || after_next == "to") return nullptr;
+    Text previous;
+    DO(Assign_LCase(previous, tok(E, -2)));
+    return in_list(previous, " is are was were am be been looks look looked sounds sounded seems seemed ") ? "aivan"
+                                                                                                             : nullptr;
+}
+
 // Rule 26. A question that opens with "what", a form of "be" and ends in
 // "like" asks what something is like: "what" is "millainen" and the closing
 // "like" has no word of its own ("What is it like?" Millainen se on?).
@@ -486,6 +506,7 @@ bool Main_Look_Up(Engine& E, Stage& S) {
     if (Closing_Please(E)) return Fire_New_Slot(E, "kiitos", 8);
     if (Even_Under_Negation(E)) return Fire_New_Slot(E, "edes", 5);
     if (Yet_In_Question(E)) return Fire_New_Slot(E, "jo", 5);
+    if (const char* just = Just_Before_Article_Or_Like(E)) return Fire_New_Slot(E, just, 8);
     if (Like_Is_The_Comparison(E)) return Fire_New_Slot(E, "kuin", 8);
     if (From_Is_The_Topic(E) && Pronoun_Elative(E)) return true;
     if (About_Is_The_Topic(E)) {
