@@ -28,6 +28,12 @@ void Look_Up_Phrase_From_Here(Engine& E, long& flag);
 // Whether an English -ing form and the words after it are a verb phrase from
 // the form's base ("looking for" is "look for"); nothing is taken.
 bool Ing_Form_Opens_Phrase(Engine& E);
+// After an -ing form's verb was found into the current slot (Source_Index on
+// the form, Current_Word the form): where the form and the words after it are
+// a verb phrase from its base ("were looking for" etsi\xE4), the phrase takes
+// the slot and Source_Index moves to its last word; otherwise nothing
+// changes.
+void Look_Up_Ing_Form_Phrase(Engine& E);
 // The current word with the next four, three, two or one words (longest
 // first); a hit stays and gives the flag 2.
 void Look_Up_Phrase(Engine& E, long& flag);

@@ -145,6 +145,12 @@ Flow Phrase_And_Verb_Form_Rules(Engine& E) {
         DO(E.slot(E.Output_Index) = "viimeinen");
         E.Word_Class = 5;
     }
+    // (Rule 25: "still" between a subject and its verb.)
+    const auto Verb_After_Still = [](Engine& E) {
+        const long o = E.Output_Index;
+        if (E.Word_Class != 3 || o <= 4 || Len(E.Class_Codes) < o - 2) return false;
+        return WHEN(all(in_list(LCase(sl(E, o - 2)), " viel\xE4 yh\xE4 "), in_list(E.code_at(o - 4), " 29 01 02 ")));
+    };
     const long O = E.Output_Index;
     // Rule 22.
     if (all(O > 2, E.Word_Class == 3, E.Verb_Form_Code == 1, ends_with(sl(E, O - 2), "voinut")))
@@ -161,7 +167,11 @@ Flow Phrase_And_Verb_Form_Rules(Engine& E) {
                  in_list(LCase(cur(E)), " min\xE4 sin\xE4 h\xE4n me te he they ")),
             // The English preposition "on", which the driver wrote as "is",
             // stays a word of its own ("than on the bar").
-            !all(cur(E) == "is", E.Current_Source_Token == "on")))
+            !all(cur(E) == "is", E.Current_Source_Token == "on"),
+            // A verb after "still" and its subject stays a word of its own,
+            // which then takes the subject's person ("I still love her"
+            // Rakastan yh\xE4 h\xE4nt\xE4).
+            !Verb_After_Still(E)))
     {
         // A pronoun after "kuin" (than) is compared with the subject and
         // stands in its case ("vanhempi kuin min\xE4").

@@ -6,6 +6,7 @@
 #include "english_finnish/word_rules/word_rules.h"
 #include "english_finnish/source_analysis/rules.h"
 #include "english_finnish/finnish_word_forms.h"
+#include "lookup/token_handlers.h"
 
 namespace kv::word_rules {
 
@@ -47,7 +48,14 @@ bool Find_Ing_Verb(Engine& E) {
     E.Noun_Sense_Request = 0;
     E.Verb_Sense_Request = 1;
     E.Current_Word = LCase(src(E, 2));
-    return english_analysis::Ing_Verb_Probe(E);
+    if (!english_analysis::Ing_Verb_Probe(E)) return false;
+    // A phrasal verb from the form's base takes the slot ("are looking for"
+    // etsi\xE4, "were coming back" palata), Source_Index then two words short
+    // of its last word, as the callers step on to the form.
+    E.Source_Index += 2;
+    DO(Look_Up_Ing_Form_Phrase(E));
+    E.Source_Index -= 2;
+    return true;
 }
 
 }  // namespace

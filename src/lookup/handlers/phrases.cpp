@@ -237,6 +237,27 @@ bool Ing_Form_Opens_Phrase(Engine& E) {
     return found;
 }
 
+void Look_Up_Ing_Form_Phrase(Engine& E) {
+    // (The test looks and undoes; what the slot's own look-up set stands.)
+    const long found = E.Found_Flag;
+    const long word_class = E.Word_Class;
+    const Text headword = E.Headword;
+    const Text word = E.Current_Word;
+    const bool phrase = Ing_Form_Opens_Phrase(E);
+    E.Found_Flag = found;
+    E.Word_Class = word_class;
+    E.Headword = headword;
+    E.Current_Word = word;
+    if (!phrase || found <= 0) return;
+    // ("thinking about it": the topic after "about" has rules of its own,
+    // which give it the elative.)
+    Text next;
+    DO(Assign_LCase(next, tok(E, 2)));
+    if (next == "about") return;
+    long flag = 0;
+    Look_Up_Base_Form_Phrase(E, flag);
+}
+
 void Look_Up_Phrase(Engine& E, long& flag) {
     // Step 1.
     flag = 0;

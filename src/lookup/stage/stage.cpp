@@ -178,6 +178,55 @@ bool Even_Under_Negation(Engine& E) {
     return in_list(negation, " ei en et emme ette eiv\xE4t ");
 }
 
+// Rule 25a. English "yet" in a question that no negation governs asks
+// whether something has already happened: "jo" ("Have you eaten yet?"
+// Oletko jo sy\xF6nyt?); under a negation and in a statement it stays
+// "viel\xE4" ("not yet" ei viel\xE4).
+bool Yet_In_Question(Engine& E) {
+    if (!all(english_source(E), E.Current_Word == "yet", E.Source_Index > 2)) return false;
+    Text last;
+    DO(last = E.token(E.Source_Count));
+    if (last != "?") return false;
+    for (long k = 1; k < E.Source_Index; k += 2) {
+        Text word;
+        DO(Assign_LCase(word, E.token(k)));
+        if (in_list(word, " not never no nobody nothing isn't aren't wasn't weren't don't doesn't didn't haven't "
+                          "hasn't can't won't "))
+            return false;
+    }
+    // (A question opened by a negated auxiliary has its negation verb in the
+    // slots already: "Etk\xF6 ole ...".)
+    for (long p = 1; p <= E.Output_Index; p += 2) {
+        Text slot;
+        DO(Assign_LCase(slot, E.slot(p)));
+        const size_t blank = slot.find(' ');
+        if (in_list(slot.substr(0, blank), " ei en et emme ette eiv\xE4t eik\xF6 enk\xF6 etk\xF6 emmek\xF6 ettek\xF6 "
+                                           "eiv\xE4tk\xF6 "))
+            return false;
+    }
+    return true;
+}
+
+// Rule 25b. English "just" before an article is "vain" ("It is just a
+// game" Se on vain peli), before "like" of a comparison "aivan" ("just like
+// me" aivan kuin min\xE4); a particle, which takes no case of the noun after
+// it. Null elsewhere ("I just arrived" keeps "juuri"; "I'd just like to"
+// has the verb).
+const char* Just_Before_Article_Or_Like(Engine& E) {
+    if (!all(english_source(E), E.Current_Word == "just", has_word(E, 2))) return nullptr;
+    Text next;
+    Text after_next;
+    DO(if (tok(E, 1) == " ") Assign_LCase(next, tok(E, 2)));
+    if (in_list(next, " a an ")) return "vain";
+    if (next != "like" || E.Source_Index < 3) return nullptr;
+    DO(if (tok(E, 3) == " ") Assign_LCase(after_next, tok(E, 4)));
+    if (after_next.empty() || after_next == "to") return nullptr;
+    Text previous;
+    DO(Assign_LCase(previous, tok(E, -2)));
+    return in_list(previous, " is are was were am be been looks look looked sounds sounded seems seemed ") ? "aivan"
+                                                                                                             : nullptr;
+}
+
 // Rule 26. A question that opens with "what", a form of "be" and ends in
 // "like" asks what something is like: "what" is "millainen" and the closing
 // "like" has no word of its own ("What is it like?" Millainen se on?).
@@ -255,6 +304,110 @@ bool Some_Of(Engine& E) {
                in_list(next, " my your his her our their them us "));
 }
 
+// Rule 31. English "that" by what it does after a verb or a preposition.
+// After a verb of saying, thinking or knowing it is the conjunction "ett\xE4"
+// as the dictionary gives it ("I think that school is ..."); after another
+// verb or a preposition it is the demonstrative: before a noun the
+// determiner "tuo" ("I like that song" Pid\xE4n tuosta laulusta), at the end
+// of its clause the pronoun, which the sentence rules put in the object's
+// case as "it" ("I can fix that" Voin korjata sen); after "be" or "not"
+// before an adjective that ends the clause the degree word "niin" ("It is
+// not that bad" ei niin paha).
+enum class That_Reading { Conjunction, Pronoun, Determiner, Degree };
+
+constexpr Literal_Words Verbs_Of_Saying_And_Knowing =
+    " say says said saying tell tells told telling know knows knew known think thinks thought thinking believe "
+    "believes believed hope hopes hoped hear hears heard feel feels felt realize realizes realized realise "
+    "realises realised understand understands understood mean means meant suppose supposed guess guessed admit "
+    "admitted deny denies denied promise promised agree agreed explain explained claim claimed notice noticed "
+    "learn learned learnt wish wished expect expected forget forgot forgotten remember remembered hoping "
+    "knowing thinking believing sure glad afraid sorry surprised so such ";
+// The words that may follow "that" as a pronoun ending its clause.
+constexpr Literal_Words After_Pronoun_That = " to for with again now immediately too either anymore yet here there ";
+// The words after which "that" is not taken for the determiner: the
+// auxiliaries ("Will that help?" keeps its rules).
+constexpr Literal_Words Before_Conjunction_That =
+    " do does did don't doesn't didn't will would can could should must may might shall has have had ";
+
+// Whether the text holds one of the characters.
+bool Has_Any_Char(const Text& text, std::string_view chars) {
+    return text.find_first_of(chars) != Text::npos;
+}
+
+// The class of the first sense of the source word `k` tokens on (0: none).
+long Class_Of_Word_At(Engine& E, long k) {
+    Text word;
+    DO(Assign_LCase(word, tok(E, k)));
+    if (word.empty()) return 0;
+    const Text kept = E.Current_Word;
+    const long kept_class = E.Word_Class;
+    const Text kept_headword = E.Headword;
+    // (The sense chosen by the context is kept for the word's own turn only
+    // when it was chosen there: the peek leaves none behind.)
+    const Text kept_choice = E.Sense_Choice_Word;
+    const Text kept_examined = E.Sense_Examined_Word;
+    const Text kept_second = E.Sense_Second_Group_Word;
+    const long want_noun = E.Want_Noun_Sense;
+    const long want_verb = E.Want_Verb_Sense;
+    const long noun_request = E.Noun_Sense_Request;
+    const long verb_request = E.Verb_Sense_Request;
+    E.Current_Word = word;
+    long found_class = 0;
+    if (Look(E, 0) || (ends_with(word, "s") && Look(E, 1))) found_class = E.Word_Class;
+    Undo(E);
+    E.Current_Word = kept;
+    E.Word_Class = kept_class;
+    E.Headword = kept_headword;
+    E.Sense_Choice_Word = kept_choice;
+    E.Sense_Examined_Word = kept_examined;
+    E.Sense_Second_Group_Word = kept_second;
+    E.Want_Noun_Sense = want_noun;
+    E.Want_Verb_Sense = want_verb;
+    E.Noun_Sense_Request = noun_request;
+    E.Verb_Sense_Request = verb_request;
+    return found_class;
+}
+
+That_Reading Read_That(Engine& E) {
+    if (!all(english_source(E), E.Current_Word == "that", E.Source_Index > 2, E.Output_Index > 0))
+        return That_Reading::Conjunction;
+    Text before;
+    Text previous;
+    DO(before = tok(E, -1));
+    DO(Assign_LCase(previous, tok(E, -2)));
+    if (before != " ") return That_Reading::Conjunction;
+    Text after;
+    Text next;
+    if (has_word(E)) DO(after = tok(E, 1); if (after == " ") Assign_LCase(next, tok(E, 2)));
+    const bool be = in_list(previous, " is are was were am be been not ");
+    // At the end of its clause (or before a word that may follow an object)
+    // "that" is no conjunction: after a verb it is the pronoun, also after
+    // one of knowing ("I know that." Tied\xE4n sen).
+    const bool ends_clause = !has_word(E) || Has_Any_Char(after, ",.!?;:");
+    const bool knowing = in_list(previous, Verbs_Of_Saying_And_Knowing);
+    // ("and that, as ..." goes on with the clause the conjunction opens;
+    // "felt that now ..." is the conjunction.)
+    if (!be && !in_list(previous, " so such and but or ") &&
+        (ends_clause || (!knowing && in_list(next, After_Pronoun_That))))
+        return E.code_tail("01") ? That_Reading::Conjunction : That_Reading::Pronoun;
+    if (be) {
+        if (next.empty() || !has_word(E, 2)) return That_Reading::Conjunction;
+        Text after_next;
+        DO(after_next = tok(E, 3));
+        const bool adjective_ends = (!has_word(E, 4) || (after_next != " " && !after_next.empty())) &&
+                                    Class_Of_Word_At(E, 2) == 5;
+        return adjective_ends ? That_Reading::Degree : That_Reading::Conjunction;
+    }
+    // (Nor before a name, which opens the clause: "forgot that Tom ...".)
+    Text next_written;
+    DO(next_written = tok(E, 2));
+    if (knowing || in_list(previous, Before_Conjunction_That) || capitalised(next_written))
+        return That_Reading::Conjunction;
+    const bool after_verb_or_preposition = E.code_tail("03") || in_list(previous, E.Preposition_Columns);
+    if (after_verb_or_preposition && !next.empty() && Class_Of_Word_At(E, 2) == 1) return That_Reading::Determiner;
+    return That_Reading::Conjunction;
+}
+
 // The main look-up: the longest phrase, the word alone, the Finnish analysis;
 // an inflected verb found is tried once more as a phrase from its base form.
 // True when it found the word (the stage then ends).
@@ -296,6 +449,27 @@ bool Main_Look_Up(Engine& E, Stage& S) {
         }
         Re_Read(E, S);
     }
+    if (const That_Reading that = Read_That(E); that == That_Reading::Degree) {
+        return Fire_New_Slot(E, "niin", 5);
+    } else if (that != That_Reading::Conjunction) {
+        // (Looked up and read on as "it" or "this", so that the rules that
+        // follow take it as they take those.)
+        const bool pronoun = that == That_Reading::Pronoun;
+        E.Current_Word = pronoun ? "it" : "this";
+        E.Current_Word_As_Written = E.Current_Word;
+        DO(E.token(E.Source_Index) = E.Current_Word);
+        if (Look(E, 0)) {
+            // (The determiner is a modifier of the noun after it, which the
+            // sentence rules then put in the noun's case: "tuossa talossa".)
+            if (!pronoun) {
+                E.slot(E.Output_Index) = "tuo";
+                E.Word_Class = 5;
+            }
+            E.Rule_Fired_Flag = 1;
+            return true;
+        }
+        Re_Read(E, S);
+    }
     if (What_Like_Question(E)) {
         if (all(E.Current_Word == "what", E.Source_Index == 1)) {
             // (With "are" or "were" and a subject other than "you" the
@@ -331,6 +505,8 @@ bool Main_Look_Up(Engine& E, Stage& S) {
     }
     if (Closing_Please(E)) return Fire_New_Slot(E, "kiitos", 8);
     if (Even_Under_Negation(E)) return Fire_New_Slot(E, "edes", 5);
+    if (Yet_In_Question(E)) return Fire_New_Slot(E, "jo", 5);
+    if (const char* just = Just_Before_Article_Or_Like(E)) return Fire_New_Slot(E, just, 8);
     if (Like_Is_The_Comparison(E)) return Fire_New_Slot(E, "kuin", 8);
     if (From_Is_The_Topic(E) && Pronoun_Elative(E)) return true;
     if (About_Is_The_Topic(E)) {
