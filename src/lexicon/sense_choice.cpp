@@ -137,6 +137,22 @@ bool Verb_By_Place(Engine& E) {
                 any(verb_first, object_like)))
             return true;
     }
+    // A word in -s after "this" or "that" opening the sentence, of an entry
+    // that leads with its verb, is the verb of that subject ("That means
+    // no."; "This bus" and "That glass" lead with their noun).
+    if (all(i == 3, verb_first, ends_with(E.Current_Word, "s"), !ends_with(E.Current_Word, "ss"),
+            in_list(LCase(E.Source_Tokens.Get_Or(1, Text())), " this that ")))
+        return true;
+    // The word in its base form after a plural subject without "-s" that
+    // opens the sentence with its determiner, of an entry with a verb, is
+    // its verb ("Many people need work", "The children sing"); a plural in
+    // "-s" has a rule of its own.
+    if (all(i == 5, last != "?", E.Source_Tokens.Get_Or(2, Text()) == " ", E.Source_Tokens.Get_Or(4, Text()) == " ",
+            !ends_with(E.Current_Word, "s"),
+            in_list(LCase(E.Source_Tokens.Get_Or(3, Text())), " people children men women "),
+            in_list(LCase(E.Source_Tokens.Get_Or(1, Text())),
+                    " the my your his her our their these those many some all both most few ")))
+        return true;
     // A do-question with a bare noun subject ("Does school start at nine?").
     if (all(i == 5, last == "?", in_list(LCase(E.Source_Tokens.Get_Or(1, Text())), " do does did "))) return true;
     return false;

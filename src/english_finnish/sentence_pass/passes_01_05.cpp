@@ -189,7 +189,10 @@ void Pass_1(Engine& E) {
         }
         // Rule 12. The elative of a -minen noun after a postposition word.
         if (WHEN(all(E.code_at(p) == "61", ends_with(E.slot(p), "miseksi")))) {
-            if (WHEN(Mid(E.slot(p), Len(E.slot(p)) - 7, 1) == "a")) DO(E.Pending_Suffix = "misesta");
+            // The harmony of the whole stem ("omaksumisesta", "tekemisest\xE4").
+            const Text stem = Left(E.slot(p), Len(E.slot(p)) - 7);
+            if (WHEN(any(stem.empty(), stem.find_first_of("aouAOU") != Text::npos)))
+                DO(E.Pending_Suffix = "misesta");
             else DO(E.Pending_Suffix = "misest\xE4");
             DO(E.slot(p) = Replace(E.slot(p), "miseksi", E.Pending_Suffix));
         }

@@ -513,10 +513,14 @@ void Pass_48(Engine& E) {
             E.Slot_Tail.clear();
             Text vowel;
             DO({
-                vowel = last_char(E.slot(p));
+                // The harmony of the verb, the slot's first word ("tehd\xE4
+                // muistiinpanoja" tekem\xE4ss\xE4).
+                const long blank = InStr(E.slot(p), " ");
+                const Text verb = blank > 0 ? Left(E.slot(p), blank - 1) : E.slot(p);
+                vowel = last_char(verb);
                 if (vowel != "a" && vowel != "\xE4") {
                     vowel = "a";
-                    Front_Vowel_Ending(E.slot(p), vowel);
+                    Front_Vowel_Ending(verb, vowel);
                 }
             });
             split_first_blank(E, p);

@@ -75,6 +75,15 @@ void Analyse_English_Form(Engine& E) {
             return;
         }
         Undo(E);
+        // "-ying" of a verb in "-ie" ("lying" lie).
+        if (ends("ying")) {
+            Look(E, 4, "ie");
+            if (E.Found_Flag > 0 && E.Word_Class == 3) {
+                E.Ing_Form_Flag = 1;
+                return;
+            }
+            Undo(E);
+        }
         E.Verb_Sense_Request = 0;
     }
     // Rule 4.

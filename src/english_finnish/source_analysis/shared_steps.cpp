@@ -14,6 +14,11 @@ bool Ing_Verb_Probe(Engine& E) {
         Look(E, 4);
         Undo_Unless_Verb(E);
     }
+    // "-ying" of a verb in "-ie" ("lying" lie, "dying" die, "tying" tie).
+    if (E.Found_Flag == 0 && ends_with(E.Current_Word, "ying")) {
+        Look(E, 4, "ie");
+        Undo_Unless_Verb(E);
+    }
     return E.Found_Flag > 0;
 }
 

@@ -407,6 +407,24 @@ Flow First_Word_Rules(Engine& E, Word_Analysis& A) {
             Look_Class(E, ":1");
             verbal_noun();
         }
+        // An -ing form with no noun of its own ("at lying", "thanks for
+        // helping"): the verbal noun of its verb, on the verb's present stem
+        // ("makaaminen", "auttaminen"); not after "by" (a rule of its own)
+        // nor where a tool is "used for" doing (the -ma form).
+        if (all(E.Found_Flag == 0, sl(E, oi - 1) != "by",
+                !all(sl(E, oi - 1) == "for", in_list(LCase(tk(E, -4)), " used use uses using ")))) {
+            w = A.Saved_Word;
+            Ask(E, Request::Verb);
+            if (Ing_Verb_Probe(E)) {
+                Text verb = sl(E, E.Output_Index);
+                long kind = Verb_Word;
+                DO(Make_Finnish_Case_Forms(E, kind, verb));
+                const Text stem = E.Case_Form_Table.Get_Or(1, Text());
+                if (stem.empty() || InStr(verb, " ") > 0) Undo(E);
+                else DO(E.slot(E.Output_Index) = Left(verb, Len(verb) - E.Case_Form_Cut) + stem + "minen");
+            }
+            Ask(E, Request::Noun);
+        }
         if (E.Found_Flag > 0) {
             const Text s = sl(E, E.Output_Index);
             const long stem = InStrRev(s, "minen");

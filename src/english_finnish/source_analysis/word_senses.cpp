@@ -47,6 +47,7 @@ Text Word_At(const Engine& E, long i) {
 // The singular of an English plural, as the rows write it ("lives" life,
 // "companies" company, "buses" bus); the word itself otherwise.
 Text Singular(const Text& w) {
+    if (in_list(w, " this his its was has does yes us bus gas plus ")) return w;
     if (w == "lives") return "life";
     if (w == "children") return "child";
     if (w == "people" || w == "men" || w == "women") return w == "men" ? "man" : w == "women" ? "woman" : w;
@@ -64,6 +65,9 @@ struct Follows {
     Text heads[4];         // the words of the noun phrase that may be its head, in order
     long head_count = 0;
     Text subject;          // the word before its "be" ("the exam is hard"), or before the word
+    Text subject_singular; // the same word as a singular ("the phones ring": <phone)
+    bool modifier = false; // a word follows that is no function word and no plural in -s: an
+                           // adjective or an adverb ("pretty cold", "pretty fast")
 };
 
 // Words between a form of "be" and its predicate adjective.
@@ -77,13 +81,17 @@ Follows Read_What_Follows(const Engine& E, long i) {
     long j = i - 2;
     while (j > 2 && in_list(Word_At(E, j), Degree_Words)) j -= 2;
     if (j > 2 && in_list(Word_At(E, j), Be_Forms) && !Word_At(E, j - 2).empty())
-        f.subject = "<" + Singular(Word_At(E, j - 2));
+        f.subject = "<" + Word_At(E, j - 2);
     // With no "be" before it, the word right before it ("turn right").
     else if (i > 2 && !Word_At(E, i - 2).empty())
         f.subject = "<" + Word_At(E, i - 2);
+    if (!f.subject.empty()) f.subject_singular = "<" + Singular(Mid(f.subject, 2));
     if (E.Source_Tokens.Get_Or(i + 1, Text()) != " ") return f;
     const Text next_token = E.Source_Tokens.Get_Or(i + 2, Text());
     f.first = Word_At(E, i + 2);
+    f.modifier = !f.first.empty() && !in_list(f.first, Phrase_Ends) && !in_list(f.first, Determiners) &&
+                 !in_list(f.first, Object_Pronouns) && !(ends_with(f.first, "s") && !ends_with(f.first, "ss") &&
+                                                         !ends_with(f.first, "ous"));
     if (f.first.empty()) {
         f.object = !next_token.empty() && next_token[0] >= '0' && next_token[0] <= '9';
         return f;
@@ -126,7 +134,8 @@ Follows Read_What_Follows(const Engine& E, long i) {
 bool Row_Holds(const Word_Sense_Row& row, const Follows& f) {
     const char* words = row.follows;
     if (in_list("*", words)) return true;
-    if (!f.subject.empty() && in_list(f.subject, words)) return true;
+    if (!f.subject.empty() && (in_list(f.subject, words) || in_list(f.subject_singular, words))) return true;
+    if (f.modifier && in_list("=", words)) return true;
     if (f.object && in_list("+", words)) return true;
     if (ends_with(f.first, "ing") && Len(f.first) > 4 && in_list("-ing", words)) return true;
     if (!f.first.empty() && in_list(f.first, words)) return true;

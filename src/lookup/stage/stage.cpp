@@ -162,7 +162,13 @@ bool Like_Is_The_Comparison(Engine& E) {
     DO(Assign_LCase(previous, tok(E, -2)));
     DO(if (tok(E, 1) == " ") Assign_LCase(next, tok(E, 2)));
     if (next.empty() || next == "to") return false;
-    return in_list(previous, " is are was were am be been just exactly sounds sounded seems seemed ");
+    if (in_list(previous, " is are was were am be been just exactly sounds sounded seems seemed ")) return true;
+    // After a verb that is no auxiliary and no verb of liking it compares
+    // ("sings like a bird", "walks like an old man"); after the subject,
+    // "do", a modal or an adverb it is the verb ("they really like it").
+    return all(E.code_tail("03"), !in_list(previous, " do does did not would 'd will shall can could should "
+                                                     "might must may really also still just only always never "
+                                                     "usually often "));
 }
 
 // Rule 25. English "even" right after "not" or "never" is "edes" ("En edes
