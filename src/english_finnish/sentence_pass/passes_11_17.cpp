@@ -96,6 +96,43 @@ void Pass_13(Engine& E) {
     }
 }
 
+namespace {
+
+// The object of a forbidding "\xE4l\xE4" and its verb in slot 3 (its modifiers
+// and its noun right after the verb) is the partial one of a negation, in
+// the partitive ("\xC4l\xE4 avaa ikkunaa", "\xC4l\xE4 unohda avaimia"); a verb
+// whose own object takes another case is left to the rules of its frame.
+void Forbidden_Object(Engine& E) {
+    Text verb;
+    DO(verb = LCase(E.slot(3)));
+    // ("\xC4l\xE4 ole surullinen": "olla" has a predicate, not an object.)
+    if (InStr(verb, " ") > 0 || in_list(verb, " olla ole ")) return;
+    const char* governed = Object_Frame_Ending(verb, "object");
+    if (governed != nullptr && *governed != 0) return;
+    const long end = pass_end(E);
+    long noun = 0;
+    for (long q = 5; q <= end; q += 2) {
+        if (!WHEN(all(E.slot(q - 1) == " ", in_list(E.code_at(q), " 01 05 ")))) break;
+        if (WHEN(E.code_at(q) == "01")) {
+            noun = q;
+            break;
+        }
+    }
+    if (noun == 0 || WHEN(E.code_at(noun + 2) == "91")) return;
+    const bool plural = WHEN(E.mark_at(noun) == "pl");
+    for (long q = 5; q <= noun; q += 2) {
+        if (WHEN(InStr(E.slot(q), " ") > 0)) return;
+    }
+    for (long q = 5; q <= noun; q += 2) {
+        build(E, Nominal_Word, q);
+        take_form(E, q, plural ? 4 : 7);
+        DO(E.set_code_at(q, "88"));
+        DO(E.set_mark_at(q, "  "));
+    }
+}
+
+}  // namespace
+
 void Imperative_Rule(Engine& E) {
     // An opening unmarked verb: the present stem, in the grade of the first
     // and second persons (odota, lue, anna), which is the imperative.
@@ -104,8 +141,10 @@ void Imperative_Rule(Engine& E) {
     // imperative, "\xE4l\xE4", and the verb after it as it stands, in the
     // form the negation verb gives it ("\xC4l\xE4 koske", "\xC4l\xE4 ole").
     if (WHEN(all(LCase(E.token(1)) == "do", lower_in(E, 1, " eiv\xE4t "), E.code_at(3) == "03",
-                 E.token(E.Source_Count) != "?")))
+                 E.token(E.Source_Count) != "?"))) {
         DO(E.slot(1) = "\xE4l\xE4");
+        Forbidden_Object(E);
+    }
     // A question is no imperative: its opening verb ("tehd\xE4" of "Do you ...?",
     // "voiko") is left to the question rules.
     if (WHEN(all(E.code_at(1) == "03", E.mark_at(1) == "  ", E.token(E.Source_Count) != "?"))) {
@@ -128,6 +167,17 @@ void Imperative_Rule(Engine& E) {
             take_form(E, 3, 3);
             DO(E.set_code_at(3, "88"));
             DO(E.set_mark_at(3, "  "));
+        }
+        // A mass noun with nothing before it is a part of its kind, in the
+        // partitive ("Tuo minulle vett\xE4", "Juo maitoa").
+        // (After the receiver: "Tuo minulle kahvia".)
+        const long thing =
+            WHEN(lower_in(E, 3, " minulle sinulle h\xE4nelle meille teille heille ")) ? 5 : 3;
+        if (WHEN(all(E.code_at(thing) == "01", E.mark_at(thing) == "  ", E.slot(thing - 1) == " ")) &&
+            Bare_Mass_Noun(E, thing)) {
+            build(E, Nominal_Word, thing);
+            take_form(E, thing, 7);
+            DO(E.set_code_at(thing, "88"));
         }
     }
     E.Slot_Tail.clear();
