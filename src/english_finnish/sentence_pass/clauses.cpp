@@ -32,7 +32,13 @@ Text Existential_Be(Engine& E) {
     DO(sentence = LCase(Trim(E.Source_Sentences.Get_Or(E.Sentence_Index, Text()))));
     if (LCase(E.token(1)) != "there") return Text();
     // "There's" is "there is" (the split gives its "'s" as "has" or "is").
-    if (Left(sentence, 8) == "there's " && in_list(LCase(E.token(3)), " has is ")) return "is";
+    // ("There's Tom." points at him: "Siell\xE4 on Tom".)
+    if (Left(sentence, 8) == "there's " && in_list(LCase(E.token(3)), " has is ")) {
+        Text written;
+        DO(written = Trim(E.Source_Sentences.Get_Or(E.Sentence_Index, Text())));
+        const Text next = Mid(written, 9, 1);
+        return next != LCase(next) ? Text() : Text("is");
+    }
     if (Left(sentence, 6) != "there ") return Text();
     Text be = Mid(sentence, 7);
     const long blank = InStr(be, " ");
@@ -768,7 +774,24 @@ void Lets_Rule(Engine& E) {
     // Rule 74. "let's" and a verb: the present passive, which is how Finnish
     // proposes what we do ("Sy\xF6d\xE4\xE4n", "Aloitetaan"); "let's not": "ei" and
     // the passive without its last "an" ("Ei odoteta").
-    if (LCase(E.token(1)) != "let's" || !WHEN(all(E.code_at(1) == "03", lower_in(E, 1, " antaa ")))) return;
+    if (LCase(E.token(1)) != "let's") return;
+    // "let's be": "ollaan", a predicate after it in the partitive plural
+    // ("Ollaan varovaisia", "Ollaan yst\xE4vi\xE4").
+    if (WHEN(all(E.code_at(1) == "03", LCase(E.slot(1)) == "antaa olla"))) {
+        DO(E.slot(1) = "Ollaan");
+        DO(E.set_code_at(1, "xx"));
+        DO(E.set_mark_at(1, "  "));
+        if (WHEN(all(any(E.code_at(3) == "05", all(E.code_at(3) == "01", E.mark_at(3) == "pl")), E.slot(2) == " ",
+                     InStr(E.slot(3), " ") == 0,
+                     any(pass_end(E) < 5, E.slot(4) != " ", E.code_at(5) != "01")))) {
+            build(E, Nominal_Word, 3);
+            take_form(E, 3, 4);
+            DO(E.set_code_at(3, "88"));
+            DO(E.set_mark_at(3, "  "));
+        }
+        return;
+    }
+    if (!WHEN(all(E.code_at(1) == "03", lower_in(E, 1, " antaa ")))) return;
     const bool negated = WHEN(all(E.code_at(3) == "78", lower_in(E, 3, " ei ")));
     const long verb = negated ? 5 : 3;
     if (!WHEN(all(E.code_at(verb) == "03", E.mark_at(verb) == "  ", E.slot(verb - 1) == " "))) return;

@@ -109,6 +109,9 @@ void Forbidden_Object(Engine& E) {
     if (InStr(verb, " ") > 0 || in_list(verb, " olla ole ")) return;
     const char* governed = Object_Frame_Ending(verb, "object");
     if (governed != nullptr && *governed != 0) return;
+    // (A degree word opens a phrase of manner, no object: "\xC4l\xE4 sy\xF6 niin
+    // nopeasti".)
+    if (WHEN(lower_in(E, 5, " niin liian hyvin todella aivan "))) return;
     const long end = pass_end(E);
     long noun = 0;
     for (long q = 5; q <= end; q += 2) {
@@ -151,7 +154,12 @@ void Imperative_Rule(Engine& E) {
         split_first_blank(E, 1);
         Text verb;
         DO(verb = E.slot(1));
+        // (The imperative is singular whatever its object: a plural object
+        // read before, "Anna minulle aseesi", gives the verb no plural rows.)
+        const long plural_flag = E.Plural_Flag;
+        E.Plural_Flag = 0;
         build(E, Verb_Word, 1);
+        E.Plural_Flag = plural_flag;
         // The whole stem takes the word's place: its weak grade can fall in
         // the part of the word that the table's cut keeps (vet\xE4\xE4, ved\xE4);
         // both are taken in lower case (the sentence gets its capital later).
@@ -160,19 +168,28 @@ void Imperative_Rule(Engine& E) {
         DO(E.Case_Form_Table[1] = stem; E.Case_Form_Cut = Len(E.slot(1)));
         take_form_with_tail(E, 1, 1);
         DO(E.set_code_at(1, "xx"));
+        // The thing right after the verb, or after its receiver ("Tuo
+        // minulle"; the look-up may have joined "give me" into one slot).
+        const long thing =
+            WHEN(lower_in(E, 3, " minulle sinulle h\xE4nelle meille teille heille ")) ? 5 : 3;
         // Its definite plural object is the total object, which after an
-        // imperative is the nominative plural ("Lue ohjeet").
-        if (WHEN(all(E.code_at(3) == "01", E.mark_at(3) == "pl", in_list(LCase(E.token(3)), " the these those ")))) {
-            build(E, Nominal_Word, 3);
-            take_form(E, 3, 3);
-            DO(E.set_code_at(3, "88"));
-            DO(E.set_mark_at(3, "  "));
+        // imperative is the nominative plural ("Lue ohjeet", "Anna minulle
+        // omenat").
+        // (The article stands one word further when the verb's slot holds
+        // its receiver too; a preposition before it gives its own case:
+        // "Katso tytt\xF6j\xE4".)
+        bool joined = false;
+        DO(joined = InStr(E.slot(1), " ") > 0);
+        const bool definite = any(in_list(LCase(E.token(thing)), " the these those "),
+                                  all(joined, in_list(LCase(E.token(thing + 2)), " the these those ")));
+        if (definite && WHEN(all(E.code_at(thing) == "01", E.mark_at(thing) == "pl", E.slot(thing - 1) == " "))) {
+            build(E, Nominal_Word, thing);
+            take_form(E, thing, 3);
+            DO(E.set_code_at(thing, "88"));
+            DO(E.set_mark_at(thing, "  "));
         }
         // A mass noun with nothing before it is a part of its kind, in the
         // partitive ("Tuo minulle vett\xE4", "Juo maitoa").
-        // (After the receiver: "Tuo minulle kahvia".)
-        const long thing =
-            WHEN(lower_in(E, 3, " minulle sinulle h\xE4nelle meille teille heille ")) ? 5 : 3;
         if (WHEN(all(E.code_at(thing) == "01", E.mark_at(thing) == "  ", E.slot(thing - 1) == " ")) &&
             Bare_Mass_Noun(E, thing)) {
             build(E, Nominal_Word, thing);
