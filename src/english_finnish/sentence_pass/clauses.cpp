@@ -1111,27 +1111,31 @@ void Do_Frame_Rule(Engine& E) {
     // "do" (or "did") with a plural noun subject and its verb: the verb
     // first in the third person plural with -ko or -k\xF6, the noun in the
     // nominative plural after it ("Tiet\xE4v\xE4tk\xF6 lapset?", "Tulivatko
-    // vieraat?").
-    if (WHEN(all(lower_in(E, 1, " tehd\xE4 teki did "), E.code_at(3) == "01", E.mark_at(3) == "pl", InStr(E.slot(3), " ") == 0,
-                 E.code_at(5) == "03", E.mark_at(5) == "  ", E.slot(2) == " ", E.slot(4) == " ")) &&
+    // vieraat?"); a possessive pronoun before the noun stays before it
+    // ("Tiet\xE4v\xE4tk\xF6 sinun vanhempasi?").
+    const long subject = WHEN(all(E.code_at(3) == "98", E.slot(2) == " ")) ? 5 : 3;
+    const long v = subject + 2;
+    if (WHEN(all(lower_in(E, 1, " tehd\xE4 teki did "), E.code_at(subject) == "01", E.mark_at(subject) == "pl",
+                 InStr(E.slot(subject), " ") == 0, E.code_at(v) == "03", E.mark_at(v) == "  ", E.slot(subject - 1) == " ",
+                 E.slot(v - 1) == " ")) &&
         LCase(E.token(1)) != "does") {
         const bool past = WHEN(lower_in(E, 1, " teki did "));
         E.Slot_Tail.clear();
-        split_first_blank(E, 5);
+        split_first_blank(E, v);
         Text verb;
-        DO(verb = LCase(E.slot(5)));
-        build(E, Verb_Word, 5);
+        DO(verb = LCase(E.slot(v)));
+        build(E, Verb_Word, v);
         Text finite;
         DO({
             if (past) {
-                if (!E.Case_Form_Table[2].empty()) finite = form(E, 5, 2);
+                if (!E.Case_Form_Table[2].empty()) finite = form(E, v, 2);
             } else {
-                Third_Plural_Row(E, 5, verb);
-                if (!E.Case_Form_Table[1].empty()) finite = form(E, 5, 1);
+                Third_Plural_Row(E, v, verb);
+                if (!E.Case_Form_Table[1].empty()) finite = form(E, v, 1);
             }
         });
         if (finite.empty() || verb.empty()) {
-            DO(E.slot(5) += E.Slot_Tail);
+            DO(E.slot(v) += E.Slot_Tail);
             E.Slot_Tail.clear();
             return;
         }
@@ -1140,26 +1144,45 @@ void Do_Frame_Rule(Engine& E) {
         DO(E.slot(1) = UCase(Left(finite, 1)) + Mid(finite, 2) + E.Slot_Tail);
         E.Slot_Tail.clear();
         DO(E.set_code_at(1, "xx"));
-        build(E, Nominal_Word, 3);
-        take_form(E, 3, 3);
-        DO(E.set_code_at(3, "88"));
-        DO(E.set_mark_at(3, "  "));
-        absorb(E, 5);
+        // (The noun keeps its code after a possessive: the suffix pass
+        // finds it.)
+        if (subject == 3) {
+            build(E, Nominal_Word, 3);
+            take_form(E, 3, 3);
+            DO(E.set_code_at(3, "88"));
+            DO(E.set_mark_at(3, "  "));
+        }
+        absorb(E, v);
         // Its object after it (its modifiers and its noun), which the object
         // passes no longer find: the object case of a statement
         // ("Pelaavatko pojat jalkapalloa?", "Haluavatko lapset kakkua?").
         const long end = pass_end(E);
         long noun = 0;
-        for (long q = 7; q <= end; q += 2) {
-            if (!WHEN(all(E.slot(q - 1) == " ", in_list(E.code_at(q), " 01 05 ")))) break;
-            if (WHEN(E.code_at(q) == "01")) noun = q;
+        // (A language is coded as a name: "puhua ranskaa".)
+        for (long q = v + 2; q <= end; q += 2) {
+            if (!WHEN(all(E.slot(q - 1) == " ", in_list(E.code_at(q), " 01 02 05 ")))) break;
+            if (WHEN(in_list(E.code_at(q), " 01 02 "))) noun = q;
         }
         if (noun == 0 || WHEN(E.code_at(noun + 2) == "91")) return;
         const bool plural = WHEN(E.mark_at(noun) == "pl");
         const long object_row = Object_Row(E, noun, plural);
-        for (long q = 7; q <= noun; q += 2) {
+        // A verb whose object is in the elative ("pit\xE4\xE4"): the stem of
+        // the singular or the plural and "sta" ("Pit\xE4v\xE4tk\xF6 lapset
+        // kakusta?").
+        const bool elative = Governed_Object_Case(verb) == 2;
+        for (long q = v + 2; q <= noun; q += 2) {
             build(E, Nominal_Word, q);
-            take_form(E, q, object_row);
+            if (elative) {
+                Text ending = "sta";
+                DO({
+                    const Text stem = form(E, q, plural ? 6 : 5);
+                    Front_Vowel_Ending(stem, ending);
+                    if (!Takes_No_Endings(LCase(E.slot(q))) && !E.Case_Form_Table[plural ? 6 : 5].empty())
+                        E.slot(q) = stem + ending;
+                });
+            } else {
+                take_form(E, q, object_row);
+            }
             DO(E.set_code_at(q, "88"));
             DO(E.set_mark_at(q, "  "));
         }
