@@ -824,8 +824,43 @@ void Lets_Rule(Engine& E) {
     }
 }
 
+namespace {
+
+// "will not" (won't, shan't) after a subject pronoun, which the look-up
+// leaves as "ei": the negation verb of the pronoun's person, the first and
+// second persons without their pronoun ("En mene", "Emme odota sinua", "He
+// eiv\xE4t tule").
+void Will_Not_Person(Engine& E) {
+    bool will = false;
+    for (long i = 1; i <= E.Source_Count; i += 2)
+        if (in_list(LCase(E.token(i)), " will won't ")) will = true;
+    if (!will) return;
+    const long end = pass_end(E);
+    for (long p = 1; p + 4 <= end; p += 2) {
+        if (!WHEN(all(E.code_at(p) == "29", E.code_at(p + 2) == "78", lower_in(E, p + 2, " ei "), E.code_at(p + 4) == "03",
+                      E.mark_at(p + 4) == "  ", E.slot(p + 1) == " ", E.slot(p + 3) == " ")))
+            continue;
+        Text pronoun;
+        DO(pronoun = LCase(E.slot(p)));
+        const Person_Negation* person = nullptr;
+        for (const Person_Negation& row : Person_Negations)
+            if (pronoun == row.pronoun) person = &row;
+        if (person == nullptr || Text(person->negation) == "ei") continue;
+        if (person->keeps_pronoun) {
+            DO(E.slot(p + 2) = person->negation);
+            DO(if (pronoun == "they") E.slot(p) = Capital_Like(E, p, "he"));
+        } else {
+            DO(E.slot(p + 2) = Capital_Like(E, p, person->negation));
+            absorb(E, p);
+        }
+    }
+}
+
+}  // namespace
+
 void Modal_Frame_Rule(Engine& E) {
     // Rule 75. The conditional frames of "would", "should" and "might".
+    Will_Not_Person(E);
     const long end = pass_end(E);
     // "would like" is a wish: "haluta", not "pit\xE4\xE4" ("Haluaisitko
     // teet\xE4?"), before the government of "pit\xE4\xE4" gives the elative.

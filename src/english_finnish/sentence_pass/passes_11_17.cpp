@@ -98,6 +98,17 @@ void Pass_13(Engine& E) {
 
 namespace {
 
+struct Pronoun_Partitive {
+    const char* total;  // the forms the look-up gives a total object, " minut min\xE4 "
+    const char* partitive;
+    const char* allative;  // the receiver of a verb of telling or giving
+};
+constexpr Pronoun_Partitive Pronoun_Partitives[] = {
+    {" minut min\xE4 ", "minua", "minulle"},       {" sinut sin\xE4 ", "sinua", "sinulle"},
+    {" h\xE4net h\xE4nen h\xE4n ", "h\xE4nt\xE4", "h\xE4nelle"}, {" meid\xE4t me ", "meit\xE4", "meille"},
+    {" teid\xE4t te ", "teit\xE4", "teille"},         {" heid\xE4t he ", "heit\xE4", "heille"},
+};
+
 // The object of a forbidding "\xE4l\xE4" and its verb in slot 3 (its modifiers
 // and its noun right after the verb) is the partial one of a negation, in
 // the partitive ("\xC4l\xE4 avaa ikkunaa", "\xC4l\xE4 unohda avaimia"); a verb
@@ -105,13 +116,50 @@ namespace {
 void Forbidden_Object(Engine& E) {
     Text verb;
     DO(verb = LCase(E.slot(3)));
+    // A verb that the look-up joined to its pronoun object ("j\xE4tt\xE4\xE4
+    // minut rauhaan"): that pronoun in the partitive ("\xC4l\xE4 j\xE4t\xE4 minua
+    // rauhaan").
+    if (InStr(verb, " ") > 0) {
+        for (const Pronoun_Partitive& row : Pronoun_Partitives) {
+            const Text total = Left(row.total, InStr(Mid(row.total, 2), " "));
+            if (InStr(" " + verb + " ", total + " ") == 0 || Trim(total).empty()) continue;
+            DO(E.slot(3) = Trim(Replace(" " + E.slot(3) + " ", total + " ", Text(" ") + row.partitive + " ")));
+            break;
+        }
+        return;
+    }
     // ("\xC4l\xE4 ole surullinen": "olla" has a predicate, not an object.)
-    if (InStr(verb, " ") > 0 || in_list(verb, " olla ole ")) return;
+    if (in_list(verb, " olla ole ")) return;
     const char* governed = Object_Frame_Ending(verb, "object");
     if (governed != nullptr && *governed != 0) return;
     // (A degree word opens a phrase of manner, no object: "\xC4l\xE4 sy\xF6 niin
     // nopeasti".)
     if (WHEN(lower_in(E, 5, " niin liian hyvin todella aivan "))) return;
+    // A personal pronoun object: its partitive ("\xC4l\xE4 ly\xF6 h\xE4nt\xE4", "\xC4l\xE4
+    // j\xE4t\xE4 minua").
+    // (Not one before a noun, which is its owner: "her feelings"; the
+    // receiver of a verb of telling in the allative: "\xC4l\xE4 kerro h\xE4nelle".)
+    bool owner = false;
+    if (WHEN(lower_in(E, 5, " h\xE4nen "))) {
+        // "her" and a word after it other than an article or a preposition.
+        Text sentence;
+        DO(sentence = LCase(E.Source_Sentences.Get_Or(E.Sentence_Index, Text())));
+        const long at = InStr(sentence, " her ");
+        if (at > 0) {
+            Text next = Mid(sentence, at + 5);
+            const long blank = InStr(next, " ");
+            if (blank > 0) next = Left(next, blank - 1);
+            while (!next.empty() && InStr(".,!?;:", Right(next, 1)) > 0) next = Left(next, Len(next) - 1);
+            owner = !next.empty() && !in_list(next, " a an the this that some any to for about ");
+        }
+    }
+    const bool receiver = Object_Frame_Ending(verb, "receiver") != nullptr;
+    for (const Pronoun_Partitive& row : Pronoun_Partitives) {
+        if (owner || !WHEN(all(E.slot(4) == " ", lower_in(E, 5, row.total)))) continue;
+        DO(E.slot(5) = receiver ? row.allative : row.partitive);
+        DO(E.set_code_at(5, "88"));
+        return;
+    }
     const long end = pass_end(E);
     long noun = 0;
     for (long q = 5; q <= end; q += 2) {
