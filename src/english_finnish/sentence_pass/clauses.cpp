@@ -831,6 +831,8 @@ namespace {
 // second persons without their pronoun ("En mene", "Emme odota sinua", "He
 // eiv\xE4t tule").
 void Will_Not_Person(Engine& E) {
+    // (Most sentences have no pronoun before a negation.)
+    if (find_codes(E, "2978") == 0) return;
     bool will = false;
     for (long i = 1; i <= E.Source_Count; i += 2)
         if (in_list(LCase(E.token(i)), " will won't ")) will = true;

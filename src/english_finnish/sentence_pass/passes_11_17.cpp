@@ -109,13 +109,13 @@ constexpr Pronoun_Partitive Pronoun_Partitives[] = {
     {" teid\xE4t te ", "teit\xE4", "teille"},         {" heid\xE4t he ", "heit\xE4", "heille"},
 };
 
-// The object of a forbidding "\xE4l\xE4" and its verb in slot 3 (its modifiers
+// The object of a forbidding "\xE4l\xE4" and its verb in slot v (its modifiers
 // and its noun right after the verb) is the partial one of a negation, in
 // the partitive ("\xC4l\xE4 avaa ikkunaa", "\xC4l\xE4 unohda avaimia"); a verb
 // whose own object takes another case is left to the rules of its frame.
-void Forbidden_Object(Engine& E) {
+void Forbidden_Object(Engine& E, long v) {
     Text verb;
-    DO(verb = LCase(E.slot(3)));
+    DO(verb = LCase(E.slot(v)));
     // A verb that the look-up joined to its pronoun object ("j\xE4tt\xE4\xE4
     // minut rauhaan"): that pronoun in the partitive ("\xC4l\xE4 j\xE4t\xE4 minua
     // rauhaan").
@@ -123,7 +123,7 @@ void Forbidden_Object(Engine& E) {
         for (const Pronoun_Partitive& row : Pronoun_Partitives) {
             const Text total = Left(row.total, InStr(Mid(row.total, 2), " "));
             if (InStr(" " + verb + " ", total + " ") == 0 || Trim(total).empty()) continue;
-            DO(E.slot(3) = Trim(Replace(" " + E.slot(3) + " ", total + " ", Text(" ") + row.partitive + " ")));
+            DO(E.slot(v) = Trim(Replace(" " + E.slot(v) + " ", total + " ", Text(" ") + row.partitive + " ")));
             break;
         }
         return;
@@ -134,13 +134,13 @@ void Forbidden_Object(Engine& E) {
     if (governed != nullptr && *governed != 0) return;
     // (A degree word opens a phrase of manner, no object: "\xC4l\xE4 sy\xF6 niin
     // nopeasti".)
-    if (WHEN(lower_in(E, 5, " niin liian hyvin todella aivan "))) return;
+    if (WHEN(lower_in(E, v + 2, " niin liian hyvin todella aivan "))) return;
     // A personal pronoun object: its partitive ("\xC4l\xE4 ly\xF6 h\xE4nt\xE4", "\xC4l\xE4
     // j\xE4t\xE4 minua").
     // (Not one before a noun, which is its owner: "her feelings"; the
     // receiver of a verb of telling in the allative: "\xC4l\xE4 kerro h\xE4nelle".)
     bool owner = false;
-    if (WHEN(lower_in(E, 5, " h\xE4nen "))) {
+    if (WHEN(lower_in(E, v + 2, " h\xE4nen "))) {
         // "her" and a word after it other than an article or a preposition.
         Text sentence;
         DO(sentence = LCase(E.Source_Sentences.Get_Or(E.Sentence_Index, Text())));
@@ -155,14 +155,14 @@ void Forbidden_Object(Engine& E) {
     }
     const bool receiver = Object_Frame_Ending(verb, "receiver") != nullptr;
     for (const Pronoun_Partitive& row : Pronoun_Partitives) {
-        if (owner || !WHEN(all(E.slot(4) == " ", lower_in(E, 5, row.total)))) continue;
-        DO(E.slot(5) = receiver ? row.allative : row.partitive);
-        DO(E.set_code_at(5, "88"));
+        if (owner || !WHEN(all(E.slot(v + 1) == " ", lower_in(E, v + 2, row.total)))) continue;
+        DO(E.slot(v + 2) = receiver ? row.allative : row.partitive);
+        DO(E.set_code_at(v + 2, "88"));
         return;
     }
     const long end = pass_end(E);
     long noun = 0;
-    for (long q = 5; q <= end; q += 2) {
+    for (long q = v + 2; q <= end; q += 2) {
         if (!WHEN(all(E.slot(q - 1) == " ", in_list(E.code_at(q), " 01 05 ")))) break;
         if (WHEN(E.code_at(q) == "01")) {
             noun = q;
@@ -171,16 +171,23 @@ void Forbidden_Object(Engine& E) {
     }
     if (noun == 0 || WHEN(E.code_at(noun + 2) == "91")) return;
     const bool plural = WHEN(E.mark_at(noun) == "pl");
-    for (long q = 5; q <= noun; q += 2) {
+    for (long q = v + 2; q <= noun; q += 2) {
         if (WHEN(InStr(E.slot(q), " ") > 0)) return;
     }
-    for (long q = 5; q <= noun; q += 2) {
+    for (long q = v + 2; q <= noun; q += 2) {
         build(E, Nominal_Word, q);
         take_form(E, q, plural ? 4 : 7);
         DO(E.set_code_at(q, "88"));
         DO(E.set_mark_at(q, "  "));
     }
 }
+
+}  // namespace
+
+namespace {
+
+// Adverbs that stand between a forbidding "do not" and its verb.
+constexpr std::string_view Forbidding_Adverbs = " koskaan aina edes juuri en\xE4\xE4 viel\xE4 ikin\xE4 ";
 
 }  // namespace
 
@@ -194,7 +201,30 @@ void Imperative_Rule(Engine& E) {
     if (WHEN(all(LCase(E.token(1)) == "do", lower_in(E, 1, " eiv\xE4t "), E.code_at(3) == "03",
                  E.token(E.Source_Count) != "?"))) {
         DO(E.slot(1) = "\xE4l\xE4");
-        Forbidden_Object(E);
+        Forbidden_Object(E, 3);
+    } else if (WHEN(all(LCase(E.token(1)) == "do", lower_in(E, 1, " eiv\xE4t "), E.code_at(5) == "03",
+                        E.mark_at(5) == "  ", lower_in(E, 3, Forbidding_Adverbs), E.slot(2) == " ", E.slot(4) == " ",
+                        E.token(E.Source_Count) != "?"))) {
+        // An adverb between them stays before the verb, which takes the form
+        // the negation verb gives it ("\xC4l\xE4 koskaan palaa", "\xC4l\xE4 aina
+        // syyt\xE4 minua").
+        E.Slot_Tail.clear();
+        split_first_blank(E, 5);
+        Text verb;
+        DO(verb = LCase(E.slot(5)));
+        build(E, Verb_Word, 5);
+        Text stem;
+        DO(if (!E.Case_Form_Table[1].empty()) stem = Person_Stem(verb, LCase(form(E, 5, 1))));
+        if (!stem.empty()) {
+            DO(E.slot(1) = "\xE4l\xE4");
+            DO(E.slot(5) = stem + E.Slot_Tail);
+            DO(E.set_code_at(5, "xx"));
+            DO(E.set_code_at(3, "88"));
+            Forbidden_Object(E, 5);
+        } else {
+            DO(E.slot(5) += E.Slot_Tail);
+        }
+        E.Slot_Tail.clear();
     }
     // A question is no imperative: its opening verb ("tehd\xE4" of "Do you ...?",
     // "voiko") is left to the question rules.

@@ -172,8 +172,9 @@ Next Past_After_Subject(Engine& E, Stage& S) {
 // ("Let's start", "Let's play"), before a noun of the same spelling can take
 // it ("alku", "n\xE4ytelm\xE4").
 Next Verb_After_Lets(Engine& E) {
-    const Text word = E.Current_Word;
-    if (any(Len(word) < 2, E.Source_Index != 3, ends_with(word, "ing"))) return Next::Go_On;
+    if (E.Source_Index != 3) return Next::Go_On;
+    const Text& word = E.Current_Word;
+    if (any(Len(word) < 2, ends_with(word, "ing"))) return Next::Go_On;
     Text before;
     DO(before = LCase(tok(E, -2)));
     if (before != "let's") return Next::Go_On;
