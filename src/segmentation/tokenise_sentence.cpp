@@ -27,6 +27,10 @@ constexpr const char* Replacements_Before_Digits[][2] = {
     {" did have ", " had "},
     {"A-studiossa", "a-studiossa"},
     {"can't", "cannot"},
+    {"Can't", "Cannot"},
+    // "shan't" says what "won't" says.
+    {"shan't", "will not"},
+    {"Shan't", "Will not"},
     // "won't" is "will not": the split of "n't" below would leave "wo".
     {"won't", "will not"},
     {"Won't", "Will not"},

@@ -30,7 +30,16 @@ bool Local_Case_Word(const Text& word) {
 Text Existential_Be(Engine& E) {
     Text sentence;
     DO(sentence = LCase(Trim(E.Source_Sentences.Get_Or(E.Sentence_Index, Text()))));
-    if (LCase(E.token(1)) != "there" || Left(sentence, 6) != "there ") return Text();
+    if (LCase(E.token(1)) != "there") return Text();
+    // "There's" is "there is" (the split gives its "'s" as "has" or "is").
+    // ("There's Tom." points at him: "Siell\xE4 on Tom".)
+    if (Left(sentence, 8) == "there's " && in_list(LCase(E.token(3)), " has is ")) {
+        Text written;
+        DO(written = Trim(E.Source_Sentences.Get_Or(E.Sentence_Index, Text())));
+        const Text next = Mid(written, 9, 1);
+        return next != LCase(next) ? Text() : Text("is");
+    }
+    if (Left(sentence, 6) != "there ") return Text();
     Text be = Mid(sentence, 7);
     const long blank = InStr(be, " ");
     if (blank > 0) be = Left(be, blank - 1);
@@ -83,7 +92,7 @@ void Existential_There_Rule(Engine& E) {
         E.Existential_Front = 3;
     } else if (WHEN(LCase(E.slot(1)) == "on olemassa")) {
         verb = 1;
-    } else if (WHEN(all(LCase(E.slot(1)) == "siell\xE4", in_list(LCase(E.slot(3)), " on ovat oli olivat ")))) {
+    } else if (WHEN(all(LCase(E.slot(1)) == "siell\xE4", in_list(LCase(E.slot(3)), " on ovat oli olivat has is ")))) {
         absorb(E, 1);
         verb = 3;
     }
@@ -765,7 +774,24 @@ void Lets_Rule(Engine& E) {
     // Rule 74. "let's" and a verb: the present passive, which is how Finnish
     // proposes what we do ("Sy\xF6d\xE4\xE4n", "Aloitetaan"); "let's not": "ei" and
     // the passive without its last "an" ("Ei odoteta").
-    if (LCase(E.token(1)) != "let's" || !WHEN(all(E.code_at(1) == "03", lower_in(E, 1, " antaa ")))) return;
+    if (LCase(E.token(1)) != "let's") return;
+    // "let's be": "ollaan", a predicate after it in the partitive plural
+    // ("Ollaan varovaisia", "Ollaan yst\xE4vi\xE4").
+    if (WHEN(all(E.code_at(1) == "03", LCase(E.slot(1)) == "antaa olla"))) {
+        DO(E.slot(1) = "Ollaan");
+        DO(E.set_code_at(1, "xx"));
+        DO(E.set_mark_at(1, "  "));
+        if (WHEN(all(any(E.code_at(3) == "05", all(E.code_at(3) == "01", E.mark_at(3) == "pl")), E.slot(2) == " ",
+                     InStr(E.slot(3), " ") == 0,
+                     any(pass_end(E) < 5, E.slot(4) != " ", E.code_at(5) != "01")))) {
+            build(E, Nominal_Word, 3);
+            take_form(E, 3, 4);
+            DO(E.set_code_at(3, "88"));
+            DO(E.set_mark_at(3, "  "));
+        }
+        return;
+    }
+    if (!WHEN(all(E.code_at(1) == "03", lower_in(E, 1, " antaa ")))) return;
     const bool negated = WHEN(all(E.code_at(3) == "78", lower_in(E, 3, " ei ")));
     const long verb = negated ? 5 : 3;
     if (!WHEN(all(E.code_at(verb) == "03", E.mark_at(verb) == "  ", E.slot(verb - 1) == " "))) return;
@@ -798,8 +824,45 @@ void Lets_Rule(Engine& E) {
     }
 }
 
+namespace {
+
+// "will not" (won't, shan't) after a subject pronoun, which the look-up
+// leaves as "ei": the negation verb of the pronoun's person, the first and
+// second persons without their pronoun ("En mene", "Emme odota sinua", "He
+// eiv\xE4t tule").
+void Will_Not_Person(Engine& E) {
+    // (Most sentences have no pronoun before a negation.)
+    if (find_codes(E, "2978") == 0) return;
+    bool will = false;
+    for (long i = 1; i <= E.Source_Count; i += 2)
+        if (in_list(LCase(E.token(i)), " will won't ")) will = true;
+    if (!will) return;
+    const long end = pass_end(E);
+    for (long p = 1; p + 4 <= end; p += 2) {
+        if (!WHEN(all(E.code_at(p) == "29", E.code_at(p + 2) == "78", lower_in(E, p + 2, " ei "), E.code_at(p + 4) == "03",
+                      E.mark_at(p + 4) == "  ", E.slot(p + 1) == " ", E.slot(p + 3) == " ")))
+            continue;
+        Text pronoun;
+        DO(pronoun = LCase(E.slot(p)));
+        const Person_Negation* person = nullptr;
+        for (const Person_Negation& row : Person_Negations)
+            if (pronoun == row.pronoun) person = &row;
+        if (person == nullptr || Text(person->negation) == "ei") continue;
+        if (person->keeps_pronoun) {
+            DO(E.slot(p + 2) = person->negation);
+            DO(if (pronoun == "they") E.slot(p) = Capital_Like(E, p, "he"));
+        } else {
+            DO(E.slot(p + 2) = Capital_Like(E, p, person->negation));
+            absorb(E, p);
+        }
+    }
+}
+
+}  // namespace
+
 void Modal_Frame_Rule(Engine& E) {
     // Rule 75. The conditional frames of "would", "should" and "might".
+    Will_Not_Person(E);
     const long end = pass_end(E);
     // "would like" is a wish: "haluta", not "pit\xE4\xE4" ("Haluaisitko
     // teet\xE4?"), before the government of "pit\xE4\xE4" gives the elative.
@@ -902,7 +965,9 @@ void Question_Tag(Engine& E) {
     Text tag = Trim(Mid(sentence, comma + 1));
     tag = Left(tag, Len(tag) - 1);
     const long blank = InStr(tag, " ");
-    if (blank == 0 || !in_list(Left(tag, blank - 1), Tag_Auxiliaries) || !in_list(Trim(Mid(tag, blank + 1)), Tag_Pronouns))
+    // (", right?" asks the same.)
+    if (tag != "right" &&
+        (blank == 0 || !in_list(Left(tag, blank - 1), Tag_Auxiliaries) || !in_list(Trim(Mid(tag, blank + 1)), Tag_Pronouns)))
         return;
     // The slots after the last comma of the output: at most three words.
     const long end = pass_end(E);
@@ -934,6 +999,85 @@ void Question_Tag_End(Engine& E) {
         DO(E.token(E.Source_Count) = "?");
 }
 
+namespace {
+
+const Person_Negation* Person_Negation_Of(const Text& pronoun) {
+    for (const Person_Negation& row : Person_Negations)
+        if (pronoun == row.pronoun) return &row;
+    return nullptr;
+}
+
+// The verb of slot `verb` (its dictionary form, its other words split off
+// into Slot_Tail) in the form the negation verb gives it: the present stem
+// in the grade of the first and second persons ("tule", "auta"), or the
+// past participle ("tullut", "tulleet"); empty when no form is built.
+Text Connegative_Form(Engine& E, long verb, bool past, bool plural) {
+    Text base;
+    DO(base = LCase(E.slot(verb)));
+    build(E, Verb_Word, verb);
+    Text connegative;
+    DO({
+        const long row = past ? (plural ? 5 : 4) : 1;
+        if (!E.Case_Form_Table[static_cast<size_t>(row)].empty()) {
+            connegative = form(E, verb, row);
+            if (!past) connegative = Person_Stem(base, LCase(connegative));
+        }
+    });
+    return connegative;
+}
+
+bool Negated_Modal_Question(Engine& E) {
+    Text opening;
+    DO(opening = LCase(E.slot(1)));
+    const bool can = any(opening == "ei voi", opening == "ei voinut");
+    const bool will = WHEN(all(opening == "tulla", in_list(LCase(E.token(1)), " will won't "), E.code_at(3) == "78",
+                               lower_in(E, 3, " ei ")));
+    if (!can && !will) return false;
+    const long pronoun_slot = can ? 3 : 5;
+    const long verb = pronoun_slot + 2;
+    if (!WHEN(all(E.code_at(pronoun_slot) == "29", E.code_at(verb) == "03", E.mark_at(verb) == "  ",
+                  E.slot(pronoun_slot - 1) == " ", E.slot(verb - 1) == " ")))
+        return false;
+    Text pronoun;
+    DO(pronoun = LCase(E.slot(pronoun_slot)));
+    const Person_Negation* person = Person_Negation_Of(pronoun);
+    if (person == nullptr) return false;
+    const bool plural = in_list(person->negation, " emme ette eiv\xE4t ");
+    const Text finnish_pronoun = pronoun == "they" ? Text("he") : pronoun;
+    Text after;
+    if (can) {
+        after = opening == "ei voinut" ? (plural ? "voineet" : "voinut") : "voi";
+        DO(E.set_code_at(verb, "xx"));
+    } else {
+        E.Slot_Tail.clear();
+        split_first_blank(E, verb);
+        const Text connegative = Connegative_Form(E, verb, false, plural);
+        if (connegative.empty()) {
+            DO(E.slot(verb) += E.Slot_Tail);
+            E.Slot_Tail.clear();
+            return false;
+        }
+        DO(E.slot(verb) = connegative + E.Slot_Tail);
+        E.Slot_Tail.clear();
+        DO(E.set_code_at(verb, "xx"));
+        absorb(E, 3);
+    }
+    const Text negation = person->negation;
+    DO(E.slot(1) = UCase(Left(negation, 1)) + Mid(negation, 2) + "k\xF6");
+    DO(E.set_code_at(1, "xx"));
+    Text middle = person->keeps_pronoun ? finnish_pronoun : Text();
+    if (!after.empty()) middle = middle.empty() ? after : middle + " " + after;
+    if (middle.empty()) {
+        absorb(E, pronoun_slot);
+    } else {
+        DO(E.slot(pronoun_slot) = middle);
+        DO(E.set_code_at(pronoun_slot, "88"));
+    }
+    return true;
+}
+
+}  // namespace
+
 void Do_Frame_Rule(Engine& E) {
     // Rule 76. "do", "does" and "did" of a question or a negation are no
     // word: the main verb takes their tense and person.
@@ -962,6 +1106,18 @@ void Do_Frame_Rule(Engine& E) {
         const Text finnish_pronoun = pronoun == "they" ? Text("he") : Text(E.slot(3));
         DO(E.slot(3) = person->keeps_pronoun ? finnish_pronoun + " " + be : be);
         DO(E.set_code_at(3, "88"));
+        // An -ing verb after it, which the look-up gave as its -minen noun,
+        // is the ongoing action: the -massa form ("Etk\xF6 ole tulemassa?").
+        if (!past && LCase(Right(E.token(E.Source_Count - 1), 3)) == "ing" &&
+            WHEN(all(E.slot(4) == " ", E.code_at(5) == "01", InStr(E.slot(5), " ") == 0, ends_with(LCase(E.slot(5)), "minen")))) {
+            DO({
+                const Text w = E.slot(5);
+                const bool back = Text(Left(w, Len(w) - 5)).find_first_of("aouAOU") != Text::npos;
+                E.slot(5) = Left(w, Len(w) - 5) + (back ? "massa" : "m\xE4ss\xE4");
+            });
+            DO(E.set_code_at(5, "88"));
+            return;
+        }
         // A plural predicate adjective that ends the question: the
         // partitive plural.
         if (plural && WHEN(all(E.code_at(5) == "05", E.slot(4) == " ", any(pass_end(E) < 7, E.slot(6) != " ")))) {
@@ -971,6 +1127,12 @@ void Do_Frame_Rule(Engine& E) {
         }
         return;
     }
+    // "can't", "couldn't" and "won't" with a subject pronoun: the negation
+    // verb of its person with "-k\xF6" first; "voi" or "voinut" after the
+    // pronoun of a third person and the verb in its first infinitive ("Etk\xF6
+    // voi uida?", "Eik\xF6 h\xE4n voinut tulla?"); after "won't" the verb in
+    // the form the negation verb gives it ("Etk\xF6 auta minua?").
+    if (Negated_Modal_Question(E)) return;
     // "have to" in a question: "t\xE4ytyy" first with -k\xF6, the person in
     // the genitive after it and the verb in its first infinitive
     // ("T\xE4ytyyk\xF6 sinun menn\xE4?", "T\xE4ytyik\xF6 h\xE4nen odottaa?").
@@ -981,6 +1143,86 @@ void Do_Frame_Rule(Engine& E) {
         DO(E.slot(3) = LCase(Left(E.slot(3), Len(E.slot(3)) - 7)));
         DO(write_codes(E, 1, "8888"));
         DO(E.set_code_at(5, "xx"));
+        return;
+    }
+    // "do" (or "did") with a plural noun subject and its verb: the verb
+    // first in the third person plural with -ko or -k\xF6, the noun in the
+    // nominative plural after it ("Tiet\xE4v\xE4tk\xF6 lapset?", "Tulivatko
+    // vieraat?"); a possessive pronoun before the noun stays before it
+    // ("Tiet\xE4v\xE4tk\xF6 sinun vanhempasi?").
+    const long subject = WHEN(all(E.code_at(3) == "98", E.slot(2) == " ")) ? 5 : 3;
+    const long v = subject + 2;
+    if (WHEN(all(lower_in(E, 1, " tehd\xE4 teki did "), E.code_at(subject) == "01", E.mark_at(subject) == "pl",
+                 InStr(E.slot(subject), " ") == 0, E.code_at(v) == "03", E.mark_at(v) == "  ", E.slot(subject - 1) == " ",
+                 E.slot(v - 1) == " ")) &&
+        LCase(E.token(1)) != "does") {
+        const bool past = WHEN(lower_in(E, 1, " teki did "));
+        E.Slot_Tail.clear();
+        split_first_blank(E, v);
+        Text verb;
+        DO(verb = LCase(E.slot(v)));
+        build(E, Verb_Word, v);
+        Text finite;
+        DO({
+            if (past) {
+                if (!E.Case_Form_Table[2].empty()) finite = form(E, v, 2);
+            } else {
+                Third_Plural_Row(E, v, verb);
+                if (!E.Case_Form_Table[1].empty()) finite = form(E, v, 1);
+            }
+        });
+        if (finite.empty() || verb.empty()) {
+            DO(E.slot(v) += E.Slot_Tail);
+            E.Slot_Tail.clear();
+            return;
+        }
+        const bool back = verb.find_first_of("aou") != Text::npos;
+        finite += back ? "vatko" : "v\xE4tk\xF6";
+        DO(E.slot(1) = UCase(Left(finite, 1)) + Mid(finite, 2) + E.Slot_Tail);
+        E.Slot_Tail.clear();
+        DO(E.set_code_at(1, "xx"));
+        // (The noun keeps its code after a possessive: the suffix pass
+        // finds it.)
+        if (subject == 3) {
+            build(E, Nominal_Word, 3);
+            take_form(E, 3, 3);
+            DO(E.set_code_at(3, "88"));
+            DO(E.set_mark_at(3, "  "));
+        }
+        absorb(E, v);
+        // Its object after it (its modifiers and its noun), which the object
+        // passes no longer find: the object case of a statement
+        // ("Pelaavatko pojat jalkapalloa?", "Haluavatko lapset kakkua?").
+        const long end = pass_end(E);
+        long noun = 0;
+        // (A language is coded as a name: "puhua ranskaa".)
+        for (long q = v + 2; q <= end; q += 2) {
+            if (!WHEN(all(E.slot(q - 1) == " ", in_list(E.code_at(q), " 01 02 05 ")))) break;
+            if (WHEN(in_list(E.code_at(q), " 01 02 "))) noun = q;
+        }
+        if (noun == 0 || WHEN(E.code_at(noun + 2) == "91")) return;
+        const bool plural = WHEN(E.mark_at(noun) == "pl");
+        const long object_row = Object_Row(E, noun, plural);
+        // A verb whose object is in the elative ("pit\xE4\xE4"): the stem of
+        // the singular or the plural and "sta" ("Pit\xE4v\xE4tk\xF6 lapset
+        // kakusta?").
+        const bool elative = Governed_Object_Case(verb) == 2;
+        for (long q = v + 2; q <= noun; q += 2) {
+            build(E, Nominal_Word, q);
+            if (elative) {
+                Text ending = "sta";
+                DO({
+                    const Text stem = form(E, q, plural ? 6 : 5);
+                    Front_Vowel_Ending(stem, ending);
+                    if (!Takes_No_Endings(LCase(E.slot(q))) && !E.Case_Form_Table[plural ? 6 : 5].empty())
+                        E.slot(q) = stem + ending;
+                });
+            } else {
+                take_form(E, q, object_row);
+            }
+            DO(E.set_code_at(q, "88"));
+            DO(E.set_mark_at(q, "  "));
+        }
         return;
     }
     // A yes-or-no question with "does" or "did", its subject and its verb:

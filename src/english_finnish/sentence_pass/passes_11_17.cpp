@@ -96,6 +96,101 @@ void Pass_13(Engine& E) {
     }
 }
 
+namespace {
+
+struct Pronoun_Partitive {
+    const char* total;  // the forms the look-up gives a total object, " minut min\xE4 "
+    const char* partitive;
+    const char* allative;  // the receiver of a verb of telling or giving
+};
+constexpr Pronoun_Partitive Pronoun_Partitives[] = {
+    {" minut min\xE4 ", "minua", "minulle"},       {" sinut sin\xE4 ", "sinua", "sinulle"},
+    {" h\xE4net h\xE4nen h\xE4n ", "h\xE4nt\xE4", "h\xE4nelle"}, {" meid\xE4t me ", "meit\xE4", "meille"},
+    {" teid\xE4t te ", "teit\xE4", "teille"},         {" heid\xE4t he ", "heit\xE4", "heille"},
+};
+
+// The object of a forbidding "\xE4l\xE4" and its verb in slot v (its modifiers
+// and its noun right after the verb) is the partial one of a negation, in
+// the partitive ("\xC4l\xE4 avaa ikkunaa", "\xC4l\xE4 unohda avaimia"); a verb
+// whose own object takes another case is left to the rules of its frame.
+void Forbidden_Object(Engine& E, long v) {
+    Text verb;
+    DO(verb = LCase(E.slot(v)));
+    // A verb that the look-up joined to its pronoun object ("j\xE4tt\xE4\xE4
+    // minut rauhaan"): that pronoun in the partitive ("\xC4l\xE4 j\xE4t\xE4 minua
+    // rauhaan").
+    if (InStr(verb, " ") > 0) {
+        for (const Pronoun_Partitive& row : Pronoun_Partitives) {
+            const Text total = Left(row.total, InStr(Mid(row.total, 2), " "));
+            if (InStr(" " + verb + " ", total + " ") == 0 || Trim(total).empty()) continue;
+            DO(E.slot(v) = Trim(Replace(" " + E.slot(v) + " ", total + " ", Text(" ") + row.partitive + " ")));
+            break;
+        }
+        return;
+    }
+    // ("\xC4l\xE4 ole surullinen": "olla" has a predicate, not an object.)
+    if (in_list(verb, " olla ole ")) return;
+    const char* governed = Object_Frame_Ending(verb, "object");
+    if (governed != nullptr && *governed != 0) return;
+    // (A degree word opens a phrase of manner, no object: "\xC4l\xE4 sy\xF6 niin
+    // nopeasti".)
+    if (WHEN(lower_in(E, v + 2, " niin liian hyvin todella aivan "))) return;
+    // A personal pronoun object: its partitive ("\xC4l\xE4 ly\xF6 h\xE4nt\xE4", "\xC4l\xE4
+    // j\xE4t\xE4 minua").
+    // (Not one before a noun, which is its owner: "her feelings"; the
+    // receiver of a verb of telling in the allative: "\xC4l\xE4 kerro h\xE4nelle".)
+    bool owner = false;
+    if (WHEN(lower_in(E, v + 2, " h\xE4nen "))) {
+        // "her" and a word after it other than an article or a preposition.
+        Text sentence;
+        DO(sentence = LCase(E.Source_Sentences.Get_Or(E.Sentence_Index, Text())));
+        const long at = InStr(sentence, " her ");
+        if (at > 0) {
+            Text next = Mid(sentence, at + 5);
+            const long blank = InStr(next, " ");
+            if (blank > 0) next = Left(next, blank - 1);
+            while (!next.empty() && InStr(".,!?;:", Right(next, 1)) > 0) next = Left(next, Len(next) - 1);
+            owner = !next.empty() && !in_list(next, " a an the this that some any to for about ");
+        }
+    }
+    const bool receiver = Object_Frame_Ending(verb, "receiver") != nullptr;
+    for (const Pronoun_Partitive& row : Pronoun_Partitives) {
+        if (owner || !WHEN(all(E.slot(v + 1) == " ", lower_in(E, v + 2, row.total)))) continue;
+        DO(E.slot(v + 2) = receiver ? row.allative : row.partitive);
+        DO(E.set_code_at(v + 2, "88"));
+        return;
+    }
+    const long end = pass_end(E);
+    long noun = 0;
+    for (long q = v + 2; q <= end; q += 2) {
+        if (!WHEN(all(E.slot(q - 1) == " ", in_list(E.code_at(q), " 01 05 ")))) break;
+        if (WHEN(E.code_at(q) == "01")) {
+            noun = q;
+            break;
+        }
+    }
+    if (noun == 0 || WHEN(E.code_at(noun + 2) == "91")) return;
+    const bool plural = WHEN(E.mark_at(noun) == "pl");
+    for (long q = v + 2; q <= noun; q += 2) {
+        if (WHEN(InStr(E.slot(q), " ") > 0)) return;
+    }
+    for (long q = v + 2; q <= noun; q += 2) {
+        build(E, Nominal_Word, q);
+        take_form(E, q, plural ? 4 : 7);
+        DO(E.set_code_at(q, "88"));
+        DO(E.set_mark_at(q, "  "));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Adverbs that stand between a forbidding "do not" and its verb.
+constexpr std::string_view Forbidding_Adverbs = " koskaan aina edes juuri en\xE4\xE4 viel\xE4 ikin\xE4 ";
+
+}  // namespace
+
 void Imperative_Rule(Engine& E) {
     // An opening unmarked verb: the present stem, in the grade of the first
     // and second persons (odota, lue, anna), which is the imperative.
@@ -104,15 +199,45 @@ void Imperative_Rule(Engine& E) {
     // imperative, "\xE4l\xE4", and the verb after it as it stands, in the
     // form the negation verb gives it ("\xC4l\xE4 koske", "\xC4l\xE4 ole").
     if (WHEN(all(LCase(E.token(1)) == "do", lower_in(E, 1, " eiv\xE4t "), E.code_at(3) == "03",
-                 E.token(E.Source_Count) != "?")))
+                 E.token(E.Source_Count) != "?"))) {
         DO(E.slot(1) = "\xE4l\xE4");
+        Forbidden_Object(E, 3);
+    } else if (WHEN(all(LCase(E.token(1)) == "do", lower_in(E, 1, " eiv\xE4t "), E.code_at(5) == "03",
+                        E.mark_at(5) == "  ", lower_in(E, 3, Forbidding_Adverbs), E.slot(2) == " ", E.slot(4) == " ",
+                        E.token(E.Source_Count) != "?"))) {
+        // An adverb between them stays before the verb, which takes the form
+        // the negation verb gives it ("\xC4l\xE4 koskaan palaa", "\xC4l\xE4 aina
+        // syyt\xE4 minua").
+        E.Slot_Tail.clear();
+        split_first_blank(E, 5);
+        Text verb;
+        DO(verb = LCase(E.slot(5)));
+        build(E, Verb_Word, 5);
+        Text stem;
+        DO(if (!E.Case_Form_Table[1].empty()) stem = Person_Stem(verb, LCase(form(E, 5, 1))));
+        if (!stem.empty()) {
+            DO(E.slot(1) = "\xE4l\xE4");
+            DO(E.slot(5) = stem + E.Slot_Tail);
+            DO(E.set_code_at(5, "xx"));
+            DO(E.set_code_at(3, "88"));
+            Forbidden_Object(E, 5);
+        } else {
+            DO(E.slot(5) += E.Slot_Tail);
+        }
+        E.Slot_Tail.clear();
+    }
     // A question is no imperative: its opening verb ("tehd\xE4" of "Do you ...?",
     // "voiko") is left to the question rules.
     if (WHEN(all(E.code_at(1) == "03", E.mark_at(1) == "  ", E.token(E.Source_Count) != "?"))) {
         split_first_blank(E, 1);
         Text verb;
         DO(verb = E.slot(1));
+        // (The imperative is singular whatever its object: a plural object
+        // read before, "Anna minulle aseesi", gives the verb no plural rows.)
+        const long plural_flag = E.Plural_Flag;
+        E.Plural_Flag = 0;
         build(E, Verb_Word, 1);
+        E.Plural_Flag = plural_flag;
         // The whole stem takes the word's place: its weak grade can fall in
         // the part of the word that the table's cut keeps (vet\xE4\xE4, ved\xE4);
         // both are taken in lower case (the sentence gets its capital later).
@@ -121,13 +246,33 @@ void Imperative_Rule(Engine& E) {
         DO(E.Case_Form_Table[1] = stem; E.Case_Form_Cut = Len(E.slot(1)));
         take_form_with_tail(E, 1, 1);
         DO(E.set_code_at(1, "xx"));
+        // The thing right after the verb, or after its receiver ("Tuo
+        // minulle"; the look-up may have joined "give me" into one slot).
+        const long thing =
+            WHEN(lower_in(E, 3, " minulle sinulle h\xE4nelle meille teille heille ")) ? 5 : 3;
         // Its definite plural object is the total object, which after an
-        // imperative is the nominative plural ("Lue ohjeet").
-        if (WHEN(all(E.code_at(3) == "01", E.mark_at(3) == "pl", in_list(LCase(E.token(3)), " the these those ")))) {
-            build(E, Nominal_Word, 3);
-            take_form(E, 3, 3);
-            DO(E.set_code_at(3, "88"));
-            DO(E.set_mark_at(3, "  "));
+        // imperative is the nominative plural ("Lue ohjeet", "Anna minulle
+        // omenat").
+        // (The article stands one word further when the verb's slot holds
+        // its receiver too; a preposition before it gives its own case:
+        // "Katso tytt\xF6j\xE4".)
+        bool joined = false;
+        DO(joined = InStr(E.slot(1), " ") > 0);
+        const bool definite = any(in_list(LCase(E.token(thing)), " the these those "),
+                                  all(joined, in_list(LCase(E.token(thing + 2)), " the these those ")));
+        if (definite && WHEN(all(E.code_at(thing) == "01", E.mark_at(thing) == "pl", E.slot(thing - 1) == " "))) {
+            build(E, Nominal_Word, thing);
+            take_form(E, thing, 3);
+            DO(E.set_code_at(thing, "88"));
+            DO(E.set_mark_at(thing, "  "));
+        }
+        // A mass noun with nothing before it is a part of its kind, in the
+        // partitive ("Tuo minulle vett\xE4", "Juo maitoa").
+        if (WHEN(all(E.code_at(thing) == "01", E.mark_at(thing) == "  ", E.slot(thing - 1) == " ")) &&
+            Bare_Mass_Noun(E, thing)) {
+            build(E, Nominal_Word, thing);
+            take_form(E, thing, 7);
+            DO(E.set_code_at(thing, "88"));
         }
     }
     E.Slot_Tail.clear();

@@ -6,6 +6,24 @@
 
 namespace kv::word_rules {
 
+namespace {
+
+// A word that may be a partitive plural ("lapsia", "poikia", "kissoja").
+bool Partitive_Plural_Ending(const Text& word) {
+    for (std::string_view e : {"ia", "i\xE4", "ja", "j\xE4"})
+        if (ends_with(word, e)) return true;
+    return false;
+}
+
+// The plural-marked noun of slot q, its forms built, is already its
+// partitive plural ("lapsia"), not its dictionary form ("opiskelija").
+bool Partitive_Plural_Form(Engine& E, long q, const Text& word, bool plural) {
+    if (!plural || !Partitive_Plural_Ending(word) || Row(E, 4).empty()) return false;
+    return LCase(Stem(E, q) + Row(E, 4)) == word;
+}
+
+}  // namespace
+
 Flow Name_And_Genitive_Rules(Engine& E) {
     const Text& written = E.Current_Word_As_Written;
     long O = E.Output_Index;
@@ -190,19 +208,28 @@ Flow Mark_And_Quantity_Rules(Engine& E) {
         // same word: "siskoni".)
         const bool plural_owner = mark(E, O - 4) == "pl";
         const Text owner_word = LCase(sl(E, O - 4));
-        const bool suffixed = any(ends_with(owner_word, "ni"), ends_with(owner_word, "si"), ends_with(owner_word, "nsa"),
-                                  ends_with(owner_word, "ns\xE4"), ends_with(owner_word, "mme"), ends_with(owner_word, "nne"),
+        // (A plural-marked noun stands in its dictionary form, the word the
+        // look-up gave: "lapsi" for "kids"; its endings are its own.)
+        const bool suffixed = any(all(!plural_owner, any(ends_with(owner_word, "ni"), ends_with(owner_word, "si"),
+                                                         ends_with(owner_word, "nsa"), ends_with(owner_word, "ns\xE4"),
+                                                         ends_with(owner_word, "mme"), ends_with(owner_word, "nne"))),
                                   in_list(LCase(sl(E, O - 6)), " minun sinun h\xE4nen meid\xE4n teid\xE4n heid\xE4n "));
         // (A noun after a preposition, or in a local case, is a place
         // phrase, not the subject: "Jokainen luokassa".)
         bool local = O > 6 && in_list(code_at(E, O - 6), " 90 91 ");
         for (std::string_view e : {"ssa", "ss\xE4", "sta", "st\xE4", "lla", "ll\xE4", "lta", "lt\xE4", "lle"})
             if (ends_with(owner_word, e)) local = true;
-        if (all(O > 4, code_at(E, O - 4) == "01", InStr(sl(E, O - 4), " ") == 0, !ends_with(owner_word, "n"), !suffixed, !local,
-                !plural_owner || ends_with(owner_word, "t"))) {
+        if (all(O > 4, code_at(E, O - 4) == "01", InStr(sl(E, O - 4), " ") == 0, !ends_with(owner_word, "n"), !suffixed, !local)) {
             const long genitive_row = plural_owner ? 2 : 1;
-            if (Make_Forms(E, Nominal_Word, O - 4) && !Row(E, genitive_row).empty())
+            const Text written_owner = sl(E, O - 4);
+            if (Make_Forms(E, Nominal_Word, O - 4) && !Row(E, genitive_row).empty() &&
+                Partitive_Plural_Form(E, O - 4, owner_word, plural_owner)) {
+                DO(E.slot(O - 4) = written_owner);
+            } else if (!Row(E, genitive_row).empty()) {
                 DO(E.slot(O - 4) = Stem(E, O - 4) + Row(E, genitive_row));
+                // (Done: the rules of plural subjects leave it.)
+                if (plural_owner) Set_Code(E, O - 4, "88");
+            }
         }
         E.Word_Class = 8;
     }

@@ -131,6 +131,18 @@ bool Take_Phrase(Engine& E, const Phrase_Hit& hit) {
 bool Take_Longest_Phrase(Engine& E) {
     Text first;
     DO(Assign_LCase(first, tok(E)));
+    // A subject pronoun right after a do-word, with or without "not", opens
+    // no phrase: "Didn't you know?" asks "you" and "know", not "you know".
+    if (english_source(E) && E.Source_Index > 2 && in_list(first, " you we they i he she ")) {
+        Text before;
+        DO(before = LCase(tok(E, -2)));
+        if (before == "not" && E.Source_Index > 4) DO(before = LCase(tok(E, -4)));
+        // (The frames of "have" are phrases of their own: "do you have",
+        // "do I have to".)
+        Text next;
+        DO(next = LCase(tok(E, 2)));
+        if (in_list(before, " do does did ") && !in_list(next, " have has had ")) return false;
+    }
     // Step 2: the plural retry is made for English source only, and only the
     // longest hit's own retry makes the word plural.
     const Phrase_Hit hit = Longest_Phrase(E, first, english_source(E));

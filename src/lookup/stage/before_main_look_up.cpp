@@ -168,6 +168,22 @@ Next Past_After_Subject(Engine& E, Stage& S) {
     return Next::Go_On;
 }
 
+// The word right after an opening "let's" is its verb in the base form
+// ("Let's start", "Let's play"), before a noun of the same spelling can take
+// it ("alku", "n\xE4ytelm\xE4").
+Next Verb_After_Lets(Engine& E) {
+    if (E.Source_Index != 3) return Next::Go_On;
+    const Text& word = E.Current_Word;
+    if (any(Len(word) < 2, ends_with(word, "ing"))) return Next::Go_On;
+    Text before;
+    DO(before = LCase(tok(E, -2)));
+    if (before != "let's") return Next::Go_On;
+    Verb_Request(E);
+    if (Look_Only(E, 3, 0)) return Next::Found_Tail;
+    E.Verb_Sense_Request = 0;
+    return Next::Go_On;
+}
+
 // A word in its base form after a plural subject that opens the sentence,
 // last in its clause or before a preposition, an adverb or an object, is
 // the verb of that subject ("The dogs bark.", "Birds sing in the trees"),
@@ -561,6 +577,8 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
         DO(next = Passive_After_Be(E));
         if (next != Next::Go_On) return next;
         DO(next = Present_After_Plural_Subject(E));
+        if (next != Next::Go_On) return next;
+        DO(next = Verb_After_Lets(E));
         if (next != Next::Go_On) return next;
     }
     // The irregular past of a verb right after its subject (a pronoun, a
