@@ -328,6 +328,12 @@ Text Word_Back(Engine& E, long k) {
     return j >= 1 ? LCase(E.token(j)) : Text();
 }
 
+// The word k tokens after the current one in lower case, "" past the end.
+Text Word_After(Engine& E, long k) {
+    const long j = E.Source_Index + k;
+    return j <= E.Source_Count ? LCase(E.token(j)) : Text();
+}
+
 // "pitk\xE4" after "on" or "oli" whose subject is a person: a personal
 // pronoun, a noun of people or a listed given name ("Tom on pitk\xE4": Tom is
 // tall), with a word of degree between or not.
@@ -358,6 +364,18 @@ Next Finnish_Words_By_Their_Sentence(Engine& E) {
     if (E.Current_Word == "mist\xE4\xE4n" && After_Finding_Verb(E)) {
         New_Slot(E, "anywhere", 8);
         return Next::Found_Tail;
+    }
+    // "kuinka voit?" and "miten voitte?" (with "sin\xE4" or "te" between or
+    // not) ask how one is; before a verb "voit" stays "can".
+    if (in_list(E.Current_Word, " kuinka miten ")) {
+        long k = 2;
+        if (in_list(Word_After(E, k), " sin\xE4 te ")) k += 2;
+        if (in_list(Word_After(E, k), " voit voitte ") && E.Source_Index + k + 1 == E.Source_Count &&
+            WHEN(E.token(E.Source_Count) == "?")) {
+            New_Slot(E, "how are you", 8);
+            E.Source_Index += k;
+            return Next::Ends;
+        }
     }
     if (E.Current_Word == "pitk\xE4" && Height_Of_A_Person(E)) {
         New_Slot(E, "tall", 5);
