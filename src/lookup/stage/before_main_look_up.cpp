@@ -299,6 +299,107 @@ bool Little_Is_No_Amount(Engine& E) {
     return true;
 }
 
+// Words read by what stands around them in a Finnish sentence: "koska"
+// opening a question asks "when", "mist\xE4\xE4n" after a verb of finding is
+// "anywhere", "pitk\xE4" of a person is "tall".
+
+// The openings of the forms of "l\xF6yt\xE4\xE4" and "etsi\xE4" (find, look for).
+constexpr const char* Finding_Verb_Openings = " l\xF6yd l\xF6yt l\xF6yt\xE4 ets ";
+
+// The word opens with one of the openings of a list.
+bool Opens_With_One_Of(std::string_view word, std::string_view openings) {
+    for (size_t i = 0; i < openings.size();) {
+        const size_t end = openings.find(' ', i);
+        const size_t stop = end == std::string_view::npos ? openings.size() : end;
+        if (stop > i && begins_with(word, openings.substr(i, stop - i))) return true;
+        i = stop + 1;
+    }
+    return false;
+}
+
+// A verb of finding stands before the current word in its clause (back to a
+// comma or the sentence's start).
+bool After_Finding_Verb(Engine& E) {
+    for (long j = E.Source_Index - 1; j >= 1; --j) {
+        const Text& t = E.token(j);
+        if (InStr(t, ",") > 0 || InStr(t, ";") > 0) return false;
+        if (Opens_With_One_Of(LCase(t), Finding_Verb_Openings)) return true;
+    }
+    return false;
+}
+
+// Nouns of people (and with "-ni" of one's own people) whose height "pitk\xE4"
+// speaks of.
+constexpr const char* Person_Nouns =
+    " h\xE4n mies nainen poika tytt\xF6 lapsi is\xE4 \xE4iti veli sisko sisar set\xE4 t\xE4ti opettaja yst\xE4v\xE4 "
+    "is\xE4ni \xE4itini veljeni siskoni sisareni poikani tytt\xF6ni yst\xE4v\xE4ni mieheni vaimoni "
+    "isoveli isoveljeni pikkuveli pikkuveljeni isosisko isosiskoni pikkusisko pikkusiskoni poikayst\xE4v\xE4 "
+    "poikayst\xE4v\xE4ni tytt\xF6yst\xE4v\xE4 tytt\xF6yst\xE4v\xE4ni vaimo serkku serkkuni ";
+// Words of degree that may stand between "on" and "pitk\xE4".
+constexpr const char* Height_Degree_Words = " hyvin todella tosi melko aika niin eritt\xE4in ";
+
+// The word two tokens back in lower case, "" before the sentence.
+Text Word_Back(Engine& E, long k) {
+    const long j = E.Source_Index - k;
+    return j >= 1 ? LCase(E.token(j)) : Text();
+}
+
+// The word k tokens after the current one in lower case, "" past the end.
+Text Word_After(Engine& E, long k) {
+    const long j = E.Source_Index + k;
+    return j <= E.Source_Count ? LCase(E.token(j)) : Text();
+}
+
+// "pitk\xE4" after "on" or "oli" whose subject is a person: a personal
+// pronoun, a noun of people or a listed given name ("Tom on pitk\xE4": Tom is
+// tall), with a word of degree between or not.
+bool Height_Of_A_Person(Engine& E) {
+    long k = 2;
+    if (in_list(Word_Back(E, k), Height_Degree_Words)) k += 2;
+    if (!in_list(Word_Back(E, k), " on oli ")) return false;
+    const long j = E.Source_Index - k - 2;
+    if (j < 1) return false;
+    const Text subject = LCase(E.token(j));
+    if (in_list(subject, Person_Nouns)) return true;
+    if (!capitalised(E.token(j))) return false;
+    return E.Finnish_Male_Names.Has_Lower_Case_Word(subject) || E.Finnish_Female_Names.Has_Lower_Case_Word(subject) ||
+           E.English_Male_Names.Has_Lower_Case_Word(subject) || E.English_Female_Names.Has_Lower_Case_Word(subject);
+}
+
+Next Finnish_Words_By_Their_Sentence(Engine& E) {
+    if (!finnish_source(E)) return Next::Go_On;
+    // "koska" opening a question is "milloin" (when): "Koska h\xE4n tulee?";
+    // elsewhere it is "because".
+    if (all(E.Source_Index == 1, E.Current_Word == "koska", E.Source_Count > 2)) {
+        if (WHEN(E.token(E.Source_Count) == "?")) {
+            E.Current_Word = "milloin";
+            if (Look(E, 0)) return Next::Found_Tail;
+            E.Current_Word = "koska";
+        }
+    }
+    if (E.Current_Word == "mist\xE4\xE4n" && After_Finding_Verb(E)) {
+        New_Slot(E, "anywhere", 8);
+        return Next::Found_Tail;
+    }
+    // "kuinka voit?" and "miten voitte?" (with "sin\xE4" or "te" between or
+    // not) ask how one is; before a verb "voit" stays "can".
+    if (in_list(E.Current_Word, " kuinka miten ")) {
+        long k = 2;
+        if (in_list(Word_After(E, k), " sin\xE4 te ")) k += 2;
+        if (in_list(Word_After(E, k), " voit voitte ") && E.Source_Index + k + 1 == E.Source_Count &&
+            WHEN(E.token(E.Source_Count) == "?")) {
+            New_Slot(E, "how are you", 8);
+            E.Source_Index += k;
+            return Next::Ends;
+        }
+    }
+    if (E.Current_Word == "pitk\xE4" && Height_Of_A_Person(E)) {
+        New_Slot(E, "tall", 5);
+        return Next::Found_Tail;
+    }
+    return Next::Go_On;
+}
+
 Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
     // Rule 1. In English text "I" is the pronoun, not the numeral one.
     if (all(in_list(E.Current_Word, " i ii iii iv v vi vii viii ix x "), !(english_source(E) && E.Current_Word == "i"))) {
@@ -428,6 +529,7 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
             E.Current_Word = "keit\xE4";
         }
     }
+    if (const Next next = Finnish_Words_By_Their_Sentence(E); next != Next::Go_On) return next;
     // An English -ing form after a form of "be" is the verb ("is sleeping"
     // nukkuu) before the dictionary's -ing nouns can take it ("nukkuminen");
     // a word whose first sense is an adjective stays one ("is interesting").
