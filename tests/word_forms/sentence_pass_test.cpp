@@ -594,6 +594,44 @@ TEST_F(Sentence_Pass, CaseGovernedByTheWordBeforeAPreposition) {
     EXPECT_EQ(Words(), "kuuntelee||h\xE4nen|taloaan");
 }
 
+// A personal pronoun after a preposition takes the case the word before
+// governs, else the preposition's own; a possessive with its suffixed noun
+// after a governed "of" or a verb's "person" frame takes the case at once.
+TEST_F(Sentence_Pass, PronounsAndPossessedNounsInGovernedCases) {
+    const Case pronouns[] = {
+        {{"vihainen", "with", "minua"}, "059029", "", "vihainen| |minulle", ""},
+        {{"uskoo", "in", "sinua"}, "039029", "", "uskoo| |sinuun", ""},
+        {{"kuuntelee", "to", "minua"}, "039029", "", "kuuntelee| |minua", ""},
+        {{"puhui", "to", "sin\xE4"}, "039029", "", "puhui| |sinulle", ""},
+        {{"kirje", "from", "h\xE4net"}, "019029", "", "kirje| |h\xE4nelt\xE4", ""},
+        {{"tarina", "about", "heit\xE4"}, "019029", "", "tarina| |heist\xE4", ""},
+        {{"lahja", "for", "meit\xE4"}, "019029", "", "lahja| |meille", ""},
+        {{"kuuluu", "to", "h\xE4nen"}, "039098", "", "kuuluu| |h\xE4nelle", ""},
+        // Left alone: "it" without a frame, "to" after a verb of motion, a
+        // genitive before its noun.
+        {{"kyl\xE4", "about", "se"}, "019029", "", "kyl\xE4|about|se", ""},
+        {{"menee", "to", "h\xE4nt\xE4"}, "039029", "", "menee|to|h\xE4nt\xE4", ""},
+        {{"auto", "to", "h\xE4nen", "talo"}, "01909801", "", "auto|to|h\xE4nen|talo", ""},
+    };
+    RUN_CASES(pronouns, Pass_19(E));
+    const Case possessed[] = {
+        {{"ylpe\xE4", "of", "h\xE4nen", "tytt\xE4rens\xE4"}, "05919888", "", "ylpe\xE4|||tytt\xE4rest\xE4\xE4n", ""},
+        {{"kuulla", "of", "minun", "is\xE4ni"}, "03919888", "", "kuulla|||is\xE4st\xE4ni", ""},
+        {{"kysy\xE4", "minun", "is\xE4ni"}, "039888", "", "kysy\xE4||is\xE4lt\xE4ni", ""},
+        {{"vastata", "h\xE4nen", "veljens\xE4"}, "039888", "", "vastata||veljelleen", ""},
+        // A governed "of" before a noun becomes its preposition; a thing
+        // asked keeps its case; an "of" no frame governs stays.
+        {{"tietoinen", "of", "vaara"}, "059101", "", "tietoinen|of|vaara", "059001"},
+        {{"kysy\xE4", "minun", "kirjani"}, "039888", "", "kysy\xE4|minun|kirjani", ""},
+        {{"auto", "of", "minun", "is\xE4ni"}, "01919888", "", "auto|of|minun|is\xE4ni", ""},
+    };
+    RUN_CASES(possessed, Pass_18(E));
+    for (const char* person :
+         {"is\xE4", "opettajansa", "tytt\xE4rens\xE4", "yst\xE4v\xE4ni", "kuljettaja", "hyv\xE4 yst\xE4v\xE4"})
+        EXPECT_TRUE(Person_Noun(person)) << person;
+    for (const char* thing : {"kirja", "kysymys", "taloni", "aja", "tie"}) EXPECT_FALSE(Person_Noun(thing)) << thing;
+}
+
 // "ennen" before a noun group governs the partitive, in the noun's number;
 // a number, a time of the clock or a clause after it is no such group. A
 // cardinal after a negation is partial too, but for a count of times and a

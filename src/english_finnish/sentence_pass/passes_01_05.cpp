@@ -578,6 +578,11 @@ void Verb_Government_Rule(Engine& E) {
         if (WHEN(all(verb == "odottaa", LCase(E.slot(from)) == "for", E.slot(from + 1) == " "))) {
             from += 2;
             ending = person_ending;
+        } else if (const long person = person_ending != nullptr ? Object_Group_End(E, from, end) : 0;
+                   person > 0 && Person_Noun(E.slot(person))) {
+            // A noun of a person takes the person's case ("kysyi
+            // is\xE4lt\xE4\xE4n", "vastasi opettajalle").
+            ending = person_ending;
         } else if (object_ending == nullptr) {
             continue;
         }

@@ -60,6 +60,18 @@ Text Governed_Pronoun_Case_Of_Form(const Text& form);
 // "illative"); empty when no frame holds.
 Text Governed_Preposition_Case(Engine& E, long a);
 
+// A noun of a person ("is\xE4", "opettaja", "yst\xE4v\xE4ni"), the slot's last
+// word: the "person" frames of the verbs give it their case ("kysyi
+// is\xE4lt\xE4\xE4n", "vastasi opettajalle").
+bool Person_Noun(const Text& noun);
+
+// A possessive pronoun at q and the noun after it that carries its suffix
+// ("minun is\xE4ni", "h\xE4nen tytt\xE4rens\xE4") take the local case `case_name`
+// (elative, inessive, adessive, ablative, allative): the noun
+// "is\xE4lt\xE4ni", "tytt\xE4rest\xE4\xE4n", the pronoun goes. False when they are not
+// such a pair or the case is another.
+bool Possessed_Noun_Case(Engine& E, long q, const Text& case_name);
+
 // A verb of motion, in its dictionary form or with its person ending ("menn\xE4",
 // "tulevat", "l\xE4hdet").
 bool Motion_Verb(const Text& verb);
