@@ -618,6 +618,7 @@ TEST_F(Sentence_Pass, PronounsAndPossessedNounsInGovernedCases) {
         {{"ylpe\xE4", "of", "h\xE4nen", "tytt\xE4rens\xE4"}, "05919888", "", "ylpe\xE4|||tytt\xE4rest\xE4\xE4n", ""},
         {{"kuulla", "of", "minun", "is\xE4ni"}, "03919888", "", "kuulla|||is\xE4st\xE4ni", ""},
         {{"kysy\xE4", "minun", "is\xE4ni"}, "039888", "", "kysy\xE4||is\xE4lt\xE4ni", ""},
+        {{"ylpe\xE4", "of", "sinun", "korkeutesi"}, "05919888", "", "ylpe\xE4|||korkeudestasi", ""},
         {{"vastata", "h\xE4nen", "veljens\xE4"}, "039888", "", "vastata||veljelleen", ""},
         // A governed "of" before a noun becomes its preposition; a thing
         // asked keeps its case; an "of" no frame governs stays.
@@ -630,6 +631,38 @@ TEST_F(Sentence_Pass, PronounsAndPossessedNounsInGovernedCases) {
          {"is\xE4", "opettajansa", "tytt\xE4rens\xE4", "yst\xE4v\xE4ni", "kuljettaja", "hyv\xE4 yst\xE4v\xE4"})
         EXPECT_TRUE(Person_Noun(person)) << person;
     for (const char* thing : {"kirja", "kysymys", "taloni", "aja", "tie"}) EXPECT_FALSE(Person_Noun(thing)) << thing;
+}
+
+// The negation's partial object holds in its own clause, not in a clause
+// that a conjunction opens after it with a subject of its own; "kukaan"
+// after the negated verb is its object; "back" after a verb and its object
+// is the adverb.
+TEST_F(Sentence_Pass, NegationInItsClauseAndTheAdverbBack) {
+    Set({"en", "usko", "ett\xE4", "h\xE4n", "osti", "talo"}, "787805290301");
+    EXPECT_TRUE(Negated_Before_In_Clause(E, 3));
+    EXPECT_FALSE(Negated_Before_In_Clause(E, 11));
+    Set({"en", "n\xE4hnyt", "talo"}, "780301");
+    EXPECT_TRUE(Negated_Before_In_Clause(E, 5));
+    // "kun" before a verb without its subject ("when doing") opens no clause.
+    Set({"et", "voi", "kun", "tehd\xE4", "koe"}, "7803050301");
+    EXPECT_TRUE(Negated_Before_In_Clause(E, 9));
+    Set({"h\xE4n", "osti", "talo"}, "290301");
+    EXPECT_FALSE(Negated_Before_In_Clause(E, 5));
+    const Case indefinite[] = {
+        {{"en", "n\xE4hnyt", "kukaan"}, "780308", "", "en|n\xE4hnyt|ket\xE4\xE4n", ""},
+        {{"h\xE4n", "ei", "sanonut", "mik\xE4\xE4n"}, "29780308", "", "h\xE4n|ei|sanonut|mit\xE4\xE4n", ""},
+        {{"kukaan", "ei", "tullut"}, "087803", "", "kukaan|ei|tullut", ""},
+        {{"ei", "kukaan", "tullut"}, "780803", "", "ei|kukaan|tullut", ""},
+        {{"se", "ei", "ole", "kukaan"}, "29789508", "", "se|ei|ole|kukaan", ""},
+    };
+    RUN_CASES(indefinite, Negated_Object_Pronoun_Rule(E));
+    const Case back[] = {
+        {{"soittaa", "minulle", "selk\xE4"}, "038801", "", "soittaa|minulle|takaisin", ""},
+        {{"anna", "kirja", "selk\xE4"}, "xx0101", "", "anna|kirja|takaisin", ""},
+        {{"minun", "selk\xE4"}, "9801", "", "minun|selk\xE4", ""},
+        {{"huono", "selk\xE4"}, "0501", "", "huono|selk\xE4", ""},
+    };
+    RUN_CASES(back, Pass_18(E));
 }
 
 // "ennen" before a noun group governs the partitive, in the noun's number;

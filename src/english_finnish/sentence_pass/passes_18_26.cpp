@@ -48,6 +48,12 @@ void Governed_Of_Rule(Engine& E) {
         if (WHEN(E.mark_at(p + 2) == "Nu")) continue;
         const Text governed = Governed_Preposition_Case(E, p);
         if (governed.empty()) continue;
+        // ("sure of passing": an -ing form after "of" is left to the rules of
+        // the verbal nouns.)
+        bool ing = false;
+        for (long i = 1; i + 2 <= E.Source_Count; i += 2)
+            if (LCase(E.token(i)) == "of" && ends_with(LCase(E.token(i + 2)), "ing")) ing = true;
+        if (ing) continue;
         if (Possessed_Noun_Case(E, p + 2, governed)) {
             DO(E.slot(p).clear());
             DO(E.set_code_at(p, "88"));
@@ -104,6 +110,8 @@ bool Possessed_Noun_Case(Engine& E, long q, const Text& case_name) {
     // ("pojastaan", "kadultani"); a stem in "e" is already that of the cases
     // ("tytt\xE4re", "lapse").
     Text stem = Left(noun, Len(noun) - cut);
+    // A noun in -us or -ys: "korkeutesi", "korkeudestasi".
+    if (ends_with(stem, "ute") || ends_with(stem, "yte")) stem = Left(stem, Len(stem) - 2) + "de";
     if (!ends_with(stem, "e")) {
         DO(E.slot(q + 2) = stem);
         build(E, Nominal_Word, q + 2);
@@ -140,9 +148,39 @@ void Possessed_Person_Rule(Engine& E) {
     }
 }
 
+// "back" after a verb, or after a verb and its object, is the
+// adverb "takaisin", not the noun "selk\xE4": "Soita minulle takaisin",
+// "Tule takaisin". After a possessive, an article or a modifier it stays
+// the noun ("Minun selk\xE4ni on kipe\xE4").
+void Back_Adverb_Rule(Engine& E) {
+    static constexpr Literal_Words Object_Pronouns =
+        " minua minut minulle sinua sinut sinulle h\xE4nt\xE4 h\xE4net h\xE4nelle meit\xE4 meid\xE4t meille"
+        " teit\xE4 teid\xE4t teille heit\xE4 heid\xE4t heille sen sit\xE4 sille ";
+    const long end = pass_end(E);
+    for (long p = 3; p <= end; p += 2) {
+        // (The object rules may have given it the object's case.)
+        if (!WHEN(all(in_list(E.code_at(p), " 01 88 "), lower_in(E, p, " selk\xE4 sel\xE4n selk\xE4\xE4 "),
+                      E.slot(p - 1) == " ")))
+            continue;
+        // The verb, before a pronoun object or a noun object ("Anna kirja
+        // takaisin"); an opening imperative is coded "xx". Right after the
+        // verb and before "of" it is the noun ("the back of the chair").
+        long v = p - 2;
+        if (v > 2 && WHEN(all(any(lower_in(E, v, Object_Pronouns), in_list(E.code_at(v), " 01 88 ")),
+                              E.code_at(v) != "98", E.slot(v - 1) == " ")))
+            v -= 2;
+        if (!WHEN(in_list(E.code_at(v), " 03 xx "))) continue;
+        if (v == p - 2 && WHEN(E.code_at(p + 2) == "91")) continue;
+        DO(E.slot(p) = "takaisin");
+        DO(E.set_code_at(p, "88"));
+        DO(E.set_mark_at(p, "  "));
+    }
+}
+
 }  // namespace
 
 void Pass_18(Engine& E) {
+    Back_Adverb_Rule(E);
     Possessed_Person_Rule(E);
     Governed_Of_Rule(E);
     const long end = pass_end(E);
@@ -264,7 +302,8 @@ bool Pronoun_After_Preposition(Engine& E, long a) {
     Text case_name = Governed_Preposition_Case(E, a);
     if (case_name.empty() && !it) {
         if (preposition == "to" && !Illative_After(E, a)) case_name = "allative";
-        else if (preposition == "from") case_name = "ablative";
+        // ("different from you" is "erilainen kuin sin\xE4": not after an adjective.)
+        else if (preposition == "from" && !WHEN(E.code_at(a - 2) == "05")) case_name = "ablative";
         else if (preposition == "about") case_name = "elative";
         else if (preposition == "for") case_name = "allative";
     }
