@@ -649,6 +649,10 @@ void Agree_With_Plural_Subject(Engine& E, long q) {
         take_form(E, q, 3);
     }
     DO(E.set_code_at(q, "88"));
+    // A list of modifiers before the subject, commas between: each agrees
+    // ("L\xE4mpim\xE4t, aurinkoiset p\xE4iv\xE4t").
+    if (q > 2 && WHEN(all(E.code_at(q - 2) == "05", Trim(E.slot(q - 1)) == ",")))
+        Agree_With_Plural_Subject(E, q - 2);
 }
 
 }  // namespace

@@ -42,8 +42,9 @@ namespace {
 void Governed_Of_Rule(Engine& E) {
     const long end = pass_end(E);
     for (long p = 3; p <= end; p += 2) {
-        if (!WHEN(all(E.code_at(p) == "91", LCase(E.slot(p)) == "of", E.slot(p + 1) == " ",
-                      in_list(E.code_at(p + 2), " 01 02 05 08 29 98 ")))) continue;
+        if (!WHEN(E.code_at(p) == "91")) continue;
+        if (!WHEN(all(LCase(E.slot(p)) == "of", E.slot(p + 1) == " ", in_list(E.code_at(p + 2), " 01 02 05 08 29 98 "))))
+            continue;
         // (A numeral and its noun are left to the rules of counted nouns.)
         if (WHEN(E.mark_at(p + 2) == "Nu")) continue;
         const Text governed = Governed_Preposition_Case(E, p);
@@ -136,7 +137,7 @@ namespace {
 void Possessed_Person_Rule(Engine& E) {
     const long end = pass_end(E);
     for (long p = 1; p + 4 <= end; p += 2) {
-        if (!WHEN(all(E.code_at(p) == "03", E.slot(p + 1) == " "))) continue;
+        if (!WHEN(all(E.code_at(p) == "03", E.code_at(p + 2) == "98", E.slot(p + 1) == " "))) continue;
         Text verb;
         DO(verb = LCase(E.slot(p)));
         if (InStr(verb, " ") > 0) continue;
@@ -159,9 +160,10 @@ void Back_Adverb_Rule(Engine& E) {
     const long end = pass_end(E);
     for (long p = 3; p <= end; p += 2) {
         // (The object rules may have given it the object's case.)
-        if (!WHEN(all(in_list(E.code_at(p), " 01 88 "), lower_in(E, p, " selk\xE4 sel\xE4n selk\xE4\xE4 "),
-                      E.slot(p - 1) == " ")))
-            continue;
+        if (!WHEN(in_list(E.code_at(p), " 01 88 "))) continue;
+        bool back = false;
+        DO(back = in_list(E.slot(p), " selk\xE4 sel\xE4n selk\xE4\xE4 ") && E.slot(p - 1) == " ");
+        if (!back) continue;
         // The verb, before a pronoun object or a noun object ("Anna kirja
         // takaisin"); an opening imperative is coded "xx". Right after the
         // verb and before "of" it is the noun ("the back of the chair").
@@ -280,13 +282,13 @@ bool Pronoun_After_Preposition(Engine& E, long a) {
     static constexpr std::string_view Case_Names[] = {"partitive", "elative", "allative", "ablative",
                                                       "illative", "inessive", "adessive"};
     const long q = a + 2;
+    if (!WHEN(all(E.slot(a + 1) == " ", in_list(E.code_at(q), " 02 08 29 88 98 ")))) return false;
     Text form;
     Text preposition;
     DO({
         form = LCase(E.slot(q));
         preposition = LCase(E.slot(a));
     });
-    if (!WHEN(all(E.slot(a + 1) == " ", in_list(E.code_at(q), " 02 08 29 88 98 ")))) return false;
     const Pronoun* pronoun = nullptr;
     for (const Pronoun& row : Pronouns)
         if (in_list(form, row.forms)) pronoun = &row;

@@ -65,13 +65,20 @@ const char* Object_Frame_Ending(const Text& verb, std::string_view kind) {
 }
 
 Text Governed_Pronoun_Case_Of_Form(const Text& form) {
+    // The "object" and "person" frames that name the beginnings of their
+    // verb's forms, gathered once.
+    static const auto frames = [] {
+        std::vector<const Valency_Frame*> named;
+        for (long i = 0; i < Valency_Frame_Count; ++i) {
+            const std::string_view kind = Valency_Frames[i].preposition;
+            if ((kind == "object" || kind == "person") && *Valency_Frames[i].stems != 0)
+                named.push_back(&Valency_Frames[i]);
+        }
+        return named;
+    }();
     const Text word = LCase(form);
-    for (long i = 0; i < Valency_Frame_Count; ++i) {
-        const Valency_Frame& frame = Valency_Frames[i];
-        const std::string_view kind = frame.preposition;
-        if (kind != "object" && kind != "person") continue;
-        if (*frame.stems != 0 && Frame_Word(frame, word)) return Text(frame.case_name);
-    }
+    for (const Valency_Frame* frame : frames)
+        if (Frame_Word(*frame, word)) return Text(frame->case_name);
     return Text();
 }
 
@@ -102,11 +109,18 @@ Text Governed_Preposition_Case(Engine& E, long a) {
         const long b = InStr(verb_before_object, " ");
         if (b > 0) verb_before_object = Left(verb_before_object, b - 1);
     }
-    for (long i = 0; i < Valency_Frame_Count; ++i) {
-        const Valency_Frame& frame = Valency_Frames[i];
-        if (preposition != frame.preposition) continue;
-        if (Frame_Word(frame, last) || Frame_Word(frame, first)) return Text(frame.case_name);
-        if (*frame.stems != 0 && Frame_Word(frame, verb_before_object)) return Text(frame.case_name);
+    // The frames of each preposition, in the order of the data: built once.
+    static const auto index = [] {
+        std::unordered_map<std::string_view, std::vector<const Valency_Frame*>> frames;
+        for (long i = 0; i < Valency_Frame_Count; ++i)
+            frames[Valency_Frames[i].preposition].push_back(&Valency_Frames[i]);
+        return frames;
+    }();
+    const auto found = index.find(preposition);
+    if (found == index.end()) return Text();
+    for (const Valency_Frame* frame : found->second) {
+        if (Frame_Word(*frame, last) || Frame_Word(*frame, first)) return Text(frame->case_name);
+        if (*frame->stems != 0 && Frame_Word(*frame, verb_before_object)) return Text(frame->case_name);
     }
     return Text();
 }
