@@ -35,6 +35,9 @@ bool Governed_Partitive_With_Suffix(Engine& E, long p, long n) {
 
 namespace {
 
+bool Plural_Predicate_Before(Engine& E, long a);
+void Plural_Predicate_Form(Engine& E, long q);
+
 // "of" after a word whose frame governs it is a preposition of the noun or
 // the pronoun after it, not the genitive: "ylpe\xE4 tytt\xE4rest\xE4\xE4n",
 // "tietoinen vaarasta", "muistuttaa minua is\xE4st\xE4". A possessive and the
@@ -55,7 +58,9 @@ void Governed_Of_Rule(Engine& E) {
         for (long i = 1; i + 2 <= E.Source_Count; i += 2)
             if (LCase(E.token(i)) == "of" && ends_with(LCase(E.token(i + 2)), "ing")) ing = true;
         if (ing) continue;
+        const bool plural_predicate = Plural_Predicate_Before(E, p);
         if (Possessed_Noun_Case(E, p + 2, governed)) {
+            if (plural_predicate) Plural_Predicate_Form(E, p - 2);
             DO(E.slot(p).clear());
             DO(E.set_code_at(p, "88"));
             continue;
@@ -252,6 +257,37 @@ bool Illative_After(Engine& E, long a) {
                   (LCase(E.slot(a)) == "to" && in_list(E.code_at(a - 2), " 03 88 ") &&
                    Motion_Verb(LCase(E.slot(a - 2)))));
     return illative;
+}
+
+// The adjective before the preposition at a is the predicate of a plural
+// "olla" and governs the preposition ("olemme ylpe\xE4 sinusta", "ovatko he
+// vihainen meille"): it takes the partitive plural, which the rules of the
+// plural predicate leave to it as it does not end its clause.
+bool Plural_Predicate_Before(Engine& E, long a) {
+    if (a < 5 || !WHEN(all(E.code_at(a - 2) == "05", E.slot(a - 1) == " ", E.slot(a - 3) == " "))) return false;
+    Text slot;
+    DO(slot = LCase(E.slot(a - 4)));
+    const Text copula = Mid(slot, InStrRev(slot, " ") + 1);
+    bool plural = in_list(copula, " olemme olette ovat olimme olitte olivat olleet ");
+    // A negated copula: "emme ole", "eiv\xE4t ole", in one slot or two.
+    if (!plural && copula == "ole") {
+        Text negation = InStr(slot, " ") > 0 ? Left(slot, InStr(slot, " ") - 1) : Text();
+        if (negation.empty() && a >= 7) DO(negation = LCase(E.slot(a - 6)));
+        plural = in_list(negation, " emme ette eiv\xE4t ");
+    }
+    // A question: the copula, its pronoun, the adjective.
+    if (!plural && in_list(copula, " me te he ") && a >= 7) {
+        Text question;
+        DO(question = LCase(E.slot(a - 6)));
+        plural = in_list(question, " olemmeko oletteko ovatko olimmeko olitteko olivatko ");
+    }
+    return plural && !Governed_Preposition_Case(E, a).empty();
+}
+
+void Plural_Predicate_Form(Engine& E, long q) {
+    build(E, Nominal_Word, q);
+    take_form(E, q, 4);
+    DO(E.set_code_at(q, "88"));
 }
 
 // A personal pronoun after the preposition at a takes the case that the
@@ -487,7 +523,11 @@ void Pass_19(Engine& E) {
         // Step 2. The preposition.
         if (!WHEN(E.code_at(p) == "90")) continue;
         const long a = p;
-        if (Pronoun_After_Preposition(E, a)) continue;
+        const bool plural_predicate = Plural_Predicate_Before(E, a);
+        if (Pronoun_After_Preposition(E, a)) {
+            if (plural_predicate) Plural_Predicate_Form(E, a - 2);
+            continue;
+        }
         // A modifier right after the preposition (not a numeral) agrees
         // with its head noun below, rather than standing in the genitive;
         // before a chain of nouns it stays with the first of them, in the
@@ -533,6 +573,7 @@ void Pass_19(Engine& E) {
             h += 4;
             Joined_Noun(E, p, h, kept_ending);
         }
+        if (plural_predicate) Plural_Predicate_Form(E, a - 2);
         // Step 6. The preposition's remains.
         DO(E.slot(a + 1) = " ");
         DO(E.set_code_at(a, "88"));
