@@ -594,6 +594,77 @@ TEST_F(Sentence_Pass, CaseGovernedByTheWordBeforeAPreposition) {
     EXPECT_EQ(Words(), "kuuntelee||h\xE4nen|taloaan");
 }
 
+// A personal pronoun after a preposition takes the case the word before
+// governs, else the preposition's own; a possessive with its suffixed noun
+// after a governed "of" or a verb's "person" frame takes the case at once.
+TEST_F(Sentence_Pass, PronounsAndPossessedNounsInGovernedCases) {
+    const Case pronouns[] = {
+        {{"vihainen", "with", "minua"}, "059029", "", "vihainen| |minulle", ""},
+        {{"uskoo", "in", "sinua"}, "039029", "", "uskoo| |sinuun", ""},
+        {{"kuuntelee", "to", "minua"}, "039029", "", "kuuntelee| |minua", ""},
+        {{"puhui", "to", "sin\xE4"}, "039029", "", "puhui| |sinulle", ""},
+        {{"kirje", "from", "h\xE4net"}, "019029", "", "kirje| |h\xE4nelt\xE4", ""},
+        {{"tarina", "about", "heit\xE4"}, "019029", "", "tarina| |heist\xE4", ""},
+        {{"lahja", "for", "meit\xE4"}, "019029", "", "lahja| |meille", ""},
+        {{"kuuluu", "to", "h\xE4nen"}, "039098", "", "kuuluu| |h\xE4nelle", ""},
+        // Left alone: "it" without a frame, "to" after a verb of motion, a
+        // genitive before its noun.
+        {{"kyl\xE4", "about", "se"}, "019029", "", "kyl\xE4|about|se", ""},
+        {{"menee", "to", "h\xE4nt\xE4"}, "039029", "", "menee|to|h\xE4nt\xE4", ""},
+        {{"auto", "to", "h\xE4nen", "talo"}, "01909801", "", "auto|to|h\xE4nen|talo", ""},
+    };
+    RUN_CASES(pronouns, Pass_19(E));
+    const Case possessed[] = {
+        {{"ylpe\xE4", "of", "h\xE4nen", "tytt\xE4rens\xE4"}, "05919888", "", "ylpe\xE4|||tytt\xE4rest\xE4\xE4n", ""},
+        {{"kuulla", "of", "minun", "is\xE4ni"}, "03919888", "", "kuulla|||is\xE4st\xE4ni", ""},
+        {{"kysy\xE4", "minun", "is\xE4ni"}, "039888", "", "kysy\xE4||is\xE4lt\xE4ni", ""},
+        {{"ylpe\xE4", "of", "sinun", "korkeutesi"}, "05919888", "", "ylpe\xE4|||korkeudestasi", ""},
+        {{"vastata", "h\xE4nen", "veljens\xE4"}, "039888", "", "vastata||veljelleen", ""},
+        // A governed "of" before a noun becomes its preposition; a thing
+        // asked keeps its case; an "of" no frame governs stays.
+        {{"tietoinen", "of", "vaara"}, "059101", "", "tietoinen|of|vaara", "059001"},
+        {{"kysy\xE4", "minun", "kirjani"}, "039888", "", "kysy\xE4|minun|kirjani", ""},
+        {{"auto", "of", "minun", "is\xE4ni"}, "01919888", "", "auto|of|minun|is\xE4ni", ""},
+    };
+    RUN_CASES(possessed, Pass_18(E));
+    for (const char* person :
+         {"is\xE4", "opettajansa", "tytt\xE4rens\xE4", "yst\xE4v\xE4ni", "kuljettaja", "hyv\xE4 yst\xE4v\xE4"})
+        EXPECT_TRUE(Person_Noun(person)) << person;
+    for (const char* thing : {"kirja", "kysymys", "taloni", "aja", "tie"}) EXPECT_FALSE(Person_Noun(thing)) << thing;
+}
+
+// The negation's partial object holds in its own clause, not in a clause
+// that a conjunction opens after it with a subject of its own; "kukaan"
+// after the negated verb is its object; "back" after a verb and its object
+// is the adverb.
+TEST_F(Sentence_Pass, NegationInItsClauseAndTheAdverbBack) {
+    Set({"en", "usko", "ett\xE4", "h\xE4n", "osti", "talo"}, "787805290301");
+    EXPECT_TRUE(Negated_Before_In_Clause(E, 3));
+    EXPECT_FALSE(Negated_Before_In_Clause(E, 11));
+    Set({"en", "n\xE4hnyt", "talo"}, "780301");
+    EXPECT_TRUE(Negated_Before_In_Clause(E, 5));
+    // "kun" before a verb without its subject ("when doing") opens no clause.
+    Set({"et", "voi", "kun", "tehd\xE4", "koe"}, "7803050301");
+    EXPECT_TRUE(Negated_Before_In_Clause(E, 9));
+    Set({"h\xE4n", "osti", "talo"}, "290301");
+    EXPECT_FALSE(Negated_Before_In_Clause(E, 5));
+    const Case indefinite[] = {
+        {{"en", "n\xE4hnyt", "kukaan"}, "780308", "", "en|n\xE4hnyt|ket\xE4\xE4n", ""},
+        {{"h\xE4n", "ei", "sanonut", "mik\xE4\xE4n"}, "29780308", "", "h\xE4n|ei|sanonut|mit\xE4\xE4n", ""},
+        {{"kukaan", "ei", "tullut"}, "087803", "", "kukaan|ei|tullut", ""},
+        {{"ei", "kukaan", "tullut"}, "780803", "", "ei|kukaan|tullut", ""},
+        {{"se", "ei", "ole", "kukaan"}, "29789508", "", "se|ei|ole|kukaan", ""},
+    };
+    RUN_CASES(indefinite, Negated_Object_Pronoun_Rule(E));
+    const Case back[] = {
+        {{"soittaa", "minulle", "selk\xE4"}, "038801", "", "soittaa|minulle|takaisin", ""},
+        {{"anna", "kirja", "selk\xE4"}, "xx0101", "", "anna|kirja|takaisin", ""},
+        {{"minun", "selk\xE4"}, "9801", "", "minun|selk\xE4", ""},
+        {{"huono", "selk\xE4"}, "0501", "", "huono|selk\xE4", ""},
+    };
+    RUN_CASES(back, Pass_18(E));
+}
+
 // "ennen" before a noun group governs the partitive, in the noun's number;
 // a number, a time of the clock or a clause after it is no such group. A
 // cardinal after a negation is partial too, but for a count of times and a

@@ -581,6 +581,11 @@ void Verb_Government_Rule(Engine& E) {
         if (WHEN(all(verb == "odottaa", LCase(E.slot(from)) == "for", E.slot(from + 1) == " "))) {
             from += 2;
             ending = person_ending;
+        } else if (const long person = person_ending != nullptr ? Object_Group_End(E, from, end) : 0;
+                   person > 0 && Person_Noun(E.slot(person))) {
+            // A noun of a person takes the person's case ("kysyi
+            // is\xE4lt\xE4\xE4n", "vastasi opettajalle").
+            ending = person_ending;
         } else if (object_ending == nullptr) {
             continue;
         }
@@ -647,6 +652,10 @@ void Agree_With_Plural_Subject(Engine& E, long q) {
         take_form(E, q, 3);
     }
     DO(E.set_code_at(q, "88"));
+    // A list of modifiers before the subject, commas between: each agrees
+    // ("L\xE4mpim\xE4t, aurinkoiset p\xE4iv\xE4t").
+    if (q > 2 && WHEN(all(E.code_at(q - 2) == "05", Trim(E.slot(q - 1)) == ",")))
+        Agree_With_Plural_Subject(E, q - 2);
 }
 
 }  // namespace

@@ -33,7 +33,163 @@ bool Governed_Partitive_With_Suffix(Engine& E, long p, long n) {
     return true;
 }
 
+namespace {
+
+bool Plural_Predicate_Before(Engine& E, long a);
+void Plural_Predicate_Form(Engine& E, long q);
+
+// "of" after a word whose frame governs it is a preposition of the noun or
+// the pronoun after it, not the genitive: "ylpe\xE4 tytt\xE4rest\xE4\xE4n",
+// "tietoinen vaarasta", "muistuttaa minua is\xE4st\xE4". A possessive and the
+// noun that already has its suffix take the case at once.
+void Governed_Of_Rule(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 3; p <= end; p += 2) {
+        if (!WHEN(E.code_at(p) == "91")) continue;
+        if (!WHEN(all(LCase(E.slot(p)) == "of", E.slot(p + 1) == " ", in_list(E.code_at(p + 2), " 01 02 05 08 29 98 "))))
+            continue;
+        // (A numeral and its noun are left to the rules of counted nouns.)
+        if (WHEN(E.mark_at(p + 2) == "Nu")) continue;
+        const Text governed = Governed_Preposition_Case(E, p);
+        if (governed.empty()) continue;
+        // ("sure of passing": an -ing form after "of" is left to the rules of
+        // the verbal nouns.)
+        bool ing = false;
+        for (long i = 1; i + 2 <= E.Source_Count; i += 2)
+            if (LCase(E.token(i)) == "of" && ends_with(LCase(E.token(i + 2)), "ing")) ing = true;
+        if (ing) continue;
+        const bool plural_predicate = Plural_Predicate_Before(E, p);
+        if (Possessed_Noun_Case(E, p + 2, governed)) {
+            if (plural_predicate) Plural_Predicate_Form(E, p - 2);
+            DO(E.slot(p).clear());
+            DO(E.set_code_at(p, "88"));
+            continue;
+        }
+        DO(E.set_code_at(p, "90"));
+    }
+}
+
+}  // namespace
+
+bool Possessed_Noun_Case(Engine& E, long q, const Text& case_name) {
+    static constexpr std::string_view Cases[][2] = {
+        {"elative", "sta"}, {"inessive", "ssa"}, {"adessive", "lla"}, {"ablative", "lta"}, {"allative", "lle"},
+    };
+    Text ending;
+    for (const auto& c : Cases)
+        if (case_name == c[0]) ending = Text(c[1]);
+    if (ending.empty()) return false;
+    // (A plural noun's stem is not that of its suffixed form: left alone.)
+    if (!WHEN(all(E.code_at(q) == "98", E.slot(q + 1) == " ", E.code_at(q + 2) == "88", E.mark_at(q + 2) != "pl")))
+        return false;
+    Text pronoun;
+    Text noun;
+    DO({
+        pronoun = LCase(E.slot(q));
+        noun = E.slot(q + 2);
+    });
+    if (InStr(noun, " ") > 0) return false;
+    // The suffix that the pronoun gives, and the one the noun carries.
+    struct Suffix_Row {
+        const char* from;
+        const char* to;
+    };
+    static constexpr Suffix_Row Suffixes[] = {
+        {"minun", "ni"},   {"sinun", "si"},   {"meid\xE4n", "mme"},
+        {"teid\xE4n", "nne"}, {"h\xE4nen", "ns"}, {"heid\xE4n", "ns"},
+    };
+    Text suffix;
+    for (const Suffix_Row& row : Suffixes)
+        if (pronoun == row.from) suffix = Text(row.to);
+    if (suffix.empty()) return false;
+    const bool third = suffix == "ns";
+    long cut = Len(suffix);
+    if (third) {
+        if (!any(ends_with(noun, "nsa"), ends_with(noun, "ns\xE4"))) return false;
+        cut = 3;
+    } else if (!ends_with(noun, suffix)) {
+        return false;
+    }
+    if (Len(noun) <= cut + 1) return false;
+    // The stem of the local cases: a suffix stands on the nominative's
+    // strong grade ("poikansa", "katuni"), the cases on the weak one
+    // ("pojastaan", "kadultani"); a stem in "e" is already that of the cases
+    // ("tytt\xE4re", "lapse").
+    Text stem = Left(noun, Len(noun) - cut);
+    // A noun in -us or -ys: "korkeutesi", "korkeudestasi".
+    if (ends_with(stem, "ute") || ends_with(stem, "yte")) stem = Left(stem, Len(stem) - 2) + "de";
+    if (!ends_with(stem, "e")) {
+        DO(E.slot(q + 2) = stem);
+        build(E, Nominal_Word, q + 2);
+        Text weak;
+        DO(weak = form(E, q + 2, 5));
+        DO(E.slot(q + 2) = noun);
+        if (!weak.empty() && Left(weak, 1) == Left(stem, 1)) stem = weak;
+    }
+    DO(Front_Vowel_Ending(stem, ending));
+    // The third person: the case's vowel lengthened and "n" ("tytt\xE4rest\xE4\xE4n").
+    const Text form = stem + ending + (third ? last_char(ending) + "n" : suffix);
+    DO(E.slot(q + 2) = form);
+    DO(E.slot(q).clear());
+    DO(E.set_code_at(q, "88"));
+    return true;
+}
+
+namespace {
+
+// A verb whose "person" frame names a local case, and a possessive with its
+// noun of a person after it: "kysyi is\xE4lt\xE4\xE4n", "vastasi opettajalleen".
+void Possessed_Person_Rule(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p + 4 <= end; p += 2) {
+        if (!WHEN(all(E.code_at(p) == "03", E.code_at(p + 2) == "98", E.slot(p + 1) == " "))) continue;
+        Text verb;
+        DO(verb = LCase(E.slot(p)));
+        if (InStr(verb, " ") > 0) continue;
+        const char* ending = Object_Frame_Ending(verb, "person");
+        if (ending == nullptr) continue;
+        const Text case_name = Text(ending) == "lta" ? "ablative" : Text(ending) == "lle" ? "allative" : "";
+        if (case_name.empty() || !Person_Noun(E.slot(p + 4))) continue;
+        Possessed_Noun_Case(E, p + 2, case_name);
+    }
+}
+
+// "back" after a verb, or after a verb and its object, is the
+// adverb "takaisin", not the noun "selk\xE4": "Soita minulle takaisin",
+// "Tule takaisin". After a possessive, an article or a modifier it stays
+// the noun ("Minun selk\xE4ni on kipe\xE4").
+void Back_Adverb_Rule(Engine& E) {
+    static constexpr Literal_Words Object_Pronouns =
+        " minua minut minulle sinua sinut sinulle h\xE4nt\xE4 h\xE4net h\xE4nelle meit\xE4 meid\xE4t meille"
+        " teit\xE4 teid\xE4t teille heit\xE4 heid\xE4t heille sen sit\xE4 sille ";
+    const long end = pass_end(E);
+    for (long p = 3; p <= end; p += 2) {
+        // (The object rules may have given it the object's case.)
+        if (!WHEN(in_list(E.code_at(p), " 01 88 "))) continue;
+        bool back = false;
+        DO(back = in_list(E.slot(p), " selk\xE4 sel\xE4n selk\xE4\xE4 ") && E.slot(p - 1) == " ");
+        if (!back) continue;
+        // The verb, before a pronoun object or a noun object ("Anna kirja
+        // takaisin"); an opening imperative is coded "xx". Right after the
+        // verb and before "of" it is the noun ("the back of the chair").
+        long v = p - 2;
+        if (v > 2 && WHEN(all(any(lower_in(E, v, Object_Pronouns), in_list(E.code_at(v), " 01 88 ")),
+                              E.code_at(v) != "98", E.slot(v - 1) == " ")))
+            v -= 2;
+        if (!WHEN(in_list(E.code_at(v), " 03 xx "))) continue;
+        if (v == p - 2 && WHEN(E.code_at(p + 2) == "91")) continue;
+        DO(E.slot(p) = "takaisin");
+        DO(E.set_code_at(p, "88"));
+        DO(E.set_mark_at(p, "  "));
+    }
+}
+
+}  // namespace
+
 void Pass_18(Engine& E) {
+    Back_Adverb_Rule(E);
+    Possessed_Person_Rule(E);
+    Governed_Of_Rule(E);
     const long end = pass_end(E);
     for (long p = 1; p <= end; p += 2) {
         // A preposition, a possessive pronoun and a noun: the noun's case
@@ -101,6 +257,104 @@ bool Illative_After(Engine& E, long a) {
                   (LCase(E.slot(a)) == "to" && in_list(E.code_at(a - 2), " 03 88 ") &&
                    Motion_Verb(LCase(E.slot(a - 2)))));
     return illative;
+}
+
+// The adjective before the preposition at a is the predicate of a plural
+// "olla" and governs the preposition ("olemme ylpe\xE4 sinusta", "ovatko he
+// vihainen meille"): it takes the partitive plural, which the rules of the
+// plural predicate leave to it as it does not end its clause.
+bool Plural_Predicate_Before(Engine& E, long a) {
+    if (a < 5 || !WHEN(all(E.code_at(a - 2) == "05", E.slot(a - 1) == " ", E.slot(a - 3) == " "))) return false;
+    Text slot;
+    DO(slot = LCase(E.slot(a - 4)));
+    const Text copula = Mid(slot, InStrRev(slot, " ") + 1);
+    bool plural = in_list(copula, " olemme olette ovat olimme olitte olivat olleet ");
+    // A negated copula: "emme ole", "eiv\xE4t ole", in one slot or two.
+    if (!plural && copula == "ole") {
+        Text negation = InStr(slot, " ") > 0 ? Left(slot, InStr(slot, " ") - 1) : Text();
+        if (negation.empty() && a >= 7) DO(negation = LCase(E.slot(a - 6)));
+        plural = in_list(negation, " emme ette eiv\xE4t ");
+    }
+    // A question: the copula, its pronoun, the adjective.
+    if (!plural && in_list(copula, " me te he ") && a >= 7) {
+        Text question;
+        DO(question = LCase(E.slot(a - 6)));
+        plural = in_list(question, " olemmeko oletteko ovatko olimmeko olitteko olivatko ");
+    }
+    return plural && !Governed_Preposition_Case(E, a).empty();
+}
+
+void Plural_Predicate_Form(Engine& E, long q) {
+    build(E, Nominal_Word, q);
+    take_form(E, q, 4);
+    DO(E.set_code_at(q, "88"));
+}
+
+// A personal pronoun after the preposition at a takes the case that the
+// word before the preposition governs ("vihainen minulle", "ylpe\xE4
+// sinusta", "uskon sinuun", "kuuntele minua"), else that of the preposition
+// ("puhua sinulle", "kirje h\xE4nelt\xE4", "tarina meist\xE4", "lahja
+// sinulle"); the preposition goes. True when it did. "it" only by a frame
+// ("maksaa siit\xE4"), "her" not before its noun ("h\xE4nen \xE4idilleen"),
+// and "to" after a verb of motion is left alone. The pronoun is known by its
+// Finnish form: the articles the look-up absorbed part the slots from the
+// English words.
+bool Pronoun_After_Preposition(Engine& E, long a) {
+    struct Pronoun {
+        const char* forms;     // the forms the look-up gives the pronoun
+        const char* cases[7];  // partitive, elative, allative, ablative, illative, inessive, adessive
+    };
+    static constexpr Pronoun Pronouns[] = {
+        {" min\xE4 minua minut ", {"minua", "minusta", "minulle", "minulta", "minuun", "minussa", "minulla"}},
+        {" sin\xE4 sinua sinut ", {"sinua", "sinusta", "sinulle", "sinulta", "sinuun", "sinussa", "sinulla"}},
+        {" h\xE4n h\xE4nt\xE4 h\xE4net h\xE4nen ",
+         {"h\xE4nt\xE4", "h\xE4nest\xE4", "h\xE4nelle", "h\xE4nelt\xE4", "h\xE4neen", "h\xE4ness\xE4", "h\xE4nell\xE4"}},
+        {" me meit\xE4 meid\xE4t ",
+         {"meit\xE4", "meist\xE4", "meille", "meilt\xE4", "meihin", "meiss\xE4", "meill\xE4"}},
+        {" he heit\xE4 heid\xE4t ",
+         {"heit\xE4", "heist\xE4", "heille", "heilt\xE4", "heihin", "heiss\xE4", "heill\xE4"}},
+        {" se sit\xE4 sen ", {"sit\xE4", "siit\xE4", "sille", "silt\xE4", "siihen", "siin\xE4", "sill\xE4"}},
+    };
+    static constexpr std::string_view Case_Names[] = {"partitive", "elative", "allative", "ablative",
+                                                      "illative", "inessive", "adessive"};
+    const long q = a + 2;
+    if (!WHEN(all(E.slot(a + 1) == " ", in_list(E.code_at(q), " 02 08 29 88 98 ")))) return false;
+    Text form;
+    Text preposition;
+    DO({
+        form = LCase(E.slot(q));
+        preposition = LCase(E.slot(a));
+    });
+    const Pronoun* pronoun = nullptr;
+    for (const Pronoun& row : Pronouns)
+        if (in_list(form, row.forms)) pronoun = &row;
+    if (pronoun == nullptr) return false;
+    // A genitive or "se" before a noun or a modifier is its determiner
+    // ("h\xE4nen talolleen", "sen j\xE4lkeen").
+    Text next;
+    DO(next = E.slot(q + 2));
+    if (in_list(form, " h\xE4nen sen se ") && WHEN(all(E.slot(q + 1) == " ", !next.empty())) &&
+        (WHEN(in_list(E.code_at(q + 2), " 01 05 ")) || ends_with(next, "nsa") || ends_with(next, "ns\xE4")))
+        return false;
+    const bool it = pronoun == &Pronouns[5];
+    Text case_name = Governed_Preposition_Case(E, a);
+    if (case_name.empty() && !it) {
+        if (preposition == "to" && !Illative_After(E, a)) case_name = "allative";
+        // ("different from you" is "erilainen kuin sin\xE4": not after an adjective.)
+        else if (preposition == "from" && !WHEN(E.code_at(a - 2) == "05")) case_name = "ablative";
+        else if (preposition == "about") case_name = "elative";
+        else if (preposition == "for") case_name = "allative";
+    }
+    long column = -1;
+    for (long c = 0; c < 7; ++c)
+        if (case_name == Case_Names[c]) column = c;
+    if (column < 0) return false;
+    DO(E.slot(q) = pronoun->cases[column]);
+    DO(E.set_code_at(q, "88"));
+    DO(E.set_mark_at(q, "  "));
+    DO(E.slot(a) = " ");
+    DO(E.set_code_at(a, "88"));
+    return true;
 }
 
 // Step 4 of pass 19: the head noun at h of the preposition at a, its case
@@ -269,6 +523,11 @@ void Pass_19(Engine& E) {
         // Step 2. The preposition.
         if (!WHEN(E.code_at(p) == "90")) continue;
         const long a = p;
+        const bool plural_predicate = Plural_Predicate_Before(E, a);
+        if (Pronoun_After_Preposition(E, a)) {
+            if (plural_predicate) Plural_Predicate_Form(E, a - 2);
+            continue;
+        }
         // A modifier right after the preposition (not a numeral) agrees
         // with its head noun below, rather than standing in the genitive;
         // before a chain of nouns it stays with the first of them, in the
@@ -314,6 +573,7 @@ void Pass_19(Engine& E) {
             h += 4;
             Joined_Noun(E, p, h, kept_ending);
         }
+        if (plural_predicate) Plural_Predicate_Form(E, a - 2);
         // Step 6. The preposition's remains.
         DO(E.slot(a + 1) = " ");
         DO(E.set_code_at(a, "88"));

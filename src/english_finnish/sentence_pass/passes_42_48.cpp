@@ -650,6 +650,15 @@ void Negated_Object_Pronoun_Rule(Engine& E) {
         DO(if (p > 2) before = LCase(E.slot(p - 2)));
         const Text governed = Governed_Pronoun_Case_Of_Form(Mid(before, InStrRev(before, " ") + 1));
         const bool own_case = governed == "allative" || governed == "ablative";
+        // "anyone" and "anything" after the negated verb are its object, in
+        // the partitive ("En n\xE4hnyt ket\xE4\xE4n", "H\xE4n ei sanonut mit\xE4\xE4n");
+        // right after "ei" they are the subject ("Ei kukaan tullut"), after
+        // "olla" its predicate ("Se ei ole kenenk\xE4\xE4n asia").
+        if (in_list(slot, " kukaan mik\xE4\xE4n ") && !before.empty() &&
+            !in_list(Mid(before, InStrRev(before, " ") + 1), " ei en et emme ette eiv\xE4t ole ollut olleet ")) {
+            DO(E.slot(p) = slot == "kukaan" ? "ket\xE4\xE4n" : "mit\xE4\xE4n");
+            continue;
+        }
         for (const Text_Pair& row : Partitive_Pronouns) {
             // (The frame rules may have written the partitive already.)
             if (slot != row.from && !(own_case && slot == row.to)) continue;

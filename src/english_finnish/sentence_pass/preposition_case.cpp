@@ -28,6 +28,10 @@ bool Frame_Word(const Valency_Frame& frame, const Text& word) {
     return false;
 }
 
+// The object forms of the personal pronouns.
+constexpr std::string_view Object_Pronoun_Forms =
+    " minua minut sinua sinut h\xE4nt\xE4 h\xE4net meit\xE4 meid\xE4t teit\xE4 teid\xE4t heit\xE4 heid\xE4t ";
+
 // The rows of a verb's own object name one of these words where the others
 // name a preposition.
 bool Own_Object_Kind(const Text& word) { return word == "object" || word == "person" || word == "receiver"; }
@@ -61,13 +65,20 @@ const char* Object_Frame_Ending(const Text& verb, std::string_view kind) {
 }
 
 Text Governed_Pronoun_Case_Of_Form(const Text& form) {
+    // The "object" and "person" frames that name the beginnings of their
+    // verb's forms, gathered once.
+    static const auto frames = [] {
+        std::vector<const Valency_Frame*> named;
+        for (long i = 0; i < Valency_Frame_Count; ++i) {
+            const std::string_view kind = Valency_Frames[i].preposition;
+            if ((kind == "object" || kind == "person") && *Valency_Frames[i].stems != 0)
+                named.push_back(&Valency_Frames[i]);
+        }
+        return named;
+    }();
     const Text word = LCase(form);
-    for (long i = 0; i < Valency_Frame_Count; ++i) {
-        const Valency_Frame& frame = Valency_Frames[i];
-        const std::string_view kind = frame.preposition;
-        if (kind != "object" && kind != "person") continue;
-        if (*frame.stems != 0 && Frame_Word(frame, word)) return Text(frame.case_name);
-    }
+    for (const Valency_Frame* frame : frames)
+        if (Frame_Word(*frame, word)) return Text(frame->case_name);
     return Text();
 }
 
@@ -88,12 +99,60 @@ Text Governed_Preposition_Case(Engine& E, long a) {
     const Text first = blank > 0 ? Left(before, blank - 1) : before;
     const Text last = Mid(before, InStrRev(before, " ") + 1);
     if (Own_Object_Kind(preposition)) return Text();
-    for (long i = 0; i < Valency_Frame_Count; ++i) {
-        const Valency_Frame& frame = Valency_Frames[i];
-        if (preposition != frame.preposition) continue;
-        if (Frame_Word(frame, last) || Frame_Word(frame, first)) return Text(frame.case_name);
+    // A pronoun object between the verb and the preposition ("syytti
+    // h\xE4nt\xE4 virheest\xE4", "muistutat minua is\xE4st\xE4"): the verb's frame.
+    Text verb_before_object;
+    if (a >= 5 && in_list(before, Object_Pronoun_Forms)) {
+        DO({
+            if (E.slot(a - 3) == " ") verb_before_object = LCase(E.slot(a - 4));
+        });
+        const long b = InStr(verb_before_object, " ");
+        if (b > 0) verb_before_object = Left(verb_before_object, b - 1);
+    }
+    // The frames of each preposition, in the order of the data: built once.
+    static const auto index = [] {
+        std::unordered_map<std::string_view, std::vector<const Valency_Frame*>> frames;
+        for (long i = 0; i < Valency_Frame_Count; ++i)
+            frames[Valency_Frames[i].preposition].push_back(&Valency_Frames[i]);
+        return frames;
+    }();
+    const auto found = index.find(preposition);
+    if (found == index.end()) return Text();
+    for (const Valency_Frame* frame : found->second) {
+        if (Frame_Word(*frame, last) || Frame_Word(*frame, first)) return Text(frame->case_name);
+        if (*frame->stems != 0 && Frame_Word(*frame, verb_before_object)) return Text(frame->case_name);
     }
     return Text();
+}
+
+bool Person_Noun(const Text& noun) {
+    // People by kin, age, friendship and work; an agent noun in -ja or -j\xE4
+    // (opettaja, myyj\xE4, kuljettaja) is one as well. A possessive suffix
+    // may stand on it ("is\xE4ni", "opettajansa", "tytt\xE4rens\xE4").
+    static constexpr Literal_Words People =
+        " mies nainen ihminen henkil\xF6 lapsi poika tytt\xF6 vauva yst\xE4v\xE4 kaveri tuttava \xE4iti is\xE4"
+        " vanhempi vanhemmat veli sisko sisar vaimo puoliso serkku set\xE4 eno t\xE4ti mummo ukki"
+        " isois\xE4 iso\xE4iti naapuri l\xE4\xE4k\xE4ri oppilas opiskelija poliisi sairaanhoitaja asiakas vieras"
+        " turisti potilas herra rouva kollega ty\xF6toveri esimies pomo pappi taiteilija kirjailija muusikko"
+        " sotilas tytt\xF6yst\xE4v\xE4 poikayst\xE4v\xE4 aviomies tyt\xE4r ";
+    // The stems that a possessive suffix stands on where they differ from
+    // the dictionary form.
+    static constexpr Literal_Words Stems =
+        " tytt\xE4re velje poja miehe naise lapse sisare vanhempa vanhempie oppilaa vieraa ";
+    Text word = LCase(noun);
+    word = Mid(word, InStrRev(word, " ") + 1);
+    static constexpr std::string_view Suffixes[] = {"nsa", "ns\xE4", "mme", "nne", "ni", "si"};
+    auto person = [](const Text& w) {
+        if (in_list(w, People)) return true;
+        return Len(w) >= 6 && in_list(Right(w, 3), " aja ij\xE4 yj\xE4 \xE4j\xE4 ija uja ");
+    };
+    if (person(word)) return true;
+    for (std::string_view suffix : Suffixes) {
+        if (!ends_with(word, suffix) || Len(word) <= Len(suffix) + 2) continue;
+        const Text stem = Left(word, Len(word) - Len(suffix));
+        if (person(stem) || in_list(stem, Stems)) return true;
+    }
+    return false;
 }
 
 }  // namespace sentence_pass

@@ -213,8 +213,33 @@ long Object_Row(Engine& E, long q, bool plural) {
     // so is that of a progressive ("Lukee kirjett\xE4") and a mass noun
     // without a bound ("Juo teet\xE4").
     bool partial = false;
-    DO(partial = Progressive_Sentence(E) || Negated_Sentence(E) || Bare_Mass_Noun(E, q));
+    DO(partial = Progressive_Sentence(E) || Negated_Before_In_Clause(E, q) || Bare_Mass_Noun(E, q));
     return partial ? 7 : 1;
+}
+
+bool Negated_Before_In_Clause(Engine& E, long q) {
+    if (!Negated_Sentence(E)) return false;
+    // The negation verb of the slots before q; a clause that a conjunction
+    // opens after it has a verb of its own ("En usko, ett\xE4 h\xE4n n\xE4ki
+    // auton"). Where no negation verb stands before q yet, the sentence's
+    // negation holds.
+    long negation = 0;
+    for (long p = 1; p < q; p += 2) {
+        Text slot;
+        DO(slot = LCase(E.slot(p)));
+        const long blank = InStr(slot, " ");
+        if (in_list(blank > 0 ? Left(slot, blank - 1) : slot, " ei eiv\xE4t en et emme ette ")) negation = p;
+    }
+    if (negation == 0) return true;
+    // (A conjunction before a verb without its subject, "kun tehd\xE4" of
+    // "when doing", opens no clause of its own.)
+    for (long p = negation + 2; p < q; p += 2) {
+        Text slot;
+        DO(slot = LCase(E.slot(p)));
+        if (!in_list(slot, " ett\xE4 kun jos koska mutta ")) continue;
+        if (!WHEN(in_list(E.code_at(p + 2), " 03 xx "))) return false;
+    }
+    return true;
 }
 
 void Passive_Present_Of_Row_6(Engine& E) {

@@ -60,6 +60,18 @@ Text Governed_Pronoun_Case_Of_Form(const Text& form);
 // "illative"); empty when no frame holds.
 Text Governed_Preposition_Case(Engine& E, long a);
 
+// A noun of a person ("is\xE4", "opettaja", "yst\xE4v\xE4ni"), the slot's last
+// word: the "person" frames of the verbs give it their case ("kysyi
+// is\xE4lt\xE4\xE4n", "vastasi opettajalle").
+bool Person_Noun(const Text& noun);
+
+// A possessive pronoun at q and the noun after it that carries its suffix
+// ("minun is\xE4ni", "h\xE4nen tytt\xE4rens\xE4") take the local case `case_name`
+// (elative, inessive, adessive, ablative, allative): the noun
+// "is\xE4lt\xE4ni", "tytt\xE4rest\xE4\xE4n", the pronoun goes. False when they are not
+// such a pair or the case is another.
+bool Possessed_Noun_Case(Engine& E, long q, const Text& case_name);
+
 // A verb of motion, in its dictionary form or with its person ending ("menn\xE4",
 // "tulevat", "l\xE4hdet").
 bool Motion_Verb(const Text& verb);
@@ -132,6 +144,9 @@ bool Progressive_Sentence(Engine& E);
 // Whether the source sentence holds "not", "cannot" or "never", or the
 // output a form of the negation verb.
 bool Negated_Sentence(Engine& E);
+// The sentence is negated and no conjunction after its negation verb opens
+// the clause of slot q ("En usko, ett\xE4 h\xE4n n\xE4ki auton").
+bool Negated_Before_In_Clause(Engine& E, long q);
 // The English mass nouns and their Finnish nouns, "*english#finnish*...",
 // compiled in from data/lexicon/mass-nouns.tsv.
 extern const char Mass_Nouns[];
@@ -362,7 +377,8 @@ void Own_Possessor_Rule(Engine& E);
 bool Partitive_With_Suffix(Engine& E, long p);
 void Pass_48(Engine& E);
 // An object pronoun in the accusative after a negation: the partitive; so
-// is a cardinal in the nominative ("En n\xE4e kahta autoa").
+// is a cardinal in the nominative ("En n\xE4e kahta autoa"), and "kukaan"
+// and "mik\xE4\xE4n" after the negated verb ("En n\xE4hnyt ket\xE4\xE4n").
 void Negated_Object_Pronoun_Rule(Engine& E);
 // "se" after an opening question verb of the first or second person is its
 // object: "sen" ("N\xE4itk\xF6 sen?"), under a negation "sit\xE4".
