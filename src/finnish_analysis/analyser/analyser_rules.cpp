@@ -607,7 +607,7 @@ void Ing_Form(Engine& E) {
     E.Ing_Form_Flag = 0;
 }
 
-bool Possessive_Noun_Before_Past(Engine& E, Text* headword) {
+bool Possessive_Noun_Before_Past(Engine& E, Text* headword, bool any_place) {
     const Text w = LCase(E.Current_Word);
     if (any(Len(w) < 5, ends_with(w, "ksi"), E.In_Compound_Analysis)) return false;
     const bool second = ends_with(w, "si");
@@ -622,8 +622,11 @@ bool Possessive_Noun_Before_Past(Engine& E, Text* headword) {
     // "-ni" needs no place: a past in -ni is of a verb in -eta or -nna
     // ("l\xE4mpeni", "meni"), whose stem is no noun's genitive stem, while
     // "nimeni", "kieleni", "mieleni" are a noun with "my" wherever they stand.
-    if (!place && second) return false;
-    const Text stem = Left(w, Len(w) - 2);
+    if (!place && second && !any_place) return false;
+    return Noun_Before_Suffix(E, Left(w, Len(w) - 2), headword);
+}
+
+bool Noun_Before_Suffix(Engine& E, const Text& stem, Text* headword) {
     if (Noun_Of_Genitive_Stem(E, stem, headword)) return true;
     // The suffix stands on the strong grade of a gradating stem, the genitive
     // on the weak one: "vete-ni" (vesi, veden), "k\xE4te-si" (k\xE4si), "vuote-ni"
@@ -635,6 +638,31 @@ bool Possessive_Noun_Before_Past(Engine& E, Text* headword) {
     if (last == 'n' || last == 'r' || last == 'l') weak = root + Text(1, last) + "e";
     else if (std::string_view("aeiouy\xE4\xF6").find(last) != std::string_view::npos) weak = root + "de";
     return !weak.empty() && Noun_Of_Genitive_Stem(E, weak, headword);
+}
+
+// A noun whose stem changes before the suffix (nimi nime-ni, k\xE4si
+// k\xE4te-si), where the place shows it is no past: the noun, with the
+// suffix's possessive pending.
+bool Possessive_Noun_Reading(Engine& E, bool any_place) {
+    Text noun;
+    if (!Possessive_Noun_Before_Past(E, &noun, any_place)) return false;
+    if (!Noun_Look_Up(E, noun)) return false;
+    E.Pending_Word = ends_with(E.Current_Word, "ni") ? "my" : "your";
+    return true;
+}
+
+bool Noun_Look_Up(Engine& E, const Text& noun) {
+    const Text w = LCase(E.Current_Word);
+    long same = 0;
+    while (same < Len(noun) && same < Len(w) && noun[static_cast<size_t>(same)] == w[static_cast<size_t>(same)])
+        ++same;
+    const Text ending = Mid(noun, same + 1);
+    if (!Look(E, Len(w) - same, ending.c_str())) return false;
+    if (E.Word_Class >= 3) {
+        Withdraw(E);
+        return false;
+    }
+    return true;
 }
 
 bool Noun_Of_Genitive_Stem(Engine& E, const Text& stem, Text* headword) {

@@ -602,7 +602,20 @@ bool Conditional_Plural(Engine& E);
 // ("Kirjasi on ...", "Mik\xE4 on nimesi?"), after a verb ("Otin kirjasi."). "H\xE4n nimesi koiran" stays a
 // past. The probe leaves the word's state as it was; `headword`, when given,
 // receives the noun.
-bool Possessive_Noun_Before_Past(Engine& E, Text* headword = nullptr);
+// With `any_place` the place is not asked for "-si" either.
+bool Possessive_Noun_Before_Past(Engine& E, Text* headword = nullptr, bool any_place = false);
+// A noun whose stem changes before the suffix (nimi nime-ni, k\xE4si
+// k\xE4te-si), where the place shows it is no past (or anywhere, with
+// `any_place`): the noun in a new slot, the suffix's possessive pending.
+bool Possessive_Noun_Reading(Engine& E, bool any_place = false);
+// Whether `stem` (a word less its possessive suffix) is the genitive stem of
+// a dictionary noun, or its strong grade ("vete-", "k\xE4te-"); `headword`,
+// when given, receives the noun. A probe: the word's state is left as it was.
+bool Noun_Before_Suffix(Engine& E, const Text& stem, Text* headword = nullptr);
+// The noun `noun` looked up for Current_Word (its common start kept, the rest
+// cut and the noun's end put on): true with a new slot when it is found as a
+// noun or an adjective.
+bool Noun_Look_Up(Engine& E, const Text& noun);
 // A hit made without a look-up: a new slot holding `text`, of class n.
 void Made(Engine& E, const Text& text, long n);
 // The slot of the hit.

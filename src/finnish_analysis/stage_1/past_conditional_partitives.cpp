@@ -78,7 +78,9 @@ const Row Rows[] = {
      .pending = "from"},
     {.n = 29, .list = " etkin ", .match = Match::Part, .look = {{{5, ""}}}, .pending = "also", .plural = 1},
     {.n = 30, .list = " isi ", .match = Match::Part, .look = {{{2, "da"}, {2, "ta"}}}, .verb_form = 1},
-    {.n = 30, .list = " isi ", .match = Match::Part, .look = {{{3, "a"}}}, .pending = "would"},
+    // (b) only where the look-up finds a verb: "kotisi", "maitosi" are a noun
+    // with "your", not a conditional of "kota", "maito".
+    {.n = 30, .list = " isi ", .match = Match::Part, .look = {{{3, "a"}}}, .guard = Guard::Verb, .pending = "would"},
     {.n = 31, .list = " isi ", .match = Match::Part, .look = {{{2, "sta"}}}, .verb_form = 1},
     {.n = 32, .list = " van v\xE4n ", .look = {{{3, "a"}}},
      .then = [](Engine& E) {

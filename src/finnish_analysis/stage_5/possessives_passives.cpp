@@ -300,26 +300,6 @@ Flow Conditional(Engine& E, Stage5_Run& S) {
     return Flow::Go_On;
 }
 
-// A noun whose stem changes before the suffix (nimi nime-ni, k\xE4si
-// k\xE4te-si), where the place shows it is no past: the noun, with the
-// suffix's possessive pending.
-bool Possessive_Noun(Engine& E) {
-    Text noun;
-    if (!Possessive_Noun_Before_Past(E, &noun)) return false;
-    const Text w = LCase(E.Current_Word);
-    long same = 0;
-    while (same < Len(noun) && same < Len(w) && noun[static_cast<size_t>(same)] == w[static_cast<size_t>(same)])
-        ++same;
-    const Text ending = Mid(noun, same + 1);
-    if (!Look(E, Len(w) - same, ending.c_str())) return false;
-    if (E.Word_Class >= 3) {
-        Withdraw(E);
-        return false;
-    }
-    E.Pending_Word = ends_with(E.Current_Word, "ni") ? "my" : "your";
-    return true;
-}
-
 // Rule 33: -si as "your", or as the past of a verb.
 Flow Si_Your_Or_Past(Engine& E) {
     if (!ends_one_of(E.Current_Word, " si ") || Right_View(E.Current_Word, 3) == "ksi") return Flow::Go_On;
@@ -327,7 +307,7 @@ Flow Si_Your_Or_Past(Engine& E) {
         E.Pending_Word = "your";
         return Flow::Finished;
     }
-    if (Possessive_Noun(E)) return Flow::Finished;
+    if (Possessive_Noun_Reading(E)) return Flow::Finished;
     if (last_code(E) != "01" && Look(E, 0, "a")) return Flow::Finished;
     if (Look_Series(E, {{0, "a"}, {2, "ta"}, {1, "ta"}, {2, "a"}, {2, "taa"}, {4, "vuta"}, {4, "rata"}, {4, "data"},
                         {2, "tea"}})) {
@@ -349,10 +329,20 @@ Flow Ni_Si_Possessive_Or_Past(Engine& E) {
         E.Pending_Word = ends_with(E.Current_Word, "ni") ? "my" : "your";
         return Flow::Finished;
     }
-    if (Possessive_Noun(E)) return Flow::Finished;
+    if (Possessive_Noun_Reading(E)) return Flow::Finished;
     if (Look(E, 0, "a")) return Flow::Finished;
-    if (Look_Series(E, {{2, "ta"}, {2, "taa"}, {4, "ata"}, {2, "a"}, {1, "ta"}, {1, "n\xE4"}, {2, "taa"},
-                        {4, "data"}, {4, "dota"}})) {
+    // A past found only by cutting into the stem before "-si" ("ovesi" as
+    // "odota", "lapsesi" as "lapata") gives way to the noun whose genitive
+    // stem stands before the suffix, wherever the word stands.
+    constexpr Pair Pasts[] = {{2, "ta"}, {2, "taa"}, {4, "ata"}, {2, "a"}, {1, "ta"}, {1, "n\xE4"}, {2, "taa"},
+                              {4, "data"}, {4, "dota"}};
+    for (const Pair& p : Pasts) {
+        if (!Look(E, p.cut, p.ending)) continue;
+        if (p.cut >= 4 && ends_with(E.Current_Word, "si")) {
+            Withdraw(E);
+            if (Possessive_Noun_Reading(E, true)) return Flow::Finished;
+            DO(Look(E, p.cut, p.ending));
+        }
         E.Verb_Form_Code = 1;
         return Flow::Finished;
     }
