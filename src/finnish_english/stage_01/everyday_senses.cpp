@@ -587,7 +587,13 @@ Flow Stage_1::Verb_Government() {
         const bool name = !who.empty() && who[0] >= 'A' && who[0] <= 'Z';
         const bool pronoun = in_words(person, " h\xE4n sin\xE4 te he me ");
         const bool past = stage_1::in_words_lower(tok_or(E, S - 4), " pitik\xF6 ");
-        if ((name || pronoun) && Lower_Case_Is(slot_at(O - 4), past ? "did hold" : "should")) {
+        // (In the past the look-up may hold "hold" back, "did" alone in the
+        // slot, the name after a blank.)
+        if ((name || pronoun) && (Lower_Case_Is(slot_at(O - 4), past ? "did hold" : "should") ||
+                                  (past && Lower_Case_Is(slot_at(O - 4), "did")))) {
+            if (begins_with(prev_at(), " ")) DO(prev() = Trim(prev_at()));
+            for (Text* held : {&E.Held_Verb, &E.Held_Question_Verb})
+                if (Lower_Case_Is(*held, "hold")) held->clear();
             const Text auxiliary = past ? "did" : in_words(person, " sin\xE4 te he me ") ? "do" : "does";
             const bool capital = Left(slot_at(O - 4), 1) != LCase(Left(slot_at(O - 4), 1));
             DO(E.slot(O - 4) = capital ? UCase(Left(auxiliary, 1)) + Mid(auxiliary, 2) : auxiliary);
