@@ -589,7 +589,11 @@ bool Adessive_State(Engine& E, long closing) {
         if (LCase(Left(owner_token, 1)) == Left(owner_token, 1)) return false;
         Text stem = Left(owner_token, Len(owner_token) - 3);
         const bool linked = Len(stem) > 3 && ends_with(stem, "i") && InStr("aeiouy\xE4\xF6", Mid(stem, Len(stem) - 1, 1)) == 0;
-        if (linked && !listed(stem)) stem = Left(stem, Len(stem) - 1);
+        // The look-up's own reading of the name, where it is the stem less
+        // the linking "i" ("Tomilla": Tom, though "Tomi" is a name too).
+        const Text looked_up = stage::head_word(Trim(E.slot(question ? 3 : 1)));
+        if (linked && (!listed(stem) || LCase(looked_up) == LCase(Left(stem, Len(stem) - 1))))
+            stem = Left(stem, Len(stem) - 1);
         if (!question && !listed(stem)) return false;
         subject = stem;
     }
@@ -605,7 +609,7 @@ bool Adessive_State(Engine& E, long closing) {
     for (; j < last; j += 2) {
         const Text w = LCase(E.token(j));
         if (w.empty()) continue;  // (a token the look-up took into another)
-        if (!question && j == 3 && (E.token(3) == E.token(1) || E.token(3).empty())) {
+        if (!question && j == 3 && (LCase(E.token(3)) == LCase(E.token(1)) || E.token(3).empty())) {
             // The possession rules took the verb into the owner's slot ("tom
             // has") and wrote the owner over its token: the slot tells the
             // tense and the negation.
@@ -641,7 +645,13 @@ bool Adessive_State(Engine& E, long closing) {
     }
     if (!verb) return false;
     const Text s = LCase(subject);
-    const bool plural = in_list(s, " you we they ");
+    // A noun owner in the English plural ("the boys", "the children").
+    const long owner_blank = InStrRev(s, " ");
+    const Text owner_head = owner_blank > 0 ? Mid(s, owner_blank + 1) : s;
+    const bool plural_noun = begins_with(s, "the ") &&
+                             ((ends_with(owner_head, "s") && !ends_with(owner_head, "ss") && !ends_with(owner_head, "us")) ||
+                              in_list(owner_head, " children people men women "));
+    const bool plural = in_list(s, " you we they ") || plural_noun;
     Text text;
     if (!state->have) {
         const Text be = s == "i" ? (past ? "was" : "am") : plural ? (past ? "were" : "are") : (past ? "was" : "is");
@@ -668,6 +678,196 @@ bool Adessive_State(Engine& E, long closing) {
     }
     Rebuild(E, text, closing);
     return true;
+}
+
+// The states of the table above that are adjectives, and so may stand
+// before a noun ("kylm\xE4 syd\xE4n": a cold heart).
+constexpr Literal_Words Adjective_States = " kylm\xE4 kuuma l\xE4mmin ";
+
+// A person in the adessive, "on" or "oli", an adjective of the states and a
+// noun after it: the look-up took the person, the verb and the adjective as
+// the state ("h\xE4nell\xE4 on kylm\xE4": "he is cold"), but the adjective
+// goes with the noun, which the person has ("H\xE4nell\xE4 on kylm\xE4
+// syd\xE4n": "He has a cold heart"). True when the sentence was rebuilt.
+bool Adjective_Before_Owned(Engine& E, long closing) {
+    if (closing != 4 || E.Source_Count < 7 || E.code_at(3) != "01" || !Plain_Blanks(E, 1, 3)) return false;
+    const Text verb = LCase(E.token(3));
+    // (The look-up may have written the person over the adjective's token.)
+    const Text fifth = LCase(E.token(5));
+    if (!in_list(verb, " on oli ") || !(in_list(fifth, Adjective_States) || fifth == LCase(E.token(1)))) return false;
+    const Text owner = LCase(E.token(1));
+    Text subject;
+    for (const auto& person : Adessive_Persons)
+        if (owner == person[0]) subject = person[1];
+    if (subject.empty()) return false;
+    // The slot: the person, a form of "be" and the adjective.
+    const Text state = Trim(E.slot(1));
+    const long blank = InStrRev(state, " ");
+    if (blank <= 0) return false;
+    const Text adjective = Mid(state, blank + 1);
+    const Text be = LCase(stage::after_head(Left(state, blank - 1)));
+    if (!in_list(be, " am is are was were ") || !in_list(adjective, " cold hot warm ")) return false;
+    Text noun = Trim(E.slot(3));
+    // (The article the look-up gave the noun is chosen again before the
+    // adjective.)
+    for (const char* given : {"a ", "an "})
+        if (begins_with(noun, given)) noun = Mid(noun, Len(Text(given)) + 1);
+    if (noun.empty() || shared::contains(noun, " ") || shared::not_lower(shared::first_char(noun))) return false;
+    const bool third = in_list(subject, " he she it ");
+    const Text have = verb == "oli" ? "had" : third ? "has" : "have";
+    const bool plural_noun = ends_with(noun, "s") && !ends_with(noun, "ss");
+    const Text article = plural_noun ? Text() : (InStr("aeiou", Left(adjective, 1)) > 0 ? "an " : "a ");
+    Rebuild(E, subject + " " + have + " " + article + adjective + " " + noun, closing);
+    return true;
+}
+
+// Nouns that a negated "have" takes with no article ("Meill\xE4 ei ole
+// aikaa": "We do not have time").
+constexpr Literal_Words Bare_After_Negated_Have = " time money fun work luck room ";
+
+// A negated "have" and its object, the Finnish partitive, a singular
+// countable noun alone: the noun takes "a" or "an" ("Minulla ei ole
+// autoa": "I do not have a car"). True when the article was given.
+bool Negated_Have_Object(Engine& E, long closing) {
+    if (closing != 4 || E.code_at(3) != "01" || E.slot(2) != " ") return false;
+    const Text owner = LCase(Trim(E.slot(1)));
+    if (!(ends_with(owner, " do not have") || ends_with(owner, " does not have") || ends_with(owner, " did not have")))
+        return false;
+    const Text noun = Trim(E.slot(3));
+    if (noun.empty() || shared::contains(noun, " ") || in_list(noun, Bare_After_Negated_Have)) return false;
+    for (char c : noun)
+        if (c < 'a' || c > 'z') return false;
+    // The Finnish object: a partitive singular ("autoa", "koiraa").
+    const Text object = LCase(E.token(E.Source_Count - 1 > 0 && in_list(Trim(E.token(E.Source_Count)), " . ! ") ? E.Source_Count - 1 : E.Source_Count));
+    if (!ends_in_list(object, 1, " a \xE4 ") || ends_in_list(object, 2, " ia i\xE4 ja j\xE4 ")) return false;
+    Text article;
+    Object_Article(E, 3, article);
+    if (article.empty()) return false;
+    if (article == "the") article = InStr("aeiou", Left(noun, 1)) > 0 ? "an" : "a";
+    E.slot(3) = article + " " + noun;
+    return true;
+}
+
+// The English past participle of a plain verb: the irregular verbs' own,
+// else the regular "-ed". "" when the verb is more than one word.
+Text Past_Participle(Engine& E, const Text& verb) {
+    if (verb.empty() || shared::contains(verb, " ")) return "";
+    const long at = E.Irregular_Verbs.Base_At(verb);
+    if (at > 0) {
+        const long comma = InStr(at, E.Irregular_Verbs, ",");
+        const long end = comma > 0 ? InStr(comma, E.Irregular_Verbs, "%") : 0;
+        if (end > comma + 1) return Mid(E.Irregular_Verbs, comma + 1, end - comma - 1);
+    }
+    if (ends_with(verb, "e")) return verb + "d";
+    if (ends_with(verb, "y") && Len(verb) > 2 && InStr("aeiou", Mid(verb, Len(verb) - 1, 1)) == 0)
+        return Left(verb, Len(verb) - 1) + "ied";
+    return verb + "ed";
+}
+
+// A thing in the nominative, "on pakko" or "oli pakko" and an infinitive
+// that closes the sentence: what the thing must undergo, an English passive
+// ("T\xE4m\xE4 on pakko korjata": "This has to be fixed"), not "This must
+// fix". True when the sentence was rebuilt.
+bool Thing_Must_Undergo(Engine& E, long closing) {
+    if (closing != 6 || !Plain_Blanks(E, 1, 5)) return false;
+    const Text must = LCase(Trim(E.slot(3)));
+    if (!in_list(must, " must had to ")) return false;
+    bool pakko = false;
+    // (The look-up may have written over "pakko"'s token: "on" or "oli"
+    // before it, with "must" or "had to" in the slot, tells.)
+    for (long j = 3; j <= 5 && j <= E.Source_Count; j += 2)
+        if (stage::in_list_lower(E.token(j), " pakko on oli ") || Lower_Case_Is(E.token(j), "on pakko") ||
+            Lower_Case_Is(E.token(j), "oli pakko"))
+            pakko = true;
+    if (!pakko) return false;
+    const Text owner = LCase(E.token(1));
+    const bool thing = in_list(owner, " t\xE4m\xE4 tuo se n\xE4m\xE4 nuo ne ") ||
+                       (!shared::contains(Trim(E.slot(1)), " ") && !ends_with(owner, "n") && !ends_in_list(owner, 3, " lla ll\xE4 "));
+    if (!thing) return false;
+    Text subject = Trim(E.slot(1));
+    // A common noun, written with the sentence's capital: "the".
+    if (!in_list(owner, " t\xE4m\xE4 tuo se n\xE4m\xE4 nuo ne ") && !E.Finnish_Male_Names.Has_Lower_Case_Word(owner) &&
+        !E.Finnish_Female_Names.Has_Lower_Case_Word(owner))
+        subject = "the " + LCase(subject);
+    if (subject.empty() || (in_list(LCase(subject), " i you he she we they ") && !in_list(owner, " n\xE4m\xE4 nuo ne ")))
+        return false;
+    Text verb = LCase(Trim(E.slot(5)));
+    if (begins_with(verb, "to ")) verb = Mid(verb, 4);
+    if (!in_list(E.code_at(5), " 03 88 ")) return false;
+    const Text participle = Past_Participle(E, verb);
+    if (participle.empty()) return false;
+    const bool plural = in_list(owner, " n\xE4m\xE4 nuo ne ") || ends_with(owner, "t");
+    const Text have = must == "had to" ? "had to" : plural ? "have to" : "has to";
+    Rebuild(E, subject + " " + have + " be " + participle, closing);
+    return true;
+}
+
+// The English verbs of giving and saying that take a person and a thing.
+constexpr Literal_Words Giving_Verbs =
+    " give gives gave show shows showed tell tells told promise promises promised teach teaches taught send sends sent "
+    "bring brings brought buy buys bought ";
+
+// The person a verb of giving gives to, and the thing, a singular noun alone
+// that is the whole Finnish object ("Annoin Marille omenan": "I gave Mari an
+// apple"): the thing takes its article. True when it was given.
+bool Indirect_Object_Article(Engine& E, long closing) {
+    // (The subject in a slot of its own before the verb, or in the verb's.)
+    if ((closing != 6 && closing != 8) || !Plain_Blanks(E, 1, closing - 1) || E.code_at(closing - 1) != "01") return false;
+    const long at = closing - 5;
+    const Text verb = LCase(Trim(E.slot(at)));
+    const long blank = InStrRev(verb, " ");
+    if (!in_list(blank > 0 ? Mid(verb, blank + 1) : verb, Giving_Verbs)) return false;
+    const Text person = Trim(E.slot(at + 2));
+    if (person.empty() || shared::contains(person, " ")) return false;
+    // An object pronoun or a name.
+    if (!in_list(person, " me you him her us them ") && !shared::not_lower(shared::first_char(person))) return false;
+    // The Finnish thing: a total object in -n ("omenan", "kirjan").
+    const long last = in_list(Trim(E.token(E.Source_Count)), " . ! ") ? E.Source_Count - 1 : E.Source_Count;
+    if (!ends_with(LCase(E.token(last)), "n")) return false;
+    const Text noun = Trim(E.slot(closing - 1));
+    if (noun.empty() || shared::contains(noun, " ")) return false;
+    for (char c : noun)
+        if (c < 'a' || c > 'z') return false;
+    Text article;
+    Object_Article(E, closing - 1, article);
+    if (article.empty()) return false;
+    E.slot(closing - 1) = article + " " + noun;
+    return true;
+}
+
+// A present form of "tulla" before a third infinitive in -maan/-m\xE4\xE4n
+// says what will be: "will" and the plain verb ("H\xE4n tulee voittamaan":
+// "He will win", "Tulen olemaan kotona": "I will be at home"), not "is
+// coming to win". The slots are changed where they stand; false when none
+// was.
+bool Come_To_Will(Engine& E, long closing) {
+    bool changed = false;
+    for (long k = 1; k + 2 < closing && k + 2 <= E.Source_Count; k += 2) {
+        const Text come = LCase(E.token(k));
+        const Text infinitive = LCase(E.token(k + 2));
+        if (!begins_with(come, "tul") || !ends_in_list(infinitive, 4, " maan m\xE4\xE4n ") || E.slot(k + 1) != " ") continue;
+        if (!in_list(come, " tulen tulet tulee tulemme tulette tulevat ")) continue;
+        const Text verb = Trim(E.slot(k));
+        const Text lower = LCase(verb);
+        Text subject;
+        bool found = false;
+        for (const char* form : {"am coming", "is coming", "are coming", "comes", "come"})
+            if (lower == form || ends_with(lower, Text(" ") + form)) {
+                subject = Trim(Left(verb, Len(verb) - Len(Text(form))));
+                found = true;
+                break;
+            }
+        if (!found) continue;
+        const Text next = Trim(E.slot(k + 2));
+        if (!begins_with(LCase(next), "to ") || Len(next) < 5) continue;
+        const bool capital = capitalised(verb);
+        Text will = subject.empty() ? Text("will") : subject + " will";
+        if (capital && subject.empty()) will = "Will";
+        E.slot(k) = will;
+        E.slot(k + 2) = Mid(next, 4);
+        changed = true;
+    }
+    return changed;
 }
 
 // The hours of the clock in words, Finnish and English, one to twelve.
@@ -893,7 +1093,12 @@ void Finnish_English_Sentence_End(Engine& E) {
     }
     if (!in_list(Trim(E.slot(closing)), " . ! ")) return;
     if (Lets_Passive(E, closing)) return;
+    Come_To_Will(E, closing);
     if (Adessive_State(E, closing)) return;
+    if (Adjective_Before_Owned(E, closing)) return;
+    if (Negated_Have_Object(E, closing)) return;
+    if (Thing_Must_Undergo(E, closing)) return;
+    if (Indirect_Object_Article(E, closing)) return;
     if (Negative_Polarity(E, closing)) return;
     if (Existential_Clause(E, closing)) return;
     if (Passive_Clause(E, closing)) return;

@@ -68,7 +68,9 @@ void Present(Engine& E) {
     // 1.
     if (capitalised(E.token(E.Source_Index))) {
         Capital_Transfer(E);
-        E.Plural_Flag = 0;
+        // A capital inside the sentence is a name's; the sentence's first
+        // word keeps its number ("Lapsilla on": "the children have").
+        if (E.Source_Index != 1) E.Plural_Flag = 0;
     }
     // 2, 3.
     Append(E, Number_Choice(E, " has", " have"));

@@ -48,8 +48,20 @@ bool Lets_Passive(Engine& E, long closing) {
     if (!negated && E.Source_Count >= 3 && (E.token(2) != " " || Lower_Case_Is(E.token(3), "ett\xE4"))) return false;
     for (const char* auxiliary : {"is being ", "is "}) {
         if (negated || !begins_with(LCase(english), auxiliary)) continue;
-        const Text participle = Mid(english, Len(auxiliary) + 1);
-        if (participle.empty() || shared::contains(participle, " ")) return false;
+        Text participle = Mid(english, Len(auxiliary) + 1);
+        // The words the rules joined after it ("is eaten now") follow the
+        // plain verb, in a short sentence of one clause (a longer one says
+        // what is done: "Lis\xE4t\xE4\xE4n tyhji\xE4 tiloja, jotka ...").
+        Text tail;
+        const long gap = stage::blank_at(participle);
+        if (gap > 0) {
+            if (E.Source_Count > 9) return false;
+            for (long k = 2; k <= E.Source_Count; k += 2)
+                if (!is_blank(E.token(k)) && !in_list(Trim(E.token(k)), " . ! ")) return false;
+            tail = Mid(participle, gap);
+            participle = Left(participle, gap - 1);
+        }
+        if (participle.empty()) return false;
         Text base;
         const long at = E.Irregular_Verbs.Participle_At(participle);
         if (at > 0) {
@@ -59,9 +71,13 @@ bool Lets_Passive(Engine& E, long closing) {
         } else if (ends_with(participle, "ed") && Len(participle) > 4) {
             base = Left(participle, Len(participle) - 2);
             if (in_list(Right(base, 1), " v c z g s k u ") && !ends_with(base, "ss") && !ends_with(base, "ck")) base += "e";
+            // ("updated": "update", after a consonant and "at"; "created".)
+            else if (ends_with(base, "at") && Len(base) > 3 &&
+                     (InStr("aeiou", Mid(base, Len(base) - 2, 1)) == 0 || ends_with(base, "creat")))
+                base += "e";
         }
         if (base.empty()) return false;
-        english = "to " + base;
+        english = "to " + base + tail;
         break;
     }
     if (!begins_with(LCase(english), "to ")) return false;

@@ -467,6 +467,10 @@ Flow Stage_1::Everyday_Senses() {
 // The verbs whose object's case picks the English verb or its preposition
 // (the table above): the verb's slot takes the English verb the case asks
 // for, and the object the preposition, in place of its case's own.
+// Adverbs of time that may open a sentence before a necessive with no
+// person.
+constexpr Literal_Words Necessive_Openers = " nyt huomenna t\xE4n\xE4\xE4n sitten pian heti taas kohta ";
+
 Flow Stage_1::Verb_Government() {
     // A verb phrase of two source words that the look-up gave in the past
     // ("meni naimisiin": "got married") is the finite verb: no rule after
@@ -478,11 +482,23 @@ Flow Stage_1::Verb_Government() {
     // The necessive with no person at the start of a sentence, before an
     // infinitive: "T\xE4ytyy l\xE4hte\xE4" is "I have to go", as "minun
     // t\xE4ytyy" with the speaker.
-    if (O == 1 && E.Word_Class == 3 && tok_or(E, S + 1) == " " && stage_1::opens_lower(word, "t") &&
-        stage_1::in_words_lower(word, " t\xE4ytyy t\xE4ytyi ")) {
+    // So too after an adverb of time that opens it ("Nyt t\xE4ytyy l\xE4hte\xE4":
+    // "Now I have to leave"), and for "pit\xE4\xE4" and "piti" before an
+    // infinitive that is no elative ("Pit\xE4\xE4 siivota": "I have to clean").
+    const bool opening = O == 1 || (O == 3 && S == 3 && tok_or(E, S - 1) == " " &&
+                                    stage_1::in_words_lower(tok_or(E, S - 2), Necessive_Openers));
+    if (opening && E.Word_Class == 3 && tok_or(E, S + 1) == " " && stage_1::opens_lower(word, "tp") &&
+        stage_1::in_words_lower(word, " t\xE4ytyy t\xE4ytyi pit\xE4\xE4 piti ")) {
         const Text next = LCase(tok_or(E, S + 2));
-        if (ends_in_list(next, 2, " da d\xE4 ta t\xE4 la l\xE4 ra r\xE4 na n\xE4 ea e\xE4 ia i\xE4 oa ua y\xE4 \xF6\xE4 aa \xE4\xE4 ")) {
-            DO(E.slot(O) = Lower_Case_Is(word, "t\xE4ytyy") ? "i have to" : "i had to");
+        const bool elative = ends_in_list(next, 3, " sta st\xE4 ");
+        if (!elative && ends_in_list(next, 2, " da d\xE4 ta t\xE4 la l\xE4 ra r\xE4 na n\xE4 ea e\xE4 ia i\xE4 oa ua y\xE4 \xF6\xE4 aa \xE4\xE4 ")) {
+            // ("T\xE4ytyy olla" with a partitive says what must be so:
+            // "T\xE4ytyy olla hauskaa", "It must be fun"; with a nominative,
+            // what the speaker has to be: "I have to be careful".)
+            const bool present = stage_1::in_words_lower(word, " t\xE4ytyy pit\xE4\xE4 ");
+            const Text after = LCase(tok_or(E, S + 4));
+            const bool so = next == "olla" && tok_or(E, S + 3) == " " && ends_in_list(after, 2, " aa \xE4\xE4 ta t\xE4 ");
+            DO(E.slot(O) = so ? (present ? "it must" : "it had to") : present ? "i have to" : "i had to");
             E.Word_Class = 9;
             return Flow::Go_On;
         }
@@ -571,7 +587,13 @@ Flow Stage_1::Verb_Government() {
         const bool name = !who.empty() && who[0] >= 'A' && who[0] <= 'Z';
         const bool pronoun = in_words(person, " h\xE4n sin\xE4 te he me ");
         const bool past = stage_1::in_words_lower(tok_or(E, S - 4), " pitik\xF6 ");
-        if ((name || pronoun) && Lower_Case_Is(slot_at(O - 4), past ? "did hold" : "should")) {
+        // (In the past the look-up may hold "hold" back, "did" alone in the
+        // slot, the name after a blank.)
+        if ((name || pronoun) && (Lower_Case_Is(slot_at(O - 4), past ? "did hold" : "should") ||
+                                  (past && Lower_Case_Is(slot_at(O - 4), "did")))) {
+            if (begins_with(prev_at(), " ")) DO(prev() = Trim(prev_at()));
+            for (Text* held : {&E.Held_Verb, &E.Held_Question_Verb})
+                if (Lower_Case_Is(*held, "hold")) held->clear();
             const Text auxiliary = past ? "did" : in_words(person, " sin\xE4 te he me ") ? "do" : "does";
             const bool capital = Left(slot_at(O - 4), 1) != LCase(Left(slot_at(O - 4), 1));
             DO(E.slot(O - 4) = capital ? UCase(Left(auxiliary, 1)) + Mid(auxiliary, 2) : auxiliary);
@@ -600,7 +622,7 @@ Flow Stage_1::Verb_Government() {
             continue;
         if (!Governed_Case(source.view(), row.governed)) continue;
         if (row.person && !(E.Word_Class == 9 ? in_words(Left(source.view(), 3), " min sin h\xE4n mei tei hei ")
-                                              : !word.empty() && word[0] >= 'A' && word[0] <= 'Z' && O > 3))
+                                              : !word.empty() && word[0] >= 'A' && word[0] <= 'Z' && O > 2))
             continue;
         // The verb: a verb of state in the simple tense ("is belonging to
         // me": belongs to me).
