@@ -170,6 +170,36 @@ static void Object_With_Modifier_Article(Engine& E, long closing) {
     E.slot(last) = article + " " + phrase;
 }
 
+// A statement that closes with a partitive object after its verb: a plural
+// ("kissoja") or a mass noun ("teet\xE4") in the partitive is a quantity
+// of no known extent and takes no "the" ("H\xE4n rakastaa kissoja": "He
+// loves cats", "H\xE4n juo teet\xE4": "He drinks tea"); a singular
+// countable partitive ("Korjaan autoa": "I am fixing the car") keeps it.
+static void Partitive_Object_Article(Engine& E, long closing) {
+    const long last = closing - 1;
+    const long n = E.Source_Count;
+    if (last < 3 || n < 4 || E.code_at(last - 2) != "03" || E.slot(last - 1) != " ") return;
+    const Text phrase = E.slot(last);
+    if (!begins_with(phrase, "the ")) return;
+    const Text noun = Mid(phrase, 5);
+    if (noun.empty() || contains(noun, " ")) return;
+    for (const char c : noun)
+        if (c < 'a' || c > 'z') return;
+    if (E.token(n - 2) != " ") return;
+    const Text finnish = LCase(E.token(n - 1));
+    if (!ends_in_list(finnish, 1, " a \xE4 ") || capitalised(E.token(n - 1))) return;
+    const bool plural = ends_with(noun, "s") && !ends_with(noun, "ss") &&
+                        (ends_in_list(finnish, 2, " ja j\xE4 ia i\xE4 ") || ends_in_list(finnish, 3, " ita it\xE4 ")) &&
+                        !ends_in_list(finnish, 3, " aja \xE4j\xE4 ");
+    const bool mass = Mass_Noun(noun) && ends_in_list(finnish, 2, " ta t\xE4 aa \xE4\xE4 ia i\xE4 ");
+    if (!plural && !mass) return;
+    // Under a negation every object is a partitive, a known one too ("\xC4l\xE4
+    // sy\xF6 omenoita": "do not eat the apples").
+    for (long k = 1; k < n; k += 2)
+        if (in_list(LCase(E.token(k)), " ei en et emme ette eiv\xE4t \xE4l\xE4 \xE4lk\xE4\xE4 ")) return;
+    E.slot(last) = noun;
+}
+
 // A sentence that a singular common noun opens, with its verb after it, in
 // lower case in slot 1: the noun is the subject the sentence speaks of and
 // takes "the" ("Koira juoksi kadulla": "The dog ran on the road", "Mies,
@@ -181,6 +211,7 @@ static void Object_With_Modifier_Article(Engine& E, long closing) {
 // "ja" or "tai" joins to the next.
 void Subject_Article(Engine& E, long closing) {
     Object_With_Modifier_Article(E, closing);
+    Partitive_Object_Article(E, closing);
     if (closing < 4 || E.Source_Count < 4) return;
     if (E.code_at(1) != "01" || E.mark_at(1) != "  ") return;
     // A name of the dictionary keeps its capital there ("Finland"); a
