@@ -1,5 +1,6 @@
 // Article choice: for a word or phrase, and for the noun in a slot (with the
 // merge of a noun pair joined by "ja" or "tai").
+#include "finnish_english/shared/name_article.h"
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/shared/stage_helpers.h"
 #include "english_finnish/sentence_pass/sentence_pass.h"
@@ -455,5 +456,28 @@ static void Article_For_Slot_Rule_List(Engine& E, long n, Text& article) {
 void Article_For_Word(Engine& E, Text word, Text& article) { DO(Article_For_Word_Rule_List(E, word, article)); }
 
 void Article_For_Slot(Engine& E, long n, Text& article) { DO(Article_For_Slot_Rule_List(E, n, article)); }
+
+void No_Article_Before_Name(Engine& E, long closing) {
+    for (long k = 1; k < closing; k += 2) {
+        const Text slot = E.slot(k);
+        for (const char* the : {"the ", "The "}) {
+            const long at = InStr(slot, the);
+            if (at <= 0 || (at > 1 && Mid(slot, at - 1, 1) != " ")) continue;
+            const Text after = Mid(slot, at + 4);
+            const long blank = stage::blank_at(after);
+            const Text name = blank > 0 ? Left(after, blank - 1) : after;
+            // A name: a capital, then lower case ("Tom", not "TV").
+            if (Len(name) < 2 || !capitalised(name) || !(name[1] >= 'a' && name[1] <= 'z')) continue;
+            const Text lower = LCase(name);
+            if (!E.English_Male_Names.Has_Lower_Case_Word(lower) && !E.English_Female_Names.Has_Lower_Case_Word(lower) &&
+                !E.Finnish_Male_Names.Has_Lower_Case_Word(lower) && !E.Finnish_Female_Names.Has_Lower_Case_Word(lower))
+                continue;
+            // "With the Tom": the word before keeps its capital, "The Tom"
+            // gives it to the name.
+            E.slot(k) = Left(slot, at - 1) + after;
+            break;
+        }
+    }
+}
 
 }  // namespace kv
