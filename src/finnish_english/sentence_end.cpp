@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "finnish_english/finnish_english.h"
+#include "finnish_english/shared/indirect_question.h"
+#include "finnish_english/shared/name_article.h"
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/shared/stage_helpers.h"
 #include "runtime/rules.h"
@@ -1083,6 +1085,8 @@ void Finnish_English_Sentence_End(Engine& E) {
     const long closing = E.Output_Index;
     if (in_list(Trim(E.slot(closing)), " . ! ") && (Lets_Passive(E, closing) || Joined_Passive(E, closing))) return;
     if (closing < 4) return;
+    Indirect_Question_Comma(E, closing);
+    No_Article_Before_Name(E, closing);
     if (Time_Question(E, closing)) return;
     if (Trim(E.slot(closing)) == "?") {
         if (Adessive_State(E, closing)) return;

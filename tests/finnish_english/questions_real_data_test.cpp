@@ -107,7 +107,7 @@ TEST_F(Questions, StatementsKeepTheirOrder) {
         {"L\xE4hdit kotiin.", "You went home."},
         {"H\xE4n voi tulla.", "He can come."},
         {"Olet kotona.", "You are at home."},
-        {"Poika itki.", "Boy cried."},
+        {"Poika itki.", "The boy cried."},
     };
     Expect_All(cases);
 }

@@ -1,5 +1,6 @@
 // Article choice: for a word or phrase, and for the noun in a slot (with the
 // merge of a noun pair joined by "ja" or "tai").
+#include "finnish_english/shared/name_article.h"
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/shared/stage_helpers.h"
 #include "english_finnish/sentence_pass/sentence_pass.h"
@@ -110,6 +111,7 @@ constexpr Literal_Words General_Nouns =
     " life love death nature history art science peace war health happiness time money water music work news "
     "english finnish french german swedish russian spanish japanese chinese italian poetry literature "
     "red green blue yellow black white brown grey gray orange purple pink "
+    "education blood alcohol speed matter hell heaven god dark darkness light fire air pneumonia cancer flu fever "
     // "Kello on": the clock sentences tell the time with it.
     "clock ";
 
@@ -117,7 +119,87 @@ constexpr Literal_Words General_Nouns =
 // subject.
 constexpr Literal_Words Be_After_Subject = " is was are were has had ";
 
+// Nouns of persons: the subject of "X on Y" is one known person.
+constexpr Literal_Words Person_Nouns =
+    " man woman boy girl child baby person friend teacher student pupil doctor nurse father mother brother sister "
+    "son daughter husband wife uncle aunt king queen boss neighbour neighbor guest driver police officer soldier "
+    "worker singer writer player ";
+
+// Words that lead a noun phrase's modifier and leave no room for "a".
+constexpr Literal_Words Modifier_Determiners =
+    " this that these those my your his her its our their some any no every each one much many more few little "
+    "several all enough both such same other another whole own ";
+
 }  // namespace
+
+// A statement that closes with its object after the verb, a modifier and a
+// singular noun both in the accusative ("-n"), in one slot: "a" or "an"
+// before the modifier ("H\xE4n osti uuden auton": "He bought a new car"),
+// "the" before a superlative or an ordinal; none for a mass noun or a
+// modifier that is a determiner.
+static void Object_With_Modifier_Article(Engine& E, long closing) {
+    const long last = closing - 1;
+    const long n = E.Source_Count;
+    if (last < 3 || n < 6 || E.code_at(last) != "01" || E.mark_at(last) != "g1") return;
+    if (E.code_at(last - 2) != "03" || E.slot(last - 1) != " ") return;
+    const Text phrase = E.slot(last);
+    const long blank = stage::blank_at(phrase);
+    if (blank <= 0) return;
+    const Text modifier = Left(phrase, blank - 1);
+    const Text noun = Mid(phrase, blank + 1);
+    if (modifier.empty() || noun.empty() || contains(noun, " ")) return;
+    for (const char c : modifier + noun)
+        if (c < 'a' || c > 'z') return;
+    // The Finnish: the modifier and the noun, the last two words, both in
+    // "-n" (the genitive-accusative), the noun no plural.
+    if (E.token(n - 2) != " " || E.token(n - 4) != " ") return;
+    const Text finnish_modifier = LCase(E.token(n - 3));
+    const Text finnish_noun = LCase(E.token(n - 1));
+    if (!ends_with(finnish_modifier, "n") || !ends_with(finnish_noun, "n") || capitalised(E.token(n - 1))) return;
+    if (ends_in_list(finnish_noun, 3, " den ten ") && ends_in_list(finnish_modifier, 3, " den ten ")) return;
+    if (in_list(modifier, Modifier_Determiners) || Mass_Noun(noun) || in_list(noun, General_Nouns)) return;
+    if (ends_with(noun, "s") && !ends_with(noun, "ss")) return;
+    Text article = InStr("aeiou", first_char(modifier)) > 0 ? "an" : "a";
+    if (begins_with(modifier, "honest") || begins_with(modifier, "hour")) article = "an";
+    if (begins_with(modifier, "uni") || begins_with(modifier, "use") || begins_with(modifier, "euro")) article = "a";
+    // A superlative, an ordinal or a passive participle ("valitun":
+    // "selected") picks out a known one: "the".
+    if ((ends_with(modifier, "est") && !in_list(modifier, " honest modest ")) ||
+        in_list(modifier, " best worst most least first last only next ") ||
+        ends_in_list(finnish_modifier, 3, " tun tyn dun dyn "))
+        article = "the";
+    E.slot(last) = article + " " + phrase;
+}
+
+// A statement that closes with a partitive object after its verb: a plural
+// ("kissoja") or a mass noun ("teet\xE4") in the partitive is a quantity
+// of no known extent and takes no "the" ("H\xE4n rakastaa kissoja": "He
+// loves cats", "H\xE4n juo teet\xE4": "He drinks tea"); a singular
+// countable partitive ("Korjaan autoa": "I am fixing the car") keeps it.
+static void Partitive_Object_Article(Engine& E, long closing) {
+    const long last = closing - 1;
+    const long n = E.Source_Count;
+    if (last < 3 || n < 4 || E.code_at(last - 2) != "03" || E.slot(last - 1) != " ") return;
+    const Text phrase = E.slot(last);
+    if (!begins_with(phrase, "the ")) return;
+    const Text noun = Mid(phrase, 5);
+    if (noun.empty() || contains(noun, " ")) return;
+    for (const char c : noun)
+        if (c < 'a' || c > 'z') return;
+    if (E.token(n - 2) != " ") return;
+    const Text finnish = LCase(E.token(n - 1));
+    if (!ends_in_list(finnish, 1, " a \xE4 ") || capitalised(E.token(n - 1))) return;
+    const bool plural = ends_with(noun, "s") && !ends_with(noun, "ss") &&
+                        (ends_in_list(finnish, 2, " ja j\xE4 ia i\xE4 ") || ends_in_list(finnish, 3, " ita it\xE4 ")) &&
+                        !ends_in_list(finnish, 3, " aja \xE4j\xE4 ");
+    const bool mass = Mass_Noun(noun) && ends_in_list(finnish, 2, " ta t\xE4 aa \xE4\xE4 ia i\xE4 ");
+    if (!plural && !mass) return;
+    // Under a negation every object is a partitive, a known one too ("\xC4l\xE4
+    // sy\xF6 omenoita": "do not eat the apples").
+    for (long k = 1; k < n; k += 2)
+        if (in_list(LCase(E.token(k)), " ei en et emme ette eiv\xE4t \xE4l\xE4 \xE4lk\xE4\xE4 ")) return;
+    E.slot(last) = noun;
+}
 
 // A sentence that a singular common noun opens, with its verb after it, in
 // lower case in slot 1: the noun is the subject the sentence speaks of and
@@ -129,11 +211,17 @@ constexpr Literal_Words Be_After_Subject = " is was are were has had ";
 // its ending, a noun with a preposition or a genitive's mark, or a noun that
 // "ja" or "tai" joins to the next.
 void Subject_Article(Engine& E, long closing) {
-    if (closing < 6 || E.Source_Count < 4) return;
+    Object_With_Modifier_Article(E, closing);
+    Partitive_Object_Article(E, closing);
+    if (closing < 4 || E.Source_Count < 4) return;
     if (E.code_at(1) != "01" || E.mark_at(1) != "  ") return;
-    // A name of the dictionary keeps its capital there ("Finland").
-    const Text noun = E.slot(1);
-    if (noun.empty() || contains(noun, " ") || not_lower(first_char(noun))) return;
+    // A name of the dictionary keeps its capital there ("Finland"); a
+    // common noun may keep the capital of the sentence's first word ("Cat"),
+    // the names are told by the lists and the senses below.
+    const Text written = E.slot(1);
+    if (written.empty() || contains(written, " ")) return;
+    const bool capital = not_lower(first_char(written));
+    const Text noun = capital ? LCase(written) : written;
     for (const char c : noun)
         if (c < 'a' || c > 'z') return;
     const Text token = LCase(E.token(1));
@@ -155,6 +243,9 @@ void Subject_Article(Engine& E, long closing) {
     const Text next = LCase(Trim(E.slot(3)));
     if (!(in_list(stage::head_word(next), Be_After_Subject) || E.code_at(3) == "03" ||
           (E.token(2) == ", " && in_list(next, " which who that ")))) return;
+    // The family's own names for its members ("\xC4iti maksoi": "Mother
+    // paid") take none.
+    if (in_list(noun, " mother father grandmother grandfather mom mum dad grandma grandpa granny ")) return;
     if (Mass_Noun(noun) || in_list(noun, General_Nouns) || in_list(noun, " summer winter spring autumn fall ") ||
         E.Month_And_Day_Names.Has_Lower_Case_Word(noun))
         return;
@@ -162,7 +253,20 @@ void Subject_Article(Engine& E, long closing) {
     if (ends_with(noun, "s") && !ends_with(noun, "ss") && !ends_with(noun, "us")) return;
     for (const char* ending : {"ness", "ity", "ism", "ing", "hood", "ship", "ence", "ance", "dom"})
         if (ends_with(noun, ending)) return;
-    E.slot(1) = "the " + noun;
+    // A general statement of what a kind is, "X on Y" with a singular
+    // countable predicate that "a" or "an" leads and nothing more, speaks of
+    // any one of the kind: "a" or "an" ("Kissa on el\xE4in": "A cat is an
+    // animal").
+    Text article = "the";
+    // A noun of a person more often names one known person ("Poika on
+    // opiskelija": "The boy is a student").
+    if (closing == 6 && E.Source_Count == 6 && E.token(3) == "on" && Trim(E.slot(3)) == "is" &&
+        !in_list(noun, Person_Nouns)) {
+        const Text predicate = Trim(E.slot(5));
+        if (begins_with(predicate, "a ") || begins_with(predicate, "an "))
+            article = InStr("aeiou", first_char(noun)) > 0 ? "an" : "a";
+    }
+    E.slot(1) = (capital ? shared::capitalise(article) : article) + " " + noun;
 }
 
 // The article of a singular noun in slot n that is the whole object of a
@@ -352,5 +456,28 @@ static void Article_For_Slot_Rule_List(Engine& E, long n, Text& article) {
 void Article_For_Word(Engine& E, Text word, Text& article) { DO(Article_For_Word_Rule_List(E, word, article)); }
 
 void Article_For_Slot(Engine& E, long n, Text& article) { DO(Article_For_Slot_Rule_List(E, n, article)); }
+
+void No_Article_Before_Name(Engine& E, long closing) {
+    for (long k = 1; k < closing; k += 2) {
+        const Text slot = E.slot(k);
+        for (const char* the : {"the ", "The "}) {
+            const long at = InStr(slot, the);
+            if (at <= 0 || (at > 1 && Mid(slot, at - 1, 1) != " ")) continue;
+            const Text after = Mid(slot, at + 4);
+            const long blank = stage::blank_at(after);
+            const Text name = blank > 0 ? Left(after, blank - 1) : after;
+            // A name: a capital, then lower case ("Tom", not "TV").
+            if (Len(name) < 2 || !capitalised(name) || !(name[1] >= 'a' && name[1] <= 'z')) continue;
+            const Text lower = LCase(name);
+            if (!E.English_Male_Names.Has_Lower_Case_Word(lower) && !E.English_Female_Names.Has_Lower_Case_Word(lower) &&
+                !E.Finnish_Male_Names.Has_Lower_Case_Word(lower) && !E.Finnish_Female_Names.Has_Lower_Case_Word(lower))
+                continue;
+            // "With the Tom": the word before keeps its capital, "The Tom"
+            // gives it to the name.
+            E.slot(k) = Left(slot, at - 1) + after;
+            break;
+        }
+    }
+}
 
 }  // namespace kv

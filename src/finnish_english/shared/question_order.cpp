@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "finnish_english/shared/indirect_question.h"
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "english_finnish/sentence_pass/sentence_pass.h"
 #include "runtime/rules.h"
 
 namespace kv {
@@ -33,6 +35,11 @@ constexpr Literal_Words Object_Determiners_Before_Subject =
 // makes).
 constexpr Literal_Words Forms_Of_Tehda =
     " teen teet tekee teemme teette tekev\xE4t tein teit teki teimme teitte tekiv\xE4t ";
+
+// An English mass noun of the shared list ("milk", "water").
+bool Mass_Noun_Word(const Text& word) {
+    return !word.empty() && InStr(Text(sentence_pass::Mass_Nouns), "*" + word + "#") > 0;
+}
 
 Text Lower_First(const Text& x) { return x.empty() ? x : LCase(Left(x, 1)) + Mid(x, 2); }
 Text Upper_First(const Text& x) { return x.empty() ? x : UCase(Left(x, 1)) + Mid(x, 2); }
@@ -342,6 +349,18 @@ bool Negative_Yes_No_Question(Engine& E, const std::vector<long>& w) {
     return true;
 }
 
+// The possessive pronoun of a Finnish possessive suffix ("veljesi": "your
+// brother"); "" for none. The third person's "-nsa" may be "his", "her" or
+// "their": left as it is.
+Text Possessive_Of_Suffix(const Text& finnish) {
+    const Text l = LCase(finnish);
+    if (Len(l) < 5) return "";
+    if (ends_with(l, "si") || ends_with(l, "nne")) return "your";
+    if (ends_with(l, "ni")) return "my";
+    if (ends_with(l, "mme")) return "our";
+    return "";
+}
+
 // A -ko question with a noun subject: "does" before a singular subject,
 // "do" before a plural one, "the" before a singular common noun ("Sy\xF6k\xF6
 // kissa kalaa?": "Does the cat eat fish?", "Rakastaako Mari Tomia?": "Does
@@ -358,10 +377,21 @@ bool Noun_Subject_After_Do(Engine& E, const std::vector<long>& w) {
     Text subject = stage::head_word(after);
     Text rest = stage::after_head(after);
     if (rest.empty() || in_list(LCase(subject), Subject_Pronouns)) return false;
-    if (in_list(LCase(subject), Object_Determiners_Before_Subject)) return false;
+    // A possessive suffix: its pronoun for the article ("Pelaako veljesi
+    // tennist\xE4?": "Does your brother play tennis?").
+    const Text possessive = Possessive_Of_Suffix(noun);
+    bool owned = false;
+    // (Not when a verb was held and never placed: the slot lacks it.)
+    if (!possessive.empty() && in_list(LCase(subject), " a an the ") && !stage::after_head(rest).empty() &&
+        Trim(E.Held_Question_Verb).empty()) {
+        subject = possessive + " " + stage::head_word(rest);
+        rest = stage::after_head(rest);
+        owned = true;
+    }
+    if (!owned && in_list(LCase(subject), Object_Determiners_Before_Subject)) return false;
     const bool name = capitalised(noun) && capitalised(subject);
-    const bool article = LCase(subject) == "the";
-    if (article) {
+    const bool article = LCase(subject) == "the" || owned;
+    if (article && !owned) {
         subject += " " + stage::head_word(rest);
         rest = stage::after_head(rest);
         if (rest.empty()) return false;
@@ -415,6 +445,89 @@ bool Whose_Noun_Is(Engine& E, const std::vector<long>& w) {
     E.slot(w[2]) = be + (in_list(be, " is was ") ? " it" : " they");
     return true;
 }
+
+// The English of a noun subject after a -ko verb: its possessive for a
+// possessive suffix, "the" before a singular common noun, a name or a
+// plural as it is. "" when the subject is no plain noun.
+Text Noun_Subject_Text(const Text& english, const Text& finnish, bool& plural) {
+    Text noun = english;
+    for (const char* a : {"a ", "an ", "the "})
+        if (begins_with(LCase(noun), a)) noun = Mid(noun, Len(Text(a)) + 1);
+    if (noun.empty() || shared::contains(noun, " ")) return "";
+    const bool name = capitalised(finnish) && capitalised(noun);
+    plural = !name && ends_with(LCase(finnish), "t");
+    if (name) return noun;
+    if (capitalised(noun)) return "";
+    const Text possessive = Possessive_Of_Suffix(finnish);
+    if (!possessive.empty()) return possessive + " " + noun;
+    return plural ? noun : "the " + noun;
+}
+
+// A -ko question whose verb the stages held and never placed ("Ostiko Mari
+// auton?": "did" "Mari" "car"): the verb after the subject, "does" or "do"
+// by the subject's number, "a" or "an" before a singular object in the
+// accusative ("Did Mari buy a car?", "Nukkuuko kissa?": "Does the cat
+// sleep?").
+bool Held_Verb_After_Subject(Engine& E, const std::vector<long>& w) {
+    const Text verb = Trim(E.Held_Question_Verb);
+    if (verb.empty() || w.size() < 2 || w.size() > 3 || E.Source_Count < 4) return false;
+    const Text first = LCase(Trim(E.slot(w[0])));
+    if (!in_list(first, " do does did ")) return false;
+    if (!ends_in_list(LCase(E.token(1)), 2, " ko k\xF6 ") || E.token(2) != " ") return false;
+    // One Finnish word for each slot: the subject token 3, the object 5.
+    if (E.Source_Count != static_cast<long>(2 * w.size() + 0)) return false;
+    const Text english = Trim(E.slot(w[1]));
+    Text subject;
+    bool plural = false;
+    if (in_list(LCase(english), Subject_Pronouns)) {
+        subject = LCase(english) == "i" ? english : LCase(english);
+        plural = !in_list(LCase(english), Third_Person);
+    } else {
+        subject = Noun_Subject_Text(english, E.token(3), plural);
+    }
+    if (subject.empty()) return false;
+    Text object;
+    if (w.size() == 3) {
+        object = Trim(E.slot(w[2]));
+        const Text finnish = LCase(E.token(5));
+        if (object.empty() || !in_list(E.code_at(w[2]), " 01 02 ")) return false;
+        if (!shared::contains(object, " ") && !capitalised(object) && !capitalised(E.token(5)) && ends_with(finnish, "n") &&
+            !ends_with(LCase(object), "s"))
+            object = Text(InStr("aeiou", shared::first_char(object)) > 0 ? "an " : "a ") + object;
+    }
+    const Text auxiliary = first == "did" ? "did" : (plural ? "do" : "does");
+    E.slot(w[0]) = Upper_First(auxiliary);
+    E.slot(w[1]) = subject + " " + verb + (object.empty() ? "" : " " + object);
+    if (w.size() == 3) {
+        E.slot(w[2]) = "";
+        E.slot(w[2] - 1) = "";
+    }
+    E.Held_Question_Verb.clear();
+    return true;
+}
+
+// "Onko h\xE4n opettaja?": a yes/no question of "be" with a singular
+// countable noun as its predicate takes "a" or "an" ("Is he a teacher?");
+// none for a partitive, a plural, a mass noun or a name.
+bool Predicate_Noun_Article(Engine& E, const std::vector<long>& w) {
+    if (w.size() != 3 || E.Source_Count != 6) return false;
+    if (!in_list(LCase(Trim(E.slot(w[0]))), " is was ")) return false;
+    if (!ends_in_list(LCase(E.token(1)), 2, " ko k\xF6 ")) return false;
+    const Text subject = LCase(Trim(E.slot(w[1])));
+    if (!in_list(subject, " he she it this that ") && !Is_Name(Trim(E.slot(w[1])))) return false;
+    const Text noun = Trim(E.slot(w[2]));
+    const Text finnish = LCase(E.token(5));
+    if (E.code_at(w[2]) != "01" || noun.empty() || shared::contains(noun, " ") || capitalised(noun) ||
+        capitalised(E.token(5)))
+        return false;
+    for (const char c : noun)
+        if (c < 'a' || c > 'z') return false;
+    // A plural or a partitive ("kirjat", "vett\xE4", "kahvia") takes none.
+    if (ends_in_list(finnish, 1, " t ") || ends_in_list(finnish, 2, " ta t\xE4 aa \xE4\xE4 ia i\xE4 ")) return false;
+    if (ends_with(noun, "s") || ends_with(noun, "ing") || Mass_Noun_Word(noun)) return false;
+    E.slot(w[2]) = Text(InStr("aeiou", shared::first_char(noun)) > 0 ? "an " : "a ") + noun;
+    return true;
+}
 }  // namespace
 
 bool Question_Order(Engine& E, long closing) {
@@ -422,12 +535,42 @@ bool Question_Order(Engine& E, long closing) {
     if (!Word_Slots(E, closing, w)) return false;
     Question_Repairs(E, w);
     if (Negative_Yes_No_Question(E, w)) return true;
+    if (Held_Verb_After_Subject(E, w)) return true;
     if (Subject_After_Do_Verb(E, w)) return true;
     if (Noun_Subject_After_Do(E, w)) return true;
+    if (Predicate_Noun_Article(E, w)) return true;
     if (Perfect_Of_Be(E, w)) return true;
     if (Whose_Noun_Is(E, w)) return true;
     if (Demonstrative_After_Be(E, w)) return true;
     return Auxiliary_After_Question_Word(E, w);
+}
+
+// Verbs of knowing, asking and telling that an indirect question follows.
+constexpr Literal_Words Verbs_Before_Indirect_Question =
+    " know knows knew known ask asks asked wonder wonders wondered tell tells told remember remembers remembered "
+    "understand understands understood forget forgets forgot see sees saw decide decided ";
+
+void Indirect_Question_Comma(Engine& E, long closing) {
+    for (long k = 2; k + 1 < closing; k += 2) {
+        if (E.slot(k) != ", ") continue;
+        Text before = Trim(E.slot(k - 1));
+        long blank = InStrRev(before, " ");
+        Text last = LCase(blank > 0 ? Mid(before, blank + 1) : before);
+        // "do you know does": the auxiliary that the question took.
+        bool auxiliary = false;
+        if (blank > 0 && in_list(last, " do does did ")) {
+            const Text kept = Left(before, blank - 1);
+            const long b = InStrRev(kept, " ");
+            last = LCase(b > 0 ? Mid(kept, b + 1) : kept);
+            auxiliary = true;
+            before = kept;
+        }
+        if (!in_list(last, Verbs_Before_Indirect_Question)) continue;
+        const Text next = LCase(stage::head_word(Trim(E.slot(k + 1))));
+        if (!in_list(next, Question_Words) && next != "whether") continue;
+        if (auxiliary) E.slot(k - 1) = before;
+        E.slot(k) = " ";
+    }
 }
 
 }  // namespace kv
