@@ -1093,9 +1093,7 @@ void Do_Frame_Rule(Engine& E) {
         WHEN(all(E.code_at(3) == "29", E.slot(2) == " "))) {
         Text pronoun;
         DO(pronoun = LCase(E.slot(3)));
-        const Person_Negation* person = nullptr;
-        for (const Person_Negation& row : Person_Negations)
-            if (pronoun == row.pronoun) person = &row;
+        const Person_Negation* person = Person_Negation_Of(pronoun);
         if (person == nullptr) return;
         const Text negation = person->negation;
         const bool plural = in_list(negation, " emme ette eiv\xE4t ");
@@ -1260,9 +1258,7 @@ void Do_Frame_Rule(Engine& E) {
         if (!past && !done) return;
         Text pronoun;
         DO(pronoun = LCase(E.slot(p + 2)));
-        const Person_Negation* person = nullptr;
-        for (const Person_Negation& row : Person_Negations)
-            if (pronoun == row.pronoun) person = &row;
+        const Person_Negation* person = Person_Negation_Of(pronoun);
         if (person == nullptr) return;
         const bool plural = in_list(person->negation, " emme ette eiv\xE4t ");
         const long verb = p + 4;
@@ -1270,15 +1266,7 @@ void Do_Frame_Rule(Engine& E) {
         split_first_blank(E, verb);
         Text base;
         DO(base = LCase(E.slot(verb)));
-        build(E, Verb_Word, verb);
-        Text connegative;
-        DO({
-            const long row = past ? (plural ? 5 : 4) : 1;
-            if (!E.Case_Form_Table[static_cast<size_t>(row)].empty()) {
-                connegative = form(E, verb, row);
-                if (!past) connegative = Person_Stem(base, LCase(connegative));
-            }
-        });
+        const Text connegative = Connegative_Form(E, verb, past, plural);
         if (connegative.empty()) {
             DO(E.slot(verb) += E.Slot_Tail);
             E.Slot_Tail.clear();
