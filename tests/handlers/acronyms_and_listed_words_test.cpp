@@ -29,8 +29,12 @@ TEST_F(Acronyms, CaseEndingsBecomePrepositionsOrGenitives) {
         {"XYZ:ta", "XYZ", 2, "", 0, "XYZ"},
         {"Xyz:ta", nullptr, 0, "", 0, "Xyz"},
         {"F16:ssa", "in F16", 9, "in", 0, "F16"},
-        // A four-character ending needs more than five characters in all.
-        {"X:ssa", nullptr, 0, "", 0, "X:ssa"},
+        // A letter alone takes the endings as an acronym does.
+        {"X:ssa", "X", 2, "in", 0, "X"},
+        {"X:lle", "X", 2, "to", 0, "X"},
+        {"B:st\xE4", "B", 2, "from", 0, "B"},
+        {"A:n", "A", 2, "", 1, "A"},
+        {"Q:ta", "Q", 2, "", 0, "Q"},
         {"ME", "World record", 2, "", 0, "ME"},
         {"me:ss\xE4", "ME", 2, "in", 0, "me"},
         {"ELAM", "ELAM", 2, "", 0, "ELAM"},

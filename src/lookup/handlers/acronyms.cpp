@@ -18,16 +18,17 @@ struct Case_Ending {
     const char* pending;
 };
 
-// The endings of four characters, tried in this order on a word longer than
-// five characters; each row goes on with the word as the rows before left it.
+// The endings of four characters, tried in this order on a word with a
+// character before them (a letter alone takes them too: "X:lle"); each
+// row goes on with the word as the rows before left it.
 constexpr Case_Ending Long_Endings[] = {
     {":kin", "also"}, {":hun", "to"},    {":han", "to"},  {":ssa", "in"},
     {":ss\xE4", "in"}, {":sta", "from"}, {":st\xE4", "from"}, {":lla", "in"},
     {":ll\xE4", "in"}, {":lta", "from"}, {":lt\xE4", "from"}, {":lle", "to"},
 };
 
-// The short endings, tried in this order on a word longer than three
-// characters: no preposition; ":n" marks the genitive.
+// The short endings, tried in this order on a word with a character before
+// them ("A:n"): no preposition; ":n" marks the genitive.
 constexpr const char* Short_Endings[] = {":ta", ":t\xE4", ":n", ":an", ":\xE4n", "-ta", "-t\xE4"};
 
 // What a glossary row does beyond its text.
@@ -186,7 +187,7 @@ void Translate_Acronym(Engine& E) {
     // ending cut from the word (rule 4).
     long cut = 0;
     if (all(finnish_source(E), InStr(E.Current_Word, ":") > 0)) {
-        if (Len(E.Current_Word) > 5) {
+        if (Len(E.Current_Word) > 4) {
             for (const Case_Ending& c : Long_Endings) {
                 if (all(ends_with(E.Current_Word, c.ending), E.Found_Flag == 0)) {
                     E.Current_Word = Left(E.Current_Word, Len(E.Current_Word) - 4);
@@ -195,7 +196,7 @@ void Translate_Acronym(Engine& E) {
                 }
             }
         }
-        if (Len(E.Current_Word) > 3) {
+        if (Len(E.Current_Word) > 2) {
             for (const char* ending : Short_Endings) {
                 if (all(ends_with(E.Current_Word, ending), E.Found_Flag == 0)) {
                     const long n = Len(ending);
