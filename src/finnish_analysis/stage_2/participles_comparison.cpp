@@ -28,7 +28,12 @@ const Row Rows_52_To_70[] = {
          return Flow::Finished;
      }},
     {.n = 54, .list = " tat t\xE4t ", .when = Before_Vat, .look = {{{2, "ta"}}}, .plural = 1},
-    {.n = 55, .list = " minen ", .look = {{{5, "a"}}}, .guard = Guard::Verb,
+    // The verbal noun in -minen of a verb whose infinitive is not its stem
+    // with "a": -da ("jää-minen" jäädä, "syö-minen"), -ta after a long vowel
+    // ("pelaa-minen" pelata), -la, -na, -ra after "e" ("ole-minen" olla,
+    // "kuole-minen"), -sta ("pääse-minen" päästä, "nouse-minen" nousta).
+    {.n = 55, .list = " minen ", .look = {{{5, "a"}, {5, "da"}, {6, "ta"}, {6, "la"}, {6, "na"}, {6, "ra"}, {7, "sta"}}},
+     .guard = Guard::Verb,
      .then = [](Engine& E) {
          E.Ing_Form_Flag = 1;
          return Flow::Finished;

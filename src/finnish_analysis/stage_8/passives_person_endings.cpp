@@ -4,6 +4,7 @@
 // the instructive, the second person singular, plurals, translative
 // participles and the first and second person plural.
 #include "finnish_analysis/analyser/last_stages.h"
+#include "finnish_analysis/analyser/noun_stems.h"
 
 #include "finnish_english/shared/stage_helpers.h"
 
@@ -147,7 +148,12 @@ Flow Passive_Present(Engine& E, Stage8_Call& S) {
 
 const Rule Rules_18_To_19[] = {
     {.n = 18, .list = " ia i\xE4 ", .tries = {L(2), L(1)}},
-    {.n = 19, .list = " lta lt\xE4 ", .tries = {L(3)}, .pending = "from"},
+    // (The weak stem "-de-" of a noun in -si that is also a noun in -e of its
+    // own: "vuodelta" is of "vuosi", "vuode" makes "vuoteelta".)
+    {.n = 19, .list = " delta delt\xE4 ", .when = [](Engine& E) { return Stem_Of_Another_Noun(E, 3); },
+     .tries = {L(5, "si")}, .pending = "from"},
+    {.n = 19, .list = " lta lt\xE4 ", .when = [](Engine& E) { return !Stem_Of_Another_Noun(E, 3); },
+     .tries = {L(3)}, .pending = "from"},
 };
 
 // Person endings, rule 4: the translative of a -va participle.
