@@ -388,6 +388,8 @@ void Question_It_Object_Rule(Engine& E);
 // "you" with a plural predicate noun is plural: "olette", "oletteko", "te"
 // ("Olette opiskelijoita").
 void Plural_You_Predicate_Rule(Engine& E);
+// A person who is cold or hot: "Minulla on kylm\xE4", "Onko sinulla kuuma?".
+void Felt_State_Rule(Engine& E);
 // In a question "or" offers a choice: the Finnish "tai" becomes "vai"
 // ("Haluatko teet\xE4 vai kahvia?").
 void Question_Choice_With_Vai(Engine& E);
