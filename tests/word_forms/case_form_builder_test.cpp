@@ -73,7 +73,7 @@ TEST_F(Small_Tables, InvariableAndPronounWords) {
 
 TEST_F(Small_Tables, NamesAcronymsAndNumbers) {
     Expect({
-        {"Boston", 2, {{1, "Bostonin"}, {5, "Bostoni"}, {2, "Boston"}}},
+        {"Boston", 2, {{1, "Bostonin"}, {5, "Bostoni"}, {2, "Bostonien"}, {7, "Bostonia"}, {8, "Bostoniin"}}},
         {"EU", 2, {{1, "EU:n"}, {2, "EU:ien"}, {5, "EU:"}}},
         {"USA", 3, {{1, "USA:n"}, {8, "USA:een"}}},
         {"2024", 3, {{1, "2024"}}},

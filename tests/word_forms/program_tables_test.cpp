@@ -125,6 +125,7 @@ TEST_F(Program_Tables, NamesAcronymsAndInvariableWords) {
     EXPECT_EQ(Build(E, "USA").forms[8], "USA:een");
     EXPECT_EQ(Build(E, "Mr Bob").forms[1], "Mr Bobin");
     EXPECT_EQ(Build(E, "Oslo").forms[8], "Osloon");
+    EXPECT_EQ(Build(E, "Princeton").forms[8], "Princetoniin");
     EXPECT_EQ(Build(E, "me").forms[1], "meid\xE4n");
 }
 

@@ -1335,3 +1335,176 @@ void It_Is_Adjective_To_Rule(Engine& E) {
 }
 
 }  // namespace kv::sentence_pass
+
+namespace kv::sentence_pass {
+
+namespace {
+
+// The copula of each person, its tense and sentence type, and the third
+// person singular that a felt state takes ("olin" "oli", "oletko" "onko").
+struct Felt_Copula {
+    const char* form;
+    const char* person;  // the adessive of the subject it implies, or ""
+    const char* third;
+};
+
+constexpr Felt_Copula Felt_Copulas[] = {
+    {"olen", "minulla", "on"},        {"olet", "sinulla", "on"},         {"on", "", "on"},
+    {"olemme", "meill\xE4", "on"},    {"olette", "teill\xE4", "on"},     {"ovat", "", "on"},
+    {"olin", "minulla", "oli"},       {"olit", "sinulla", "oli"},        {"oli", "", "oli"},
+    {"olimme", "meill\xE4", "oli"},   {"olitte", "teill\xE4", "oli"},    {"olivat", "", "oli"},
+    {"olenko", "minulla", "onko"},    {"oletko", "sinulla", "onko"},     {"onko", "", "onko"},
+    {"olemmeko", "meill\xE4", "onko"}, {"oletteko", "teill\xE4", "onko"}, {"ovatko", "", "onko"},
+    {"olinko", "minulla", "oliko"},   {"olitko", "sinulla", "oliko"},    {"oliko", "", "oliko"},
+    {"olimmeko", "meill\xE4", "oliko"}, {"olitteko", "teill\xE4", "oliko"}, {"olivatko", "", "oliko"},
+    {"ole", "", "ole"},               {"ollut", "", "ollut"},            {"olleet", "", "ollut"},
+    // The present of the third person is still the English word here.
+    {"is", "", "on"},                 {"are", "", "on"},
+};
+
+// The negation verb of each person and the subject it implies.
+constexpr Felt_Copula Felt_Negations[] = {
+    {"en", "minulla", "ei"}, {"et", "sinulla", "ei"},       {"ei", "", "ei"},
+    {"emme", "meill\xE4", "ei"}, {"ette", "teill\xE4", "ei"}, {"eiv\xE4t", "", "ei"},
+};
+
+// The personal pronouns and their adessive.
+constexpr Felt_Copula Felt_Pronouns[] = {
+    {"min\xE4", "minulla", ""}, {"sin\xE4", "sinulla", ""}, {"h\xE4n", "h\xE4nell\xE4", ""},
+    {"me", "meill\xE4", ""},    {"te", "teill\xE4", ""},    {"he", "heill\xE4", ""},
+    // (still the English word before a present copula)
+    {"they", "heill\xE4", ""},
+};
+
+const Felt_Copula* Felt_Row(const Text& word, const Felt_Copula* rows, long count) {
+    for (long i = 0; i < count; ++i)
+        if (word == rows[i].form) return &rows[i];
+    return nullptr;
+}
+
+Text Capital_Like(const Text& text, bool capital) {
+    return capital && !text.empty() ? UCase(Left(text, 1)) + Mid(text, 2) : text;
+}
+
+}  // namespace
+
+void Felt_State_Rule(Engine& E) {
+    // A person who is cold or hot feels it: "Minulla on kylm\xE4", "Onko
+    // sinulla kuuma?", "Meill\xE4 ei ollut kylm\xE4", not "Min\xE4 olen kylm\xE4".
+    // The subject in the adessive, the copula in the third person singular,
+    // the state in the nominative; a thing that is cold keeps its copula
+    // ("Keitto on kylm\xE4").
+    bool felt = false;
+    for (long i = 1; i <= E.Source_Count; i += 2)
+        if (in_list(LCase(E.token(i)), " cold hot ")) felt = true;
+    if (!felt) return;
+    static constexpr Literal_Words States = " kylm\xE4 kylmi\xE4 kuuma kuumia ";
+    static constexpr Literal_Words Degrees = " hyvin niin todella liian aika tosi melko kovin ";
+    const long end = pass_end(E);
+    // The words of slot q, in order.
+    auto words_of = [](const Text& slot) {
+        std::vector<Text> parts;
+        for (long at = 1; at <= Len(slot);) {
+            long blank = InStr(at, slot, " ");
+            if (blank == 0) blank = Len(slot) + 1;
+            if (blank > at) parts.push_back(Mid(slot, at, blank - at));
+            at = blank + 1;
+        }
+        return parts;
+    };
+    for (long p = 1; p <= end; p += 2) {
+        Text whole;
+        DO(whole = E.slot(p));
+        std::vector<Text> words = words_of(whole);
+        if (words.empty() || !in_list(LCase(words.back()), States)) continue;
+        const Text state = LCase(words.back());
+        words.pop_back();
+        // The state ends its clause.
+        if (p + 1 <= end && WHEN(all(E.slot(p + 1) == " ", !E.slot(p + 2).empty()))) continue;
+        // The words of the clause before it, back to the copula: one slot
+        // may hold several ("en ole", "Min\xE4 olen").
+        std::vector<long> slots(words.size(), p);
+        for (long q = p - 2; q >= 1 && words.size() < 6; q -= 2) {
+            Text sep, slot;
+            DO({
+                sep = E.slot(q + 1);
+                slot = E.slot(q);
+            });
+            if (sep != " ") break;
+            const std::vector<Text> parts = words_of(slot);
+            words.insert(words.begin(), parts.begin(), parts.end());
+            slots.insert(slots.begin(), parts.size(), q);
+        }
+        // Read: [subject] [negation] copula [subject] [degree], the last
+        // word before the state.
+        long w = static_cast<long>(words.size()) - 1;
+        if (w >= 0 && in_list(LCase(words[w]), Degrees)) --w;
+        // The adessive of a pronoun or a name.
+        auto adessive = [&](const Text& word) {
+            if (const Felt_Copula* pronoun = Felt_Row(LCase(word), Felt_Pronouns, std::size(Felt_Pronouns))) return Text(pronoun->person);
+            if (!Person_Name(word)) return Text();
+            Text name = word;
+            Make_Finnish_Case_Forms(E, Nominal_Word, name);
+            Text ending = "lla";
+            Front_Vowel_Ending(word, ending);
+            return Case_Form(E, name, 5) + ending;
+        };
+        Text after;  // a subject after a question verb
+        if (w >= 1 && ends_with(LCase(words[w - 1]), "ko")) {
+            after = adessive(words[w]);
+            if (!after.empty()) --w;
+        }
+        if (w < 0) continue;
+        const Felt_Copula* copula = Felt_Row(LCase(words[w]), Felt_Copulas, std::size(Felt_Copulas));
+        if (copula == nullptr) continue;
+        const long verb = w;
+        const bool connegative = in_list(copula->form, " ole ollut olleet ");
+        const Felt_Copula* negation = nullptr;
+        if (connegative) {
+            if (w < 1) continue;
+            negation = Felt_Row(LCase(words[w - 1]), Felt_Negations, 6);
+            if (negation == nullptr) continue;
+            --w;
+        }
+        const bool question = ends_with(copula->form, "ko");
+        Text subject = after;  // the adessive
+        long subject_word = -1;
+        if (subject.empty() && w >= 1) {
+            subject = adessive(words[w - 1]);
+            if (!subject.empty()) subject_word = w - 1;
+            // A subject of several ("Tom ja Mary") is left as it is.
+            if (w >= 2 && in_list(LCase(words[w - 2]), " ja tai sek\xE4 ")) continue;
+        }
+        const Text implied = negation != nullptr ? negation->person : copula->person;
+        if (subject.empty()) subject = implied;
+        if (subject.empty()) continue;
+        // A subject of the first or second person agrees with its verb.
+        if (!implied.empty() && subject != implied) continue;
+        // Write the clause again from the first word read to the state.
+        const long first = subject_word >= 0 ? subject_word : w;
+        // Words of the first slot before the clause stay ("ja").
+        Text kept;
+        for (long k = 0; k < first; ++k)
+            if (slots[k] == slots[first]) kept += words[k] + " ";
+        const bool capital = kept.empty() && words[first] != LCase(words[first]);
+        Text clause;
+        if (question) clause = Text(copula->third) + " " + subject;
+        else if (negation != nullptr) clause = subject + " ei " + (Text(copula->form) == "ole" ? "ole" : "ollut");
+        else clause = subject + " " + copula->third;
+        clause = kept + Capital_Like(clause, capital);
+        // The degree word stays before the state.
+        for (long k = verb + 1; k < static_cast<long>(words.size()); ++k)
+            if (in_list(LCase(words[k]), Degrees)) clause += " " + words[k];
+        const Text felt = Left(state, 3) == "kyl" ? "kylm\xE4" : "kuuma";
+        const long from_slot = slots[first];
+        if (from_slot == p) {
+            DO(E.slot(p) = clause + " " + felt);
+            continue;
+        }
+        DO(E.slot(from_slot) = clause);
+        for (long s = from_slot + 1; s < p - 1; ++s) DO(E.slot(s).clear());
+        DO(E.slot(p) = felt);
+    }
+}
+
+}  // namespace kv::sentence_pass

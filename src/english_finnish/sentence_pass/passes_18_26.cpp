@@ -383,6 +383,35 @@ void Head_Noun(Engine& E, long a, long h, Text& kept_ending) {
     }
     const bool allative = governed == "allative";
     bool illative = governed == "illative" || (Illative_After(E, a) && !surface && !allative);
+    // A person's name is no place: one goes to a person "Tomin luo" and
+    // comes back from one "Tomilta", not "Tomiin", "Tomista".
+    if (governed.empty() && Person_Name(head_text)) {
+        Text preposition;
+        DO(preposition = LCase(E.slot(a)));
+        // "from" also stands here for the elative of other words ("hear
+        // about Tom"): the ablative only after a verb of motion.
+        if (preposition == "from" && !WHEN(all(in_list(E.code_at(a - 2), " 03 88 "),
+                                                 Motion_Verb(LCase(E.slot(a - 2))))))
+            preposition.clear();
+        if (preposition == "to" && illative) {
+            build(E, Nominal_Word, h);
+            take_form(E, h, 1, " luo");
+        } else if (preposition == "from") {
+            build(E, Nominal_Word, h);
+            Text ending = "lta";
+            DO(Front_Vowel_Ending(E.slot(h), ending));
+            take_form(E, h, 5, ending);
+        } else {
+            preposition.clear();
+        }
+        if (!preposition.empty()) {
+            kept_ending = "";
+            DO(E.set_code_at(h, "88"));
+            DO(E.slot(a) = " ");
+            if (WHEN(E.slot(h + 1) != " ")) DO(E.slot(h + 1) = ", ");
+            return;
+        }
+    }
     Text ending;
     Text form_text;
     DO(Case_Ending_For_Preposition(E, E.slot(h), ending, a, form_text, h));

@@ -155,6 +155,15 @@ bool Person_Noun(const Text& noun) {
     return false;
 }
 
+bool Person_Name(const Text& noun) {
+    // The given names of everyday text in the forms the look-up gives them
+    // ("Mary" is "Maria", "John" "Johannes").
+    static constexpr Literal_Words Names =
+        " Tom Maria Mari Johannes Yanni Aliisa Alice Bob Jim Tim Linda Lucia Emilia Layla Ziri Tony Johanna"
+        " Hanna Paavali Taavetti Saara Emma Lisa Yrj\xF6 Mikko Ken Jack Mike Dan Sami Skura Rima Kate Jane ";
+    return InStr(noun, " ") == 0 && in_list(noun, Names);
+}
+
 }  // namespace sentence_pass
 
 bool Surface_Noun(const Text& noun) {

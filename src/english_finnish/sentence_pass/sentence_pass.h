@@ -64,6 +64,8 @@ Text Governed_Preposition_Case(Engine& E, long a);
 // word: the "person" frames of the verbs give it their case ("kysyi
 // is\xE4lt\xE4\xE4n", "vastasi opettajalle").
 bool Person_Noun(const Text& noun);
+// A given name of a person ("Tom", "Maria"), in the form the look-up gives it.
+bool Person_Name(const Text& noun);
 
 // A possessive pronoun at q and the noun after it that carries its suffix
 // ("minun is\xE4ni", "h\xE4nen tytt\xE4rens\xE4") take the local case `case_name`
@@ -386,6 +388,8 @@ void Question_It_Object_Rule(Engine& E);
 // "you" with a plural predicate noun is plural: "olette", "oletteko", "te"
 // ("Olette opiskelijoita").
 void Plural_You_Predicate_Rule(Engine& E);
+// A person who is cold or hot: "Minulla on kylm\xE4", "Onko sinulla kuuma?".
+void Felt_State_Rule(Engine& E);
 // In a question "or" offers a choice: the Finnish "tai" becomes "vai"
 // ("Haluatko teet\xE4 vai kahvia?").
 void Question_Choice_With_Vai(Engine& E);

@@ -337,12 +337,11 @@ void Make_Finnish_Case_Forms(Engine& E, long word_kind, Text& word) {
     }
     // Special word 2.
     if (lw == "suurin") word = "suurempi";
-    // Special word 3: a capitalised name in "ton".
+    // Special word 3: a capitalised name in "ton" (Boston, Washington), a
+    // foreign name on a stem in -i: Bostonin, Bostonissa, Bostonia,
+    // Bostoniin; its "o" keeps the endings back-vowelled.
     if (capitalised(word) && ends_with(word, "ton")) {
-        All_Rows(E, Right(word, 2));
-        E.Case_Form_Table[1] = "onin";
-        E.Case_Form_Table[5] = "oni";
-        E.Case_Form_Table[6] = "oni";
+        Set_Rows(E, {"onin", "onien", "onit", "oneja", "oni", "onei", "onia", "oniin", "oneihin"});
         E.Case_Form_Cut = 2;
         return;
     }
