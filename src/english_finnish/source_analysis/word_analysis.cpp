@@ -41,6 +41,14 @@ bool Plural_Subject_Opens_Sentence(Engine& E) {
 
 namespace {
 
+// Adverbs that stand between a subject and its verb ("She still works").
+constexpr const char* Adverbs_Before_Verb = " still always often never usually sometimes also really just only ";
+// Words after which a word in -s is no verb of the subject before it: the
+// verbs and conjunctions that follow a plural noun ("The bus stops are").
+constexpr const char* Not_After_Singular_Verb =
+    " is are was were am be been has have had will would can could must may might should shall do does did "
+    "and or of 's to ";
+
 // Rule 50: the case ending of a Finnish verbal noun by the English
 // preposition before it (h: the harmony letter).
 struct Preposition_Ending {
@@ -161,6 +169,18 @@ Flow First_Word_Rules(Engine& E, Word_Analysis& A) {
     if (all(E.Source_Index > 2,
             in_list(tk(E, -2), " I you we they he she it can could would should must cannot anybody anyone "
                                "somebody someone nobody everybody everyone "))) {
+        if (Class_Probe(E, ":3", Accept::Verb)) return Finish(A, 2);
+    }
+    // Rule 13a. A word in -s after a singular subject that opens the
+    // sentence ("the" or a possessive and a noun; he, she or it with an
+    // adverb of frequency between) is that subject's verb where the entry
+    // has one ("The bell rings.", "She often reads books."), unless a verb,
+    // a conjunction or "of" follows ("The bus stops are near").
+    if (all(ends_with(w, "s"), !ends_with(w, "ss"), !in_list(w, " is was has does this his its us "),
+            !in_list(LCase(tk(E, 2)), Not_After_Singular_Verb),
+            any(all(E.Source_Index == 5, Singular_Subject_Opens_Sentence(E)),
+                all(E.Source_Index == 5, in_list(LCase(tk(E, -2)), Adverbs_Before_Verb),
+                    in_list(LCase(tk(E, -4)), " he she it "))))) {
         if (Class_Probe(E, ":3", Accept::Verb)) return Finish(A, 2);
     }
     // Rule 14.
