@@ -322,6 +322,32 @@ Flow Stage_1::First_Rules() {
         }
     }
 
+    // A postposition with a possessive suffix carries its person as an
+    // object pronoun ("kanssasi" with you, "takanani" behind me); a genitive
+    // pronoun before it ("minun takiani", "h\xE4nen kanssaan") says the same
+    // person again and is dropped, and chooses him, her or them where the
+    // suffix is of the third person.
+    if (O > 2 && E.Word_Class == 9) {
+        struct Person {
+            const char* genitive;
+            const char* object;
+        };
+        static constexpr Person Persons[] = {{"my", "me"},   {"your", "you"}, {"our", "us"},
+                                             {"his", "him"}, {"her", "her"},  {"their", "them"}};
+        static constexpr const char* Objects[] = {" me", " you", " us", " him", " her", " them"};
+        const Text before = LCase(prev_at());
+        for (const Person& p : Persons) {
+            if (before != p.genitive) continue;
+            for (const char* o : Objects) {
+                if (!ends_with(slot, o)) continue;
+                slot = Left(slot, Len(slot) - Len(Text(o))) + " " + p.object;
+                DO(E.slot(O - 2).clear());
+                break;
+            }
+            break;
+        }
+    }
+
     // "joka" before a word of time in its base form is "every", not the
     // relative pronoun ("joka aamu": "every morning"); the word joins the
     // slot of "which".
