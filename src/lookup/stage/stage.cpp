@@ -3,6 +3,7 @@
 // first rule that has put the word's translation into a new slot.
 #include "lookup/lookup.h"
 #include "lookup/lookup_rules.h"
+#include "lookup/stage/connegative.h"
 #include "lookup/token_handlers.h"
 
 namespace kv {
@@ -597,6 +598,11 @@ void Look_Up_Current_Word(Engine& E) {
         return;
     }
 
+    DO(next = Connegative_After_Negation(E));
+    if (next == Next::Found_Tail) {
+        Found_Tail(E);
+        return;
+    }
     if (Main_Look_Up(E, S)) return;
 
     for (Block block : Cascade) {

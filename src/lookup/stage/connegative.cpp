@@ -1,0 +1,178 @@
+// The verb after a negation verb, where the word is also a noun or a
+// modifier.
+#include "lookup/stage/connegative.h"
+
+#include <vector>
+
+namespace kv::lookup {
+
+namespace {
+
+// The forms of the negation verb that a connegative follows (the -kä
+// forms: "enkä", "eikä"); the question forms in -kö are left out, as the
+// word after them is as often the subject ("Eikö auto toimi?").
+constexpr const char* Negation_Verbs =
+    " ei en et emme ette eiv\xE4t enk\xE4 etk\xE4 eik\xE4 emmek\xE4 ettek\xE4 eiv\xE4tk\xE4 ";
+// The words that may stand between the negation verb and its verb.
+constexpr const char* Between_Words =
+    " min\xE4 sin\xE4 h\xE4n me te he se ne en\xE4\xE4 edes koskaan ikin\xE4 viel\xE4 kyll\xE4 aina oikein juuri "
+    "ihan aivan lainkaan ollenkaan tosiaan varmaan kai ";
+// Words after a negation verb that are no verb ("Ei kiitos", "ei h\xE4t\xE4\xE4",
+// "ei muuta kuin").
+constexpr const char* Not_Verbs = " kiitos h\xE4t\xE4\xE4 muuta vain mit\xE4\xE4n kukaan mik\xE4\xE4n ";
+
+// The word k tokens back in lower case, with a blank after it, and of a
+// joined token ("ei en\xE4\xE4") its first word; "" otherwise.
+Text Word_Before(Engine& E, long k) {
+    const long j = E.Source_Index - k;
+    if (j < 1 || E.token(j + 1) != " ") return Text();
+    const Text word = LCase(E.token(j));
+    const long blank = InStr(word, " ");
+    if (blank == 0) return word;
+    // (Only a negation verb joined to a word that may stand between: "ei
+    // ole" and "ei mit\xE4\xE4n" are other words.)
+    return in_list(Mid(word, blank + 1), Between_Words) ? Left(word, blank - 1) : Text();
+}
+
+bool Vowel_At(const Text& w, long i) { return i >= 0 && i < Len(w) && InStr("aeiouy\xE4\xF6", Mid(w, i + 1, 1)) > 0; }
+
+// The consonants before a stem's last vowel in the strong grade, from the
+// weak one ("tunne" tunte-, "l\xE4hde" l\xE4hte-, "muuta" muutta-, "nuku"
+// nukku-, "lue" luke-); the stems to try, the strong one first ("syyt\xE4"
+// is "syytt\xE4\xE4" blame before "syyt\xE4\xE4" lavish), the stem itself last.
+std::vector<Text> Strong_Stems(const Text& stem) {
+    static constexpr const char* Grades[][2] = {
+        {"nn", "nt"}, {"mm", "mp"}, {"ll", "lt"}, {"rr", "rt"}, {"ng", "nk"}, {"hd", "ht"},
+        {"t", "tt"},  {"k", "kk"},  {"p", "pp"},  {"d", "t"},   {"v", "p"},
+    };
+    std::vector<Text> stems{stem};
+    const long n = Len(stem);
+    if (n < 3 || !Vowel_At(stem, n - 1)) return stems;
+    const Text head = Left(stem, n - 1);
+    const Text last = Right(stem, 1);
+    if (Vowel_At(stem, n - 2)) {
+        // "lue" luke-, "hae" hake-: a "k" the weak grade lost between vowels.
+        if (!Vowel_At(stem, n - 3) || Len(stem) == 3) stems.insert(stems.begin(), head + "k" + last);
+        return stems;
+    }
+    for (const auto& g : Grades) {
+        if (!ends_with(head, g[0])) continue;
+        // (A single consonant only after a vowel: "muuta", not "osta".)
+        if (Len(g[0]) == 1 && !Vowel_At(head, Len(head) - 2)) break;
+        stems.insert(stems.begin(), Left(head, Len(head) - Len(g[0])) + g[1] + last);
+        break;
+    }
+    return stems;
+}
+
+// The consonant before a stem's last vowel in the weak grade ("kelpaa"
+// kelva-, "pelk\xE4\xE4" pel\xE4-, "tapaa" tava-), for the verbs in -ata/-\xE4t\xE4.
+Text Weak_Stem(const Text& stem) {
+    static constexpr const char* Grades[][2] = {
+        {"kk", "k"}, {"pp", "p"}, {"tt", "t"}, {"nk", "ng"}, {"mp", "mm"}, {"lt", "ll"},
+        {"rt", "rr"}, {"nt", "nn"}, {"lk", "l"}, {"rk", "r"}, {"p", "v"}, {"t", "d"}, {"k", ""},
+    };
+    const long n = Len(stem);
+    if (n < 3 || !Vowel_At(stem, n - 1)) return stem;
+    const Text head = Left(stem, n - 1);
+    for (const auto& g : Grades) {
+        if (!ends_with(head, g[0])) continue;
+        if (Len(g[0]) == 1 && !Vowel_At(head, Len(head) - 2)) return stem;
+        // ("lk" of "pelk\xE4\xE4": pel\xE4t\xE4, the "l" kept.)
+        const Text kept = Text(g[0]) == "lk" || Text(g[0]) == "rk" ? Left(g[0], 1) : Text();
+        return Left(head, Len(head) - Len(g[0])) + (kept.empty() ? Text(g[1]) : kept) + Right(stem, 1);
+    }
+    return stem;
+}
+
+// The infinitives whose present stem (the connegative) the word may be, in
+// the order tried.
+std::vector<Text> Infinitives_Of_Stem(const Text& w) {
+    std::vector<Text> out;
+    const long n = Len(w);
+    if (n < 2 || !Vowel_At(w, n - 1)) return out;
+    const bool back = w.find_first_of("aou") != Text::npos;
+    const Text a = back ? "a" : "\xE4";
+    const Text last2 = Right(w, 2);
+    const bool long_vowel_or_diphthong = Vowel_At(w, n - 2);
+    // -ata/-\xE4t\xE4: "osaa" osata, "kelpaa" kelvata, "pelk\xE4\xE4" pel\xE4t\xE4.
+    if (in_list(last2, " aa \xE4\xE4 ") && n >= 4) {
+        const Text stem = Left(w, n - 1);
+        out.push_back(stem + "t" + a);
+        const Text weak = Weak_Stem(stem);
+        if (weak != stem) out.push_back(weak + "t" + a);
+    }
+    // -da/-d\xE4: "ui" uida, "j\xE4\xE4" j\xE4\xE4d\xE4, "my" myyd\xE4, "sy\xF6" sy\xF6d\xE4.
+    if (long_vowel_or_diphthong && n <= 4) out.push_back(w + "d" + a);
+    // -itse: "tarvitse" tarvita, "valitse" valita.
+    if (ends_with(w, "itse")) out.push_back(Left(w, n - 3) + "t" + a);
+    // -la, -na, -ra, -sta: "tule" tulla, "mene" menn\xE4, "nouse" nousta,
+    // "ajattele" ajatella (the strong "tt" of the stem weak before "-la").
+    if (ends_with(w, "e") && n >= 4 && !long_vowel_or_diphthong) {
+        const Text head = Left(w, n - 1);
+        const char c = head.back();
+        if (c == 'l' || c == 'n' || c == 'r') {
+            out.push_back(head + Text(1, c) + a);
+            if (ends_with(head, "el") && n >= 6) {
+                const Text before = Left(head, Len(head) - 2);
+                const Text weak = Weak_Stem(before + "e");
+                out.push_back(Left(weak, Len(weak) - 1) + "el" + Text(1, c) + a);
+            }
+        }
+        if (c == 's') out.push_back(head + "t" + a);
+    }
+    // -a/-\xE4 after the stem's own vowel, in the strong grade: "usko" uskoa,
+    // "tunne" tuntea, "l\xE4hde" l\xE4hte\xE4, "muista" muistaa, "lue" lukea.
+    for (const Text& stem : Strong_Stems(w)) out.push_back(stem + a);
+    return out;
+}
+
+}  // namespace
+
+Next Connegative_After_Negation(Engine& E) {
+    if (!finnish_source(E) || E.Source_Index < 3 || E.In_Compound_Analysis) return Next::Go_On;
+    const Text& written = E.token(E.Source_Index);
+    if (written.empty() || capitalised(written) || in_list(E.Current_Word, Not_Verbs) ||
+        in_list(E.Current_Word, Between_Words))
+        return Next::Go_On;
+    Text negation = Word_Before(E, 2);
+    long back = 1;
+    if (in_list(negation, Between_Words)) {
+        negation = Word_Before(E, 4);
+        back = 3;
+    }
+    if (!in_list(negation, Negation_Verbs) || E.Output_Index <= back) return Next::Go_On;
+    // The negation still stands in its slot ("i do not", "not", "no longer"):
+    // a phrase that the look-up took with it ("Ei mit\xE4\xE4n" nothing) has
+    // none.
+    Text negated;
+    DO(negated = LCase(E.slot(E.Output_Index - back)));
+    if (!in_list(Mid(negated, InStrRev(negated, " ") + 1), " not no longer never ")) return Next::Go_On;
+    // The word as the dictionary gives it: a verb, a name or a function word
+    // stays with the look-up.
+    if (Look(E, 0)) {
+        const long word_class = E.Word_Class;
+        Undo(E);
+        if (word_class != 1 && word_class != 5) return Next::Go_On;
+    }
+    const Text word = E.Current_Word;
+    for (const Text& infinitive : Infinitives_Of_Stem(word)) {
+        E.Current_Word = infinitive;
+        const bool found = Look(E, 0);
+        E.Current_Word = word;
+        if (!found) continue;
+        if (E.Word_Class == 3) {
+            // The form stands as a verb's present stem that is a headword of
+            // its own does ("asu"), so that the negation rules give it its
+            // person; one in -ta/-t\xE4 keeps its infinitive, which tells
+            // it from the negated passive ("ei rakasta", not "ei
+            // rakastettu").
+            if (!ends_with(word, "ta") && !ends_with(word, "t\xE4")) E.Headword = word;
+            return Next::Found_Tail;
+        }
+        Undo(E);
+    }
+    return Next::Go_On;
+}
+
+}  // namespace kv::lookup
