@@ -3,7 +3,7 @@
 // first rule that has put the word's translation into a new slot.
 #include "lookup/lookup.h"
 #include "lookup/lookup_rules.h"
-#include "lookup/stage/connegative.h"
+#include "lookup/stage/present_stems.h"
 #include "lookup/token_handlers.h"
 
 namespace kv {
@@ -599,6 +599,7 @@ void Look_Up_Current_Word(Engine& E) {
     }
 
     DO(next = Connegative_After_Negation(E));
+    if (next == Next::Go_On) DO(next = Present_Person_Of_Noun_Stem(E));
     if (next == Next::Found_Tail) {
         Found_Tail(E);
         return;

@@ -1,6 +1,6 @@
 // The verb after a negation verb, where the word is also a noun or a
 // modifier.
-#include "lookup/stage/connegative.h"
+#include "lookup/stage/present_stems.h"
 
 #include <vector>
 
@@ -127,7 +127,74 @@ std::vector<Text> Infinitives_Of_Stem(const Text& w) {
     return out;
 }
 
+// The verb whose present stem `stem` is, looked up into a new slot: true
+// when one is found (Current_Word as it was).
+bool Verb_Of_Present_Stem(Engine& E, const Text& stem) {
+    const Text word = E.Current_Word;
+    for (const Text& infinitive : Infinitives_Of_Stem(stem)) {
+        E.Current_Word = infinitive;
+        const bool found = Look(E, 0);
+        E.Current_Word = word;
+        if (!found) continue;
+        if (E.Word_Class == 3) return true;
+        Undo(E);
+    }
+    return false;
+}
+
+// The subject pronouns of the first and second person singular, and the
+// ending of their present.
+struct Singular_Person {
+    const char* pronouns;
+    const char* ending;
+    const char* english;
+};
+constexpr Singular_Person Singular_Persons[] = {
+    {" min\xE4 m\xE4 ", "n", "i"},
+    {" sin\xE4 s\xE4 ", "t", "you"},
+};
+
+// Words after which a form opening the sentence is a verb, not a genitive or
+// a plural: a comma, the conjunction "ett\xE4", an object pronoun.
+constexpr const char* Objects_After_Verb =
+    " ett\xE4 sen sit\xE4 sinua sinut h\xE4nt\xE4 h\xE4net minua minut meit\xE4 meid\xE4t teit\xE4 teid\xE4t heit\xE4 "
+    "heid\xE4t niit\xE4 ne ";
+
 }  // namespace
+
+Next Present_Person_Of_Noun_Stem(Engine& E) {
+    if (!finnish_source(E) || E.In_Compound_Analysis) return Next::Go_On;
+    const Text& w = E.Current_Word;
+    const Text before = E.Source_Index > 2 ? Word_Before(E, 2) : Text();
+    for (const Singular_Person& person : Singular_Persons) {
+        if (!ends_with(w, person.ending) || Len(w) < 4) continue;
+        const bool after_pronoun = in_list(before, person.pronouns);
+        bool opening = false;
+        if (E.Source_Index == 1 && has_word(E)) {
+            Text separator;
+            Text next;
+            DO({
+                separator = tok(E, 1);
+                next = LCase(tok(E, 2));
+            });
+            opening = separator == ", " || (separator == " " && in_list(next, Objects_After_Verb));
+        }
+        if (!after_pronoun && !opening) continue;
+        // The word as the dictionary and the analysis give it alone: only a
+        // noun or a modifier, or nothing, gives way.
+        if (Look(E, 0)) {
+            const long word_class = E.Word_Class;
+            Undo(E);
+            if (word_class != 1 && word_class != 5) return Next::Go_On;
+        }
+        const Text stem = Left(w, Len(w) - 1);
+        if (!Vowel_At(stem, Len(stem) - 1)) return Next::Go_On;
+        if (!Verb_Of_Present_Stem(E, stem)) return Next::Go_On;
+        E.Pending_Word = person.english;
+        return Next::Found_Tail;
+    }
+    return Next::Go_On;
+}
 
 Next Connegative_After_Negation(Engine& E) {
     if (!finnish_source(E) || E.Source_Index < 3 || E.In_Compound_Analysis) return Next::Go_On;
@@ -156,23 +223,13 @@ Next Connegative_After_Negation(Engine& E) {
         if (word_class != 1 && word_class != 5) return Next::Go_On;
     }
     const Text word = E.Current_Word;
-    for (const Text& infinitive : Infinitives_Of_Stem(word)) {
-        E.Current_Word = infinitive;
-        const bool found = Look(E, 0);
-        E.Current_Word = word;
-        if (!found) continue;
-        if (E.Word_Class == 3) {
-            // The form stands as a verb's present stem that is a headword of
-            // its own does ("asu"), so that the negation rules give it its
-            // person; one in -ta/-t\xE4 keeps its infinitive, which tells
-            // it from the negated passive ("ei rakasta", not "ei
-            // rakastettu").
-            if (!ends_with(word, "ta") && !ends_with(word, "t\xE4")) E.Headword = word;
-            return Next::Found_Tail;
-        }
-        Undo(E);
-    }
-    return Next::Go_On;
+    if (!Verb_Of_Present_Stem(E, word)) return Next::Go_On;
+    // The form stands as a verb's present stem that is a headword of its own
+    // does ("asu"), so that the negation rules give it its person; one in
+    // -ta/-t\xE4 keeps its infinitive, which tells it from the negated passive
+    // ("ei rakasta", not "ei rakastettu").
+    if (!ends_with(word, "ta") && !ends_with(word, "t\xE4")) E.Headword = word;
+    return Next::Found_Tail;
 }
 
 }  // namespace kv::lookup
