@@ -33,6 +33,22 @@ TEST_F(Program_Tables, NominalsOfEveryKind) {
                           "aurinkolasei", "aurinkolaseja", "aurinkolaseihin", "aurinkolaseihin"}},
         {"hautajaiset", {"hautajaisten", "hautajaisten", "hautajaiset", "hautajaisia", "hautajaisi", "hautajaisi",
                          "hautajaisia", "hautajaisiin", "hautajaisiin"}},
+        // A nominative plural that no list holds takes the plural forms of
+        // the singular whose plural it is; a singular word in -t keeps its own.
+        {"ihmiset", {"ihmisten", "ihmisten", "ihmiset", "ihmisi\xE4", "ihmisi", "ihmisi", "ihmisi\xE4", "ihmisiin",
+                     "ihmisiin"}},
+        {"vanhemmat", {"vanhempien", "vanhempien", "vanhemmat", "vanhempia", "vanhemmi", "vanhemmi", "vanhempia",
+                       "vanhempiin", "vanhempiin"}},
+        {"Yhdysvallat", {"Yhdysvaltojen", "Yhdysvaltojen", "Yhdysvallat", "Yhdysvaltoja", "Yhdysvalloi",
+                         "Yhdysvalloi", "Yhdysvaltoja", "Yhdysvaltoihin", "Yhdysvaltoihin"}},
+        {"keng\xE4t", {"kenkien", "kenkien", "keng\xE4t", "kenki\xE4", "kengi", "kengi", "kenki\xE4", "kenkiin",
+                     "kenkiin"}},
+        {"yritykset", {"yritysten", "yritysten", "yritykset", "yrityksi\xE4", "yrityksi", "yrityksi", "yrityksi\xE4",
+                       "yrityksiin", "yrityksiin"}},
+        {"kev\xE4t", {"kev\xE4\xE4n", "kev\xE4iden", "kev\xE4\xE4t", "kev\xE4it\xE4", "kev\xE4\xE4", "kev\xE4i", "kev\xE4tt\xE4",
+                   "kev\xE4\xE4seen", "kev\xE4ihin"}},
+        {"kuollut", {"kuolleen", "kuolleiden", "kuolleet", "kuolleita", "kuollee", "kuollei", "kuollutta",
+                     "kuolleeseen", "kuolleihin"}},
         // Nouns in -us: -ude- when made from an adjective, -ukse- when made from a verb.
         {"sananvapaus", {"sananvapauden", "sananvapauksien", "sananvapaudet", "sananvapauksia", "sananvapaude",
                          "sananvapauksi", "sananvapautta", "sananvapauteen", "sananvapauksiin"}},

@@ -1401,6 +1401,14 @@ void Plural_Predicate_Rule(Engine& E) {
         const bool question = WHEN(all(any(p == 1, p == 3), E.token(E.Source_Count) == "?"));
         if (question && ends_with(copula, "ko")) copula = Left(copula, Len(copula) - 2);
         if (!negated && !in_list(copula, " ovat olivat olemme olette olimme olitte olleet ")) continue;
+        // Right after the copula of a question that a question word opens, a
+        // noun (with a demonstrative before it or not) is the subject, not
+        // the predicate: "Keit\xE4 olivat nuo ihmiset?", "Miss\xE4 ovat lapset?".
+        if (question && p == 3 && WHEN(in_list(LCase(E.token(1)), " who what where which whose when why how "))) {
+            long k = p + 2;
+            if (WHEN(lower_in(E, k, " nuo n\xE4m\xE4 ne "))) k += 2;
+            if (WHEN(E.code_at(k) == "01")) continue;
+        }
         long q = p + 2;
         if (question && WHEN(all(in_list(E.code_at(q), " 29 88 "), !E.slot(q).empty()))) q += 2;
         while (q <= end) {

@@ -5,6 +5,7 @@
 #include "english_finnish/finnish_word_forms.h"
 
 #include <initializer_list>
+#include <vector>
 
 #include "runtime/rules.h"
 
@@ -264,6 +265,27 @@ constexpr Plural_Only_Word Plural_Only_Words[] = {
 // The forms of a word used in the plural only, from the plural forms of its
 // singular; every row replaces the word's last part (after its first blank)
 // whole. False when the word is none of them.
+// The rows of `last`, a nominative plural, from the plural forms of
+// `singular`: every row replaces `last` whole. With `check` only where the
+// singular's own nominative plural is `last` (in any capitals). False, the
+// table undefined, where none is made.
+bool Plural_Rows_Of(Engine& E, const Text& last, Text singular, bool check) {
+    long kind = Nominal_Word;
+    Make_Finnish_Case_Forms(E, kind, singular);
+    if (E.Case_Form_Cut > Len(singular)) return false;
+    const Text stem = Left(singular, Len(singular) - E.Case_Form_Cut);
+    if (E.Case_Form_Table[2].empty() || E.Case_Form_Table[6].empty()) return false;
+    if (check && LCase(stem + E.Case_Form_Table[3]) != LCase(last)) return false;
+    const Text genitive = stem + E.Case_Form_Table[2];
+    const Text partitive = stem + E.Case_Form_Table[4];
+    const Text plural_stem = stem + E.Case_Form_Table[6];
+    const Text illative = stem + E.Case_Form_Table[9];
+    E.Case_Form_Table.Size(10);
+    Set_Rows(E, {genitive, genitive, last, partitive, plural_stem, plural_stem, partitive, illative, illative});
+    E.Case_Form_Cut = Len(last);
+    return true;
+}
+
 bool Plural_Only_Forms(Engine& E, const Text& word) {
     const long blank = InStr(word, " ");
     const Text last = blank > 0 ? Mid(word, blank + 1) : word;
@@ -271,20 +293,61 @@ bool Plural_Only_Forms(Engine& E, const Text& word) {
     for (const Plural_Only_Word& p : Plural_Only_Words) {
         const Text plural = p.plural;
         if (!ends_with(lw, plural)) continue;
-        Text singular = Left(last, Len(last) - Len(plural)) + p.singular;
-        long kind = Nominal_Word;
-        Make_Finnish_Case_Forms(E, kind, singular);
-        const Text stem = Left(singular, Len(singular) - E.Case_Form_Cut);
-        const Text genitive = stem + E.Case_Form_Table[2];
-        const Text partitive = stem + E.Case_Form_Table[4];
-        const Text plural_stem = stem + E.Case_Form_Table[6];
-        const Text illative = stem + E.Case_Form_Table[9];
-        if (E.Case_Form_Table[2].empty() || E.Case_Form_Table[6].empty()) return false;
-        E.Case_Form_Table.Size(10);
-        Set_Rows(E, {genitive, genitive, last, partitive, plural_stem, plural_stem, partitive, illative, illative});
-        E.Case_Form_Cut = Len(last);
-        return true;
+        return Plural_Rows_Of(E, last, Left(last, Len(last) - Len(plural)) + p.singular, false);
     }
+    return false;
+}
+
+// A nominative plural that the dictionary gives as the word itself
+// ("ihmiset" people, "vanhemmat" parents, "keng\xE4t" shoes, "Yhdysvallat"):
+// its forms are the plural forms of its singular ("ihmisiss\xE4",
+// "vanhempia", "kenkiin", "Yhdysvalloissa"), not those of a word in -t
+// ("ihmisetiss\xE4"). The singular is found from the plural's ending and
+// taken only where its own nominative plural is the word: -iset of -inen,
+// -kset of -s ("yritykset" yritys), -et of -i, -mmat of -mpi, and a weak
+// grade before the vowel and "t" of the strong one ("keng\xE4t" kenk\xE4,
+// "vallat" valta, "sukat" sukka). A word in -ut/-yt (olut, lyhyt, kuollut)
+// is left to its own rows, as is one whose "t" follows a consonant or "v"
+// (kev\xE4t).
+bool Nominative_Plural_Forms(Engine& E, const Text& word) {
+    const long blank = InStr(word, " ");
+    const Text last = blank > 0 ? Mid(word, blank + 1) : word;
+    const Text lw = LCase(last);
+    const long n = Len(lw);
+    if (n < 5 || !ends_with(lw, "t") || InStr("aeiou\xE4\xF6y", Mid(lw, n - 1, 1)) == 0) return false;
+    std::vector<Text> singulars;
+    const Text head = Left(last, n - 1);  // the word less its "t"
+    if (ends_with(lw, "iset")) singulars.push_back(Left(last, n - 3) + "nen");
+    if (ends_with(lw, "kset")) singulars.push_back(Left(last, n - 4) + "s");
+    // (-et of -i after a consonant and "s" or after a vowel and "l", "n" or
+    // "r": "lapset", "kielet", "pienet"; a loan word in -et is none:
+    // "preset".)
+    if (ends_with(lw, "et") && n >= 5) {
+        const Text c = Mid(lw, n - 2, 1);
+        const bool vowel_before = InStr("aeiou\xE4\xF6y", Mid(lw, n - 3, 1)) > 0;
+        if ((c == "s" && !vowel_before) || (InStr("lnr", c) > 0 && vowel_before))
+            singulars.push_back(Left(last, n - 2) + "i");
+    }
+    if (ends_with(lw, "mmat") || ends_with(lw, "mm\xE4t")) singulars.push_back(Left(last, n - 4) + "mpi");
+    if (!ends_with(lw, "ut") && !ends_with(lw, "yt")) {
+        static constexpr const char* Strong_Grades[][2] = {
+            {"ng", "nk"}, {"ll", "lt"}, {"nn", "nt"}, {"rr", "rt"}, {"mm", "mp"},
+            {"k", "kk"},  {"p", "pp"},  {"t", "tt"},  {"d", "t"},
+        };
+        const Text before_vowel = Left(head, Len(head) - 1);
+        const Text vowel = Right(head, 1);
+        for (const auto& g : Strong_Grades) {
+            if (!ends_with(LCase(before_vowel), g[0])) continue;
+            // (A single consonant only after a vowel: "sukat", not "kissat".)
+            if (Len(g[0]) == 1 && InStr("aeiou\xE4\xF6y", Mid(LCase(before_vowel), Len(before_vowel) - 1, 1)) == 0) break;
+            singulars.push_back(Left(before_vowel, Len(before_vowel) - Len(g[0])) + g[1] + vowel);
+            break;
+        }
+    }
+    for (const Text& singular : singulars)
+        if (Plural_Rows_Of(E, last, singular, true)) return true;
+    E.Case_Form_Table.Size(10);
+    E.Case_Form_Cut = 0;
     return false;
 }
 
@@ -368,7 +431,7 @@ void Make_Finnish_Case_Forms(Engine& E, long word_kind, Text& word) {
     if (Last_Special_Words(E, word_kind, word)) return;
     // 4.
     if (word_kind == Nominal_Word) {
-        if (lw != "housut" && Plural_Only_Forms(E, word)) return;
+        if (lw != "housut" && (Plural_Only_Forms(E, word) || Nominative_Plural_Forms(E, word))) return;
         Nominal_Call call;
         Select_And_Fill_Paradigm_Row(E, call, word);
         Case_Form_Corrections_First_Run(E, call, word);
