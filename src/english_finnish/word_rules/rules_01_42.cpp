@@ -168,6 +168,10 @@ Flow Phrase_And_Verb_Form_Rules(Engine& E) {
             // The English preposition "on", which the driver wrote as "is",
             // stays a word of its own ("than on the bar").
             !all(cur(E) == "is", E.Current_Source_Token == "on"),
+            // A name after "kuin" (than) stays a word of its own, which keeps
+            // its capital ("vanhempi kuin Tom").
+            !all(LCase(sl(E, E.Output_Index - 2)) == "kuin", !E.Current_Source_Token.empty(),
+                 E.Current_Source_Token[0] >= 'A', E.Current_Source_Token[0] <= 'Z'),
             // A verb after "still" and its subject stays a word of its own,
             // which then takes the subject's person ("I still love her"
             // Rakastan yh\xE4 h\xE4nt\xE4).
