@@ -190,8 +190,11 @@ void Pass_32(Engine& E) {
 void Pass_33(Engine& E) {
     const long end = pass_end(E);
     for (long p = 1; p <= end; p += 2) {
-        // A verb and its object nouns: the genitive (the total object).
-        if (WHEN(all(codes_at(E, p, "0301"), !codes_at(E, p, "030191")))) {
+        // A verb and its object nouns: the genitive (the total object). The
+        // "olla" of English "be" takes none: the noun after it is its
+        // predicate ("H\xE4n oli opettaja", "Se voi olla ongelma").
+        if (WHEN(all(codes_at(E, p, "0301"), !codes_at(E, p, "030191"))) &&
+            !WHEN(all(lower_in(E, p, Olla_Forms), in_list(LCase(E.token(p)), " is are am was were be been ")))) {
             if (WHEN(E.mark_at(p) == "pl")) {
                 // "pl" on a verb is the English third person singular: the
                 // verb takes that person's form ("n\xE4kee", "haluaa"), as
