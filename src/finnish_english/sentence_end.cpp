@@ -157,6 +157,10 @@ bool Existential_Clause(Engine& E, long closing) {
         if (verb_slot == 0 || !Plain_Blanks(E, 1, verb_slot)) return false;
         place = Joined(E, 1, verb_slot - 2);
         if (!begins_with(LCase(place), "in ")) return false;
+        // A demonstrative that took the preposition leaves none to its
+        // noun ("in this in house": "in this house").
+        for (const char* determiner : {" this in ", " that in ", " these in ", " those in "})
+            place = Replace(place, determiner, Mid(Text(determiner), 1, Len(Text(determiner)) - 3));
         subject_slot = verb_slot + 2;
         subject_token = verb_token + 2;
     }
@@ -1079,12 +1083,29 @@ bool Day_After_Predicate(Engine& E, long closing) {
     return true;
 }
 
+// A demonstrative that took its case's preposition ("in this", "in that")
+// leaves none to the noun in the slot after it: "In this in shop" is "In
+// this shop".
+void Preposition_Of_Demonstrative(Engine& E, long closing) {
+    for (long k = 1; k + 2 < closing; k += 2) {
+        if (E.slot(k + 1) != " ") continue;
+        const Text slot = LCase(E.slot(k));
+        const long blank = InStr(slot, " ");
+        if (blank == 0 || !in_list(Mid(slot, blank + 1), " this that these those ")) continue;
+        const Text preposition = Left(slot, blank - 1);
+        if (!in_list(preposition, " in on from to ")) continue;
+        const Text next = E.slot(k + 2);
+        if (begins_with(LCase(next), preposition + " ")) E.slot(k + 2) = Mid(next, Len(preposition) + 2);
+    }
+}
+
 }  // namespace
 
 void Finnish_English_Sentence_End(Engine& E) {
     const long closing = E.Output_Index;
     if (in_list(Trim(E.slot(closing)), " . ! ") && (Lets_Passive(E, closing) || Joined_Passive(E, closing))) return;
     if (closing < 4) return;
+    Preposition_Of_Demonstrative(E, closing);
     Indirect_Question_Comma(E, closing);
     No_Article_Before_Name(E, closing);
     if (Time_Question(E, closing)) return;

@@ -3,6 +3,7 @@
 // first rule that has put the word's translation into a new slot.
 #include "lookup/lookup.h"
 #include "lookup/lookup_rules.h"
+#include "lookup/stage/demonstratives.h"
 #include "lookup/stage/present_stems.h"
 #include "lookup/token_handlers.h"
 
@@ -600,6 +601,8 @@ void Look_Up_Current_Word(Engine& E) {
 
     DO(next = Connegative_After_Negation(E));
     if (next == Next::Go_On) DO(next = Present_Person_Of_Noun_Stem(E));
+    if (next == Next::Go_On) DO(next = Demonstrative_Before_Its_Noun(E));
+    if (next == Next::Ends) return;
     if (next == Next::Found_Tail) {
         Found_Tail(E);
         return;

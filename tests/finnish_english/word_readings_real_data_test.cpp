@@ -1,5 +1,7 @@
-// The person forms of a verb whose present stem is also a noun, translated
-// into English on the real data. The table is present_stems.txt
+// Words that the sentence reads otherwise than the dictionary's first sense
+// (the person forms of a verb whose present stem is also a noun, a
+// demonstrative before its noun), translated into English on the real data.
+// The table is word_readings.txt
 // (Windows-1252): a Finnish sentence and the English its translation must
 // give, the whole sentence where the English ends in a full stop, otherwise
 // words that the translation must hold.
@@ -11,10 +13,10 @@
 namespace kv {
 namespace {
 
-struct Present_Stems : test::Real_Data_Test<Present_Stems> {};
+struct Word_Readings : test::Real_Data_Test<Word_Readings> {};
 
-TEST_F(Present_Stems, PersonFormsAfterTheirPronounAreTheVerb) {
-    test::Expect_Sentence_Table_File("finnish_english/present_stems.txt",
+TEST_F(Word_Readings, TheSentenceChoosesTheReading) {
+    test::Expect_Sentence_Table_File("finnish_english/word_readings.txt",
                                      [](const std::string& finnish) { return Trim(Go(finnish)); });
 }
 
