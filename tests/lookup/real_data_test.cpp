@@ -59,6 +59,55 @@ TEST_F(Real_Data, KeitaOpeningAQuestionIsThePronoun) {
     }
 }
 
+// A pair of words that the tokeniser makes one token (the negation and its
+// verb, a verb and its particle) is found as a whole, and never left as the
+// Finnish it was.
+TEST_F(Real_Data, JoinedVerbPairsAreTranslated) {
+    struct Case {
+        const char* in;
+        const char* part;
+        const char* not_part;
+    } cases[] = {
+        {"Is\xE4 ei osaa uida.", "cannot swim", "osaa"},
+        {"Lapset eiv\xE4t osaa lukea.", "cannot read", "osaa"},
+        {"Kissa saattaa olla ulkona.", "may be", "saattaa"},
+        {"Vartija sai varkaan kiinni.", "caught", "kiinni"},
+        {"T\xE4m\xE4 ei kuulu sinulle.", "does not belong", "kuulu"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = Go(c.in);
+        EXPECT_TRUE(Has(out, c.part)) << c.in << " -> " << out;
+        EXPECT_FALSE(Has(out, c.not_part)) << c.in << " -> " << out;
+    }
+}
+
+// After the negation verb (with an adverb or the subject between or not) a
+// form that is also a pronoun, a noun or an adjective is the verb ("tuo"
+// bring, not that; "pysty" can, not vertical); a function word or an adverb
+// there keeps its own reading.
+TEST_F(Real_Data, VerbAfterTheNegation) {
+    struct Case {
+        const char* in;
+        const char* part;
+        const char* not_part;
+    } cases[] = {
+        {"Juna ei aina tuo kirjeit\xE4 ajoissa.", "bring", "that"},
+        {"\xC4l\xE4 tuo kissaa sis\xE4\xE4n.", "bring", "that"},
+        {"Emme pysty auttamaan.", "cannot help", "vertical"},
+        {"Poika ei varasta.", "steal", "thief"},
+        {"En usko tarinaa.", "I do not believe", "belief"},
+        {"Ei mit\xE4\xE4n uutta.", "new", "extract"},
+        {"He l\xE4htiv\xE4t eik\xE4 ilman syyt\xE4.", "without", "air"},
+        {"En edes tied\xE4.", "know", "proceed"},
+        {"H\xE4n ei halua teet\xE4.", "does not want", "to want"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = Go(c.in);
+        EXPECT_TRUE(Has(out, c.part)) << c.in << " -> " << out;
+        EXPECT_FALSE(Has(out, c.not_part)) << c.in << " -> " << out;
+    }
+}
+
 TEST_F(Real_Data, FinnishNumbersAndTimes) {
     const std::string out = Go("Vuonna 2020 hinta oli 10:ll\xE4.");
     EXPECT_TRUE(Has(out, "uring the year 2020")) << out;

@@ -366,8 +366,68 @@ bool Height_Of_A_Person(Engine& E) {
            E.English_Male_Names.Has_Lower_Case_Word(subject) || E.English_Female_Names.Has_Lower_Case_Word(subject);
 }
 
+// The negation verb in its persons, with -kä and -kö, joined to a
+// conjunction, and the negation of the imperative.
+constexpr const char* Negation_Verbs =
+    " ei en et emme ette eiv\xE4t eik\xE4 enk\xE4 etk\xE4 emmek\xE4 ettek\xE4 eiv\xE4tk\xE4 eik\xF6 enk\xF6 etk\xF6 "
+    "emmek\xF6 ettek\xF6 eiv\xE4tk\xF6 ettei jottei ellei \xE4l\xE4 ei en\xE4\xE4 en en\xE4\xE4 eiv\xE4t en\xE4\xE4 eik\xE4 en\xE4\xE4 ";
+// The person forms of the negation verb whose English holds the pronoun.
+constexpr const char* Negation_With_Pronoun = " en et emme ette enk\xE4 etk\xE4 emmek\xE4 ettek\xE4 enk\xF6 etk\xF6 emmek\xF6 ettek\xF6 en en\xE4\xE4 ";
+// Words that may stand between the negation verb and its verb: adverbs of
+// time and degree, and the subject of a question ("eik\xF6 h\xE4n tuo").
+constexpr const char* Between_Negation_And_Verb =
+    " aina koskaan ikin\xE4 en\xE4\xE4 viel\xE4 edes ehk\xE4 kyll\xE4 juuri yht\xE4\xE4n oikein mitenk\xE4\xE4n "
+    "v\xE4ltt\xE4m\xE4tt\xE4 sit\xE4 h\xE4n se min\xE4 sin\xE4 me te he ne ";
+// The demonstrative that is also the stem of a verb ("tuo" that, and of
+// "tuoda" bring).
+constexpr const char* Demonstrative_Verbs = " tuo ";
+// The infinitive of a verb's present stem, which the form after the negation
+// is: "usko" uskoa, "pysty" pysty\xE4, "tuo" tuoda, "osaa" osata.
+constexpr Cut Connegative_Cuts[] = {{0, "a"}, {0, "\xE4"}, {0, "da"}, {0, "d\xE4"}, {1, "ta"}, {1, "t\xE4"}};
+
+// The word stands right after the negation verb, or after it with one word
+// between from the list.
+// (The word before was looked up alone, not as the end of a phrase: "ei
+// mit\xE4\xE4n uutta" is "nothing new".)
+bool After_Negation_Verb(Engine& E) {
+    const Text before = Word_Back(E, 2);
+    if (E.Previous_Headword != before) return false;
+    if (in_list(before, Negation_Verbs)) return true;
+    return in_list(before, Between_Negation_And_Verb) && in_list(Word_Back(E, 4), Negation_Verbs) &&
+           E.token(E.Source_Index - 1) == " " && E.token(E.Source_Index - 3) == " ";
+}
+
+// A word after the negation verb is its verb: where the word as it stands is
+// no verb ("tuo" that, "pysty" vertical, "usko" belief, "osaa" the partitive
+// of "osa"), the verb whose present stem it is leads ("Raha ei tuo onnea"
+// money does not bring happiness). True when that verb was found.
+bool Verb_After_Negation(Engine& E) {
+    if (E.Source_Index < 3 || in_list(E.Current_Word, Between_Negation_And_Verb) || !After_Negation_Verb(E))
+        return false;
+    if (E.token(E.Source_Index - 1) != " ") return false;
+    const Text word = E.Current_Word;
+    const bool found = Look(E, 0);
+    // (A function word keeps its reading, "eik\xE4 ilman syyt\xE4" and not
+    // without reason, but for the demonstrative that is also a verb.)
+    const bool kept = found && (E.Word_Class == 3 || (E.Word_Class == 9 && !in_list(word, Demonstrative_Verbs)));
+    Undo(E);
+    if (kept) return false;
+    if (First_Of_Class(E, 3, Connegative_Cuts)) {
+        // (After a person form of the negation, whose English holds its
+        // pronoun ("en" i do not), the form stands as its own headword, as
+        // the connegatives that the dictionary holds do ("tied\xE4"), so
+        // that the verb takes no "to".)
+        if (any(in_list(Word_Back(E, 2), Negation_With_Pronoun), in_list(Word_Back(E, 4), Negation_With_Pronoun)))
+            E.Headword = word;
+        return true;
+    }
+    E.Current_Word = word;
+    return false;
+}
+
 Next Finnish_Words_By_Their_Sentence(Engine& E) {
     if (!finnish_source(E)) return Next::Go_On;
+    if (Verb_After_Negation(E)) return Next::Found_Tail;
     // "koska" opening a question is "milloin" (when): "Koska h\xE4n tulee?";
     // elsewhere it is "because".
     if (all(E.Source_Index == 1, E.Current_Word == "koska", E.Source_Count > 2)) {
