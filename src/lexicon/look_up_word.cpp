@@ -689,6 +689,13 @@ void Look_Up_Word(Engine& E, long& cut, Text& ending) {
         if (all(marker == ":5", E.Noun_Sense_Request > 0, E.Plural_Flag > 0)) marker = ":1";
         if (all(marker == ":5", E.code_tail("01"), has(E, ":1"))) marker = ":1";
     }
+    // A Finnish entry that is both a name and a common noun (a country and
+    // its language, "Saksa" and "saksa") is the name when written with its
+    // capital inside the sentence ("Asun Saksassa" in Germany) and the noun
+    // when written in lower case ("saksan kieli" the German language).
+    if (all(source_finnish, i > 1, any(marker == ":1", marker == ":2"), has(E, ":1"), has(E, ":2"),
+            InStr(E.token(i), " ") == 0))
+        marker = capitalised(E.token(i)) ? ":2" : ":1";
     // 52.
     if (!has(E, marker)) DO(marker = First_Marker(list));
     // 53.

@@ -108,6 +108,30 @@ TEST_F(Real_Data, VerbAfterTheNegation) {
     }
 }
 
+// A word that is both a name and a common noun (a country and its
+// language) is the name when written with its capital inside the sentence,
+// the noun in lower case; a given name with a case ending stays the name
+// where the form is also a common word ("Marista", not "marista" bleat).
+TEST_F(Real_Data, CapitalisedNamesInsideTheSentence) {
+    struct Case {
+        const char* in;
+        const char* part;
+        const char* not_part;
+    } cases[] = {
+        {"Veljeni asuu Saksassa.", "in Germany", "in German."},
+        {"Is\xE4 oli Kiinassa.", "China", "hinese"},
+        {"Liisa ostaa italian sanakirjan.", "Italian", "Italy"},
+        {"Opettaja kysyi ranskan kielest\xE4.", "French", "France"},
+        {"Kerroin is\xE4lle Marista.", "Mari", "leat"},
+        {"Me pid\xE4mme Marista.", "Mari", "leat"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = Go(c.in);
+        EXPECT_TRUE(Has(out, c.part)) << c.in << " -> " << out;
+        EXPECT_FALSE(Has(out, c.not_part)) << c.in << " -> " << out;
+    }
+}
+
 TEST_F(Real_Data, FinnishNumbersAndTimes) {
     const std::string out = Go("Vuonna 2020 hinta oli 10:ll\xE4.");
     EXPECT_TRUE(Has(out, "uring the year 2020")) << out;

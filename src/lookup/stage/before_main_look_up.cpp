@@ -5,6 +5,7 @@
 #include "english_finnish/sentence_pass/sentence_pass.h"
 #include "english_finnish/source_analysis/source_analysis.h"
 #include "english_forms/english_forms.h"
+#include "finnish_analysis/analyser/analyse_finnish_word.h"
 #include "lookup/lookup_rules.h"
 #include "lookup/token_handlers.h"
 
@@ -425,9 +426,48 @@ bool Verb_After_Negation(Engine& E) {
     return false;
 }
 
+// The case endings that a given name takes without a change of its stem.
+constexpr const char* Name_Case_Endings[] = {"n",   "a",   "\xE4",   "ta",  "t\xE4",  "lla", "ll\xE4", "lta",
+                                             "lt\xE4", "lle", "ssa", "ss\xE4", "sta", "st\xE4", "ksi", "na",
+                                             "n\xE4"};
+
+// The word less one of the case endings is a listed given name.
+bool Given_Name_With_Case(Engine& E, const Text& word) {
+    for (const char* ending : Name_Case_Endings) {
+        const Text e = ending;
+        if (Len(word) <= Len(e) + 1 || !ends_with(word, e)) continue;
+        const Text base = Left(word, Len(word) - Len(e));
+        if (E.Finnish_Female_Names.Has_Lower_Case_Word(base) || E.Finnish_Male_Names.Has_Lower_Case_Word(base) ||
+            E.English_Female_Names.Has_Lower_Case_Word(base) || E.English_Male_Names.Has_Lower_Case_Word(base))
+            return true;
+    }
+    return false;
+}
+
+// A word written with its capital inside the sentence that is a listed given
+// name with a case ending stays the name with its case, where the form as
+// it stands is also a common word ("Tom pit\xE4\xE4 huolta Marista": of Mari,
+// not "marista" bleat; "Annasta", not the imperative "anna"): the analysis
+// takes it. True when the analysis found the name.
+bool Name_With_Case_Ending(Engine& E) {
+    if (E.Source_Index < 2 || !capitalised(token_text(E)) || InStr(token_text(E), " ") > 0) return false;
+    if (!Given_Name_With_Case(E, E.Current_Word)) return false;
+    const Text word = E.Current_Word;
+    const bool common = Look(E, 0) && E.Word_Class != 2;
+    Undo(E);
+    E.Current_Word = word;
+    if (!common) return false;
+    DO(Analyse_Finnish_Word(E));
+    if (all(E.Found_Flag > 0, E.Word_Class == 2)) return true;
+    Undo(E);
+    E.Current_Word = word;
+    return false;
+}
+
 Next Finnish_Words_By_Their_Sentence(Engine& E) {
     if (!finnish_source(E)) return Next::Go_On;
     if (Verb_After_Negation(E)) return Next::Found_Tail;
+    if (Name_With_Case_Ending(E)) return Next::Found_Tail;
     // "koska" opening a question is "milloin" (when): "Koska h\xE4n tulee?";
     // elsewhere it is "because".
     if (all(E.Source_Index == 1, E.Current_Word == "koska", E.Source_Count > 2)) {
