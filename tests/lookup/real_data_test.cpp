@@ -108,6 +108,31 @@ TEST_F(Real_Data, VerbAfterTheNegation) {
     }
 }
 
+// A present form that is also a noun's form is the verb after the pronoun of
+// its person and, in the third person, before an infinitive; a form that the
+// analysis already reads as the verb keeps its reading. The predicate after
+// the infinitive "olla" is the adjective.
+TEST_F(Real_Data, PresentFormsByTheirSubject) {
+    struct Case {
+        const char* in;
+        const char* part;
+        const char* not_part;
+    } cases[] = {
+        {"Min\xE4 uskon h\xE4nt\xE4.", "I believe", "belief"},
+        {"Miksi sin\xE4 uskot t\xE4m\xE4n?", "believe", "belief"},
+        {"Me uskomme opettajaa.", "We believe", "our"},
+        {"Is\xE4 osaa laulaa.", "can sing", "part"},
+        {"Min\xE4 luen.", "I read", "to read"},
+        {"Min\xE4 pystyn nostamaan sen.", "can", "vertical"},
+        {"Koira saattaa olla sairas.", "may be ill", "patient"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = Go(c.in);
+        EXPECT_TRUE(Has(out, c.part)) << c.in << " -> " << out;
+        EXPECT_FALSE(Has(out, c.not_part)) << c.in << " -> " << out;
+    }
+}
+
 // A word that is both a name and a common noun (a country and its
 // language) is the name when written with its capital inside the sentence,
 // the noun in lower case; a given name with a case ending stays the name

@@ -1,6 +1,8 @@
 // The rules before the main look-up: roman numerals, token repairs, a few
 // names and fixed forms, "on" before a participle, -va/-vä participles,
 // numbers with punctuation after them, articles and "US".
+#include <vector>
+
 #include "english_finnish/intransitive_verbs.h"
 #include "english_finnish/sentence_pass/sentence_pass.h"
 #include "english_finnish/source_analysis/source_analysis.h"
@@ -426,6 +428,82 @@ bool Verb_After_Negation(Engine& E) {
     return false;
 }
 
+// The personal pronouns of the first and second persons as subjects, each
+// with the ending of its person of the present and the pronoun that the
+// analysis gives such a form.
+struct Person_Ending {
+    const char* pronoun;
+    const char* ending;
+    const char* english;
+};
+constexpr Person_Ending Person_Endings[] = {
+    {"min\xE4", "n", "i"}, {"sin\xE4", "t", "you"}, {"me", "mme", "we"}, {"te", "tte", "you"},
+};
+
+// The word found as it stands, or the stem less its ending, is a common
+// word that is no verb ("usko" belief of "uskon", "osa" part of "osaa").
+bool Noun_Homograph(Engine& E, const Text& word, const Text& stem) {
+    bool noun = false;
+    for (const Text& w : {word, stem}) {
+        if (w.empty() || noun) continue;
+        E.Current_Word = w;
+        noun = Look(E, 0) && E.Word_Class != 3 && E.Word_Class != 9;
+        Undo(E);
+    }
+    E.Current_Word = word;
+    return noun;
+}
+
+// The next word is a verb's first infinitive, a headword as it stands.
+bool Before_An_Infinitive(Engine& E, const Text& word) {
+    const Text next = Word_After(E, 2);
+    if (!has_word(E) || E.token(E.Source_Index + 1) != " " || !(ends_with(next, "a") || ends_with(next, "\xE4")))
+        return false;
+    E.Current_Word = next;
+    const bool infinitive = Look(E, 0) && E.Word_Class == 3 && E.Headword == next;
+    Undo(E);
+    E.Current_Word = word;
+    return infinitive;
+}
+
+// A present form that is also a noun or a noun's form ("uskon" I believe and
+// my belief, "osaa" can and a part) is the verb after the personal pronoun of
+// its person ("min\xE4 uskon", "sin\xE4 uskot"), and in the third person
+// singular (the stem with its last vowel doubled, "osaa", "uskoo") before an
+// infinitive ("Tom osaa puhua"). True when the verb was found.
+bool Verb_By_Its_Subject(Engine& E) {
+    if (E.Source_Index < 3 || E.token(E.Source_Index - 1) != " ") return false;
+    const Text before = Word_Back(E, 2);
+    if (E.Previous_Headword != before) return false;
+    const Text word = E.Current_Word;
+    const long n = Len(word);
+    const Person_Ending* person = nullptr;
+    for (const Person_Ending& row : Person_Endings)
+        if (before == row.pronoun) person = &row;
+    Text stem;
+    if (person != nullptr) {
+        const Text ending = person->ending;
+        if (n <= Len(ending) + 1 || !ends_with(word, ending)) return false;
+        stem = Left(word, n - Len(ending));
+    } else {
+        if (n < 4 || word[n - 1] != word[n - 2] || InStr("aeiouy\xE4\xF6", Right(word, 1)) == 0) return false;
+        if (!Before_An_Infinitive(E, word)) return false;
+        stem = Left(word, n - 1);
+    }
+    if (!Noun_Homograph(E, word, stem)) return false;
+    // (The third person: the stem is the form itself, "osaa" osata, or less
+    // its doubled vowel, "uskoo" uskoa.)
+    for (const Text& s : person != nullptr ? std::vector<Text>{stem} : std::vector<Text>{word, stem}) {
+        E.Current_Word = s;
+        if (First_Of_Class(E, 3, Connegative_Cuts)) {
+            if (person != nullptr) E.Pending_Word = person->english;
+            return true;
+        }
+    }
+    E.Current_Word = word;
+    return false;
+}
+
 // The case endings that a given name takes without a change of its stem.
 constexpr const char* Name_Case_Endings[] = {"n",   "a",   "\xE4",   "ta",  "t\xE4",  "lla", "ll\xE4", "lta",
                                              "lt\xE4", "lle", "ssa", "ss\xE4", "sta", "st\xE4", "ksi", "na",
@@ -468,6 +546,7 @@ Next Finnish_Words_By_Their_Sentence(Engine& E) {
     if (!finnish_source(E)) return Next::Go_On;
     if (Verb_After_Negation(E)) return Next::Found_Tail;
     if (Name_With_Case_Ending(E)) return Next::Found_Tail;
+    if (Verb_By_Its_Subject(E)) return Next::Found_Tail;
     // "koska" opening a question is "milloin" (when): "Koska h\xE4n tulee?";
     // elsewhere it is "because".
     if (all(E.Source_Index == 1, E.Current_Word == "koska", E.Source_Count > 2)) {
