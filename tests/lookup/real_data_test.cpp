@@ -81,6 +81,26 @@ TEST_F(Real_Data, JoinedVerbPairsAreTranslated) {
     }
 }
 
+// Everyday expressions whose words alone mean something else: how often
+// ("kuu" moon), one day, affording ("vara" backlog).
+TEST_F(Real_Data, EverydayExpressionsOfTimeAndMeans) {
+    struct Case {
+        const char* in;
+        const char* part;
+        const char* not_part;
+    } cases[] = {
+        {"Mummo soittaa kerran kuussa.", "once a month", "moon"},
+        {"Er\xE4\xE4n\xE4 iltana satoi.", "One evening", " as "},
+        {"Meill\xE4 ei ole varaa veneeseen.", "cannot afford", "backlog"},
+        {"Heill\xE4 on varaa lomaan.", "can afford", "backlog"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = Go(c.in);
+        EXPECT_TRUE(Has(out, c.part)) << c.in << " -> " << out;
+        EXPECT_FALSE(Has(out, c.not_part)) << c.in << " -> " << out;
+    }
+}
+
 // After the negation verb (with an adverb or the subject between or not) a
 // form that is also a pronoun, a noun or an adjective is the verb ("tuo"
 // bring, not that; "pysty" can, not vertical); a function word or an adverb
