@@ -73,6 +73,8 @@ TEST_F(Real_Data, JoinedVerbPairsAreTranslated) {
         {"Kissa saattaa olla ulkona.", "may be", "saattaa"},
         {"Vartija sai varkaan kiinni.", "caught", "kiinni"},
         {"T\xE4m\xE4 ei kuulu sinulle.", "does not belong", "kuulu"},
+        {"Is\xE4n olisi pit\xE4nyt soittaa.", "should have", "olisi"},
+        {"Keiton pit\xE4isi olla kuuma.", "should be", "pit\xE4isi"},
     };
     for (const auto& c : cases) {
         const std::string out = Go(c.in);
