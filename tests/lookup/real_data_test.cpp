@@ -75,6 +75,8 @@ TEST_F(Real_Data, JoinedVerbPairsAreTranslated) {
         {"T\xE4m\xE4 ei kuulu sinulle.", "does not belong", "kuulu"},
         {"Is\xE4n olisi pit\xE4nyt soittaa.", "should have", "olisi"},
         {"Keiton pit\xE4isi olla kuuma.", "should be", "pit\xE4isi"},
+        {"Veneen ei olisi ollut hyv\xE4 l\xE4hte\xE4.", "would not have been", "olisi"},
+        {"Naapuri ei en\xE4\xE4 ole kotona.", "no longer", "ole"},
     };
     for (const auto& c : cases) {
         const std::string out = Go(c.in);
@@ -145,6 +147,9 @@ TEST_F(Real_Data, PresentFormsByTheirSubject) {
         {"Me uskomme opettajaa.", "We believe", "our"},
         {"Is\xE4 osaa laulaa.", "can sing", "part"},
         {"Min\xE4 luen.", "I read", "to read"},
+        {"Uskon h\xE4neen.", "believe in", "elief"},
+        {"Min\xE4 osaan laulaa.", "can sing", "part"},
+        {"Talon katto on punainen.", "roof", "believe"},
         {"Min\xE4 pystyn nostamaan sen.", "can", "vertical"},
         {"Koira saattaa olla sairas.", "may be ill", "patient"},
     };

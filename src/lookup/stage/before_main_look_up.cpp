@@ -441,10 +441,13 @@ constexpr Person_Ending Person_Endings[] = {
 };
 
 // The word found as it stands, or the stem less its ending, is a common
-// word that is no verb ("usko" belief of "uskon", "osa" part of "osaa").
+// word that is no verb ("usko" belief of "uskon", "osa" part of "osaan").
 bool Noun_Homograph(Engine& E, const Text& word, const Text& stem) {
     bool noun = false;
-    for (const Text& w : {word, stem}) {
+    // (A stem with a doubled last vowel holds the noun's partitive: "osaa".)
+    const long n = Len(stem);
+    const Text shorter = n > 3 && stem[n - 1] == stem[n - 2] ? Left(stem, n - 1) : Text();
+    for (const Text& w : {word, stem, shorter}) {
         if (w.empty() || noun) continue;
         E.Current_Word = w;
         noun = Look(E, 0) && E.Word_Class != 3 && E.Word_Class != 9;
@@ -466,20 +469,38 @@ bool Before_An_Infinitive(Engine& E, const Text& word) {
     return infinitive;
 }
 
+// The object and argument forms of the personal and demonstrative
+// pronouns, which follow a verb and never a genitive.
+constexpr const char* Pronoun_Objects =
+    " sinua sinuun minua minuun h\xE4nt\xE4 h\xE4neen meit\xE4 meihin teit\xE4 teihin heit\xE4 heihin "
+    "sit\xE4 siihen t\xE4t\xE4 t\xE4h\xE4n niit\xE4 niihin sen sinut minut h\xE4net meid\xE4t teid\xE4t heid\xE4t ";
+
+// The first word of the sentence, with a pronoun object after it: the
+// first person of a verb without its pronoun ("Osaan sen", "Uskon sinuun").
+bool Opening_First_Person(Engine& E) {
+    return all(E.Source_Index == 1, ends_with(E.Current_Word, "n"), has_word(E)) &&
+           E.token(E.Source_Index + 1) == " " && in_list(Word_After(E, 2), Pronoun_Objects);
+}
+
 // A present form that is also a noun or a noun's form ("uskon" I believe and
 // my belief, "osaa" can and a part) is the verb after the personal pronoun of
-// its person ("min\xE4 uskon", "sin\xE4 uskot"), and in the third person
+// its person ("min\xE4 uskon", "sin\xE4 uskot") or, in the first person,
+// opening the sentence before a pronoun object, and in the third person
 // singular (the stem with its last vowel doubled, "osaa", "uskoo") before an
 // infinitive ("Tom osaa puhua"). True when the verb was found.
 bool Verb_By_Its_Subject(Engine& E) {
-    if (E.Source_Index < 3 || E.token(E.Source_Index - 1) != " ") return false;
-    const Text before = Word_Back(E, 2);
-    if (E.Previous_Headword != before) return false;
     const Text word = E.Current_Word;
     const long n = Len(word);
     const Person_Ending* person = nullptr;
-    for (const Person_Ending& row : Person_Endings)
-        if (before == row.pronoun) person = &row;
+    if (Opening_First_Person(E)) {
+        person = &Person_Endings[0];
+    } else {
+        if (E.Source_Index < 3 || E.token(E.Source_Index - 1) != " ") return false;
+        const Text before = Word_Back(E, 2);
+        if (E.Previous_Headword != before) return false;
+        for (const Person_Ending& row : Person_Endings)
+            if (before == row.pronoun) person = &row;
+    }
     Text stem;
     if (person != nullptr) {
         const Text ending = person->ending;
