@@ -160,6 +160,28 @@ TEST_F(Real_Data, PresentFormsByTheirSubject) {
     }
 }
 
+// A demonstrative or noun form opening the sentence that is also a verb's
+// stem is the command before a pronoun object, a receiver or a place; before
+// "on", or without those, it keeps its own reading.
+TEST_F(Real_Data, CommandsOpeningTheSentence) {
+    struct Case {
+        const char* in;
+        const char* part;
+        const char* not_part;
+    } cases[] = {
+        {"Tuo meille leip\xE4\xE4.", "Bring", "That"},
+        {"Tuo lamppu takaisin!", "Bring", "That"},
+        {"Tuo on minun kyn\xE4ni.", "That", "Bring"},
+        {"Tuo koira on iloinen!", "That", "Bring"},
+        {"Menen heti kotiin.", "go", "ose"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = Go(c.in);
+        EXPECT_TRUE(Has(out, c.part)) << c.in << " -> " << out;
+        EXPECT_FALSE(Has(out, c.not_part)) << c.in << " -> " << out;
+    }
+}
+
 // A word that is both a name and a common noun (a country and its
 // language) is the name when written with its capital inside the sentence,
 // the noun in lower case; a given name with a case ending stays the name

@@ -525,6 +525,34 @@ bool Verb_By_Its_Subject(Engine& E) {
     return false;
 }
 
+// The receivers of a command ("Tuo minulle vett\xE4" bring me water).
+constexpr const char* Pronoun_Receivers = " minulle sinulle h\xE4nelle meille teille heille ";
+// Places that a command sends its object to ("Tuo kirja t\xE4nne").
+constexpr const char* Command_Places = " t\xE4nne tuonne sinne kotiin takaisin mukaan ";
+
+// A command opening the sentence: a form that is also a pronoun or a noun
+// and is a verb's present stem, which the imperative is, before a pronoun
+// object or receiver, or with a place to send the object to after its next
+// word ("Tuo kirja t\xE4nne!" bring the book here; "Tuo on hieno talo" stays
+// "that"). True when the verb was found.
+bool Opening_Command(Engine& E) {
+    if (E.Source_Index != 1 || !has_word(E) || E.token(E.Source_Index + 1) != " ") return false;
+    const Text next = Word_After(E, 2);
+    const bool command = in_list(next, Pronoun_Objects) || in_list(next, Pronoun_Receivers) ||
+                         in_list(next, " se ne ") || in_list(Word_After(E, 4), Command_Places);
+    if (!command) return false;
+    const Text word = E.Current_Word;
+    const bool found = Look(E, 0);
+    const bool kept = found && (E.Word_Class == 3 || (E.Word_Class == 9 && !in_list(word, Demonstrative_Verbs)));
+    Undo(E);
+    E.Current_Word = word;
+    // (Only a word found as it stands: "Menen kotiin" is no command.)
+    if (!found || kept) return false;
+    if (First_Of_Class(E, 3, Connegative_Cuts)) return true;
+    E.Current_Word = word;
+    return false;
+}
+
 // The case endings that a given name takes without a change of its stem.
 constexpr const char* Name_Case_Endings[] = {"n",   "a",   "\xE4",   "ta",  "t\xE4",  "lla", "ll\xE4", "lta",
                                              "lt\xE4", "lle", "ssa", "ss\xE4", "sta", "st\xE4", "ksi", "na",
@@ -568,6 +596,7 @@ Next Finnish_Words_By_Their_Sentence(Engine& E) {
     if (Verb_After_Negation(E)) return Next::Found_Tail;
     if (Name_With_Case_Ending(E)) return Next::Found_Tail;
     if (Verb_By_Its_Subject(E)) return Next::Found_Tail;
+    if (Opening_Command(E)) return Next::Found_Tail;
     // "koska" opening a question is "milloin" (when): "Koska h\xE4n tulee?";
     // elsewhere it is "because".
     if (all(E.Source_Index == 1, E.Current_Word == "koska", E.Source_Count > 2)) {
