@@ -150,6 +150,9 @@ TEST_F(Real_Data, PresentFormsByTheirSubject) {
         {"Uskon h\xE4neen.", "believe in", "elief"},
         {"Min\xE4 osaan laulaa.", "can sing", "part"},
         {"Talon katto on punainen.", "roof", "believe"},
+        {"Soitin h\xE4nelle illalla.", "called", "nstrument"},
+        {"Min\xE4 kerroin opettajalle.", "told", "oefficient"},
+        {"Soitin on vanha.", "nstrument", "called"},
         {"Min\xE4 pystyn nostamaan sen.", "can", "vertical"},
         {"Koira saattaa olla sairas.", "may be ill", "patient"},
     };

@@ -475,11 +475,44 @@ constexpr const char* Pronoun_Objects =
     " sinua sinuun minua minuun h\xE4nt\xE4 h\xE4neen meit\xE4 meihin teit\xE4 teihin heit\xE4 heihin "
     "sit\xE4 siihen t\xE4t\xE4 t\xE4h\xE4n niit\xE4 niihin sen sinut minut h\xE4net meid\xE4t teid\xE4t heid\xE4t ";
 
+// The receivers of a command ("Tuo minulle vett\xE4" bring me water).
+constexpr const char* Pronoun_Receivers = " minulle sinulle h\xE4nelle meille teille heille ";
 // The first word of the sentence, with a pronoun object after it: the
 // first person of a verb without its pronoun ("Osaan sen", "Uskon sinuun").
 bool Opening_First_Person(Engine& E) {
     return all(E.Source_Index == 1, ends_with(E.Current_Word, "n"), has_word(E)) &&
            E.token(E.Source_Index + 1) == " " && in_list(Word_After(E, 2), Pronoun_Objects);
+}
+
+// The first person of the past that is also a noun in -in ("soitin" I
+// called and an instrument, "kerroin" I told and a coefficient, "l\xE4hetin"
+// I sent and a transmitter), after "min\xE4" or opening the sentence before a
+// pronoun object or receiver: the analysis reads the past through its second
+// person, which no noun shares ("soitit"), and the person becomes the first.
+// True when the verb was found.
+bool Past_First_Person(Engine& E) {
+    const Text word = E.Current_Word;
+    if (Len(word) < 5 || !ends_with(word, "in")) return false;
+    const bool opening = all(E.Source_Index == 1, has_word(E)) && E.token(E.Source_Index + 1) == " " &&
+                         (in_list(Word_After(E, 2), Pronoun_Objects) || in_list(Word_After(E, 2), Pronoun_Receivers));
+    const bool after_pronoun = E.Source_Index > 2 && E.token(E.Source_Index - 1) == " " &&
+                               Word_Back(E, 2) == "min\xE4" && E.Previous_Headword == "min\xE4";
+    if (!opening && !after_pronoun) return false;
+    const bool noun = Look(E, 0) && E.Word_Class == 1;
+    Undo(E);
+    E.Current_Word = word;
+    if (!noun) return false;
+    E.Current_Word = Left(word, Len(word) - 1) + "t";
+    DO(Analyse_Finnish_Word(E));
+    if (all(E.Found_Flag > 0, E.Word_Class == 3, E.Verb_Form_Code == 1)) {
+        E.Pending_Word = "i";
+        return true;
+    }
+    Undo(E);
+    E.Pending_Word.clear();
+    E.Verb_Form_Code = 0;
+    E.Current_Word = word;
+    return false;
 }
 
 // A present form that is also a noun or a noun's form ("uskon" I believe and
@@ -525,8 +558,6 @@ bool Verb_By_Its_Subject(Engine& E) {
     return false;
 }
 
-// The receivers of a command ("Tuo minulle vett\xE4" bring me water).
-constexpr const char* Pronoun_Receivers = " minulle sinulle h\xE4nelle meille teille heille ";
 // Places that a command sends its object to ("Tuo kirja t\xE4nne").
 constexpr const char* Command_Places = " t\xE4nne tuonne sinne kotiin takaisin mukaan ";
 
@@ -595,6 +626,7 @@ Next Finnish_Words_By_Their_Sentence(Engine& E) {
     if (!finnish_source(E)) return Next::Go_On;
     if (Verb_After_Negation(E)) return Next::Found_Tail;
     if (Name_With_Case_Ending(E)) return Next::Found_Tail;
+    if (Past_First_Person(E)) return Next::Found_Tail;
     if (Verb_By_Its_Subject(E)) return Next::Found_Tail;
     if (Opening_Command(E)) return Next::Found_Tail;
     // "koska" opening a question is "milloin" (when): "Koska h\xE4n tulee?";
