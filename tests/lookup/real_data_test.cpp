@@ -97,6 +97,7 @@ TEST_F(Real_Data, EverydayExpressionsOfTimeAndMeans) {
         {"Er\xE4\xE4n\xE4 iltana satoi.", "One evening", " as "},
         {"Meill\xE4 ei ole varaa veneeseen.", "cannot afford", "backlog"},
         {"Heill\xE4 on varaa lomaan.", "can afford", "backlog"},
+        {"Serkku suostui lopulta menem\xE4\xE4n naimisiin.", "get married", "lose"},
     };
     for (const auto& c : cases) {
         const std::string out = Go(c.in);
