@@ -75,6 +75,13 @@ bool Compared_After_Partitive(Engine& E, long i) {
     return in_list(LCase(E.token(i - 4)), " on oli olen olet olemme olette ovat olin olit olimme olitte olivat olisi ");
 }
 
+// The last word of a token of several words (the token itself when it has
+// one).
+Text Last_Word_Of(const Text& token) {
+    const long blank = InStrRev(token, " ");
+    return blank > 0 ? Mid(token, blank + 1) : token;
+}
+
 bool has(const Engine& E, std::string_view marker) { return Has_Marker(E.Found_Sense_List, marker); }
 
 void Fetch(Engine& E, Text marker) { Fetch_Sense(E, marker, E.Found_Sense_List); }
@@ -679,9 +686,13 @@ void Look_Up_Word(Engine& E, long& cut, Text& ending) {
         }
         // A Finnish word last in its clause right after a form of olla is the
         // predicate: its adjective sense stands ("Kädet ovat kylm\xE4t." cold,
-        // not colds; "Poika on nuori." young, not young person).
+        // not colds; "Poika on nuori." young, not young person); so also
+        // after the infinitive, alone or ending a joined token ("saattaa
+        // olla sairas" may be ill, not patient).
         if (all(source_finnish, i > 2, E.token(i + 1) != " ") &&
-            WHEN(all(E.token(i - 1) == " ", in_list(LCase(E.token(i - 2)), " on ovat oli olivat olen olet olemme olette olin olit olimme olitte "))))
+            WHEN(all(E.token(i - 1) == " ",
+                     in_list(Last_Word_Of(LCase(E.token(i - 2))),
+                             " on ovat oli olivat olen olet olemme olette olin olit olimme olitte olla "))))
             marker = ":5";
     }
     // 51.
@@ -689,6 +700,13 @@ void Look_Up_Word(Engine& E, long& cut, Text& ending) {
         if (all(marker == ":5", E.Noun_Sense_Request > 0, E.Plural_Flag > 0)) marker = ":1";
         if (all(marker == ":5", E.code_tail("01"), has(E, ":1"))) marker = ":1";
     }
+    // A Finnish entry that is both a name and a common noun (a country and
+    // its language, "Saksa" and "saksa") is the name when written with its
+    // capital inside the sentence ("Asun Saksassa" in Germany) and the noun
+    // when written in lower case ("saksan kieli" the German language).
+    if (all(source_finnish, i > 1, any(marker == ":1", marker == ":2"), has(E, ":1"), has(E, ":2"),
+            InStr(E.token(i), " ") == 0))
+        marker = capitalised(E.token(i)) ? ":2" : ":1";
     // 52.
     if (!has(E, marker)) DO(marker = First_Marker(list));
     // 53.

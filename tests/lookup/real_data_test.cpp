@@ -59,6 +59,157 @@ TEST_F(Real_Data, KeitaOpeningAQuestionIsThePronoun) {
     }
 }
 
+// A pair of words that the tokeniser makes one token (the negation and its
+// verb, a verb and its particle) is found as a whole, and never left as the
+// Finnish it was.
+TEST_F(Real_Data, JoinedVerbPairsAreTranslated) {
+    struct Case {
+        const char* in;
+        const char* part;
+        const char* not_part;
+    } cases[] = {
+        {"Is\xE4 ei osaa uida.", "cannot swim", "osaa"},
+        {"Lapset eiv\xE4t osaa lukea.", "cannot read", "osaa"},
+        {"Kissa saattaa olla ulkona.", "may be", "saattaa"},
+        {"Vartija sai varkaan kiinni.", "caught", "kiinni"},
+        {"T\xE4m\xE4 ei kuulu sinulle.", "does not belong", "kuulu"},
+        {"Is\xE4n olisi pit\xE4nyt soittaa.", "should have", "olisi"},
+        {"Keiton pit\xE4isi olla kuuma.", "should be", "pit\xE4isi"},
+        {"Veneen ei olisi ollut hyv\xE4 l\xE4hte\xE4.", "would not have been", "olisi"},
+        {"Naapuri ei en\xE4\xE4 ole kotona.", "no longer", "ole"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = Go(c.in);
+        EXPECT_TRUE(Has(out, c.part)) << c.in << " -> " << out;
+        EXPECT_FALSE(Has(out, c.not_part)) << c.in << " -> " << out;
+    }
+}
+
+// Everyday expressions whose words alone mean something else: how often
+// ("kuu" moon), one day, affording ("vara" backlog).
+TEST_F(Real_Data, EverydayExpressionsOfTimeAndMeans) {
+    struct Case {
+        const char* in;
+        const char* part;
+        const char* not_part;
+    } cases[] = {
+        {"Mummo soittaa kerran kuussa.", "once a month", "moon"},
+        {"Er\xE4\xE4n\xE4 iltana satoi.", "One evening", " as "},
+        {"Meill\xE4 ei ole varaa veneeseen.", "cannot afford", "backlog"},
+        {"Heill\xE4 on varaa lomaan.", "can afford", "backlog"},
+        {"Serkku suostui lopulta menem\xE4\xE4n naimisiin.", "get married", "lose"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = Go(c.in);
+        EXPECT_TRUE(Has(out, c.part)) << c.in << " -> " << out;
+        EXPECT_FALSE(Has(out, c.not_part)) << c.in << " -> " << out;
+    }
+}
+
+// After the negation verb (with an adverb or the subject between or not) a
+// form that is also a pronoun, a noun or an adjective is the verb ("tuo"
+// bring, not that; "pysty" can, not vertical); a function word or an adverb
+// there keeps its own reading.
+TEST_F(Real_Data, VerbAfterTheNegation) {
+    struct Case {
+        const char* in;
+        const char* part;
+        const char* not_part;
+    } cases[] = {
+        {"Juna ei aina tuo kirjeit\xE4 ajoissa.", "bring", "that"},
+        {"\xC4l\xE4 tuo kissaa sis\xE4\xE4n.", "bring", "that"},
+        {"Emme pysty auttamaan.", "cannot help", "vertical"},
+        {"Poika ei varasta.", "steal", "thief"},
+        {"En usko tarinaa.", "I do not believe", "belief"},
+        {"Ei mit\xE4\xE4n uutta.", "new", "extract"},
+        {"He l\xE4htiv\xE4t eik\xE4 ilman syyt\xE4.", "without", "air"},
+        {"En edes tied\xE4.", "know", "proceed"},
+        {"H\xE4n ei halua teet\xE4.", "does not want", "to want"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = Go(c.in);
+        EXPECT_TRUE(Has(out, c.part)) << c.in << " -> " << out;
+        EXPECT_FALSE(Has(out, c.not_part)) << c.in << " -> " << out;
+    }
+}
+
+// A present form that is also a noun's form is the verb after the pronoun of
+// its person and, in the third person, before an infinitive; a form that the
+// analysis already reads as the verb keeps its reading. The predicate after
+// the infinitive "olla" is the adjective.
+TEST_F(Real_Data, PresentFormsByTheirSubject) {
+    struct Case {
+        const char* in;
+        const char* part;
+        const char* not_part;
+    } cases[] = {
+        {"Min\xE4 uskon h\xE4nt\xE4.", "I believe", "belief"},
+        {"Miksi sin\xE4 uskot t\xE4m\xE4n?", "believe", "belief"},
+        {"Me uskomme opettajaa.", "We believe", "our"},
+        {"Is\xE4 osaa laulaa.", "can sing", "part"},
+        {"Min\xE4 luen.", "I read", "to read"},
+        {"Uskon h\xE4neen.", "believe in", "elief"},
+        {"Min\xE4 osaan laulaa.", "can sing", "part"},
+        {"Talon katto on punainen.", "roof", "believe"},
+        {"Soitin h\xE4nelle illalla.", "called", "nstrument"},
+        {"Min\xE4 kerroin opettajalle.", "told", "oefficient"},
+        {"Soitin on vanha.", "nstrument", "called"},
+        {"Min\xE4 pystyn nostamaan sen.", "can", "vertical"},
+        {"Koira saattaa olla sairas.", "may be ill", "patient"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = Go(c.in);
+        EXPECT_TRUE(Has(out, c.part)) << c.in << " -> " << out;
+        EXPECT_FALSE(Has(out, c.not_part)) << c.in << " -> " << out;
+    }
+}
+
+// A demonstrative or noun form opening the sentence that is also a verb's
+// stem is the command before a pronoun object, a receiver or a place; before
+// "on", or without those, it keeps its own reading.
+TEST_F(Real_Data, CommandsOpeningTheSentence) {
+    struct Case {
+        const char* in;
+        const char* part;
+        const char* not_part;
+    } cases[] = {
+        {"Tuo meille leip\xE4\xE4.", "Bring", "That"},
+        {"Tuo lamppu takaisin!", "Bring", "That"},
+        {"Tuo on minun kyn\xE4ni.", "That", "Bring"},
+        {"Tuo koira on iloinen!", "That", "Bring"},
+        {"Menen heti kotiin.", "go", "ose"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = Go(c.in);
+        EXPECT_TRUE(Has(out, c.part)) << c.in << " -> " << out;
+        EXPECT_FALSE(Has(out, c.not_part)) << c.in << " -> " << out;
+    }
+}
+
+// A word that is both a name and a common noun (a country and its
+// language) is the name when written with its capital inside the sentence,
+// the noun in lower case; a given name with a case ending stays the name
+// where the form is also a common word ("Marista", not "marista" bleat).
+TEST_F(Real_Data, CapitalisedNamesInsideTheSentence) {
+    struct Case {
+        const char* in;
+        const char* part;
+        const char* not_part;
+    } cases[] = {
+        {"Veljeni asuu Saksassa.", "in Germany", "in German."},
+        {"Is\xE4 oli Kiinassa.", "China", "hinese"},
+        {"Liisa ostaa italian sanakirjan.", "Italian", "Italy"},
+        {"Opettaja kysyi ranskan kielest\xE4.", "French", "France"},
+        {"Kerroin is\xE4lle Marista.", "Mari", "leat"},
+        {"Me pid\xE4mme Marista.", "Mari", "leat"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = Go(c.in);
+        EXPECT_TRUE(Has(out, c.part)) << c.in << " -> " << out;
+        EXPECT_FALSE(Has(out, c.not_part)) << c.in << " -> " << out;
+    }
+}
+
 TEST_F(Real_Data, FinnishNumbersAndTimes) {
     const std::string out = Go("Vuonna 2020 hinta oli 10:ll\xE4.");
     EXPECT_TRUE(Has(out, "uring the year 2020")) << out;

@@ -1,10 +1,13 @@
 // The rules before the main look-up: roman numerals, token repairs, a few
 // names and fixed forms, "on" before a participle, -va/-vä participles,
 // numbers with punctuation after them, articles and "US".
+#include <vector>
+
 #include "english_finnish/intransitive_verbs.h"
 #include "english_finnish/sentence_pass/sentence_pass.h"
 #include "english_finnish/source_analysis/source_analysis.h"
 #include "english_forms/english_forms.h"
+#include "finnish_analysis/analyser/analyse_finnish_word.h"
 #include "lookup/lookup_rules.h"
 #include "lookup/token_handlers.h"
 
@@ -366,8 +369,266 @@ bool Height_Of_A_Person(Engine& E) {
            E.English_Male_Names.Has_Lower_Case_Word(subject) || E.English_Female_Names.Has_Lower_Case_Word(subject);
 }
 
+// The negation verb in its persons, with -kä and -kö, joined to a
+// conjunction, and the negation of the imperative.
+constexpr const char* Negation_Verbs =
+    " ei en et emme ette eiv\xE4t eik\xE4 enk\xE4 etk\xE4 emmek\xE4 ettek\xE4 eiv\xE4tk\xE4 eik\xF6 enk\xF6 etk\xF6 "
+    "emmek\xF6 ettek\xF6 eiv\xE4tk\xF6 ettei jottei ellei \xE4l\xE4 ei en\xE4\xE4 en en\xE4\xE4 eiv\xE4t en\xE4\xE4 eik\xE4 en\xE4\xE4 ";
+// The person forms of the negation verb whose English holds the pronoun.
+constexpr const char* Negation_With_Pronoun = " en et emme ette enk\xE4 etk\xE4 emmek\xE4 ettek\xE4 enk\xF6 etk\xF6 emmek\xF6 ettek\xF6 en en\xE4\xE4 ";
+// Words that may stand between the negation verb and its verb: adverbs of
+// time and degree, and the subject of a question ("eik\xF6 h\xE4n tuo").
+constexpr const char* Between_Negation_And_Verb =
+    " aina koskaan ikin\xE4 en\xE4\xE4 viel\xE4 edes ehk\xE4 kyll\xE4 juuri yht\xE4\xE4n oikein mitenk\xE4\xE4n "
+    "v\xE4ltt\xE4m\xE4tt\xE4 sit\xE4 h\xE4n se min\xE4 sin\xE4 me te he ne ";
+// The demonstrative that is also the stem of a verb ("tuo" that, and of
+// "tuoda" bring).
+constexpr const char* Demonstrative_Verbs = " tuo ";
+// The infinitive of a verb's present stem, which the form after the negation
+// is: "usko" uskoa, "pysty" pysty\xE4, "tuo" tuoda, "osaa" osata.
+constexpr Cut Connegative_Cuts[] = {{0, "a"}, {0, "\xE4"}, {0, "da"}, {0, "d\xE4"}, {1, "ta"}, {1, "t\xE4"}};
+
+// The word stands right after the negation verb, or after it with one word
+// between from the list.
+// (The word before was looked up alone, not as the end of a phrase: "ei
+// mit\xE4\xE4n uutta" is "nothing new".)
+bool After_Negation_Verb(Engine& E) {
+    const Text before = Word_Back(E, 2);
+    if (E.Previous_Headword != before) return false;
+    if (in_list(before, Negation_Verbs)) return true;
+    return in_list(before, Between_Negation_And_Verb) && in_list(Word_Back(E, 4), Negation_Verbs) &&
+           E.token(E.Source_Index - 1) == " " && E.token(E.Source_Index - 3) == " ";
+}
+
+// A word after the negation verb is its verb: where the word as it stands is
+// no verb ("tuo" that, "pysty" vertical, "usko" belief, "osaa" the partitive
+// of "osa"), the verb whose present stem it is leads ("Raha ei tuo onnea"
+// money does not bring happiness). True when that verb was found.
+bool Verb_After_Negation(Engine& E) {
+    if (E.Source_Index < 3 || in_list(E.Current_Word, Between_Negation_And_Verb) || !After_Negation_Verb(E))
+        return false;
+    if (E.token(E.Source_Index - 1) != " ") return false;
+    const Text word = E.Current_Word;
+    const bool found = Look(E, 0);
+    // (A function word keeps its reading, "eik\xE4 ilman syyt\xE4" and not
+    // without reason, but for the demonstrative that is also a verb.)
+    const bool kept = found && (E.Word_Class == 3 || (E.Word_Class == 9 && !in_list(word, Demonstrative_Verbs)));
+    Undo(E);
+    if (kept) return false;
+    if (First_Of_Class(E, 3, Connegative_Cuts)) {
+        // (After a person form of the negation, whose English holds its
+        // pronoun ("en" i do not), the form stands as its own headword, as
+        // the connegatives that the dictionary holds do ("tied\xE4"), so
+        // that the verb takes no "to".)
+        if (any(in_list(Word_Back(E, 2), Negation_With_Pronoun), in_list(Word_Back(E, 4), Negation_With_Pronoun)))
+            E.Headword = word;
+        return true;
+    }
+    E.Current_Word = word;
+    return false;
+}
+
+// The personal pronouns of the first and second persons as subjects, each
+// with the ending of its person of the present and the pronoun that the
+// analysis gives such a form.
+struct Person_Ending {
+    const char* pronoun;
+    const char* ending;
+    const char* english;
+};
+constexpr Person_Ending Person_Endings[] = {
+    {"min\xE4", "n", "i"}, {"sin\xE4", "t", "you"}, {"me", "mme", "we"}, {"te", "tte", "you"},
+};
+
+// The word found as it stands, or the stem less its ending, is a common
+// word that is no verb ("usko" belief of "uskon", "osa" part of "osaan").
+bool Noun_Homograph(Engine& E, const Text& word, const Text& stem) {
+    bool noun = false;
+    // (A stem with a doubled last vowel holds the noun's partitive: "osaa".)
+    const long n = Len(stem);
+    const Text shorter = n > 3 && stem[n - 1] == stem[n - 2] ? Left(stem, n - 1) : Text();
+    for (const Text& w : {word, stem, shorter}) {
+        if (w.empty() || noun) continue;
+        E.Current_Word = w;
+        noun = Look(E, 0) && E.Word_Class != 3 && E.Word_Class != 9;
+        Undo(E);
+    }
+    E.Current_Word = word;
+    return noun;
+}
+
+// The next word is a verb's first infinitive, a headword as it stands.
+bool Before_An_Infinitive(Engine& E, const Text& word) {
+    const Text next = Word_After(E, 2);
+    if (!has_word(E) || E.token(E.Source_Index + 1) != " " || !(ends_with(next, "a") || ends_with(next, "\xE4")))
+        return false;
+    E.Current_Word = next;
+    const bool infinitive = Look(E, 0) && E.Word_Class == 3 && E.Headword == next;
+    Undo(E);
+    E.Current_Word = word;
+    return infinitive;
+}
+
+// The object and argument forms of the personal and demonstrative
+// pronouns, which follow a verb and never a genitive.
+constexpr const char* Pronoun_Objects =
+    " sinua sinuun minua minuun h\xE4nt\xE4 h\xE4neen meit\xE4 meihin teit\xE4 teihin heit\xE4 heihin "
+    "sit\xE4 siihen t\xE4t\xE4 t\xE4h\xE4n niit\xE4 niihin sen sinut minut h\xE4net meid\xE4t teid\xE4t heid\xE4t ";
+
+// The receivers of a command ("Tuo minulle vett\xE4" bring me water).
+constexpr const char* Pronoun_Receivers = " minulle sinulle h\xE4nelle meille teille heille ";
+// The first word of the sentence, with a pronoun object after it: the
+// first person of a verb without its pronoun ("Osaan sen", "Uskon sinuun").
+bool Opening_First_Person(Engine& E) {
+    return all(E.Source_Index == 1, ends_with(E.Current_Word, "n"), has_word(E)) &&
+           E.token(E.Source_Index + 1) == " " && in_list(Word_After(E, 2), Pronoun_Objects);
+}
+
+// The first person of the past that is also a noun in -in ("soitin" I
+// called and an instrument, "kerroin" I told and a coefficient, "l\xE4hetin"
+// I sent and a transmitter), after "min\xE4" or opening the sentence before a
+// pronoun object or receiver: the analysis reads the past through its second
+// person, which no noun shares ("soitit"), and the person becomes the first.
+// True when the verb was found.
+bool Past_First_Person(Engine& E) {
+    const Text word = E.Current_Word;
+    if (Len(word) < 5 || !ends_with(word, "in")) return false;
+    const bool opening = all(E.Source_Index == 1, has_word(E)) && E.token(E.Source_Index + 1) == " " &&
+                         (in_list(Word_After(E, 2), Pronoun_Objects) || in_list(Word_After(E, 2), Pronoun_Receivers));
+    const bool after_pronoun = E.Source_Index > 2 && E.token(E.Source_Index - 1) == " " &&
+                               Word_Back(E, 2) == "min\xE4" && E.Previous_Headword == "min\xE4";
+    if (!opening && !after_pronoun) return false;
+    const bool noun = Look(E, 0) && E.Word_Class == 1;
+    Undo(E);
+    E.Current_Word = word;
+    if (!noun) return false;
+    E.Current_Word = Left(word, Len(word) - 1) + "t";
+    DO(Analyse_Finnish_Word(E));
+    if (all(E.Found_Flag > 0, E.Word_Class == 3, E.Verb_Form_Code == 1)) {
+        E.Pending_Word = "i";
+        return true;
+    }
+    Undo(E);
+    E.Pending_Word.clear();
+    E.Verb_Form_Code = 0;
+    E.Current_Word = word;
+    return false;
+}
+
+// A present form that is also a noun or a noun's form ("uskon" I believe and
+// my belief, "osaa" can and a part) is the verb after the personal pronoun of
+// its person ("min\xE4 uskon", "sin\xE4 uskot") or, in the first person,
+// opening the sentence before a pronoun object, and in the third person
+// singular (the stem with its last vowel doubled, "osaa", "uskoo") before an
+// infinitive ("Tom osaa puhua"). True when the verb was found.
+bool Verb_By_Its_Subject(Engine& E) {
+    const Text word = E.Current_Word;
+    const long n = Len(word);
+    const Person_Ending* person = nullptr;
+    if (Opening_First_Person(E)) {
+        person = &Person_Endings[0];
+    } else {
+        if (E.Source_Index < 3 || E.token(E.Source_Index - 1) != " ") return false;
+        const Text before = Word_Back(E, 2);
+        if (E.Previous_Headword != before) return false;
+        for (const Person_Ending& row : Person_Endings)
+            if (before == row.pronoun) person = &row;
+    }
+    Text stem;
+    if (person != nullptr) {
+        const Text ending = person->ending;
+        if (n <= Len(ending) + 1 || !ends_with(word, ending)) return false;
+        stem = Left(word, n - Len(ending));
+    } else {
+        if (n < 4 || word[n - 1] != word[n - 2] || InStr("aeiouy\xE4\xF6", Right(word, 1)) == 0) return false;
+        if (!Before_An_Infinitive(E, word)) return false;
+        stem = Left(word, n - 1);
+    }
+    if (!Noun_Homograph(E, word, stem)) return false;
+    // (The third person: the stem is the form itself, "osaa" osata, or less
+    // its doubled vowel, "uskoo" uskoa.)
+    for (const Text& s : person != nullptr ? std::vector<Text>{stem} : std::vector<Text>{word, stem}) {
+        E.Current_Word = s;
+        if (First_Of_Class(E, 3, Connegative_Cuts)) {
+            if (person != nullptr) E.Pending_Word = person->english;
+            return true;
+        }
+    }
+    E.Current_Word = word;
+    return false;
+}
+
+// Places that a command sends its object to ("Tuo kirja t\xE4nne").
+constexpr const char* Command_Places = " t\xE4nne tuonne sinne kotiin takaisin mukaan ";
+
+// A command opening the sentence: a form that is also a pronoun or a noun
+// and is a verb's present stem, which the imperative is, before a pronoun
+// object or receiver, or with a place to send the object to after its next
+// word ("Tuo kirja t\xE4nne!" bring the book here; "Tuo on hieno talo" stays
+// "that"). True when the verb was found.
+bool Opening_Command(Engine& E) {
+    if (E.Source_Index != 1 || !has_word(E) || E.token(E.Source_Index + 1) != " ") return false;
+    const Text next = Word_After(E, 2);
+    const bool command = in_list(next, Pronoun_Objects) || in_list(next, Pronoun_Receivers) ||
+                         in_list(next, " se ne ") || in_list(Word_After(E, 4), Command_Places);
+    if (!command) return false;
+    const Text word = E.Current_Word;
+    const bool found = Look(E, 0);
+    const bool kept = found && (E.Word_Class == 3 || (E.Word_Class == 9 && !in_list(word, Demonstrative_Verbs)));
+    Undo(E);
+    E.Current_Word = word;
+    // (Only a word found as it stands: "Menen kotiin" is no command.)
+    if (!found || kept) return false;
+    if (First_Of_Class(E, 3, Connegative_Cuts)) return true;
+    E.Current_Word = word;
+    return false;
+}
+
+// The case endings that a given name takes without a change of its stem.
+constexpr const char* Name_Case_Endings[] = {"n",   "a",   "\xE4",   "ta",  "t\xE4",  "lla", "ll\xE4", "lta",
+                                             "lt\xE4", "lle", "ssa", "ss\xE4", "sta", "st\xE4", "ksi", "na",
+                                             "n\xE4"};
+
+// The word less one of the case endings is a listed given name.
+bool Given_Name_With_Case(Engine& E, const Text& word) {
+    for (const char* ending : Name_Case_Endings) {
+        const Text e = ending;
+        if (Len(word) <= Len(e) + 1 || !ends_with(word, e)) continue;
+        const Text base = Left(word, Len(word) - Len(e));
+        if (E.Finnish_Female_Names.Has_Lower_Case_Word(base) || E.Finnish_Male_Names.Has_Lower_Case_Word(base) ||
+            E.English_Female_Names.Has_Lower_Case_Word(base) || E.English_Male_Names.Has_Lower_Case_Word(base))
+            return true;
+    }
+    return false;
+}
+
+// A word written with its capital inside the sentence that is a listed given
+// name with a case ending stays the name with its case, where the form as
+// it stands is also a common word ("Tom pit\xE4\xE4 huolta Marista": of Mari,
+// not "marista" bleat; "Annasta", not the imperative "anna"): the analysis
+// takes it. True when the analysis found the name.
+bool Name_With_Case_Ending(Engine& E) {
+    if (E.Source_Index < 2 || !capitalised(token_text(E)) || InStr(token_text(E), " ") > 0) return false;
+    if (!Given_Name_With_Case(E, E.Current_Word)) return false;
+    const Text word = E.Current_Word;
+    const bool common = Look(E, 0) && E.Word_Class != 2;
+    Undo(E);
+    E.Current_Word = word;
+    if (!common) return false;
+    DO(Analyse_Finnish_Word(E));
+    if (all(E.Found_Flag > 0, E.Word_Class == 2)) return true;
+    Undo(E);
+    E.Current_Word = word;
+    return false;
+}
+
 Next Finnish_Words_By_Their_Sentence(Engine& E) {
     if (!finnish_source(E)) return Next::Go_On;
+    if (Verb_After_Negation(E)) return Next::Found_Tail;
+    if (Name_With_Case_Ending(E)) return Next::Found_Tail;
+    if (Past_First_Person(E)) return Next::Found_Tail;
+    if (Verb_By_Its_Subject(E)) return Next::Found_Tail;
+    if (Opening_Command(E)) return Next::Found_Tail;
     // "koska" opening a question is "milloin" (when): "Koska h\xE4n tulee?";
     // elsewhere it is "because".
     if (all(E.Source_Index == 1, E.Current_Word == "koska", E.Source_Count > 2)) {
