@@ -8,6 +8,7 @@
 #include "english_finnish/source_analysis/source_analysis.h"
 #include "english_forms/english_forms.h"
 #include "finnish_analysis/analyser/analyse_finnish_word.h"
+#include "lookup/stage/present_stems.h"
 #include "lookup/lookup_rules.h"
 #include "lookup/token_handlers.h"
 
@@ -384,9 +385,6 @@ constexpr const char* Between_Negation_And_Verb =
 // The demonstrative that is also the stem of a verb ("tuo" that, and of
 // "tuoda" bring).
 constexpr const char* Demonstrative_Verbs = " tuo ";
-// The infinitive of a verb's present stem, which the form after the negation
-// is: "usko" uskoa, "pysty" pysty\xE4, "tuo" tuoda, "osaa" osata.
-constexpr Cut Connegative_Cuts[] = {{0, "a"}, {0, "\xE4"}, {0, "da"}, {0, "d\xE4"}, {1, "ta"}, {1, "t\xE4"}};
 
 // The word stands right after the negation verb, or after it with one word
 // between from the list.
@@ -415,7 +413,7 @@ bool Verb_After_Negation(Engine& E) {
     const bool kept = found && (E.Word_Class == 3 || (E.Word_Class == 9 && !in_list(word, Demonstrative_Verbs)));
     Undo(E);
     if (kept) return false;
-    if (First_Of_Class(E, 3, Connegative_Cuts)) {
+    if (Verb_Of_Present_Stem(E, E.Current_Word)) {
         // (After a person form of the negation, whose English holds its
         // pronoun ("en" i do not), the form stands as its own headword, as
         // the connegatives that the dictionary holds do ("tied\xE4"), so
@@ -544,12 +542,18 @@ bool Verb_By_Its_Subject(Engine& E) {
         if (!Before_An_Infinitive(E, word)) return false;
         stem = Left(word, n - 1);
     }
-    if (!Noun_Homograph(E, word, stem)) return false;
+    // (A form that is a headword of its own as a verb or a function word,
+    // "tunnen" i feel with its phrases "tunnen h\xE4net" i know him, keeps
+    // its entries.)
+    const bool headword = Look(E, 0) && (E.Word_Class == 3 || E.Word_Class == 9);
+    Undo(E);
+    E.Current_Word = word;
+    if (headword || !Noun_Homograph(E, word, stem)) return false;
     // (The third person: the stem is the form itself, "osaa" osata, or less
     // its doubled vowel, "uskoo" uskoa.)
     for (const Text& s : person != nullptr ? std::vector<Text>{stem} : std::vector<Text>{word, stem}) {
         E.Current_Word = s;
-        if (First_Of_Class(E, 3, Connegative_Cuts)) {
+        if (Verb_Of_Present_Stem(E, E.Current_Word)) {
             if (person != nullptr) E.Pending_Word = person->english;
             return true;
         }
@@ -579,7 +583,7 @@ bool Opening_Command(Engine& E) {
     E.Current_Word = word;
     // (Only a word found as it stands: "Menen kotiin" is no command.)
     if (!found || kept) return false;
-    if (First_Of_Class(E, 3, Connegative_Cuts)) return true;
+    if (Verb_Of_Present_Stem(E, E.Current_Word)) return true;
     E.Current_Word = word;
     return false;
 }

@@ -1,5 +1,5 @@
-// The verb after a negation verb, where the word is also a noun or a
-// modifier.
+// The verb whose present stem a word is, by the infinitives that stem can
+// have.
 #include "lookup/stage/present_stems.h"
 
 #include <vector>
@@ -8,30 +8,11 @@ namespace kv::lookup {
 
 namespace {
 
-// The forms of the negation verb that a connegative follows (the -kä
-// forms: "enkä", "eikä"); the question forms in -kö are left out, as the
-// word after them is as often the subject ("Eikö auto toimi?").
-constexpr const char* Negation_Verbs =
-    " ei en et emme ette eiv\xE4t enk\xE4 etk\xE4 eik\xE4 emmek\xE4 ettek\xE4 eiv\xE4tk\xE4 ";
-// The words that may stand between the negation verb and its verb.
-constexpr const char* Between_Words =
-    " min\xE4 sin\xE4 h\xE4n me te he se ne en\xE4\xE4 edes koskaan ikin\xE4 viel\xE4 kyll\xE4 aina oikein juuri "
-    "ihan aivan lainkaan ollenkaan tosiaan varmaan kai ";
-// Words after a negation verb that are no verb ("Ei kiitos", "ei h\xE4t\xE4\xE4",
-// "ei muuta kuin").
-constexpr const char* Not_Verbs = " kiitos h\xE4t\xE4\xE4 muuta vain mit\xE4\xE4n kukaan mik\xE4\xE4n ";
-
-// The word k tokens back in lower case, with a blank after it, and of a
-// joined token ("ei en\xE4\xE4") its first word; "" otherwise.
+// The word k tokens back in lower case, with a blank after it; "" otherwise.
 Text Word_Before(Engine& E, long k) {
     const long j = E.Source_Index - k;
     if (j < 1 || E.token(j + 1) != " ") return Text();
-    const Text word = LCase(E.token(j));
-    const long blank = InStr(word, " ");
-    if (blank == 0) return word;
-    // (Only a negation verb joined to a word that may stand between: "ei
-    // ole" and "ei mit\xE4\xE4n" are other words.)
-    return in_list(Mid(word, blank + 1), Between_Words) ? Left(word, blank - 1) : Text();
+    return LCase(E.token(j));
 }
 
 bool Vowel_At(const Text& w, long i) { return i >= 0 && i < Len(w) && InStr("aeiouy\xE4\xF6", Mid(w, i + 1, 1)) > 0; }
@@ -95,8 +76,9 @@ std::vector<Text> Infinitives_Of_Stem(const Text& w) {
     const Text a = back ? "a" : "\xE4";
     const Text last2 = Right(w, 2);
     const bool long_vowel_or_diphthong = Vowel_At(w, n - 2);
-    // -ata/-\xE4t\xE4: "osaa" osata, "kelpaa" kelvata, "pelk\xE4\xE4" pel\xE4t\xE4.
-    if (in_list(last2, " aa \xE4\xE4 ") && n >= 4) {
+    // -ata/-\xE4t\xE4, -uta/-yt\xE4 and the like: "osaa" osata, "kelpaa" kelvata,
+    // "pelk\xE4\xE4" pel\xE4t\xE4, "tajua" tajuta, "halua" haluta.
+    if (n >= 4 && in_list(Right(w, 1), " a \xE4 ") && Vowel_At(w, n - 2)) {
         const Text stem = Left(w, n - 1);
         out.push_back(stem + "t" + a);
         const Text weak = Weak_Stem(stem);
@@ -124,22 +106,9 @@ std::vector<Text> Infinitives_Of_Stem(const Text& w) {
     // -a/-\xE4 after the stem's own vowel, in the strong grade: "usko" uskoa,
     // "tunne" tuntea, "l\xE4hde" l\xE4hte\xE4, "muista" muistaa, "lue" lukea.
     for (const Text& stem : Strong_Stems(w)) out.push_back(stem + a);
+    // The spoken third person in a doubled vowel: "haluu" haluta.
+    if (n >= 4 && Right(w, 1) == Mid(w, n - 1, 1)) out.push_back(Left(w, n - 1) + "t" + a);
     return out;
-}
-
-// The verb whose present stem `stem` is, looked up into a new slot: true
-// when one is found (Current_Word as it was).
-bool Verb_Of_Present_Stem(Engine& E, const Text& stem) {
-    const Text word = E.Current_Word;
-    for (const Text& infinitive : Infinitives_Of_Stem(stem)) {
-        E.Current_Word = infinitive;
-        const bool found = Look(E, 0);
-        E.Current_Word = word;
-        if (!found) continue;
-        if (E.Word_Class == 3) return true;
-        Undo(E);
-    }
-    return false;
 }
 
 // The subject pronouns of the first and second person singular, and the
@@ -161,6 +130,19 @@ constexpr const char* Objects_After_Verb =
     "heid\xE4t niit\xE4 ne ";
 
 }  // namespace
+
+bool Verb_Of_Present_Stem(Engine& E, const Text& stem) {
+    const Text word = E.Current_Word;
+    for (const Text& infinitive : Infinitives_Of_Stem(stem)) {
+        E.Current_Word = infinitive;
+        const bool found = Look(E, 0);
+        E.Current_Word = word;
+        if (!found) continue;
+        if (E.Word_Class == 3) return true;
+        Undo(E);
+    }
+    return false;
+}
 
 Next Present_Person_Of_Noun_Stem(Engine& E) {
     if (!finnish_source(E) || E.In_Compound_Analysis) return Next::Go_On;
@@ -194,42 +176,6 @@ Next Present_Person_Of_Noun_Stem(Engine& E) {
         return Next::Found_Tail;
     }
     return Next::Go_On;
-}
-
-Next Connegative_After_Negation(Engine& E) {
-    if (!finnish_source(E) || E.Source_Index < 3 || E.In_Compound_Analysis) return Next::Go_On;
-    const Text& written = E.token(E.Source_Index);
-    if (written.empty() || capitalised(written) || in_list(E.Current_Word, Not_Verbs) ||
-        in_list(E.Current_Word, Between_Words))
-        return Next::Go_On;
-    Text negation = Word_Before(E, 2);
-    long back = 1;
-    if (in_list(negation, Between_Words)) {
-        negation = Word_Before(E, 4);
-        back = 3;
-    }
-    if (!in_list(negation, Negation_Verbs) || E.Output_Index <= back) return Next::Go_On;
-    // The negation still stands in its slot ("i do not", "not", "no longer"):
-    // a phrase that the look-up took with it ("Ei mit\xE4\xE4n" nothing) has
-    // none.
-    Text negated;
-    DO(negated = LCase(E.slot(E.Output_Index - back)));
-    if (!in_list(Mid(negated, InStrRev(negated, " ") + 1), " not no longer never ")) return Next::Go_On;
-    // The word as the dictionary gives it: a verb, a name or a function word
-    // stays with the look-up.
-    if (Look(E, 0)) {
-        const long word_class = E.Word_Class;
-        Undo(E);
-        if (word_class != 1 && word_class != 5) return Next::Go_On;
-    }
-    const Text word = E.Current_Word;
-    if (!Verb_Of_Present_Stem(E, word)) return Next::Go_On;
-    // The form stands as a verb's present stem that is a headword of its own
-    // does ("asu"), so that the negation rules give it its person; one in
-    // -ta/-t\xE4 keeps its infinitive, which tells it from the negated passive
-    // ("ei rakasta", not "ei rakastettu").
-    if (!ends_with(word, "ta") && !ends_with(word, "t\xE4")) E.Headword = word;
-    return Next::Found_Tail;
 }
 
 }  // namespace kv::lookup

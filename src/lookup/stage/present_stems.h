@@ -1,27 +1,28 @@
-// The verb whose present stem a word holds that the dictionary gives as a
-// noun or a modifier ("en usko" I do not believe, "min\xE4 uskon" I believe,
-// not the noun "usko" belief).
+// The verb whose present stem a word is ("usko" uskoa, "tunne" tuntea,
+// "osaa" osata), for the words that the dictionary gives as a noun or a
+// modifier and the sentence reads as a verb.
 #pragma once
 
 #include "lookup/lookup_rules.h"
 
 namespace kv::lookup {
 
-// Rule 14a. A Finnish word right after a negation verb (a personal pronoun or
-// an adverb such as "enää" or "edes" may stand between) that the dictionary
-// gives as a noun or a modifier, or not at all, is the negated verb whose
-// present stem it is: "En usko sitä" (usko: uskoa), "Emme tunne heitä"
-// (tunne: tuntea), "Et osaa" (osaa: osata), "Ei pysty" (pysty: pystyä).
-// Found_Tail with the verb in a new slot; Go_On, the word as it was, where
-// no verb has that stem or the word is a verb, a name or a function word.
-Next Connegative_After_Negation(Engine& E);
+// The verb whose present stem (the connegative, the imperative) `stem` is,
+// looked up into a new slot: each infinitive the stem can have is tried, the
+// verb types in -a/-\xE4, -da/-d\xE4, -la/-na/-ra/-sta, -ata/-\xE4t\xE4 and -ita,
+// the strong grade of the consonant before the stem's last vowel first
+// ("tunne" tuntea, "l\xE4hde" l\xE4hte\xE4, "syyt\xE4" syytt\xE4\xE4). True when a verb
+// (class 3) is found; Current_Word as it was.
+bool Verb_Of_Present_Stem(Engine& E, const Text& stem);
+
 // Rule 14b. A word in -n after "min\xE4" or in -t after "sin\xE4", or opening
-// the sentence before a comma, "ett\xE4" or an object pronoun, whose stem
-// less that ending the dictionary gives as a noun or a modifier (or not at
-// all), is the present of the verb whose stem it is: "Min\xE4 uskon sinua" I
-// believe you (not "usko" belief), "Sin\xE4 maksat" you pay (not "maksa"
-// liver), "Uskon, ett\xE4 ..." I believe that. Found_Tail with the verb in a
-// new slot, the pronoun pending where none stands before it.
+// the sentence before a comma, "ett\xE4" or an object pronoun, that the
+// dictionary does not give as a verb, whose stem less that ending is a
+// verb's present stem, is that verb's present: "Min\xE4 kadun sit\xE4" I
+// regret it (not "katu" street), "Toivon, ett\xE4 ..." I hope that (not
+// "toivo" hope). Found_Tail with the verb in a new slot and the person's
+// pronoun pending; Go_On otherwise. (The rules of the words read by their
+// sentence take such forms first where the form is found as a noun.)
 Next Present_Person_Of_Noun_Stem(Engine& E);
 
 }  // namespace kv::lookup

@@ -599,14 +599,13 @@ void Look_Up_Current_Word(Engine& E) {
         return;
     }
 
-    DO(next = Connegative_After_Negation(E));
-    if (next == Next::Go_On) DO(next = Present_Person_Of_Noun_Stem(E));
-    if (next == Next::Go_On) DO(next = Demonstrative_Before_Its_Noun(E));
-    if (next == Next::Ends) return;
+    DO(next = Present_Person_Of_Noun_Stem(E));
     if (next == Next::Found_Tail) {
         Found_Tail(E);
         return;
     }
+    DO(next = Demonstrative_Before_Its_Noun(E));
+    if (next == Next::Ends) return;
     if (Main_Look_Up(E, S)) return;
 
     for (Block block : Cascade) {
