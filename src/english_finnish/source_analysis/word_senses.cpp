@@ -146,7 +146,18 @@ bool Row_Holds(const Word_Sense_Row& row, const Follows& f) {
 
 // The English word of the current slot: the key it was found by (the first
 // word of a phrase key the look-up tried: "move # table"), or the word itself.
+// A row of a phrasal verb ("take off") holds for the key of its phrase, or
+// a key that goes on from it (the last one the phrase look-up tried: "take
+// off your").
 bool Row_Word_Is(Engine& E, const char* word) {
+    if (InStr(word, " ") > 0) {
+        const Text phrase = word;
+        for (const Text* key : {&E.Look_Up_Key, &E.Current_Word}) {
+            const Text lower = LCase(*key);
+            if (lower == phrase || Left(lower, Len(phrase) + 1) == phrase + " ") return true;
+        }
+        return false;
+    }
     for (const Text* key : {&E.Look_Up_Key, &E.Current_Word}) {
         const long blank = InStr(*key, " ");
         if (Lower_Case_Is(blank > 0 ? Left(*key, blank - 1) : *key, word)) return true;

@@ -1,6 +1,7 @@
 // The special-token and multi-word handlers of the look-up stage.
 #include "lookup/token_handlers.h"
 
+#include "english_finnish/source_analysis/source_analysis.h"
 #include "finnish_analysis/analyser/analyse_finnish_word.h"
 #include "lexicon/phrase_keys.h"
 #include "lookup/lookup_rules.h"
@@ -314,7 +315,14 @@ void Look_Up_Base_Form_Phrase(Engine& E, long& flag) {
     Phrase_Hit hit;
     if (!E.Headword.empty()) hit = Longest_Phrase(E, LCase(E.Headword), false);
     if (hit.words == 0 && english_source(E) && !E.Headword.empty()) hit = Particle_Moved_To_Verb(E);
-    if (!(hit.words > 0 && Take_Phrase(E, hit))) {
+    const bool taken = hit.words > 0 && Take_Phrase(E, hit);
+    // Into Finnish the phrasal verb's sense by what follows it, as a word's
+    // ("take off the coat" riisua, "the plane took off" lähteä).
+    if (taken && english_source(E)) {
+        E.Current_Word = hit.key;
+        DO(Choose_Sense_By_What_Follows(E));
+    }
+    if (!taken) {
         // Step 5.
         E.Output_Index += 1;
         DO(E.slot(E.Output_Index) = kept);
