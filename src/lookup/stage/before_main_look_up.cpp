@@ -140,8 +140,10 @@ Next Past_After_Subject(Engine& E, Stage& S) {
     const long blank = InStr(clause, " ");
     const bool perfect = blank > 0 && in_list(Mid(clause, blank + 1), " on oli ") &&
                          in_list(Mid(clause, blank - 3, 3), " lla ll\xE4 ");
-    // (A particle only after "have": "he went off" keeps its own rules.)
-    if (follower == 3 && !perfect) return Next::Go_On;
+    // (A particle after an irregular past only after "have": "he went off"
+    // keeps its own rules; a regular past before one is the verb, "he
+    // hurried up".)
+    if (follower == 3 && !perfect && irregular > 0) return Next::Go_On;
     // A past that is also the base form ("put", "read", "cut") may be the
     // present; a participle alone ("seen", "gone") is no past.
     if (!perfect && (irregular > 0 && any(code != 1, base == word))) return Next::Go_On;
