@@ -61,6 +61,8 @@ struct Phrase_Hit {
     long words = 0;
     long cut = 0;
     long word_class = 0;
+    // The words of the object the particle was moved past (0: none moved).
+    long moved_object = 0;
     Text key;
     Text last;
 };
@@ -206,12 +208,13 @@ void Move_Particle(Engine& E, long object, bool to_verb) {
     });
 }
 
-Phrase_Hit Particle_Moved_To_Verb(Engine& E) {
-    if (in_list(LCase(E.Headword), Verbs_Kept_Apart)) return Phrase_Hit();
+Phrase_Hit Particle_Moved_To_Verb(Engine& E, const Text& base) {
+    if (in_list(base, Verbs_Kept_Apart)) return Phrase_Hit();
     const long object = Object_Before_Particle(E);
     if (object == 0) return Phrase_Hit();
     Move_Particle(E, object, true);
-    Phrase_Hit hit = Longest_Phrase(E, LCase(E.Headword), false);
+    Phrase_Hit hit = Longest_Phrase(E, base, false);
+    hit.moved_object = object;
     if (hit.words >= 2 && hit.word_class == 3) return hit;
     Move_Particle(E, object, false);
     Phrase_Hit none;
@@ -314,7 +317,7 @@ void Look_Up_Base_Form_Phrase(Engine& E, long& flag) {
     // Steps 3 and 4.
     Phrase_Hit hit;
     if (!E.Headword.empty()) hit = Longest_Phrase(E, LCase(E.Headword), false);
-    if (hit.words == 0 && english_source(E) && !E.Headword.empty()) hit = Particle_Moved_To_Verb(E);
+    if (hit.words == 0 && english_source(E) && !E.Headword.empty()) hit = Particle_Moved_To_Verb(E, LCase(E.Headword));
     const bool taken = hit.words > 0 && Take_Phrase(E, hit);
     // Into Finnish the phrasal verb's sense by what follows it, as a word's
     // ("take off the coat" riisua, "the plane took off" lähteä).
@@ -348,12 +351,17 @@ bool Ing_Form_Opens_Phrase(Engine& E) {
     bool found = false;
     for (const Text& base : bases) {
         if (base.empty() || found) continue;
-        const Phrase_Hit hit = Longest_Phrase(E, base, false);
+        Phrase_Hit hit = Longest_Phrase(E, base, false);
+        // (The particle after a short object, rule 8: "turning the lights
+        // on"; the tokens are put back, and the base-form look-up moves
+        // them again from the verb it found.)
+        if (hit.words == 0) hit = Particle_Moved_To_Verb(E, base);
         if (hit.words > 0) {
             E.Current_Word = hit.key;
             found = Look(E, hit.cut) && E.Word_Class == 3;
             Undo(E);
         }
+        if (hit.moved_object > 0) Move_Particle(E, hit.moved_object, false);
     }
     E.Current_Word = kept;
     return found;
