@@ -135,14 +135,14 @@ Phrase_Hit Longest_Phrase(Engine& E, const Text& first, bool plural_retry) {
 // verb. The object is an object pronoun, a name, or a determiner or a
 // possessive with one or two words; a particle that is also a preposition
 // ("on", "in", "over", "down") ends the clause or comes before an adverb,
-// and none comes before a determiner ("put the cup on the table" keeps its
-// words). "back" and "away" are not moved: word by word they are the
-// Finnish adverb after the object ("call us back" soittaa meille takaisin,
-// "throw it away" heitt‰‰ sen pois). Without such a phrase the tokens
-// are put back. Nor is a particle before "of" ("bail him out of jail"), nor
-// that of a verb whose phrase with it is intransitive where an object
-// between them makes another verb ("get off" nousta pois, "get the lid
-// off"; "wake up" her‰t‰, "wake the kids up"; "hang out", "let down").
+// and none comes before a determiner or "of" ("put the cup on the table",
+// "bail him out of jail" keep their words). "back" and "away" are not
+// moved: word by word they are the Finnish adverb after the object ("call
+// us back" soittaa meille takaisin, "throw it away" heitt‰‰ sen pois); nor
+// is the particle of a verb whose phrase with it is intransitive where an
+// object between them makes another verb ("get off" nousta pois, "get the
+// lid off"; "wake up" her‰t‰, "wake the kids up"; "hang out", "let down").
+// Without such a phrase the tokens are put back.
 constexpr const char* Moved_Particles = " up down on off out in over ";
 constexpr const char* Verbs_Kept_Apart = " get wake hang let ";
 constexpr const char* Preposition_Particles = " on in over down ";
