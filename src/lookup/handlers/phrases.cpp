@@ -141,10 +141,10 @@ Phrase_Hit Longest_Phrase(Engine& E, const Text& first, bool plural_retry) {
 // us back" soittaa meille takaisin, "throw it away" heitt‰‰ sen pois); nor
 // is the particle of a verb whose phrase with it is intransitive where an
 // object between them makes another verb ("get off" nousta pois, "get the
-// lid off"; "wake up" her‰t‰, "wake the kids up"; "hang out", "let down").
+// lid off"; "hang out", "let down").
 // Without such a phrase the tokens are put back.
 constexpr const char* Moved_Particles = " up down on off out in over ";
-constexpr const char* Verbs_Kept_Apart = " get wake hang let ";
+constexpr const char* Verbs_Kept_Apart = " get hang let ";
 constexpr const char* Preposition_Particles = " on in over down ";
 constexpr const char* Object_Pronouns = " it them me you him her us this that ";
 constexpr const char* Object_Determiners = " the a an my your his her its our their this that these those ";
