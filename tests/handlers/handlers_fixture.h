@@ -37,6 +37,8 @@ struct Handlers_Test : Lookup_Test {
                  {"above the law", {{8, "lain yl\xE4puolella (sellaisenaan)"}}},
                  {"big dog", {{1, "iso koira"}}},
                  {"big dogs bark", {{8, "isot koirat haukkuvat"}}},
+                 {"turn off", {{3, "sammuttaa"}}},
+                 {"put on", {{3, "pukea"}}},
              })
             en.push_back(e);
         Sort_Entries(en);

@@ -131,6 +131,44 @@ TEST_F(Phrases, BaseFormPhraseReplacesTheVerbsSlot) {
     EXPECT_EQ(E.Source_Index, 1);
 }
 
+TEST_F(Phrases, ParticleAfterAShortObjectIsMovedToItsVerb) {
+    English_Source();
+    struct Particle_Case {
+        std::vector<std::string> tokens;
+        const char* headword;
+        const char* slot;    // the slot after the look-up
+        long source_index;   // Source_Index after it
+        std::vector<std::string> after;  // the words after the verb, as the tokens then stand
+    };
+    const Particle_Case cases[] = {
+        // A determiner and a noun, a pronoun, a name: the particle follows
+        // the verb, and the phrase is found.
+        {W("turned the lamp off"), "turn", "sammuttaa", 3, {"off", "the", "lamp"}},
+        {W("turned it off now"), "turn", "sammuttaa", 3, {"off", "it", "now"}},
+        {W("put Anna on"), "put", "pukea", 3, {"on", "Anna"}},
+        // A preposition particle before a noun phrase is the preposition:
+        // the words stay.
+        {W("put the cup on the table"), "put", "kept", 1, {"the", "cup", "on", "the", "table"}},
+        // No phrase of the verb with the particle: the tokens are put back.
+        {W("turned the lamp over"), "turn", "kept", 1, {"the", "lamp", "over"}},
+        // An object longer than a determiner and two words.
+        {W("turned the old red lamp off"), "turn", "kept", 1, {"the", "old", "red", "lamp", "off"}},
+    };
+    for (const auto& c : cases) {
+        At(c.tokens);
+        E.Output_Index += 1;
+        E.slot(E.Output_Index) = "kept";
+        E.Headword = c.headword;
+        E.Word_Class = 3;
+        long flag = 0;
+        Look_Up_Base_Form_Phrase(E, flag);
+        EXPECT_EQ(flag, 1) << c.tokens[0];
+        EXPECT_EQ(Now(), c.slot) << c.tokens[0];
+        EXPECT_EQ(E.Source_Index, c.source_index) << c.tokens[0];
+        for (size_t k = 0; k < c.after.size(); ++k) EXPECT_EQ(E.token(3 + 2 * static_cast<long>(k)), c.after[k]) << c.tokens[0];
+    }
+}
+
 TEST_F(Phrases, PunctuationBeforeAnAnalysedWordIsKept) {
     At({"talo", " - ", "taloissa", "."}, 2, "01", {"house"});
     E.slot(2) = " - ";

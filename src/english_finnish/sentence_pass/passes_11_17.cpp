@@ -352,8 +352,12 @@ void Do_Question_Rule(Engine& E) {
     if (!WHEN(all(E.token(E.Source_Count) == "?", LCase(E.slot(1)) == "tehd\xE4", E.code_at(5) == "03"))) return;
     Text plural_ending;
     DO({
+        // (The harmony is the first word's, which takes the ending: "syödä
+        // ulkona" gives "Syötkö ulkona".)
         const Text verb = E.slot(5);
-        const Text last = last_char(verb);
+        const long b = InStr(verb, " ");
+        const Text first = b > 0 ? Left(verb, b - 1) : verb;
+        const Text last = last_char(first);
         if (last == "a") {
             E.Pending_Suffix = "ko";
             plural_ending = "vat";
@@ -361,9 +365,7 @@ void Do_Question_Rule(Engine& E) {
             E.Pending_Suffix = "k\xF6";
             plural_ending = "v\xE4t";
         } else {
-            // A verb slot that ends in neither: the harmony of its first word.
-            const long b = InStr(verb, " ");
-            const Text first = b > 0 ? Left(verb, b - 1) : verb;
+            // A first word that ends in neither: the harmony of its vowels.
             const bool back = first.find_first_of("aou") != Text::npos;
             E.Pending_Suffix = back ? "ko" : "k\xF6";
             plural_ending = back ? "vat" : "v\xE4t";

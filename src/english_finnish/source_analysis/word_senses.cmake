@@ -13,15 +13,15 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
   return()
 endif()
 
-# Script mode: each row becomes {verb, " what follows ", finnish}, the
+# Script mode: each row becomes {verb (a phrasal verb: its two words), " what follows ", finnish}, the
 # Finnish letters in Windows-1252 (UTF-8 in the list).
 set(body "")
 set(count 0)
 kavrel_list_lines(${LIST} lines)
 foreach(numbered IN LISTS lines)
   kavrel_numbered_line("${numbered}" line_number line)
-  if(NOT line MATCHES "^([a-z]+)\t([-<a-z+*= ]+)\t([a-z\\\\x0-9EF\"]+[a-z\\\\x0-9EF\" ]*)$")
-    message(FATAL_ERROR "${LIST}:${line_number}: not an English verb, what follows it and a Finnish verb, tabs between: ${line}")
+  if(NOT line MATCHES "^([a-z]+|[a-z]+ [a-z]+)\t([-<a-z+*= ]+)\t([a-z\\\\x0-9EF\"]+[a-z\\\\x0-9EF\" ]*)$")
+    message(FATAL_ERROR "${LIST}:${line_number}: not an English verb (or a phrasal verb), what follows it and a Finnish verb, tabs between: ${line}")
   endif()
   string(APPEND body "    {\"${CMAKE_MATCH_1}\", \" ${CMAKE_MATCH_2} \", \"${CMAKE_MATCH_3}\"},\n")
   math(EXPR count "${count} + 1")

@@ -62,6 +62,7 @@ Text Singular(const Text& w) {
 struct Follows {
     Text first;            // the word right after the verb ("" for a mark or the end)
     bool object = false;   // a determiner, a possessive, a number or an object pronoun opens it
+    bool name = false;     // a word with a capital follows (a name: "wake Tom up")
     Text heads[4];         // the words of the noun phrase that may be its head, in order
     long head_count = 0;
     Text subject;          // the word before its "be" ("the exam is hard"), or before the word
@@ -96,6 +97,7 @@ Follows Read_What_Follows(const Engine& E, long i) {
         f.object = !next_token.empty() && next_token[0] >= '0' && next_token[0] <= '9';
         return f;
     }
+    f.name = next_token[0] >= 'A' && next_token[0] <= 'Z' && next_token != "I";
     f.object = in_list(f.first, Determiners) || in_list(f.first, Object_Pronouns);
     // The noun phrase: up to four words before a word that ends it, a mark
     // or a second determiner ("save money every month").
@@ -136,7 +138,10 @@ bool Row_Holds(const Word_Sense_Row& row, const Follows& f) {
     if (in_list("*", words)) return true;
     if (!f.subject.empty() && (in_list(f.subject, words) || in_list(f.subject_singular, words))) return true;
     if (f.modifier && in_list("=", words)) return true;
-    if (f.object && in_list("+", words)) return true;
+    // (A name is the object of a phrasal verb's row, "wake Tom up" once the
+    // particle stands by the verb, but not of a verb's: "left Boston" is a
+    // place left.)
+    if ((f.object || (f.name && InStr(row.verb, " ") > 0)) && in_list("+", words)) return true;
     if (ends_with(f.first, "ing") && Len(f.first) > 4 && in_list("-ing", words)) return true;
     if (!f.first.empty() && in_list(f.first, words)) return true;
     for (long h = 0; h < f.head_count; ++h)
@@ -146,7 +151,18 @@ bool Row_Holds(const Word_Sense_Row& row, const Follows& f) {
 
 // The English word of the current slot: the key it was found by (the first
 // word of a phrase key the look-up tried: "move # table"), or the word itself.
+// A row of a phrasal verb ("take off") holds for the key of its phrase, or
+// a key that goes on from it (the last one the phrase look-up tried: "take
+// off your").
 bool Row_Word_Is(Engine& E, const char* word) {
+    if (InStr(word, " ") > 0) {
+        const Text phrase = word;
+        for (const Text* key : {&E.Look_Up_Key, &E.Current_Word}) {
+            const Text lower = LCase(*key);
+            if (lower == phrase || Left(lower, Len(phrase) + 1) == phrase + " ") return true;
+        }
+        return false;
+    }
     for (const Text* key : {&E.Look_Up_Key, &E.Current_Word}) {
         const long blank = InStr(*key, " ");
         if (Lower_Case_Is(blank > 0 ? Left(*key, blank - 1) : *key, word)) return true;

@@ -1,6 +1,7 @@
 // The special-token and multi-word handlers of the look-up stage.
 #include "lookup/token_handlers.h"
 
+#include "english_finnish/source_analysis/source_analysis.h"
 #include "finnish_analysis/analyser/analyse_finnish_word.h"
 #include "lexicon/phrase_keys.h"
 #include "lookup/lookup_rules.h"
@@ -15,6 +16,12 @@ namespace {
 // words than this (the longest of the built dictionaries has six); the scan
 // stops there.
 constexpr long Longest_Phrase_Words = 12;
+
+// Words that end an object before a particle could follow it: prepositions,
+// conjunctions, the forms of "be" and the modals.
+constexpr const char* Phrase_Stops =
+    " to for of in on at by with from into about and or but because when if so than as that which who is are was "
+    "were be been will would can could should must may might do does did not up down off out away back over ";
 
 // A word added to a phrase key as the key writes it: lower case, an article
 // as "#" (an article written with a capital is kept as a word).
@@ -53,6 +60,9 @@ void Add_Phrase_Word(Text& key, std::string_view token) {
 struct Phrase_Hit {
     long words = 0;
     long cut = 0;
+    long word_class = 0;
+    // The words of the object the particle was moved past (0: none moved).
+    long moved_object = 0;
     Text key;
     Text last;
 };
@@ -106,6 +116,7 @@ Phrase_Hit Longest_Phrase(Engine& E, const Text& first, bool plural_retry) {
         if (found) {
             hit.words = n;
             hit.cut = cut;
+            hit.word_class = E.Word_Class;
             hit.key = key;
             Undo(E);
         }
@@ -115,6 +126,100 @@ Phrase_Hit Longest_Phrase(Engine& E, const Text& first, bool plural_retry) {
     hit.last = key;
     if (missed > 0) E.Current_Word = key;
     return hit;
+}
+
+// Rule 8. Into Finnish a phrasal verb whose particle stands after a short
+// object ("turn the light off", "pick her up", "give it up"): the particle is
+// moved to the verb in the source ("turn off the light"), and the longest
+// phrase from the verb's base form is found with it, when that phrase is a
+// verb. The object is an object pronoun, a name, or a determiner or a
+// possessive with one or two words; a particle that is also a preposition
+// ("on", "in", "over", "down") ends the clause or comes before an adverb,
+// and none comes before a determiner or "of" ("put the cup on the table",
+// "bail him out of jail" keep their words). "back" and "away" are not
+// moved: word by word they are the Finnish adverb after the object ("call
+// us back" soittaa meille takaisin, "throw it away" heittää sen pois); nor
+// is the particle of a verb whose phrase with it is intransitive where an
+// object between them makes another verb ("get off" nousta pois, "get the
+// lid off"; "hang out", "let down").
+// Without such a phrase the tokens are put back.
+constexpr const char* Moved_Particles = " up down on off out in over ";
+constexpr const char* Verbs_Kept_Apart = " get hang let ";
+constexpr const char* Preposition_Particles = " on in over down ";
+constexpr const char* Object_Pronouns = " it them me you him her us this that ";
+constexpr const char* Object_Determiners = " the a an my your his her its our their this that these those ";
+// What may follow a particle that is also a preposition: nothing, or one of
+// these words.
+constexpr const char* After_Preposition_Particle =
+    " now please again too first then and but so today tonight tomorrow yesterday for me ";
+
+// The lower-cased word of the token k places on, or "" when it is not a word
+// joined to the one before it by a single blank.
+Text Joined_Word(Engine& E, long k) {
+    if (!has_word(E, k)) return Text();
+    Text word;
+    DO(if (tok(E, k - 1) == " " && !tok(E, k).empty()) Assign_LCase(word, tok(E, k)));
+    for (const char c : word)
+        if (!((c >= 'a' && c <= 'z') || c == '\'' || static_cast<unsigned char>(c) >= 0xC0)) return Text();
+    return word;
+}
+
+// The object words before the particle (1 to 3), or 0 when no such object
+// and particle follow the verb.
+long Object_Before_Particle(Engine& E) {
+    const Text first = Joined_Word(E, 2);
+    if (first.empty() || in_list(first, Moved_Particles)) return 0;
+    Text written;
+    DO(written = tok(E, 2));
+    const bool name = written[0] >= 'A' && written[0] <= 'Z' && written != "I";
+    long object = 0;
+    if (in_list(first, Object_Pronouns) || name) object = 1;
+    if (object == 0 || !in_list(Joined_Word(E, 4), Moved_Particles)) {
+        object = 0;
+        if (!in_list(first, Object_Determiners)) return 0;
+        for (long n = 2; n <= 3 && object == 0; ++n) {
+            const Text word = Joined_Word(E, 2 * n);
+            if (word.empty() || in_list(word, Object_Determiners) || in_list(word, Phrase_Stops)) return 0;
+            if (in_list(Joined_Word(E, 2 * n + 2), Moved_Particles)) object = n;
+        }
+    }
+    if (object == 0) return 0;
+    const long at = 2 * object + 2;
+    const Text particle = Joined_Word(E, at);
+    const Text after = Joined_Word(E, at + 2);
+    if (in_list(after, Object_Determiners) || after == "of") return 0;
+    if (in_list(particle, Preposition_Particles) && !after.empty() && !in_list(after, After_Preposition_Particle))
+        return 0;
+    return object;
+}
+
+// The particle at token 2 * object + 2 put right after the verb, or (back)
+// after the object.
+void Move_Particle(Engine& E, long object, bool to_verb) {
+    const long at = 2 * object + 2;
+    DO(if (to_verb) {
+        const Text particle = tok(E, at);
+        for (long j = object; j >= 1; --j) tok(E, 2 * j + 2) = tok(E, 2 * j);
+        tok(E, 2) = particle;
+    } else {
+        const Text particle = tok(E, 2);
+        for (long j = 1; j <= object; ++j) tok(E, 2 * j) = tok(E, 2 * j + 2);
+        tok(E, at) = particle;
+    });
+}
+
+Phrase_Hit Particle_Moved_To_Verb(Engine& E, const Text& base) {
+    if (in_list(base, Verbs_Kept_Apart)) return Phrase_Hit();
+    const long object = Object_Before_Particle(E);
+    if (object == 0) return Phrase_Hit();
+    Move_Particle(E, object, true);
+    Phrase_Hit hit = Longest_Phrase(E, base, false);
+    hit.moved_object = object;
+    if (hit.words >= 2 && hit.word_class == 3) return hit;
+    Move_Particle(E, object, false);
+    Phrase_Hit none;
+    none.last = hit.last;
+    return none;
 }
 
 // The longest hit found again, in its new slot, with Source_Index on its last
@@ -212,7 +317,15 @@ void Look_Up_Base_Form_Phrase(Engine& E, long& flag) {
     // Steps 3 and 4.
     Phrase_Hit hit;
     if (!E.Headword.empty()) hit = Longest_Phrase(E, LCase(E.Headword), false);
-    if (!(hit.words > 0 && Take_Phrase(E, hit))) {
+    if (hit.words == 0 && english_source(E) && !E.Headword.empty()) hit = Particle_Moved_To_Verb(E, LCase(E.Headword));
+    const bool taken = hit.words > 0 && Take_Phrase(E, hit);
+    // Into Finnish the phrasal verb's sense by what follows it, as a word's
+    // ("take off the coat" riisua, "the plane took off" lähteä).
+    if (taken && english_source(E)) {
+        E.Current_Word = hit.key;
+        DO(Choose_Sense_By_What_Follows(E));
+    }
+    if (!taken) {
         // Step 5.
         E.Output_Index += 1;
         DO(E.slot(E.Output_Index) = kept);
@@ -238,12 +351,17 @@ bool Ing_Form_Opens_Phrase(Engine& E) {
     bool found = false;
     for (const Text& base : bases) {
         if (base.empty() || found) continue;
-        const Phrase_Hit hit = Longest_Phrase(E, base, false);
+        Phrase_Hit hit = Longest_Phrase(E, base, false);
+        // (The particle after a short object, rule 8: "turning the lights
+        // on"; the tokens are put back, and the base-form look-up moves
+        // them again from the verb it found.)
+        if (hit.words == 0) hit = Particle_Moved_To_Verb(E, base);
         if (hit.words > 0) {
             E.Current_Word = hit.key;
             found = Look(E, hit.cut) && E.Word_Class == 3;
             Undo(E);
         }
+        if (hit.moved_object > 0) Move_Particle(E, hit.moved_object, false);
     }
     E.Current_Word = kept;
     return found;

@@ -47,6 +47,10 @@ constexpr const char* Object_Openers =
     " a an the this that these those my your his her its our their some any all every no me him us them it you "
     " nothing nobody something somebody someone anything everything everybody everyone ";
 constexpr const char* Past_Adverbs = " yesterday today again home here there early late ";
+// The particles of the phrasal verbs, which may follow a participle of the
+// perfect ("have given up", "has gone out"): the word rules then find the
+// phrase from the verb's base form.
+constexpr const char* Particles = " up out down off away back ";
 
 // The negation verb in the person of an English subject pronoun; "I",
 // "you" and "we" go into it.
@@ -89,7 +93,7 @@ bool After_Subject(Engine& E) {
 }
 
 // What follows the word: 1 an object, 2 the end of its clause or an
-// adverb, 0 anything else.
+// adverb, 3 a particle, 0 anything else.
 long Past_Follower(Engine& E) {
     if (!has_word(E)) return 2;
     Text separator;
@@ -98,6 +102,7 @@ long Past_Follower(Engine& E) {
     if (separator != " ") return 2;
     DO(next = LCase(tok(E, 2)));
     if (in_list(next, Object_Openers)) return 1;
+    if (in_list(next, Particles)) return 3;
     return (in_list(next, Past_Adverbs) || (Len(next) > 4 && ends_with(next, "ly"))) ? 2 : 0;
 }
 
@@ -139,6 +144,10 @@ Next Past_After_Subject(Engine& E, Stage& S) {
     const long blank = InStr(clause, " ");
     const bool perfect = blank > 0 && in_list(Mid(clause, blank + 1), " on oli ") &&
                          in_list(Mid(clause, blank - 3, 3), " lla ll\xE4 ");
+    // (A particle after an irregular past only after "have": "he went off"
+    // keeps its own rules; a regular past before one is the verb, "he
+    // hurried up".)
+    if (follower == 3 && !perfect && irregular > 0) return Next::Go_On;
     // A past that is also the base form ("put", "read", "cut") may be the
     // present; a participle alone ("seen", "gone") is no past.
     if (!perfect && (irregular > 0 && any(code != 1, base == word))) return Next::Go_On;
