@@ -270,6 +270,13 @@ TEST_F(Everyday_Constructions, GoingToAndTheFirstInfinitive) {
         {"He hates to wait.", "H\xE4n vihaa odottaa."},
         {"She likes to read.", "H\xE4n pit\xE4\xE4 lukemisesta."},
         {"They liked to dance.", "He pitiv\xE4t tanssimisesta."},
+        // After "going to" a word that is a noun and a verb is the verb, in
+        // a question too ("cook" is not "kokki").
+        {"Are you going to cook?", "Aiotko keitt\xE4\xE4?"},
+        // "used to" after a subject pronoun is the past habit, "oli tapana"
+        // with the adessive and the first infinitive.
+        {"I used to swim.", "Minulla oli tapana uida."},
+        {"They used to work in a bank.", "Heill\xE4 oli tapana ty\xF6skennell\xE4 pankissa."},
     };
     EXPECT_CASES(cases);
 }
