@@ -558,6 +558,10 @@ TEST_F(Everyday_Constructions, ThePastAfterItsSubject) {
         // An adverb between the subject and the past follows the verb.
         {"We also built a new house.", "Rakensimme my\xF6s uuden talon."},
         {"She suddenly closed the big door.", "H\xE4n sulki yht\xE4kki\xE4 ison oven."},
+        // So does an adverb in -ly ("left" is no "vasen" there).
+        {"He probably left his phone at home.", "H\xE4n j\xE4tti luultavasti puhelimensa kotona."},
+        {"We slowly opened the door.", "Avasimme hitaasti oven."},
+        {"They quickly found the answer.", "He l\xF6ysiv\xE4t nopeasti vastauksen."},
         {"I have washed the car.", "Olen pessyt auton."},
         {"She has closed the door.", "H\xE4n on sulkenut oven."},
         // A thing as the subject, with no object: the intransitive verb.

@@ -73,7 +73,11 @@ bool After_Subject(Engine& E) {
     // built").
     Text previous;
     DO(previous = LCase(tok(E, -2)));
-    if (in_list(previous, Verb_Adverbs)) end -= 2;
+    // (So may an adverb in -ly that the look-up took for one: "He probably
+    // left", "They quickly found"; "The family left" has its noun.)
+    if (any(in_list(previous, Verb_Adverbs),
+            all(Len(previous) > 4, ends_with(previous, "ly"), E.code_at(end - 1) == "05")))
+        end -= 2;
     if (end < 2 || !in_list(E.code_at(end - 1), " 01 02 29 ")) return false;
     for (long q = end - 1; q >= 1; q -= 2) {
         if (!in_list(E.code_at(q), Subject_Codes)) return false;
