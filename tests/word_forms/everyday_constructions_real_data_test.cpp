@@ -540,6 +540,21 @@ TEST_F(Everyday_Constructions, EverydaySensesAndPhrases) {
     EXPECT_CASES(cases);
 }
 
+// An -ing form after "by" is the third infinitive in the adessive, after
+// "without" in the abessive, in the place of the preposition; an -ing noun
+// of the dictionary ("saying" sanonta, "working" toimiva) does not take it.
+TEST_F(Everyday_Constructions, ByAndWithoutBeforeAnIngForm) {
+    const Case cases[] = {
+        {"We learn by doing.", "Opimme tekem\xE4ll\xE4."},
+        {"He got rich by selling cars.", "H\xE4n sai rikas myym\xE4ll\xE4 autoja."},
+        {"By working hard, he succeeded.", "Ty\xF6skentelem\xE4ll\xE4 kovasti, h\xE4n onnistui."},
+        {"He left without paying.", "H\xE4n l\xE4hti maksamatta."},
+        {"They went out without asking.", "He meniv\xE4t ulos kysym\xE4tt\xE4."},
+        {"Without thinking, she answered.", "Ajattelematta, h\xE4n vastasi."},
+    };
+    EXPECT_CASES(cases);
+}
+
 // A past form after its subject and before an object or the end of its
 // clause is the simple past, also where the dictionary holds the form as an
 // adjective ("washed", "closed", "fixed", "broke"); after "have" it is the

@@ -1,6 +1,7 @@
 // The rules before the main look-up: roman numerals, token repairs, a few
 // names and fixed forms, "on" before a participle, -va/-vä participles,
 // numbers with punctuation after them, articles and "US".
+#include "english_finnish/finnish_word_forms.h"
 #include "english_finnish/intransitive_verbs.h"
 #include "english_finnish/sentence_pass/sentence_pass.h"
 #include "english_finnish/source_analysis/source_analysis.h"
@@ -623,6 +624,40 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
             Verb_Request(E);
             if (Look_Only(E, 3, 3) || Look_Only(E, 3, 3, "e") || Look_Only(E, 3, 4)) return Next::Ends;
             E.Verb_Sense_Request = 0;
+        }
+    }
+    // An -ing form after "by" is the means and after "without" what is left
+    // undone: the verb's third infinitive in the adessive or the abessive
+    // ("by asking" kysym\xE4ll\xE4, "without paying" maksamatta), which takes the
+    // preposition's place, before the dictionary's own -ing nouns take it
+    // ("saying" sanonta, "working" toimiva).
+    if (all(english_source(E), ends_with(E.Current_Word, "ing"), E.Source_Index > 2, E.Output_Index > 1)) {
+        Text preposition;
+        DO(preposition = LCase(tok(E, -2)));
+        if (all(in_list(preposition, " by without "), WHEN(tok(E, -1) == " "))) {
+            const long noun_request = E.Noun_Sense_Request;
+            E.Noun_Sense_Request = 0;
+            Verb_Request(E);
+            if (Look_Only(E, 3, 3) || Look_Only(E, 3, 3, "e") || Look_Only(E, 3, 4)) {
+                Text verb;
+                DO(verb = E.slot(E.Output_Index));
+                long kind = Verb_Word;
+                DO(Make_Finnish_Case_Forms(E, kind, verb));
+                const Text stem = E.Case_Form_Table.Get_Or(1, Text());
+                if (all(!stem.empty(), InStr(verb, " ") == 0)) {
+                    const Text base = Left(verb, Len(verb) - E.Case_Form_Cut) + stem;
+                    const bool back = base.find_first_of("aouAOU") != Text::npos;
+                    const Text ending = preposition == "by" ? (back ? "malla" : "m\xE4ll\xE4") : (back ? "matta" : "m\xE4tt\xE4");
+                    DO(E.slot(E.Output_Index) = base + ending);
+                    DO(E.slot(E.Output_Index - 2) = "");
+                    DO(E.set_code_at(E.Output_Index - 2, "88"));
+                    E.Word_Class = 3;
+                    return Next::Ends;
+                }
+                Undo(E);
+            }
+            E.Verb_Sense_Request = 0;
+            E.Noun_Sense_Request = noun_request;
         }
     }
     // In a question that opens with a form of "be", an -ing form after the
