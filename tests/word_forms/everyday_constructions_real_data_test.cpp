@@ -606,6 +606,24 @@ TEST_F(Everyday_Constructions, TheSubjectsOwnPossessive) {
     EXPECT_CASES(cases);
 }
 
+// A yes/no question that opens with "have", "has" or "had" and a subject
+// pronoun asks in the perfect or the pluperfect: "olla" with "ko" in the
+// pronoun's person, and the past form after it (an adverb may stand
+// between) is the participle, also where the dictionary holds it as an
+// adjective ("finished" valmis, "left" vasen); "have you got" is possession.
+TEST_F(Everyday_Constructions, QuestionsInThePerfect) {
+    const Case cases[] = {
+        {"Have you read this book?", "Oletko lukenut t\xE4m\xE4n kirjan?"},
+        {"Has he eaten?", "Onko h\xE4n sy\xF6nyt?"},
+        {"Had you met him before?", "Olitko tavannut h\xE4net ennen?"},
+        {"Has he closed the shop?", "Onko h\xE4n sulkenut kaupan?"},
+        {"Have you finished the soup?", "Oletko lopettanut keiton?"},
+        {"Have you already eaten?", "Oletko jo sy\xF6nyt?"},
+        {"Have you got a car?", "Onko sinulla auto?"},
+    };
+    EXPECT_CASES(cases);
+}
+
 // A yes/no question that opens with a form of "be" takes "olla" in the
 // person, number and tense of its subject and "ko"; a pronoun whose person
 // the ending tells is dropped, and a plural predicate takes the partitive.

@@ -60,6 +60,11 @@ constexpr Negation_Person Negation_Persons[] = {
 // Adverbs that may stand between a subject and its verb.
 constexpr const char* Verb_Adverbs = " also just already never always often finally then suddenly really ";
 
+// The look-up's openings of a question in the perfect or the pluperfect
+// ("have you", "has she", "had they").
+constexpr const char* Perfect_Question_Openers =
+    "*oletko*olemmeko*ovatko he*onko h\xE4n*onko se*olitko*olimmeko*olivatko he*oliko h\xE4n*";
+
 // Codes of the words that may stand in the clause before the past form: the
 // subject's noun group (nouns, names, modifiers, possessives) and the
 // pronoun. A verb or an auxiliary before it makes the form something else
@@ -130,7 +135,22 @@ Next Past_After_Subject(Engine& E, Stage& S) {
     const Text& base = reading.base;
     const long code = reading.code;
     if (irregular == 0 && !(Len(word) > 3 && ends_with(word, "ed"))) return Next::Go_On;
-    const long follower = Past_Follower(E);
+    // After the opening of a question in the perfect ("have you" oletko,
+    // "has she" onko h\xE4n) the form is its participle whatever follows
+    // ("Have you finished the book?" Oletko lopettanut kirjan?, "Has it
+    // stopped raining?").
+    // (An adverb may stand between: "Have you ever seen", "Has she already
+    // left".)
+    Text opener;
+    if (all(E.Output_Index > 1, E.code_tail("08"))) DO(opener = LCase(out_before(E)));
+    if (all(E.Output_Index > 3, E.code_tail("05"), in_list(Left(Right(E.Class_Codes, 4), 2), " 08 88 "),
+            E.Source_Index > 2)) {
+        Text adverb;
+        DO(adverb = LCase(tok(E, -2)));
+        if (in_list(adverb, " ever already just never really also ")) DO(opener = LCase(out_before(E, 3)));
+    }
+    const bool perfect_question = in_star_list(opener, Perfect_Question_Openers);
+    const long follower = perfect_question ? 1 : Past_Follower(E);
     if (!all(E.Output_Index > 1, follower > 0)) return Next::Go_On;
     // After "have" (the look-up's possessive clause, "minulla on", "meill\xE4
     // oli") the form is the participle of the perfect ("I have washed the
@@ -138,8 +158,9 @@ Next Past_After_Subject(Engine& E, Stage& S) {
     Text clause;
     if (E.code_tail("95")) DO(clause = LCase(out_before(E)));
     const long blank = InStr(clause, " ");
-    const bool perfect = blank > 0 && in_list(Mid(clause, blank + 1), " on oli ") &&
-                         in_list(Mid(clause, blank - 3, 3), " lla ll\xE4 ");
+    const bool perfect = (blank > 0 && in_list(Mid(clause, blank + 1), " on oli ") &&
+                          in_list(Mid(clause, blank - 3, 3), " lla ll\xE4 ")) ||
+                         perfect_question;
     // A past that is also the base form ("put", "read", "cut") may be the
     // present; a participle alone ("seen", "gone") is no past.
     if (!perfect && (irregular > 0 && any(code != 1, base == word))) return Next::Go_On;
