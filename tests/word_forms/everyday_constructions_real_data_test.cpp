@@ -196,6 +196,12 @@ TEST_F(Everyday_Constructions, PluralSubjectsAndTheirVerb) {
         {"The cars were in the garage.", "Autot olivat autotallissa."},
         {"The dogs see the cat.", "Koirat n\xE4kev\xE4t kissan."},
         {"The girls bought books.", "Tyt\xF6t ostivat kirjoja."},
+        // A word in -s after "he", "she" or "it" (an adverb between or not)
+        // is the verb, not the plural noun of the same spelling; "does" is
+        // the auxiliary.
+        {"He studies hard.", "H\xE4n opiskelee kovasti."},
+        {"She always carries a bag.", "H\xE4n kantaa aina laukkua."},
+        {"She does not live here.", "H\xE4n ei asu t\xE4\xE4ll\xE4."},
     };
     EXPECT_CASES(cases);
 }

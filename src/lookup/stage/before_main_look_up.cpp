@@ -232,6 +232,33 @@ Next Present_After_Plural_Subject(Engine& E) {
     return Next::Go_On;
 }
 
+// A word in -s right after "he", "she" or "it", or after one of them and an
+// adverb of frequency, is the present of its verb where the word in its
+// base form has one ("He always studies hard", "She often swims"), before
+// the dictionary's plural noun of the same spelling can take it ("studies"
+// tutkimus). Not in a question, where the word may follow its subject as
+// an object does ("Does it matter?" has its own rules).
+Next Present_After_Singular_Pronoun(Engine& E) {
+    const Text word = E.Current_Word;
+    if (any(Len(word) < 4, !ends_with(word, "s"), ends_with(word, "ss"), E.Source_Index < 3,
+            in_list(word, " does this thus always sometimes perhaps ")))
+        return Next::Go_On;
+    if (WHEN(E.token(E.Source_Count) == "?")) return Next::Go_On;
+    Text before;
+    DO(before = LCase(tok(E, -2)));
+    Text subject = before;
+    if (all(in_list(before, Verb_Adverbs), E.Source_Index > 4)) DO(subject = LCase(tok(E, -4)));
+    if (!in_list(subject, " he she it ")) return Next::Go_On;
+    Verb_Request(E);
+    const bool found = ends_with(word, "ies") ? Look_Only(E, 3, 3, "y") : (Look_Only(E, 3, 1) || Look_Only(E, 3, 2));
+    if (found) {
+        E.Plural_Flag = 1;
+        return Next::Found_Tail;
+    }
+    E.Verb_Sense_Request = 0;
+    return Next::Go_On;
+}
+
 // Participles that after "be" name a state rather than a passive ("he is
 // gone", "the window is broken", "I am lost", "it is known as"), and "been"
 // of the perfect.
@@ -739,6 +766,8 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
         DO(next = Passive_After_Be(E));
         if (next != Next::Go_On) return next;
         DO(next = Present_After_Plural_Subject(E));
+        if (next != Next::Go_On) return next;
+        DO(next = Present_After_Singular_Pronoun(E));
         if (next != Next::Go_On) return next;
         DO(next = Verb_After_Lets(E));
         if (next != Next::Go_On) return next;
