@@ -56,14 +56,15 @@ long Own_Line_Single_Class(Engine& E) {
     return digit;
 }
 
-// A slot of necessity before an infinitive: "on pakko", "t\xE4ytyy", or a
-// genitive subject with "piti" or "pit\xE4isi" in one slot ("minun piti",
-// "sinun pit\xE4isi"; "piti" alone is also the past of "pit\xE4\xE4").
-bool Necessity_Before_Infinitive(const Text& slot) {
+// A slot that governs an infinitive after it: necessity, "on pakko",
+// "t\xE4ytyy", or a genitive subject with "piti" or "pit\xE4isi" in one slot
+// ("minun piti", "sinun pit\xE4isi"; "piti" alone is also the past of
+// "pit\xE4\xE4"); the past habit ("minulla oli tapana" of "I used to") and
+// leave ("anna minun" of "let me").
+bool Infinitive_Governor(const Text& slot) {
     const Text s = LCase(slot);
     if (any(ends_with(s, "pakko"), ends_with(s, "t\xE4ytyy"))) return true;
-    // The past habit ("minulla oli tapana" of "I used to") governs it too.
-    if (ends_with(s, " oli tapana")) return true;
+    if (any(ends_with(s, " oli tapana"), s == "anna minun")) return true;
     return all(InStr(s, " ") > 0, any(ends_with(s, " piti"), ends_with(s, " pit\xE4isi")));
 }
 
@@ -288,10 +289,11 @@ Flow First_Group_Rules(Engine& E) {
             return Flow::Finished;
         }
     }
-    // After necessity ("minun t\xE4ytyy", "meid\xE4n piti", "on pakko") the
-    // word is the infinitive it governs, last in the sentence too.
+    // After necessity ("minun t\xE4ytyy", "meid\xE4n piti", "on pakko"), a
+    // habit or leave the word is the infinitive they govern, last in the
+    // sentence too.
     if (WHEN(E.Output_Index > 1)) {
-        if (WHEN(Necessity_Before_Infinitive(previous_slot(E)))) {
+        if (WHEN(Infinitive_Governor(previous_slot(E)))) {
             verb_request(E);
             return Flow::Finished;
         }

@@ -431,9 +431,9 @@ TEST_F(Everyday_Constructions, WouldLikeHaveToAndWhen) {
     EXPECT_CASES(cases);
 }
 
-// After "have to", "had to" and "would like to" a word that is a noun as
-// well as a verb ("drink", "walk", "rest", "help") is the verb, in the
-// first infinitive, also last in the sentence.
+// After "have to", "had to" and "would like to" (and "may I", "let me") a
+// word that is a noun as well as a verb ("drink", "walk", "rest", "help")
+// is the verb, in the first infinitive, also last in the sentence.
 TEST_F(Everyday_Constructions, NecessityAndWishTakeTheInfinitive) {
     const Case cases[] = {
         {"He has to drink.", "H\xE4nen t\xE4ytyy juoda."},
@@ -445,6 +445,12 @@ TEST_F(Everyday_Constructions, NecessityAndWishTakeTheInfinitive) {
         // "they" of a phrase keeps its Finnish "he".
         {"They would like to swim.", "He haluaisivat uida."},
         {"They could not come.", "He eiv\xE4t voineet tulla."},
+        // "can not" written apart is "cannot"; "may I" asks for leave and
+        // "let me" is "anna minun", both with the infinitive.
+        {"I can not swim.", "En voi uida."},
+        {"May I rest?", "Saanko lev\xE4t\xE4?"},
+        {"Let me cook.", "Anna minun keitt\xE4\xE4."},
+        {"Let me know.", "Kerro minulle."},
     };
     EXPECT_CASES(cases);
 }
