@@ -93,6 +93,10 @@ TEST_F(Everyday_Constructions, ProgressiveIsTheSimpleVerb) {
         {"I am reading.", "Luen."},
         {"We are waiting.", "Odotamme."},
         {"Two dogs are sleeping.", "Kaksi koiraa nukkuu."},
+        // Also an -ing form that the dictionary holds as an adjective
+        // ("fighting" taisteleva), before an object.
+        {"Tom is fighting the illness.", "Tom taistelee sairautta."},
+        {"We were fighting the enemy.", "Taistelimme vihollista."},
     };
     EXPECT_CASES(cases);
 }

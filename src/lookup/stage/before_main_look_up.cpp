@@ -674,6 +674,34 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
             E.Verb_Sense_Request = 0;
         }
     }
+    // An -ing form after a form of "be" and before an object is the
+    // progressive of its verb ("is fighting the fire", "was working the
+    // land"), before the dictionary's adjective or noun of the same
+    // spelling ("fighting" taisteleva) takes it.
+    if (all(english_source(E), ends_with(E.Current_Word, "ing"), E.Source_Index > 2, E.Output_Index > 1,
+            Len(E.Current_Word) > 5, has_word(E))) {
+        Text be;
+        Text next;
+        DO(be = LCase(tok(E, -2)));
+        DO(next = LCase(tok(E, 2)));
+        if (all(in_list(be, " am is are was were "), WHEN(tok(E, 1) == " "), in_list(next, Object_Openers),
+                !in_list(next, " you it all no any some every "))) {
+            const long noun_request = E.Noun_Sense_Request;
+            E.Noun_Sense_Request = 0;
+            Verb_Request(E);
+            if (Look_Only(E, 3, 3) || Look_Only(E, 3, 3, "e") || Look_Only(E, 3, 4)) {
+                // As the English analysis joins the progressive: the verb in
+                // the slot of "be", with the person mark of its tense.
+                DO(E.slot(E.Output_Index - 2) = E.slot(E.Output_Index));
+                E.Output_Index -= 2;
+                DO(E.set_code_at(E.Output_Index, "03"));
+                DO(E.set_mark_at(E.Output_Index, in_list(be, " am is are ") ? "pl" : "p3"));
+                return Next::Ends;
+            }
+            E.Verb_Sense_Request = 0;
+            E.Noun_Sense_Request = noun_request;
+        }
+    }
     // An -ing form after "by" is the means and after "without" what is left
     // undone: the verb's third infinitive in the adessive or the abessive
     // ("by asking" kysym\xE4ll\xE4, "without paying" maksamatta), which takes the
