@@ -59,12 +59,14 @@ long Own_Line_Single_Class(Engine& E) {
 // A slot that governs an infinitive after it: necessity, "on pakko",
 // "t\xE4ytyy", or a genitive subject with "piti" or "pit\xE4isi" in one slot
 // ("minun piti", "sinun pit\xE4isi"; "piti" alone is also the past of
-// "pit\xE4\xE4"); the past habit ("minulla oli tapana" of "I used to") and
-// leave ("anna minun" of "let me").
+// "pit\xE4\xE4"); the past habit ("minulla oli tapana" of "I used to"), leave
+// ("anna minun" of "let me") and ability ("voin" of "I can").
 bool Infinitive_Governor(const Text& slot) {
     const Text s = LCase(slot);
     if (any(ends_with(s, "pakko"), ends_with(s, "t\xE4ytyy"))) return true;
     if (any(ends_with(s, " oli tapana"), s == "anna minun")) return true;
+    // And "voida" in a person of its own ("voin" of "I can", "voisimme").
+    if (in_list(s, " voin voit voimme voisin voisit voisimme ")) return true;
     return all(InStr(s, " ") > 0, any(ends_with(s, " piti"), ends_with(s, " pit\xE4isi")));
 }
 
