@@ -571,6 +571,8 @@ TEST_F(Everyday_Constructions, ByAndWithoutBeforeAnIngForm) {
         {"He left without paying.", "H\xE4n l\xE4hti maksamatta."},
         {"They went out without asking.", "He meniv\xE4t ulos kysym\xE4tt\xE4."},
         {"Without thinking, she answered.", "Ajattelematta, h\xE4n vastasi."},
+        // A noun in -ing of time or weather stays the noun.
+        {"We will be there by evening.", "Olemme siell\xE4 illalla."},
     };
     EXPECT_CASES(cases);
 }
@@ -640,6 +642,9 @@ TEST_F(Everyday_Constructions, QuestionsInThePerfect) {
         {"Have you finished the soup?", "Oletko lopettanut keiton?"},
         {"Have you already eaten?", "Oletko jo sy\xF6nyt?"},
         {"Have you got a car?", "Onko sinulla auto?"},
+        // After a question word the question word alone asks.
+        {"Why have you come?", "Miksi olet tullut?"},
+        {"Where has she gone?", "Minne h\xE4n on mennyt?"},
     };
     EXPECT_CASES(cases);
 }

@@ -128,6 +128,36 @@ Irregular_Reading Read_Irregular(Engine& E) {
     return r;
 }
 
+// The verb under an -ing form, looked up with a verb request: the word less
+// "ing" ("asking"), with "e" ("making"), or less a doubled consonant too
+// ("running"); true on a verb hit. Not the nouns in -ing of time, weather
+// and things ("by evening", "by lightning", "without anything").
+bool Verb_Under_Ing_Form(Engine& E) {
+    const Text& w = E.Current_Word;
+    if (in_list(w, " morning evening lightning thing nothing something anything everything ceiling wedding "))
+        return false;
+    Verb_Request(E);
+    if (Look_Only(E, 3, 3) || Look_Only(E, 3, 3, "e")) return true;
+    const long n = Len(w);
+    return n > 5 && Mid(w, n - 3, 1) == Mid(w, n - 4, 1) && Look_Only(E, 3, 4);
+}
+
+// The opening of a perfect question after a question word ("How long has
+// it been", "What have you done") asks with the question word alone: the
+// opening (at slot p, the word before the current one) loses its "-ko" or
+// "-k\xF6" and takes the order of a statement ("se on", "olet"), once the
+// current word has been read after it.
+void Perfect_Opening_After_Question_Word(Engine& E, long p) {
+    if (!all(p > 2, E.code_at(p) == "08")) return;
+    Text opening;
+    DO(opening = LCase(E.slot(p)));
+    if (!in_star_list(opening, Perfect_Question_Openers)) return;
+    const long blank = InStr(opening, " ");
+    const Text verb = blank > 0 ? Left(opening, blank - 1) : opening;
+    const Text bare = Left(verb, Len(verb) - 2);
+    DO(E.slot(p) = blank > 0 ? Mid(opening, blank + 1) + " " + bare : bare);
+}
+
 Next Past_After_Subject(Engine& E, Stage& S) {
     const Text word = E.Current_Word;
     const Irregular_Reading reading = Read_Irregular(E);
@@ -688,8 +718,7 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
                 !in_list(next, " you it all no any some every "))) {
             const long noun_request = E.Noun_Sense_Request;
             E.Noun_Sense_Request = 0;
-            Verb_Request(E);
-            if (Look_Only(E, 3, 3) || Look_Only(E, 3, 3, "e") || Look_Only(E, 3, 4)) {
+            if (Verb_Under_Ing_Form(E)) {
                 // As the English analysis joins the progressive: the verb in
                 // the slot of "be", with the person mark of its tense.
                 DO(E.slot(E.Output_Index - 2) = E.slot(E.Output_Index));
@@ -713,8 +742,7 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
         if (all(in_list(preposition, " by without "), WHEN(tok(E, -1) == " "))) {
             const long noun_request = E.Noun_Sense_Request;
             E.Noun_Sense_Request = 0;
-            Verb_Request(E);
-            if (Look_Only(E, 3, 3) || Look_Only(E, 3, 3, "e") || Look_Only(E, 3, 4)) {
+            if (Verb_Under_Ing_Form(E)) {
                 Text verb;
                 DO(verb = E.slot(E.Output_Index));
                 long kind = Verb_Word;
@@ -789,7 +817,9 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
         Next next = Next::Go_On;
         DO(next = Adjective_Ending_Be_Question(E));
         if (next != Next::Go_On) return next;
+        const long previous_slot = E.Output_Index - 1;
         DO(next = Past_After_Subject(E, S));
+        Perfect_Opening_After_Question_Word(E, previous_slot);
         if (next != Next::Go_On) return next;
         DO(next = Passive_After_Be(E));
         if (next != Next::Go_On) return next;
