@@ -149,6 +149,8 @@ bool Verb_Under_Ing_Form(Engine& E) {
 // current word has been read after it.
 void Perfect_Opening_After_Question_Word(Engine& E, long p) {
     if (!all(p > 2, E.code_at(p) == "08")) return;
+    // (The question word opens the sentence: "How many years have you".)
+    if (!WHEN(in_list(LCase(E.token(1)), " what where when why how which who whose "))) return;
     Text opening;
     DO(opening = LCase(E.slot(p)));
     if (!in_star_list(opening, Perfect_Question_Openers)) return;
