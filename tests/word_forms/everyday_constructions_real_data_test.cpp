@@ -645,6 +645,7 @@ TEST_F(Everyday_Constructions, QuestionsInThePerfect) {
         // After a question word the question word alone asks.
         {"Why have you come?", "Miksi olet tullut?"},
         {"Where has she gone?", "Minne h\xE4n on mennyt?"},
+        {"What has she eaten?", "Mit\xE4 h\xE4n on sy\xF6nyt?"},
     };
     EXPECT_CASES(cases);
 }

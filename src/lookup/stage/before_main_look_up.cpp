@@ -158,6 +158,9 @@ void Perfect_Opening_After_Question_Word(Engine& E, long p) {
     const Text verb = blank > 0 ? Left(opening, blank - 1) : opening;
     const Text bare = Left(verb, Len(verb) - 2);
     DO(E.slot(p) = blank > 0 ? Mid(opening, blank + 1) + " " + bare : bare);
+    // "what" right before it is the object of the participle ("What have you
+    // done?" Mit\xE4 olet tehnyt?).
+    if (all(p == 3, WHEN(LCase(E.slot(1)) == "mik\xE4"))) DO(E.slot(1) = E.slot(1) == "Mik\xE4" ? "Mit\xE4" : "mit\xE4");
 }
 
 Next Past_After_Subject(Engine& E, Stage& S) {
