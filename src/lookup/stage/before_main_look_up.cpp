@@ -149,7 +149,7 @@ bool Verb_Under_Ing_Form(Engine& E) {
 // current word has been read after it.
 void Perfect_Opening_After_Question_Word(Engine& E, long p) {
     if (!all(p > 2, E.code_at(p) == "08")) return;
-    // (The question word opens the sentence: "How many years have you".)
+    // (The question word opens the sentence: "How many days has she".)
     if (!WHEN(in_list(LCase(E.token(1)), " what where when why how which who whose "))) return;
     Text opening;
     DO(opening = LCase(E.slot(p)));
