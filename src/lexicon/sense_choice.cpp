@@ -56,12 +56,17 @@ long Own_Line_Single_Class(Engine& E) {
     return digit;
 }
 
-// A slot of necessity before an infinitive: "on pakko", "t\xE4ytyy", or a
-// genitive subject with "piti" or "pit\xE4isi" in one slot ("minun piti",
-// "sinun pit\xE4isi"; "piti" alone is also the past of "pit\xE4\xE4").
-bool Necessity_Before_Infinitive(const Text& slot) {
+// A slot that governs an infinitive after it: necessity, "on pakko",
+// "t\xE4ytyy", or a genitive subject with "piti" or "pit\xE4isi" in one slot
+// ("minun piti", "sinun pit\xE4isi"; "piti" alone is also the past of
+// "pit\xE4\xE4"); the past habit ("minulla oli tapana" of "I used to"), leave
+// ("anna minun" of "let me") and ability ("voin" of "I can").
+bool Infinitive_Governor(const Text& slot) {
     const Text s = LCase(slot);
     if (any(ends_with(s, "pakko"), ends_with(s, "t\xE4ytyy"))) return true;
+    if (any(ends_with(s, " oli tapana"), s == "anna minun")) return true;
+    // And "voida" in a person of its own ("voin" of "I can", "voisimme").
+    if (in_list(s, " voin voit voimme voisin voisit voisimme ")) return true;
     return all(InStr(s, " ") > 0, any(ends_with(s, " piti"), ends_with(s, " pit\xE4isi")));
 }
 
@@ -90,6 +95,12 @@ const char* const Motion_Before_To =
 const char* const Object_After_Imperative =
     " the a an my your his her its our their this that these those me him us them it here there now again "
     "up down out off in on away back ";
+// Places one goes to that are also verbs ("going to work", "going to bed").
+const char* const Goals_After_Going_To = " work school bed class church town market court camp ";
+// The words that open the object of an infinitive after a verb of motion
+// ("came to help us", "went to see the film").
+const char* const Object_Of_Infinitive =
+    " the a an my your his her its our their this that these those me him us them it ";
 // Indefinite pronouns, the subjects of the verb after them ("if anybody
 // calls").
 const char* const Indefinite_Subjects =
@@ -133,8 +144,19 @@ bool Verb_By_Place(Engine& E) {
     if (i > 4) {
         const Text before = LCase(E.Source_Tokens.Get_Or(i - 2, Text()));
         const Text two_back = LCase(E.Source_Tokens.Get_Or(i - 4, Text()));
-        if (all(before == "to", !in_list(two_back, Motion_Before_To), E.Source_Tokens.Get_Or(i - 1, Text()) == " ",
-                any(verb_first, object_like)))
+        // "going to" is the intention, not the goal: the word after it is
+        // the verb where its entry has one ("I am going to cook", "Are you
+        // going to play?"; "going to school" keeps its noun). After another
+        // verb of motion "to" marks the infinitive where an object follows
+        // ("went to watch the game"; "went to work." is the goal).
+        // (In a question the look-up has written "going" over its "to".)
+        const bool intention = all(two_back == "going", any(before == "to", before == "going"),
+                                   !in_list(E.Current_Word, Goals_After_Going_To));
+        const bool motion_with_object =
+            all(in_list(two_back, Motion_Before_To), verb_first, in_list(next, Object_Of_Infinitive));
+        const bool infinitive_mark = any(!in_list(two_back, Motion_Before_To), motion_with_object);
+        if (E.Source_Tokens.Get_Or(i - 1, Text()) == " " &&
+            any(intention, all(before == "to", infinitive_mark, any(verb_first, object_like))))
             return true;
     }
     // A word in -s after "this" or "that" opening the sentence, of an entry
@@ -269,10 +291,11 @@ Flow First_Group_Rules(Engine& E) {
             return Flow::Finished;
         }
     }
-    // After necessity ("minun t\xE4ytyy", "meid\xE4n piti", "on pakko") the
-    // word is the infinitive it governs, last in the sentence too.
+    // After necessity ("minun t\xE4ytyy", "meid\xE4n piti", "on pakko"), a
+    // habit or leave the word is the infinitive they govern, last in the
+    // sentence too.
     if (WHEN(E.Output_Index > 1)) {
-        if (WHEN(Necessity_Before_Infinitive(previous_slot(E)))) {
+        if (WHEN(Infinitive_Governor(previous_slot(E)))) {
             verb_request(E);
             return Flow::Finished;
         }

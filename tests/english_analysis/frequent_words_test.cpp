@@ -79,7 +79,9 @@ TEST_F(Frequent_Words, HarnessExamplesFindTheirWords) {
         {"The wolves ran.", "Sude"},
         {"She is the happiest girl.", "onnellinen"},
         {"They stopped.", "pys\xE4hty"},
-        {"I used to swim.", "tottunut"},
+        {"We are used to swimming.", "tottunut"},
+        // "used to" after a subject pronoun is the past habit.
+        {"I used to swim.", "tapana ui"},
         {"It is well-known.", "tunnettu"},
         {"Re-open the door.", "uudestaan"},
         {"The boys' room.", "Poj"},

@@ -93,6 +93,10 @@ TEST_F(Everyday_Constructions, ProgressiveIsTheSimpleVerb) {
         {"I am reading.", "Luen."},
         {"We are waiting.", "Odotamme."},
         {"Two dogs are sleeping.", "Kaksi koiraa nukkuu."},
+        // Also an -ing form that the dictionary holds as an adjective
+        // ("fighting" taisteleva), before an object.
+        {"Tom is fighting the illness.", "Tom taistelee sairautta."},
+        {"We were fighting the enemy.", "Taistelimme vihollista."},
     };
     EXPECT_CASES(cases);
 }
@@ -196,6 +200,12 @@ TEST_F(Everyday_Constructions, PluralSubjectsAndTheirVerb) {
         {"The cars were in the garage.", "Autot olivat autotallissa."},
         {"The dogs see the cat.", "Koirat n\xE4kev\xE4t kissan."},
         {"The girls bought books.", "Tyt\xF6t ostivat kirjoja."},
+        // A word in -s after "he", "she" or "it" (an adverb between or not)
+        // is the verb, not the plural noun of the same spelling; "does" is
+        // the auxiliary.
+        {"He studies hard.", "H\xE4n opiskelee kovasti."},
+        {"She always carries a bag.", "H\xE4n kantaa aina laukkua."},
+        {"She does not live here.", "H\xE4n ei asu t\xE4\xE4ll\xE4."},
     };
     EXPECT_CASES(cases);
 }
@@ -270,6 +280,13 @@ TEST_F(Everyday_Constructions, GoingToAndTheFirstInfinitive) {
         {"He hates to wait.", "H\xE4n vihaa odottaa."},
         {"She likes to read.", "H\xE4n pit\xE4\xE4 lukemisesta."},
         {"They liked to dance.", "He pitiv\xE4t tanssimisesta."},
+        // After "going to" a word that is a noun and a verb is the verb, in
+        // a question too ("cook" is not "kokki").
+        {"Are you going to cook?", "Aiotko keitt\xE4\xE4?"},
+        // "used to" after a subject pronoun is the past habit, "oli tapana"
+        // with the adessive and the first infinitive.
+        {"I used to swim.", "Minulla oli tapana uida."},
+        {"They used to work in a bank.", "Heill\xE4 oli tapana ty\xF6skennell\xE4 pankissa."},
     };
     EXPECT_CASES(cases);
 }
@@ -418,9 +435,9 @@ TEST_F(Everyday_Constructions, WouldLikeHaveToAndWhen) {
     EXPECT_CASES(cases);
 }
 
-// After "have to", "had to" and "would like to" a word that is a noun as
-// well as a verb ("drink", "walk", "rest", "help") is the verb, in the
-// first infinitive, also last in the sentence.
+// After "have to", "had to" and "would like to" (and "may I", "let me") a
+// word that is a noun as well as a verb ("drink", "walk", "rest", "help")
+// is the verb, in the first infinitive, also last in the sentence.
 TEST_F(Everyday_Constructions, NecessityAndWishTakeTheInfinitive) {
     const Case cases[] = {
         {"He has to drink.", "H\xE4nen t\xE4ytyy juoda."},
@@ -432,6 +449,16 @@ TEST_F(Everyday_Constructions, NecessityAndWishTakeTheInfinitive) {
         // "they" of a phrase keeps its Finnish "he".
         {"They would like to swim.", "He haluaisivat uida."},
         {"They could not come.", "He eiv\xE4t voineet tulla."},
+        // "can not" written apart is "cannot"; "may I" asks for leave and
+        // "let me" is "anna minun", both with the infinitive.
+        {"I can not swim.", "En voi uida."},
+        // "can" after "I", "you" or "we" is "voida" in that person, also
+        // with no verb after it.
+        {"We can cook.", "Voimme keitt\xE4\xE4."},
+        {"She will stay if we can.", "H\xE4n pysyy jos voimme."},
+        {"May I rest?", "Saanko lev\xE4t\xE4?"},
+        {"Let me cook.", "Anna minun keitt\xE4\xE4."},
+        {"Let me know.", "Kerro minulle."},
     };
     EXPECT_CASES(cases);
 }
@@ -533,6 +560,23 @@ TEST_F(Everyday_Constructions, EverydaySensesAndPhrases) {
     EXPECT_CASES(cases);
 }
 
+// An -ing form after "by" is the third infinitive in the adessive, after
+// "without" in the abessive, in the place of the preposition; an -ing noun
+// of the dictionary ("saying" sanonta, "working" toimiva) does not take it.
+TEST_F(Everyday_Constructions, ByAndWithoutBeforeAnIngForm) {
+    const Case cases[] = {
+        {"We learn by doing.", "Opimme tekem\xE4ll\xE4."},
+        {"He got rich by selling cars.", "H\xE4n sai rikas myym\xE4ll\xE4 autoja."},
+        {"By working hard, he succeeded.", "Ty\xF6skentelem\xE4ll\xE4 kovasti, h\xE4n onnistui."},
+        {"He left without paying.", "H\xE4n l\xE4hti maksamatta."},
+        {"They went out without asking.", "He meniv\xE4t ulos kysym\xE4tt\xE4."},
+        {"Without thinking, she answered.", "Ajattelematta, h\xE4n vastasi."},
+        // A noun in -ing of time or weather stays the noun.
+        {"We will be there by evening.", "Olemme siell\xE4 illalla."},
+    };
+    EXPECT_CASES(cases);
+}
+
 // A past form after its subject and before an object or the end of its
 // clause is the simple past, also where the dictionary holds the form as an
 // adjective ("washed", "closed", "fixed", "broke"); after "have" it is the
@@ -551,6 +595,10 @@ TEST_F(Everyday_Constructions, ThePastAfterItsSubject) {
         // An adverb between the subject and the past follows the verb.
         {"We also built a new house.", "Rakensimme my\xF6s uuden talon."},
         {"She suddenly closed the big door.", "H\xE4n sulki yht\xE4kki\xE4 ison oven."},
+        // So does an adverb in -ly ("left" is no "vasen" there).
+        {"He probably left his phone at home.", "H\xE4n j\xE4tti luultavasti puhelimensa kotona."},
+        {"We slowly opened the door.", "Avasimme hitaasti oven."},
+        {"They quickly found the answer.", "He l\xF6ysiv\xE4t nopeasti vastauksen."},
         {"I have washed the car.", "Olen pessyt auton."},
         {"She has closed the door.", "H\xE4n on sulkenut oven."},
         // A thing as the subject, with no object: the intransitive verb.
@@ -576,6 +624,28 @@ TEST_F(Everyday_Constructions, TheSubjectsOwnPossessive) {
         {"We sold our car.", "Myimme automme."},
         {"They washed their hands.", "He pesiv\xE4t k\xE4tens\xE4."},
         {"Where is my phone?", "Miss\xE4 on minun puhelimeni?"},
+    };
+    EXPECT_CASES(cases);
+}
+
+// A yes/no question that opens with "have", "has" or "had" and a subject
+// pronoun asks in the perfect or the pluperfect: "olla" with "ko" in the
+// pronoun's person, and the past form after it (an adverb may stand
+// between) is the participle, also where the dictionary holds it as an
+// adjective ("finished" valmis, "left" vasen); "have you got" is possession.
+TEST_F(Everyday_Constructions, QuestionsInThePerfect) {
+    const Case cases[] = {
+        {"Have you read this book?", "Oletko lukenut t\xE4m\xE4n kirjan?"},
+        {"Has he eaten?", "Onko h\xE4n sy\xF6nyt?"},
+        {"Had you met him before?", "Olitko tavannut h\xE4net ennen?"},
+        {"Has he closed the shop?", "Onko h\xE4n sulkenut kaupan?"},
+        {"Have you finished the soup?", "Oletko lopettanut keiton?"},
+        {"Have you already eaten?", "Oletko jo sy\xF6nyt?"},
+        {"Have you got a car?", "Onko sinulla auto?"},
+        // After a question word the question word alone asks.
+        {"Why have you come?", "Miksi olet tullut?"},
+        {"Where has she gone?", "Minne h\xE4n on mennyt?"},
+        {"What has she eaten?", "Mit\xE4 h\xE4n on sy\xF6nyt?"},
     };
     EXPECT_CASES(cases);
 }

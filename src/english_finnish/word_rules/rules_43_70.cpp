@@ -125,9 +125,13 @@ Flow Mark_And_Quantity_Rules(Engine& E) {
         return Flow::Finished;
     }
     // Rule 63. (Not after an adverb of the verb that follows its subject,
-    // "We also built", "She suddenly closed": that past is finite.)
-    const bool adverb_after_subject = all(in_list(LCase(src(E, -2)), " also just already always often finally then suddenly "),
-                                          in_list(Left(prev_codes(E, 2), 2), " 01 02 29 "));
+    // "We also built", "She suddenly closed": that past is finite. An adverb
+    // in -ly there too: "He probably left", "They quickly found".)
+    const Text adverb = LCase(src(E, -2));
+    const bool adverb_after_subject =
+        all(any(in_list(adverb, " also just already always often finally then suddenly "),
+                all(Len(adverb) > 4, ends_with(adverb, "ly"))),
+            in_list(Left(prev_codes(E, 2), 2), " 01 02 29 "));
     if (all(prev_codes(E) == "05", E.Word_Class == 3, E.Verb_Form_Code == 1, !adverb_after_subject)) E.Verb_Form_Code = 2;
     // Rule 64.
     if (all(in_list(cur(E), " yli ala melkein l\xE4hes "), ends_in_digit(src(E, 2)))) {

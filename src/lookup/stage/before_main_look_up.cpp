@@ -3,6 +3,7 @@
 // numbers with punctuation after them, articles and "US".
 #include <vector>
 
+#include "english_finnish/finnish_word_forms.h"
 #include "english_finnish/intransitive_verbs.h"
 #include "english_finnish/sentence_pass/sentence_pass.h"
 #include "english_finnish/source_analysis/source_analysis.h"
@@ -67,6 +68,11 @@ constexpr Negation_Person Negation_Persons[] = {
 // Adverbs that may stand between a subject and its verb.
 constexpr const char* Verb_Adverbs = " also just already never always often finally then suddenly really ";
 
+// The look-up's openings of a question in the perfect or the pluperfect
+// ("have you", "has she", "had they").
+constexpr const char* Perfect_Question_Openers =
+    "*oletko*olemmeko*ovatko he*onko h\xE4n*onko se*olitko*olimmeko*olivatko he*oliko h\xE4n*";
+
 // Codes of the words that may stand in the clause before the past form: the
 // subject's noun group (nouns, names, modifiers, possessives) and the
 // pronoun. A verb or an auxiliary before it makes the form something else
@@ -81,7 +87,11 @@ bool After_Subject(Engine& E) {
     // built").
     Text previous;
     DO(previous = LCase(tok(E, -2)));
-    if (in_list(previous, Verb_Adverbs)) end -= 2;
+    // (So may an adverb in -ly that the look-up took for one: "He probably
+    // left", "They quickly found"; "The family left" has its noun.)
+    if (any(in_list(previous, Verb_Adverbs),
+            all(Len(previous) > 4, ends_with(previous, "ly"), E.code_at(end - 1) == "05")))
+        end -= 2;
     if (end < 2 || !in_list(E.code_at(end - 1), " 01 02 29 ")) return false;
     for (long q = end - 1; q >= 1; q -= 2) {
         if (!in_list(E.code_at(q), Subject_Codes)) return false;
@@ -127,6 +137,41 @@ Irregular_Reading Read_Irregular(Engine& E) {
     return r;
 }
 
+// The verb under an -ing form, looked up with a verb request: the word less
+// "ing" ("asking"), with "e" ("making"), or less a doubled consonant too
+// ("running"); true on a verb hit. Not the nouns in -ing of time, weather
+// and things ("by evening", "by lightning", "without anything").
+bool Verb_Under_Ing_Form(Engine& E) {
+    const Text& w = E.Current_Word;
+    if (in_list(w, " morning evening lightning thing nothing something anything everything ceiling wedding "))
+        return false;
+    Verb_Request(E);
+    if (Look_Only(E, 3, 3) || Look_Only(E, 3, 3, "e")) return true;
+    const long n = Len(w);
+    return n > 5 && Mid(w, n - 3, 1) == Mid(w, n - 4, 1) && Look_Only(E, 3, 4);
+}
+
+// The opening of a perfect question after a question word ("How long has
+// it been", "What have you done") asks with the question word alone: the
+// opening (at slot p, the word before the current one) loses its "-ko" or
+// "-k\xF6" and takes the order of a statement ("se on", "olet"), once the
+// current word has been read after it.
+void Perfect_Opening_After_Question_Word(Engine& E, long p) {
+    if (!all(p > 2, E.code_at(p) == "08")) return;
+    // (The question word opens the sentence: "How many days has she".)
+    if (!WHEN(in_list(LCase(E.token(1)), " what where when why how which who whose "))) return;
+    Text opening;
+    DO(opening = LCase(E.slot(p)));
+    if (!in_star_list(opening, Perfect_Question_Openers)) return;
+    const long blank = InStr(opening, " ");
+    const Text verb = blank > 0 ? Left(opening, blank - 1) : opening;
+    const Text bare = Left(verb, Len(verb) - 2);
+    DO(E.slot(p) = blank > 0 ? Mid(opening, blank + 1) + " " + bare : bare);
+    // "what" right before it is the object of the participle ("What have you
+    // done?" Mit\xE4 olet tehnyt?).
+    if (all(p == 3, WHEN(LCase(E.slot(1)) == "mik\xE4"))) DO(E.slot(1) = E.slot(1) == "Mik\xE4" ? "Mit\xE4" : "mit\xE4");
+}
+
 Next Past_After_Subject(Engine& E, Stage& S) {
     const Text word = E.Current_Word;
     const Irregular_Reading reading = Read_Irregular(E);
@@ -134,7 +179,22 @@ Next Past_After_Subject(Engine& E, Stage& S) {
     const Text& base = reading.base;
     const long code = reading.code;
     if (irregular == 0 && !(Len(word) > 3 && ends_with(word, "ed"))) return Next::Go_On;
-    const long follower = Past_Follower(E);
+    // After the opening of a question in the perfect ("have you" oletko,
+    // "has she" onko h\xE4n) the form is its participle whatever follows
+    // ("Have you finished the book?" Oletko lopettanut kirjan?, "Has it
+    // stopped raining?").
+    // (An adverb may stand between: "Have you ever seen", "Has she already
+    // left".)
+    Text opener;
+    if (all(E.Output_Index > 1, E.code_tail("08"))) DO(opener = LCase(out_before(E)));
+    if (all(E.Output_Index > 3, E.code_tail("05"), in_list(Left(Right(E.Class_Codes, 4), 2), " 08 88 "),
+            E.Source_Index > 2)) {
+        Text adverb;
+        DO(adverb = LCase(tok(E, -2)));
+        if (in_list(adverb, " ever already just never really also ")) DO(opener = LCase(out_before(E, 3)));
+    }
+    const bool perfect_question = in_star_list(opener, Perfect_Question_Openers);
+    const long follower = perfect_question ? 1 : Past_Follower(E);
     if (!all(E.Output_Index > 1, follower > 0)) return Next::Go_On;
     // After "have" (the look-up's possessive clause, "minulla on", "meill\xE4
     // oli") the form is the participle of the perfect ("I have washed the
@@ -142,8 +202,9 @@ Next Past_After_Subject(Engine& E, Stage& S) {
     Text clause;
     if (E.code_tail("95")) DO(clause = LCase(out_before(E)));
     const long blank = InStr(clause, " ");
-    const bool perfect = blank > 0 && in_list(Mid(clause, blank + 1), " on oli ") &&
-                         in_list(Mid(clause, blank - 3, 3), " lla ll\xE4 ");
+    const bool perfect = (blank > 0 && in_list(Mid(clause, blank + 1), " on oli ") &&
+                          in_list(Mid(clause, blank - 3, 3), " lla ll\xE4 ")) ||
+                         perfect_question;
     // (A particle after an irregular past only after "have": "he went off"
     // keeps its own rules; a regular past before one is the verb, "he
     // hurried up".)
@@ -215,6 +276,33 @@ Next Present_After_Plural_Subject(Engine& E) {
     }
     Verb_Request(E);
     if (Look_Only(E, 3, 0)) return Next::Found_Tail;
+    E.Verb_Sense_Request = 0;
+    return Next::Go_On;
+}
+
+// A word in -s right after "he", "she" or "it", or after one of them and an
+// adverb of frequency, is the present of its verb where the word in its
+// base form has one ("He always studies hard", "She often swims"), before
+// the dictionary's plural noun of the same spelling can take it ("studies"
+// tutkimus). Not in a question, where the word may follow its subject as
+// an object does ("Does it matter?" has its own rules).
+Next Present_After_Singular_Pronoun(Engine& E) {
+    const Text word = E.Current_Word;
+    if (any(Len(word) < 4, !ends_with(word, "s"), ends_with(word, "ss"), E.Source_Index < 3,
+            in_list(word, " does this thus always sometimes perhaps ")))
+        return Next::Go_On;
+    if (WHEN(E.token(E.Source_Count) == "?")) return Next::Go_On;
+    Text before;
+    DO(before = LCase(tok(E, -2)));
+    Text subject = before;
+    if (all(in_list(before, Verb_Adverbs), E.Source_Index > 4)) DO(subject = LCase(tok(E, -4)));
+    if (!in_list(subject, " he she it ")) return Next::Go_On;
+    Verb_Request(E);
+    const bool found = ends_with(word, "ies") ? Look_Only(E, 3, 3, "y") : (Look_Only(E, 3, 1) || Look_Only(E, 3, 2));
+    if (found) {
+        E.Plural_Flag = 1;
+        return Next::Found_Tail;
+    }
     E.Verb_Sense_Request = 0;
     return Next::Go_On;
 }
@@ -895,6 +983,66 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
             E.Verb_Sense_Request = 0;
         }
     }
+    // An -ing form after a form of "be" and before an object is the
+    // progressive of its verb ("is fighting the fire", "was working the
+    // land"), before the dictionary's adjective or noun of the same
+    // spelling ("fighting" taisteleva) takes it.
+    if (all(english_source(E), ends_with(E.Current_Word, "ing"), E.Source_Index > 2, E.Output_Index > 1,
+            Len(E.Current_Word) > 5, has_word(E))) {
+        Text be;
+        Text next;
+        DO(be = LCase(tok(E, -2)));
+        DO(next = LCase(tok(E, 2)));
+        if (all(in_list(be, " am is are was were "), WHEN(tok(E, 1) == " "), in_list(next, Object_Openers),
+                !in_list(next, " you it all no any some every "))) {
+            const long noun_request = E.Noun_Sense_Request;
+            E.Noun_Sense_Request = 0;
+            if (Verb_Under_Ing_Form(E)) {
+                // As the English analysis joins the progressive: the verb in
+                // the slot of "be", with the person mark of its tense.
+                DO(E.slot(E.Output_Index - 2) = E.slot(E.Output_Index));
+                E.Output_Index -= 2;
+                DO(E.set_code_at(E.Output_Index, "03"));
+                DO(E.set_mark_at(E.Output_Index, in_list(be, " am is are ") ? "pl" : "p3"));
+                return Next::Ends;
+            }
+            E.Verb_Sense_Request = 0;
+            E.Noun_Sense_Request = noun_request;
+        }
+    }
+    // An -ing form after "by" is the means and after "without" what is left
+    // undone: the verb's third infinitive in the adessive or the abessive
+    // ("by asking" kysym\xE4ll\xE4, "without paying" maksamatta), which takes the
+    // preposition's place, before the dictionary's own -ing nouns take it
+    // ("saying" sanonta, "working" toimiva).
+    if (all(english_source(E), ends_with(E.Current_Word, "ing"), E.Source_Index > 2, E.Output_Index > 1)) {
+        Text preposition;
+        DO(preposition = LCase(tok(E, -2)));
+        if (all(in_list(preposition, " by without "), WHEN(tok(E, -1) == " "))) {
+            const long noun_request = E.Noun_Sense_Request;
+            E.Noun_Sense_Request = 0;
+            if (Verb_Under_Ing_Form(E)) {
+                Text verb;
+                DO(verb = E.slot(E.Output_Index));
+                long kind = Verb_Word;
+                DO(Make_Finnish_Case_Forms(E, kind, verb));
+                const Text stem = E.Case_Form_Table.Get_Or(1, Text());
+                if (all(!stem.empty(), InStr(verb, " ") == 0)) {
+                    const Text base = Left(verb, Len(verb) - E.Case_Form_Cut) + stem;
+                    const bool back = base.find_first_of("aouAOU") != Text::npos;
+                    const Text ending = preposition == "by" ? (back ? "malla" : "m\xE4ll\xE4") : (back ? "matta" : "m\xE4tt\xE4");
+                    DO(E.slot(E.Output_Index) = base + ending);
+                    DO(E.slot(E.Output_Index - 2) = "");
+                    DO(E.set_code_at(E.Output_Index - 2, "88"));
+                    E.Word_Class = 3;
+                    return Next::Ends;
+                }
+                Undo(E);
+            }
+            E.Verb_Sense_Request = 0;
+            E.Noun_Sense_Request = noun_request;
+        }
+    }
     // In a question that opens with a form of "be", an -ing form after the
     // subject pronoun is the verb as well ("Are you coming?" Tuletko?,
     // "Were they sleeping?"); not "going to", the intention.
@@ -948,11 +1096,15 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
         Next next = Next::Go_On;
         DO(next = Adjective_Ending_Be_Question(E));
         if (next != Next::Go_On) return next;
+        const long previous_slot = E.Output_Index - 1;
         DO(next = Past_After_Subject(E, S));
+        Perfect_Opening_After_Question_Word(E, previous_slot);
         if (next != Next::Go_On) return next;
         DO(next = Passive_After_Be(E));
         if (next != Next::Go_On) return next;
         DO(next = Present_After_Plural_Subject(E));
+        if (next != Next::Go_On) return next;
+        DO(next = Present_After_Singular_Pronoun(E));
         if (next != Next::Go_On) return next;
         DO(next = Verb_After_Lets(E));
         if (next != Next::Go_On) return next;
