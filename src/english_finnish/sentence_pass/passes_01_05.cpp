@@ -398,11 +398,17 @@ struct Pronoun_Row {
     // genitive, which is the possessive before a noun: "myiv\xE4t heid\xE4n autonsa").
     const char* forms;
     const char* allative;
+    // The nominative that the look-up leaves after an infinitive ("haluan
+    // n\xE4ytt\xE4\xE4 sin\xE4", from "want to show you").
+    const char* nominative;
 };
 
 constexpr Pronoun_Row Receiver_Pronouns[] = {
-    {" me minua minut ", "minulle"}, {" you sinua sinut ", "sinulle"}, {" him h\xE4nt\xE4 h\xE4net ", "h\xE4nelle"},
-    {" us meit\xE4 meid\xE4t ", "meille"}, {" them heit\xE4 heid\xE4t ", "heille"},
+    {" me minua minut ", "minulle", " min\xE4 "},
+    {" you sinua sinut ", "sinulle", " sin\xE4 "},
+    {" him h\xE4nt\xE4 h\xE4net ", "h\xE4nelle", " h\xE4n "},
+    {" us meit\xE4 meid\xE4t ", "meille", ""},
+    {" them heit\xE4 heid\xE4t ", "heille", ""},
 };
 
 // A personal pronoun, by the forms the look-up may give it (the nominative,
@@ -493,6 +499,53 @@ long Object_Group_End(Engine& E, long from, long end) {
     return noun;
 }
 
+// The receiver that a noun group right after the verb of giving at slot p
+// is, before the thing given ("antoi veljelleen kirjan", "n\xE4ytti Marille
+// kuvan"): a person or a name, a possessive pronoun and modifiers before it.
+// Its words take the allative, a possessive pronoun's suffix on the noun
+// ("veljelleen", "is\xE4lleni"); the slot of the noun, 0 when no such group
+// stands there.
+long Receiver_Noun_Group(Engine& E, long p, long end) {
+    // The "to" that the word rules give "kertoa" goes ("told the boy a
+    // story": "kertoi pojalle tarinan").
+    const bool to = WHEN(all(E.code_at(p + 2) == "90", E.slot(p + 2) == "to", E.slot(p + 3) == " "));
+    const long start = to ? p + 4 : p + 2;
+    long noun = start;
+    while (noun <= end && noun <= start + 4 && WHEN(all(E.slot(noun - 1) == " ", in_list(E.code_at(noun), " 05 98 "))))
+        noun += 2;
+    if (noun > end || !WHEN(in_list(E.code_at(noun), " 01 02 ")) || Receiver_Group_Verb(E, noun) != p) return 0;
+    // The thing given follows it.
+    if (!WHEN(all(E.slot(noun + 1) == " ", any(in_list(E.code_at(noun + 2), " 01 05 "),
+                                                lower_in(E, noun + 2, " jotakin jotain kaiken kaikki mit\xE4\xE4n ")))))
+        return 0;
+    Text suffix;
+    long from = start;
+    if (WHEN(E.code_at(from) == "98")) {
+        static constexpr const char* Suffixes[][2] = {
+            {"minun", "ni"}, {"sinun", "si"},   {"meid\xE4n", "mme"}, {"teid\xE4n", "nne"},
+            {"h\xE4nen", "en"}, {"heid\xE4n", "en"}, {"sen", "en"},
+        };
+        Text pronoun;
+        DO(pronoun = LCase(E.slot(from)));
+        for (const auto& row : Suffixes)
+            if (pronoun == row[0]) suffix = row[1];
+        if (suffix.empty()) return 0;
+        from += 2;
+    }
+    if (to) {
+        DO(E.slot(p + 2).clear());
+        DO(E.set_code_at(p + 2, "88"));
+    }
+    const bool plural = WHEN(E.mark_at(noun) == "pl");
+    for (long q = from; q <= noun; q += 2) {
+        build(E, Nominal_Word, q);
+        take_form(E, q, plural ? 6 : 5, Text("lle") + (q == noun ? suffix : Text()));
+        DO(E.set_code_at(q, "88"));
+        DO(E.set_mark_at(q, "  "));
+    }
+    return noun;
+}
+
 }  // namespace
 
 long Governed_Object_Case(const Text& verb) {
@@ -514,29 +567,38 @@ void Verb_Government_Rule(Engine& E) {
             // ("sent her a letter": "l\xE4hetti h\xE4nelle kirjeen").
             const bool her_receiver = WHEN(all(lower_in(E, p + 2, " h\xE4nen "), LCase(E.token(p + 2)) == "her",
                                                in_list(LCase(E.token(p + 4)), " a an the some ")));
+            // An infinitive after "to" or another verb ("want to give you",
+            // "can give you").
+            const bool infinitive = p > 2 && WHEN(any(all(E.code_at(p - 2) == "90", E.slot(p - 2) == "to"),
+                                                      in_list(E.code_at(p - 2), " 03 av ")));
+            long receiver = 0;  // the receiver's last slot
             for (const Pronoun_Row& row : Receiver_Pronouns) {
                 const bool her = her_receiver && Text(row.allative) == "h\xE4nelle";
-                if (!her && !WHEN(all(E.slot(p + 1) == " ", lower_in(E, p + 2, row.forms)))) continue;
+                const bool nominative = infinitive && *row.nominative != 0 && WHEN(lower_in(E, p + 2, row.nominative));
+                if (!her && !WHEN(all(E.slot(p + 1) == " ", any(nominative, lower_in(E, p + 2, row.forms))))) continue;
                 DO(E.slot(p + 2) = row.allative);
                 DO(E.set_code_at(p + 2, "88"));
                 DO(E.set_mark_at(p + 2, "  "));
-                // The thing given is the object, which the receiver now
-                // hides from the object passes ("l\xE4hetti meille kirjeen");
-                // after the opening imperative it stays as it is ("N\xE4yt\xE4
-                // heille kuva").
-                // A noun before "of" is left to the genitive phrases.
-                long noun = p > 1 ? Object_Group_End(E, p + 4, end) : 0;
-                if (noun > 0 && WHEN(E.code_at(noun + 2) == "91")) noun = 0;
-                const bool plural = noun > 0 && WHEN(E.mark_at(noun) == "pl");
-                // The noun decides the row of every word of its group.
-                const long object_row = noun > 0 ? Object_Row(E, noun, plural) : 1;
-                for (long q = p + 4; noun > 0 && q <= noun; q += 2) {
-                    build(E, Nominal_Word, q);
-                    take_form(E, q, object_row);
-                    DO(E.set_code_at(q, "88"));
-                    DO(E.set_mark_at(q, "  "));
-                }
+                receiver = p + 2;
                 break;
+            }
+            if (receiver == 0) receiver = Receiver_Noun_Group(E, p, end);
+            if (receiver == 0) continue;
+            // The thing given is the object, which the receiver now
+            // hides from the object passes ("l\xE4hetti meille kirjeen");
+            // after the opening imperative it stays as it is ("N\xE4yt\xE4
+            // heille kuva").
+            // A noun before "of" is left to the genitive phrases.
+            long noun = p > 1 ? Object_Group_End(E, receiver + 2, end) : 0;
+            if (noun > 0 && WHEN(E.code_at(noun + 2) == "91")) noun = 0;
+            const bool plural = noun > 0 && WHEN(E.mark_at(noun) == "pl");
+            // The noun decides the row of every word of its group.
+            const long object_row = noun > 0 ? Object_Row(E, noun, plural) : 1;
+            for (long q = receiver + 2; noun > 0 && q <= noun; q += 2) {
+                build(E, Nominal_Word, q);
+                take_form(E, q, object_row);
+                DO(E.set_code_at(q, "88"));
+                DO(E.set_mark_at(q, "  "));
             }
             continue;
         }

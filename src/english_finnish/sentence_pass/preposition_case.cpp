@@ -164,6 +164,31 @@ bool Person_Name(const Text& noun) {
     return InStr(noun, " ") == 0 && in_list(noun, Names);
 }
 
+long Receiver_Group_Verb(Engine& E, long noun) {
+    if (noun < 3) return 0;
+    Text word;
+    DO(word = E.slot(noun));
+    // A name: a capital letter after the first word of the sentence.
+    const bool name = !word.empty() && InStr(word, " ") == 0 && ((word[0] >= 'A' && word[0] <= 'Z') ||
+                                                                  word[0] == '\xC4' || word[0] == '\xD6');
+    if (!name && !Person_Noun(word)) return 0;
+    // A genitive ("my friend's car") is no receiver.
+    if (WHEN(any(E.flag(noun) != 0, E.mark_at(noun) == "g1"))) return 0;
+    // Back over the modifiers and the possessive pronoun, at most three words.
+    long v = noun - 2;
+    while (v >= noun - 6 && v >= 1 && WHEN(all(E.slot(v + 1) == " ", in_list(E.code_at(v), " 05 98 ")))) v -= 2;
+    // The "to" that the word rules give "kertoa" ("told the boy a story").
+    if (v > 2 && WHEN(all(E.code_at(v) == "90", E.slot(v) == "to", E.slot(v - 1) == " "))) v -= 2;
+    if (v < 1 || !WHEN(all(E.code_at(v) == "03", E.slot(v + 1) == " "))) return 0;
+    Text verb;
+    DO({
+        verb = LCase(E.slot(v));
+        const long b = InStr(verb, " ");
+        if (b > 0) verb = Left(verb, b - 1);
+    });
+    return Object_Frame_Ending(verb, "receiver") != nullptr ? v : 0;
+}
+
 }  // namespace sentence_pass
 
 bool Surface_Noun(const Text& noun) {

@@ -66,6 +66,12 @@ Text Governed_Preposition_Case(Engine& E, long a);
 bool Person_Noun(const Text& noun);
 // A given name of a person ("Tom", "Maria"), in the form the look-up gives it.
 bool Person_Name(const Text& noun);
+// The noun group that ends at slot `noun` is the receiver right after a verb
+// of giving or telling ("antoi veljelleen kirjan", "n\xE4ytti Marille kuvan"):
+// its noun is a person or a name, the words before it a possessive pronoun
+// and modifiers, and the slot before them such a verb. The slot of the verb,
+// 0 when it is not.
+long Receiver_Group_Verb(Engine& E, long noun);
 
 // A possessive pronoun at q and the noun after it that carries its suffix
 // ("minun is\xE4ni", "h\xE4nen tytt\xE4rens\xE4") take the local case `case_name`
