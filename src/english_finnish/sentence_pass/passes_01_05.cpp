@@ -499,6 +499,24 @@ long Object_Group_End(Engine& E, long from, long end) {
     return noun;
 }
 
+// The allative of the indefinite pronoun at slot q ("kukaan" of
+// "anyone" kenellek\xE4\xE4n, "joku" jollekulle); after "to" also "jokainen"
+// ("everyone" jokaiselle), which before a noun is "every". "" for another
+// word.
+Text Indefinite_Allative(Engine& E, long q, bool after_to) {
+    static constexpr const char* Rows[][2] = {
+        {"kukaan", "kenellek\xE4\xE4n"}, {"ket\xE4\xE4n", "kenellek\xE4\xE4n"},
+        {"joku", "jollekulle"},          {"jokainen", "jokaiselle"},
+    };
+    Text word;
+    DO(word = LCase(E.slot(q)));
+    if (word == "jokainen" && (!after_to || WHEN(all(E.slot(q + 1) == " ", in_list(E.code_at(q + 2), " 01 05 ")))))
+        return Text();
+    for (const auto& row : Rows)
+        if (word == row[0]) return Text(row[1]);
+    return Text();
+}
+
 // The receiver that a noun group right after the verb of giving at slot p
 // is, before the thing given ("antoi veljelleen kirjan", "n\xE4ytti Marille
 // kuvan"): a person or a name, a possessive pronoun and modifiers before it.
@@ -557,6 +575,19 @@ long Governed_Object_Case(const Text& verb) {
 
 void Verb_Government_Rule(Engine& E) {
     const long end = pass_end(E);
+    // An indefinite pronoun after "to" is the one spoken or given to, in
+    // the allative ("l\xE4het\xE4 se jollekulle", "ei sanonut sit\xE4
+    // kenellek\xE4\xE4n"); "to" goes.
+    for (long p = 1; p + 2 <= end; p += 2) {
+        if (!WHEN(all(E.code_at(p) == "90", E.slot(p) == "to", E.slot(p + 1) == " ", E.code_at(p + 2) == "08")))
+            continue;
+        const Text allative = Indefinite_Allative(E, p + 2, true);
+        if (allative.empty()) continue;
+        DO(E.slot(p).clear());
+        DO(E.set_code_at(p, "88"));
+        DO(E.slot(p + 2) = allative);
+        DO(E.set_code_at(p + 2, "88"));
+    }
     for (long p = 1; p <= end; p += 2) {
         if (!WHEN(E.code_at(p) == "03")) continue;
         const Text verb = Verb_Word_Of(E, p);
@@ -581,6 +612,15 @@ void Verb_Government_Rule(Engine& E) {
                 DO(E.set_mark_at(p + 2, "  "));
                 receiver = p + 2;
                 break;
+            }
+            // "anyone", "someone" ("\xC4l\xE4 kerro kenellek\xE4\xE4n").
+            if (receiver == 0 && WHEN(all(E.slot(p + 1) == " ", in_list(E.code_at(p + 2), " 08 88 ")))) {
+                const Text allative = Indefinite_Allative(E, p + 2, false);
+                if (!allative.empty()) {
+                    DO(E.slot(p + 2) = allative);
+                    DO(E.set_code_at(p + 2, "88"));
+                    receiver = p + 2;
+                }
             }
             if (receiver == 0) receiver = Receiver_Noun_Group(E, p, end);
             if (receiver == 0) continue;
