@@ -499,6 +499,43 @@ long Object_Group_End(Engine& E, long from, long end) {
     return noun;
 }
 
+// The possessive pronoun at q and its noun after it as a partial object:
+// the noun's partitive and the suffix ("is\xE4\xE4ni", "lapsiaan",
+// "yst\xE4v\xE4\xE4ns\xE4"); the pronoun stays for the owner rules. False when
+// no such pair stands there.
+bool Possessed_Partitive_Object(Engine& E, long q) {
+    static constexpr const char* Suffixes[][2] = {
+        {"minun", "ni"}, {"sinun", "si"}, {"meid\xE4n", "mme"}, {"teid\xE4n", "nne"},
+        {"h\xE4nen", "ns"}, {"heid\xE4n", "ns"},
+    };
+    if (!WHEN(all(E.slot(q - 1) == " ", E.code_at(q) == "98", E.slot(q + 1) == " ", E.code_at(q + 2) == "01")))
+        return false;
+    // Not a noun that modifies the next one ("hyv\xE4 onni").
+    if (WHEN(all(E.slot(q + 3) == " ", E.code_at(q + 4) == "01"))) return false;
+    Text pronoun;
+    DO(pronoun = LCase(E.slot(q)));
+    Text suffix;
+    for (const auto& row : Suffixes)
+        if (pronoun == row[0]) suffix = row[1];
+    if (suffix.empty()) return false;
+    const bool plural = WHEN(E.mark_at(q + 2) == "pl");
+    build(E, Nominal_Word, q + 2);
+    Text partitive;
+    DO(partitive = form(E, q + 2, plural ? 4 : 7));
+    const long n = Len(partitive);
+    if (n < 3 || InStr("a\xE4", Right(partitive, 1)) == 0) return false;
+    // The third person's suffix after a long vowel is "nsa", after a short
+    // one the vowel and "n" ("taloaan", "is\xE4\xE4ns\xE4").
+    if (suffix == "ns") {
+        const bool long_vowel = Mid(partitive, n - 1, 1) == Right(partitive, 1);
+        suffix = long_vowel ? "ns" + Right(partitive, 1) : Right(partitive, 1) + "n";
+    }
+    DO(E.slot(q + 2) = partitive + suffix);
+    DO(E.set_code_at(q + 2, "88"));
+    DO(E.set_mark_at(q + 2, "  "));
+    return true;
+}
+
 // The allative of the indefinite pronoun at slot q ("kukaan" of
 // "anyone" kenellek\xE4\xE4n, "joku" jollekulle); after "to" also "jokainen"
 // ("everyone" jokaiselle), which before a noun is "every". "" for another
@@ -573,8 +610,79 @@ long Governed_Object_Case(const Text& verb) {
     return *ending == 0 ? 1 : 0;
 }
 
+namespace {
+
+// The noun group from slot `from`: modifiers and the noun after them (at most
+// two modifiers); the noun's slot, 0 when none stands there.
+long Noun_After_Modifiers(Engine& E, long from, long end) {
+    for (long q = from; q <= end && q <= from + 4; q += 2) {
+        if (!WHEN(E.slot(q - 1) == " ")) return 0;
+        if (WHEN(E.code_at(q) == "01")) return q;
+        if (!WHEN(E.code_at(q) == "05")) return 0;
+    }
+    return 0;
+}
+
+// Rule. A noun group after a word of quantity ("paljon", "v\xE4h\xE4n",
+// "enemm\xE4n", "v\xE4hemm\xE4n") or after the "mit\xE4\xE4n" of "any" is a part of
+// a whole, in the partitive of its number ("joi paljon vett\xE4", "ei ostanut
+// mit\xE4\xE4n leip\xE4\xE4"); the "jotkut" of "some" before a plural after a verb
+// is "joitakin" ("Minulla on joitakin yst\xE4vi\xE4"). A bare mass noun after
+// the "on" of possession is a quantity too ("Onko sinulla maitoa?"). After a
+// preposition the group takes the preposition's case instead.
+void Quantity_Partitive_Rule(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p < end; p += 2) {
+        Text word;
+        DO(word = LCase(E.slot(p)));
+        const bool quantity = in_list(word, " paljon v\xE4h\xE4n enemm\xE4n v\xE4hemm\xE4n mit\xE4\xE4n jotkut ") &&
+                              WHEN(in_list(E.code_at(p), " 05 88 "));
+        // (The English "has" that a later pass makes "Tomilla on".)
+        const bool possession =
+            !quantity && any(in_list(word, " on oli onko oliko "), ends_with(word, " on"), ends_with(word, " oli"),
+                             all(in_list(word, " has have had "), WHEN(E.code_at(p) == "95")));
+        if (!quantity && !possession) continue;
+        if (quantity && p > 2 && WHEN(in_list(E.code_at(p - 2), " 90 91 "))) continue;
+        // The owner after a question's verb ("Onko sinulla").
+        long from = p + 2;
+        if (possession && in_list(word, " onko oliko ") &&
+            WHEN(any(ends_with(E.slot(p + 2), "lla"), ends_with(E.slot(p + 2), "ll\xE4"))))
+            from += 2;
+        const long noun = Noun_After_Modifiers(E, from, end);
+        if (noun == 0) continue;
+        bool plural = WHEN(E.mark_at(noun) == "pl");
+        if (possession && (plural || !Bare_Mass_Noun(E, noun))) continue;
+        // A headword in the plural ("ihmiset" of "people") is the plural of
+        // its singular ("paljon ihmisi\xE4").
+        const bool plural_headword = !plural && quantity && WHEN(all(ends_with(E.slot(noun), "set"),
+                                                                     Len(E.slot(noun)) > 5, InStr(E.slot(noun), " ") == 0));
+        if (word == "jotkut") {
+            // As the subject "some" stays "jotkut" ("Jotkut ihmiset").
+            if (!(plural || plural_headword) || p < 3 || !WHEN(in_list(E.code_at(p - 2), " 03 95 "))) continue;
+            DO(E.slot(p) = "joitakin");
+        }
+        if (plural_headword) {
+            DO(E.slot(noun) = Left(E.slot(noun), Len(E.slot(noun)) - 3) + "nen");
+            plural = true;
+        }
+        for (long q = from; q <= noun; q += 2) {
+            build(E, Nominal_Word, q);
+            take_form(E, q, plural ? 4 : 7);
+            DO(E.set_code_at(q, "88"));
+            DO(E.set_mark_at(q, "  "));
+        }
+        // As a subject the group takes the verb of one, as after "monta"
+        // ("Paljon ihmisi\xE4 on kysynyt").
+        if (quantity && WHEN(all(E.code_at(noun + 2) == "03", E.mark_at(noun + 2) == "  ")))
+            DO(E.set_mark_at(noun + 2, "pl"));
+    }
+}
+
+}  // namespace
+
 void Verb_Government_Rule(Engine& E) {
     const long end = pass_end(E);
+    Quantity_Partitive_Rule(E);
     // An indefinite pronoun after "to" is the one spoken or given to, in
     // the allative ("l\xE4het\xE4 se jollekulle", "ei sanonut sit\xE4
     // kenellek\xE4\xE4n"); "to" goes.
@@ -675,6 +783,10 @@ void Verb_Government_Rule(Engine& E) {
         // siihen"), a person pronoun the person's ("vastata minulle").
         const bool thing = WHEN(lower_in(E, p + 2, " se ")) && object_ending != nullptr;
         if (Pronoun_Object_Case(E, p, person_ending != nullptr && !thing ? person_ending : object_ending)) continue;
+        // A possessed noun as the object of a verb of the partitive: the
+        // partitive before its suffix ("ajattelen is\xE4\xE4ni", "auttoi
+        // yst\xE4v\xE4\xE4ns\xE4").
+        if (object_ending != nullptr && *object_ending == 0 && Possessed_Partitive_Object(E, p + 2)) continue;
         // The object group right after the verb: its words take the verb's
         // case in the number of its last noun. "wait for the bus": the
         // preposition goes (odottaa bussia).

@@ -116,13 +116,21 @@ Text Governed_Preposition_Case(Engine& E, long a) {
             frames[Valency_Frames[i].preposition].push_back(&Valency_Frames[i]);
         return frames;
     }();
-    const auto found = index.find(preposition);
-    if (found == index.end()) return Text();
-    for (const Valency_Frame* frame : found->second) {
-        if (Frame_Word(*frame, last) || Frame_Word(*frame, first)) return Text(frame->case_name);
-        if (*frame->stems != 0 && Frame_Word(*frame, verb_before_object)) return Text(frame->case_name);
-    }
-    return Text();
+    auto frame_case = [&](const Text& word) {
+        const auto found = index.find(word);
+        if (found == index.end()) return Text();
+        for (const Valency_Frame* frame : found->second) {
+            if (Frame_Word(*frame, last) || Frame_Word(*frame, first)) return Text(frame->case_name);
+            if (*frame->stems != 0 && Frame_Word(*frame, verb_before_object)) return Text(frame->case_name);
+        }
+        return Text();
+    };
+    const Text governed = frame_case(preposition);
+    // The word rules write "from" for the "about" after a word of worry
+    // or thought ("thinking about the trip"): the "about" frames hold for
+    // it too ("ajattelen matkaa").
+    if (governed.empty() && preposition == "from") return frame_case("about");
+    return governed;
 }
 
 bool Person_Noun(const Text& noun) {
