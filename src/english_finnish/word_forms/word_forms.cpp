@@ -308,6 +308,21 @@ void Give_Rows_The_Word_Harmony(Engine& E, const Text& word) {
     }
 }
 
+// A name of one word, a capital and then small letters, that ends in a
+// consonant other than those Finnish words end in (n, s, t, l, r), or in two
+// consonants ("Tom", "Jack", "Matt", "John"; not "Kevin", "Klaus").
+bool Foreign_Consonant_Name(const Text& word) {
+    const long n = Len(word);
+    if (n < 2 || word[0] < 'A' || word[0] > 'Z') return false;
+    for (long i = 1; i < n; ++i)
+        if (word[static_cast<size_t>(i)] < 'a' || word[static_cast<size_t>(i)] > 'z') return false;
+    auto consonant = [](char c) { return Text("aeiouy").find(c) == Text::npos; };
+    const char last = word[static_cast<size_t>(n - 1)];
+    if (!consonant(last)) return false;
+    if (Text("nstlr").find(last) == Text::npos) return true;
+    return consonant(word[static_cast<size_t>(n - 2)]);
+}
+
 }  // namespace
 
 void Make_Finnish_Case_Forms(Engine& E, long word_kind, Text& word) {
@@ -343,6 +358,15 @@ void Make_Finnish_Case_Forms(Engine& E, long word_kind, Text& word) {
     if (capitalised(word) && ends_with(word, "ton")) {
         Set_Rows(E, {"onin", "onien", "onit", "oneja", "oni", "onei", "onia", "oniin", "oneihin"});
         E.Case_Form_Cut = 2;
+        return;
+    }
+    // Special word 3b: a capitalised foreign name that ends in a consonant
+    // no Finnish word ends in, or in two consonants (Tom, Jack, Fred, Matt,
+    // John): the same stem in -i in every row (Tomin, Tomia, Tomille,
+    // Tomiin), in the name's own vowel harmony (Fredi\xE4).
+    if (Foreign_Consonant_Name(word)) {
+        Set_Rows(E, {"in", "ien", "it", "eja", "i", "ei", "ia", "iin", "eihin"});
+        Give_Rows_The_Word_Harmony(E, word);
         return;
     }
     // Special word 4: invariable words.
