@@ -554,6 +554,8 @@ Text Indefinite_Allative(Engine& E, long q, bool after_to) {
     return Text();
 }
 
+long Noun_After_Modifiers(Engine& E, long from, long end);
+
 // The receiver that a noun group right after the verb of giving at slot p
 // is, before the thing given ("antoi veljelleen kirjan", "n\xE4ytti Marille
 // kuvan"): a person or a name, a possessive pronoun and modifiers before it.
@@ -570,8 +572,8 @@ long Receiver_Noun_Group(Engine& E, long p, long end) {
         noun += 2;
     if (noun > end || !WHEN(in_list(E.code_at(noun), " 01 02 ")) || Receiver_Group_Verb(E, noun) != p) return 0;
     // The thing given follows it.
-    if (!WHEN(all(E.slot(noun + 1) == " ", any(in_list(E.code_at(noun + 2), " 01 05 "),
-                                                lower_in(E, noun + 2, " jotakin jotain kaiken kaikki mit\xE4\xE4n ")))))
+    if (Noun_After_Modifiers(E, noun + 2, end) == 0 &&
+        !WHEN(all(E.slot(noun + 1) == " ", lower_in(E, noun + 2, " jotakin jotain kaiken kaikki mit\xE4\xE4n "))))
         return 0;
     Text suffix;
     long from = start;
@@ -754,6 +756,15 @@ void Verb_Government_Rule(Engine& E) {
         // is another ("vastata kysymykseen", "vastata minulle").
         const char* object_ending = Object_Frame_Ending(verb, "object");
         const char* person_ending = Object_Frame_Ending(verb, "person");
+        // A phrase of the look-up that took the verb's preposition with it
+        // ("believe in" uskoa): the frames of its prepositions give the
+        // object their case ("Uskotko aaveisiin?", "uskon sinuun").
+        if (Preposition_Taken_By_Phrase(E) && WHEN(E.code_at(p + 2) != "90")) {
+            if (const char* taken = Taken_Preposition_Ending(verb)) {
+                object_ending = taken;
+                person_ending = nullptr;
+            }
+        }
         if (object_ending == nullptr && person_ending == nullptr) continue;
         // "pit\xE4\xE4" is also "keep", whose object is the total one ("pid\xE4
         // ovi kiinni"): the elative only for "like".
@@ -806,6 +817,11 @@ void Verb_Government_Rule(Engine& E) {
         if (ending == nullptr) continue;
         const long noun = Object_Group_End(E, from, end);
         if (noun == 0) continue;
+        // A noun before a finite verb is the subject of a clause ("Luulen
+        // Tom on heikko").
+        if (WHEN(all(E.slot(noun + 1) == " ", any(in_list(E.code_at(noun + 2), " 03 95 78 "),
+                                                   lower_in(E, noun + 2, " on oli ei ovat olivat ")))))
+            continue;
         if (from > p + 2) {
             DO(E.slot(p + 2).clear());
             DO(E.set_code_at(p + 2, "88"));

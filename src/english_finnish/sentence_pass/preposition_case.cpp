@@ -50,6 +50,46 @@ const std::vector<const Valency_Frame*>* Frames_Of(const Text& head) {
 
 }  // namespace
 
+const char* Taken_Preposition_Ending(const Text& verb) {
+    static constexpr std::string_view Cases[][2] = {
+        {"partitive", ""}, {"elative", "sta"}, {"allative", "lle"}, {"ablative", "lta"}, {"illative", "un"},
+    };
+    const auto* frames = Frames_Of(LCase(verb));
+    if (frames == nullptr) return nullptr;
+    const char* ending = nullptr;
+    for (const Valency_Frame* frame : *frames) {
+        if (Own_Object_Kind(frame->preposition) || *frame->stems == 0) continue;
+        const char* own = nullptr;
+        for (const auto& c : Cases)
+            if (c[0] == frame->case_name) own = c[1].data();
+        // Frames that differ leave the case open.
+        if (own == nullptr || (ending != nullptr && Text(ending) != own)) return nullptr;
+        ending = own;
+    }
+    return ending;
+}
+
+bool Preposition_Taken_By_Phrase(Engine& E) {
+    for (long i = 5; i <= E.Source_Count; i += 2) {
+        Text word;
+        Text before;
+        DO({
+            word = LCase(E.token(i));
+            before = LCase(E.token(i - 2));
+        });
+        if (word.empty() || word != before || !(word[0] >= 'a' && word[0] <= 'z')) continue;
+        // (The "n't" of "don't" leaves a copy of "do" too.)
+        if (in_list(word, " do does did have has had is are was were will would can could should must ")) continue;
+        // The verb's word follows its subject pronoun or "not" ("I believe
+        // in", "do you believe in"); a copy elsewhere is another phrase's
+        // ("know them very well", "to go out").
+        Text subject;
+        DO(subject = LCase(E.token(i - 4)));
+        if (in_list(subject, " i you he she we they not ")) return true;
+    }
+    return false;
+}
+
 const char* Object_Frame_Ending(const Text& verb, std::string_view kind) {
     static constexpr std::string_view Cases[][2] = {
         {"partitive", ""}, {"elative", "sta"}, {"allative", "lle"}, {"ablative", "lta"}, {"illative", "un"},
@@ -180,6 +220,14 @@ long Receiver_Group_Verb(Engine& E, long noun) {
     const bool name = !word.empty() && InStr(word, " ") == 0 && ((word[0] >= 'A' && word[0] <= 'Z') ||
                                                                   word[0] == '\xC4' || word[0] == '\xD6');
     if (!name && !Person_Noun(word)) return 0;
+    // A name after an article is a modifier ("a Swahili translation").
+    if (name) {
+        for (long i = 3; i <= E.Source_Count; i += 2) {
+            bool modifier = false;
+            DO(modifier = E.token(i) == word && in_list(LCase(E.token(i - 2)), " a an the "));
+            if (modifier) return 0;
+        }
+    }
     // A genitive ("my friend's car") is no receiver.
     if (WHEN(any(E.flag(noun) != 0, E.mark_at(noun) == "g1"))) return 0;
     // Back over the modifiers and the possessive pronoun, at most three words.
