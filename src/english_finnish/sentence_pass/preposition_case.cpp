@@ -219,7 +219,9 @@ long Receiver_Group_Verb(Engine& E, long noun) {
     // A name: a capital letter after the first word of the sentence.
     const bool name = !word.empty() && InStr(word, " ") == 0 && ((word[0] >= 'A' && word[0] <= 'Z') ||
                                                                   word[0] == '\xC4' || word[0] == '\xD6');
-    if (!name && !Person_Noun(word)) return 0;
+    // Animals receive too ("gave the dog a bone").
+    static constexpr Literal_Words Animals = " koira kissa hevonen lehm\xE4 lintu koirat kissat ";
+    if (!name && !Person_Noun(word) && !in_list(LCase(word), Animals)) return 0;
     // A name after an article is a modifier ("a Swahili translation").
     if (name) {
         for (long i = 3; i <= E.Source_Count; i += 2) {
