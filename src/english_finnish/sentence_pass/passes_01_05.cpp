@@ -639,17 +639,28 @@ void Quantity_Partitive_Rule(Engine& E) {
         DO(word = LCase(E.slot(p)));
         const bool quantity = in_list(word, " paljon v\xE4h\xE4n enemm\xE4n v\xE4hemm\xE4n mit\xE4\xE4n jotkut ") &&
                               WHEN(in_list(E.code_at(p), " 05 88 "));
-        // (The English "has" that a later pass makes "Tomilla on".)
+        // The "on" of possession has its owner in the adessive before it
+        // ("Minulla on", "Tomilla oli"), or after it in a question ("Onko
+        // sinulla"); the English "has" a later pass makes "Tomilla on".
+        auto adessive = [](const Text& w) { return any(ends_with(w, "lla"), ends_with(w, "ll\xE4")); };
+        Text before;
+        Text after;
+        DO(if (p > 2) before = LCase(E.slot(p - 2)));
+        DO(after = LCase(E.slot(p + 2)));
+        const long blank = InStrRev(word, " ");
+        const Text verb = Mid(word, blank + 1);
+        const Text owner = blank > 0 ? Left(word, blank - 1) : before;
         const bool possession =
-            !quantity && any(in_list(word, " on oli onko oliko "), ends_with(word, " on"), ends_with(word, " oli"),
+            !quantity && any(all(in_list(verb, " on oli "), adessive(owner)),
+                             all(blank == 0, in_list(word, " onko oliko "), adessive(after)),
                              all(in_list(word, " has have had "), WHEN(E.code_at(p) == "95")));
         if (!quantity && !possession) continue;
         if (quantity && p > 2 && WHEN(in_list(E.code_at(p - 2), " 90 91 "))) continue;
+        // "any" outside a negation is "kuka tahansa", no part of a whole.
+        if (word == "mit\xE4\xE4n" && !Negated_Before_In_Clause(E, p)) continue;
         // The owner after a question's verb ("Onko sinulla").
         long from = p + 2;
-        if (possession && in_list(word, " onko oliko ") &&
-            WHEN(any(ends_with(E.slot(p + 2), "lla"), ends_with(E.slot(p + 2), "ll\xE4"))))
-            from += 2;
+        if (possession && in_list(word, " onko oliko ")) from += 2;
         const long noun = Noun_After_Modifiers(E, from, end);
         if (noun == 0) continue;
         bool plural = WHEN(E.mark_at(noun) == "pl");
@@ -817,9 +828,10 @@ void Verb_Government_Rule(Engine& E) {
         if (ending == nullptr) continue;
         const long noun = Object_Group_End(E, from, end);
         if (noun == 0) continue;
-        // A noun before a finite verb is the subject of a clause ("Luulen
-        // Tom on heikko").
-        if (WHEN(all(E.slot(noun + 1) == " ", any(in_list(E.code_at(noun + 2), " 03 95 78 "),
+        // After a verb of thinking a noun before a finite verb is the
+        // subject of a clause ("Ajattelen Tom on heikko").
+        if (in_list(verb, " ajatella uskoa toivoa pel\xE4t\xE4 ") &&
+            WHEN(all(E.slot(noun + 1) == " ", any(in_list(E.code_at(noun + 2), " 03 95 78 "),
                                                    lower_in(E, noun + 2, " on oli ei ovat olivat ")))))
             continue;
         if (from > p + 2) {

@@ -84,8 +84,14 @@ bool Preposition_Taken_By_Phrase(Engine& E) {
         // in", "do you believe in"); a copy elsewhere is another phrase's
         // ("know them very well", "to go out").
         Text subject;
+        Text before_subject;
         DO(subject = LCase(E.token(i - 4)));
-        if (in_list(subject, " i you he she we they not ")) return true;
+        DO(if (i >= 7) before_subject = LCase(E.token(i - 6)));
+        if (in_list(subject, " i he she we they not ")) return true;
+        // "you" opens the sentence or follows the do-word of a question;
+        // after a verb it is an object ("ask you a few").
+        if (subject == "you" && (i < 7 || in_list(before_subject, " do does did don't can could will would ")))
+            return true;
     }
     return false;
 }

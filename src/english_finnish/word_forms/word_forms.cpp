@@ -310,13 +310,16 @@ void Give_Rows_The_Word_Harmony(Engine& E, const Text& word) {
 
 // A name of one word, a capital and then small letters, that ends in a
 // consonant other than those Finnish words end in (n, s, t, l, r), or in two
-// consonants ("Tom", "Jack", "Matt", "John"; not "Kevin", "Klaus").
+// consonants ("Tom", "Jack", "Matt", "John"; not "Kevin", "Klaus", nor an
+// abbreviation without a vowel, "Mr").
 bool Foreign_Consonant_Name(const Text& word) {
     const long n = Len(word);
     if (n < 2 || word[0] < 'A' || word[0] > 'Z') return false;
     for (long i = 1; i < n; ++i)
         if (word[static_cast<size_t>(i)] < 'a' || word[static_cast<size_t>(i)] > 'z') return false;
     auto consonant = [](char c) { return Text("aeiouy").find(c) == Text::npos; };
+    // (A title without a vowel, "Mr", "Dr", is an abbreviation.)
+    if (LCase(word).find_first_of("aeiouy") == Text::npos) return false;
     const char last = word[static_cast<size_t>(n - 1)];
     if (!consonant(last)) return false;
     if (Text("nstlr").find(last) == Text::npos) return true;
