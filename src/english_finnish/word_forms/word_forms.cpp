@@ -326,6 +326,17 @@ bool Foreign_Consonant_Name(const Text& word) {
     return consonant(word[static_cast<size_t>(n - 2)]);
 }
 
+// A name of one word, a capital and then small letters, that ends in a
+// consonant and "y" ("Harry", "Lucy"; not "Tokyo", nor a Finnish word, which
+// never ends so).
+bool Foreign_Y_Name(const Text& word) {
+    const long n = Len(word);
+    if (n < 3 || word[0] < 'A' || word[0] > 'Z' || word[static_cast<size_t>(n - 1)] != 'y') return false;
+    for (long i = 1; i < n; ++i)
+        if (word[static_cast<size_t>(i)] < 'a' || word[static_cast<size_t>(i)] > 'z') return false;
+    return Text("aeiouy").find(word[static_cast<size_t>(n - 2)]) == Text::npos;
+}
+
 }  // namespace
 
 void Make_Finnish_Case_Forms(Engine& E, long word_kind, Text& word) {
@@ -370,6 +381,20 @@ void Make_Finnish_Case_Forms(Engine& E, long word_kind, Text& word) {
     if (Foreign_Consonant_Name(word)) {
         Set_Rows(E, {"in", "ien", "it", "eja", "i", "ei", "ia", "iin", "eihin"});
         Give_Rows_The_Word_Harmony(E, word);
+        return;
+    }
+    // Special word 3c: a capitalised foreign name in a consonant and "y"
+    // (Harry, Kenny, Lucy): the endings on the name as it is, the illative
+    // lengthening the "y" (Harryn, Harrya, Harryyn, Harryja); back vowels
+    // when a, o or u stands in it, else front ones (Kenny\xE4).
+    if (Foreign_Y_Name(word)) {
+        Set_Rows(E, {"yn", "yjen", "yt", "yja", "y", "yi", "ya", "yyn", "yihin"});
+        E.Case_Form_Cut = 1;
+        if (LCase(word).find_first_of("aou") == Text::npos) {
+            for (long i = 1; i <= 9; ++i)
+                for (char& c : E.Case_Form_Table[i])
+                    if (c == 'a') c = '\xE4';
+        }
         return;
     }
     // Special word 4: invariable words.
