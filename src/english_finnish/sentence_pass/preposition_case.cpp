@@ -17,6 +17,14 @@ namespace {
 bool Frame_Word(const Valency_Frame& frame, const Text& word) {
     if (word.empty()) return false;
     if (word == frame.head) return true;
+    // A head in the third person's suffix ("peloissaan", "innoissaan")
+    // takes the other persons' too ("olen peloissani").
+    const Text head = frame.head;
+    if (*frame.stems == 0 && Len(head) > 4 && any(ends_with(head, "aan"), ends_with(head, "\xE4\xE4n"))) {
+        const Text stem = Left(head, Len(head) - 2);
+        for (const char* suffix : {"ni", "si", "mme", "nne"})
+            if (word == stem + suffix) return true;
+    }
     const std::string_view stems = frame.stems;
     for (long at = 2; at < Len(stems);) {
         const long comma = InStr(at, stems, ",");
