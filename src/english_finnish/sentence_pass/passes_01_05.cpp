@@ -628,8 +628,9 @@ long Noun_After_Modifiers(Engine& E, long from, long end) {
 // Rule. A noun group after a word of quantity ("paljon", "v\xE4h\xE4n",
 // "enemm\xE4n", "v\xE4hemm\xE4n") or after the "mit\xE4\xE4n" of "any" is a part of
 // a whole, in the partitive of its number ("joi paljon vett\xE4", "ei ostanut
-// mit\xE4\xE4n leip\xE4\xE4"); the "jotkut" of "some" before a plural after a verb
-// is "joitakin" ("Minulla on joitakin yst\xE4vi\xE4"). A bare mass noun after
+// mit\xE4\xE4n leip\xE4\xE4"); the "jotkut" of "some" after a verb is "joitakin"
+// before a plural ("Minulla on joitakin yst\xE4vi\xE4"), "jotain" before a
+// singular. A bare mass noun after
 // the "on" of possession is a quantity too ("Onko sinulla maitoa?"). After a
 // preposition the group takes the preposition's case instead.
 void Quantity_Partitive_Rule(Engine& E) {
@@ -670,9 +671,10 @@ void Quantity_Partitive_Rule(Engine& E) {
         const bool plural_headword = !plural && quantity && WHEN(all(ends_with(E.slot(noun), "set"),
                                                                      Len(E.slot(noun)) > 5, InStr(E.slot(noun), " ") == 0));
         if (word == "jotkut") {
-            // As the subject "some" stays "jotkut" ("Jotkut ihmiset").
-            if (!(plural || plural_headword) || p < 3 || !WHEN(in_list(E.code_at(p - 2), " 03 95 "))) continue;
-            DO(E.slot(p) = "joitakin");
+            // As the subject "some" stays "jotkut" ("Jotkut ihmiset"); before
+            // a singular it is "jotain" ("Haluan jotain hedelm\xE4\xE4").
+            if (p < 3 || !WHEN(in_list(E.code_at(p - 2), " 03 95 "))) continue;
+            DO(E.slot(p) = plural || plural_headword ? "joitakin" : "jotain");
         }
         if (plural_headword) {
             DO(E.slot(noun) = Left(E.slot(noun), Len(E.slot(noun)) - 3) + "nen");
