@@ -831,11 +831,14 @@ void Verb_Government_Rule(Engine& E) {
         const long noun = Object_Group_End(E, from, end);
         if (noun == 0) continue;
         // After a verb of thinking a noun before a finite verb is the
-        // subject of a clause ("Ajattelen Tom on heikko").
+        // subject of a clause, which keeps the nominative ("Ajattelen Tom on
+        // heikko"): the object passes leave it.
         if (in_list(verb, " ajatella uskoa toivoa pel\xE4t\xE4 ") &&
             WHEN(all(E.slot(noun + 1) == " ", any(in_list(E.code_at(noun + 2), " 03 95 78 "),
-                                                   lower_in(E, noun + 2, " on oli ei ovat olivat ")))))
+                                                   lower_in(E, noun + 2, " on oli ei ovat olivat "))))) {
+            for (long q = from; q <= noun; q += 2) DO(E.set_code_at(q, "88"));
             continue;
+        }
         if (from > p + 2) {
             DO(E.slot(p + 2).clear());
             DO(E.set_code_at(p + 2, "88"));
