@@ -695,8 +695,23 @@ void Quantity_Partitive_Rule(Engine& E) {
 
 }  // namespace
 
+namespace {
+
+// Rule. A person's name after a comma at the end of the sentence is the one
+// spoken to, in the nominative ("Tule t\xE4nne, Tom", "N\xE4in elokuvan,
+// Maria"): no object or genitive pass takes it.
+void Addressed_Name_Rule(Engine& E) {
+    const long last = pass_end(E) - 1;
+    if (last < 3 || !WHEN(all(Trim(E.slot(last - 1)) == ",", in_list(E.code_at(last), " 01 02 ")))) return;
+    if (!Person_Name(E.slot(last))) return;
+    DO(E.set_code_at(last, "88"));
+}
+
+}  // namespace
+
 void Verb_Government_Rule(Engine& E) {
     const long end = pass_end(E);
+    Addressed_Name_Rule(E);
     Quantity_Partitive_Rule(E);
     // An indefinite pronoun after "to" is the one spoken or given to, in
     // the allative ("l\xE4het\xE4 se jollekulle", "ei sanonut sit\xE4
