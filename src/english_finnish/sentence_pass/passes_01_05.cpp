@@ -565,7 +565,8 @@ long Noun_After_Modifiers(Engine& E, long from, long end);
 long Receiver_Noun_Group(Engine& E, long p, long end) {
     // The "to" that the word rules give "kertoa" goes ("told the boy a
     // story": "kertoi pojalle tarinan").
-    const bool to = WHEN(all(E.code_at(p + 2) == "90", E.slot(p + 2) == "to", E.slot(p + 3) == " "));
+    const bool to = Verb_Word_Of(E, p) == "kertoa" &&
+                    WHEN(all(E.code_at(p + 2) == "90", E.slot(p + 2) == "to", E.slot(p + 3) == " "));
     const long start = to ? p + 4 : p + 2;
     long noun = start;
     while (noun <= end && noun <= start + 4 && WHEN(all(E.slot(noun - 1) == " ", in_list(E.code_at(noun), " 05 98 "))))
@@ -664,6 +665,12 @@ void Quantity_Partitive_Rule(Engine& E) {
         if (possession && in_list(word, " onko oliko ")) from += 2;
         const long noun = Noun_After_Modifiers(E, from, end);
         if (noun == 0) continue;
+        // (An adverb in the group, "more severely than": a comparison, no
+        // quantity; so is "the more X it is", a pronoun after the group.)
+        bool adverb = false;
+        for (long q = from; q <= noun; q += 2)
+            if (WHEN(any(ends_with(E.slot(q), "sti"), InStr(E.slot(q), " ") > 0))) adverb = true;
+        if (adverb || (quantity && WHEN(all(E.slot(noun + 1) == " ", E.code_at(noun + 2) == "29")))) continue;
         bool plural = WHEN(E.mark_at(noun) == "pl");
         if (possession && (plural || !Bare_Mass_Noun(E, noun))) continue;
         // A headword in the plural ("ihmiset" of "people") is the plural of
@@ -848,9 +855,11 @@ void Verb_Government_Rule(Engine& E) {
         // After a verb of thinking a noun before a finite verb is the
         // subject of a clause, which keeps the nominative ("Ajattelen Tom on
         // heikko"): the object passes leave it.
+        // (An adverb may stand between: "Ajattelin Tom juuri tarvitsi".)
+        const long after = WHEN(all(E.slot(noun + 1) == " ", E.code_at(noun + 2) == "05")) ? noun + 2 : noun;
         if (in_list(verb, " ajatella uskoa toivoa pel\xE4t\xE4 ") &&
-            WHEN(all(E.slot(noun + 1) == " ", any(in_list(E.code_at(noun + 2), " 03 95 78 "),
-                                                   lower_in(E, noun + 2, " on oli ei ovat olivat "))))) {
+            WHEN(all(E.slot(after + 1) == " ", any(in_list(E.code_at(after + 2), " 03 95 78 "),
+                                                    lower_in(E, after + 2, " on oli ei ovat olivat "))))) {
             for (long q = from; q <= noun; q += 2) DO(E.set_code_at(q, "88"));
             continue;
         }

@@ -250,7 +250,8 @@ long Receiver_Group_Verb(Engine& E, long noun) {
     long v = noun - 2;
     while (v >= noun - 6 && v >= 1 && WHEN(all(E.slot(v + 1) == " ", in_list(E.code_at(v), " 05 98 ")))) v -= 2;
     // The "to" that the word rules give "kertoa" ("told the boy a story").
-    if (v > 2 && WHEN(all(E.code_at(v) == "90", E.slot(v) == "to", E.slot(v - 1) == " "))) v -= 2;
+    if (v > 2 && WHEN(all(E.code_at(v) == "90", E.slot(v) == "to", E.slot(v - 1) == " ", E.slot(v - 2) == "kertoa")))
+        v -= 2;
     if (v < 1 || !WHEN(all(E.code_at(v) == "03", E.slot(v + 1) == " "))) return 0;
     Text verb;
     DO({

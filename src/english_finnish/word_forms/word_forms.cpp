@@ -327,13 +327,15 @@ bool Foreign_Consonant_Name(const Text& word) {
 }
 
 // A name of one word, a capital and then small letters, that ends in a
-// consonant and "y" ("Harry", "Lucy"; not "Tokyo", nor a Finnish word, which
-// never ends so).
+// consonant and "y" and has a back vowel, which no Finnish word of that end
+// has ("Harry", "Lucy"; not "Tietty", "Kenny", whose front endings the
+// paradigms give).
 bool Foreign_Y_Name(const Text& word) {
     const long n = Len(word);
     if (n < 3 || word[0] < 'A' || word[0] > 'Z' || word[static_cast<size_t>(n - 1)] != 'y') return false;
     for (long i = 1; i < n; ++i)
         if (word[static_cast<size_t>(i)] < 'a' || word[static_cast<size_t>(i)] > 'z') return false;
+    if (LCase(word).find_first_of("aou") == Text::npos) return false;
     return Text("aeiouy").find(word[static_cast<size_t>(n - 2)]) == Text::npos;
 }
 
@@ -383,18 +385,13 @@ void Make_Finnish_Case_Forms(Engine& E, long word_kind, Text& word) {
         Give_Rows_The_Word_Harmony(E, word);
         return;
     }
-    // Special word 3c: a capitalised foreign name in a consonant and "y"
-    // (Harry, Kenny, Lucy): the endings on the name as it is, the illative
-    // lengthening the "y" (Harryn, Harrya, Harryyn, Harryja); back vowels
-    // when a, o or u stands in it, else front ones (Kenny\xE4).
+    // Special word 3c: a capitalised foreign name with a back vowel and a
+    // consonant and "y" at its end (Harry, Lucy, Gary): the endings on the
+    // name as it is, in the back vowels, the illative lengthening the "y"
+    // (Harryn, Harrya, Harryyn, Harryja).
     if (Foreign_Y_Name(word)) {
         Set_Rows(E, {"yn", "yjen", "yt", "yja", "y", "yi", "ya", "yyn", "yihin"});
         E.Case_Form_Cut = 1;
-        if (LCase(word).find_first_of("aou") == Text::npos) {
-            for (long i = 1; i <= 9; ++i)
-                for (char& c : E.Case_Form_Table[i])
-                    if (c == 'a') c = '\xE4';
-        }
         return;
     }
     // Special word 4: invariable words.
