@@ -176,7 +176,13 @@ TEST_F(Small_Tables, RowsThatEndEarlyOrLieOutsideTheTable) {
 
 TEST_F(Small_Tables, FallbackForWordsWithoutARow) {
     Expect({
-        {"Bob", 2, {{1, "Bobin"}, {8, "Bobiin"}, {9, "Bobeihin"}, {5, "Bobi"}}},
+        // A foreign name in a consonant no Finnish word ends in: a stem in
+        // -i in every row, in the name's own harmony.
+        {"Bob", 0, {{1, "Bobin"}, {8, "Bobiin"}, {9, "Bobeihin"}, {5, "Bobi"}, {7, "Bobia"}, {4, "Bobeja"}}},
+        {"Fred", 0, {{7, "Fredi\xE4"}, {4, "Fredej\xE4"}, {3, "Fredit"}}},
+        // A foreign name with a back vowel in a consonant and "y": the
+        // endings on the name, in the back vowels.
+        {"Harry", 1, {{1, "Harryn"}, {7, "Harrya"}, {8, "Harryyn"}, {4, "Harryja"}, {5, "Harry"}}},
         {"Oslo", -1, {{1, "Oslon"}, {8, "Osloon"}}},
     });
     const Forms f = Build(E, "Mr Bob");

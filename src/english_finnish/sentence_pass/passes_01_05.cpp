@@ -398,11 +398,17 @@ struct Pronoun_Row {
     // genitive, which is the possessive before a noun: "myiv\xE4t heid\xE4n autonsa").
     const char* forms;
     const char* allative;
+    // The nominative that the look-up leaves after an infinitive ("haluan
+    // n\xE4ytt\xE4\xE4 sin\xE4", from "want to show you").
+    const char* nominative;
 };
 
 constexpr Pronoun_Row Receiver_Pronouns[] = {
-    {" me minua minut ", "minulle"}, {" you sinua sinut ", "sinulle"}, {" him h\xE4nt\xE4 h\xE4net ", "h\xE4nelle"},
-    {" us meit\xE4 meid\xE4t ", "meille"}, {" them heit\xE4 heid\xE4t ", "heille"},
+    {" me minua minut ", "minulle", " min\xE4 "},
+    {" you sinua sinut ", "sinulle", " sin\xE4 "},
+    {" him h\xE4nt\xE4 h\xE4net ", "h\xE4nelle", " h\xE4n "},
+    {" us meit\xE4 meid\xE4t ", "meille", ""},
+    {" them heit\xE4 heid\xE4t ", "heille", ""},
 };
 
 // A personal pronoun, by the forms the look-up may give it (the nominative,
@@ -493,6 +499,111 @@ long Object_Group_End(Engine& E, long from, long end) {
     return noun;
 }
 
+// The possessive pronoun at q and its noun after it as a partial object:
+// the noun's partitive and the suffix ("is\xE4\xE4ni", "lapsiaan",
+// "yst\xE4v\xE4\xE4ns\xE4"); the pronoun stays for the owner rules. False when
+// no such pair stands there.
+bool Possessed_Partitive_Object(Engine& E, long q) {
+    static constexpr const char* Suffixes[][2] = {
+        {"minun", "ni"}, {"sinun", "si"}, {"meid\xE4n", "mme"}, {"teid\xE4n", "nne"},
+        {"h\xE4nen", "ns"}, {"heid\xE4n", "ns"},
+    };
+    if (!WHEN(all(E.slot(q - 1) == " ", E.code_at(q) == "98", E.slot(q + 1) == " ", E.code_at(q + 2) == "01")))
+        return false;
+    // Not a noun that modifies the next one ("hyv\xE4 onni").
+    if (WHEN(all(E.slot(q + 3) == " ", E.code_at(q + 4) == "01"))) return false;
+    Text pronoun;
+    DO(pronoun = LCase(E.slot(q)));
+    Text suffix;
+    for (const auto& row : Suffixes)
+        if (pronoun == row[0]) suffix = row[1];
+    if (suffix.empty()) return false;
+    const bool plural = WHEN(E.mark_at(q + 2) == "pl");
+    build(E, Nominal_Word, q + 2);
+    Text partitive;
+    DO(partitive = form(E, q + 2, plural ? 4 : 7));
+    const long n = Len(partitive);
+    if (n < 3 || InStr("a\xE4", Right(partitive, 1)) == 0) return false;
+    // The third person's suffix after a long vowel is "nsa", after a short
+    // one the vowel and "n" ("taloaan", "is\xE4\xE4ns\xE4").
+    if (suffix == "ns") {
+        const bool long_vowel = Mid(partitive, n - 1, 1) == Right(partitive, 1);
+        suffix = long_vowel ? "ns" + Right(partitive, 1) : Right(partitive, 1) + "n";
+    }
+    DO(E.slot(q + 2) = partitive + suffix);
+    DO(E.set_code_at(q + 2, "88"));
+    DO(E.set_mark_at(q + 2, "  "));
+    return true;
+}
+
+// The allative of the indefinite pronoun at slot q ("kukaan" of
+// "anyone" kenellek\xE4\xE4n, "joku" jollekulle); after "to" also "jokainen"
+// ("everyone" jokaiselle), which before a noun is "every". "" for another
+// word.
+Text Indefinite_Allative(Engine& E, long q, bool after_to) {
+    static constexpr const char* Rows[][2] = {
+        {"kukaan", "kenellek\xE4\xE4n"}, {"ket\xE4\xE4n", "kenellek\xE4\xE4n"},
+        {"joku", "jollekulle"},          {"jokainen", "jokaiselle"},
+    };
+    Text word;
+    DO(word = LCase(E.slot(q)));
+    if (word == "jokainen" && (!after_to || WHEN(all(E.slot(q + 1) == " ", in_list(E.code_at(q + 2), " 01 05 ")))))
+        return Text();
+    for (const auto& row : Rows)
+        if (word == row[0]) return Text(row[1]);
+    return Text();
+}
+
+long Noun_After_Modifiers(Engine& E, long from, long end);
+
+// The receiver that a noun group right after the verb of giving at slot p
+// is, before the thing given ("antoi veljelleen kirjan", "n\xE4ytti Marille
+// kuvan"): a person or a name, a possessive pronoun and modifiers before it.
+// Its words take the allative, a possessive pronoun's suffix on the noun
+// ("veljelleen", "is\xE4lleni"); the slot of the noun, 0 when no such group
+// stands there.
+long Receiver_Noun_Group(Engine& E, long p, long end) {
+    // The "to" that the word rules give "kertoa" goes ("told the boy a
+    // story": "kertoi pojalle tarinan").
+    const bool to = Verb_Word_Of(E, p) == "kertoa" &&
+                    WHEN(all(E.code_at(p + 2) == "90", E.slot(p + 2) == "to", E.slot(p + 3) == " "));
+    const long start = to ? p + 4 : p + 2;
+    long noun = start;
+    while (noun <= end && noun <= start + 4 && WHEN(all(E.slot(noun - 1) == " ", in_list(E.code_at(noun), " 05 98 "))))
+        noun += 2;
+    if (noun > end || !WHEN(in_list(E.code_at(noun), " 01 02 ")) || Receiver_Group_Verb(E, noun) != p) return 0;
+    // The thing given follows it.
+    if (Noun_After_Modifiers(E, noun + 2, end) == 0 &&
+        !WHEN(all(E.slot(noun + 1) == " ", lower_in(E, noun + 2, " jotakin jotain kaiken kaikki mit\xE4\xE4n "))))
+        return 0;
+    Text suffix;
+    long from = start;
+    if (WHEN(E.code_at(from) == "98")) {
+        static constexpr const char* Suffixes[][2] = {
+            {"minun", "ni"}, {"sinun", "si"},   {"meid\xE4n", "mme"}, {"teid\xE4n", "nne"},
+            {"h\xE4nen", "en"}, {"heid\xE4n", "en"}, {"sen", "en"},
+        };
+        Text pronoun;
+        DO(pronoun = LCase(E.slot(from)));
+        for (const auto& row : Suffixes)
+            if (pronoun == row[0]) suffix = row[1];
+        if (suffix.empty()) return 0;
+        from += 2;
+    }
+    if (to) {
+        DO(E.slot(p + 2).clear());
+        DO(E.set_code_at(p + 2, "88"));
+    }
+    const bool plural = WHEN(E.mark_at(noun) == "pl");
+    for (long q = from; q <= noun; q += 2) {
+        build(E, Nominal_Word, q);
+        take_form(E, q, plural ? 6 : 5, Text("lle") + (q == noun ? suffix : Text()));
+        DO(E.set_code_at(q, "88"));
+        DO(E.set_mark_at(q, "  "));
+    }
+    return noun;
+}
+
 }  // namespace
 
 long Governed_Object_Case(const Text& verb) {
@@ -502,8 +613,126 @@ long Governed_Object_Case(const Text& verb) {
     return *ending == 0 ? 1 : 0;
 }
 
+namespace {
+
+// The noun group from slot `from`: modifiers and the noun after them (at most
+// two modifiers); the noun's slot, 0 when none stands there.
+long Noun_After_Modifiers(Engine& E, long from, long end) {
+    for (long q = from; q <= end && q <= from + 4; q += 2) {
+        if (!WHEN(E.slot(q - 1) == " ")) return 0;
+        if (WHEN(E.code_at(q) == "01")) return q;
+        if (!WHEN(E.code_at(q) == "05")) return 0;
+    }
+    return 0;
+}
+
+// Rule. A noun group after a word of quantity ("paljon", "v\xE4h\xE4n",
+// "enemm\xE4n", "v\xE4hemm\xE4n") or after the "mit\xE4\xE4n" of "any" is a part of
+// a whole, in the partitive of its number ("joi paljon vett\xE4", "ei ostanut
+// mit\xE4\xE4n leip\xE4\xE4"); the "jotkut" of "some" after a verb is "joitakin"
+// before a plural ("Minulla on joitakin yst\xE4vi\xE4"), "jotain" before a
+// singular. A bare mass noun after
+// the "on" of possession is a quantity too ("Onko sinulla maitoa?"). After a
+// preposition the group takes the preposition's case instead.
+void Quantity_Partitive_Rule(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p < end; p += 2) {
+        Text word;
+        DO(word = LCase(E.slot(p)));
+        const bool quantity = in_list(word, " paljon v\xE4h\xE4n enemm\xE4n v\xE4hemm\xE4n mit\xE4\xE4n jotkut ") &&
+                              WHEN(in_list(E.code_at(p), " 05 88 "));
+        // The "on" of possession has its owner in the adessive before it
+        // ("Minulla on", "Tomilla oli"), or after it in a question ("Onko
+        // sinulla"); the English "has" a later pass makes "Tomilla on".
+        auto adessive = [](const Text& w) { return any(ends_with(w, "lla"), ends_with(w, "ll\xE4")); };
+        Text before;
+        Text after;
+        DO(if (p > 2) before = LCase(E.slot(p - 2)));
+        DO(after = LCase(E.slot(p + 2)));
+        const long blank = InStrRev(word, " ");
+        const Text verb = Mid(word, blank + 1);
+        const Text owner = blank > 0 ? Left(word, blank - 1) : before;
+        const bool possession =
+            !quantity && any(all(in_list(verb, " on oli "), adessive(owner)),
+                             all(blank == 0, in_list(word, " onko oliko "), adessive(after)),
+                             all(in_list(word, " has have had "), WHEN(E.code_at(p) == "95")));
+        if (!quantity && !possession) continue;
+        if (quantity && p > 2 && WHEN(in_list(E.code_at(p - 2), " 90 91 "))) continue;
+        // "any" outside a negation is "kuka tahansa", no part of a whole.
+        if (word == "mit\xE4\xE4n" && !Negated_Before_In_Clause(E, p)) continue;
+        // The owner after a question's verb ("Onko sinulla").
+        long from = p + 2;
+        if (possession && in_list(word, " onko oliko ")) from += 2;
+        const long noun = Noun_After_Modifiers(E, from, end);
+        if (noun == 0) continue;
+        // (An adverb in the group, "more severely than": a comparison, no
+        // quantity; so is "the more X it is", a pronoun after the group.)
+        bool adverb = false;
+        for (long q = from; q <= noun; q += 2)
+            if (WHEN(any(ends_with(E.slot(q), "sti"), InStr(E.slot(q), " ") > 0))) adverb = true;
+        if (adverb || (quantity && WHEN(all(E.slot(noun + 1) == " ", E.code_at(noun + 2) == "29")))) continue;
+        bool plural = WHEN(E.mark_at(noun) == "pl");
+        if (possession && (plural || !Bare_Mass_Noun(E, noun))) continue;
+        // A headword in the plural ("ihmiset" of "people") is the plural of
+        // its singular ("paljon ihmisi\xE4").
+        const bool plural_headword = !plural && quantity && WHEN(all(ends_with(E.slot(noun), "set"),
+                                                                     Len(E.slot(noun)) > 5, InStr(E.slot(noun), " ") == 0));
+        if (word == "jotkut") {
+            // As the subject "some" stays "jotkut" ("Jotkut ihmiset"); before
+            // a singular it is "jotain" ("Haluan jotain hedelm\xE4\xE4").
+            if (p < 3 || !WHEN(in_list(E.code_at(p - 2), " 03 95 "))) continue;
+            DO(E.slot(p) = plural || plural_headword ? "joitakin" : "jotain");
+        }
+        if (plural_headword) {
+            DO(E.slot(noun) = Left(E.slot(noun), Len(E.slot(noun)) - 3) + "nen");
+            plural = true;
+        }
+        for (long q = from; q <= noun; q += 2) {
+            build(E, Nominal_Word, q);
+            take_form(E, q, plural ? 4 : 7);
+            DO(E.set_code_at(q, "88"));
+            DO(E.set_mark_at(q, "  "));
+        }
+        // As a subject the group takes the verb of one, as after "monta"
+        // ("Paljon ihmisi\xE4 on kysynyt").
+        if (quantity && WHEN(all(E.code_at(noun + 2) == "03", E.mark_at(noun + 2) == "  ")))
+            DO(E.set_mark_at(noun + 2, "pl"));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Rule. A person's name after a comma at the end of the sentence is the one
+// spoken to, in the nominative ("Tule t\xE4nne, Tom", "N\xE4in elokuvan,
+// Maria"): no object or genitive pass takes it.
+void Addressed_Name_Rule(Engine& E) {
+    const long last = pass_end(E) - 1;
+    if (last < 3 || !WHEN(all(Trim(E.slot(last - 1)) == ",", in_list(E.code_at(last), " 01 02 ")))) return;
+    if (!Person_Name(E.slot(last))) return;
+    DO(E.set_code_at(last, "88"));
+}
+
+}  // namespace
+
 void Verb_Government_Rule(Engine& E) {
     const long end = pass_end(E);
+    Addressed_Name_Rule(E);
+    Quantity_Partitive_Rule(E);
+    // An indefinite pronoun after "to" is the one spoken or given to, in
+    // the allative ("l\xE4het\xE4 se jollekulle", "ei sanonut sit\xE4
+    // kenellek\xE4\xE4n"); "to" goes.
+    for (long p = 1; p + 2 <= end; p += 2) {
+        if (!WHEN(all(E.code_at(p) == "90", E.slot(p) == "to", E.slot(p + 1) == " ", E.code_at(p + 2) == "08")))
+            continue;
+        const Text allative = Indefinite_Allative(E, p + 2, true);
+        if (allative.empty()) continue;
+        DO(E.slot(p).clear());
+        DO(E.set_code_at(p, "88"));
+        DO(E.slot(p + 2) = allative);
+        DO(E.set_code_at(p + 2, "88"));
+    }
     for (long p = 1; p <= end; p += 2) {
         if (!WHEN(E.code_at(p) == "03")) continue;
         const Text verb = Verb_Word_Of(E, p);
@@ -514,29 +743,47 @@ void Verb_Government_Rule(Engine& E) {
             // ("sent her a letter": "l\xE4hetti h\xE4nelle kirjeen").
             const bool her_receiver = WHEN(all(lower_in(E, p + 2, " h\xE4nen "), LCase(E.token(p + 2)) == "her",
                                                in_list(LCase(E.token(p + 4)), " a an the some ")));
+            // An infinitive after "to" or another verb ("want to give you",
+            // "can give you").
+            const bool infinitive = p > 2 && WHEN(any(all(E.code_at(p - 2) == "90", E.slot(p - 2) == "to"),
+                                                      in_list(E.code_at(p - 2), " 03 av ")));
+            long receiver = 0;  // the receiver's last slot
             for (const Pronoun_Row& row : Receiver_Pronouns) {
                 const bool her = her_receiver && Text(row.allative) == "h\xE4nelle";
-                if (!her && !WHEN(all(E.slot(p + 1) == " ", lower_in(E, p + 2, row.forms)))) continue;
+                const bool nominative = infinitive && *row.nominative != 0 && WHEN(lower_in(E, p + 2, row.nominative));
+                if (!her && !WHEN(all(E.slot(p + 1) == " ", any(nominative, lower_in(E, p + 2, row.forms))))) continue;
                 DO(E.slot(p + 2) = row.allative);
                 DO(E.set_code_at(p + 2, "88"));
                 DO(E.set_mark_at(p + 2, "  "));
-                // The thing given is the object, which the receiver now
-                // hides from the object passes ("l\xE4hetti meille kirjeen");
-                // after the opening imperative it stays as it is ("N\xE4yt\xE4
-                // heille kuva").
-                // A noun before "of" is left to the genitive phrases.
-                long noun = p > 1 ? Object_Group_End(E, p + 4, end) : 0;
-                if (noun > 0 && WHEN(E.code_at(noun + 2) == "91")) noun = 0;
-                const bool plural = noun > 0 && WHEN(E.mark_at(noun) == "pl");
-                // The noun decides the row of every word of its group.
-                const long object_row = noun > 0 ? Object_Row(E, noun, plural) : 1;
-                for (long q = p + 4; noun > 0 && q <= noun; q += 2) {
-                    build(E, Nominal_Word, q);
-                    take_form(E, q, object_row);
-                    DO(E.set_code_at(q, "88"));
-                    DO(E.set_mark_at(q, "  "));
-                }
+                receiver = p + 2;
                 break;
+            }
+            // "anyone", "someone" ("\xC4l\xE4 kerro kenellek\xE4\xE4n").
+            if (receiver == 0 && WHEN(all(E.slot(p + 1) == " ", in_list(E.code_at(p + 2), " 08 88 ")))) {
+                const Text allative = Indefinite_Allative(E, p + 2, false);
+                if (!allative.empty()) {
+                    DO(E.slot(p + 2) = allative);
+                    DO(E.set_code_at(p + 2, "88"));
+                    receiver = p + 2;
+                }
+            }
+            if (receiver == 0) receiver = Receiver_Noun_Group(E, p, end);
+            if (receiver == 0) continue;
+            // The thing given is the object, which the receiver now
+            // hides from the object passes ("l\xE4hetti meille kirjeen");
+            // after the opening imperative it stays as it is ("N\xE4yt\xE4
+            // heille kuva").
+            // A noun before "of" is left to the genitive phrases.
+            long noun = p > 1 ? Object_Group_End(E, receiver + 2, end) : 0;
+            if (noun > 0 && WHEN(E.code_at(noun + 2) == "91")) noun = 0;
+            const bool plural = noun > 0 && WHEN(E.mark_at(noun) == "pl");
+            // The noun decides the row of every word of its group.
+            const long object_row = noun > 0 ? Object_Row(E, noun, plural) : 1;
+            for (long q = receiver + 2; noun > 0 && q <= noun; q += 2) {
+                build(E, Nominal_Word, q);
+                take_form(E, q, object_row);
+                DO(E.set_code_at(q, "88"));
+                DO(E.set_mark_at(q, "  "));
             }
             continue;
         }
@@ -544,6 +791,15 @@ void Verb_Government_Rule(Engine& E) {
         // is another ("vastata kysymykseen", "vastata minulle").
         const char* object_ending = Object_Frame_Ending(verb, "object");
         const char* person_ending = Object_Frame_Ending(verb, "person");
+        // A phrase of the look-up that took the verb's preposition with it
+        // ("believe in" uskoa): the frames of its prepositions give the
+        // object their case ("Uskotko aaveisiin?", "uskon sinuun").
+        if (Preposition_Taken_By_Phrase(E) && WHEN(E.code_at(p + 2) != "90")) {
+            if (const char* taken = Taken_Preposition_Ending(verb)) {
+                object_ending = taken;
+                person_ending = nullptr;
+            }
+        }
         if (object_ending == nullptr && person_ending == nullptr) continue;
         // "pit\xE4\xE4" is also "keep", whose object is the total one ("pid\xE4
         // ovi kiinni"): the elative only for "like".
@@ -573,6 +829,10 @@ void Verb_Government_Rule(Engine& E) {
         // siihen"), a person pronoun the person's ("vastata minulle").
         const bool thing = WHEN(lower_in(E, p + 2, " se ")) && object_ending != nullptr;
         if (Pronoun_Object_Case(E, p, person_ending != nullptr && !thing ? person_ending : object_ending)) continue;
+        // A possessed noun as the object of a verb of the partitive: the
+        // partitive before its suffix ("ajattelen is\xE4\xE4ni", "auttoi
+        // yst\xE4v\xE4\xE4ns\xE4").
+        if (object_ending != nullptr && *object_ending == 0 && Possessed_Partitive_Object(E, p + 2)) continue;
         // The object group right after the verb: its words take the verb's
         // case in the number of its last noun. "wait for the bus": the
         // preposition goes (odottaa bussia).
@@ -592,6 +852,17 @@ void Verb_Government_Rule(Engine& E) {
         if (ending == nullptr) continue;
         const long noun = Object_Group_End(E, from, end);
         if (noun == 0) continue;
+        // After a verb of thinking a noun before a finite verb is the
+        // subject of a clause, which keeps the nominative ("Ajattelen Tom on
+        // heikko"): the object passes leave it.
+        // (An adverb may stand between: "Ajattelin Tom juuri tarvitsi".)
+        const long after = WHEN(all(E.slot(noun + 1) == " ", E.code_at(noun + 2) == "05")) ? noun + 2 : noun;
+        if (in_list(verb, " ajatella uskoa toivoa pel\xE4t\xE4 ") &&
+            WHEN(all(E.slot(after + 1) == " ", any(in_list(E.code_at(after + 2), " 03 95 78 "),
+                                                    lower_in(E, after + 2, " on oli ei ovat olivat "))))) {
+            for (long q = from; q <= noun; q += 2) DO(E.set_code_at(q, "88"));
+            continue;
+        }
         if (from > p + 2) {
             DO(E.slot(p + 2).clear());
             DO(E.set_code_at(p + 2, "88"));

@@ -17,6 +17,14 @@ namespace {
 bool Frame_Word(const Valency_Frame& frame, const Text& word) {
     if (word.empty()) return false;
     if (word == frame.head) return true;
+    // A head in the third person's suffix ("peloissaan", "innoissaan")
+    // takes the other persons' too ("olen peloissani").
+    const Text head = frame.head;
+    if (*frame.stems == 0 && Len(head) > 4 && any(ends_with(head, "aan"), ends_with(head, "\xE4\xE4n"))) {
+        const Text stem = Left(head, Len(head) - 2);
+        for (const char* suffix : {"ni", "si", "mme", "nne"})
+            if (word == stem + suffix) return true;
+    }
     const std::string_view stems = frame.stems;
     for (long at = 2; at < Len(stems);) {
         const long comma = InStr(at, stems, ",");
@@ -49,6 +57,52 @@ const std::vector<const Valency_Frame*>* Frames_Of(const Text& head) {
 }
 
 }  // namespace
+
+const char* Taken_Preposition_Ending(const Text& verb) {
+    static constexpr std::string_view Cases[][2] = {
+        {"partitive", ""}, {"elative", "sta"}, {"allative", "lle"}, {"ablative", "lta"}, {"illative", "un"},
+    };
+    const auto* frames = Frames_Of(LCase(verb));
+    if (frames == nullptr) return nullptr;
+    const char* ending = nullptr;
+    for (const Valency_Frame* frame : *frames) {
+        if (Own_Object_Kind(frame->preposition) || *frame->stems == 0) continue;
+        const char* own = nullptr;
+        for (const auto& c : Cases)
+            if (c[0] == frame->case_name) own = c[1].data();
+        // Frames that differ leave the case open.
+        if (own == nullptr || (ending != nullptr && Text(ending) != own)) return nullptr;
+        ending = own;
+    }
+    return ending;
+}
+
+bool Preposition_Taken_By_Phrase(Engine& E) {
+    for (long i = 5; i <= E.Source_Count; i += 2) {
+        Text word;
+        Text before;
+        DO({
+            word = LCase(E.token(i));
+            before = LCase(E.token(i - 2));
+        });
+        if (word.empty() || word != before || !(word[0] >= 'a' && word[0] <= 'z')) continue;
+        // (The "n't" of "don't" leaves a copy of "do" too.)
+        if (in_list(word, " do does did have has had is are was were will would can could should must ")) continue;
+        // The verb's word follows its subject pronoun or "not" ("I believe
+        // in", "do you believe in"); a copy elsewhere is another phrase's
+        // ("know them very well", "to go out").
+        Text subject;
+        Text before_subject;
+        DO(subject = LCase(E.token(i - 4)));
+        DO(if (i >= 7) before_subject = LCase(E.token(i - 6)));
+        if (in_list(subject, " i he she we they not ")) return true;
+        // "you" opens the sentence or follows the do-word of a question;
+        // after a verb it is an object ("ask you a few").
+        if (subject == "you" && (i < 7 || in_list(before_subject, " do does did don't can could will would ")))
+            return true;
+    }
+    return false;
+}
 
 const char* Object_Frame_Ending(const Text& verb, std::string_view kind) {
     static constexpr std::string_view Cases[][2] = {
@@ -116,13 +170,21 @@ Text Governed_Preposition_Case(Engine& E, long a) {
             frames[Valency_Frames[i].preposition].push_back(&Valency_Frames[i]);
         return frames;
     }();
-    const auto found = index.find(preposition);
-    if (found == index.end()) return Text();
-    for (const Valency_Frame* frame : found->second) {
-        if (Frame_Word(*frame, last) || Frame_Word(*frame, first)) return Text(frame->case_name);
-        if (*frame->stems != 0 && Frame_Word(*frame, verb_before_object)) return Text(frame->case_name);
-    }
-    return Text();
+    auto frame_case = [&](const Text& word) {
+        const auto found = index.find(word);
+        if (found == index.end()) return Text();
+        for (const Valency_Frame* frame : found->second) {
+            if (Frame_Word(*frame, last) || Frame_Word(*frame, first)) return Text(frame->case_name);
+            if (*frame->stems != 0 && Frame_Word(*frame, verb_before_object)) return Text(frame->case_name);
+        }
+        return Text();
+    };
+    const Text governed = frame_case(preposition);
+    // The word rules write "from" for the "about" after a word of worry
+    // or thought ("thinking about the trip"): the "about" frames hold for
+    // it too ("ajattelen matkaa").
+    if (governed.empty() && preposition == "from") return frame_case("about");
+    return governed;
 }
 
 bool Person_Noun(const Text& noun) {
@@ -162,6 +224,42 @@ bool Person_Name(const Text& noun) {
         " Tom Maria Mari Johannes Yanni Aliisa Alice Bob Jim Tim Linda Lucia Emilia Layla Ziri Tony Johanna"
         " Hanna Paavali Taavetti Saara Emma Lisa Yrj\xF6 Mikko Ken Jack Mike Dan Sami Skura Rima Kate Jane ";
     return InStr(noun, " ") == 0 && in_list(noun, Names);
+}
+
+long Receiver_Group_Verb(Engine& E, long noun) {
+    if (noun < 3) return 0;
+    Text word;
+    DO(word = E.slot(noun));
+    // A name: a capital letter after the first word of the sentence.
+    const bool name = !word.empty() && InStr(word, " ") == 0 && ((word[0] >= 'A' && word[0] <= 'Z') ||
+                                                                  word[0] == '\xC4' || word[0] == '\xD6');
+    // Animals receive too ("gave the dog a bone").
+    static constexpr Literal_Words Animals = " koira kissa hevonen lehm\xE4 lintu koirat kissat ";
+    if (!name && !Person_Noun(word) && !in_list(LCase(word), Animals)) return 0;
+    // A name after an article is a modifier ("a Swahili translation").
+    if (name) {
+        for (long i = 3; i <= E.Source_Count; i += 2) {
+            bool modifier = false;
+            DO(modifier = E.token(i) == word && in_list(LCase(E.token(i - 2)), " a an the "));
+            if (modifier) return 0;
+        }
+    }
+    // A genitive ("my friend's car") is no receiver.
+    if (WHEN(any(E.flag(noun) != 0, E.mark_at(noun) == "g1"))) return 0;
+    // Back over the modifiers and the possessive pronoun, at most three words.
+    long v = noun - 2;
+    while (v >= noun - 6 && v >= 1 && WHEN(all(E.slot(v + 1) == " ", in_list(E.code_at(v), " 05 98 ")))) v -= 2;
+    // The "to" that the word rules give "kertoa" ("told the boy a story").
+    if (v > 2 && WHEN(all(E.code_at(v) == "90", E.slot(v) == "to", E.slot(v - 1) == " ", E.slot(v - 2) == "kertoa")))
+        v -= 2;
+    if (v < 1 || !WHEN(all(E.code_at(v) == "03", E.slot(v + 1) == " "))) return 0;
+    Text verb;
+    DO({
+        verb = LCase(E.slot(v));
+        const long b = InStr(verb, " ");
+        if (b > 0) verb = Left(verb, b - 1);
+    });
+    return Object_Frame_Ending(verb, "receiver") != nullptr ? v : 0;
 }
 
 }  // namespace sentence_pass

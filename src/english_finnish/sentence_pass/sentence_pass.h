@@ -51,6 +51,14 @@ extern const long Valency_Frame_Count;
 // "lle" the allative, "lta" the ablative, "un" the illative (of a
 // pronoun: "minuun"); null when the verb (its dictionary form) has none.
 const char* Object_Frame_Ending(const Text& verb, std::string_view kind);
+// The ending that every preposition frame of the verb gives its noun (as
+// Object_Frame_Ending writes it: "un" the illative of "uskoa" for "believe
+// in"); null when it has none or they differ.
+const char* Taken_Preposition_Ending(const Text& verb);
+// A phrase of the look-up took the word after its verb with it: the source
+// holds that verb's word a second time in its place, after a subject
+// pronoun ("I believe believe ghosts" of "I believe in ghosts").
+bool Preposition_Taken_By_Phrase(Engine& E);
 // The case that the verb form `form` ("soittanut", "kysyi") gives a pronoun
 // object by the frames "object" and "person" that name the beginnings of
 // its forms; empty when none does.
@@ -66,6 +74,12 @@ Text Governed_Preposition_Case(Engine& E, long a);
 bool Person_Noun(const Text& noun);
 // A given name of a person ("Tom", "Maria"), in the form the look-up gives it.
 bool Person_Name(const Text& noun);
+// The noun group that ends at slot `noun` is the receiver right after a verb
+// of giving or telling ("antoi veljelleen kirjan", "n\xE4ytti Marille kuvan"):
+// its noun is a person or a name, the words before it a possessive pronoun
+// and modifiers, and the slot before them such a verb. The slot of the verb,
+// 0 when it is not.
+long Receiver_Group_Verb(Engine& E, long noun);
 
 // A possessive pronoun at q and the noun after it that carries its suffix
 // ("minun is\xE4ni", "h\xE4nen tytt\xE4rens\xE4") take the local case `case_name`

@@ -371,6 +371,37 @@ void Give_Rows_The_Word_Harmony(Engine& E, const Text& word) {
     }
 }
 
+// A name of one word, a capital and then small letters, that ends in a
+// consonant other than those Finnish words end in (n, s, t, l, r), or in two
+// consonants ("Tom", "Jack", "Matt", "John"; not "Kevin", "Klaus", nor an
+// abbreviation without a vowel, "Mr").
+bool Foreign_Consonant_Name(const Text& word) {
+    const long n = Len(word);
+    if (n < 2 || word[0] < 'A' || word[0] > 'Z') return false;
+    for (long i = 1; i < n; ++i)
+        if (word[static_cast<size_t>(i)] < 'a' || word[static_cast<size_t>(i)] > 'z') return false;
+    auto consonant = [](char c) { return Text("aeiouy").find(c) == Text::npos; };
+    // (A title without a vowel, "Mr", "Dr", is an abbreviation.)
+    if (LCase(word).find_first_of("aeiouy") == Text::npos) return false;
+    const char last = word[static_cast<size_t>(n - 1)];
+    if (!consonant(last)) return false;
+    if (Text("nstlr").find(last) == Text::npos) return true;
+    return consonant(word[static_cast<size_t>(n - 2)]);
+}
+
+// A name of one word, a capital and then small letters, that ends in a
+// consonant and "y" and has a back vowel, which no Finnish word of that end
+// has ("Harry", "Lucy"; not "Tietty", "Kenny", whose front endings the
+// paradigms give).
+bool Foreign_Y_Name(const Text& word) {
+    const long n = Len(word);
+    if (n < 3 || word[0] < 'A' || word[0] > 'Z' || word[static_cast<size_t>(n - 1)] != 'y') return false;
+    for (long i = 1; i < n; ++i)
+        if (word[static_cast<size_t>(i)] < 'a' || word[static_cast<size_t>(i)] > 'z') return false;
+    if (LCase(word).find_first_of("aou") == Text::npos) return false;
+    return Text("aeiouy").find(word[static_cast<size_t>(n - 2)]) == Text::npos;
+}
+
 }  // namespace
 
 void Make_Finnish_Case_Forms(Engine& E, long word_kind, Text& word) {
@@ -406,6 +437,24 @@ void Make_Finnish_Case_Forms(Engine& E, long word_kind, Text& word) {
     if (capitalised(word) && ends_with(word, "ton")) {
         Set_Rows(E, {"onin", "onien", "onit", "oneja", "oni", "onei", "onia", "oniin", "oneihin"});
         E.Case_Form_Cut = 2;
+        return;
+    }
+    // Special word 3b: a capitalised foreign name that ends in a consonant
+    // no Finnish word ends in, or in two consonants (Tom, Jack, Fred, Matt,
+    // John): the same stem in -i in every row (Tomin, Tomia, Tomille,
+    // Tomiin), in the name's own vowel harmony (Fredi\xE4).
+    if (Foreign_Consonant_Name(word)) {
+        Set_Rows(E, {"in", "ien", "it", "eja", "i", "ei", "ia", "iin", "eihin"});
+        Give_Rows_The_Word_Harmony(E, word);
+        return;
+    }
+    // Special word 3c: a capitalised foreign name with a back vowel and a
+    // consonant and "y" at its end (Harry, Lucy, Gary): the endings on the
+    // name as it is, in the back vowels, the illative lengthening the "y"
+    // (Harryn, Harrya, Harryyn, Harryja).
+    if (Foreign_Y_Name(word)) {
+        Set_Rows(E, {"yn", "yjen", "yt", "yja", "y", "yi", "ya", "yyn", "yihin"});
+        E.Case_Form_Cut = 1;
         return;
     }
     // Special word 4: invariable words.

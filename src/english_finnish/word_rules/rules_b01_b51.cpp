@@ -4,6 +4,7 @@
 // olla", adessive pronouns after a verb and the joins of numerals.
 #include "english_finnish/word_rules/word_rules.h"
 #include "english_finnish/finnish_word_forms.h"
+#include "english_finnish/sentence_pass/sentence_pass.h"
 
 namespace kv::word_rules {
 
@@ -97,8 +98,11 @@ Flow Word_Fix_Rules(Engine& E) {
     // Rule B17.
     if (all(E.Source_Index > 4, last_token(E) != "?") && all(E.Word_Class == 3, src(E, -4) == "did"))
         E.Verb_Form_Code = 1;
-    // Rule B18: an article between two nominals.
-    if (all(O > 2, prev_codes(E) == "01", E.Word_Class < 3) && in_list(src(E, -2), " a an the ")) {
+    // Rule B18: an article between two nominals; not after the receiver of
+    // a verb of giving, which the sentence pass puts in the allative ("gave
+    // her brother a book": "antoi veljelleen kirjan").
+    if (all(O > 2, prev_codes(E) == "01", E.Word_Class < 3) && in_list(src(E, -2), " a an the ") &&
+        sentence_pass::Receiver_Group_Verb(E, O - 2) == 0) {
         E.Class_Codes += "01";
         DO(E.slot(O - 1) = ", ");
         if (E.Plural_Flag > 0) Set_Mark(E, O, "pl");
