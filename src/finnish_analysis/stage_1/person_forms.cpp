@@ -193,6 +193,106 @@ bool Strong_Grade_Infinitive(Engine& E, const Text& stem, bool back, const Text&
     return false;
 }
 
+// The conditional and its person ending, with the pronoun each gives.
+constexpr Past_Person Conditional_Persons[] = {
+    {"isimme", "we"}, {"isitte", "you"}, {"isivat", ""}, {"isiv\xE4t", ""},
+    {"isin", "i"},    {"isit", "you"},   {"isi", ""},
+};
+
+// The infinitives that a conditional stem (the form less "isi" and its
+// person ending) comes from, most likely first: the stem with the vowel of
+// the infinitive ("sano-a", "luk-ea", "toim-ia"), a stem in -l, -n, -r with
+// its consonant again ("tul-la", "men-n\xE4"), a stem in -a of a verb in -ata
+// ("osa-ta", "halu-ta"), and the verbs whose stem changes before "isi":
+// "sa-ada", "j\xE4-\xE4d\xE4", "vo-ida", "j-uo-da", "s-y\xF6-d\xE4", "v-ie-d\xE4", "k\xE4-yd\xE4"
+// ("k\xE4v-isi"), "te-hd\xE4" ("tek-isi"), "n\xE4-hd\xE4".
+std::vector<Text> Conditional_Infinitives(const Text& stem, bool back) {
+    std::vector<Text> found;
+    const long n = Len(stem);
+    if (n < 1) return found;
+    const Text a = back ? "a" : "\xE4";
+    const char last = stem[n - 1];
+    const Text head = Left(stem, n - 1);
+    if (Vowel(last)) {
+        found.push_back(stem + a);
+        if (One_Syllable(stem)) {
+            // A stem of one syllable: the long vowel or diphthong that "isi"
+            // shortened, or "i" before the ending of the infinitive ("vo-ida").
+            Text whole = stem + Text(1, last);
+            if (last == 'o') whole = head + "uo";
+            if (last == '\xF6') whole = head + "y\xF6";
+            if (last == 'e') whole = head + "ie";
+            found.push_back(whole + "d" + a);
+            found.push_back(stem + "id" + a);
+        } else if (last == 'a' || last == '\xE4') {
+            found.push_back(stem + "t" + a);
+            found.push_back(head + "t" + a);
+        }
+    } else {
+        found.push_back(stem + "e" + a);
+        // A stem in -s: a verb in -sta ("pes-t\xE4", "nous-ta"; before the
+        // rare "pesi\xE4"), or one in -ita whose "s" the conditional adds
+        // ("tarvits-isi" of "tarvita").
+        if (last == 's') {
+            found.push_back(stem + "t" + a);
+            found.push_back(head + a);
+        }
+        found.push_back(stem + "i" + a);
+        if (last == 'l' || last == 'n' || last == 'r') found.push_back(stem + Text(1, last) + a);
+        if (last == 'v' && n <= 3) found.push_back(head + "yd" + a);
+        if (last == 'k' && n <= 3) found.push_back(head + "hd" + a);
+    }
+    return found;
+}
+
+// A conditional person form ("sanoisin", "tekisi", "saisimme", "j\xE4isiv\xE4t")
+// of a verb of the dictionary is that verb with "would" (and the person's
+// pronoun). The later rules cut the same letters as the past of a verb in
+// -ta ("sano-i-si" as "sanoita"), as a case of a noun ("sa-isi" as "sala",
+// "tek-isi" as "teko") or leave the plural persons untranslated.
+Flow Conditional_Person_Forms(Engine& E) {
+    const Text word = E.Current_Word;
+    if (Len(word) < 5) return Flow::Go_On;
+    for (const Past_Person& p : Conditional_Persons) {
+        const std::string_view ending = p.ending;
+        if (!ends_with(word, ending)) continue;
+        const Text stem = Left(word, Len(word) - Len(ending));
+        const bool back = InStr(word, "a") > 0 || InStr(word, "o") > 0 || InStr(word, "u") > 0;
+        const Text a = back ? "a" : "\xE4";
+        // A verb of the dictionary, withdrawn at once.
+        const auto verb = [&](const Text& infinitive) {
+            E.Current_Word = infinitive;
+            Look(E, 0, "");
+            E.Current_Word = word;
+            if (E.Found_Flag <= 0) return false;
+            const bool found = E.Word_Class == 3;
+            Withdraw(E);
+            return found;
+        };
+        // The same letters are the past of a verb in -ista ("huokais-i",
+        // "l\xE4p\xE4is-it"): the later rules read it.
+        if (verb(stem + "ist" + a)) return Flow::Go_On;
+        for (const Text& infinitive : Conditional_Infinitives(stem, back)) {
+            // Nor is a stem in -i the conditional's where a verb in -ita
+            // takes the letters as its past ("h\xE4vi-si" of "h\xE4vit\xE4", not
+            // "h\xE4vi\xE4"; "toimi-si" is left as it was).
+            if (infinitive == stem + "i" + a && verb(stem + "it" + a)) continue;
+            E.Current_Word = infinitive;
+            Look(E, 0, "");
+            E.Current_Word = word;
+            if (E.Found_Flag <= 0) continue;
+            if (E.Word_Class != 3) {
+                Withdraw(E);
+                continue;
+            }
+            E.Pending_Word = *p.pronoun ? Text(p.pronoun) + " would" : Text("would");
+            return Flow::Finished;
+        }
+        return Flow::Go_On;
+    }
+    return Flow::Go_On;
+}
+
 }  // namespace
 
 // A past person form ("sanoin", "synnyimme", "pesit", "s\xF6imme", "teimme")
@@ -205,6 +305,7 @@ Flow Stage1_Person_Forms(Engine& E, Stage1_Call&) {
     if (E.In_Compound_Analysis) return Flow::Go_On;
     KV_RUN(Present_Of_Noun_Stem(E));
     KV_RUN(Present_After_Subject(E));
+    KV_RUN(Conditional_Person_Forms(E));
     const Text word = E.Current_Word;
     if (ends_one_of(word, " iin ")) return Flow::Go_On;
     for (const Past_Person& p : Past_Persons) {
