@@ -469,8 +469,10 @@ bool Plain_Look(Engine& E, long cut, std::string_view ending) {
 
 }  // namespace
 
-bool Look(Engine& E, long cut, const char* ending_text) {
-    const std::string_view ending(ending_text);
+namespace {
+
+// The look-up as a rule asks it, its misses kept: true when found.
+bool Look_As_Asked(Engine& E, long cut, std::string_view ending) {
     // (A look-up for a Finnish target also sets the sense requests by the
     // slots and codes around the word: its misses are not kept.)
     const bool memo = E.Analysis_Depth > 0 && E.Analysis_Miss_Memo_On && E.Target_Letter() != 'S' &&
@@ -496,6 +498,57 @@ bool Look(Engine& E, long cut, const char* ending_text) {
     // (A miss that may be kept across words is kept there alone.)
     if (!made.found) Keep_Miss(E, keep ? E.Kept_Look_Misses : E.Analysis_Misses, made, key);
     return made.found;
+}
+
+
+bool Vowel_Letter(char c) { return c != 0 && std::string_view("aeiouy\xE4\xF6").find(c) != std::string_view::npos; }
+
+// Rule of our own. A noun or adjective found by cutting a case ending that
+// closes its last syllable ("-n", "-t", "-lla", "-lta", "-lle", "-ssa",
+// "-sta", "-ksi", each with a possessive suffix after it or not) stands
+// there in the weak grade: where the word less the ending ends in a single
+// "k", "p" or "t" before its last vowel (after a vowel or "l", "m", "n", "r")
+// and the word with that consonant doubled is a noun or adjective of the
+// dictionary, the form is of that word ("katolta" of "katto", "lakon" of
+// "lakko", "liitossa" of "liitto", "rankassa" of "rankka"), not of the word
+// found, whose own weak grade is another ("kato" kadolta, "lako" laon). The
+// few words of the dictionary that keep their consonant in every form
+// ("loki" lokissa, "nato", "moka") stay as found.
+bool Strong_Grade_Reading(Engine& E, long cut) {
+    const Text& w = E.Current_Word;
+    if (E.Found_Flag <= 0 || E.In_Compound_Analysis || cut < 0 || Len(w) - cut < 4) return false;
+    if (E.Word_Class != 1 && E.Word_Class != 5 && E.Word_Class != 9) return false;
+    // The ending: what the word that the analysis began with has after the
+    // word found (a rule may have cut it from the word before the look-up).
+    const Text key = Left(w, Len(w) - cut);
+    const Text& start = E.Analysis_Start_Word;
+    if (start.size() <= key.size() || start.compare(0, key.size(), key) != 0) return false;
+    const std::string_view removed = std::string_view(start).substr(key.size());
+    const bool closing = removed == "n" || removed == "t" ||
+                         (removed.size() >= 3 && in_list(Text(removed.substr(0, 3)),
+                                                         " lla ll\xE4 lta lt\xE4 lle ssa ss\xE4 sta st\xE4 ksi "));
+    if (!closing) return false;
+    const size_t n = key.size();
+    const char vowel = key[n - 1], stop = key[n - 2], before = key[n - 3];
+    if (!Vowel_Letter(vowel) || (stop != 'k' && stop != 'p' && stop != 't')) return false;
+    if (!Vowel_Letter(before) && !in_list(Text(1, before), " l m n r ")) return false;
+    if (in_list(key, " kati loki moka nato nupi poka pupu ")) return false;
+    const Text strong = Left(key, Len(key) - 1) + Text(1, stop) + Text(1, vowel);
+    if (!Is_Key_Held(E, strong, nullptr)) return false;
+    Withdraw(E);
+    const Text ending = Text(1, stop) + Text(1, vowel);
+    if (Look_As_Asked(E, cut + 1, ending) && (E.Word_Class == 1 || E.Word_Class == 5)) return true;
+    Withdraw(E);
+    Look_As_Asked(E, cut, "");
+    return false;
+}
+
+}  // namespace
+
+bool Look(Engine& E, long cut, const char* ending_text) {
+    const bool found = Look_As_Asked(E, cut, ending_text);
+    if (found && *ending_text == '\0') Strong_Grade_Reading(E, cut);
+    return E.Found_Flag > 0;
 }
 
 bool Look_Up_Keeping_Misses(Engine& E, long cut, const Text& ending) {
