@@ -543,11 +543,47 @@ bool Strong_Grade_Reading(Engine& E, long cut) {
     return false;
 }
 
+// Rule of our own. A noun with the possessive suffix "-si" ("koulu-si",
+// "hylly-si", "valo-si") is no past of a verb in -ta: where the verb found
+// for the word less "si" plus "ta" ("kouluta") stands beside a verb in -ttaa
+// of the same letters ("kouluttaa"), it is the present stem of that verb,
+// whose past is "koulutti", and the word less "si" is a noun of the
+// dictionary: the hit is withdrawn and the noun's rules read the word. The
+// verbs in -ta of the dictionary whose own past in "-si" stands beside such
+// a verb in -ttaa ("erosi" of "erota", "kohosi" of "kohota") keep the past.
+bool Past_Of_Present_Stem(Engine& E, long cut, std::string_view ending) {
+    if (E.Found_Flag <= 0 || E.Word_Class != 3 || E.In_Compound_Analysis) return false;
+    const Text& start = E.Analysis_Start_Word;
+    const Text& key = E.Look_Up_Key;
+    const long n = Len(start);
+    if (n < 5 || !ends_with(start, "si") || Len(key) != n || Left(key, n - 2) != Left(start, n - 2)) return false;
+    const Text tail = Right(key, 2);
+    if (tail != "ta" && tail != "t\xE4") return false;
+    constexpr const char* Own_Past =
+        " erota h\xF6yryt\xE4 inhota janota kohota kuivata lahota loimuta p\xF6lyt\xE4 ruiskuta savuta sivuta "
+        "suihkuta tomuta ";
+    if (in_list(key, Own_Past)) return false;
+    const Text noun = Left(start, n - 2);
+    const Text a = Right(tail, 1);
+    const Text causative = noun + "tt" + a + a;
+    if (!Is_Key_Held(E, causative, nullptr) || !Is_Key_Held(E, noun, nullptr)) return false;
+    Withdraw(E);
+    const Text word = E.Current_Word;
+    E.Current_Word = causative;
+    const bool verb = Look_As_Asked(E, 0, "") && E.Word_Class == 3;
+    Withdraw(E);
+    E.Current_Word = word;
+    // (Not a verb: the hit is made again as it was.)
+    if (!verb) Look_As_Asked(E, cut, ending);
+    return verb;
+}
+
 }  // namespace
 
 bool Look(Engine& E, long cut, const char* ending_text) {
     const bool found = Look_As_Asked(E, cut, ending_text);
     if (found && *ending_text == '\0') Strong_Grade_Reading(E, cut);
+    if (found && *ending_text != '\0') Past_Of_Present_Stem(E, cut, ending_text);
     return E.Found_Flag > 0;
 }
 
