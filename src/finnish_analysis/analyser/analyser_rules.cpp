@@ -711,7 +711,16 @@ bool Possessive_Noun_Before_Past(Engine& E, Text* headword, bool any_place) {
     // "-ni" needs no place: a past in -ni is of a verb in -eta or -nna
     // ("l\xE4mpeni", "meni"), whose stem is no noun's genitive stem, while
     // "nimeni", "kieleni", "mieleni" are a noun with "my" wherever they stand.
-    if (!place && second && !any_place) return false;
+    // Nor does "-si" on a stem in -e of a noun whose genitive is that stem
+    // with "n" ("miele-si", "t\xE4hte-si", "kokee-si"; rule of our own), where
+    // no verb in -eta has the same letters ("nime-si" may be the past of
+    // "nimet\xE4"; "rupesi", "kiipesi" are of "ruveta", "kiivet\xE4", whose stem
+    // is no noun's).
+    if (!place && second && !any_place) {
+        const bool back = InStr(w, "a") > 0 || InStr(w, "o") > 0 || InStr(w, "u") > 0;
+        const Text verb = Left(w, Len(w) - 2) + (back ? "ta" : "t\xE4");
+        if (!ends_with(w, "esi") || Len(w) < 6 || Is_Key_Held(E, verb, nullptr)) return false;
+    }
     return Noun_Before_Suffix(E, Left(w, Len(w) - 2), headword);
 }
 
@@ -725,6 +734,8 @@ bool Noun_Before_Suffix(Engine& E, const Text& stem, Text* headword) {
     const char last = root.back();
     Text weak;
     if (last == 'n' || last == 'r' || last == 'l') weak = root + Text(1, last) + "e";
+    // ("t\xE4hte-si" of "t\xE4hti", t\xE4hden: rule of our own.)
+    else if (last == 'h') weak = root + "de";
     else if (std::string_view("aeiouy\xE4\xF6").find(last) != std::string_view::npos) weak = root + "de";
     return !weak.empty() && Noun_Of_Genitive_Stem(E, weak, headword);
 }
@@ -757,8 +768,14 @@ bool Noun_Look_Up(Engine& E, const Text& noun) {
 bool Noun_Of_Genitive_Stem(Engine& E, const Text& stem, Text* headword) {
     // The noun: the stem before the suffix, or the headword it comes from
     // (nime- nimi, k\xE4te- k\xE4si, avaime- avain, vastaukse- vastaus).
-    Text candidates[6] = {stem};
+    Text candidates[9] = {stem};
     if (ends_with(stem, "e")) candidates[1] = Left(stem, Len(stem) - 1) + "i";
+    // (Of our own: a noun in -e, its stem in -ee, "huonee-" huone, with the
+    // consonant that the weak grade drops, "kokee-" koe.)
+    if (ends_with(stem, "ee")) candidates[6] = Left(stem, Len(stem) - 1);
+    if (ends_with(stem, "kee")) candidates[7] = Left(stem, Len(stem) - 3) + "e";
+    // (And a noun in -hti, "t\xE4hde-" t\xE4hti.)
+    if (ends_with(stem, "hde")) candidates[8] = Left(stem, Len(stem) - 2) + "ti";
     if (ends_with(stem, "te")) candidates[2] = Left(stem, Len(stem) - 2) + "si";
     if (ends_with(stem, "me")) candidates[3] = Left(stem, Len(stem) - 2) + "n";
     if (ends_with(stem, "kse")) candidates[4] = Left(stem, Len(stem) - 3) + "s";
