@@ -765,6 +765,42 @@ bool Noun_Look_Up(Engine& E, const Text& noun) {
     return true;
 }
 
+bool Noun_Of_Partitive(Engine& E, const Text& partitive, Text* headword) {
+    const long n = Len(partitive);
+    if (n < 3) return false;
+    const Text a = Right(partitive, 1);
+    if (a != "a" && a != "\xE4") return false;
+    const Text t = "t" + a;
+    // The base forms whose partitive the word may be.
+    Text candidates[6];
+    candidates[0] = Left(partitive, n - 1);
+    if (ends_with(partitive, t)) {
+        candidates[1] = Left(partitive, n - 2);
+        candidates[2] = Left(partitive, n - 2) + "i";
+    }
+    if (ends_with(partitive, "e" + a)) candidates[3] = Left(partitive, n - 2) + "i";
+    if (ends_with(partitive, "t" + t)) candidates[4] = Left(partitive, n - 3);
+    if (ends_with(partitive, "s" + t)) candidates[5] = Left(partitive, n - 2);
+    const Arr<Text> table = E.Case_Form_Table;
+    const long cut = E.Case_Form_Cut;
+    bool noun = false;
+    for (const Text& c : candidates) {
+        if (noun || Len(c) < 2) continue;
+        Select_Dictionary_Bucket(E, c);
+        Text line;
+        const long at = Find_Headword_Line(E, c);
+        if (at <= 0 || !Bucket_Line_At(E, at, line) || Left(line, Len(c) + 1) != c + ";") continue;
+        if (InStr(Mid(line, Len(c) + 2), ":1") == 0) continue;
+        Text base = c;
+        Make_Finnish_Case_Forms(E, Nominal_Word, base);
+        noun = !E.Case_Form_Table.Get_Or(7, "").empty() && Case_Form(E, base, 7) == partitive;
+        if (noun && headword) *headword = c;
+    }
+    E.Case_Form_Table = table;
+    E.Case_Form_Cut = cut;
+    return noun;
+}
+
 bool Noun_Of_Genitive_Stem(Engine& E, const Text& stem, Text* headword) {
     // The noun: the stem before the suffix, or the headword it comes from
     // (nime- nimi, k\xE4te- k\xE4si, avaime- avain, vastaukse- vastaus).

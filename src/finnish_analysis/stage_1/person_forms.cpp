@@ -1,5 +1,7 @@
 // Stage 1: person forms of verbs that the later rules read as other words.
 #include "finnish_analysis/stage_1/stage_1.h"
+#include "finnish_analysis/analyser/kept_look_up.h"
+#include "finnish_analysis/analyser/noun_stems.h"
 
 namespace kv::analysis {
 
@@ -293,6 +295,46 @@ Flow Conditional_Person_Forms(Engine& E) {
     return Flow::Go_On;
 }
 
+// A partitive with the possessive suffix of the first or second person
+// ("nime\xE4-ni", "kielt\xE4-ni", "p\xE4\xE4t\xE4-si", "syyt\xE4-mme") is the noun with
+// "my", "your" or "our" where the program's own partitive of a noun of the
+// dictionary is the word less its suffix; the later rules cut the same
+// letters as a verb ("kielt\xE4\xE4"), as another noun ("nide" of "nime\xE4") or
+// as a pronoun.
+Flow Partitive_With_Suffix(Engine& E) {
+    const Text word = E.Current_Word;
+    if (Len(word) < 6) return Flow::Go_On;
+    struct Suffix {
+        const char* ending;
+        const char* possessor;
+    };
+    static constexpr Suffix Suffixes[] = {{"mme", "our"}, {"nne", "your"}, {"ni", "my"}, {"si", "your"}};
+    for (const Suffix& s : Suffixes) {
+        if (!ends_with(word, s.ending)) continue;
+        const Text partitive = Left(word, Len(word) - Len(s.ending));
+        // Letters that are a headword of their own are read as that word
+        // with the suffix ("valinta-si" your choice, not of "valin"; "osaa-mme"
+        // we can).
+        if (Is_Key_Held(E, partitive, nullptr)) return Flow::Go_On;
+        // Nor is a present stem in -aa of a verb in -ata with its person
+        // ending ("osaa-mme" we can).
+        if (ends_with(partitive, Right(partitive, 1) + Right(partitive, 1))) {
+            E.Current_Word = Left(partitive, Len(partitive) - 1) + "t" + Right(partitive, 1);
+            Look(E, 0, "");
+            E.Current_Word = word;
+            const bool verb = E.Found_Flag > 0 && E.Word_Class == 3;
+            Withdraw(E);
+            if (verb) return Flow::Go_On;
+        }
+        Text noun;
+        if (!Noun_Of_Partitive(E, partitive, &noun)) return Flow::Go_On;
+        if (!Noun_Look_Up(E, noun)) return Flow::Go_On;
+        E.Pending_Word = s.possessor;
+        return Flow::Finished;
+    }
+    return Flow::Go_On;
+}
+
 }  // namespace
 
 // A past person form ("sanoin", "synnyimme", "pesit", "s\xF6imme", "teimme")
@@ -306,6 +348,7 @@ Flow Stage1_Person_Forms(Engine& E, Stage1_Call&) {
     KV_RUN(Present_Of_Noun_Stem(E));
     KV_RUN(Present_After_Subject(E));
     KV_RUN(Conditional_Person_Forms(E));
+    KV_RUN(Partitive_With_Suffix(E));
     const Text word = E.Current_Word;
     if (ends_one_of(word, " iin ")) return Flow::Go_On;
     for (const Past_Person& p : Past_Persons) {
