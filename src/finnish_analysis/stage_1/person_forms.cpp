@@ -312,6 +312,8 @@ Flow Partitive_With_Suffix(Engine& E) {
     for (const Suffix& s : Suffixes) {
         if (!ends_with(word, s.ending)) continue;
         const Text partitive = Left(word, Len(word) - Len(s.ending));
+        const char last = partitive.back();
+        if (last != 'a' && last != '\xE4') return Flow::Go_On;
         // Letters that are a headword of their own are read as that word
         // with the suffix ("valinta-si" your choice, not of "valin"; "osaa-mme"
         // we can).
