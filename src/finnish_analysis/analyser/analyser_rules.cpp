@@ -543,6 +543,45 @@ bool Strong_Grade_Reading(Engine& E, long cut) {
     return false;
 }
 
+// Rule of our own. The plural of a noun in -nti or -nta/-nt\xE4 before a case
+// ending that closes its syllable has the weak grade "nn" ("tunnei-ssa" of
+// "tunti", "kunni-lla" of "kunta"): where a noun or adjective of another
+// base was found for such a form ("tunne" feeling, whose plural is
+// "tuntei-"; the adverb "kunne"), the noun whose own plural stem, as the
+// program's word forms make it, is the word less its ending is taken.
+bool Weak_Plural_Stem_Reading(Engine& E) {
+    if (E.Found_Flag <= 0 || E.In_Compound_Analysis || (E.Word_Class != 1 && E.Word_Class != 5)) return false;
+    const Text& start = E.Analysis_Start_Word;
+    const long n = Len(start);
+    if (n < 8 || !in_list(Right(start, 3), " lla ll\xE4 lta lt\xE4 lle ssa ss\xE4 sta st\xE4 ksi ")) return false;
+    const Text stem = Left(start, n - 3);
+    const bool ei = ends_with(stem, "nnei");
+    if (!ei && !ends_with(stem, "nni")) return false;
+    const Text head = Left(stem, Len(stem) - (ei ? 4 : 3));
+    const Text candidates[2] = {head + (ei ? "nti" : "nta"), ei ? Text() : head + "nt\xE4"};
+    for (const Text& noun : candidates) {
+        if (noun.empty() || noun == E.Look_Up_Key || !Is_Key_Held(E, noun, nullptr)) continue;
+        Text line;
+        const long at = Find_Headword_Line(E, noun);
+        if (at <= 0 || !Bucket_Line_At(E, at, line) || InStr(Mid(line, Len(noun) + 2), ":1") == 0) continue;
+        const Arr<Text> table = E.Case_Form_Table;
+        const long cut = E.Case_Form_Cut;
+        Text base = noun;
+        Make_Finnish_Case_Forms(E, Nominal_Word, base);
+        const bool plural = !E.Case_Form_Table.Get_Or(6, "").empty() && Case_Form(E, base, 6) == stem;
+        E.Case_Form_Table = table;
+        E.Case_Form_Cut = cut;
+        if (!plural) continue;
+        Withdraw(E);
+        const Text word = E.Current_Word;
+        E.Current_Word = noun;
+        const bool found = Look_As_Asked(E, 0, "");
+        E.Current_Word = word;
+        return found;
+    }
+    return false;
+}
+
 // Rule of our own. A noun with the possessive suffix "-si" ("koulu-si",
 // "hylly-si", "valo-si") is no past of a verb in -ta: where the verb found
 // for the word less "si" plus "ta" ("kouluta") stands beside a verb in -ttaa
@@ -583,6 +622,7 @@ bool Past_Of_Present_Stem(Engine& E, long cut, std::string_view ending) {
 bool Look(Engine& E, long cut, const char* ending_text) {
     const bool found = Look_As_Asked(E, cut, ending_text);
     if (found && *ending_text == '\0') Strong_Grade_Reading(E, cut);
+    if (found) Weak_Plural_Stem_Reading(E);
     if (found && *ending_text != '\0') Past_Of_Present_Stem(E, cut, ending_text);
     return E.Found_Flag > 0;
 }
