@@ -337,6 +337,49 @@ Flow Partitive_With_Suffix(Engine& E) {
     return Flow::Go_On;
 }
 
+// Whether a stem in -e is the present stem of a verb of the dictionary (its
+// first person plural is the stem with "-mme"): the stem itself as a verb
+// (the dictionary keeps the present stems: "tule", "mene", "pese"), or the
+// infinitive in -ea, -hda or -tea it comes from ("n\xE4e" n\xE4hd\xE4, "l\xE4hde"
+// l\xE4hte\xE4). (An infinitive in -lla is no test: "kiell\xE4" is the present stem
+// of "kielt\xE4\xE4".) The look-ups are withdrawn.
+bool Verb_Of_E_Stem(Engine& E, const Text& stem, bool back) {
+    const Text a = back ? "a" : "\xE4";
+    const Text head = Left(stem, Len(stem) - 1);
+    std::vector<Text> verbs = {stem, head + "e" + a, head + "hd" + a};
+    if (ends_with(head, "d")) verbs.push_back(Left(head, Len(head) - 1) + "te" + a);
+    const Text word = E.Current_Word;
+    for (const Text& v : verbs) {
+        E.Current_Word = v;
+        Look(E, 0, "");
+        E.Current_Word = word;
+        const bool verb = E.Found_Flag > 0 && E.Word_Class == 3;
+        Withdraw(E);
+        if (verb) return true;
+    }
+    return false;
+}
+
+// The first and second persons plural of the possessive on the stem in -e
+// of a noun ("kiele-mme" our language, "miele-nne" your mind, "perhee-mme"
+// our family): the noun with "our" or "your", where the program's own
+// genitive of the noun is that stem with "n" and, for "-mme", no verb has
+// that present stem ("tule-mme" we come, "l\xE4hde-mme" we leave). The later
+// rules read such a form as a verb ("kiell\xE4", "miell\xE4") or another word.
+Flow Plural_Suffix_On_E_Stem(Engine& E) {
+    const Text word = E.Current_Word;
+    const bool our = ends_with(word, "emme");
+    if ((!our && !ends_with(word, "enne")) || Len(word) < 7) return Flow::Go_On;
+    const Text stem = Left(word, Len(word) - 3);
+    Text noun;
+    if (!Noun_Before_Suffix(E, stem, &noun)) return Flow::Go_On;
+    const bool back = InStr(word, "a") > 0 || InStr(word, "o") > 0 || InStr(word, "u") > 0;
+    if (our && Verb_Of_E_Stem(E, stem, back)) return Flow::Go_On;
+    if (!Noun_Look_Up(E, noun)) return Flow::Go_On;
+    E.Pending_Word = our ? "our" : "your";
+    return Flow::Finished;
+}
+
 }  // namespace
 
 // A past person form ("sanoin", "synnyimme", "pesit", "s\xF6imme", "teimme")
@@ -351,6 +394,7 @@ Flow Stage1_Person_Forms(Engine& E, Stage1_Call&) {
     KV_RUN(Present_After_Subject(E));
     KV_RUN(Conditional_Person_Forms(E));
     KV_RUN(Partitive_With_Suffix(E));
+    KV_RUN(Plural_Suffix_On_E_Stem(E));
     const Text word = E.Current_Word;
     if (ends_one_of(word, " iin ")) return Flow::Go_On;
     for (const Past_Person& p : Past_Persons) {
