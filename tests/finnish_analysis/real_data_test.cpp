@@ -47,6 +47,35 @@ TEST_F(Analyser_Real_Data, InflectedWordsFindTheirBaseWords) {
     }
 }
 
+// A form alone, where its letters are also another word's: the reading whose
+// grade, suffix or mood the form can have.
+TEST_F(Analyser_Real_Data, FormsAloneTakeTheReadingTheyCanHave) {
+    struct Case {
+        const char* in;
+        const char* part;
+    } cases[] = {
+        // A closing case ending on a single stop: the noun with the stop
+        // doubled ("kato" would be "kadon"); a word that keeps its stop.
+        {"katon", "roof"},
+        {"matolla", "carpet"},
+        {"lokissa", "log"},
+        // "-si" on a noun beside the present stem of a verb in -ttaa; the
+        // past of a verb in -ta of its own stays.
+        {"koulusi", "your school"},
+        {"l\xE4ksysi", "your homework"},
+        {"erosi", "separated"},
+        // The conditional persons, of a changed stem too; the past of a verb
+        // in -it\xE4 stays.
+        {"tekisimme", "we would make"},
+        {"j\xE4isitte", "you would stay"},
+        {"h\xE4visi", "lost"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = test::Translate(*E, *host, c.in);
+        EXPECT_NE(LCase(out).find(c.part), std::string::npos) << c.in << " -> " << out;
+    }
+}
+
 }  // namespace
 }  // namespace kv
 

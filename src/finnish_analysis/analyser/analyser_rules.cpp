@@ -469,8 +469,10 @@ bool Plain_Look(Engine& E, long cut, std::string_view ending) {
 
 }  // namespace
 
-bool Look(Engine& E, long cut, const char* ending_text) {
-    const std::string_view ending(ending_text);
+namespace {
+
+// The look-up as a rule asks it, its misses kept: true when found.
+bool Look_As_Asked(Engine& E, long cut, std::string_view ending) {
     // (A look-up for a Finnish target also sets the sense requests by the
     // slots and codes around the word: its misses are not kept.)
     const bool memo = E.Analysis_Depth > 0 && E.Analysis_Miss_Memo_On && E.Target_Letter() != 'S' &&
@@ -496,6 +498,133 @@ bool Look(Engine& E, long cut, const char* ending_text) {
     // (A miss that may be kept across words is kept there alone.)
     if (!made.found) Keep_Miss(E, keep ? E.Kept_Look_Misses : E.Analysis_Misses, made, key);
     return made.found;
+}
+
+
+bool Vowel_Letter(char c) { return c != 0 && std::string_view("aeiouy\xE4\xF6").find(c) != std::string_view::npos; }
+
+// Rule of our own. A noun or adjective found by cutting a case ending that
+// closes its last syllable ("-n", "-t", "-lla", "-lta", "-lle", "-ssa",
+// "-sta", "-ksi", each with a possessive suffix after it or not) stands
+// there in the weak grade: where the word less the ending ends in a single
+// "k", "p" or "t" before its last vowel (after a vowel or "l", "m", "n", "r")
+// and the word with that consonant doubled is a noun or adjective of the
+// dictionary, the form is of that word ("katolta" of "katto", "lakon" of
+// "lakko", "liitossa" of "liitto", "rankassa" of "rankka"), not of the word
+// found, whose own weak grade is another ("kato" kadolta, "lako" laon). The
+// few words of the dictionary that keep their consonant in every form
+// ("loki" lokissa, "nato", "moka") stay as found.
+bool Strong_Grade_Reading(Engine& E, long cut) {
+    const Text& w = E.Current_Word;
+    if (E.Found_Flag <= 0 || E.In_Compound_Analysis || cut < 0 || Len(w) - cut < 4) return false;
+    if (E.Word_Class != 1 && E.Word_Class != 5 && E.Word_Class != 9) return false;
+    // The ending: what the word that the analysis began with has after the
+    // word found (a rule may have cut it from the word before the look-up).
+    const Text key = Left(w, Len(w) - cut);
+    const Text& start = E.Analysis_Start_Word;
+    if (start.size() <= key.size() || start.compare(0, key.size(), key) != 0) return false;
+    const std::string_view removed = std::string_view(start).substr(key.size());
+    const bool closing = removed == "n" || removed == "t" ||
+                         (removed.size() >= 3 && in_list(Text(removed.substr(0, 3)),
+                                                         " lla ll\xE4 lta lt\xE4 lle ssa ss\xE4 sta st\xE4 ksi "));
+    if (!closing) return false;
+    const size_t n = key.size();
+    const char vowel = key[n - 1], stop = key[n - 2], before = key[n - 3];
+    if (!Vowel_Letter(vowel) || (stop != 'k' && stop != 'p' && stop != 't')) return false;
+    if (!Vowel_Letter(before) && !in_list(Text(1, before), " l m n r ")) return false;
+    if (in_list(key, " kati loki moka nato nupi poka pupu ")) return false;
+    const Text strong = Left(key, Len(key) - 1) + Text(1, stop) + Text(1, vowel);
+    if (!Is_Key_Held(E, strong, nullptr)) return false;
+    Withdraw(E);
+    const Text ending = Text(1, stop) + Text(1, vowel);
+    if (Look_As_Asked(E, cut + 1, ending) && (E.Word_Class == 1 || E.Word_Class == 5)) return true;
+    Withdraw(E);
+    Look_As_Asked(E, cut, "");
+    return false;
+}
+
+// Rule of our own. The plural of a noun in -nti or -nta/-nt\xE4 before a case
+// ending that closes its syllable has the weak grade "nn" ("tunnei-ssa" of
+// "tunti", "kunni-lla" of "kunta"): where a noun or adjective of another
+// base was found for such a form ("tunne" feeling, whose plural is
+// "tuntei-"; the adverb "kunne"), the noun whose own plural stem, as the
+// program's word forms make it, is the word less its ending is taken.
+bool Weak_Plural_Stem_Reading(Engine& E) {
+    if (E.Found_Flag <= 0 || E.In_Compound_Analysis || (E.Word_Class != 1 && E.Word_Class != 5)) return false;
+    const Text& start = E.Analysis_Start_Word;
+    const long n = Len(start);
+    if (n < 8 || !in_list(Right(start, 3), " lla ll\xE4 lta lt\xE4 lle ssa ss\xE4 sta st\xE4 ksi ")) return false;
+    const Text stem = Left(start, n - 3);
+    const bool ei = ends_with(stem, "nnei");
+    if (!ei && !ends_with(stem, "nni")) return false;
+    const Text head = Left(stem, Len(stem) - (ei ? 4 : 3));
+    const Text candidates[2] = {head + (ei ? "nti" : "nta"), ei ? Text() : head + "nt\xE4"};
+    for (const Text& noun : candidates) {
+        if (noun.empty() || noun == E.Look_Up_Key || !Is_Key_Held(E, noun, nullptr)) continue;
+        Text line;
+        const long at = Find_Headword_Line(E, noun);
+        if (at <= 0 || !Bucket_Line_At(E, at, line) || InStr(Mid(line, Len(noun) + 2), ":1") == 0) continue;
+        const Arr<Text> table = E.Case_Form_Table;
+        const long cut = E.Case_Form_Cut;
+        Text base = noun;
+        Make_Finnish_Case_Forms(E, Nominal_Word, base);
+        const bool plural = !E.Case_Form_Table.Get_Or(6, "").empty() && Case_Form(E, base, 6) == stem;
+        E.Case_Form_Table = table;
+        E.Case_Form_Cut = cut;
+        if (!plural) continue;
+        Withdraw(E);
+        const Text word = E.Current_Word;
+        E.Current_Word = noun;
+        const bool found = Look_As_Asked(E, 0, "");
+        E.Current_Word = word;
+        return found;
+    }
+    return false;
+}
+
+// Rule of our own. A noun with the possessive suffix "-si" ("koulu-si",
+// "hylly-si", "valo-si") is no past of a verb in -ta: where the verb found
+// for the word less "si" plus "ta" ("kouluta") stands beside a verb in -ttaa
+// of the same letters ("kouluttaa"), it is the present stem of that verb,
+// whose past is "koulutti", and the word less "si" is a noun of the
+// dictionary: the hit is withdrawn and the noun's rules read the word. The
+// verbs in -ta of the dictionary whose own past in "-si" stands beside such
+// a verb in -ttaa ("erosi" of "erota", "kohosi" of "kohota") keep the past.
+bool Past_Of_Present_Stem(Engine& E, long cut, std::string_view ending) {
+    if (E.Found_Flag <= 0 || E.Word_Class != 3 || E.In_Compound_Analysis) return false;
+    const Text& start = E.Analysis_Start_Word;
+    const Text& key = E.Look_Up_Key;
+    const long n = Len(start);
+    if (n < 5 || !ends_with(start, "si") || Len(key) != n || Left(key, n - 2) != Left(start, n - 2)) return false;
+    const Text tail = Right(key, 2);
+    if (tail != "ta" && tail != "t\xE4") return false;
+    constexpr const char* Own_Past =
+        " erota h\xF6yryt\xE4 inhota janota kohota kuivata lahota loimuta p\xF6lyt\xE4 ruiskuta savuta sivuta "
+        "suihkuta tomuta ";
+    if (in_list(key, Own_Past)) return false;
+    const Text noun = Left(start, n - 2);
+    const Text a = Right(tail, 1);
+    const Text causative = noun + "tt" + a + a;
+    if (!Is_Key_Held(E, causative, nullptr) || !Is_Key_Held(E, noun, nullptr)) return false;
+    Withdraw(E);
+    const Text word = E.Current_Word;
+    E.Current_Word = causative;
+    const bool verb = Look_As_Asked(E, 0, "") && E.Word_Class == 3;
+    Withdraw(E);
+    E.Current_Word = word;
+    // (Not a verb: the hit is made again as it was.)
+    if (!verb) Look_As_Asked(E, cut, ending);
+    return verb;
+}
+
+}  // namespace
+
+bool Look(Engine& E, long cut, const char* ending_text) {
+    const bool found = Look_As_Asked(E, cut, ending_text);
+    if (found && *ending_text == '\0') Strong_Grade_Reading(E, cut);
+    if (found) Weak_Plural_Stem_Reading(E);
+    if (found && *ending_text != '\0') Past_Of_Present_Stem(E, cut, ending_text);
+    return E.Found_Flag > 0;
 }
 
 bool Look_Up_Keeping_Misses(Engine& E, long cut, const Text& ending) {
@@ -622,7 +751,16 @@ bool Possessive_Noun_Before_Past(Engine& E, Text* headword, bool any_place) {
     // "-ni" needs no place: a past in -ni is of a verb in -eta or -nna
     // ("l\xE4mpeni", "meni"), whose stem is no noun's genitive stem, while
     // "nimeni", "kieleni", "mieleni" are a noun with "my" wherever they stand.
-    if (!place && second && !any_place) return false;
+    // Nor does "-si" on a stem in -e of a noun whose genitive is that stem
+    // with "n" ("miele-si", "t\xE4hte-si", "kokee-si"; rule of our own), where
+    // no verb in -eta has the same letters ("nime-si" may be the past of
+    // "nimet\xE4"; "rupesi", "kiipesi" are of "ruveta", "kiivet\xE4", whose stem
+    // is no noun's).
+    if (!place && second && !any_place) {
+        const bool back = InStr(w, "a") > 0 || InStr(w, "o") > 0 || InStr(w, "u") > 0;
+        const Text verb = Left(w, Len(w) - 2) + (back ? "ta" : "t\xE4");
+        if (!ends_with(w, "esi") || Len(w) < 6 || Is_Key_Held(E, verb, nullptr)) return false;
+    }
     return Noun_Before_Suffix(E, Left(w, Len(w) - 2), headword);
 }
 
@@ -636,6 +774,8 @@ bool Noun_Before_Suffix(Engine& E, const Text& stem, Text* headword) {
     const char last = root.back();
     Text weak;
     if (last == 'n' || last == 'r' || last == 'l') weak = root + Text(1, last) + "e";
+    // ("t\xE4hte-si" of "t\xE4hti", t\xE4hden: rule of our own.)
+    else if (last == 'h') weak = root + "de";
     else if (std::string_view("aeiouy\xE4\xF6").find(last) != std::string_view::npos) weak = root + "de";
     return !weak.empty() && Noun_Of_Genitive_Stem(E, weak, headword);
 }
@@ -665,11 +805,53 @@ bool Noun_Look_Up(Engine& E, const Text& noun) {
     return true;
 }
 
+bool Noun_Of_Partitive(Engine& E, const Text& partitive, Text* headword) {
+    const long n = Len(partitive);
+    if (n < 3) return false;
+    const Text a = Right(partitive, 1);
+    if (a != "a" && a != "\xE4") return false;
+    const Text t = "t" + a;
+    // The base forms whose partitive the word may be.
+    Text candidates[6];
+    candidates[0] = Left(partitive, n - 1);
+    if (ends_with(partitive, t)) {
+        candidates[1] = Left(partitive, n - 2);
+        candidates[2] = Left(partitive, n - 2) + "i";
+    }
+    if (ends_with(partitive, "e" + a)) candidates[3] = Left(partitive, n - 2) + "i";
+    if (ends_with(partitive, "t" + t)) candidates[4] = Left(partitive, n - 3);
+    if (ends_with(partitive, "s" + t)) candidates[5] = Left(partitive, n - 2);
+    const Arr<Text> table = E.Case_Form_Table;
+    const long cut = E.Case_Form_Cut;
+    bool noun = false;
+    for (const Text& c : candidates) {
+        if (noun || Len(c) < 2) continue;
+        Select_Dictionary_Bucket(E, c);
+        Text line;
+        const long at = Find_Headword_Line(E, c);
+        if (at <= 0 || !Bucket_Line_At(E, at, line) || Left(line, Len(c) + 1) != c + ";") continue;
+        if (InStr(Mid(line, Len(c) + 2), ":1") == 0) continue;
+        Text base = c;
+        Make_Finnish_Case_Forms(E, Nominal_Word, base);
+        noun = !E.Case_Form_Table.Get_Or(7, "").empty() && Case_Form(E, base, 7) == partitive;
+        if (noun && headword) *headword = c;
+    }
+    E.Case_Form_Table = table;
+    E.Case_Form_Cut = cut;
+    return noun;
+}
+
 bool Noun_Of_Genitive_Stem(Engine& E, const Text& stem, Text* headword) {
     // The noun: the stem before the suffix, or the headword it comes from
     // (nime- nimi, k\xE4te- k\xE4si, avaime- avain, vastaukse- vastaus).
-    Text candidates[6] = {stem};
+    Text candidates[9] = {stem};
     if (ends_with(stem, "e")) candidates[1] = Left(stem, Len(stem) - 1) + "i";
+    // (Of our own: a noun in -e, its stem in -ee, "huonee-" huone, with the
+    // consonant that the weak grade drops, "kokee-" koe.)
+    if (ends_with(stem, "ee")) candidates[6] = Left(stem, Len(stem) - 1);
+    if (ends_with(stem, "kee")) candidates[7] = Left(stem, Len(stem) - 3) + "e";
+    // (And a noun in -hti, "t\xE4hde-" t\xE4hti.)
+    if (ends_with(stem, "hde")) candidates[8] = Left(stem, Len(stem) - 2) + "ti";
     if (ends_with(stem, "te")) candidates[2] = Left(stem, Len(stem) - 2) + "si";
     if (ends_with(stem, "me")) candidates[3] = Left(stem, Len(stem) - 2) + "n";
     if (ends_with(stem, "kse")) candidates[4] = Left(stem, Len(stem) - 3) + "s";

@@ -12,6 +12,13 @@ namespace kv::analysis {
 // receives the noun. The probe leaves the word's state as it was.
 bool Noun_Of_Genitive_Stem(Engine& E, const Text& stem, Text* headword = nullptr);
 
+// Whether `partitive` is the partitive singular of a noun (class 1) of the
+// dictionary, as the program's own word forms make it: the base form is
+// sought by the usual partitive endings ("kielt\xE4" kieli, "nime\xE4" nimi,
+// "p\xE4\xE4t\xE4" p\xE4\xE4, "koetta" koe, "taloa" talo); `headword`, when given,
+// receives the noun. The probe leaves the word's state as it was.
+bool Noun_Of_Partitive(Engine& E, const Text& partitive, Text* headword = nullptr);
+
 // Whether the word less its last `cut` characters (a case ending) is a noun
 // in -e of the dictionary whose own case forms are made on another stem
 // ("vuode", vuoteen vuoteessa): then "vuodesta" is no form of it but of

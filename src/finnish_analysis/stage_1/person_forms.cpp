@@ -1,5 +1,7 @@
 // Stage 1: person forms of verbs that the later rules read as other words.
 #include "finnish_analysis/stage_1/stage_1.h"
+#include "finnish_analysis/analyser/kept_look_up.h"
+#include "finnish_analysis/analyser/noun_stems.h"
 
 namespace kv::analysis {
 
@@ -193,6 +195,191 @@ bool Strong_Grade_Infinitive(Engine& E, const Text& stem, bool back, const Text&
     return false;
 }
 
+// The conditional and its person ending, with the pronoun each gives.
+constexpr Past_Person Conditional_Persons[] = {
+    {"isimme", "we"}, {"isitte", "you"}, {"isivat", ""}, {"isiv\xE4t", ""},
+    {"isin", "i"},    {"isit", "you"},   {"isi", ""},
+};
+
+// The infinitives that a conditional stem (the form less "isi" and its
+// person ending) comes from, most likely first: the stem with the vowel of
+// the infinitive ("sano-a", "luk-ea", "toim-ia"), a stem in -l, -n, -r with
+// its consonant again ("tul-la", "men-n\xE4"), a stem in -a of a verb in -ata
+// ("osa-ta", "halu-ta"), and the verbs whose stem changes before "isi":
+// "sa-ada", "j\xE4-\xE4d\xE4", "vo-ida", "j-uo-da", "s-y\xF6-d\xE4", "v-ie-d\xE4", "k\xE4-yd\xE4"
+// ("k\xE4v-isi"), "te-hd\xE4" ("tek-isi"), "n\xE4-hd\xE4".
+std::vector<Text> Conditional_Infinitives(const Text& stem, bool back) {
+    std::vector<Text> found;
+    const long n = Len(stem);
+    if (n < 1) return found;
+    const Text a = back ? "a" : "\xE4";
+    const char last = stem[n - 1];
+    const Text head = Left(stem, n - 1);
+    if (Vowel(last)) {
+        found.push_back(stem + a);
+        if (One_Syllable(stem)) {
+            // A stem of one syllable: the long vowel or diphthong that "isi"
+            // shortened, or "i" before the ending of the infinitive ("vo-ida").
+            Text whole = stem + Text(1, last);
+            if (last == 'o') whole = head + "uo";
+            if (last == '\xF6') whole = head + "y\xF6";
+            if (last == 'e') whole = head + "ie";
+            found.push_back(whole + "d" + a);
+            found.push_back(stem + "id" + a);
+        } else if (last == 'a' || last == '\xE4') {
+            found.push_back(stem + "t" + a);
+            found.push_back(head + "t" + a);
+        }
+    } else {
+        found.push_back(stem + "e" + a);
+        // A stem in -s: a verb in -sta ("pes-t\xE4", "nous-ta"; before the
+        // rare "pesi\xE4"), or one in -ita whose "s" the conditional adds
+        // ("tarvits-isi" of "tarvita").
+        if (last == 's') {
+            found.push_back(stem + "t" + a);
+            found.push_back(head + a);
+        }
+        found.push_back(stem + "i" + a);
+        if (last == 'l' || last == 'n' || last == 'r') found.push_back(stem + Text(1, last) + a);
+        if (last == 'v' && n <= 3) found.push_back(head + "yd" + a);
+        if (last == 'k' && n <= 3) found.push_back(head + "hd" + a);
+    }
+    return found;
+}
+
+// A conditional person form ("sanoisin", "tekisi", "saisimme", "j\xE4isiv\xE4t")
+// of a verb of the dictionary is that verb with "would" (and the person's
+// pronoun). The later rules cut the same letters as the past of a verb in
+// -ta ("sano-i-si" as "sanoita"), as a case of a noun ("sa-isi" as "sala",
+// "tek-isi" as "teko") or leave the plural persons untranslated.
+Flow Conditional_Person_Forms(Engine& E) {
+    const Text word = E.Current_Word;
+    if (Len(word) < 5) return Flow::Go_On;
+    for (const Past_Person& p : Conditional_Persons) {
+        const std::string_view ending = p.ending;
+        if (!ends_with(word, ending)) continue;
+        const Text stem = Left(word, Len(word) - Len(ending));
+        const bool back = InStr(word, "a") > 0 || InStr(word, "o") > 0 || InStr(word, "u") > 0;
+        const Text a = back ? "a" : "\xE4";
+        // A verb of the dictionary, withdrawn at once.
+        const auto verb = [&](const Text& infinitive) {
+            E.Current_Word = infinitive;
+            Look(E, 0, "");
+            E.Current_Word = word;
+            if (E.Found_Flag <= 0) return false;
+            const bool found = E.Word_Class == 3;
+            Withdraw(E);
+            return found;
+        };
+        // The same letters are the past of a verb in -ista ("huokais-i",
+        // "l\xE4p\xE4is-it"): the later rules read it.
+        if (verb(stem + "ist" + a)) return Flow::Go_On;
+        for (const Text& infinitive : Conditional_Infinitives(stem, back)) {
+            // Nor is a stem in -i the conditional's where a verb in -ita
+            // takes the letters as its past ("h\xE4vi-si" of "h\xE4vit\xE4", not
+            // "h\xE4vi\xE4"; "toimi-si" is left as it was).
+            if (infinitive == stem + "i" + a && verb(stem + "it" + a)) continue;
+            E.Current_Word = infinitive;
+            Look(E, 0, "");
+            E.Current_Word = word;
+            if (E.Found_Flag <= 0) continue;
+            if (E.Word_Class != 3) {
+                Withdraw(E);
+                continue;
+            }
+            E.Pending_Word = *p.pronoun ? Text(p.pronoun) + " would" : Text("would");
+            return Flow::Finished;
+        }
+        return Flow::Go_On;
+    }
+    return Flow::Go_On;
+}
+
+// A partitive with the possessive suffix of the first or second person
+// ("nime\xE4-ni", "kielt\xE4-ni", "p\xE4\xE4t\xE4-si", "syyt\xE4-mme") is the noun with
+// "my", "your" or "our" where the program's own partitive of a noun of the
+// dictionary is the word less its suffix; the later rules cut the same
+// letters as a verb ("kielt\xE4\xE4"), as another noun ("nide" of "nime\xE4") or
+// as a pronoun.
+Flow Partitive_With_Suffix(Engine& E) {
+    const Text word = E.Current_Word;
+    if (Len(word) < 6) return Flow::Go_On;
+    struct Suffix {
+        const char* ending;
+        const char* possessor;
+    };
+    static constexpr Suffix Suffixes[] = {{"mme", "our"}, {"nne", "your"}, {"ni", "my"}, {"si", "your"}};
+    for (const Suffix& s : Suffixes) {
+        if (!ends_with(word, s.ending)) continue;
+        const Text partitive = Left(word, Len(word) - Len(s.ending));
+        const char last = partitive.back();
+        if (last != 'a' && last != '\xE4') return Flow::Go_On;
+        // Letters that are a headword of their own are read as that word
+        // with the suffix ("valinta-si" your choice, not of "valin"; "osaa-mme"
+        // we can).
+        if (Is_Key_Held(E, partitive, nullptr)) return Flow::Go_On;
+        // Nor is a present stem in -aa of a verb in -ata with its person
+        // ending ("osaa-mme" we can).
+        if (ends_with(partitive, Right(partitive, 1) + Right(partitive, 1))) {
+            E.Current_Word = Left(partitive, Len(partitive) - 1) + "t" + Right(partitive, 1);
+            Look(E, 0, "");
+            E.Current_Word = word;
+            const bool verb = E.Found_Flag > 0 && E.Word_Class == 3;
+            Withdraw(E);
+            if (verb) return Flow::Go_On;
+        }
+        Text noun;
+        if (!Noun_Of_Partitive(E, partitive, &noun)) return Flow::Go_On;
+        if (!Noun_Look_Up(E, noun)) return Flow::Go_On;
+        E.Pending_Word = s.possessor;
+        return Flow::Finished;
+    }
+    return Flow::Go_On;
+}
+
+// Whether a stem in -e is the present stem of a verb of the dictionary (its
+// first person plural is the stem with "-mme"): the stem itself as a verb
+// (the dictionary keeps the present stems: "tule", "mene", "pese"), or the
+// infinitive in -ea, -hda or -tea it comes from ("n\xE4e" n\xE4hd\xE4, "l\xE4hde"
+// l\xE4hte\xE4). (An infinitive in -lla is no test: "kiell\xE4" is the present stem
+// of "kielt\xE4\xE4".) The look-ups are withdrawn.
+bool Verb_Of_E_Stem(Engine& E, const Text& stem, bool back) {
+    const Text a = back ? "a" : "\xE4";
+    const Text head = Left(stem, Len(stem) - 1);
+    std::vector<Text> verbs = {stem, head + "e" + a, head + "hd" + a};
+    if (ends_with(head, "d")) verbs.push_back(Left(head, Len(head) - 1) + "te" + a);
+    const Text word = E.Current_Word;
+    for (const Text& v : verbs) {
+        E.Current_Word = v;
+        Look(E, 0, "");
+        E.Current_Word = word;
+        const bool verb = E.Found_Flag > 0 && E.Word_Class == 3;
+        Withdraw(E);
+        if (verb) return true;
+    }
+    return false;
+}
+
+// The first and second persons plural of the possessive on the stem in -e
+// of a noun ("kiele-mme" our language, "miele-nne" your mind, "perhee-mme"
+// our family): the noun with "our" or "your", where the program's own
+// genitive of the noun is that stem with "n" and, for "-mme", no verb has
+// that present stem ("tule-mme" we come, "l\xE4hde-mme" we leave). The later
+// rules read such a form as a verb ("kiell\xE4", "miell\xE4") or another word.
+Flow Plural_Suffix_On_E_Stem(Engine& E) {
+    const Text word = E.Current_Word;
+    const bool our = ends_with(word, "emme");
+    if ((!our && !ends_with(word, "enne")) || Len(word) < 7) return Flow::Go_On;
+    const Text stem = Left(word, Len(word) - 3);
+    Text noun;
+    if (!Noun_Before_Suffix(E, stem, &noun)) return Flow::Go_On;
+    const bool back = InStr(word, "a") > 0 || InStr(word, "o") > 0 || InStr(word, "u") > 0;
+    if (our && Verb_Of_E_Stem(E, stem, back)) return Flow::Go_On;
+    if (!Noun_Look_Up(E, noun)) return Flow::Go_On;
+    E.Pending_Word = our ? "our" : "your";
+    return Flow::Finished;
+}
+
 }  // namespace
 
 // A past person form ("sanoin", "synnyimme", "pesit", "s\xF6imme", "teimme")
@@ -205,6 +392,9 @@ Flow Stage1_Person_Forms(Engine& E, Stage1_Call&) {
     if (E.In_Compound_Analysis) return Flow::Go_On;
     KV_RUN(Present_Of_Noun_Stem(E));
     KV_RUN(Present_After_Subject(E));
+    KV_RUN(Conditional_Person_Forms(E));
+    KV_RUN(Partitive_With_Suffix(E));
+    KV_RUN(Plural_Suffix_On_E_Stem(E));
     const Text word = E.Current_Word;
     if (ends_one_of(word, " iin ")) return Flow::Go_On;
     for (const Past_Person& p : Past_Persons) {
