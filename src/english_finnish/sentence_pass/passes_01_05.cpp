@@ -745,8 +745,10 @@ void Verb_Government_Rule(Engine& E) {
                                                in_list(LCase(E.token(p + 4)), " a an the some ")));
             // An infinitive after "to" or another verb ("want to give you",
             // "can give you").
-            const bool infinitive = p > 2 && WHEN(any(all(E.code_at(p - 2) == "90", E.slot(p - 2) == "to"),
-                                                      in_list(E.code_at(p - 2), " 03 av ")));
+            // (The look-up gives "I can", "we could" as one word: "voin".)
+            const bool infinitive =
+                p > 2 && WHEN(any(all(E.code_at(p - 2) == "90", E.slot(p - 2) == "to"), in_list(E.code_at(p - 2), " 03 av "),
+                                  lower_in(E, p - 2, " voin voit voimme voisin voisit voisimme ")));
             long receiver = 0;  // the receiver's last slot
             for (const Pronoun_Row& row : Receiver_Pronouns) {
                 const bool her = her_receiver && Text(row.allative) == "h\xE4nelle";
