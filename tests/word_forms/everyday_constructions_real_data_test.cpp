@@ -642,6 +642,45 @@ TEST_F(Everyday_Constructions, NegatedPerfectWithAPronounObject) {
         {"We have not bought a car.", "Emme ole ostaneet autoa."},
         {"I did not see him, but she saw him.", "En n\xE4hnyt h\xE4nt\xE4, mutta h\xE4n n\xE4ki h\xE4net."},
         {"I saw him.", "N\xE4in h\xE4net."},
+        // The third persons, whose "has" and "have" the look-up made
+        // possession: the perfect, never "H\xE4nell\xE4 ei ole".
+        {"She has not opened the window.", "H\xE4n ei ole avannut ikkunaa."},
+        {"He has not come.", "H\xE4n ei ole tullut."},
+        {"They have not cleaned the rooms.", "He eiv\xE4t ole siivonneet huoneita."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// "never" after an auxiliary, and "ever" or "even" after "not": the adverb
+// follows the negation verb and its "ole", and the verb keeps the form the
+// negation gives it.
+TEST_F(Everyday_Constructions, NeverEverAndEvenInANegatedFrame) {
+    const Case cases[] = {
+        {"I have never seen a wolf.", "En ole koskaan n\xE4hnyt sutta."},
+        {"We have never been there.", "Emme ole koskaan olleet siell\xE4."},
+        {"He has never helped me.", "H\xE4n ei ole koskaan auttanut minua."},
+        {"I haven't ever opened it.", "En ole koskaan avannut sit\xE4."},
+        {"I will never forget it.", "En koskaan unohda sit\xE4."},
+        {"He didn't even open the door.", "H\xE4n ei edes avannut ovea."},
+        {"They don't even know it.", "He eiv\xE4t edes tied\xE4 sit\xE4."},
+        {"Don't ever come back.", "\xC4l\xE4 koskaan palaa."},
+        // "never" with a verb of its own stays as it was.
+        {"He never washed the car.", "H\xE4n ei koskaan pessyt autoa."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// "can" of a skill one has learnt is "osata", in every person, tense and
+// question; "voida" stays for what one may do, and "play" or "speak" are
+// skills only with an instrument or a language.
+TEST_F(Everyday_Constructions, CanOfASkillIsOsata) {
+    const Case cases[] = {
+        {"I can't swim.", "En osaa uida."},
+        {"We can dance.", "Osaamme tanssia."},
+        {"Can you drive?", "Osaatko ajaa?"},
+        {"He can speak German.", "H\xE4n osaa puhua saksaa."},
+        {"She couldn't drive a car.", "H\xE4n ei osannut ajaa autoa."},
+        {"I can't come tomorrow.", "En voi tulla huomenna."},
     };
     EXPECT_CASES(cases);
 }

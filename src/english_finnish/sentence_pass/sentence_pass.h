@@ -269,6 +269,13 @@ void Do_Frame_Rule(Engine& E);
 // At the end of the pass a sentence with a question tag gets back the
 // question mark that the tag's rule took from its closing token.
 void Question_Tag_End(Engine& E);
+// The adverb that the per-word stage took out of a negated verb frame, after
+// the negation verb (and its "ole", "ollut", "olleet").
+void Negation_Adverb_Rule(Engine& E);
+// "can" of a skill one has learnt: "osata" in place of "voida".
+void Ability_Verb_Rule(Engine& E);
+// "unless": "ellei" in the person of its subject, the verb's connegative.
+void Unless_Rule(Engine& E);
 // "it is ADJ to V": "On ADJ-a V" ("On helppoa oppia").
 void It_Is_Adjective_To_Rule(Engine& E);
 // A numeral and its noun group: the partitive singular after it.

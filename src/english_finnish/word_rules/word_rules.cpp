@@ -47,9 +47,55 @@ void Make_Comparative(Engine& E, Text& adjective) {
     adjective = stem + "mpi";
 }
 
+// The auxiliaries before which "never" is "not" and "koskaan" ("have never
+// seen", "will never forget"), and those whose "not" an "ever" or "even"
+// may follow ("did not even call", "have not ever been").
+constexpr std::string_view Never_Auxiliaries = " have has had will would can could should must ";
+constexpr std::string_view Not_Auxiliaries =
+    " do does did have has had will would can could should must is are was were am ";
+
+// A word of letters (no sign, number or closing mark).
+bool Letter_Word(const Text& t) {
+    if (t.empty()) return false;
+    const char c = LCase(Left(t, 1))[0];
+    return (c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0xC0;
+}
+
+// A negated verb frame with "never", or with "ever" or
+// "even" after its "not": the adverb between the auxiliary and the verb
+// hides the frame from the rules that give the verb its form, and Finnish
+// puts it after the negation verb anyway ("En ole koskaan n\xE4hnyt", "H\xE4n
+// ei edes soittanut"). At the first word of the sentence, "never" after an
+// auxiliary becomes "not", and "ever" or "even" after "not" leaves the
+// tokens; the end of the sentence pass puts the Finnish adverb back.
+void Take_Negation_Adverb(Engine& E) {
+    E.Negation_Adverb.clear();
+    for (long i = E.Source_Index + 2; i + 4 <= E.Source_Count; i += 2) {
+        if (E.token(i - 1) != " " || E.token(i + 1) != " ") continue;
+        const Text word = LCase(E.token(i));
+        const Text before = LCase(E.token(i - 2));
+        if (word == "never" && in_list(before, Never_Auxiliaries) && Letter_Word(E.token(i + 2))) {
+            E.token(i) = "not";
+            E.Negation_Adverb = "koskaan";
+            return;
+        }
+        if (!(word == "cannot" || (word == "not" && in_list(before, Not_Auxiliaries)))) continue;
+        const Text next = LCase(E.token(i + 2));
+        if (next != "ever" && next != "even") continue;
+        if (E.token(i + 3) != " " || !Letter_Word(E.token(i + 4))) continue;
+        for (long k = i + 1; k + 2 <= E.Source_Count; ++k) E.token(k) = E.token(k + 2);
+        E.token(E.Source_Count - 1).clear();
+        E.token(E.Source_Count).clear();
+        E.Source_Count -= 2;
+        E.Negation_Adverb = next == "ever" ? "koskaan" : "edes";
+        return;
+    }
+}
+
 }  // namespace
 
 void English_Finnish_Word_Rules(Engine& E) {
+    if (E.Output_Index == 1) DO(Take_Negation_Adverb(E));
     // A verb whose sense depends on what follows it ("save money", "start the car").
     DO(Choose_Sense_By_What_Follows(E));
     // An adjective found from an English comparative takes the Finnish one.
