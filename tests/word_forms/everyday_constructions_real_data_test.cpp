@@ -685,6 +685,28 @@ TEST_F(Everyday_Constructions, CanOfASkillIsOsata) {
     EXPECT_CASES(cases);
 }
 
+// "unless" is "ellei" in the person of its subject pronoun, and the verb
+// after it takes the form the negation verb gives it.
+TEST_F(Everyday_Constructions, UnlessInThePersonOfItsSubject) {
+    const Case cases[] = {
+        {"I will not wait unless you call me.", "En odota ellet soita minulle."},
+        {"She will not sleep unless they leave.", "H\xE4n ei nuku elleiv\xE4t he l\xE4hde."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// A question of the perfect: "olla" in the subject's person with "-ko",
+// the participle in its number, an "ever" between them as "koskaan".
+TEST_F(Everyday_Constructions, QuestionsOfThePerfect) {
+    const Case cases[] = {
+        {"Have you ever seen a wolf?", "Oletko koskaan n\xE4hnyt suden?"},
+        {"Has he opened the box?", "Onko h\xE4n avannut laatikon?"},
+        {"Have they found the key?", "Ovatko he l\xF6yt\xE4neet avaimen?"},
+        {"Has she ever been here?", "Onko h\xE4n koskaan ollut t\xE4\xE4ll\xE4?"},
+    };
+    EXPECT_CASES(cases);
+}
+
 // A word in -s after a singular subject that opens the sentence (a noun
 // with its determiner, or "she") is that subject's verb, last in the
 // sentence or before a preposition, also when the word is a noun as well

@@ -728,10 +728,81 @@ void Negated_Perfect_Rule(Engine& E) {
     }
 }
 
+// The subject pronouns of a perfect question and the "olla" that opens it,
+// present and past ("Oletko n\xE4hnyt?", "Oliko h\xE4n l\xE4htenyt?").
+struct Perfect_Question {
+    const char* pronoun;
+    const char* present;
+    const char* past;
+    bool keeps_pronoun;
+    bool plural;
+    const char* finnish_pronoun;
+};
+constexpr Perfect_Question Perfect_Questions[] = {
+    {"min\xE4", "olenko", "olinko", false, false, ""},    {"i", "olenko", "olinko", false, false, ""},
+    {"sin\xE4", "oletko", "olitko", false, false, ""},    {"you", "oletko", "olitko", false, false, ""},
+    {"me", "olemmeko", "olimmeko", false, true, ""},     {"we", "olemmeko", "olimmeko", false, true, ""},
+    {"te", "oletteko", "olitteko", false, true, ""},     {"h\xE4n", "onko", "oliko", true, false, "h\xE4n"},
+    {"she", "onko", "oliko", true, false, "h\xE4n"},      {"se", "onko", "oliko", true, false, "se"},
+    {"it", "onko", "oliko", true, false, "se"},          {"he", "ovatko", "olivatko", true, true, "he"},
+    {"they", "ovatko", "olivatko", true, true, "he"},
+};
+
+// "Have you seen ...?", "Has she ever been ...?": the question of the
+// perfect, "olla" in the person of the subject pronoun with "-ko", the
+// participle in its number ("Oletko koskaan n\xE4hnyt karhua?", "Ovatko he
+// l\xF6yt\xE4neet avaimen?").
+void Perfect_Question_Rule(Engine& E) {
+    if (!WHEN(E.token(E.Source_Count) == "?")) return;
+    Text first;
+    DO(first = LCase(E.token(1)));
+    if (!in_list(first, " have has had ")) return;
+    if (!WHEN(all(lower_in(E, 1, " olla onko oli "), E.code_at(3) == "29", E.slot(2) == " ",
+                  E.slot(4) == " ")))
+        return;
+    const bool past = first == "had";
+    Text pronoun;
+    DO(pronoun = LCase(E.slot(3)));
+    const Perfect_Question* row = nullptr;
+    for (const Perfect_Question& r : Perfect_Questions)
+        if (pronoun == r.pronoun) row = &r;
+    if (row == nullptr) return;
+    // An adverb between ("koskaan", "jo") stays before the participle.
+    long verb = 5;
+    if (WHEN(all(E.code_at(5) == "05", in_list(LCase(E.slot(5)), " koskaan jo viel\xE4 ikin\xE4 "), E.slot(6) == " ")))
+        verb = 7;
+    const bool been = WHEN(lower_in(E, verb, " ollut "));
+    if (!been && !WHEN(all(E.code_at(verb) == "03", any(E.mark_at(verb) == "pp", E.mark_at(verb) == "pt"))))
+        return;
+    if (!been && WHEN(lower_in(E, verb, " olla saada "))) return;
+    E.Slot_Tail.clear();
+    split_first_blank(E, verb);
+    const Text participle = been ? Text(row->plural ? "olleet" : "ollut") : Connegative_Form(E, verb, true, row->plural);
+    if (participle.empty()) {
+        DO(E.slot(verb) += E.Slot_Tail);
+        E.Slot_Tail.clear();
+        return;
+    }
+    DO(E.slot(verb) = participle + E.Slot_Tail);
+    E.Slot_Tail.clear();
+    DO(E.set_mark_at(verb, "  "));
+    const Text opener = past ? row->past : row->present;
+    DO(E.slot(1) = UCase(Left(opener, 1)) + Mid(opener, 2));
+    DO(E.set_code_at(1, "88"));
+    if (row->keeps_pronoun) {
+        DO(E.slot(3) = row->finnish_pronoun);
+        DO(E.set_code_at(3, "88"));
+    } else {
+        absorb(E, 3);
+        DO(E.slot(4) = "");
+    }
+}
+
 }  // namespace
 
 void Have_Been_Rule(Engine& E) {
     Negated_Perfect_Rule(E);
+    Perfect_Question_Rule(E);
     // Rule 73. "have been", "has been" and "had been": the perfect and the
     // pluperfect of "olla", never possession ("Olen ollut kiireinen", "Tom on
     // ollut sairas", "He olivat olleet kotona").
