@@ -695,6 +695,20 @@ TEST_F(Everyday_Constructions, UnlessInThePersonOfItsSubject) {
     EXPECT_CASES(cases);
 }
 
+// "while" that opens a clause with its subject is "kun", the noun of time
+// only after an article or a preposition; a modal that ends the sentence
+// ("if I can") leaves the sentence its person endings.
+TEST_F(Everyday_Constructions, WhileAndAModalThatEndsTheSentence) {
+    const Case cases[] = {
+        {"She sang while he played.", "H\xE4n lauloi kun h\xE4n pelasi."},
+        {"While I was sleeping, he left.", "Kun nukuin, h\xE4n l\xE4hti."},
+        {"Wait a while.", "Odota hetki."},
+        {"I will help if I can.", "Autan jos voin."},
+        {"Call me as soon as you can.", "Soita minulle heti kun voit."},
+    };
+    EXPECT_CASES(cases);
+}
+
 // A question of the perfect: "olla" in the subject's person with "-ko",
 // the participle in its number, an "ever" between them as "koskaan".
 TEST_F(Everyday_Constructions, QuestionsOfThePerfect) {

@@ -92,10 +92,29 @@ void Take_Negation_Adverb(Engine& E) {
     }
 }
 
+// The words before which "while" is the noun of time ("a while", "for a
+// while", "after a while", "quite a while", "all the while").
+constexpr std::string_view While_Noun_Before = " a the for after quite little short long good whole worth this that ";
+
+// "while" that opens a clause with its subject ("while I was out", "while
+// the iron is hot") is the conjunction "kun", not the noun "hetki"; before
+// an -ing word it stays for the rules of that word.
+void While_Conjunction(Engine& E) {
+    if (E.Current_Word != "while") return;
+    const Text before = LCase(E.Source_Tokens.Read_Or_Empty(E.Source_Index - 2));
+    const Text after = LCase(E.Source_Tokens.Read_Or_Empty(E.Source_Index + 2));
+    if (in_list(before, While_Noun_Before) || after.empty() || ends_with(after, "ing")) return;
+    if (!Letter_Word(after)) return;
+    const Text& written = E.Source_Tokens.Read_Or_Empty(E.Source_Index);
+    E.slot(E.Output_Index) = capitalised(written) ? "Kun" : "kun";
+    E.Word_Class = 8;
+}
+
 }  // namespace
 
 void English_Finnish_Word_Rules(Engine& E) {
     if (E.Output_Index == 1) DO(Take_Negation_Adverb(E));
+    DO(While_Conjunction(E));
     // A verb whose sense depends on what follows it ("save money", "start the car").
     DO(Choose_Sense_By_What_Follows(E));
     // An adjective found from an English comparative takes the Finnish one.
@@ -103,7 +122,13 @@ void English_Finnish_Word_Rules(Engine& E) {
         if (E.Word_Class == 5) DO(Make_Comparative(E, E.slot(E.Output_Index)));
         E.Comparative_Flag = 0;
     }
-    if (Word_Rule_List(E) == Flow::Finished) return;
+    if (Word_Rule_List(E) == Flow::Finished) {
+        // A modal that ends its sentence ("if I can", "as soon as you can")
+        // finishes with the code "av"; its sentence still gets the pass,
+        // which would otherwise leave every word of it uninflected.
+        if (prev_codes(E) == "av" && Last_Word_Of_Sentence(E)) English_Finnish_Sentence_Rules(E);
+        return;
+    }
     // The hand-over.
     if (Last_Word_Of_Sentence(E)) English_Finnish_Sentence_Rules(E);
 }
