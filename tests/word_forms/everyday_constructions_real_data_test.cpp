@@ -709,6 +709,19 @@ TEST_F(Everyday_Constructions, WhileAndAModalThatEndsTheSentence) {
     EXPECT_CASES(cases);
 }
 
+// "want" someone "to" do something: the person in the genitive, the verb
+// in the genitive of its present active participle.
+TEST_F(Everyday_Constructions, WantSomeoneToDoSomething) {
+    const Case cases[] = {
+        {"I want you to come.", "Haluan sinun tulevan."},
+        {"We wanted them to stay.", "Halusimme heid\xE4n pysyv\xE4n."},
+        {"I don't want you to go.", "En halua sinun menev\xE4n."},
+        {"I want you to open the door.", "Haluan sinun avaavan oven."},
+        {"I want to go.", "Haluan menn\xE4."},
+    };
+    EXPECT_CASES(cases);
+}
+
 // A question of the perfect: "olla" in the subject's person with "-ko",
 // the participle in its number, an "ever" between them as "koskaan".
 TEST_F(Everyday_Constructions, QuestionsOfThePerfect) {

@@ -1346,6 +1346,81 @@ void Unless_Rule(Engine& E) {
     }
 }
 
+namespace {
+
+// The object pronoun of "want ... to" in the forms the look-up gives it, and
+// its genitive, the subject of the participle ("haluan sinun tulevan").
+struct Pair_Of_Words {
+    const char* from;
+    const char* to;
+};
+constexpr Pair_Of_Words Wanted_Persons[] = {
+    {"min\xE4", "minun"}, {"minua", "minun"}, {"minut", "minun"}, {"sin\xE4", "sinun"},  {"sinua", "sinun"},
+    {"sinut", "sinun"},   {"h\xE4n", "h\xE4nen"}, {"h\xE4nt\xE4", "h\xE4nen"}, {"h\xE4net", "h\xE4nen"},
+    {"meit\xE4", "meid\xE4n"}, {"meid\xE4t", "meid\xE4n"}, {"teit\xE4", "teid\xE4n"}, {"teid\xE4t", "teid\xE4n"},
+    {"he", "heid\xE4n"},   {"heit\xE4", "heid\xE4n"}, {"heid\xE4t", "heid\xE4n"}, {"they", "heid\xE4n"},
+    {"them", "heid\xE4n"},
+};
+
+}  // namespace
+
+void Want_Someone_To_Rule(Engine& E) {
+    // "want" someone "to" do something: the person in the genitive and the
+    // verb in the present active participle's genitive ("Haluan sinun
+    // tulevan", "H\xE4n haluaa minun auttavan h\xE4nt\xE4", "Halusimme heid\xE4n
+    // pysyv\xE4n").
+    const long end = pass_end(E);
+    for (long p = 1; p + 4 <= end; p += 2) {
+        if (!WHEN(all(E.code_at(p) == "03", lower_in(E, p, " haluta "), E.slot(p + 1) == " ", E.slot(p + 3) == " ")))
+            continue;
+        Text person;
+        DO(person = LCase(E.slot(p + 2)));
+        const char* genitive = nullptr;
+        for (const Pair_Of_Words& row : Wanted_Persons)
+            if (person == row.from) genitive = row.to;
+        if (genitive == nullptr) continue;
+        long verb = p + 4;
+        const bool to = WHEN(all(E.code_at(verb) == "90", LCase(E.slot(verb)) == "to", E.slot(verb + 1) == " "));
+        if (to) verb += 2;
+        Text participle;
+        Text word;
+        DO(word = LCase(E.slot(verb)));
+        if (WHEN(all(!to, E.code_at(verb) == "05")) && (ends_with(word, "va") || ends_with(word, "v\xE4")) &&
+            InStr(word, " ") == 0) {
+            // ("to come" the look-up already made the participle "tuleva".)
+            participle = word + "n";
+        } else {
+            if (!WHEN(all(E.code_at(verb) == "03", E.mark_at(verb) == "  "))) continue;
+            E.Slot_Tail.clear();
+            split_first_blank(E, verb);
+            Text base;
+            DO(base = LCase(E.slot(verb)));
+            build(E, Verb_Word, verb);
+            DO(if (!E.Case_Form_Table[1].empty()) {
+                const Text stem = Third_Plural_Stem(base, LCase(form(E, verb, 1)));
+                const bool back = InStr(base, "a") + InStr(base, "o") + InStr(base, "u") > 0;
+                participle = stem + (back ? "van" : "v\xE4n");
+            });
+            if (participle.empty()) {
+                DO(E.slot(verb) += E.Slot_Tail);
+                E.Slot_Tail.clear();
+                continue;
+            }
+            participle += E.Slot_Tail;
+            E.Slot_Tail.clear();
+        }
+        DO(E.slot(p + 2) = genitive);
+        DO(E.set_code_at(p + 2, "88"));
+        if (to) {
+            absorb(E, p + 4);
+            DO(E.slot(p + 5) = "");
+        }
+        DO(E.slot(verb) = participle);
+        DO(E.set_mark_at(verb, "  "));
+        // (The participle keeps its code: the rules of its object find it.)
+    }
+}
+
 void Ability_Verb_Rule(Engine& E) {
     // "can" of a skill one has learnt is "osata" ("En osaa uida", "Osaatko
     // ajaa?", "Tom osaa puhua ranskaa"); "voida" stays for what one may do or

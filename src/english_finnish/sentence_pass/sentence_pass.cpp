@@ -387,6 +387,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Possession_Frame_Rule(E);
     Do_Frame_Rule(E);
     Unless_Rule(E);
+    Want_Someone_To_Rule(E);
     It_Is_Adjective_To_Rule(E);
     Action_Before_After_Rule(E);
     Intransitive_Present_Rule(E);

@@ -276,6 +276,8 @@ void Negation_Adverb_Rule(Engine& E);
 void Ability_Verb_Rule(Engine& E);
 // "unless": "ellei" in the person of its subject, the verb's connegative.
 void Unless_Rule(Engine& E);
+// "want" someone "to" do: the genitive and the participle ("haluan sinun tulevan").
+void Want_Someone_To_Rule(Engine& E);
 // "it is ADJ to V": "On ADJ-a V" ("On helppoa oppia").
 void It_Is_Adjective_To_Rule(Engine& E);
 // A numeral and its noun group: the partitive singular after it.
