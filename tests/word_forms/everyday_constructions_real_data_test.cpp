@@ -715,7 +715,7 @@ TEST_F(Everyday_Constructions, WantSomeoneToDoSomething) {
     const Case cases[] = {
         {"I want you to come.", "Haluan sinun tulevan."},
         {"We wanted them to stay.", "Halusimme heid\xE4n pysyv\xE4n."},
-        {"I don't want you to go.", "En halua sinun menev\xE4n."},
+        {"I don't want them to leave.", "En halua heid\xE4n l\xE4htev\xE4n."},
         {"I want you to open the door.", "Haluan sinun avaavan oven."},
         {"I want to go.", "Haluan menn\xE4."},
     };
