@@ -678,6 +678,8 @@ TEST_F(Everyday_Constructions, CanOfASkillIsOsata) {
         {"I can't swim.", "En osaa uida."},
         {"We can dance.", "Osaamme tanssia."},
         {"Can you drive?", "Osaatko ajaa?"},
+        {"Can he dance?", "Osaako h\xE4n tanssia?"},
+        {"Can she come tomorrow?", "Voiko h\xE4n tulla huomenna?"},
         {"He can speak German.", "H\xE4n osaa puhua saksaa."},
         {"She couldn't drive a car.", "H\xE4n ei osannut ajaa autoa."},
         {"I can't come tomorrow.", "En voi tulla huomenna."},

@@ -1209,6 +1209,9 @@ void Negation_Adverb_Rule(Engine& E) {
 
 namespace {
 
+struct Person_Negation;
+const Person_Negation* Person_Negation_Of(const Text& pronoun);
+
 // The forms of "voida" and those of "osata" in the same person, tense and
 // mood; the past of the present's forms after an English "could".
 struct Voida_Osata {
@@ -1436,15 +1439,31 @@ void Ability_Verb_Rule(Engine& E) {
         const Text lower = LCase(slot);
         // The voida form: the slot's last word, the verb the first word of
         // the next slot that holds words.
-        const long blank = InStrRev(lower, " ");
-        const Text last = Mid(lower, blank + 1);
+        long blank = InStrRev(lower, " ");
+        long stop = Len(lower) + 1;
         const Voida_Osata* row = nullptr;
         for (const Voida_Osata& r : Voida_Osata_Forms)
-            if (last == r.voida) row = &r;
+            if (Mid(lower, blank + 1) == r.voida) row = &r;
+        // A question's "Voivatko he": the voida form first, its subject
+        // pronoun after it in the slot.
+        const long first_blank = InStr(lower, " ");
+        if (row == nullptr && first_blank > 0 && Person_Negation_Of(Mid(lower, first_blank + 1)) != nullptr) {
+            for (const Voida_Osata& r : Voida_Osata_Forms)
+                if (Left(lower, first_blank - 1) == r.voida) row = &r;
+            blank = 0;
+            stop = first_blank;
+        }
         if (row == nullptr) continue;
         long next = q + 2;
         while (next <= end && WHEN(Trim(E.slot(next)).empty())) next += 2;
         if (next > end || !WHEN(Trim(E.slot(q + 1)).empty())) continue;
+        // (The subject pronoun of a question stands between: "Voivatko he uida?")
+        if (WHEN(all(stop > Len(lower), Trim(E.slot(next + 1)).empty())) &&
+            Person_Negation_Of(LCase(Trim(E.slot(next)))) != nullptr) {
+            next += 2;
+            while (next <= end && WHEN(Trim(E.slot(next)).empty())) next += 2;
+            if (next > end) continue;
+        }
         Text verb;
         DO(verb = LCase(Trim(E.slot(next))));
         if (InStr(verb, " ") > 0) verb = Left(verb, InStr(verb, " ") - 1);
@@ -1454,11 +1473,11 @@ void Ability_Verb_Rule(Engine& E) {
         if (skill == nullptr || (*skill->english != '\0' && !Source_Skill(words, skill->english))) continue;
         // The past "voin", "voi" of "could" (not the conditional "voisin").
         const Text osata = could && !can ? row->osata_past : row->osata;
-        const Text written = Mid(slot, blank + 1);
+        const Text written = Mid(slot, blank + 1, stop - blank - 1);
         const Text form = Left(written, 1) == UCase(Left(written, 1)) && Left(written, 1) != LCase(Left(written, 1))
                               ? UCase(Left(osata, 1)) + Mid(osata, 2)
                               : osata;
-        DO(E.slot(q) = Left(slot, blank) + form);
+        DO(E.slot(q) = Left(slot, blank) + form + Mid(slot, stop));
     }
 }
 
