@@ -724,6 +724,19 @@ TEST_F(Everyday_Constructions, WantSomeoneToDoSomething) {
     EXPECT_CASES(cases);
 }
 
+// "if" with a past beside a "would" is unreal: its verb in the conditional
+// too, in the person of its subject; a real condition keeps its tense.
+TEST_F(Everyday_Constructions, AnUnrealIfTakesTheConditional) {
+    const Case cases[] = {
+        {"If I knew, I would come.", "Jos tiet\xE4isin, tulisin."},
+        {"If they asked, I would help.", "Jos he kysyisiv\xE4t, auttaisin."},
+        {"If Tom came, we would go.", "Jos Tom tulisi, menisimme."},
+        {"If I had a car, I would drive.", "Jos minulla olisi auto, ajaisin."},
+        {"If I see him, I will tell him.", "Jos n\xE4" "en h\xE4net, kerron h\xE4nelle."},
+    };
+    EXPECT_CASES(cases);
+}
+
 // A question of the perfect: "olla" in the subject's person with "-ko",
 // the participle in its number, an "ever" between them as "koskaan".
 TEST_F(Everyday_Constructions, QuestionsOfThePerfect) {

@@ -1351,6 +1351,85 @@ void Unless_Rule(Engine& E) {
 
 namespace {
 
+// The subject pronouns and the person endings of the conditional ("tulisin",
+// "tulisimme", "tulisivat"); the first and second persons drop the pronoun.
+struct Conditional_Person {
+    const char* pronoun;
+    const char* ending;
+    bool keeps_pronoun;
+    const char* finnish_pronoun;
+};
+constexpr Conditional_Person Conditional_Persons[] = {
+    {"min\xE4", "n", false, ""},  {"i", "n", false, ""},      {"sin\xE4", "t", false, ""},
+    {"you", "t", false, ""},     {"me", "mme", false, ""},   {"we", "mme", false, ""},
+    {"te", "tte", false, ""},    {"h\xE4n", "", true, "h\xE4n"}, {"she", "", true, "h\xE4n"},
+    {"se", "", true, "se"},      {"it", "", true, "se"},     {"he", "vat", true, "he"},
+    {"they", "vat", true, "he"},
+};
+
+}  // namespace
+
+void If_Would_Rule(Engine& E) {
+    // "if" with a past in a sentence whose other clause has "would": the
+    // condition is unreal, and Finnish puts its verb in the conditional too
+    // ("Jos tiet\xE4isin, kertoisin", "Jos h\xE4n tulisi, menisimme", "Jos
+    // minulla olisi aikaa").
+    const long end = pass_end(E);
+    bool would = false;
+    for (long p = 1; p <= end; p += 2)
+        if (WHEN(all(E.code_at(p) == "av", lower_in(E, p, " olisi ")))) would = true;
+    if (!would) return;
+    for (long p = 1; p + 2 <= end; p += 2) {
+        if (!WHEN(all(lower_in(E, p, " jos "), E.slot(p + 1) == " "))) continue;
+        Text next;
+        DO(next = E.slot(p + 2));
+        if (ends_with(LCase(next), " oli") && InStr(Mid(next, 1, Len(next) - 4), " ") == 0) {
+            // Possession: "minulla oli" "minulla olisi".
+            DO(E.slot(p + 2) = next + "si");
+            continue;
+        }
+        if (p + 4 > end) continue;
+        const bool pronoun = WHEN(E.code_at(p + 2) == "29");
+        const bool noun = WHEN(E.code_at(p + 2) == "01");
+        if (!pronoun && !noun) continue;
+        const long verb = p + 4;
+        if (!WHEN(all(E.slot(p + 3) == " ", E.code_at(verb) == "03", E.mark_at(verb) == "pt"))) continue;
+        const Conditional_Person* person = nullptr;
+        if (pronoun) {
+            Text word;
+            DO(word = LCase(next));
+            for (const Conditional_Person& row : Conditional_Persons)
+                if (word == row.pronoun) person = &row;
+            if (person == nullptr) continue;
+        }
+        const Text ending = person != nullptr ? Text(person->ending) : Text(WHEN(E.mark_at(p + 2) == "pl") ? "vat" : "");
+        E.Slot_Tail.clear();
+        split_first_blank(E, verb);
+        build(E, Verb_Word, verb);
+        Text conditional;
+        DO(conditional = E.Case_Form_Table[7].empty() ? Text() : form(E, verb, 7));
+        if (!ends_with(conditional, "isi")) {
+            DO(E.slot(verb) += E.Slot_Tail);
+            E.Slot_Tail.clear();
+            continue;
+        }
+        const bool back = InStr(conditional, "a") + InStr(conditional, "o") + InStr(conditional, "u") > 0;
+        const Text suffix = ending == "vat" && !back ? Text("v\xE4t") : ending;
+        DO(E.slot(verb) = conditional + suffix + E.Slot_Tail);
+        E.Slot_Tail.clear();
+        DO(E.set_code_at(verb, "xx"));
+        DO(E.set_mark_at(verb, "  "));
+        if (person != nullptr && !person->keeps_pronoun) {
+            absorb(E, p + 2);
+            DO(E.slot(p + 3) = "");
+        } else if (person != nullptr) {
+            DO(E.slot(p + 2) = person->finnish_pronoun);
+        }
+    }
+}
+
+namespace {
+
 // The object pronoun of "want ... to" in the forms the look-up gives it, and
 // its genitive, the subject of the participle ("haluan sinun tulevan").
 struct Pair_Of_Words {

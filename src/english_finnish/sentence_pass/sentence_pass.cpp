@@ -388,6 +388,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Do_Frame_Rule(E);
     Unless_Rule(E);
     Want_Someone_To_Rule(E);
+    If_Would_Rule(E);
     It_Is_Adjective_To_Rule(E);
     Action_Before_After_Rule(E);
     Intransitive_Present_Rule(E);
