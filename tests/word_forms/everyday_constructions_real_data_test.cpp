@@ -664,6 +664,12 @@ TEST_F(Everyday_Constructions, NeverEverAndEvenInANegatedFrame) {
         {"He didn't even open the door.", "H\xE4n ei edes avannut ovea."},
         {"They don't even know it.", "He eiv\xE4t edes tied\xE4 sit\xE4."},
         {"Don't ever come back.", "\xC4l\xE4 koskaan palaa."},
+        // "always", "really" and "just" in the same place; also after a "not"
+        // that the look-up joined to its pronoun.
+        {"He doesn't always eat breakfast.", "H\xE4n ei aina sy\xF6 aamiaista."},
+        {"I don't really like it.", "En oikeastaan pid\xE4 siit\xE4."},
+        {"Don't just sit there.", "\xC4l\xE4 vain istu siell\xE4."},
+        {"We haven't even started.", "Emme ole edes alkaneet."},
         // "never" with a verb of its own stays as it was.
         {"He never washed the car.", "H\xE4n ei koskaan pessyt autoa."},
     };

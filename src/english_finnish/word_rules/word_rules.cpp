@@ -54,6 +54,17 @@ constexpr std::string_view Never_Auxiliaries = " have has had will would can cou
 constexpr std::string_view Not_Auxiliaries =
     " do does did have has had will would can could should must is are was were am ";
 
+// The adverbs that may stand between "not" and its verb, and the Finnish
+// word after the negation verb ("ei edes", "ei koskaan", "ei aina", "en
+// oikeastaan", "\xE4l\xE4 vain").
+struct Negated_Adverb {
+    const char* english;
+    const char* finnish;
+};
+constexpr Negated_Adverb Negated_Adverbs[] = {
+    {"ever", "koskaan"}, {"even", "edes"}, {"always", "aina"}, {"really", "oikeastaan"}, {"just", "vain"},
+};
+
 // A word of letters (no sign, number or closing mark).
 bool Letter_Word(const Text& t) {
     if (t.empty()) return false;
@@ -61,33 +72,46 @@ bool Letter_Word(const Text& t) {
     return (c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0xC0;
 }
 
-// A negated verb frame with "never", or with "ever" or
-// "even" after its "not": the adverb between the auxiliary and the verb
+// A negated verb frame with "never", or with "ever", "even",
+// "always", "really" or "just" after its "not": the adverb between the auxiliary and the verb
 // hides the frame from the rules that give the verb its form, and Finnish
 // puts it after the negation verb anyway ("En ole koskaan n\xE4hnyt", "H\xE4n
 // ei edes soittanut"). At the first word of the sentence, "never" after an
-// auxiliary becomes "not", and "ever" or "even" after "not" leaves the
+// auxiliary becomes "not", and such an adverb after "not" leaves the
 // tokens; the end of the sentence pass puts the Finnish adverb back.
 void Take_Negation_Adverb(Engine& E) {
     E.Negation_Adverb.clear();
-    for (long i = E.Source_Index + 2; i + 4 <= E.Source_Count; i += 2) {
-        if (E.token(i - 1) != " " || E.token(i + 1) != " ") continue;
-        const Text word = LCase(E.token(i));
-        const Text before = LCase(E.token(i - 2));
+    for (long i = E.Source_Index; i + 4 <= E.Source_Count; i += 2) {
+        if (E.token(i + 1) != " ") continue;
+        // (The look-up may have joined the auxiliary to its pronoun, or to
+        // its pronoun and "not": "we have", "I do not".)
+        const Text joined = LCase(E.token(i));
+        const long blank = InStrRev(joined, " ");
+        const Text word = Mid(joined, blank + 1);
+        Text before;
+        if (blank > 0) {
+            before = Left(joined, blank - 1);
+        } else if (i > 2 && E.token(i - 1) == " ") {
+            before = LCase(E.token(i - 2));
+        }
+        if (InStrRev(before, " ") > 0) before = Mid(before, InStrRev(before, " ") + 1);
         if (word == "never" && in_list(before, Never_Auxiliaries) && Letter_Word(E.token(i + 2))) {
-            E.token(i) = "not";
+            E.token(i) = Left(E.token(i), blank) + "not";
             E.Negation_Adverb = "koskaan";
             return;
         }
         if (!(word == "cannot" || (word == "not" && in_list(before, Not_Auxiliaries)))) continue;
         const Text next = LCase(E.token(i + 2));
-        if (next != "ever" && next != "even") continue;
+        const char* adverb = nullptr;
+        for (const Negated_Adverb& row : Negated_Adverbs)
+            if (next == row.english) adverb = row.finnish;
+        if (adverb == nullptr) continue;
         if (E.token(i + 3) != " " || !Letter_Word(E.token(i + 4))) continue;
         for (long k = i + 1; k + 2 <= E.Source_Count; ++k) E.token(k) = E.token(k + 2);
         E.token(E.Source_Count - 1).clear();
         E.token(E.Source_Count).clear();
         E.Source_Count -= 2;
-        E.Negation_Adverb = next == "ever" ? "koskaan" : "edes";
+        E.Negation_Adverb = adverb;
         return;
     }
 }
