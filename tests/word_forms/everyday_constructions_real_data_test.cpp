@@ -738,6 +738,10 @@ TEST_F(Everyday_Constructions, AnUnrealIfTakesTheConditional) {
         {"If they asked, I would help.", "Jos he kysyisiv\xE4t, auttaisin."},
         {"If Tom came, we would go.", "Jos Tom tulisi, menisimme."},
         {"If I had a car, I would drive.", "Jos minulla olisi auto, ajaisin."},
+        // "would" after a pronoun that opens the sentence: its person too.
+        {"I would come.", "Tulisin."},
+        {"We would buy the house.", "Ostaisimme talon."},
+        {"They would help.", "He auttaisivat."},
         {"If I see him, I will tell him.", "Jos n\xE4" "en h\xE4net, kerron h\xE4nelle."},
     };
     EXPECT_CASES(cases);

@@ -1428,6 +1428,47 @@ void If_Would_Rule(Engine& E) {
     }
 }
 
+void Would_Person_Rule(Engine& E) {
+    // "would" and a verb after a subject pronoun: the conditional with the
+    // pronoun's person ending, also where the pronoun opens the sentence
+    // with its capital ("Min\xE4 tulisin" "Tulisin", "He auttaisivat").
+    const long end = pass_end(E);
+    for (long p = 3; p + 2 <= end; p += 2) {
+        if (!WHEN(all(E.code_at(p - 2) == "29", E.code_at(p) == "av", lower_in(E, p, " olisi "), E.code_at(p + 2) == "03",
+                      E.mark_at(p + 2) == "  ", E.slot(p - 1) == " ", E.slot(p + 1) == " ")))
+            continue;
+        Text word;
+        DO(word = LCase(E.slot(p - 2)));
+        const Conditional_Person* person = nullptr;
+        for (const Conditional_Person& row : Conditional_Persons)
+            if (word == row.pronoun) person = &row;
+        if (person == nullptr) continue;
+        const long verb = p + 2;
+        E.Slot_Tail.clear();
+        split_first_blank(E, verb);
+        build(E, Verb_Word, verb);
+        Text conditional;
+        DO(conditional = E.Case_Form_Table[7].empty() ? Text() : form(E, verb, 7));
+        if (!ends_with(conditional, "isi")) {
+            DO(E.slot(verb) += E.Slot_Tail);
+            E.Slot_Tail.clear();
+            continue;
+        }
+        const bool back = InStr(conditional, "a") + InStr(conditional, "o") + InStr(conditional, "u") > 0;
+        const Text ending = Text(person->ending) == "vat" && !back ? Text("v\xE4t") : Text(person->ending);
+        DO(E.slot(verb) = conditional + ending + E.Slot_Tail);
+        E.Slot_Tail.clear();
+        // (The verb keeps its code: the rules of its object find it.)
+        absorb(E, p);
+        DO(E.slot(p + 1) = "");
+        if (!person->keeps_pronoun) {
+            DO(E.slot(verb) = Capital_Like(E, p - 2, E.slot(verb)));
+            absorb(E, p - 2);
+            DO(E.slot(p - 1) = "");
+        }
+    }
+}
+
 namespace {
 
 // The object pronoun of "want ... to" in the forms the look-up gives it, and

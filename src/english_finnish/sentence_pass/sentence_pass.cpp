@@ -389,6 +389,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Unless_Rule(E);
     Want_Someone_To_Rule(E);
     If_Would_Rule(E);
+    Would_Person_Rule(E);
     It_Is_Adjective_To_Rule(E);
     Action_Before_After_Rule(E);
     Intransitive_Present_Rule(E);

@@ -280,6 +280,8 @@ void Unless_Rule(Engine& E);
 void Want_Someone_To_Rule(Engine& E);
 // "if" with a past beside a "would": the conditional ("Jos tiet\xE4isin, kertoisin").
 void If_Would_Rule(Engine& E);
+// "would" and a verb after a subject pronoun: the conditional in its person.
+void Would_Person_Rule(Engine& E);
 // "it is ADJ to V": "On ADJ-a V" ("On helppoa oppia").
 void It_Is_Adjective_To_Rule(Engine& E);
 // A numeral and its noun group: the partitive singular after it.
