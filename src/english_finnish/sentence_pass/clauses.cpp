@@ -1443,6 +1443,9 @@ void Would_Person_Rule(Engine& E) {
         for (const Conditional_Person& row : Conditional_Persons)
             if (word == row.pronoun) person = &row;
         if (person == nullptr) continue;
+        // (Before an object pronoun of the form of a genitive, "her", the later
+        // pass of "olisi" leaves the rules of the object what they expect.)
+        if (WHEN(all(E.slot(p + 3) == " ", E.code_at(p + 4) == "98"))) continue;
         const long verb = p + 2;
         E.Slot_Tail.clear();
         split_first_blank(E, verb);
