@@ -755,6 +755,9 @@ TEST_F(Everyday_Constructions, QuestionsOfThePerfect) {
         {"Has he opened the box?", "Onko h\xE4n avannut laatikon?"},
         {"Have they found the key?", "Ovatko he l\xF6yt\xE4neet avaimen?"},
         {"Has she ever been here?", "Onko h\xE4n koskaan ollut t\xE4\xE4ll\xE4?"},
+        // "got" asks what one has.
+        {"Have you got a bike?", "Onko sinulla py\xF6r\xE4?"},
+        {"Have they got any children?", "Onko heill\xE4 lapsia?"},
     };
     EXPECT_CASES(cases);
 }

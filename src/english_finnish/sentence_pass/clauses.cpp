@@ -772,6 +772,21 @@ void Perfect_Question_Rule(Engine& E) {
     if (WHEN(all(E.code_at(5) == "05", in_list(LCase(E.slot(5)), " koskaan jo viel\xE4 ikin\xE4 "), E.slot(6) == " ")))
         verb = 7;
     const bool been = WHEN(lower_in(E, verb, " ollut "));
+    // "Have you got ...?" asks what one has: "Onko sinulla auto?".
+    bool got = false;
+    for (long i = 3; i <= E.Source_Count; i += 2)
+        if (LCase(E.token(i)) == "got") got = true;
+    if (got && verb == 5 && WHEN(all(E.code_at(verb) == "03", lower_in(E, verb, " saada "), E.slot(verb + 1) == " "))) {
+        const Text owner = Pronoun_Possessor(E, 3);
+        if (owner.empty()) return;
+        DO(E.slot(1) = past ? "Oliko" : "Onko");
+        DO(E.slot(3) = LCase(owner));
+        DO(E.slot(verb).clear());
+        DO(E.slot(verb + 1) = "");
+        DO(write_codes(E, 1, "888888"));
+        Possessed_Group(E, verb + 2, false);
+        return;
+    }
     if (!been && !WHEN(all(E.code_at(verb) == "03", any(E.mark_at(verb) == "pp", E.mark_at(verb) == "pt"))))
         return;
     if (!been && WHEN(lower_in(E, verb, " olla saada "))) return;
