@@ -26,6 +26,11 @@ struct English_Finnish_Sentence_State {
     // The slot that the place phrase goes before: 1, or 3 after the verb of
     // a question ("Onko j\xE4\xE4kaapissa maitoa?").
     long Existential_Front = 1;
+    // The Finnish adverb ("koskaan", "edes") that the per-word stage took out
+    // of a negated English verb frame ("have never seen", "did not even
+    // call"); the end of the pass puts it after the negation verb. Set at
+    // the first word of each sentence, emptied where it is used.
+    Text Negation_Adverb;
     // When set, the pass keeps the slots of each sentence (0 to
     // Output_Index) as it found them and as it left them, so that the words
     // it wrote can be checked.

@@ -712,6 +712,122 @@ TEST_F(Everyday_Constructions, NegatedPerfectWithAPronounObject) {
         {"We have not bought a car.", "Emme ole ostaneet autoa."},
         {"I did not see him, but she saw him.", "En n\xE4hnyt h\xE4nt\xE4, mutta h\xE4n n\xE4ki h\xE4net."},
         {"I saw him.", "N\xE4in h\xE4net."},
+        // The third persons, whose "has" and "have" the look-up made
+        // possession: the perfect, never "H\xE4nell\xE4 ei ole".
+        {"She has not opened the window.", "H\xE4n ei ole avannut ikkunaa."},
+        {"He has not come.", "H\xE4n ei ole tullut."},
+        {"They have not cleaned the rooms.", "He eiv\xE4t ole siivonneet huoneita."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// "never" after an auxiliary, and "ever" or "even" after "not": the adverb
+// follows the negation verb and its "ole", and the verb keeps the form the
+// negation gives it.
+TEST_F(Everyday_Constructions, NeverEverAndEvenInANegatedFrame) {
+    const Case cases[] = {
+        {"I have never seen a wolf.", "En ole koskaan n\xE4hnyt sutta."},
+        {"We have never been there.", "Emme ole koskaan olleet siell\xE4."},
+        {"He has never helped me.", "H\xE4n ei ole koskaan auttanut minua."},
+        {"I haven't ever opened it.", "En ole koskaan avannut sit\xE4."},
+        {"I will never forget it.", "En koskaan unohda sit\xE4."},
+        {"He didn't even open the door.", "H\xE4n ei edes avannut ovea."},
+        {"They don't even know it.", "He eiv\xE4t edes tied\xE4 sit\xE4."},
+        {"Don't ever come back.", "\xC4l\xE4 koskaan palaa."},
+        // "always", "really" and "just" in the same place; also after a "not"
+        // that the look-up joined to its pronoun.
+        {"He doesn't always eat breakfast.", "H\xE4n ei aina sy\xF6 aamiaista."},
+        {"I don't really like it.", "En oikeastaan pid\xE4 siit\xE4."},
+        {"Don't just sit there.", "\xC4l\xE4 vain istu siell\xE4."},
+        {"We haven't even started.", "Emme ole edes alkaneet."},
+        // "never" with a verb of its own stays as it was.
+        {"He never washed the car.", "H\xE4n ei koskaan pessyt autoa."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// "can" of a skill one has learnt is "osata", in every person, tense and
+// question; "voida" stays for what one may do, and "play" or "speak" are
+// skills only with an instrument or a language.
+TEST_F(Everyday_Constructions, CanOfASkillIsOsata) {
+    const Case cases[] = {
+        {"I can't swim.", "En osaa uida."},
+        {"We can dance.", "Osaamme tanssia."},
+        {"Can you drive?", "Osaatko ajaa?"},
+        {"Can he dance?", "Osaako h\xE4n tanssia?"},
+        {"Can she come tomorrow?", "Voiko h\xE4n tulla huomenna?"},
+        {"He can speak German.", "H\xE4n osaa puhua saksaa."},
+        {"She couldn't drive a car.", "H\xE4n ei osannut ajaa autoa."},
+        {"I can't come tomorrow.", "En voi tulla huomenna."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// "unless" is "ellei" in the person of its subject pronoun, and the verb
+// after it takes the form the negation verb gives it.
+TEST_F(Everyday_Constructions, UnlessInThePersonOfItsSubject) {
+    const Case cases[] = {
+        {"I will not wait unless you call me.", "En odota ellet soita minulle."},
+        {"She will not sleep unless they leave.", "H\xE4n ei nuku elleiv\xE4t he l\xE4hde."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// "while" that opens a clause with its subject is "kun", the noun of time
+// only after an article or a preposition; a modal that ends the sentence
+// ("if I can") leaves the sentence its person endings.
+TEST_F(Everyday_Constructions, WhileAndAModalThatEndsTheSentence) {
+    const Case cases[] = {
+        {"She sang while he played.", "H\xE4n lauloi kun h\xE4n pelasi."},
+        {"While I was sleeping, he left.", "Kun nukuin, h\xE4n l\xE4hti."},
+        {"Wait a while.", "Odota hetki."},
+        {"I will help if I can.", "Autan jos voin."},
+        {"Call me as soon as you can.", "Soita minulle heti kun voit."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// "want" someone "to" do something: the person in the genitive, the verb
+// in the genitive of its present active participle.
+TEST_F(Everyday_Constructions, WantSomeoneToDoSomething) {
+    const Case cases[] = {
+        {"I want you to come.", "Haluan sinun tulevan."},
+        {"We wanted them to stay.", "Halusimme heid\xE4n pysyv\xE4n."},
+        {"I don't want them to leave.", "En halua heid\xE4n l\xE4htev\xE4n."},
+        {"I want you to open the door.", "Haluan sinun avaavan oven."},
+        {"I want to go.", "Haluan menn\xE4."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// "if" with a past beside a "would" is unreal: its verb in the conditional
+// too, in the person of its subject; a real condition keeps its tense.
+TEST_F(Everyday_Constructions, AnUnrealIfTakesTheConditional) {
+    const Case cases[] = {
+        {"If I knew, I would come.", "Jos tiet\xE4isin, tulisin."},
+        {"If they asked, I would help.", "Jos he kysyisiv\xE4t, auttaisin."},
+        {"If Tom came, we would go.", "Jos Tom tulisi, menisimme."},
+        {"If I had a car, I would drive.", "Jos minulla olisi auto, ajaisin."},
+        // "would" after a pronoun that opens the sentence: its person too.
+        {"I would come.", "Tulisin."},
+        {"We would buy the house.", "Ostaisimme talon."},
+        {"They would help.", "He auttaisivat."},
+        {"If I see him, I will tell him.", "Jos n\xE4" "en h\xE4net, kerron h\xE4nelle."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// A question of the perfect: "olla" in the subject's person with "-ko",
+// the participle in its number, an "ever" between them as "koskaan".
+TEST_F(Everyday_Constructions, QuestionsOfThePerfect) {
+    const Case cases[] = {
+        {"Have you ever seen a wolf?", "Oletko koskaan n\xE4hnyt suden?"},
+        {"Has he opened the box?", "Onko h\xE4n avannut laatikon?"},
+        {"Have they found the key?", "Ovatko he l\xF6yt\xE4neet avaimen?"},
+        {"Has she ever been here?", "Onko h\xE4n koskaan ollut t\xE4\xE4ll\xE4?"},
+        // "got" asks what one has.
+        {"Have you got a bike?", "Onko sinulla py\xF6r\xE4?"},
+        {"Have they got any children?", "Onko heill\xE4 lapsia?"},
     };
     EXPECT_CASES(cases);
 }

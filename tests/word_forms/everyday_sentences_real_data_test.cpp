@@ -82,15 +82,16 @@ TEST_F(Everyday_Sentences, PastFirstPersonAndTheOneWordSentence) {
     EXPECT_EQ(Fi("House."), "Talo.");
 }
 
-// "can" and "could" after a subject pronoun take its person.
+// "can" and "could" after a subject pronoun take its person ("osata" of a
+// skill such as swimming, "voida" otherwise).
 TEST_F(Everyday_Sentences, ModalTakesThePersonOfItsSubject) {
     const Case cases[] = {
-        {"I can swim.", "Voin uida.", "voi uida"},
+        {"I can swim.", "Osaan uida.", "osaa uida"},
         {"You can create several nodes on the curve.", "Voit luoda", "Sin\xE4 voi"},
-        {"We can swim.", "Voimme uida.", "Me voi"},
-        {"They can swim.", "He voivat uida.", "voi uida"},
-        {"He can swim.", "H\xE4n voi uida.", ""},
-        {"I could swim.", "Voisin uida.", ""},
+        {"We can swim.", "Osaamme uida.", "Me osaa"},
+        {"They can swim.", "He osaavat uida.", "osaa uida"},
+        {"He can swim.", "H\xE4n osaa uida.", ""},
+        {"I could swim.", "Osaisin uida.", ""},
     };
     for (const auto& c : cases) {
         const std::string fi = Fi(c.english);

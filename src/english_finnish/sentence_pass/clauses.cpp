@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "english_finnish/sentence_pass/sentence_pass.h"
+#include "english_finnish/word_rules/word_rules.h"
 
 namespace kv::sentence_pass {
 
@@ -661,9 +662,162 @@ bool Active_Past_Participle(const Text& word) {
     return false;
 }
 
+// The possessive clause that the look-up made of "have" and a subject
+// pronoun, and the negation verb, subject and "olla" of its negated perfect.
+struct Negated_Perfect {
+    const char* possession;
+    const char* negated;  // "en ole", "h\xE4n ei ollut"
+    bool plural;          // the participle in the plural ("emme ole n\xE4hneet")
+};
+constexpr Negated_Perfect Negated_Perfects[] = {
+    {"minulla on", "en ole", false},          {"sinulla on", "et ole", false},
+    {"h\xE4nell\xE4 on", "h\xE4n ei ole", false}, {"sill\xE4 on", "se ei ole", false},
+    {"meill\xE4 on", "emme ole", true},         {"teill\xE4 on", "ette ole", true},
+    {"heill\xE4 on", "he eiv\xE4t ole", true},   {"minulla oli", "en ollut", false},
+    {"sinulla oli", "et ollut", false},       {"h\xE4nell\xE4 oli", "h\xE4n ei ollut", false},
+    {"sill\xE4 oli", "se ei ollut", false},     {"meill\xE4 oli", "emme olleet", true},
+    {"teill\xE4 oli", "ette olleet", true},     {"heill\xE4 oli", "he eiv\xE4t olleet", true},
+};
+
+// "has not", "have not" or "had not" of a subject pronoun before an active
+// past participle: the negated perfect and pluperfect, never possession
+// ("H\xE4n ei ole soittanut", "Emme ole n\xE4hneet lunta", "He eiv\xE4t olleet
+// tavanneet").
+Text Connegative_Form(Engine& E, long verb, bool past, bool plural);
+
+void Negated_Perfect_Rule(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p + 4 <= end; p += 2) {
+        if (!WHEN(all(E.code_at(p) == "95", E.code_at(p + 2) == "78", lower_in(E, p + 2, " ei "), E.slot(p + 1) == " ",
+                      E.slot(p + 3) == " ")))
+            continue;
+        // "been": "ollut", in the number of the person.
+        const bool been = WHEN(lower_in(E, p + 4, " ollut "));
+        if (!been && !WHEN(E.code_at(p + 4) == "03")) continue;
+        // The verb of the participle: marked as a past form, or a verb
+        // whose participle is its base form ("has not come"); not the "got"
+        // of possession nor "had" itself.
+        Text verb;
+        DO(verb = LCase(E.slot(p + 4)));
+        const bool marked = WHEN(any(E.mark_at(p + 4) == "pp", E.mark_at(p + 4) == "pt"));
+        if (!been && !marked && !WHEN(E.mark_at(p + 4) == "  ")) continue;
+        if (!been && in_list(verb, " olla saada ")) continue;
+        const Text clause = LCase(E.slot(p));
+        const Negated_Perfect* row = nullptr;
+        for (const Negated_Perfect& r : Negated_Perfects)
+            if (clause == r.possession) row = &r;
+        if (row == nullptr) continue;
+        E.Slot_Tail.clear();
+        split_first_blank(E, p + 4);
+        const Text participle = been ? Text(row->plural ? "olleet" : "ollut") : Connegative_Form(E, p + 4, true, row->plural);
+        if (participle.empty()) {
+            DO(E.slot(p + 4) += E.Slot_Tail);
+            E.Slot_Tail.clear();
+            continue;
+        }
+        DO(E.slot(p + 4) = participle + E.Slot_Tail);
+        E.Slot_Tail.clear();
+        // (The participle keeps its code: the rules of its object find it.)
+        DO(E.set_mark_at(p + 4, "  "));
+        Text negated = row->negated;
+        if (Left(E.slot(p), 1) != Left(clause, 1)) negated = UCase(Left(negated, 1)) + Mid(negated, 2);
+        DO(E.slot(p) = negated);
+        DO(E.set_code_at(p, "88"));
+        absorb(E, p + 2);
+        DO(E.slot(p + 3) = "");
+    }
+}
+
+// The subject pronouns of a perfect question and the "olla" that opens it,
+// present and past ("Oletko n\xE4hnyt?", "Oliko h\xE4n l\xE4htenyt?").
+struct Perfect_Question {
+    const char* pronoun;
+    const char* present;
+    const char* past;
+    bool keeps_pronoun;
+    bool plural;
+    const char* finnish_pronoun;
+};
+constexpr Perfect_Question Perfect_Questions[] = {
+    {"min\xE4", "olenko", "olinko", false, false, ""},    {"i", "olenko", "olinko", false, false, ""},
+    {"sin\xE4", "oletko", "olitko", false, false, ""},    {"you", "oletko", "olitko", false, false, ""},
+    {"me", "olemmeko", "olimmeko", false, true, ""},     {"we", "olemmeko", "olimmeko", false, true, ""},
+    {"te", "oletteko", "olitteko", false, true, ""},     {"h\xE4n", "onko", "oliko", true, false, "h\xE4n"},
+    {"she", "onko", "oliko", true, false, "h\xE4n"},      {"se", "onko", "oliko", true, false, "se"},
+    {"it", "onko", "oliko", true, false, "se"},          {"he", "ovatko", "olivatko", true, true, "he"},
+    {"they", "ovatko", "olivatko", true, true, "he"},
+};
+
+// "Have you seen ...?", "Has she ever been ...?": the question of the
+// perfect, "olla" in the person of the subject pronoun with "-ko", the
+// participle in its number ("Oletko koskaan n\xE4hnyt karhua?", "Ovatko he
+// l\xF6yt\xE4neet avaimen?").
+void Perfect_Question_Rule(Engine& E) {
+    if (!WHEN(E.token(E.Source_Count) == "?")) return;
+    Text first;
+    DO(first = LCase(E.token(1)));
+    if (!in_list(first, " have has had ")) return;
+    if (!WHEN(all(lower_in(E, 1, " olla onko oli "), E.code_at(3) == "29", E.slot(2) == " ",
+                  E.slot(4) == " ")))
+        return;
+    const bool past = first == "had";
+    Text pronoun;
+    DO(pronoun = LCase(E.slot(3)));
+    const Perfect_Question* row = nullptr;
+    for (const Perfect_Question& r : Perfect_Questions)
+        if (pronoun == r.pronoun) row = &r;
+    if (row == nullptr) return;
+    // An adverb between ("koskaan", "jo") stays before the participle.
+    long verb = 5;
+    if (WHEN(all(E.code_at(5) == "05", in_list(LCase(E.slot(5)), " koskaan jo viel\xE4 ikin\xE4 "), E.slot(6) == " ")))
+        verb = 7;
+    const bool been = WHEN(lower_in(E, verb, " ollut "));
+    // "Have you got ...?" asks what one has: "Onko sinulla auto?".
+    bool got = false;
+    for (long i = 3; i <= E.Source_Count; i += 2)
+        if (LCase(E.token(i)) == "got") got = true;
+    if (got && verb == 5 && WHEN(all(E.code_at(verb) == "03", lower_in(E, verb, " saada "), E.slot(verb + 1) == " "))) {
+        const Text owner = Pronoun_Possessor(E, 3);
+        if (owner.empty()) return;
+        DO(E.slot(1) = past ? "Oliko" : "Onko");
+        DO(E.slot(3) = LCase(owner));
+        DO(E.slot(verb).clear());
+        DO(E.slot(verb + 1) = "");
+        DO(write_codes(E, 1, "888888"));
+        Possessed_Group(E, verb + 2, false);
+        return;
+    }
+    if (!been && !WHEN(all(E.code_at(verb) == "03", any(E.mark_at(verb) == "pp", E.mark_at(verb) == "pt"))))
+        return;
+    if (!been && WHEN(lower_in(E, verb, " olla saada "))) return;
+    E.Slot_Tail.clear();
+    split_first_blank(E, verb);
+    const Text participle = been ? Text(row->plural ? "olleet" : "ollut") : Connegative_Form(E, verb, true, row->plural);
+    if (participle.empty()) {
+        DO(E.slot(verb) += E.Slot_Tail);
+        E.Slot_Tail.clear();
+        return;
+    }
+    DO(E.slot(verb) = participle + E.Slot_Tail);
+    E.Slot_Tail.clear();
+    DO(E.set_mark_at(verb, "  "));
+    const Text opener = past ? row->past : row->present;
+    DO(E.slot(1) = UCase(Left(opener, 1)) + Mid(opener, 2));
+    DO(E.set_code_at(1, "88"));
+    if (row->keeps_pronoun) {
+        DO(E.slot(3) = row->finnish_pronoun);
+        DO(E.set_code_at(3, "88"));
+    } else {
+        absorb(E, 3);
+        DO(E.slot(4) = "");
+    }
+}
+
 }  // namespace
 
 void Have_Been_Rule(Engine& E) {
+    Negated_Perfect_Rule(E);
+    Perfect_Question_Rule(E);
     // Rule 73. "have been", "has been" and "had been": the perfect and the
     // pluperfect of "olla", never possession ("Olen ollut kiireinen", "Tom on
     // ollut sairas", "He olivat olleet kotona").
@@ -997,6 +1151,472 @@ void Question_Tag_End(Engine& E) {
     DO(sentence = Trim(E.Source_Sentences.Get_Or(E.Sentence_Index, Text())));
     if (ends_with(sentence, "?") && WHEN(all(E.Source_Count > 1, E.token(E.Source_Count) == ".")))
         DO(E.token(E.Source_Count) = "?");
+}
+
+namespace {
+
+// The negation verbs of the statements and of the imperative.
+constexpr std::string_view Negation_Verbs = " en et ei emme ette eiv\xE4t \xE4l\xE4 \xE4lk\xE4\xE4 \xE4lk\xE4\xE4mme ";
+// The forms of "olla" after a negation verb ("ei ole", "ei ollut").
+constexpr std::string_view Negated_Olla = " ole ollut olleet ";
+
+// Where slot q's words hold a negation verb that a word follows (not a
+// comma: the "Ei," of an answer): the character after it, or after its
+// "ole"; 0 when none. `next_olla` tells that the next word slot begins with
+// such an "ole".
+long After_Negation_In_Slot(const Text& slot, bool next_olla, bool blank_after) {
+    const Text words = LCase(slot);
+    long start = 1;
+    const long n = Len(words);
+    while (start <= n) {
+        long stop = InStr(start, words, " ");
+        if (stop == 0) stop = n + 1;
+        const Text word = Mid(words, start, stop - start);
+        if (in_list(word, Negation_Verbs)) {
+            if (stop > n) return blank_after ? (next_olla ? -1 : stop) : 0;
+            long after = InStr(stop + 1, words, " ");
+            if (after == 0) after = n + 1;
+            if (in_list(Mid(words, stop + 1, after - stop - 1), Negated_Olla)) return after;
+            return stop;
+        }
+        start = stop + 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void Negation_Adverb_Rule(Engine& E) {
+    // "koskaan" and "edes" of a negated frame follow the negation
+    // verb and its "ole" ("En ole koskaan n\xE4hnyt karhua", "He eiv\xE4t edes
+    // tied\xE4", "\xC4l\xE4 koskaan tee sit\xE4").
+    if (E.Negation_Adverb.empty()) return;
+    const Text adverb = E.Negation_Adverb;
+    E.Negation_Adverb.clear();
+    const long end = E.Output_Index;
+    for (long q = 1; q <= end; q += 2) {
+        Text slot;
+        DO(slot = E.slot(q));
+        if (Trim(slot).empty()) continue;
+        long next = q + 2;
+        while (next <= end && WHEN(Trim(E.slot(next)).empty())) next += 2;
+        Text next_first;
+        DO(if (next <= end) next_first = LCase(Trim(E.slot(next))));
+        if (InStr(next_first, " ") > 0) next_first = Left(next_first, InStr(next_first, " ") - 1);
+        bool blank_after = false;
+        DO(blank_after = Trim(E.slot(q + 1)).empty());
+        const long at = After_Negation_In_Slot(slot, in_list(next_first, Negated_Olla), blank_after);
+        if (at == 0) continue;
+        if (at == -1) {
+            // After the "ole" that begins the next word slot.
+            DO({
+                Text& later = E.slot(next);
+                const long lead = Len(later) - Len(LTrim(later));
+                const long word_end = lead + Len(next_first);
+                later = Left(later, word_end) + " " + adverb + Mid(later, word_end + 1);
+            });
+            return;
+        }
+        DO(E.slot(q) = Left(slot, at - 1) + " " + adverb + Mid(slot, at));
+        return;
+    }
+}
+
+namespace {
+
+struct Person_Negation;
+const Person_Negation* Person_Negation_Of(const Text& pronoun);
+
+// The forms of "voida" and those of "osata" in the same person, tense and
+// mood; the past of the present's forms after an English "could".
+struct Voida_Osata {
+    const char* voida;
+    const char* osata;
+    const char* osata_past;
+};
+constexpr Voida_Osata Voida_Osata_Forms[] = {
+    {"voin", "osaan", "osasin"},           {"voit", "osaat", "osasit"},
+    {"voi", "osaa", "osasi"},              {"voimme", "osaamme", "osasimme"},
+    {"voitte", "osaatte", "osasitte"},     {"voivat", "osaavat", "osasivat"},
+    {"voinko", "osaanko", "osasinko"},     {"voitko", "osaatko", "osasitko"},
+    {"voiko", "osaako", "osasiko"},        {"voimmeko", "osaammeko", "osasimmeko"},
+    {"voitteko", "osaatteko", "osasitteko"}, {"voivatko", "osaavatko", "osasivatko"},
+    {"voinut", "osannut", "osannut"},      {"voineet", "osanneet", "osanneet"},
+    {"voisin", "osaisin", "osaisin"},      {"voisit", "osaisit", "osaisit"},
+    {"voisi", "osaisi", "osaisi"},         {"voisimme", "osaisimme", "osaisimme"},
+    {"voisitte", "osaisitte", "osaisitte"}, {"voisivat", "osaisivat", "osaisivat"},
+    {"voisitko", "osaisitko", "osaisitko"}, {"voisiko", "osaisiko", "osaisiko"},
+    {"voida", "osata", "osata"},
+};
+
+// Skills that one learns, whose "can" is "osata": the Finnish infinitive,
+// and the English verb it must come from where the Finnish verb has other
+// senses ("soittaa" is also to call, "ajaa" to chase, "puhua" to speak to
+// someone: "speak" is a skill before a language only).
+struct Skill_Verb {
+    const char* finnish;
+    const char* english;
+};
+constexpr Skill_Verb Skill_Verbs[] = {
+    {"uida", ""},         {"tanssia", ""},      {"laulaa", ""},     {"hiiht\xE4\xE4", ""},
+    {"luistella", ""},    {"neuloa", ""},       {"ratsastaa", ""},  {"kokata", ""},
+    {"py\xF6r\xE4ill\xE4", ""}, {"keitt\xE4\xE4", "cook"}, {"ajaa", "drive"},  {"soittaa", "play"}, {"puhua", "speak"},
+};
+
+// The words of the source sentence in lower case, each between blanks, its
+// signs blanks (the per-word stage rewrites some of the tokens).
+Text Source_Words(Engine& E) {
+    Text sentence;
+    DO(sentence = LCase(E.Source_Sentences.Get_Or(E.Sentence_Index, Text())));
+    for (char& c : sentence)
+        if (std::string_view(".,;:!?\"()").find(c) != std::string_view::npos) c = ' ';
+    return " " + sentence + " ";
+}
+
+// The source has the English verb `verb` of a skill: "speak" before a
+// language (or "a foreign language"), "play" and "drive" anywhere.
+bool Source_Skill(const Text& words, const Text& verb) {
+    const long at = InStr(words, " " + verb + " ");
+    if (at == 0) return false;
+    if (verb != "speak") return true;
+    Text rest = Mid(words, at + Len(verb) + 2);
+    for (int k = 0; k < 3 && !Trim(rest).empty(); ++k) {
+        rest = LTrim(rest);
+        long blank = InStr(rest, " ");
+        if (blank == 0) blank = Len(rest) + 1;
+        const Text w = Left(rest, blank - 1);
+        if (in_list(w, word_rules::Language_Words) || w == "language" || w == "languages") return true;
+        rest = Mid(rest, blank);
+    }
+    return false;
+}
+
+}  // namespace
+
+namespace {
+
+// The negation verb of each person joined to "jos" as "ellei" joins it:
+// "ellen", "ellet", "ellei", "ellemme", "ellette", "elleiv\xE4t".
+struct Unless_Person {
+    const char* pronoun;
+    const char* unless;
+    bool keeps_pronoun;
+    bool plural;
+};
+constexpr Unless_Person Unless_Persons[] = {
+    {"min\xE4", "ellen", false, false}, {"i", "ellen", false, false},     {"sin\xE4", "ellet", false, false},
+    {"you", "ellet", false, false},    {"me", "ellemme", false, true},   {"we", "ellemme", false, true},
+    {"te", "ellette", false, true},    {"h\xE4n", "ellei", true, false},  {"she", "ellei", true, false},
+    {"se", "ellei", true, false},      {"it", "ellei", true, false},     {"he", "elleiv\xE4t", true, true},
+    {"they", "elleiv\xE4t", true, true},
+};
+
+Text Connegative_Form(Engine& E, long verb, bool past, bool plural);
+
+}  // namespace
+
+void Unless_Rule(Engine& E) {
+    // "unless" is "ellei" in the person of its subject, the verb after it in
+    // the form the negation verb gives it ("ellet soita minulle", "ellei
+    // Tom tule", "elleiv\xE4t he odota").
+    const long end = pass_end(E);
+    for (long p = 1; p + 4 <= end; p += 2) {
+        if (!WHEN(all(lower_in(E, p, " ellei "), E.slot(p + 1) == " ", E.slot(p + 3) == " "))) continue;
+        const bool pronoun = WHEN(E.code_at(p + 2) == "29");
+        const bool noun = WHEN(E.code_at(p + 2) == "01");
+        if (!pronoun && !noun) continue;
+        const long verb = p + 4;
+        if (!WHEN(all(E.code_at(verb) == "03", E.mark_at(verb) == "  "))) continue;
+        const Unless_Person* person = nullptr;
+        if (pronoun) {
+            Text word;
+            DO(word = LCase(E.slot(p + 2)));
+            for (const Unless_Person& row : Unless_Persons)
+                if (word == row.pronoun) person = &row;
+            if (person == nullptr) continue;
+        }
+        const bool plural = person != nullptr ? person->plural : WHEN(E.mark_at(p + 2) == "pl");
+        E.Slot_Tail.clear();
+        split_first_blank(E, verb);
+        const Text connegative = Connegative_Form(E, verb, false, plural);
+        if (connegative.empty()) {
+            DO(E.slot(verb) += E.Slot_Tail);
+            E.Slot_Tail.clear();
+            continue;
+        }
+        DO(E.slot(verb) = connegative + E.Slot_Tail);
+        E.Slot_Tail.clear();
+        DO(E.set_code_at(verb, "xx"));
+        Text unless = person != nullptr ? Text(person->unless) : Text(plural ? "elleiv\xE4t" : "ellei");
+        DO(if (Left(E.slot(p), 1) == "E") unless = "E" + Mid(unless, 2));
+        DO(E.slot(p) = unless);
+        DO(E.set_code_at(p, "xx"));
+        if (person != nullptr && !person->keeps_pronoun) {
+            absorb(E, p + 2);
+            DO(E.slot(p + 3) = "");
+        } else if (person != nullptr) {
+            Text word;
+            DO(word = LCase(E.slot(p + 2)));
+            if (word == "they") DO(E.slot(p + 2) = "he");
+            if (word == "she") DO(E.slot(p + 2) = "h\xE4n");
+            if (word == "it") DO(E.slot(p + 2) = "se");
+        }
+    }
+}
+
+namespace {
+
+// The subject pronouns and the person endings of the conditional ("tulisin",
+// "tulisimme", "tulisivat"); the first and second persons drop the pronoun.
+struct Conditional_Person {
+    const char* pronoun;
+    const char* ending;
+    bool keeps_pronoun;
+    const char* finnish_pronoun;
+};
+constexpr Conditional_Person Conditional_Persons[] = {
+    {"min\xE4", "n", false, ""},  {"i", "n", false, ""},      {"sin\xE4", "t", false, ""},
+    {"you", "t", false, ""},     {"me", "mme", false, ""},   {"we", "mme", false, ""},
+    {"te", "tte", false, ""},    {"h\xE4n", "", true, "h\xE4n"}, {"she", "", true, "h\xE4n"},
+    {"se", "", true, "se"},      {"it", "", true, "se"},     {"he", "vat", true, "he"},
+    {"they", "vat", true, "he"},
+};
+
+}  // namespace
+
+void If_Would_Rule(Engine& E) {
+    // "if" with a past in a sentence whose other clause has "would": the
+    // condition is unreal, and Finnish puts its verb in the conditional too
+    // ("Jos tiet\xE4isin, kertoisin", "Jos h\xE4n tulisi, menisimme", "Jos
+    // minulla olisi aikaa").
+    const long end = pass_end(E);
+    bool would = false;
+    for (long p = 1; p <= end; p += 2)
+        if (WHEN(all(E.code_at(p) == "av", lower_in(E, p, " olisi ")))) would = true;
+    if (!would) return;
+    for (long p = 1; p + 2 <= end; p += 2) {
+        if (!WHEN(all(lower_in(E, p, " jos "), E.slot(p + 1) == " "))) continue;
+        Text next;
+        DO(next = E.slot(p + 2));
+        if (ends_with(LCase(next), " oli") && InStr(Mid(next, 1, Len(next) - 4), " ") == 0) {
+            // Possession: "minulla oli" "minulla olisi".
+            DO(E.slot(p + 2) = next + "si");
+            continue;
+        }
+        if (p + 4 > end) continue;
+        const bool pronoun = WHEN(E.code_at(p + 2) == "29");
+        const bool noun = WHEN(E.code_at(p + 2) == "01");
+        if (!pronoun && !noun) continue;
+        const long verb = p + 4;
+        if (!WHEN(all(E.slot(p + 3) == " ", E.code_at(verb) == "03", E.mark_at(verb) == "pt"))) continue;
+        const Conditional_Person* person = nullptr;
+        if (pronoun) {
+            Text word;
+            DO(word = LCase(next));
+            for (const Conditional_Person& row : Conditional_Persons)
+                if (word == row.pronoun) person = &row;
+            if (person == nullptr) continue;
+        }
+        const Text ending = person != nullptr ? Text(person->ending) : Text(WHEN(E.mark_at(p + 2) == "pl") ? "vat" : "");
+        E.Slot_Tail.clear();
+        split_first_blank(E, verb);
+        build(E, Verb_Word, verb);
+        Text conditional;
+        DO(conditional = E.Case_Form_Table[7].empty() ? Text() : form(E, verb, 7));
+        if (!ends_with(conditional, "isi")) {
+            DO(E.slot(verb) += E.Slot_Tail);
+            E.Slot_Tail.clear();
+            continue;
+        }
+        const bool back = InStr(conditional, "a") + InStr(conditional, "o") + InStr(conditional, "u") > 0;
+        const Text suffix = ending == "vat" && !back ? Text("v\xE4t") : ending;
+        DO(E.slot(verb) = conditional + suffix + E.Slot_Tail);
+        E.Slot_Tail.clear();
+        DO(E.set_code_at(verb, "xx"));
+        DO(E.set_mark_at(verb, "  "));
+        if (person != nullptr && !person->keeps_pronoun) {
+            absorb(E, p + 2);
+            DO(E.slot(p + 3) = "");
+        } else if (person != nullptr) {
+            DO(E.slot(p + 2) = person->finnish_pronoun);
+        }
+    }
+}
+
+void Would_Person_Rule(Engine& E) {
+    // "would" and a verb after a subject pronoun: the conditional with the
+    // pronoun's person ending, also where the pronoun opens the sentence
+    // with its capital ("Min\xE4 tulisin" "Tulisin", "He auttaisivat").
+    const long end = pass_end(E);
+    for (long p = 3; p + 2 <= end; p += 2) {
+        if (!WHEN(all(E.code_at(p - 2) == "29", E.code_at(p) == "av", lower_in(E, p, " olisi "), E.code_at(p + 2) == "03",
+                      E.mark_at(p + 2) == "  ", E.slot(p - 1) == " ", E.slot(p + 1) == " ")))
+            continue;
+        Text word;
+        DO(word = LCase(E.slot(p - 2)));
+        const Conditional_Person* person = nullptr;
+        for (const Conditional_Person& row : Conditional_Persons)
+            if (word == row.pronoun) person = &row;
+        if (person == nullptr) continue;
+        // (Before an object pronoun of the form of a genitive, "her", the later
+        // pass of "olisi" leaves the rules of the object what they expect.)
+        if (WHEN(all(E.slot(p + 3) == " ", E.code_at(p + 4) == "98"))) continue;
+        const long verb = p + 2;
+        E.Slot_Tail.clear();
+        split_first_blank(E, verb);
+        build(E, Verb_Word, verb);
+        Text conditional;
+        DO(conditional = E.Case_Form_Table[7].empty() ? Text() : form(E, verb, 7));
+        if (!ends_with(conditional, "isi")) {
+            DO(E.slot(verb) += E.Slot_Tail);
+            E.Slot_Tail.clear();
+            continue;
+        }
+        const bool back = InStr(conditional, "a") + InStr(conditional, "o") + InStr(conditional, "u") > 0;
+        const Text ending = Text(person->ending) == "vat" && !back ? Text("v\xE4t") : Text(person->ending);
+        DO(E.slot(verb) = conditional + ending + E.Slot_Tail);
+        E.Slot_Tail.clear();
+        // (The verb keeps its code: the rules of its object find it.)
+        absorb(E, p);
+        DO(E.slot(p + 1) = "");
+        if (!person->keeps_pronoun) {
+            DO(E.slot(verb) = Capital_Like(E, p - 2, E.slot(verb)));
+            absorb(E, p - 2);
+            DO(E.slot(p - 1) = "");
+        }
+    }
+}
+
+namespace {
+
+// The object pronoun of "want ... to" in the forms the look-up gives it, and
+// its genitive, the subject of the participle ("haluan sinun tulevan").
+struct Pair_Of_Words {
+    const char* from;
+    const char* to;
+};
+constexpr Pair_Of_Words Wanted_Persons[] = {
+    {"min\xE4", "minun"}, {"minua", "minun"}, {"minut", "minun"}, {"sin\xE4", "sinun"},  {"sinua", "sinun"},
+    {"sinut", "sinun"},   {"h\xE4n", "h\xE4nen"}, {"h\xE4nt\xE4", "h\xE4nen"}, {"h\xE4net", "h\xE4nen"},
+    {"meit\xE4", "meid\xE4n"}, {"meid\xE4t", "meid\xE4n"}, {"teit\xE4", "teid\xE4n"}, {"teid\xE4t", "teid\xE4n"},
+    {"he", "heid\xE4n"},   {"heit\xE4", "heid\xE4n"}, {"heid\xE4t", "heid\xE4n"}, {"they", "heid\xE4n"},
+    {"them", "heid\xE4n"},
+};
+
+}  // namespace
+
+void Want_Someone_To_Rule(Engine& E) {
+    // "want" someone "to" do something: the person in the genitive and the
+    // verb in the present active participle's genitive ("Haluan sinun
+    // tulevan", "H\xE4n haluaa minun auttavan h\xE4nt\xE4", "Halusimme heid\xE4n
+    // pysyv\xE4n").
+    const long end = pass_end(E);
+    for (long p = 1; p + 4 <= end; p += 2) {
+        if (!WHEN(all(E.code_at(p) == "03", lower_in(E, p, " haluta "), E.slot(p + 1) == " ", E.slot(p + 3) == " ")))
+            continue;
+        Text person;
+        DO(person = LCase(E.slot(p + 2)));
+        const char* genitive = nullptr;
+        for (const Pair_Of_Words& row : Wanted_Persons)
+            if (person == row.from) genitive = row.to;
+        if (genitive == nullptr) continue;
+        long verb = p + 4;
+        const bool to = WHEN(all(E.code_at(verb) == "90", LCase(E.slot(verb)) == "to", E.slot(verb + 1) == " "));
+        if (to) verb += 2;
+        Text participle;
+        Text word;
+        DO(word = LCase(E.slot(verb)));
+        if (WHEN(all(!to, E.code_at(verb) == "05")) && (ends_with(word, "va") || ends_with(word, "v\xE4")) &&
+            InStr(word, " ") == 0) {
+            // ("to come" the look-up already made the participle "tuleva".)
+            participle = word + "n";
+        } else {
+            if (!WHEN(all(E.code_at(verb) == "03", E.mark_at(verb) == "  "))) continue;
+            E.Slot_Tail.clear();
+            split_first_blank(E, verb);
+            Text base;
+            DO(base = LCase(E.slot(verb)));
+            build(E, Verb_Word, verb);
+            DO(if (!E.Case_Form_Table[1].empty()) {
+                const Text stem = Third_Plural_Stem(base, LCase(form(E, verb, 1)));
+                const bool back = InStr(base, "a") + InStr(base, "o") + InStr(base, "u") > 0;
+                participle = stem + (back ? "van" : "v\xE4n");
+            });
+            if (participle.empty()) {
+                DO(E.slot(verb) += E.Slot_Tail);
+                E.Slot_Tail.clear();
+                continue;
+            }
+            participle += E.Slot_Tail;
+            E.Slot_Tail.clear();
+        }
+        DO(E.slot(p + 2) = genitive);
+        DO(E.set_code_at(p + 2, "88"));
+        if (to) {
+            absorb(E, p + 4);
+            DO(E.slot(p + 5) = "");
+        }
+        DO(E.slot(verb) = participle);
+        DO(E.set_mark_at(verb, "  "));
+        // (The participle keeps its code: the rules of its object find it.)
+    }
+}
+
+void Ability_Verb_Rule(Engine& E) {
+    // "can" of a skill one has learnt is "osata" ("En osaa uida", "Osaatko
+    // ajaa?", "Tom osaa puhua ranskaa"); "voida" stays for what one may do or
+    // what is possible ("En voi tulla huomenna").
+    const Text words = Source_Words(E);
+    const bool can = InStr(words, " can ") > 0 || InStr(words, " cannot ") > 0 || InStr(words, " can't ") > 0;
+    const bool could = InStr(words, " could ") > 0 || InStr(words, " couldn't ") > 0;
+    if (!can && !could) return;
+    const long end = E.Output_Index;
+    for (long q = 1; q <= end; q += 2) {
+        Text slot;
+        DO(slot = E.slot(q));
+        const Text lower = LCase(slot);
+        // The voida form: the slot's last word, the verb the first word of
+        // the next slot that holds words.
+        long blank = InStrRev(lower, " ");
+        long stop = Len(lower) + 1;
+        const Voida_Osata* row = nullptr;
+        for (const Voida_Osata& r : Voida_Osata_Forms)
+            if (Mid(lower, blank + 1) == r.voida) row = &r;
+        // A question's "Voivatko he": the voida form first, its subject
+        // pronoun after it in the slot.
+        const long first_blank = InStr(lower, " ");
+        if (row == nullptr && first_blank > 0 && Person_Negation_Of(Mid(lower, first_blank + 1)) != nullptr) {
+            for (const Voida_Osata& r : Voida_Osata_Forms)
+                if (Left(lower, first_blank - 1) == r.voida) row = &r;
+            blank = 0;
+            stop = first_blank;
+        }
+        if (row == nullptr) continue;
+        long next = q + 2;
+        while (next <= end && WHEN(Trim(E.slot(next)).empty())) next += 2;
+        if (next > end || !WHEN(Trim(E.slot(q + 1)).empty())) continue;
+        // (The subject pronoun of a question stands between: "Voivatko he uida?")
+        if (WHEN(all(stop > Len(lower), Trim(E.slot(next + 1)).empty())) &&
+            Person_Negation_Of(LCase(Trim(E.slot(next)))) != nullptr) {
+            next += 2;
+            while (next <= end && WHEN(Trim(E.slot(next)).empty())) next += 2;
+            if (next > end) continue;
+        }
+        Text verb;
+        DO(verb = LCase(Trim(E.slot(next))));
+        if (InStr(verb, " ") > 0) verb = Left(verb, InStr(verb, " ") - 1);
+        const Skill_Verb* skill = nullptr;
+        for (const Skill_Verb& v : Skill_Verbs)
+            if (verb == v.finnish) skill = &v;
+        if (skill == nullptr || (*skill->english != '\0' && !Source_Skill(words, skill->english))) continue;
+        // The past "voin", "voi" of "could" (not the conditional "voisin").
+        const Text osata = could && !can ? row->osata_past : row->osata;
+        const Text written = Mid(slot, blank + 1, stop - blank - 1);
+        const Text form = Left(written, 1) == UCase(Left(written, 1)) && Left(written, 1) != LCase(Left(written, 1))
+                              ? UCase(Left(osata, 1)) + Mid(osata, 2)
+                              : osata;
+        DO(E.slot(q) = Left(slot, blank) + form + Mid(slot, stop));
+    }
 }
 
 namespace {

@@ -386,6 +386,10 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Modal_Frame_Rule(E);
     Possession_Frame_Rule(E);
     Do_Frame_Rule(E);
+    Unless_Rule(E);
+    Want_Someone_To_Rule(E);
+    If_Would_Rule(E);
+    Would_Person_Rule(E);
     It_Is_Adjective_To_Rule(E);
     Action_Before_After_Rule(E);
     Intransitive_Present_Rule(E);
@@ -507,6 +511,8 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Passive_Subject_Rule(E);
     Existential_Place_First(E);
     Question_Tag_End(E);
+    Negation_Adverb_Rule(E);
+    Ability_Verb_Rule(E);
     if (E.Keep_Pass_Slots) Keep_Slots(E, E.Slots_After_Pass);
 }
 

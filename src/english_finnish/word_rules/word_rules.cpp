@@ -47,9 +47,98 @@ void Make_Comparative(Engine& E, Text& adjective) {
     adjective = stem + "mpi";
 }
 
+// The auxiliaries before which "never" is "not" and "koskaan" ("have never
+// seen", "will never forget"), and those whose "not" an "ever" or "even"
+// may follow ("did not even call", "have not ever been").
+constexpr std::string_view Never_Auxiliaries = " have has had will would can could should must ";
+constexpr std::string_view Not_Auxiliaries =
+    " do does did have has had will would can could should must is are was were am ";
+
+// The adverbs that may stand between "not" and its verb, and the Finnish
+// word after the negation verb ("ei edes", "ei koskaan", "ei aina", "en
+// oikeastaan", "\xE4l\xE4 vain").
+struct Negated_Adverb {
+    const char* english;
+    const char* finnish;
+};
+constexpr Negated_Adverb Negated_Adverbs[] = {
+    {"ever", "koskaan"}, {"even", "edes"}, {"always", "aina"}, {"really", "oikeastaan"}, {"just", "vain"},
+};
+
+// A word of letters (no sign, number or closing mark).
+bool Letter_Word(const Text& t) {
+    if (t.empty()) return false;
+    const char c = LCase(Left(t, 1))[0];
+    return (c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0xC0;
+}
+
+// A negated verb frame with "never", or with "ever", "even",
+// "always", "really" or "just" after its "not": the adverb between the auxiliary and the verb
+// hides the frame from the rules that give the verb its form, and Finnish
+// puts it after the negation verb anyway ("En ole koskaan n\xE4hnyt", "H\xE4n
+// ei edes soittanut"). At the first word of the sentence, "never" after an
+// auxiliary becomes "not", and such an adverb after "not" leaves the
+// tokens; the end of the sentence pass puts the Finnish adverb back.
+void Take_Negation_Adverb(Engine& E) {
+    E.Negation_Adverb.clear();
+    for (long i = E.Source_Index; i + 4 <= E.Source_Count; i += 2) {
+        if (E.token(i + 1) != " ") continue;
+        // (The look-up may have joined the auxiliary to its pronoun, or to
+        // its pronoun and "not": "we have", "I do not".)
+        const Text joined = LCase(E.token(i));
+        const long blank = InStrRev(joined, " ");
+        const Text word = Mid(joined, blank + 1);
+        Text before;
+        if (blank > 0) {
+            before = Left(joined, blank - 1);
+        } else if (i > 2 && E.token(i - 1) == " ") {
+            before = LCase(E.token(i - 2));
+        }
+        if (InStrRev(before, " ") > 0) before = Mid(before, InStrRev(before, " ") + 1);
+        if (word == "never" && in_list(before, Never_Auxiliaries) && Letter_Word(E.token(i + 2))) {
+            E.token(i) = Left(E.token(i), blank) + "not";
+            E.Negation_Adverb = "koskaan";
+            return;
+        }
+        if (!(word == "cannot" || (word == "not" && in_list(before, Not_Auxiliaries)))) continue;
+        const Text next = LCase(E.token(i + 2));
+        const char* adverb = nullptr;
+        for (const Negated_Adverb& row : Negated_Adverbs)
+            if (next == row.english) adverb = row.finnish;
+        if (adverb == nullptr) continue;
+        if (E.token(i + 3) != " " || !Letter_Word(E.token(i + 4))) continue;
+        for (long k = i + 1; k + 2 <= E.Source_Count; ++k) E.token(k) = E.token(k + 2);
+        E.token(E.Source_Count - 1).clear();
+        E.token(E.Source_Count).clear();
+        E.Source_Count -= 2;
+        E.Negation_Adverb = adverb;
+        return;
+    }
+}
+
+// The words before which "while" is the noun of time ("a while", "for a
+// while", "after a while", "quite a while", "all the while").
+constexpr std::string_view While_Noun_Before = " a the for after quite little short long good whole worth this that ";
+
+// "while" that opens a clause with its subject ("while I was out", "while
+// the iron is hot") is the conjunction "kun", not the noun "hetki"; before
+// an -ing word it stays for the rules of that word.
+void While_Conjunction(Engine& E) {
+    if (E.Current_Word != "while") return;
+    const Text before = LCase(E.Source_Tokens.Read_Or_Empty(E.Source_Index - 2));
+    const Text after = LCase(E.Source_Tokens.Read_Or_Empty(E.Source_Index + 2));
+    if (in_list(before, While_Noun_Before) || after.empty() || ends_with(after, "ing")) return;
+    if (!Letter_Word(after)) return;
+    const Text& written = E.Source_Tokens.Read_Or_Empty(E.Source_Index);
+    E.slot(E.Output_Index) = capitalised(written) ? "Kun" : "kun";
+    E.Word_Class = 8;
+}
+
 }  // namespace
 
 void English_Finnish_Word_Rules(Engine& E) {
+    if (E.Output_Index == 1) DO(Take_Negation_Adverb(E));
+    DO(While_Conjunction(E));
     // A verb whose sense depends on what follows it ("save money", "start the car").
     DO(Choose_Sense_By_What_Follows(E));
     // An adjective found from an English comparative takes the Finnish one.
@@ -57,7 +146,13 @@ void English_Finnish_Word_Rules(Engine& E) {
         if (E.Word_Class == 5) DO(Make_Comparative(E, E.slot(E.Output_Index)));
         E.Comparative_Flag = 0;
     }
-    if (Word_Rule_List(E) == Flow::Finished) return;
+    if (Word_Rule_List(E) == Flow::Finished) {
+        // A modal that ends its sentence ("if I can", "as soon as you can")
+        // finishes with the code "av"; its sentence still gets the pass,
+        // which would otherwise leave every word of it uninflected.
+        if (prev_codes(E) == "av" && Last_Word_Of_Sentence(E)) English_Finnish_Sentence_Rules(E);
+        return;
+    }
     // The hand-over.
     if (Last_Word_Of_Sentence(E)) English_Finnish_Sentence_Rules(E);
 }
