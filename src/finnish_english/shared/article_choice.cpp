@@ -1,5 +1,7 @@
 // Article choice: for a word or phrase, and for the noun in a slot (with the
 // merge of a noun pair joined by "ja" or "tai").
+#include <vector>
+
 #include "finnish_english/shared/name_article.h"
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/shared/stage_helpers.h"
@@ -132,6 +134,24 @@ constexpr Literal_Words Modifier_Determiners =
 
 }  // namespace
 
+bool Countable_Singular_Noun(std::string_view noun) {
+    if (noun.empty()) return false;
+    for (const char c : noun)
+        if (c < 'a' || c > 'z') return false;
+    const Text word(noun);
+    if (Mass_Noun(word) || in_list(word, General_Nouns) || in_list(word, English_Plurals)) return false;
+    if (in_list(word, " rent homework housework advice information furniture luggage news traffic ")) return false;
+    if (ends_with(word, "s") && !ends_with(word, "ss") && !ends_with(word, "us")) return false;
+    return !ends_with(word, "ing") && !ends_with(word, "ness");
+}
+
+Text Indefinite_Article(std::string_view word) {
+    const Text l = LCase(Text(word));
+    if (begins_with(l, "hour") || begins_with(l, "honest") || begins_with(l, "honour")) return "an";
+    if (begins_with(l, "euro") || begins_with(l, "uni") || begins_with(l, "use") || in_list(l, U_Words)) return "a";
+    return InStr("aeiou", first_char(l)) > 0 ? "an" : "a";
+}
+
 // A statement that closes with its object after the verb, a modifier and a
 // singular noun both in the accusative ("-n"), in one slot: "a" or "an"
 // before the modifier ("H\xE4n osti uuden auton": "He bought a new car"),
@@ -210,9 +230,64 @@ static void Partitive_Object_Article(Engine& E, long closing) {
 // general ("Vesi on kylm\xE4\xE4": "Water is cold"), an abstract noun by
 // its ending, a noun with a preposition or a genitive's mark, or a noun that
 // "ja" or "tai" joins to the next.
+// Adverbs of the sentence that stand between "be" and the predicate's
+// article ("is now a man", "was still a boy").
+constexpr Literal_Words Adverbs_Before_Article =
+    " now still already also just then again always never ever probably certainly surely perhaps maybe even "
+    "once sometimes often usually actually really ";
+
+// A statement whose last word is a singular countable noun, the predicate of
+// a singular "be" with nothing but sentence adverbs and a modifier between:
+// the predicate says what the subject is and takes "a" or "an", on a later
+// mention of the noun too ("Tom on nyt mies": "Tom is now a man", "Se ei
+// ole kissa": "It is not a cat", "H\xE4n oli viel\xE4 pieni poika": "He
+// was still a little boy"). None for a partitive, a plural, a mass noun or a
+// phrase that a determiner, a number or a preposition leads.
+static void Predicate_Noun_Article(Engine& E, long closing) {
+    const long last = closing - 1;
+    const long n = E.Source_Count;
+    if (last < 3 || n < 4 || E.code_at(last) != "01" || E.slot(last - 1) != " ") return;
+    // "is", "is not", "is always": the verb, a negation, sentence adverbs.
+    long verb = last - 2;
+    while (verb > 2 && in_list(LCase(Trim(E.slot(verb))), Adverbs_Before_Article) && E.slot(verb - 1) == " ") verb -= 2;
+    const std::vector<Text> be = Split(LCase(Trim(E.slot(verb))), " ");
+    if (be.empty() || !in_list(be[0], " is was am isn't wasn't ")) return;
+    for (size_t k = 1; k < be.size(); ++k)
+        if (!(k == 1 && be[k] == "not") && !in_list(be[k], Adverbs_Before_Article)) return;
+    // The Finnish: the noun last, in the nominative singular.
+    if (E.token(n - 2) != " " || capitalised(E.token(n - 1))) return;
+    const Text finnish = LCase(E.token(n - 1));
+    if (ends_with(finnish, "t") || ends_in_list(finnish, 2, " ta t\xE4 aa \xE4\xE4 ia i\xE4 ") ||
+        ends_in_list(finnish, 3, " uus yys "))
+        return;
+    Text phrase = E.slot(last);
+    Text before;
+    for (long b = stage::blank_at(phrase); b > 0 && in_list(Left(phrase, b - 1), Adverbs_Before_Article);
+         b = stage::blank_at(phrase)) {
+        before += Left(phrase, b);
+        phrase = Mid(phrase, b + 1);
+    }
+    if (phrase.empty() || Len(phrase) > 40 || No_Noun_Start(E, phrase) || stage::number_word(E, phrase)) return;
+    const Text head = Trim(first_word_listed(phrase));
+    if (in_list(head, Object_Determiners) || in_list(head, Modifier_Determiners) || in_list(head, Adverbs_Before_Article) ||
+        in_list(head, " so too "))
+        return;
+    for (const char c : phrase)
+        if ((c < 'a' || c > 'z') && c != ' ') return;
+    // One noun phrase: no comparison, joiner or preposition inside it ("faster
+    // than the car").
+    for (const Text& word : Split(phrase, " "))
+        if (in_list(word, " than and or as like but not since until when while because if that who which where there here then ") ||
+            contains(E.Preposition_Columns, " " + word + " "))
+            return;
+    if (!Countable_Singular_Noun(last_word_lower(phrase))) return;
+    E.slot(last) = before + Indefinite_Article(phrase) + " " + phrase;
+}
+
 void Subject_Article(Engine& E, long closing) {
     Object_With_Modifier_Article(E, closing);
     Partitive_Object_Article(E, closing);
+    Predicate_Noun_Article(E, closing);
     if (closing < 4 || E.Source_Count < 4) return;
     if (E.code_at(1) != "01" || E.mark_at(1) != "  ") return;
     // A name of the dictionary keeps its capital there ("Finland"); a
