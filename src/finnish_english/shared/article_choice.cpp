@@ -284,10 +284,48 @@ static void Predicate_Noun_Article(Engine& E, long closing) {
     E.slot(last) = before + Indefinite_Article(phrase) + " " + phrase;
 }
 
+// A sentence that a modifier and a singular countable noun open, in one slot,
+// with its verb after them: the subject the sentence speaks of, "the"
+// ("Vanha mies istui penkill\xE4": "The old man sat on the bench", "Uusi
+// opettaja on mukava": "The new teacher is nice"). None for a mass noun or a
+// noun of a thing in general ("Kylm\xE4 vesi on hyv\xE4\xE4": "Cold water is
+// good"), a plural, a name, or a modifier that is a determiner or a number.
+static bool Modified_Subject_Article(Engine& E, long closing) {
+    if (closing < 4 || E.Source_Count < 6 || E.code_at(1) != "01" || E.mark_at(1) != "  ") return false;
+    const Text written = E.slot(1);
+    const std::vector<Text> words = Split(written, " ");
+    if (words.size() != 2 || words[0].empty() || words[1].empty()) return false;
+    const bool capital = not_lower(first_char(written));
+    const Text modifier = LCase(words[0]);
+    const Text noun = words[1];
+    for (const char c : modifier)
+        if (c < 'a' || c > 'z') return false;
+    if (!Countable_Singular_Noun(noun)) return false;
+    if (in_list(modifier, Modifier_Determiners) || in_list(modifier, Object_Determiners) ||
+        stage::number_word(E, modifier) || contains(E.Preposition_Columns, " " + modifier + " "))
+        return false;
+    // The Finnish: the modifier and the noun, both in the nominative
+    // singular, then the verb.
+    if (E.token(2) != " " || (E.token(4) != " " && E.token(4) != ", ")) return false;
+    const Text finnish_modifier = LCase(E.token(1));
+    const Text finnish_noun = LCase(E.token(3));
+    if (capitalised(E.token(3)) || finnish_modifier == modifier || finnish_noun == LCase(noun)) return false;
+    for (const Text& f : {finnish_modifier, finnish_noun})
+        if (ends_with(f, "t") || (ends_with(f, "n") && !ends_with(f, "nen")) || ends_in_list(f, 2, " ta t\xE4 ")) return false;
+    if (in_list(LCase(noun), " mother father grandmother grandfather mom mum dad ")) return false;
+    const Text next = LCase(Trim(E.slot(3)));
+    if (!(in_list(stage::head_word(next), Be_After_Subject) || E.code_at(3) == "03" ||
+          (E.token(4) == ", " && in_list(next, " which who that "))))
+        return false;
+    E.slot(1) = Text(capital ? "The " : "the ") + modifier + " " + noun;
+    return true;
+}
+
 void Subject_Article(Engine& E, long closing) {
     Object_With_Modifier_Article(E, closing);
     Partitive_Object_Article(E, closing);
     Predicate_Noun_Article(E, closing);
+    if (Modified_Subject_Article(E, closing)) return;
     if (closing < 4 || E.Source_Count < 4) return;
     if (E.code_at(1) != "01" || E.mark_at(1) != "  ") return;
     // A name of the dictionary keeps its capital there ("Finland"); a
@@ -316,7 +354,10 @@ void Subject_Article(Engine& E, long closing) {
     if (!in_list(E.token(2), " ,") && E.token(2) != " " && E.token(2) != ", ") return;
     if (in_list(LCase(E.token(3)), " ja tai ")) return;
     const Text next = LCase(Trim(E.slot(3)));
-    if (!(in_list(stage::head_word(next), Be_After_Subject) || E.code_at(3) == "03" ||
+    // The negation verb "ei" before the verb ("Kuningatar ei vastannut":
+    // "The queen did not answer").
+    const bool negated = LCase(E.token(3)) == "ei" && E.code_at(5) == "03";
+    if (!(in_list(stage::head_word(next), Be_After_Subject) || E.code_at(3) == "03" || negated ||
           (E.token(2) == ", " && in_list(next, " which who that ")))) return;
     // The family's own names for its members ("\xC4iti maksoi": "Mother
     // paid") take none.
