@@ -321,7 +321,54 @@ static bool Modified_Subject_Article(Engine& E, long closing) {
     return true;
 }
 
+// "kuin" that compares with no comparative and no "niin", "yht\xE4" or
+// "sama" before it is "like", with the object form of a pronoun and "a" or
+// "an" before a singular countable noun ("Aika on kuin joki": "Time is like
+// a river", "Olet kuin min\xE4": "You are like me", "He el\xE4v\xE4t kuin
+// kuninkaat": "They live like kings").
+static void Like_Comparison(Engine& E, long closing) {
+    long kuin = 0;
+    for (long t = 1; t <= E.Source_Count; t += 2) {
+        const Text w = LCase(E.token(t));
+        if (in_list(w, " niin yht\xE4 sama samanlainen samoin kuten ") || ends_in_list(w, 3, " mpi mpa mp\xE4 min ")) return;
+        if (w == "kuin") {
+            if (kuin > 0) return;
+            kuin = t;
+        }
+    }
+    if (kuin < 3) return;
+    const Text before = LCase(E.token(kuin - 2));
+    if (ends_in_list(before, 3, " mpi mpa mp\xE4 aan \xE4\xE4n ") || ends_in_list(before, 4, " mmin mpaa mp\xE4\xE4 ")) return;
+    for (long k = 3; k + 2 < closing; k += 2) {
+        if (E.slot(k) != "as" || E.slot(k + 1) != " ") continue;
+        const Text before_english = LCase(Trim(E.slot(k - 2)));
+        if (ends_with(before_english, "er") && !in_list(before_english, " father mother brother sister teacher ")) return;
+        const Text next = Trim(E.slot(k + 2));
+        const Text lower = LCase(next);
+        static constexpr const char* Objects[][2] = {{"i", "me"}, {"he", "him"}, {"she", "her"}, {"we", "us"},
+                                                     {"they", "them"}, {"you", "you"}, {"it", "it"}};
+        Text rewritten;
+        for (const auto& o : Objects)
+            if (lower == o[0]) rewritten = o[1];
+        if (rewritten.empty()) {
+            if (E.code_at(k + 2) != "01" || next.empty() || capitalised(next)) return;
+            const Text head = Trim(first_word_listed(next));
+            if (in_list(head, Object_Determiners) || No_Noun_Start(E, next)) return;
+            for (const char c : next)
+                if ((c < 'a' || c > 'z') && c != ' ') return;
+            if (contains(next, " ")) return;
+            const bool plural = ends_with(next, "s") && !ends_with(next, "ss") && !ends_with(next, "us");
+            if (!plural && !Countable_Singular_Noun(next) && !Mass_Noun(next) && !in_list(next, English_Plurals)) return;
+            rewritten = Countable_Singular_Noun(next) ? Indefinite_Article(next) + " " + next : next;
+        }
+        E.slot(k) = "like";
+        E.slot(k + 2) = rewritten;
+        return;
+    }
+}
+
 void Subject_Article(Engine& E, long closing) {
+    Like_Comparison(E, closing);
     Object_With_Modifier_Article(E, closing);
     Partitive_Object_Article(E, closing);
     Predicate_Noun_Article(E, closing);
