@@ -277,10 +277,12 @@ static void Predicate_Noun_Article(Engine& E, long closing) {
     // One noun phrase: no comparison, joiner or preposition inside it ("faster
     // than the car").
     for (const Text& word : Split(phrase, " "))
-        if (in_list(word, " than and or as like but not since until when while because if that who which where there here then ") ||
+        if (in_list(word, " than and or as like but not since until when while because if that who which where there here then "
+                          "away out up down off back home ") ||
             contains(E.Preposition_Columns, " " + word + " "))
             return;
-    if (!Countable_Singular_Noun(last_word_lower(phrase))) return;
+    // A word left in Finnish is no English noun ("poissa tolaltaan").
+    if (!Countable_Singular_Noun(last_word_lower(phrase)) || last_word_lower(phrase) == finnish) return;
     E.slot(last) = before + Indefinite_Article(phrase) + " " + phrase;
 }
 
@@ -356,7 +358,7 @@ static void Like_Comparison(Engine& E, long closing) {
             if (in_list(head, Object_Determiners) || No_Noun_Start(E, next)) return;
             for (const char c : next)
                 if ((c < 'a' || c > 'z') && c != ' ') return;
-            if (contains(next, " ")) return;
+            if (contains(next, " ") || next == LCase(E.token(kuin + 2))) return;
             const bool plural = ends_with(next, "s") && !ends_with(next, "ss") && !ends_with(next, "us");
             if (!plural && !Countable_Singular_Noun(next) && !Mass_Noun(next) && !in_list(next, English_Plurals)) return;
             rewritten = Countable_Singular_Noun(next) ? Indefinite_Article(next) + " " + next : next;
