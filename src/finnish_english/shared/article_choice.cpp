@@ -257,8 +257,9 @@ static void Predicate_Noun_Article(Engine& E, long closing) {
     // The Finnish: the noun last, in the nominative singular.
     if (E.token(n - 2) != " " || capitalised(E.token(n - 1))) return;
     const Text finnish = LCase(E.token(n - 1));
+    // (A genitive in -n says whose the subject is: "herrasmiehen".)
     if (ends_with(finnish, "t") || ends_in_list(finnish, 2, " ta t\xE4 aa \xE4\xE4 ia i\xE4 ") ||
-        ends_in_list(finnish, 3, " uus yys "))
+        ends_in_list(finnish, 3, " uus yys ") || (ends_with(finnish, "n") && !ends_in_list(finnish, 2, " in ")))
         return;
     Text phrase = E.slot(last);
     Text before;
@@ -303,6 +304,11 @@ static bool Modified_Subject_Article(Engine& E, long closing) {
     for (const char c : modifier)
         if (c < 'a' || c > 'z') return false;
     if (!Countable_Singular_Noun(noun)) return false;
+    // A first name before a word read as a noun ("Tomi osaa": "tom part").
+    if (E.English_Male_Names.Has_Lower_Case_Word(modifier) || E.English_Female_Names.Has_Lower_Case_Word(modifier) ||
+        E.Finnish_Male_Names.Has_Lower_Case_Word(LCase(E.token(1))) ||
+        E.Finnish_Female_Names.Has_Lower_Case_Word(LCase(E.token(1))))
+        return false;
     if (in_list(modifier, Modifier_Determiners) || in_list(modifier, Object_Determiners) ||
         stage::number_word(E, modifier) || contains(E.Preposition_Columns, " " + modifier + " "))
         return false;
@@ -332,7 +338,9 @@ static void Like_Comparison(Engine& E, long closing) {
     long kuin = 0;
     for (long t = 1; t <= E.Source_Count; t += 2) {
         const Text w = LCase(E.token(t));
-        if (in_list(w, " niin yht\xE4 sama samanlainen samoin kuten ") || ends_in_list(w, 3, " mpi mpa mp\xE4 min ")) return;
+        if (in_list(w, " niin yht\xE4 sama samanlainen samoin kuten muu muuta muut muuten toisin enemm\xE4n v\xE4hemm\xE4n ") ||
+            ends_in_list(w, 3, " mpi mpa mp\xE4 min "))
+            return;
         if (w == "kuin") {
             if (kuin > 0) return;
             kuin = t;
