@@ -141,6 +141,8 @@ bool Countable_Singular_Noun(std::string_view noun) {
     const Text word(noun);
     if (Mass_Noun(word) || in_list(word, General_Nouns) || in_list(word, English_Plurals)) return false;
     if (in_list(word, " rent homework housework advice information furniture luggage news traffic ")) return false;
+    // Feelings and states that English counts no more than a mass.
+    if (in_list(word, " pain fear joy shame hope anger sorrow hunger thirst luck fun help patience courage ")) return false;
     if (ends_with(word, "s") && !ends_with(word, "ss") && !ends_with(word, "us")) return false;
     return !ends_with(word, "ing") && !ends_with(word, "ness");
 }
@@ -189,6 +191,43 @@ static void Object_With_Modifier_Article(Engine& E, long closing) {
         ends_in_list(finnish_modifier, 3, " tun tyn dun dyn "))
         article = "the";
     E.slot(last) = article + " " + phrase;
+}
+
+// A statement that closes with the partitive of a singular countable noun
+// as the object of its verb, with no article: the action goes on at one
+// thing of its kind, "a" or "an" ("Luen lehte\xE4": "I read a newspaper",
+// "Etsin avainta": "I am looking for a key"). None under a negation, for a
+// mass noun, a plural or a word left in Finnish.
+static void Partitive_Countable_Object(Engine& E, long closing) {
+    const long last = closing - 1;
+    const long n = E.Source_Count;
+    if (last < 3 || n < 4 || !in_list(E.code_at(last - 2), " 03 88 ") || E.slot(last - 1) != " ") return;
+    if (E.code_at(last) != "01") return;
+    // A verb's own preposition may lead the slot ("etsi\xE4": "look for").
+    Text lead;
+    Text noun = Trim(E.slot(last));
+    const long b = stage::blank_at(noun);
+    if (E.mark_at(last) == "pr" && b > 0 && in_list(Left(noun, b - 1), " for at to ")) {
+        lead = Left(noun, b);
+        noun = Trim(Mid(noun, b + 1));
+    } else if (E.mark_at(last) != "  ") {
+        return;
+    }
+    if (!Countable_Singular_Noun(noun) || E.token(n - 2) != " " || capitalised(E.token(n - 1))) return;
+    const Text finnish = LCase(E.token(n - 1));
+    if (finnish == noun || !ends_in_list(finnish, 1, " a \xE4 ") || ends_in_list(finnish, 3, " tta tt\xE4 sta st\xE4 ")) return;
+    // A determiner before it ("t\xE4t\xE4 hanketta": "this project"), or a
+    // thing there is one of ("aurinkoa": "the sun").
+    if (in_list(noun, Known_Things) || in_list(last_word_lower(LCase(Trim(E.slot(last - 2)))), Object_Determiners) ||
+        in_list(last_word_lower(LCase(Trim(E.slot(last - 2)))), " it ") ||
+        in_list(LCase(E.token(n - 3)), " t\xE4t\xE4 sit\xE4 tuota mit\xE4\xE4n jotain yht\xE4\xE4n jokaista kumpaakaan "))
+        return;
+    // The partitive plural ("kirjoja", "taloja", "lehti\xE4") and a
+    // nominative in -a ("kissa") after a verb that takes none.
+    if (ends_in_list(finnish, 2, " ja j\xE4 ia i\xE4 ") || !ends_in_list(finnish, 2, " ta t\xE4 aa \xE4\xE4 ea e\xE4 oa \xF6\xE4 ua y\xE4 ")) return;
+    for (long k = 1; k < n; k += 2)
+        if (in_list(LCase(E.token(k)), " ei en et emme ette eiv\xE4t \xE4l\xE4 \xE4lk\xE4\xE4 ")) return;
+    E.slot(last) = lead + Indefinite_Article(noun) + " " + noun;
 }
 
 // A statement that closes with a partitive object after its verb: a plural
@@ -381,6 +420,7 @@ void Subject_Article(Engine& E, long closing) {
     Like_Comparison(E, closing);
     Object_With_Modifier_Article(E, closing);
     Partitive_Object_Article(E, closing);
+    Partitive_Countable_Object(E, closing);
     Predicate_Noun_Article(E, closing);
     if (Modified_Subject_Article(E, closing)) return;
     if (closing < 4 || E.Source_Count < 4) return;
