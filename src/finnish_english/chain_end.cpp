@@ -302,9 +302,12 @@ void Do_Question_Object(Engine& E, long& flag) {
         DO(E.set_code_at(p - 2, "88"));
         return;
     }
-    // Rule 3: a second noun while the verb is held.
+    // Rule 3: a second noun while the verb is held. A noun whose case gave
+    // it a preposition ("kaupungissa": "in") is no part of the subject: the
+    // verb goes after the subject, as before a punctuation mark ("Asuuko
+    // veljesi kaupungissa?": "does your brother live in the city").
     if (p > 2 && stage::tail_is(E, "01") && E.Word_Class < 3) {
-        if (E.slot(p - 1) == " ") {
+        if (E.slot(p - 1) == " " && E.Pending_Word.empty()) {
             Finish_Word_Case(E);
             E.slot(p - 2) = E.slot(p - 2) + " " + E.slot(p);
             E.Output_Index = p - 2;

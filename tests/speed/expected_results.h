@@ -13,7 +13,7 @@ constexpr const char* Finnish_Text_Result =
     "\r\n"
     "President Sauli Niinist\xF6 met on Monday Sweden king. After the Meeting, they told to the journalists, that the conversation had been useful. Prime minister did not participate in the meeting, because he was on the trips.\r\n"
     "\r\n"
-    "During the year 2020 company's turnover grew 15 percents. New factory is being built river's to arm to the outside of the city. Employees are needed more, and salaries rise next year. The price was by 10 euros cheaper than last year.\r\n"
+    "During the year 2020 company's turnover grew 15 percents. The new factory is being built river's to arm to the outside of the city. Employees are needed more, and salaries rise next year. The price was by 10 euros cheaper than last year.\r\n"
     "\r\n"
     "The dog ran around the house, and barked neighbor's cat. Children played on the yard whole day, although mother called them to enter. Come in, said the father \"food is cooling.\" Boys did not hear anything.\r\n"
     "\r\n"
@@ -21,7 +21,7 @@ constexpr const char* Finnish_Text_Result =
     "\r\n"
     "In the library is thousands of books, leaf and films. Students sit quietly tables at and read to the exam. The librarian is advising, where from is found history and geography's works. The library is open also on Sundays.\r\n"
     "\r\n"
-    "The weather changed out of the blue in the afternoon. The sky darkened, and began to rain curs. Cars stopped road graft, and people ran to the cover. After the Storm, air was fresh and clean. Follow lake as the morning was quiet as mirror.\r\n"
+    "The weather changed out of the blue in the afternoon. The sky darkened, and began to rain curs. Cars stopped road graft, and people ran to the cover. After the Storm, air was fresh and clean. Follow lake as the morning was quiet like a mirror.\r\n"
     "\r\n"
     "[not found]\r\n";
 

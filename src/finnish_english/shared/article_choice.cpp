@@ -1,5 +1,7 @@
 // Article choice: for a word or phrase, and for the noun in a slot (with the
 // merge of a noun pair joined by "ja" or "tai").
+#include <vector>
+
 #include "finnish_english/shared/name_article.h"
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/shared/stage_helpers.h"
@@ -132,6 +134,26 @@ constexpr Literal_Words Modifier_Determiners =
 
 }  // namespace
 
+bool Countable_Singular_Noun(std::string_view noun) {
+    if (noun.empty()) return false;
+    for (const char c : noun)
+        if (c < 'a' || c > 'z') return false;
+    const Text word(noun);
+    if (Mass_Noun(word) || in_list(word, General_Nouns) || in_list(word, English_Plurals)) return false;
+    if (in_list(word, " rent homework housework advice information furniture luggage news traffic ")) return false;
+    // Feelings and states that English counts no more than a mass.
+    if (in_list(word, " pain fear joy shame hope anger sorrow hunger thirst luck fun help patience courage ")) return false;
+    if (ends_with(word, "s") && !ends_with(word, "ss") && !ends_with(word, "us")) return false;
+    return !ends_with(word, "ing") && !ends_with(word, "ness");
+}
+
+Text Indefinite_Article(std::string_view word) {
+    const Text l = LCase(Text(word));
+    if (begins_with(l, "hour") || begins_with(l, "honest") || begins_with(l, "honour")) return "an";
+    if (begins_with(l, "euro") || begins_with(l, "uni") || begins_with(l, "use") || in_list(l, U_Words)) return "a";
+    return InStr("aeiou", first_char(l)) > 0 ? "an" : "a";
+}
+
 // A statement that closes with its object after the verb, a modifier and a
 // singular noun both in the accusative ("-n"), in one slot: "a" or "an"
 // before the modifier ("H\xE4n osti uuden auton": "He bought a new car"),
@@ -169,6 +191,43 @@ static void Object_With_Modifier_Article(Engine& E, long closing) {
         ends_in_list(finnish_modifier, 3, " tun tyn dun dyn "))
         article = "the";
     E.slot(last) = article + " " + phrase;
+}
+
+// A statement that closes with the partitive of a singular countable noun
+// as the object of its verb, with no article: the action goes on at one
+// thing of its kind, "a" or "an" ("Luen lehte\xE4": "I read a newspaper",
+// "Etsin avainta": "I am looking for a key"). None under a negation, for a
+// mass noun, a plural or a word left in Finnish.
+static void Partitive_Countable_Object(Engine& E, long closing) {
+    const long last = closing - 1;
+    const long n = E.Source_Count;
+    if (last < 3 || n < 4 || !in_list(E.code_at(last - 2), " 03 88 ") || E.slot(last - 1) != " ") return;
+    if (E.code_at(last) != "01") return;
+    // A verb's own preposition may lead the slot ("etsi\xE4": "look for").
+    Text lead;
+    Text noun = Trim(E.slot(last));
+    const long b = stage::blank_at(noun);
+    if (E.mark_at(last) == "pr" && b > 0 && in_list(Left(noun, b - 1), " for at to ")) {
+        lead = Left(noun, b);
+        noun = Trim(Mid(noun, b + 1));
+    } else if (E.mark_at(last) != "  ") {
+        return;
+    }
+    if (!Countable_Singular_Noun(noun) || E.token(n - 2) != " " || capitalised(E.token(n - 1))) return;
+    const Text finnish = LCase(E.token(n - 1));
+    if (finnish == noun || !ends_in_list(finnish, 1, " a \xE4 ") || ends_in_list(finnish, 3, " tta tt\xE4 sta st\xE4 ")) return;
+    // A determiner before it ("t\xE4t\xE4 hanketta": "this project"), or a
+    // thing there is one of ("aurinkoa": "the sun").
+    if (in_list(noun, Known_Things) || in_list(last_word_lower(LCase(Trim(E.slot(last - 2)))), Object_Determiners) ||
+        in_list(last_word_lower(LCase(Trim(E.slot(last - 2)))), " it ") ||
+        in_list(LCase(E.token(n - 3)), " t\xE4t\xE4 sit\xE4 tuota mit\xE4\xE4n jotain yht\xE4\xE4n jokaista kumpaakaan "))
+        return;
+    // The partitive plural ("kirjoja", "taloja", "lehti\xE4") and a
+    // nominative in -a ("kissa") after a verb that takes none.
+    if (ends_in_list(finnish, 2, " ja j\xE4 ia i\xE4 ") || !ends_in_list(finnish, 2, " ta t\xE4 aa \xE4\xE4 ea e\xE4 oa \xF6\xE4 ua y\xE4 ")) return;
+    for (long k = 1; k < n; k += 2)
+        if (in_list(LCase(E.token(k)), " ei en et emme ette eiv\xE4t \xE4l\xE4 \xE4lk\xE4\xE4 ")) return;
+    E.slot(last) = lead + Indefinite_Article(noun) + " " + noun;
 }
 
 // A statement that closes with a partitive object after its verb: a plural
@@ -210,9 +269,160 @@ static void Partitive_Object_Article(Engine& E, long closing) {
 // general ("Vesi on kylm\xE4\xE4": "Water is cold"), an abstract noun by
 // its ending, a noun with a preposition or a genitive's mark, or a noun that
 // "ja" or "tai" joins to the next.
+// Adverbs of the sentence that stand between "be" and the predicate's
+// article ("is now a man", "was still a boy").
+constexpr Literal_Words Adverbs_Before_Article =
+    " now still already also just then again always never ever probably certainly surely perhaps maybe even "
+    "once sometimes often usually actually really ";
+
+// A statement whose last word is a singular countable noun, the predicate of
+// a singular "be" with nothing but sentence adverbs and a modifier between:
+// the predicate says what the subject is and takes "a" or "an", on a later
+// mention of the noun too ("Tom on nyt mies": "Tom is now a man", "Se ei
+// ole kissa": "It is not a cat", "H\xE4n oli viel\xE4 pieni poika": "He
+// was still a little boy"). None for a partitive, a plural, a mass noun or a
+// phrase that a determiner, a number or a preposition leads.
+static void Predicate_Noun_Article(Engine& E, long closing) {
+    const long last = closing - 1;
+    const long n = E.Source_Count;
+    if (last < 3 || n < 4 || E.code_at(last) != "01" || E.slot(last - 1) != " ") return;
+    // "is", "is not", "is always": the verb, a negation, sentence adverbs.
+    long verb = last - 2;
+    while (verb > 2 && in_list(LCase(Trim(E.slot(verb))), Adverbs_Before_Article) && E.slot(verb - 1) == " ") verb -= 2;
+    const std::vector<Text> be = Split(LCase(Trim(E.slot(verb))), " ");
+    if (be.empty() || !in_list(be[0], " is was am isn't wasn't ")) return;
+    for (size_t k = 1; k < be.size(); ++k)
+        if (!(k == 1 && be[k] == "not") && !in_list(be[k], Adverbs_Before_Article)) return;
+    // The Finnish: the noun last, in the nominative singular.
+    if (E.token(n - 2) != " " || capitalised(E.token(n - 1))) return;
+    const Text finnish = LCase(E.token(n - 1));
+    // (A genitive in -n says whose the subject is: "herrasmiehen".)
+    if (ends_with(finnish, "t") || ends_in_list(finnish, 2, " ta t\xE4 aa \xE4\xE4 ia i\xE4 ") ||
+        ends_in_list(finnish, 3, " uus yys ") || (ends_with(finnish, "n") && !ends_in_list(finnish, 2, " in ")))
+        return;
+    Text phrase = E.slot(last);
+    Text before;
+    for (long b = stage::blank_at(phrase); b > 0 && in_list(Left(phrase, b - 1), Adverbs_Before_Article);
+         b = stage::blank_at(phrase)) {
+        before += Left(phrase, b);
+        phrase = Mid(phrase, b + 1);
+    }
+    if (phrase.empty() || Len(phrase) > 40 || No_Noun_Start(E, phrase) || stage::number_word(E, phrase)) return;
+    const Text head = Trim(first_word_listed(phrase));
+    if (in_list(head, Object_Determiners) || in_list(head, Modifier_Determiners) || in_list(head, Adverbs_Before_Article) ||
+        in_list(head, " so too "))
+        return;
+    for (const char c : phrase)
+        if ((c < 'a' || c > 'z') && c != ' ') return;
+    // One noun phrase: no comparison, joiner or preposition inside it ("faster
+    // than the car").
+    for (const Text& word : Split(phrase, " "))
+        if (in_list(word, " than and or as like but not since until when while because if that who which where there here then "
+                          "away out up down off back home ") ||
+            contains(E.Preposition_Columns, " " + word + " "))
+            return;
+    // A word left in Finnish is no English noun ("poissa tolaltaan").
+    if (!Countable_Singular_Noun(last_word_lower(phrase)) || last_word_lower(phrase) == finnish) return;
+    E.slot(last) = before + Indefinite_Article(phrase) + " " + phrase;
+}
+
+// A sentence that a modifier and a singular countable noun open, in one slot,
+// with its verb after them: the subject the sentence speaks of, "the"
+// ("Vanha mies istui penkill\xE4": "The old man sat on the bench", "Uusi
+// opettaja on mukava": "The new teacher is nice"). None for a mass noun or a
+// noun of a thing in general ("Kylm\xE4 vesi on hyv\xE4\xE4": "Cold water is
+// good"), a plural, a name, or a modifier that is a determiner or a number.
+static bool Modified_Subject_Article(Engine& E, long closing) {
+    if (closing < 4 || E.Source_Count < 6 || E.code_at(1) != "01" || E.mark_at(1) != "  ") return false;
+    const Text written = E.slot(1);
+    const std::vector<Text> words = Split(written, " ");
+    if (words.size() != 2 || words[0].empty() || words[1].empty()) return false;
+    const bool capital = not_lower(first_char(written));
+    const Text modifier = LCase(words[0]);
+    const Text noun = words[1];
+    for (const char c : modifier)
+        if (c < 'a' || c > 'z') return false;
+    if (!Countable_Singular_Noun(noun)) return false;
+    // A first name before a word read as a noun ("Tomi osaa": "tom part").
+    if (E.English_Male_Names.Has_Lower_Case_Word(modifier) || E.English_Female_Names.Has_Lower_Case_Word(modifier) ||
+        E.Finnish_Male_Names.Has_Lower_Case_Word(LCase(E.token(1))) ||
+        E.Finnish_Female_Names.Has_Lower_Case_Word(LCase(E.token(1))))
+        return false;
+    if (in_list(modifier, Modifier_Determiners) || in_list(modifier, Object_Determiners) ||
+        stage::number_word(E, modifier) || contains(E.Preposition_Columns, " " + modifier + " "))
+        return false;
+    // The Finnish: the modifier and the noun, both in the nominative
+    // singular, then the verb.
+    if (E.token(2) != " " || (E.token(4) != " " && E.token(4) != ", ")) return false;
+    const Text finnish_modifier = LCase(E.token(1));
+    const Text finnish_noun = LCase(E.token(3));
+    if (capitalised(E.token(3)) || finnish_modifier == modifier || finnish_noun == LCase(noun)) return false;
+    for (const Text& f : {finnish_modifier, finnish_noun})
+        if (ends_with(f, "t") || (ends_with(f, "n") && !ends_with(f, "nen")) || ends_in_list(f, 2, " ta t\xE4 ")) return false;
+    if (in_list(LCase(noun), " mother father grandmother grandfather mom mum dad ")) return false;
+    const Text next = LCase(Trim(E.slot(3)));
+    if (!(in_list(stage::head_word(next), Be_After_Subject) || E.code_at(3) == "03" ||
+          (E.token(4) == ", " && in_list(next, " which who that "))))
+        return false;
+    E.slot(1) = Text(capital ? "The " : "the ") + modifier + " " + noun;
+    return true;
+}
+
+// "kuin" that compares with no comparative and no "niin", "yht\xE4" or
+// "sama" before it is "like", with the object form of a pronoun and "a" or
+// "an" before a singular countable noun ("Aika on kuin joki": "Time is like
+// a river", "Olet kuin min\xE4": "You are like me", "He el\xE4v\xE4t kuin
+// kuninkaat": "They live like kings").
+static void Like_Comparison(Engine& E, long closing) {
+    long kuin = 0;
+    for (long t = 1; t <= E.Source_Count; t += 2) {
+        const Text w = LCase(E.token(t));
+        if (in_list(w, " niin yht\xE4 sama samanlainen samoin kuten muu muuta muut muuten toisin enemm\xE4n v\xE4hemm\xE4n ") ||
+            ends_in_list(w, 3, " mpi mpa mp\xE4 min "))
+            return;
+        if (w == "kuin") {
+            if (kuin > 0) return;
+            kuin = t;
+        }
+    }
+    if (kuin < 3) return;
+    const Text before = LCase(E.token(kuin - 2));
+    if (ends_in_list(before, 3, " mpi mpa mp\xE4 aan \xE4\xE4n ") || ends_in_list(before, 4, " mmin mpaa mp\xE4\xE4 ")) return;
+    for (long k = 3; k + 2 < closing; k += 2) {
+        if (E.slot(k) != "as" || E.slot(k + 1) != " ") continue;
+        const Text before_english = LCase(Trim(E.slot(k - 2)));
+        if (ends_with(before_english, "er") && !in_list(before_english, " father mother brother sister teacher ")) return;
+        const Text next = Trim(E.slot(k + 2));
+        const Text lower = LCase(next);
+        static constexpr const char* Objects[][2] = {{"i", "me"}, {"he", "him"}, {"she", "her"}, {"we", "us"},
+                                                     {"they", "them"}, {"you", "you"}, {"it", "it"}};
+        Text rewritten;
+        for (const auto& o : Objects)
+            if (lower == o[0]) rewritten = o[1];
+        if (rewritten.empty()) {
+            if (E.code_at(k + 2) != "01" || next.empty() || capitalised(next)) return;
+            const Text head = Trim(first_word_listed(next));
+            if (in_list(head, Object_Determiners) || No_Noun_Start(E, next)) return;
+            for (const char c : next)
+                if ((c < 'a' || c > 'z') && c != ' ') return;
+            if (contains(next, " ") || next == LCase(E.token(kuin + 2))) return;
+            const bool plural = ends_with(next, "s") && !ends_with(next, "ss") && !ends_with(next, "us");
+            if (!plural && !Countable_Singular_Noun(next) && !Mass_Noun(next) && !in_list(next, English_Plurals)) return;
+            rewritten = Countable_Singular_Noun(next) ? Indefinite_Article(next) + " " + next : next;
+        }
+        E.slot(k) = "like";
+        E.slot(k + 2) = rewritten;
+        return;
+    }
+}
+
 void Subject_Article(Engine& E, long closing) {
+    Like_Comparison(E, closing);
     Object_With_Modifier_Article(E, closing);
     Partitive_Object_Article(E, closing);
+    Partitive_Countable_Object(E, closing);
+    Predicate_Noun_Article(E, closing);
+    if (Modified_Subject_Article(E, closing)) return;
     if (closing < 4 || E.Source_Count < 4) return;
     if (E.code_at(1) != "01" || E.mark_at(1) != "  ") return;
     // A name of the dictionary keeps its capital there ("Finland"); a
@@ -241,7 +451,10 @@ void Subject_Article(Engine& E, long closing) {
     if (!in_list(E.token(2), " ,") && E.token(2) != " " && E.token(2) != ", ") return;
     if (in_list(LCase(E.token(3)), " ja tai ")) return;
     const Text next = LCase(Trim(E.slot(3)));
-    if (!(in_list(stage::head_word(next), Be_After_Subject) || E.code_at(3) == "03" ||
+    // The negation verb "ei" before the verb ("Kuningatar ei vastannut":
+    // "The queen did not answer").
+    const bool negated = LCase(E.token(3)) == "ei" && E.code_at(5) == "03";
+    if (!(in_list(stage::head_word(next), Be_After_Subject) || E.code_at(3) == "03" || negated ||
           (E.token(2) == ", " && in_list(next, " which who that ")))) return;
     // The family's own names for its members ("\xC4iti maksoi": "Mother
     // paid") take none.

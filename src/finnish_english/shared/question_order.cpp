@@ -528,6 +528,52 @@ bool Predicate_Noun_Article(Engine& E, const std::vector<long>& w) {
     E.slot(w[2]) = Text(InStr("aeiou", shared::first_char(noun)) > 0 ? "an " : "a ") + noun;
     return true;
 }
+// "Onko Tomilla auto?": the adessive possessor of a question of "olla"
+// asks what the possessor has, its English "does the X have": no "the"
+// before a name, "have" in lower case ("Does Tom have a car?"), "did" in the
+// past ("Oliko"), and "a" or "an" before a singular countable thing, in the
+// nominative or in the partitive that the question takes ("Onko sinulla
+// siskoa?": "Do you have a sister?"); none before a plural or a mass noun.
+bool Adessive_Have_Question(Engine& E, const std::vector<long>& w) {
+    if (w.size() < 2 || w.size() > 3 || E.Source_Count != 6) return false;
+    const Text verb = LCase(E.token(1));
+    if (!in_list(verb, " onko oliko ") || E.token(2) != " " || E.token(4) != " ") return false;
+    const Text first = LCase(Trim(E.slot(w[0])));
+    bool changed = false;
+    if (w.size() == 3) {
+        if (!ends_in_list(LCase(E.token(3)), 3, " lla ll\xE4 ")) return false;
+        // [does the] [X have] [thing]
+        if (!in_list(first, " does the do the ")) return false;
+        const Text owner = Trim(E.slot(w[1]));
+        const long at = InStrRev(LCase(owner), " have");
+        if (at <= 1 || at != Len(owner) - 4) return false;
+        const Text who = Left(owner, at - 1);
+        const bool name = capitalised(E.token(3)) && capitalised(who) && !shared::contains(who, " ");
+        const Text auxiliary = verb == "oliko" ? "did" : stage::head_word(first);
+        E.slot(w[0]) = Upper_First(auxiliary) + (name ? "" : " the");
+        E.slot(w[1]) = who + " have";
+        changed = true;
+    } else {
+        // [do you have] [thing]: the possessor's pronoun in the opener.
+        const Text h = stage::head_word(first);
+        const Text rest = stage::after_head(first);
+        if (!in_list(h, " do does did ") || !in_list(stage::head_word(rest), Subject_Pronouns) ||
+            stage::after_head(rest) != "have")
+            return false;
+    }
+    const long thing = w.back();
+    const Text noun = Trim(E.slot(thing));
+    const Text finnish = LCase(E.token(E.Source_Count - 1));
+    if (E.code_at(thing) != "01" || capitalised(E.token(E.Source_Count - 1)) || !Countable_Singular_Noun(noun))
+        return changed;
+    // The Finnish plural: the nominative in -t, the partitive in -ja/-ia/-ita.
+    if (ends_with(finnish, "t") || ends_in_list(finnish, 2, " ja j\xE4 ia i\xE4 ") ||
+        ends_in_list(finnish, 3, " ita it\xE4 "))
+        return changed;
+    E.slot(thing) = Indefinite_Article(noun) + " " + noun;
+    return true;
+}
+
 }  // namespace
 
 bool Question_Order(Engine& E, long closing) {
@@ -535,6 +581,7 @@ bool Question_Order(Engine& E, long closing) {
     if (!Word_Slots(E, closing, w)) return false;
     Question_Repairs(E, w);
     if (Negative_Yes_No_Question(E, w)) return true;
+    if (Adessive_Have_Question(E, w)) return true;
     if (Held_Verb_After_Subject(E, w)) return true;
     if (Subject_After_Do_Verb(E, w)) return true;
     if (Noun_Subject_After_Do(E, w)) return true;

@@ -28,6 +28,11 @@ void Article_For_Slot(Engine& E, long n, Text& article);
 // "the" for a thing known without a mention, else "a" or "an"; "" for a mass
 // noun, a name, a number or a phrase led by a determiner.
 void Object_Article(Engine& E, long n, Text& article);
+// An English noun of one lower-case word that counts one thing: no mass
+// noun, no noun of a thing in general ("life", "time"), no plural.
+bool Countable_Singular_Noun(std::string_view noun);
+// "a" or "an" for the English word that follows.
+Text Indefinite_Article(std::string_view word);
 
 // The Finnish present of the current verb is an action going on (an English
 // progressive): false for a verb of a state ("asua", "tiet\xE4\xE4",
