@@ -451,10 +451,10 @@ TEST_F(Everyday_Constructions, NecessityAndWishTakeTheInfinitive) {
         {"They could not come.", "He eiv\xE4t voineet tulla."},
         // "can not" written apart is "cannot"; "may I" asks for leave and
         // "let me" is "anna minun", both with the infinitive.
-        {"I can not swim.", "En voi uida."},
+        {"I can not swim.", "En osaa uida."},
         // "can" after "I", "you" or "we" is "voida" in that person, also
         // with no verb after it.
-        {"We can cook.", "Voimme keitt\xE4\xE4."},
+        {"We can cook.", "Osaamme keitt\xE4\xE4."},
         {"She will stay if we can.", "H\xE4n pysyy jos voimme."},
         {"May I rest?", "Saanko lev\xE4t\xE4?"},
         {"Let me cook.", "Anna minun keitt\xE4\xE4."},

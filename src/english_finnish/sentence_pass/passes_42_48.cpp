@@ -311,7 +311,11 @@ bool Plural_Olla(const Text& slot) {
         const Text negation = Mid(before, InStrRev(before, " ") + 1);
         return negation == "emme" || negation == "ette" || negation == "eiv\xE4t";
     }
-    return last == "olemme" || last == "olette" || last == "ovat";
+    // (A question opening, "ovatko he", "olemmeko", counts as well.)
+    static constexpr const char* Plural_Forms =
+        " olemme olette ovat olimme olitte olivat olemmeko oletteko ovatko olimmeko olitteko olivatko ";
+    if (last == "he" && blank > 1) return in_list(Mid(Left(lower, blank - 1), InStrRev(Left(lower, blank - 1), " ") + 1), Plural_Forms);
+    return in_list(last, Plural_Forms);
 }
 
 }  // namespace
