@@ -26,9 +26,11 @@ bool Inverted_Modal_Question(const Text& slot) {
     const Text first = Left(words, blank - 1);
     const Text second = Mid(words, blank + 1);
     // (Also the subject before its modal, as the look-up gives the necessive
-    // "minun pit\xE4isi": i should.)
+    // "minun pit\xE4isi": i should; and "let" with its person, "anna minun":
+    // let me.)
     return (in_list(first, " can could may should must ") && in_list(second, " i you we they he she it ")) ||
-           (in_list(first, " i you we they he she it ") && in_list(second, " should must "));
+           (in_list(first, " i you we they he she it ") && in_list(second, " should must ")) ||
+           (first == "let" && in_list(second, " me him her us them "));
 }
 
 }  // namespace kv

@@ -93,8 +93,8 @@ bool Negative_Polarity(Engine& E, long closing);
 bool Lets_Passive(Engine& E, long closing);
 
 // The slot is an inverted modal question, "can I", "may I" or "could you", or
-// a subject and "should" or "must" ("i should"), after which an infinitive
-// stays plain.
+// a subject and "should" or "must" ("i should"), or "let" and its person
+// ("let me"), after which an infinitive stays plain.
 bool Inverted_Modal_Question(const Text& slot);
 
 // The last two to five output words rebuilt into English clause order.
