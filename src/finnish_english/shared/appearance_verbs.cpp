@@ -102,6 +102,20 @@ Text Participle_State(std::string_view source, const Text& slot) {
     return slot;
 }
 
+// The degree words that may stand between a verb of appearance and its
+// complement.
+constexpr Literal_Words Degree_Words = " very really quite so too slightly rather somewhat a bit a little ";
+
+// The complement `s` of source word `source` made the state its participle
+// names; the state is an adjective then, that no later rule makes a participle.
+void Name_State(Engine& E, std::string_view source, Text& s) {
+    const Text state = Participle_State(source, s);
+    if (state == s) return;
+    s = state;
+    E.Word_Class = 5;
+    E.Verb_Form_Code = 0;
+}
+
 }  // namespace
 
 static void Translate_Appearance_Verb_Rule_List(Engine& E) {
@@ -126,7 +140,18 @@ static void Translate_Appearance_Verb_Rule_List(Engine& E) {
     const bool lta = ends_in_list(t, 3, " lta lt\xE4 ");
     if (all(stage::tail_is(E, "03"), E.Pending_Word == "from", lta)) ablative = 1;
     if (all(stage::tail_is(E, "03"), begins_with(s, "from "), lta)) ablative = 1;
-    if (!(ablative == 1 && p > 2)) return;
+    if (!(ablative == 1 && p > 2)) {
+        // Rule 11: a degree word between the verb and its ablative
+        // complement ("n\xE4ytti hieman v\xE4syneelt\xE4": looked slightly tired).
+        if (!(lta && p > 4 && stage::tail_is(E, "0305") && in_list(LCase(E.slot(p - 2)), Degree_Words) &&
+              (E.Pending_Word == "from" || begins_with(s, "from "))))
+            return;
+        if (!Make_Sense_Verb(E, p - 4)) return;
+        s = stage::replace_whole_words(s, "from ", "");
+        E.Pending_Word.clear();
+        Name_State(E, t, s);
+        return;
+    }
     // Rules 8 and 9.
     s = stage::replace_whole_words(s, "from ", "");
     Text& verb = E.slot(p - 2);
@@ -140,12 +165,7 @@ static void Translate_Appearance_Verb_Rule_List(Engine& E) {
     // tense, and a participle complement as its state.
     if (!Make_Sense_Verb(E, p - 2)) return;
     E.Pending_Word.clear();
-    const Text state = Participle_State(t, s);
-    if (state == s) return;
-    // (The state is an adjective now: no later rule makes it a participle.)
-    s = state;
-    E.Word_Class = 5;
-    E.Verb_Form_Code = 0;
+    Name_State(E, t, s);
 }
 
 // A fault that no statement of the rules takes ends the procedure.
