@@ -102,6 +102,17 @@ Text Participle_State(std::string_view source, const Text& slot) {
     return slot;
 }
 
+// The slot is a subject pronoun and a form of a sense verb ("he felt").
+bool Subject_And_Sense_Verb(const Text& slot) {
+    const long blank = InStr(slot, " ");
+    if (blank == 0 || !in_list(LCase(Left(slot, blank - 1)), " i you he she it we they ")) return false;
+    const Text last = Mid(slot, blank + 1);
+    for (const Sense_Verb& row : Sense_Verbs)
+        for (const char* form : row.forms)
+            if (last == form) return true;
+    return false;
+}
+
 // The degree words that may stand between a verb of appearance and its
 // complement.
 constexpr Literal_Words Degree_Words = " very really quite so too slightly rather somewhat a bit a little ";
@@ -140,6 +151,11 @@ static void Translate_Appearance_Verb_Rule_List(Engine& E) {
     const bool lta = ends_in_list(t, 3, " lta lt\xE4 ");
     if (all(stage::tail_is(E, "03"), E.Pending_Word == "from", lta)) ablative = 1;
     if (all(stage::tail_is(E, "03"), begins_with(s, "from "), lta)) ablative = 1;
+    // Rule 12: a subject pronoun and its sense verb in one slot, as the
+    // look-up gives an experiencer ("h\xE4nest\xE4 tuntui": he felt).
+    if (lta && p > 2 && stage::tail_is(E, "88") && (E.Pending_Word == "from" || begins_with(s, "from ")) &&
+        Subject_And_Sense_Verb(E.slot(p - 2)))
+        ablative = 1;
     if (!(ablative == 1 && p > 2)) {
         // Rule 11: a degree word between the verb and its ablative
         // complement ("n\xE4ytti hieman v\xE4syneelt\xE4": looked slightly tired).
