@@ -127,6 +127,22 @@ void Name_State(Engine& E, std::string_view source, Text& s) {
     E.Verb_Form_Code = 0;
 }
 
+// The verb of appearance in slot `at` and its ablative complement `s` (source
+// word `source`, the next source word `next`): the verb made, the "from"
+// gone; a noun is what the thing looks like ("n\xE4ytt\xE4\xE4 luurangolta":
+// looks like a skeleton). An adjective before an ablative noun is left to
+// the rules of the noun phrase.
+void Take_Complement(Engine& E, long at, std::string_view source, std::string_view next, Text& s) {
+    if (E.Word_Class == 5 && ends_in_list(next, 3, " lta lt\xE4 ")) return;
+    if (!Make_Sense_Verb(E, at)) return;
+    E.Pending_Word.clear();
+    if (E.Word_Class < 3) {
+        DO(E.slot(at) += " like");
+        return;
+    }
+    Name_State(E, source, s);
+}
+
 }  // namespace
 
 static void Translate_Appearance_Verb_Rule_List(Engine& E) {
@@ -162,10 +178,8 @@ static void Translate_Appearance_Verb_Rule_List(Engine& E) {
         if (!(lta && p > 4 && stage::tail_is(E, "0305") && in_list(LCase(E.slot(p - 2)), Degree_Words) &&
               (E.Pending_Word == "from" || begins_with(s, "from "))))
             return;
-        if (!Make_Sense_Verb(E, p - 4)) return;
         s = stage::replace_whole_words(s, "from ", "");
-        E.Pending_Word.clear();
-        Name_State(E, t, s);
+        Take_Complement(E, p - 4, t, next, s);
         return;
     }
     // Rules 8 and 9.
@@ -179,9 +193,7 @@ static void Translate_Appearance_Verb_Rule_List(Engine& E) {
     }
     // Rule 10: every other verb of appearance or sense, in any person and
     // tense, and a participle complement as its state.
-    if (!Make_Sense_Verb(E, p - 2)) return;
-    E.Pending_Word.clear();
-    Name_State(E, t, s);
+    Take_Complement(E, p - 2, t, next, s);
 }
 
 // A fault that no statement of the rules takes ends the procedure.

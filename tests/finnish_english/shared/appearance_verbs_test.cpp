@@ -38,6 +38,8 @@ TEST_F(Appearance, Table) {
         At(c.words, c.n, c.codes, {}, c.slot);
         if (c.n > 1) E.slot(p() - 2) = c.verb;
         E.Pending_Word = c.pending;
+        // (The complements are adjectives, "kirjaa" a noun.)
+        E.Word_Class = std::string(c.words).find("kirjaa") == std::string::npos ? 5 : 1;
         Translate_Appearance_Verb(E);
         if (c.n > 1) {
             EXPECT_EQ(s(p() - 2), c.verb_out) << c.words;
@@ -45,6 +47,18 @@ TEST_F(Appearance, Table) {
         EXPECT_EQ(s(p()), c.slot_out) << c.words;
         EXPECT_EQ(E.Pending_Word, c.pending_out) << c.words;
     }
+}
+
+// A noun in the ablative is what the thing looks like.
+TEST_F(Appearance, ANounComplementIsWhatItLooksLike) {
+    At("se n\xE4ytt\xE4\xE4 kissalta", 3, "0103", {}, "cat");
+    E.slot(p() - 2) = "looks";
+    E.Pending_Word = "from";
+    E.Word_Class = 1;
+    Translate_Appearance_Verb(E);
+    EXPECT_EQ(s(p() - 2), "looks like");
+    EXPECT_EQ(s(p()), "cat");
+    EXPECT_EQ(E.Pending_Word, "");
 }
 
 }  // namespace
