@@ -132,11 +132,13 @@ void Name_State(Engine& E, std::string_view source, Text& s) {
 // gone; a noun is what the thing looks like ("n\xE4ytt\xE4\xE4 luurangolta":
 // looks like a skeleton). An adjective before an ablative noun is left to
 // the rules of the noun phrase.
-void Take_Complement(Engine& E, long at, std::string_view source, std::string_view next, Text& s) {
+// After a degree word (`degree`) the complement is an adjective whatever
+// sense the look-up gave it ("todella hassulta": really funny).
+void Take_Complement(Engine& E, long at, std::string_view source, std::string_view next, Text& s, bool degree) {
     if (E.Word_Class == 5 && ends_in_list(next, 3, " lta lt\xE4 ")) return;
     if (!Make_Sense_Verb(E, at)) return;
     E.Pending_Word.clear();
-    if (E.Word_Class < 3) {
+    if (E.Word_Class < 3 && !degree) {
         DO(E.slot(at) += " like");
         return;
     }
@@ -179,7 +181,7 @@ static void Translate_Appearance_Verb_Rule_List(Engine& E) {
               (E.Pending_Word == "from" || begins_with(s, "from "))))
             return;
         s = stage::replace_whole_words(s, "from ", "");
-        Take_Complement(E, p - 4, t, next, s);
+        Take_Complement(E, p - 4, t, next, s, true);
         return;
     }
     // Rules 8 and 9.
@@ -193,7 +195,7 @@ static void Translate_Appearance_Verb_Rule_List(Engine& E) {
     }
     // Rule 10: every other verb of appearance or sense, in any person and
     // tense, and a participle complement as its state.
-    Take_Complement(E, p - 2, t, next, s);
+    Take_Complement(E, p - 2, t, next, s, false);
 }
 
 // A fault that no statement of the rules takes ends the procedure.
