@@ -102,8 +102,14 @@ Text Participle_State(std::string_view source, const Text& slot) {
     return slot;
 }
 
-// The slot is a subject pronoun and a form of a sense verb ("he felt").
-bool Subject_And_Sense_Verb(const Text& slot) {
+// The slot is a subject pronoun and a form of a sense verb ("he felt", "do
+// you look").
+bool Subject_And_Sense_Verb(const Text& text) {
+    // (A -ko question may hold "do" before it, "do I look", or a blank, " I
+    // look".)
+    Text slot = Trim(text);
+    const Text opening = LCase(shared::first_word(slot));
+    if (in_list(opening, " do does did ")) slot = Mid(slot, Len(opening) + 2);
     const long blank = InStr(slot, " ");
     if (blank == 0 || !in_list(LCase(Left(slot, blank - 1)), " i you he she it we they ")) return false;
     const Text last = Mid(slot, blank + 1);
@@ -112,6 +118,9 @@ bool Subject_And_Sense_Verb(const Text& slot) {
             if (last == form) return true;
     return false;
 }
+
+// The subjects of a -ko question between "do" and the verb.
+constexpr Literal_Words Question_Subjects = " i you he she it we they this that ";
 
 // The degree words that may stand between a verb of appearance and its
 // complement.
@@ -174,6 +183,14 @@ static void Translate_Appearance_Verb_Rule_List(Engine& E) {
     if (lta && p > 2 && stage::tail_is(E, "88") && (E.Pending_Word == "from" || begins_with(s, "from ")) &&
         Subject_And_Sense_Verb(E.slot(p - 2)))
         ablative = 1;
+    // Rule 13: a -ko question, the verb with "do" before the subject
+    // ("N\xE4ytt\xE4\xE4k\xF6 se hyv\xE4lt\xE4?": does it look good?).
+    if (ablative == 0 && lta && p > 4 && (E.Pending_Word == "from" || begins_with(s, "from ")) &&
+        in_list(LCase(E.slot(p - 2)), Question_Subjects) && in_list(LCase(shared::first_word(E.slot(p - 4))), " do does did ")) {
+        s = stage::replace_whole_words(s, "from ", "");
+        Take_Complement(E, p - 4, t, next, s, false);
+        return;
+    }
     if (!(ablative == 1 && p > 2)) {
         // Rule 11: a degree word between the verb and its ablative
         // complement ("n\xE4ytti hieman v\xE4syneelt\xE4": looked slightly tired).
