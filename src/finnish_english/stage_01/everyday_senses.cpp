@@ -148,6 +148,11 @@ struct Government_Row {
 };
 constexpr Verb_Forms Like = {"like", "likes", "liked", "liking", "liked"};
 constexpr Verb_Forms Hold = {"hold", "holds", "held", "holding", "held"};
+// Adjectives that govern a case, in one form.
+constexpr Verb_Forms Proud = {"proud", "proud", "proud", "proud", "proud"};
+constexpr Verb_Forms Interested = {"interested", "interested", "interested", "interested", "interested"};
+constexpr Verb_Forms Angry = {"angry", "angry", "angry", "angry", "angry"};
+constexpr Verb_Forms Happy = {"happy", "happy", "happy", "happy", "happy"};
 constexpr Verb_Forms Enjoy = {"enjoy", "enjoys", "enjoyed", "enjoying", "enjoyed"};
 constexpr Verb_Forms Wait = {"wait", "waits", "waited", "waiting", "waited"};
 constexpr Verb_Forms Trust = {"trust", "trusts", "trusted", "trusting", "trusted"};
@@ -207,11 +212,19 @@ constexpr Government_Row Governments[] = {
     {" n\xE4yt ", Governed::Allative, &Look, &Show, "", false, true},
     {" opet ", Governed::Allative, &Teach, nullptr, "", false, true},
     {" lupa lupaa lupas ", Governed::Allative, &Promise, nullptr, "", false, true},
+    // Adjectives with the case they govern ("ylpe\xE4 pojasta": proud of the
+    // boy, "kiinnostunut kirjasta": interested in the book, "vihainen
+    // opettajalle": angry with the teacher, "iloinen lahjasta": happy about
+    // the gift).
+    {" ylpe ", Governed::Elative, &Proud, nullptr, "of"},
+    {" kiinnos ", Governed::Elative, &Interested, nullptr, "in"},
+    {" viha ", Governed::Allative, &Angry, nullptr, "with"},
+    {" iloi ", Governed::Elative, &Happy, nullptr, "about"},
 };
 
 // The first letters of the openings above: a word before the object that
 // opens with none of them governs nothing.
-constexpr std::string_view Government_Firsts = "tnolurkvhpeas\xE4";
+constexpr std::string_view Government_Firsts = "tnolurkvhpeas\xE4yi";
 
 // The case of a Finnish word as its ending tells it, for the cases above.
 bool Governed_Case(std::string_view w, Governed governed) {
