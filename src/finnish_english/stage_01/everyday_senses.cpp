@@ -627,6 +627,9 @@ Flow Stage_1::Verb_Government() {
     const bool pronoun = E.Word_Class == 9 ||
                          (E.Word_Class == 8 && in_words(Left(source.view(), 3), " min sin h\xE4n mei tei hei "));
     if (O <= 2 || !(E.Word_Class < 3 || pronoun) || tok_or(E, S - 1) != " ") return Flow::Go_On;
+    // ("siit\xE4" before an elative noun is its determiner: "pit\xE4v\xE4t siit\xE4
+    // laulajasta", like that singer; the noun is the governed word.)
+    if (source.view() == "siit\xE4" && ends_in_list(LCase(tok_or(E, S + 2)), 3, " sta st\xE4 ")) return Flow::Go_On;
     const std::string_view prior = tok_or(E, S - 2);
     if (!stage_1::opens_lower(prior, Government_Firsts)) return Flow::Go_On;
     const Lowered before(prior);
