@@ -627,9 +627,10 @@ Flow Stage_1::Verb_Government() {
     const bool pronoun = E.Word_Class == 9 ||
                          (E.Word_Class == 8 && in_words(Left(source.view(), 3), " min sin h\xE4n mei tei hei "));
     if (O <= 2 || !(E.Word_Class < 3 || pronoun) || tok_or(E, S - 1) != " ") return Flow::Go_On;
-    // ("siit\xE4" before an elative noun is its determiner: "pit\xE4v\xE4t siit\xE4
-    // laulajasta", like that singer; the noun is the governed word.)
-    if (source.view() == "siit\xE4" && ends_in_list(LCase(tok_or(E, S + 2)), 3, " sta st\xE4 ")) return Flow::Go_On;
+    // (A demonstrative before an elative noun is its determiner: "pit\xE4v\xE4t
+    // siit\xE4 laulajasta", like that singer; the noun is the governed word.)
+    const Text after = LCase(tok_or(E, S + 2));
+    if (in_words(source.view(), " siit\xE4 t\xE4st\xE4 tuosta ") && ends_in_list(after, 3, " sta st\xE4 ")) return Flow::Go_On;
     const std::string_view prior = tok_or(E, S - 2);
     if (!stage_1::opens_lower(prior, Government_Firsts)) return Flow::Go_On;
     const Lowered before(prior);
@@ -648,6 +649,9 @@ Flow Stage_1::Verb_Government() {
         // (An infinitive "to hold" is left to the rule of "pit\xE4\xE4" with an
         // elative noun, which makes it the person's "likes".)
         if (row.english == &Hold && begins_with(verb_slot, "to ")) continue;
+        // (With an essive after it "pit\xE4\xE4" considers: "pit\xE4v\xE4t ihmist\xE4
+        // vaarallisena", the partitive in -st\xE4 no elative.)
+        if (row.english == &Hold && ends_in_list(after, 2, " na n\xE4 ")) continue;
         if (row.person && !(pronoun ? in_words(Left(source.view(), 3), " min sin h\xE4n mei tei hei ")
                                               : !word.empty() && word[0] >= 'A' && word[0] <= 'Z' && O > 2))
             continue;
