@@ -148,6 +148,7 @@ struct Government_Row {
 };
 constexpr Verb_Forms Like = {"like", "likes", "liked", "liking", "liked"};
 constexpr Verb_Forms Hold = {"hold", "holds", "held", "holding", "held"};
+constexpr Verb_Forms Think = {"think", "thinks", "thought", "thinking", "thought"};
 // Adjectives that govern a case, in one form.
 constexpr Verb_Forms Proud = {"proud", "proud", "proud", "proud", "proud"};
 constexpr Verb_Forms Interested = {"interested", "interested", "interested", "interested", "interested"};
@@ -202,6 +203,7 @@ constexpr Government_Row Governments[] = {
     {" etsi ets ", Governed::Partitive, &Look, nullptr, "for"},
     {" etsi ets ", Governed::Partitive, &Search, nullptr, "for"},
     {" autt auta ", Governed::Partitive, &Help, nullptr, ""},
+    {" ajatt ajatel ajattel ", Governed::Partitive, &Think, nullptr, "about"},
     // Verbs of giving and saying: the person in the allative is the English
     // indirect object, with no "to" ("kertoi minulle": told me, "antoi
     // Tomille": gave Tom); "sanoa" to a person tells.
@@ -621,11 +623,12 @@ Flow Stage_1::Verb_Government() {
             return Flow::Go_On;
         }
     }
-    // (The partitive of a personal pronoun may come with the class 8 of its
-    // entry: "sinua", "minua".)
+    // (The partitive of a personal or demonstrative pronoun may come with the
+    // class 8 of its entry: "sinua", "minua", "sit\xE4".)
     const Lowered source(word);
     const bool pronoun = E.Word_Class == 9 ||
-                         (E.Word_Class == 8 && in_words(Left(source.view(), 3), " min sin h\xE4n mei tei hei "));
+                         (E.Word_Class == 8 && (in_words(Left(source.view(), 3), " min sin h\xE4n mei tei hei ") ||
+                                                in_words(source.view(), " sit\xE4 niit\xE4 t\xE4t\xE4 n\xE4it\xE4 ")));
     if (O <= 2 || !(E.Word_Class < 3 || pronoun) || tok_or(E, S - 1) != " ") return Flow::Go_On;
     // (A demonstrative before an elative noun is its determiner: "pit\xE4v\xE4t
     // siit\xE4 laulajasta", like that singer; the noun is the governed word.)
