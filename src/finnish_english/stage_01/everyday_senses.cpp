@@ -655,6 +655,9 @@ Flow Stage_1::Verb_Government() {
         // (With an essive after it "pit\xE4\xE4" considers: "pit\xE4v\xE4t ihmist\xE4
         // vaarallisena", the partitive in -st\xE4 no elative.)
         if (row.english == &Hold && ends_in_list(after, 2, " na n\xE4 ")) continue;
+        // (A participle after "ajatella" is what one thinks: "ajatteli
+        // saavansa", thought he would get; no governed word.)
+        if (row.english == &Think && begins_with(E.slot(O), "to ")) continue;
         if (row.person && !(pronoun ? in_words(Left(source.view(), 3), " min sin h\xE4n mei tei hei ")
                                               : !word.empty() && word[0] >= 'A' && word[0] <= 'Z' && O > 2))
             continue;
