@@ -19,6 +19,141 @@ constexpr Verb_Row Appearance_Verbs[] = {
     {"impact", "appear"},        {"impacts", "appears"},     {"impacted", "appeared"},
 };
 
+// The verbs of appearance and the senses as the look-up gives them, each
+// with the verb it is before an ablative complement ("n\xE4ytt\xE4\xE4
+// v\xE4syneelt\xE4": looks tired, "vaikuttaa iloiselta": seems happy,
+// "maistuu hyv\xE4lt\xE4": tastes good), in its plain, third person, past and
+// -ing forms. These verbs are of state: before the complement their English is
+// never in the progressive.
+struct Sense_Verb {
+    const char* forms[4];
+    const char* becomes[4];
+};
+constexpr Sense_Verb Sense_Verbs[] = {
+    {{"look", "looks", "looked", "looking"}, {"look", "looks", "looked", "looking"}},
+    {{"show", "shows", "showed", "showing"}, {"look", "looks", "looked", "looking"}},
+    {{"sound", "sounds", "sounded", "sounding"}, {"sound", "sounds", "sounded", "sounding"}},
+    {{"taste", "tastes", "tasted", "tasting"}, {"taste", "tastes", "tasted", "tasting"}},
+    {{"smell", "smells", "smelled", "smelling"}, {"smell", "smells", "smelled", "smelling"}},
+    {{"feel", "feels", "felt", "feeling"}, {"feel", "feels", "felt", "feeling"}},
+    {{"affect", "affects", "affected", "affecting"}, {"seem", "seems", "seemed", "seeming"}},
+    {{"impact", "impacts", "impacted", "impacting"}, {"appear", "appears", "appeared", "appearing"}},
+};
+
+// The subjects before which an infinitive "to" that the look-up gave the
+// verb is its third person ("T\xE4m\xE4 kuulostaa hyv\xE4lt\xE4": this sounds good).
+constexpr Literal_Words Third_Person_Subjects = " this that it he she ";
+
+// The verb of appearance in slot `verb` made the one its ablative complement
+// asks for: the last word of the slot a form of a sense verb; a progressive
+// "is", "are", "was" or "were" before it made the simple tense, an infinitive
+// "to" after a singular subject the third person. False when the slot holds
+// no such verb.
+bool Make_Sense_Verb(Engine& E, long at) {
+    Text& verb = E.slot(at);
+    const long blank = InStrRev(verb, " ");
+    const Text head = blank > 0 ? Left(verb, blank - 1) : Text();
+    const Text last = blank > 0 ? Mid(verb, blank + 1) : verb;
+    for (const Sense_Verb& row : Sense_Verbs) {
+        int form = -1;
+        for (int k = 0; k < 4 && form < 0; ++k)
+            if (last == row.forms[k]) form = k;
+        if (form < 0) continue;
+        const long cut = InStrRev(head, " ");
+        const Text before = cut > 0 ? Mid(head, cut + 1) : head;
+        const Text rest = cut > 0 ? Left(head, cut - 1) : Text();
+        Text made;
+        if (form == 3) {
+            // (Rule 8's own row: "is showing" stays a progressive.)
+            if (head == "is" && last == "showing") return false;
+            const int simple = before == "is" ? 1 : before == "are" || before == "am" ? 0
+                               : before == "was" || before == "were" ? 2 : -1;
+            if (simple < 0) return false;
+            made = rest.empty() ? Text(row.becomes[simple]) : rest + " " + row.becomes[simple];
+        } else if (form == 0 && head == "to") {
+            // (After any other word the infinitive stays: "haluan n\xE4ytt\xE4\xE4
+            // hyv\xE4lt\xE4": i want to look good.)
+            const bool subject = at > 2 && in_list(LCase(E.slot(at - 2)), Third_Person_Subjects);
+            made = subject ? Text(row.becomes[1]) : "to " + Text(row.becomes[0]);
+        } else if (form == 2 && (head == "is not" || head == "are not" || ends_with(head, " is not") ||
+                                 ends_with(head, " are not"))) {
+            // A negated verb the negation made a participle ("se ei n\xE4yt\xE4
+            // hyv\xE4lt\xE4": it does not look good).
+            const bool third = ends_with(head, "is not");
+            const Text subject = Left(head, Len(head) - (third ? 6 : 7));
+            made = subject + (third ? "does not " : "do not ") + row.becomes[0];
+        } else {
+            made = head.empty() ? Text(row.becomes[form]) : head + " " + row.becomes[form];
+        }
+        verb = made;
+        return true;
+    }
+    return false;
+}
+
+// A participle in -nut or -nyt, as the ablative "-neelt\xE4" of an appearance
+// verb's complement, that the look-up gave as a verb of becoming ("get
+// tired", "be disappointed"): the state it names ("n\xE4ytt\xE4\xE4
+// v\xE4syneelt\xE4": looks tired).
+Text Participle_State(std::string_view source, const Text& slot) {
+    if (!ends_in_list(source, 6, " neelta neelt\xE4 ")) return slot;
+    if (begins_with(slot, "get ")) return Mid(slot, 5);
+    if (begins_with(slot, "be ")) return Mid(slot, 4);
+    return slot;
+}
+
+// The slot is a subject pronoun and a form of a sense verb ("he felt", "do
+// you look").
+bool Subject_And_Sense_Verb(const Text& text) {
+    // (A -ko question may hold "do" before it, "do I look", or a blank, " I
+    // look".)
+    Text slot = Trim(text);
+    const Text opening = LCase(shared::first_word(slot));
+    if (in_list(opening, " do does did ")) slot = Mid(slot, Len(opening) + 2);
+    const long blank = InStr(slot, " ");
+    if (blank == 0 || !in_list(LCase(Left(slot, blank - 1)), " i you he she it we they ")) return false;
+    const Text last = Mid(slot, blank + 1);
+    for (const Sense_Verb& row : Sense_Verbs)
+        for (const char* form : row.forms)
+            if (last == form) return true;
+    return false;
+}
+
+// The subjects of a -ko question between "do" and the verb.
+constexpr Literal_Words Question_Subjects = " i you he she it we they this that ";
+
+// The degree words that may stand between a verb of appearance and its
+// complement.
+constexpr Literal_Words Degree_Words = " very really quite so too slightly rather somewhat a bit a little ";
+
+// The complement `s` of source word `source` made the state its participle
+// names; the state is an adjective then, that no later rule makes a participle.
+void Name_State(Engine& E, std::string_view source, Text& s) {
+    const Text state = Participle_State(source, s);
+    if (state == s) return;
+    s = state;
+    E.Word_Class = 5;
+    E.Verb_Form_Code = 0;
+}
+
+// The verb of appearance in slot `at` and its ablative complement `s` (source
+// word `source`, the next source word `next`): the verb made, the "from"
+// gone; a noun is what the thing looks like ("n\xE4ytt\xE4\xE4 luurangolta":
+// looks like a skeleton). An adjective before an ablative noun is left to
+// the rules of the noun phrase.
+// After a degree word (`degree`) the complement is an adjective whatever
+// sense the look-up gave it ("todella hassulta": really funny).
+void Take_Complement(Engine& E, long at, std::string_view source, std::string_view next, Text& s, bool degree) {
+    if (E.Word_Class == 5 && ends_in_list(next, 3, " lta lt\xE4 ")) return;
+    if (!Make_Sense_Verb(E, at)) return;
+    E.Pending_Word.clear();
+    if (E.Word_Class < 3 && !degree) {
+        DO(E.slot(at) += " like");
+        return;
+    }
+    Name_State(E, source, s);
+}
+
 }  // namespace
 
 static void Translate_Appearance_Verb_Rule_List(Engine& E) {
@@ -43,7 +178,29 @@ static void Translate_Appearance_Verb_Rule_List(Engine& E) {
     const bool lta = ends_in_list(t, 3, " lta lt\xE4 ");
     if (all(stage::tail_is(E, "03"), E.Pending_Word == "from", lta)) ablative = 1;
     if (all(stage::tail_is(E, "03"), begins_with(s, "from "), lta)) ablative = 1;
-    if (!(ablative == 1 && p > 2)) return;
+    // Rule 12: a subject pronoun and its sense verb in one slot, as the
+    // look-up gives an experiencer ("h\xE4nest\xE4 tuntui": he felt).
+    if (lta && p > 2 && stage::tail_is(E, "88") && (E.Pending_Word == "from" || begins_with(s, "from ")) &&
+        Subject_And_Sense_Verb(E.slot(p - 2)))
+        ablative = 1;
+    // Rule 13: a -ko question, the verb with "do" before the subject
+    // ("N\xE4ytt\xE4\xE4k\xF6 se hyv\xE4lt\xE4?": does it look good?).
+    if (ablative == 0 && lta && p > 4 && (E.Pending_Word == "from" || begins_with(s, "from ")) &&
+        in_list(LCase(E.slot(p - 2)), Question_Subjects) && in_list(LCase(shared::first_word(E.slot(p - 4))), " do does did ")) {
+        s = stage::replace_whole_words(s, "from ", "");
+        Take_Complement(E, p - 4, t, next, s, false);
+        return;
+    }
+    if (!(ablative == 1 && p > 2)) {
+        // Rule 11: a degree word between the verb and its ablative
+        // complement ("n\xE4ytti hieman v\xE4syneelt\xE4": looked slightly tired).
+        if (!(lta && p > 4 && stage::tail_is(E, "0305") && in_list(LCase(E.slot(p - 2)), Degree_Words) &&
+              (E.Pending_Word == "from" || begins_with(s, "from "))))
+            return;
+        s = stage::replace_whole_words(s, "from ", "");
+        Take_Complement(E, p - 4, t, next, s, true);
+        return;
+    }
     // Rules 8 and 9.
     s = stage::replace_whole_words(s, "from ", "");
     Text& verb = E.slot(p - 2);
@@ -51,8 +208,11 @@ static void Translate_Appearance_Verb_Rule_List(Engine& E) {
         if (verb != r.verb) continue;
         if (r.replaced) verb = r.replaced;
         E.Pending_Word.clear();
-        break;
+        return;
     }
+    // Rule 10: every other verb of appearance or sense, in any person and
+    // tense, and a participle complement as its state.
+    Take_Complement(E, p - 2, t, next, s, false);
 }
 
 // A fault that no statement of the rules takes ends the procedure.

@@ -22,8 +22,19 @@ Text Question_Word_Auxiliary(Engine& E, const Text& pronoun, bool past) {
 bool Inverted_Modal_Question(const Text& slot) {
     const Text words = LCase(slot);
     const long blank = stage::blank_at(words);
-    return blank > 0 && in_list(Left(words, blank - 1), " can could may ") &&
-           in_list(Mid(words, blank + 1), " i you we they he she it ");
+    if (blank == 0) return false;
+    // ("let" and its person close the slot, as the look-up gives "anna
+    // minun" and "ei anna meid\xE4n": let me, does not let us.)
+    const long last = InStrRev(words, " ");
+    const long before = last > 1 ? InStrRev(Left(words, last - 1), " ") : 0;
+    if (Mid(words, before + 1, last - before - 1) == "let" && in_list(Mid(words, last + 1), " me him her us them "))
+        return true;
+    const Text first = Left(words, blank - 1);
+    const Text second = Mid(words, blank + 1);
+    // (Also the subject before its modal, as the look-up gives the necessive
+    // "minun pit\xE4isi": i should.)
+    return (in_list(first, " can could may should must ") && in_list(second, " i you we they he she it ")) ||
+           (in_list(first, " i you we they he she it ") && in_list(second, " should must "));
 }
 
 }  // namespace kv

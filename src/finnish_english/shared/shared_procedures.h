@@ -97,8 +97,9 @@ bool Negative_Polarity(Engine& E, long closing);
 // "Let's not go". True when slot 1 was rewritten.
 bool Lets_Passive(Engine& E, long closing);
 
-// The slot is an inverted modal question, "can I", "may I" or "could you", after
-// which an infinitive stays plain.
+// The slot is an inverted modal question, "can I", "may I" or "could you", or
+// a subject and "should" or "must" ("i should"), or "let" and its person
+// ("let me"), after which an infinitive stays plain.
 bool Inverted_Modal_Question(const Text& slot);
 
 // The last two to five output words rebuilt into English clause order.

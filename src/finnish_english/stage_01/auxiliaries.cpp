@@ -78,6 +78,14 @@ Flow Stage_1::Numbers_Agreement_Progressives() {
     if (after && stage::tail_is(E, "88") && E.Word_Class == 3 && E.Headword == word) {
         // "can I" + the plain verb.
         if (WHEN(Inverted_Modal_Question(prev_at()))) return finish(E, "03");
+        // After "should have" or "should not have", the perfect of the
+        // necessive ("minun olisi pit\xE4nyt tiet\xE4\xE4": i should have known),
+        // the past participle.
+        if (WHEN(ends_with(LCase(prev_at()), "should have") || ends_with(LCase(prev_at()), "should not have"))) {
+            E.Verb_Form_Code = 2;
+            Make_English_Verb_Form(E);
+            return finish(E, "03");
+        }
         // Right after the subject "h‰n" or "se" the verb as written is the
         // third person ("tiet‰‰", "juo"): "he knows", "it costs".
         if (WHEN(stage_1::in_words_lower(prev_at(), " he she it ") && stage_1::in_words_lower(token_at(S - 2), " h\xE4n se "))) {

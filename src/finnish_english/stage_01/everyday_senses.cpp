@@ -147,6 +147,13 @@ struct Government_Row {
     bool person = false;
 };
 constexpr Verb_Forms Like = {"like", "likes", "liked", "liking", "liked"};
+constexpr Verb_Forms Hold = {"hold", "holds", "held", "holding", "held"};
+constexpr Verb_Forms Think = {"think", "thinks", "thought", "thinking", "thought"};
+// Adjectives that govern a case, in one form.
+constexpr Verb_Forms Proud = {"proud", "proud", "proud", "proud", "proud"};
+constexpr Verb_Forms Interested = {"interested", "interested", "interested", "interested", "interested"};
+constexpr Verb_Forms Angry = {"angry", "angry", "angry", "angry", "angry"};
+constexpr Verb_Forms Happy = {"happy", "happy", "happy", "happy", "happy"};
 constexpr Verb_Forms Enjoy = {"enjoy", "enjoys", "enjoyed", "enjoying", "enjoyed"};
 constexpr Verb_Forms Wait = {"wait", "waits", "waited", "waiting", "waited"};
 constexpr Verb_Forms Trust = {"trust", "trusts", "trusted", "trusting", "trusted"};
@@ -175,6 +182,9 @@ constexpr Verb_Forms Promise = {"promise", "promises", "promised", "promising", 
 // form checked with voikko and each English text with hunspell.
 constexpr Government_Row Governments[] = {
     {" tykk\xE4 tyk\xE4 ", Governed::Elative, &Like, nullptr, "", true},
+    // ("pit\xE4\xE4" with an elative likes: "pid\xE4n siit\xE4", i like it, "en
+    // pit\xE4nyt elokuvasta", i did not like the film.)
+    {" pid pit ", Governed::Elative, &Hold, &Like, "", true},
     {" naut ", Governed::Elative, &Enjoy, nullptr, ""},
     {" odot ", Governed::Partitive, &Wait, nullptr, "for"},
     {" luot ", Governed::Illative, &Trust, nullptr, "", true},
@@ -193,6 +203,7 @@ constexpr Government_Row Governments[] = {
     {" etsi ets ", Governed::Partitive, &Look, nullptr, "for"},
     {" etsi ets ", Governed::Partitive, &Search, nullptr, "for"},
     {" autt auta ", Governed::Partitive, &Help, nullptr, ""},
+    {" ajatt ajatel ajattel ", Governed::Partitive, &Think, nullptr, "about"},
     // Verbs of giving and saying: the person in the allative is the English
     // indirect object, with no "to" ("kertoi minulle": told me, "antoi
     // Tomille": gave Tom); "sanoa" to a person tells.
@@ -203,11 +214,19 @@ constexpr Government_Row Governments[] = {
     {" n\xE4yt ", Governed::Allative, &Look, &Show, "", false, true},
     {" opet ", Governed::Allative, &Teach, nullptr, "", false, true},
     {" lupa lupaa lupas ", Governed::Allative, &Promise, nullptr, "", false, true},
+    // Adjectives with the case they govern ("ylpe\xE4 pojasta": proud of the
+    // boy, "kiinnostunut kirjasta": interested in the book, "vihainen
+    // opettajalle": angry with the teacher, "iloinen lahjasta": happy about
+    // the gift).
+    {" ylpe ", Governed::Elative, &Proud, nullptr, "of"},
+    {" kiinnos ", Governed::Elative, &Interested, nullptr, "in"},
+    {" viha ", Governed::Allative, &Angry, nullptr, "with"},
+    {" iloi ", Governed::Elative, &Happy, nullptr, "about"},
 };
 
 // The first letters of the openings above: a word before the object that
 // opens with none of them governs nothing.
-constexpr std::string_view Government_Firsts = "tnolurkvhpeas\xE4";
+constexpr std::string_view Government_Firsts = "tnolurkvhpeas\xE4yi";
 
 // The case of a Finnish word as its ending tells it, for the cases above.
 bool Governed_Case(std::string_view w, Governed governed) {
@@ -215,7 +234,7 @@ bool Governed_Case(std::string_view w, Governed governed) {
     if (n < 3) return false;
     switch (governed) {
         case Governed::Elative:
-            return ends_in_list(w, 3, " sta st\xE4 ") ||
+            return ends_in_list(w, 3, " sta st\xE4 ") || w == "siit\xE4" ||
                    (n > 5 && (ends_in_list(w, 5, " stani st\xE4ni stasi st\xE4si ") ||
                               ends_in_list(w, 4, " staan st\xE4\xE4n ")));
         case Governed::Illative:
@@ -604,11 +623,20 @@ Flow Stage_1::Verb_Government() {
             return Flow::Go_On;
         }
     }
-    if (O <= 2 || !(E.Word_Class < 3 || E.Word_Class == 9) || tok_or(E, S - 1) != " ") return Flow::Go_On;
+    // (The partitive of a personal or demonstrative pronoun may come with the
+    // class 8 of its entry: "sinua", "minua", "sit\xE4".)
+    const Lowered source(word);
+    const bool pronoun = E.Word_Class == 9 ||
+                         (E.Word_Class == 8 && (in_words(Left(source.view(), 3), " min sin h\xE4n mei tei hei ") ||
+                                                in_words(source.view(), " sit\xE4 niit\xE4 t\xE4t\xE4 n\xE4it\xE4 ")));
+    if (O <= 2 || !(E.Word_Class < 3 || pronoun) || tok_or(E, S - 1) != " ") return Flow::Go_On;
+    // (A demonstrative before an elative noun is its determiner: "pit\xE4v\xE4t
+    // siit\xE4 laulajasta", like that singer; the noun is the governed word.)
+    const Text after = LCase(tok_or(E, S + 2));
+    if (in_words(source.view(), " siit\xE4 t\xE4st\xE4 tuosta ") && ends_in_list(after, 3, " sta st\xE4 ")) return Flow::Go_On;
     const std::string_view prior = tok_or(E, S - 2);
     if (!stage_1::opens_lower(prior, Government_Firsts)) return Flow::Go_On;
     const Lowered before(prior);
-    const Lowered source(word);
     const Text& verb_slot = prev_at();
     const long blank = InStrRev(verb_slot, " ");
     const Text last = LCase(blank > 0 ? Mid(verb_slot, blank + 1) : verb_slot);
@@ -621,7 +649,16 @@ Flow Stage_1::Verb_Government() {
         if (last != from.plain && last != from.third && last != from.past && last != from.ing && last != from.participle)
             continue;
         if (!Governed_Case(source.view(), row.governed)) continue;
-        if (row.person && !(E.Word_Class == 9 ? in_words(Left(source.view(), 3), " min sin h\xE4n mei tei hei ")
+        // (An infinitive "to hold" is left to the rule of "pit\xE4\xE4" with an
+        // elative noun, which makes it the person's "likes".)
+        if (row.english == &Hold && begins_with(verb_slot, "to ")) continue;
+        // (With an essive after it "pit\xE4\xE4" considers: "pit\xE4v\xE4t ihmist\xE4
+        // vaarallisena", the partitive in -st\xE4 no elative.)
+        if (row.english == &Hold && ends_in_list(after, 2, " na n\xE4 ")) continue;
+        // (A participle after "ajatella" is what one thinks: "ajatteli
+        // saavansa", thought he would get; no governed word.)
+        if (row.english == &Think && begins_with(E.slot(O), "to ")) continue;
+        if (row.person && !(pronoun ? in_words(Left(source.view(), 3), " min sin h\xE4n mei tei hei ")
                                               : !word.empty() && word[0] >= 'A' && word[0] <= 'Z' && O > 2))
             continue;
         // The verb: a verb of state in the simple tense ("is belonging to
@@ -657,7 +694,7 @@ Flow Stage_1::Verb_Government() {
         const long cut = InStr(slot, " ");
         if (cut > 0 && in_words(Left(slot, cut - 1), Case_Prepositions)) DO(slot = Mid(slot, cut + 1));
         if (preposition.empty()) return Flow::Go_On;
-        if (E.Word_Class == 9) DO(slot = preposition + " " + slot);
+        if (pronoun) DO(slot = preposition + " " + slot);
         else E.Pending_Word = preposition;
         return Flow::Go_On;
     }

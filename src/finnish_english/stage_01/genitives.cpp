@@ -113,6 +113,9 @@ Flow Stage_1::Genitives_And_Coordination() {
             return Flow::Finished;
         }
     }
+    // A degree word between a verb of appearance and its ablative complement
+    // is no modifier sharing its preposition ("looks slightly happy").
+    if (O > 4 && stage::tail_is(E, "0305") && E.Pending_Word == "from") Translate_Appearance_Verb(E);
     // Rules 13 and 14: modifiers that share a pending preposition.
     if (O > 2 && stage::tail_is(E, "05") && E.Word_Class == 5 && !E.Pending_Word.empty()) {
         if (E.Pending_Word == E.Previous_Pending_Word) {
