@@ -157,7 +157,7 @@ bool Verb_Under_Ing_Form(Engine& E) {
 // "-k\xF6" and takes the order of a statement ("se on", "olet"), once the
 // current word has been read after it.
 void Perfect_Opening_After_Question_Word(Engine& E, long p) {
-    if (!all(p > 2, E.code_at(p) == "08")) return;
+    if (p <= 2 || E.code_at(p) != "08") return;
     // (The question word opens the sentence: "How many days has she".)
     if (!WHEN(in_list(LCase(E.token(1)), " what where when why how which who whose "))) return;
     Text opening;
