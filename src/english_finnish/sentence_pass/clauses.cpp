@@ -1382,6 +1382,28 @@ constexpr Conditional_Person Conditional_Persons[] = {
     {"they", "vat", true, "he"},
 };
 
+// The verb of slot `verb` (its dictionary form, the other words of the slot
+// kept after it) in the conditional with the person's `ending` ("n", "mme",
+// "vat", whose vowel follows the verb's): true when the conditional was
+// built; the slot as it was otherwise.
+bool Conditional_With_Ending(Engine& E, long verb, const Text& ending) {
+    E.Slot_Tail.clear();
+    split_first_blank(E, verb);
+    build(E, Verb_Word, verb);
+    Text conditional;
+    DO(conditional = E.Case_Form_Table[7].empty() ? Text() : form(E, verb, 7));
+    if (!ends_with(conditional, "isi")) {
+        DO(E.slot(verb) += E.Slot_Tail);
+        E.Slot_Tail.clear();
+        return false;
+    }
+    const bool back = InStr(conditional, "a") + InStr(conditional, "o") + InStr(conditional, "u") > 0;
+    const Text suffix = ending == "vat" && !back ? Text("v\xE4t") : ending;
+    DO(E.slot(verb) = conditional + suffix + E.Slot_Tail);
+    E.Slot_Tail.clear();
+    return true;
+}
+
 }  // namespace
 
 void If_Would_Rule(Engine& E) {
@@ -1418,20 +1440,7 @@ void If_Would_Rule(Engine& E) {
             if (person == nullptr) continue;
         }
         const Text ending = person != nullptr ? Text(person->ending) : Text(WHEN(E.mark_at(p + 2) == "pl") ? "vat" : "");
-        E.Slot_Tail.clear();
-        split_first_blank(E, verb);
-        build(E, Verb_Word, verb);
-        Text conditional;
-        DO(conditional = E.Case_Form_Table[7].empty() ? Text() : form(E, verb, 7));
-        if (!ends_with(conditional, "isi")) {
-            DO(E.slot(verb) += E.Slot_Tail);
-            E.Slot_Tail.clear();
-            continue;
-        }
-        const bool back = InStr(conditional, "a") + InStr(conditional, "o") + InStr(conditional, "u") > 0;
-        const Text suffix = ending == "vat" && !back ? Text("v\xE4t") : ending;
-        DO(E.slot(verb) = conditional + suffix + E.Slot_Tail);
-        E.Slot_Tail.clear();
+        if (!Conditional_With_Ending(E, verb, ending)) continue;
         DO(E.set_code_at(verb, "xx"));
         DO(E.set_mark_at(verb, "  "));
         if (person != nullptr && !person->keeps_pronoun) {
@@ -1462,20 +1471,7 @@ void Would_Person_Rule(Engine& E) {
         // pass of "olisi" leaves the rules of the object what they expect.)
         if (WHEN(all(E.slot(p + 3) == " ", E.code_at(p + 4) == "98"))) continue;
         const long verb = p + 2;
-        E.Slot_Tail.clear();
-        split_first_blank(E, verb);
-        build(E, Verb_Word, verb);
-        Text conditional;
-        DO(conditional = E.Case_Form_Table[7].empty() ? Text() : form(E, verb, 7));
-        if (!ends_with(conditional, "isi")) {
-            DO(E.slot(verb) += E.Slot_Tail);
-            E.Slot_Tail.clear();
-            continue;
-        }
-        const bool back = InStr(conditional, "a") + InStr(conditional, "o") + InStr(conditional, "u") > 0;
-        const Text ending = Text(person->ending) == "vat" && !back ? Text("v\xE4t") : Text(person->ending);
-        DO(E.slot(verb) = conditional + ending + E.Slot_Tail);
-        E.Slot_Tail.clear();
+        if (!Conditional_With_Ending(E, verb, person->ending)) continue;
         // (The verb keeps its code: the rules of its object find it.)
         absorb(E, p);
         DO(E.slot(p + 1) = "");

@@ -805,6 +805,37 @@ bool Noun_Look_Up(Engine& E, const Text& noun) {
     return true;
 }
 
+namespace {
+
+// The first of the candidates (of `min_length` letters or more) that is a
+// noun headword of the dictionary and whose own form of `row`, as the
+// program's word forms make it, is `form`; `headword`, when given, receives
+// it. The word-form table and cut are left as they were.
+template <size_t N>
+bool Noun_Whose_Form_Is(Engine& E, const Text (&candidates)[N], long min_length, long row, const Text& form,
+                        Text* headword) {
+    const Arr<Text> table = E.Case_Form_Table;
+    const long cut = E.Case_Form_Cut;
+    bool noun = false;
+    for (const Text& c : candidates) {
+        if (noun || Len(c) < min_length) continue;
+        Select_Dictionary_Bucket(E, c);
+        Text line;
+        const long at = Find_Headword_Line(E, c);
+        if (at <= 0 || !Bucket_Line_At(E, at, line) || Left(line, Len(c) + 1) != c + ";") continue;
+        if (InStr(Mid(line, Len(c) + 2), ":1") == 0) continue;
+        Text base = c;
+        Make_Finnish_Case_Forms(E, Nominal_Word, base);
+        noun = !E.Case_Form_Table.Get_Or(row, "").empty() && Case_Form(E, base, row) == form;
+        if (noun && headword) *headword = c;
+    }
+    E.Case_Form_Table = table;
+    E.Case_Form_Cut = cut;
+    return noun;
+}
+
+}  // namespace
+
 bool Noun_Of_Partitive(Engine& E, const Text& partitive, Text* headword) {
     const long n = Len(partitive);
     if (n < 3) return false;
@@ -821,24 +852,7 @@ bool Noun_Of_Partitive(Engine& E, const Text& partitive, Text* headword) {
     if (ends_with(partitive, "e" + a)) candidates[3] = Left(partitive, n - 2) + "i";
     if (ends_with(partitive, "t" + t)) candidates[4] = Left(partitive, n - 3);
     if (ends_with(partitive, "s" + t)) candidates[5] = Left(partitive, n - 2);
-    const Arr<Text> table = E.Case_Form_Table;
-    const long cut = E.Case_Form_Cut;
-    bool noun = false;
-    for (const Text& c : candidates) {
-        if (noun || Len(c) < 2) continue;
-        Select_Dictionary_Bucket(E, c);
-        Text line;
-        const long at = Find_Headword_Line(E, c);
-        if (at <= 0 || !Bucket_Line_At(E, at, line) || Left(line, Len(c) + 1) != c + ";") continue;
-        if (InStr(Mid(line, Len(c) + 2), ":1") == 0) continue;
-        Text base = c;
-        Make_Finnish_Case_Forms(E, Nominal_Word, base);
-        noun = !E.Case_Form_Table.Get_Or(7, "").empty() && Case_Form(E, base, 7) == partitive;
-        if (noun && headword) *headword = c;
-    }
-    E.Case_Form_Table = table;
-    E.Case_Form_Cut = cut;
-    return noun;
+    return Noun_Whose_Form_Is(E, candidates, 2, 7, partitive, headword);
 }
 
 bool Noun_Of_Genitive_Stem(Engine& E, const Text& stem, Text* headword) {
@@ -856,24 +870,7 @@ bool Noun_Of_Genitive_Stem(Engine& E, const Text& stem, Text* headword) {
     if (ends_with(stem, "me")) candidates[3] = Left(stem, Len(stem) - 2) + "n";
     if (ends_with(stem, "kse")) candidates[4] = Left(stem, Len(stem) - 3) + "s";
     if (ends_with(stem, "de")) candidates[5] = Left(stem, Len(stem) - 2) + "si";
-    const Arr<Text> table = E.Case_Form_Table;
-    const long cut = E.Case_Form_Cut;
-    bool noun = false;
-    for (const Text& c : candidates) {
-        if (noun || Len(c) < 3) continue;
-        Select_Dictionary_Bucket(E, c);
-        Text line;
-        const long at = Find_Headword_Line(E, c);
-        if (at <= 0 || !Bucket_Line_At(E, at, line) || Left(line, Len(c) + 1) != c + ";") continue;
-        if (InStr(Mid(line, Len(c) + 2), ":1") == 0) continue;
-        Text base = c;
-        Make_Finnish_Case_Forms(E, Nominal_Word, base);
-        noun = !E.Case_Form_Table.Get_Or(1, "").empty() && Case_Form(E, base, 1) == stem + "n";
-        if (noun && headword) *headword = c;
-    }
-    E.Case_Form_Table = table;
-    E.Case_Form_Cut = cut;
-    return noun;
+    return Noun_Whose_Form_Is(E, candidates, 3, 1, stem + "n", headword);
 }
 
 bool Stem_Of_Another_Noun(Engine& E, long cut) {
