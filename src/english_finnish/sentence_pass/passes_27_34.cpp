@@ -194,7 +194,9 @@ void Pass_33(Engine& E) {
         // "olla" of English "be" takes none: the noun after it is its
         // predicate ("H\xE4n oli opettaja", "Se voi olla ongelma").
         if (WHEN(all(codes_at(E, p, "0301"), !codes_at(E, p, "030191"))) &&
-            !WHEN(all(lower_in(E, p, Olla_Forms), in_list(LCase(E.token(p)), " is are am was were be been ")))) {
+            !WHEN(all(lower_in(E, p, Olla_Forms), in_list(LCase(E.token(p)), " is are am was were be been "))) &&
+            // (Nor a comparison that "kuin" opens: "laulaa kuin lintu".)
+            !WHEN(begins_with(LCase(E.slot(p + 2)), "kuin "))) {
             if (WHEN(E.mark_at(p) == "pl")) {
                 // "pl" on a verb is the English third person singular: the
                 // verb takes that person's form ("n\xE4kee", "haluaa"), as
