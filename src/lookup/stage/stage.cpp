@@ -173,6 +173,32 @@ bool Like_Is_The_Comparison(Engine& E) {
                                                      "usually often "));
 }
 
+// Rule 24a. English "as" before an adjective or adverb and a second "as"
+// ("as tall as", "as fast as") is the degree word "yht\xE4", the second "as"
+// the comparison "kuin" ("yht\xE4 pitk\xE4 kuin h\xE4nen \xE4itins\xE4"); "as soon as",
+// "as well as" and "as long as" have entries of their own. The word that
+// "as" takes: "yht\xE4", "kuin", or null.
+const char* As_As_Comparison(Engine& E) {
+    if (!all(english_source(E), E.Current_Word == "as", has_word(E))) return nullptr;
+    Text next;
+    Text after_next;
+    DO({
+        if (tok(E, 1) == " ") Assign_LCase(next, tok(E, 2));
+        if (has_word(E, 4) && tok(E, 3) == " ") Assign_LCase(after_next, tok(E, 4));
+    });
+    if (after_next == "as" && !next.empty() && !in_list(next, " soon well long far much many good ")) return "yht\xE4";
+    if (E.Source_Index < 5) return nullptr;
+    Text before;
+    Text first;
+    DO({
+        Assign_LCase(before, tok(E, -2));
+        Assign_LCase(first, tok(E, -4));
+    });
+    if (first == "as" && tok(E, -1) == " " && tok(E, -3) == " " && !in_list(before, " soon well long far much many good "))
+        return "kuin";
+    return nullptr;
+}
+
 // Rule 25. English "even" right after "not" or "never" is "edes" ("En edes
 // tunne h\xE4nt\xE4"); elsewhere it stays "jopa".
 bool Even_Under_Negation(Engine& E) {
@@ -516,6 +542,7 @@ bool Main_Look_Up(Engine& E, Stage& S) {
     if (Yet_In_Question(E)) return Fire_New_Slot(E, "jo", 5);
     if (const char* just = Just_Before_Article_Or_Like(E)) return Fire_New_Slot(E, just, 8);
     if (Like_Is_The_Comparison(E)) return Fire_New_Slot(E, "kuin", 8);
+    if (const char* as = As_As_Comparison(E)) return Fire_New_Slot(E, as, 8);
     if (From_Is_The_Topic(E) && Pronoun_Elative(E)) return true;
     if (About_Is_The_Topic(E)) {
         if (Pronoun_Elative(E)) return true;
