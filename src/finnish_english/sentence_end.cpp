@@ -1083,6 +1083,34 @@ bool Day_After_Predicate(Engine& E, long closing) {
     return true;
 }
 
+// "Mist\xE4" opening a question of coming, going or getting is "where ...
+// from", whose preposition closes the question ("Mist\xE4 sin\xE4 sait kirjan?"
+// where did you get a book from), and stands once where the question ends in
+// it already ("Mist\xE4 te olette kotoisin?"). Other verbs ask otherwise
+// ("Mist\xE4 puhutte?" what about) and are left.
+void Where_From_At_The_End(Engine& E, long closing) {
+    Text sentence;
+    for (long k = 1; k < closing; ++k) sentence += E.slot(k);
+    sentence = Trim(sentence);
+    // (One clause only: "Mist\xE4 tiesit, ett\xE4 ..." is how did you know.)
+    if (!begins_with(LCase(sentence), "where from ") || shared::contains(sentence, ",")) return;
+    const Text rest = Mid(sentence, 12);
+    const Text words = " " + LCase(rest) + " ";
+    static constexpr Literal_Words Verbs_Of_Whence =
+        " come comes came coming go goes went leave leaves left leaving get gets got getting buy buys bought "
+        "return returns returned bring brings brought take takes took borrow borrowed hear heard ";
+    const bool closes_with_from = ends_with(LCase(rest), " from");
+    bool whence = closes_with_from;
+    for (long at = 1; !whence && at < Len(words);) {
+        const long blank = InStr(at + 1, words, " ");
+        if (blank == 0) break;
+        whence = in_list(Mid(words, at + 1, blank - at - 1), Verbs_Of_Whence);
+        at = blank;
+    }
+    if (!whence) return;
+    Rebuild(E, Left(sentence, 5) + " " + rest + (closes_with_from ? "" : " from"), closing);
+}
+
 // A demonstrative that took its case's preposition ("in this", "in that")
 // leaves none to the noun in the slot after it: "In this in shop" is "In
 // this shop".
@@ -1114,6 +1142,7 @@ void Finnish_English_Sentence_End(Engine& E) {
         if (Price_Question(E, closing)) return;
         if (Existential_Question(E, closing)) return;
         Question_Order(E, closing);
+        Where_From_At_The_End(E, closing);
         return;
     }
     if (!in_list(Trim(E.slot(closing)), " . ! ")) return;
