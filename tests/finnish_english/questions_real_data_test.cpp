@@ -48,7 +48,7 @@ TEST_F(Questions, OtherQuestionFormsKeepTheirAuxiliary) {
         {"Asutko t\xE4\xE4ll\xE4?", "Do you live here?"},
         {"Puhutko englantia?", "Do you speak English?"},
         {"Haluatko kahvia?", "Do you want coffee?"},
-        {"Haluaisitko kahvia?", "Would you want coffee?"},
+        {"Haluaisitko kahvia?", "Would you like coffee?"},
     };
     Expect_All(cases);
 }
