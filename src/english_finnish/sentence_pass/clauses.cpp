@@ -623,19 +623,27 @@ namespace {
 struct Perfect_Person {
     const char* possession;  // the possessive clause that the look-up made of "have"
     const char* auxiliary;   // the person form of "olla" that the perfect takes
+    const char* negated;     // the negation verb, subject and "olla" of its negated perfect
     bool plural;             // the participle in the plural ("olemme olleet")
 };
 
-// "have", "has" or "had" of a subject pronoun before "been": the perfect
-// and the pluperfect of "olla".
+// "have", "has" or "had" of a subject pronoun before "been" or a participle:
+// the perfect and the pluperfect of "olla", affirmative and negated.
 constexpr Perfect_Person Perfect_Persons[] = {
-    {"minulla on", "olen", false},        {"sinulla on", "olet", false},
-    {"h\xE4nell\xE4 on", "h\xE4n on", false}, {"sill\xE4 on", "se on", false},
-    {"meill\xE4 on", "olemme", true},      {"teill\xE4 on", "olette", true},
-    {"heill\xE4 on", "he ovat", true},     {"minulla oli", "olin", false},
-    {"sinulla oli", "olit", false},       {"h\xE4nell\xE4 oli", "h\xE4n oli", false},
-    {"sill\xE4 oli", "se oli", false},     {"meill\xE4 oli", "olimme", true},
-    {"teill\xE4 oli", "olitte", true},     {"heill\xE4 oli", "he olivat", true},
+    {"minulla on", "olen", "en ole", false},
+    {"sinulla on", "olet", "et ole", false},
+    {"h\xE4nell\xE4 on", "h\xE4n on", "h\xE4n ei ole", false},
+    {"sill\xE4 on", "se on", "se ei ole", false},
+    {"meill\xE4 on", "olemme", "emme ole", true},
+    {"teill\xE4 on", "olette", "ette ole", true},
+    {"heill\xE4 on", "he ovat", "he eiv\xE4t ole", true},
+    {"minulla oli", "olin", "en ollut", false},
+    {"sinulla oli", "olit", "et ollut", false},
+    {"h\xE4nell\xE4 oli", "h\xE4n oli", "h\xE4n ei ollut", false},
+    {"sill\xE4 oli", "se oli", "se ei ollut", false},
+    {"meill\xE4 oli", "olimme", "emme olleet", true},
+    {"teill\xE4 oli", "olitte", "ette olleet", true},
+    {"heill\xE4 oli", "he olivat", "he eiv\xE4t olleet", true},
 };
 
 // The source has "been" (the look-up may have joined the "have" before it
@@ -662,23 +670,6 @@ bool Active_Past_Participle(const Text& word) {
     return false;
 }
 
-// The possessive clause that the look-up made of "have" and a subject
-// pronoun, and the negation verb, subject and "olla" of its negated perfect.
-struct Negated_Perfect {
-    const char* possession;
-    const char* negated;  // "en ole", "h\xE4n ei ollut"
-    bool plural;          // the participle in the plural ("emme ole n\xE4hneet")
-};
-constexpr Negated_Perfect Negated_Perfects[] = {
-    {"minulla on", "en ole", false},          {"sinulla on", "et ole", false},
-    {"h\xE4nell\xE4 on", "h\xE4n ei ole", false}, {"sill\xE4 on", "se ei ole", false},
-    {"meill\xE4 on", "emme ole", true},         {"teill\xE4 on", "ette ole", true},
-    {"heill\xE4 on", "he eiv\xE4t ole", true},   {"minulla oli", "en ollut", false},
-    {"sinulla oli", "et ollut", false},       {"h\xE4nell\xE4 oli", "h\xE4n ei ollut", false},
-    {"sill\xE4 oli", "se ei ollut", false},     {"meill\xE4 oli", "emme olleet", true},
-    {"teill\xE4 oli", "ette olleet", true},     {"heill\xE4 oli", "he eiv\xE4t olleet", true},
-};
-
 // "has not", "have not" or "had not" of a subject pronoun before an active
 // past participle: the negated perfect and pluperfect, never possession
 // ("H\xE4n ei ole soittanut", "Emme ole n\xE4hneet lunta", "He eiv\xE4t olleet
@@ -703,8 +694,8 @@ void Negated_Perfect_Rule(Engine& E) {
         if (!been && !marked && !WHEN(E.mark_at(p + 4) == "  ")) continue;
         if (!been && in_list(verb, " olla saada ")) continue;
         const Text clause = LCase(E.slot(p));
-        const Negated_Perfect* row = nullptr;
-        for (const Negated_Perfect& r : Negated_Perfects)
+        const Perfect_Person* row = nullptr;
+        for (const Perfect_Person& r : Perfect_Persons)
             if (clause == r.possession) row = &r;
         if (row == nullptr) continue;
         E.Slot_Tail.clear();
