@@ -102,6 +102,12 @@ bool Lets_Passive(Engine& E, long closing);
 // ("let me"), after which an infinitive stays plain.
 bool Inverted_Modal_Question(const Text& slot);
 
+// The slot before an adverb ends in a negated or modal auxiliary and the
+// adverb is one of frequency or degree, or the adverb slot ends in "no
+// longer": the verb after the adverb stays plain ("en aina tied\xE4": i do
+// not always know, "en en\xE4\xE4 muista": i no longer remember).
+bool Plain_Verb_After_Adverb(std::string_view before, std::string_view adverb);
+
 // The last two to five output words rebuilt into English clause order.
 void Restructure_Clause(Engine& E, long& flag);
 

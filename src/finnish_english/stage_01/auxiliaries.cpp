@@ -98,6 +98,9 @@ Flow Stage_1::Numbers_Agreement_Progressives() {
         if (WHEN(shared::contains(slot_at(O), " ") &&
                  stage_1::in_words_lower(shared::first_word(slot_at(O)), stage_1::Past_Phrase_Openings)))
             return finish(E, "03");
+        // An adverb between the negation verb or a modal and the verb leaves
+        // the verb plain ("en aina tied\xE4": i do not always know).
+        if (WHEN(Plain_Verb_After_Adverb(O > 4 ? std::string_view(slot_at(O - 4)) : std::string_view(), prev_at()))) return finish(E, "03");
         DO(E.slot(O) = "to " + slot_at(O));
         return finish(E, "03");
     }

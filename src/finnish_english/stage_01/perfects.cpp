@@ -300,7 +300,8 @@ Flow Stage_1::Verbal_Nouns_And_Fixes() {
     // Rule 81.
     if (stage::tail_is(E, "05") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Pending_Word.empty() &&
         E.Ing_Form_Flag == 0 && E.Plural_Flag == 0 && find_code(E.Class_Codes, "78") == 0) {
-        DO(E.slot(O) = "to " + slot_at(O));
+        // (After an auxiliary and an adverb the verb stays plain.)
+        if (!(O > 4 && WHEN(Plain_Verb_After_Adverb(slot_at(O - 4), slot_at(O - 2))))) DO(E.slot(O) = "to " + slot_at(O));
         append(E, "03");
         return Flow::Finished;
     }

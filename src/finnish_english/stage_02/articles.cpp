@@ -190,7 +190,8 @@ Flow Stage_2::Infinitives_Mentions_Articles() {
     // Rules 24 and 25: a base-form verb after a genitive or a modifier.
     if (base_form_verb && ((k > 2 && stage::tail_is(E, "01") && flag_or(E, k - 2) > 0) ||
                            (stage::tail_is(E, "05") && !has_code(E, "78")))) {
-        DO(E.slot(k) = "to " + S(k));
+        // (After an auxiliary and an adverb the verb stays plain.)
+        if (!(k > 4 && Plain_Verb_After_Adverb(S(k - 4), S(k - 2)))) DO(E.slot(k) = "to " + S(k));
         return finish(E, "03");
     }
     // Rule 26: a genitive before a plural noun with a preposition.
