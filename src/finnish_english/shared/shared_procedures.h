@@ -107,6 +107,8 @@ bool Inverted_Modal_Question(const Text& slot);
 // longer": the verb after the adverb stays plain ("en aina tied\xE4": i do
 // not always know, "en en\xE4\xE4 muista": i no longer remember).
 bool Plain_Verb_After_Adverb(std::string_view before, std::string_view adverb);
+// One adverb that English places after "do not": "always", "often", "really".
+bool Adverb_After_Negation(std::string_view adverb);
 
 // The last two to five output words rebuilt into English clause order.
 void Restructure_Clause(Engine& E, long& flag);

@@ -225,6 +225,16 @@ Flow Stage_1::Negated_Verbs_And_Last_Touches() {
         DO(E.set_mark_at(O - 2, "  "));
     }
     if (Negation_Slot > 0 && E.Word_Class == 3 && E.Pending_Word.empty() && E.Verb_Form_Code == 0) {
+        // An adverb between the negation verb and the verb ("he eiv\xE4t aina
+        // sy\xF6"): the auxiliary stays in the negation verb's place, in its
+        // person: "they do not always eat".
+        if (const Text negation = LCase(token_at(S - (O - Negation_Slot)));
+            O == Negation_Slot + 4 &&
+            WHEN(in_list(negation, " ei en et emme ette eiv\xE4t ") && Adverb_After_Negation(slot_at(O - 2)))) {
+            DO(E.slot(Negation_Slot) = negation == "ei" ? "does not" : "do not");
+            DO(E.set_code_at(Negation_Slot, "88"));
+            return finish(E, "03");
+        }
         const Text phrase = E.Previous_Plural_Flag > 0 ? "do not " : "does not ";
         DO(E.slot(O) = phrase + " " + slot_at(O));
         DO(E.slot(Negation_Slot).clear());
