@@ -1127,11 +1127,37 @@ void Preposition_Of_Demonstrative(Engine& E, long closing) {
     }
 }
 
+// A possessive that closes its clause ("T\xE4m\xE4 kirja on minun": this book
+// is my) owns no noun after it: the possessive pronoun, "mine", "yours",
+// "ours", "theirs". ("his" is both; "her" is also the object pronoun and is
+// left.)
+void Possessive_Standing_Alone(Engine& E, long closing) {
+    static constexpr struct {
+        std::string_view determiner, pronoun;
+    } Pronouns[] = {{"my", "mine"}, {"your", "yours"}, {"our", "ours"}, {"their", "theirs"}};
+    for (long k = 1; k < closing; ++k) {
+        const Text& slot = E.slot(k);
+        const Text next = k + 1 == closing ? Text() : Trim(E.slot(k + 1));
+        const bool clause_ends = k + 1 == closing || begins_with(next, ",") ||
+                                 (E.slot(k + 1) == " " && k + 2 < closing && in_list(LCase(E.slot(k + 2)), " not but and or "));
+        if (!clause_ends) continue;
+        const Text words = " " + LCase(slot);
+        const Text last = Mid(words, InStrRev(words, " ") + 1);
+        for (const auto& row : Pronouns)
+            if (last == row.determiner) {
+                const long start = Len(slot) - Len(last) + 1;
+                const bool capital = Mid(slot, start, 1) != Left(last, 1);
+                E.slot(k) = Left(slot, start - 1) + (capital ? shared::capitalise(Text(row.pronoun)) : Text(row.pronoun));
+            }
+    }
+}
+
 }  // namespace
 
 void Finnish_English_Sentence_End(Engine& E) {
     const long closing = E.Output_Index;
     if (in_list(Trim(E.slot(closing)), " . ! ") && (Lets_Passive(E, closing) || Joined_Passive(E, closing))) return;
+    Possessive_Standing_Alone(E, closing);
     if (closing < 4) return;
     Preposition_Of_Demonstrative(E, closing);
     Indirect_Question_Comma(E, closing);
