@@ -1179,12 +1179,40 @@ void Speak_A_Language(Engine& E, long closing) {
             E.slot(k + 2) = "speak " + E.slot(k + 2);
 }
 
+// A statement that opens with "on", "oli", "olisi" or the negation verb and
+// left no subject before its verb ("On kylm\xE4": is cold, "Oli pime\xE4\xE4":
+// was dark, "Ei haittaa": does not matter) takes the English empty subject:
+// "It is cold", "It was dark", "It does not matter"; before a quantity
+// "there".
+void Empty_Subject_It(Engine& E, long closing) {
+    const Text opening = stage::head_word(LCase(E.token(1)));
+    if (!in_list(opening, " on oli olisi ei ")) return;
+    const Text first = LCase(E.slot(1));
+    const Text head = stage::head_word(first);
+    const bool negated = opening == "ei";
+    if (!in_list(head, " is was ") && !begins_with(first, "would be") &&
+        !(negated && (begins_with(first, "does not ") || begins_with(first, "did not "))))
+        return;
+    // (Before a quantity the clause says what there is: "On viel\xE4 yksi
+    // kysymys" there is still one question.)
+    const Text after = " " + LCase(Joined(E, 2, std::min(closing - 1, 6L))) + " ";
+    static constexpr std::string_view Quantities[] = {" still one ", " too much ", " too many ", " many ",
+                                                      " much ", " some ", " lots of ", " a lot of "};
+    for (std::string_view quantity : Quantities)
+        if (begins_with(after, quantity) || begins_with(" " + Mid(first, Len(head) + 2) + " ", quantity)) {
+            E.slot(1) = "there " + first;
+            return;
+        }
+    E.slot(1) = "it " + first;
+}
+
 }  // namespace
 
 void Finnish_English_Sentence_End(Engine& E) {
     const long closing = E.Output_Index;
     if (in_list(Trim(E.slot(closing)), " . ! ") && (Lets_Passive(E, closing) || Joined_Passive(E, closing))) return;
     Possessive_Standing_Alone(E, closing);
+    if (in_list(Trim(E.slot(closing)), " . ! ")) Empty_Subject_It(E, closing);
     if (closing < 4) return;
     Speak_A_Language(E, closing);
     Preposition_Of_Demonstrative(E, closing);
