@@ -1206,12 +1206,73 @@ void Empty_Subject_It(Engine& E, long closing) {
     E.slot(1) = "it " + first;
 }
 
+// "itse" that the look-up gave as "self" is the reflexive of its clause's
+// subject: the clause's first subject pronoun ("Tein sen itse": I made it
+// myself; "it" and "you" only where they open it), a first name's "himself"
+// or "herself"; a clause with neither is left, and so is "self" that opens
+// its clause. A conjunction opens a clause as a comma does.
+void Reflexive_Of_Self(Engine& E, long closing) {
+    static constexpr struct {
+        std::string_view subject, reflexive;
+    } Reflexives[] = {{"i", "myself"},  {"you", "yourself"}, {"he", "himself"},     {"she", "herself"},
+                      {"it", "itself"}, {"we", "ourselves"}, {"they", "themselves"}};
+    std::string_view reflexive;  // of the clause's subject so far
+    bool first_word = true, noun_subject = false;
+    for (long k = 1; k < closing; ++k) {
+        const Text& slot = E.slot(k);
+        if (shared::contains(slot, ",")) {
+            reflexive = {};
+            first_word = true;
+            noun_subject = false;
+            continue;
+        }
+        if (Trim_View(slot).empty()) continue;
+        std::vector<Text> words = Split(Trim(slot), " ");
+        bool changed = false;
+        for (Text& word : words) {
+            const Text lower = LCase(word);
+            if (lower == "self") {
+                if (!first_word && !reflexive.empty()) {
+                    word = Text(reflexive);
+                    changed = true;
+                }
+            } else if (in_list(lower, " as when if that because but and or while ")) {
+                reflexive = {};
+                noun_subject = false;
+                first_word = true;
+                continue;
+            } else if (reflexive.empty() && !noun_subject) {
+                // ("it" and "you" are objects too: the subject only first.)
+                for (const auto& row : Reflexives)
+                    if (row.subject == lower && (first_word || !in_list(lower, " it you "))) reflexive = row.reflexive;
+                if (reflexive.empty() && first_word) {
+                    const bool name = word != lower;
+                    if (name && (E.English_Male_Names.Has_Lower_Case_Word(lower) ||
+                                 E.Finnish_Male_Names.Has_Lower_Case_Word(lower)))
+                        reflexive = "himself";
+                    else if (name && (E.English_Female_Names.Has_Lower_Case_Word(lower) ||
+                                      E.Finnish_Female_Names.Has_Lower_Case_Word(lower)))
+                        reflexive = "herself";
+                    else noun_subject = in_list(lower, " the a an my your his her our their this that these those ") ||
+                                        word != lower;
+                }
+            }
+            first_word = false;
+        }
+        if (!changed) continue;
+        Text joined;
+        for (const Text& word : words) joined += (joined.empty() ? "" : " ") + word;
+        E.slot(k) = Left(slot, Len(slot) - Len(LTrim(slot))) + joined + Mid(slot, Len(RTrim(slot)) + 1);
+    }
+}
+
 }  // namespace
 
 void Finnish_English_Sentence_End(Engine& E) {
     const long closing = E.Output_Index;
     if (in_list(Trim(E.slot(closing)), " . ! ") && (Lets_Passive(E, closing) || Joined_Passive(E, closing))) return;
     Possessive_Standing_Alone(E, closing);
+    Reflexive_Of_Self(E, closing);
     if (in_list(Trim(E.slot(closing)), " . ! ")) Empty_Subject_It(E, closing);
     if (closing < 4) return;
     Speak_A_Language(E, closing);
