@@ -47,7 +47,7 @@ void Make_Simple_Present(Engine& E) {
     // a modal, "to" or a subject that is not the third person singular the
     // verb stays in its base form ("Voitteko te kirjoittaa?": "Can you
     // write?").
-    if (among(first, " is are am was were can will must may shall should would could might ")) return;
+    if (among(LCase(first), " is are am was were can will must may shall should would could might ")) return;
     Text before;
     if (E.Output_Index > 2 && !WHEN((before = E.slot(E.Output_Index - 2), true))) return;
     const size_t last_blank = before.rfind(' ');
@@ -70,8 +70,25 @@ bool Action_Going_On(const Engine& E) {
     // A verb of a state ("asua" live, "tiet\xE4\xE4" know, "tarvita" need).
     if (in_list(E.Headword, " asua tiet\xE4\xE4 tarvita pit\xE4\xE4 rakastaa haluta uskoa tuntea ymm\xE4rt\xE4\xE4 muistaa "
                             "omistaa maksaa sijaita kuulua riippua tarkoittaa sis\xE4lt\xE4\xE4 vihata toivoa luulla osata "
-                            "merkit\xE4 tyk\xE4t\xE4 inhota koostua n\xE4ytt\xE4\xE4 tuntua kuulostaa "))
+                            "merkit\xE4 tyk\xE4t\xE4 inhota koostua n\xE4ytt\xE4\xE4 tuntua kuulostaa k\xE4ytt\xE4yty\xE4 haista "
+                            "sattua maistua pel\xE4t\xE4 v\xE4litt\xE4\xE4 kuulla n\xE4hd\xE4 ep\xE4ill\xE4 ansaita vaikuttaa "
+                            "muistuttaa sopia riitt\xE4\xE4 kest\xE4\xE4 olettaa harrastaa "))
         return false;
+    // A clause that a conjunction opens ("ett\xE4 h\xE4n tulee": that he will
+    // come, "ennen kuin h\xE4n tekee": before he does), the words back to the
+    // last comma.
+    for (long i = E.Source_Index - 1; i >= 1 && E.Headword != "saattaa"; --i) {
+        const Text t = LCase(Text(tok_or(E, i)));
+        if (shared::contains(t, ",")) break;
+        if (in_list(t, " ett\xE4 kun jos koska kunnes jotta ettei jollei vaikka kuin "))
+            return false;
+    }
+    // Speaking a language ("puhuu ranskaa": speaks French).
+    if (E.Headword == "puhua")
+        for (long i = E.Source_Index + 1; i <= E.Source_Count && i <= E.Source_Index + 4; ++i)
+            if (in_list(LCase(Text(tok_or(E, i))), " suomea englantia ruotsia ranskaa saksaa espanjaa ven\xE4j\xE4\xE4 "
+                                                   "japania kiinaa italiaa portugalia viroa "))
+                return false;
     // A habit: "aina", "usein", "joskus", "yleens\xE4", "joka p\xE4iv\xE4".
     for (long i = 1; i <= E.Source_Count; ++i) {
         const Text t = LCase(Text(tok_or(E, i)));
