@@ -25,6 +25,23 @@ constexpr Negated_Perfect_Row Negated_Perfects[] = {
     {false, "don't you", "have you not"}, {false, "we do not", "have we not"}, {false, "am i not", "have I not"},
 };
 
+// Before a verb that may be an infinitive: 1 where the slots before end in a
+// modal and its subject pronoun ("can you"), 2 where the slot before ends in
+// a word that takes "to" and an infinitive ("want", "time"), else 0.
+long Infinitive_After(std::string_view before_before, std::string_view before) {
+    const Text words = " " + LCase(Text(before_before)) + " " + LCase(Text(before));
+    const long last_blank = InStrRev(words, " ");
+    const Text last = Mid(words, last_blank + 1);
+    const Text rest = Left(words, last_blank - 1);
+    const Text second = Mid(rest, InStrRev(rest, " ") + 1);
+    if (in_list(last, " i you he she it we they ") && in_list(second, " can could may might must should would will "))
+        return 1;
+    if (in_list(last, " want wants wanted try tries tried time chance decided decide promise promised hope hoped "
+                      "forgot learn learned begin began start started plan planned "))
+        return 2;
+    return 0;
+}
+
 }  // namespace
 
 // Rules 1 to 15.
@@ -124,6 +141,16 @@ Flow Stage_1::Numbers_Agreement_Progressives() {
     // Rule 12: a progressive verb.
     if (O > 2 && E.Word_Class == 3 && E.Plural_Flag == 1 && E.Verb_Form_Code == 0 && E.Pending_Word.empty() &&
         ends_in_list(word, 2, " aa ee ii oo uu yy \xE4\xE4 \xF6\xF6 ")) {
+        // A verb whose infinitive has the same letters after a modal with
+        // its subject or after a word that takes an infinitive is the
+        // infinitive ("Voitteko te kirjoittaa?": can you write, "aikaa sy\xF6d\xE4"
+        // time to eat).
+        if (const long governed = Infinitive_After(O > 4 ? std::string_view(slot_at(O - 4)) : std::string_view(),
+                                                   prev_at());
+            word == E.Headword && WHEN(governed > 0)) {
+            if (governed == 2) DO(E.slot(O) = "to " + slot_at(O));
+            return finish(E, "03");
+        }
         // The simple present for a state or a habit ("asuu": "lives").
         if (!Action_Going_On(E)) {
             if (E.Previous_Plural_Flag == 0) Make_Simple_Present(E);
