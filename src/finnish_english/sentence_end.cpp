@@ -1266,6 +1266,47 @@ void Reflexive_Of_Self(Engine& E, long closing) {
     }
 }
 
+// A modal, with "not" or an adverb after it, takes the plain verb: the "to"
+// that a rule put before it goes ("Tomi ei kyennyt avaamaan": Tom could not
+// open, "Saatan tarvita": I may need). "May" before such a "to", the month's
+// capital that the look-up gave "saattaa", is the modal "may".
+void Plain_Verb_After_Modal(Engine& E, long closing) {
+    static constexpr std::string_view Modals[] = {"can", "could", "must", "should", "would", "will", "may",
+                                                  "might", "cannot", "can't", "couldn't", "won't", "May"};
+    static constexpr std::string_view Between[] = {"", " not", " never", " only", " always", " also", " really",
+                                                   " still", " just"};
+    auto ends_in_modal = [&](const Text& slot) -> std::string_view {
+        for (std::string_view modal : Modals)
+            for (std::string_view between : Between) {
+                const Text words = Text(modal) + Text(between);
+                if (slot == words || ends_with(slot, " " + words)) return modal;
+            }
+        return {};
+    };
+    for (long k = 1; k < closing; ++k) {
+        Text& slot = E.slot(k);
+        if (Trim_View(slot).empty()) continue;
+        // Within the slot.
+        if (shared::contains(slot, " to "))
+            for (std::string_view modal : Modals)
+                for (std::string_view between : Between) {
+                    const Text words = Text(modal) + Text(between);
+                    stage::replace_whole_words_in(slot, words + " to", Text(modal == "May" ? "may" : modal) + Text(between));
+                }
+        // Across the blank to the next slot.
+        if (k + 2 < closing && E.slot(k + 1) == " " && begins_with(E.slot(k + 2), "to ")) {
+            const std::string_view modal = ends_in_modal(slot);
+            if (modal.empty()) continue;
+            E.slot(k + 2) = Mid(E.slot(k + 2), 4);
+            if (modal == "May" && !(k == 1 && begins_with(slot, "May"))) {
+                const long at = InStrRev(" " + slot, " May");
+                slot = Left(slot, at - 1) + "may" + Mid(slot, at + 3);
+            }
+        }
+        stage::replace_whole_words_in(slot, "would may", "might");
+    }
+}
+
 }  // namespace
 
 void Finnish_English_Sentence_End(Engine& E) {
@@ -1273,6 +1314,7 @@ void Finnish_English_Sentence_End(Engine& E) {
     if (in_list(Trim(E.slot(closing)), " . ! ") && (Lets_Passive(E, closing) || Joined_Passive(E, closing))) return;
     Possessive_Standing_Alone(E, closing);
     Reflexive_Of_Self(E, closing);
+    Plain_Verb_After_Modal(E, closing);
     if (in_list(Trim(E.slot(closing)), " . ! ")) Empty_Subject_It(E, closing);
     if (closing < 4) return;
     Speak_A_Language(E, closing);
