@@ -109,6 +109,9 @@ bool Inverted_Modal_Question(const Text& slot);
 bool Plain_Verb_After_Adverb(std::string_view before, std::string_view adverb);
 // One adverb that English places after "do not": "always", "often", "really".
 bool Adverb_After_Negation(std::string_view adverb);
+// The word is the plural imperative in -kaa or -k\xE4\xE4 of its verb, not the
+// infinitive that some verbs spell so ("jakaa").
+bool Plural_Imperative(const Engine& E);
 
 // The last two to five output words rebuilt into English clause order.
 void Restructure_Clause(Engine& E, long& flag);

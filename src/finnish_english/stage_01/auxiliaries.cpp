@@ -141,6 +141,8 @@ Flow Stage_1::Numbers_Agreement_Progressives() {
     // Rule 12: a progressive verb.
     if (O > 2 && E.Word_Class == 3 && E.Plural_Flag == 1 && E.Verb_Form_Code == 0 && E.Pending_Word.empty() &&
         ends_in_list(word, 2, " aa ee ii oo uu yy \xE4\xE4 \xF6\xF6 ")) {
+        // (A plural imperative keeps the plain verb.)
+        if (WHEN(Plural_Imperative(E))) return finish(E, "03");
         // A verb whose infinitive has the same letters after a modal with
         // its subject or after a word that takes an infinitive is the
         // infinitive ("Voitteko te kirjoittaa?": can you write, "aikaa sy\xF6d\xE4"

@@ -259,9 +259,10 @@ Flow Stage_2::Word_Classes_And_Code_Repairs() {
         k -= 2;
         DO(cut_last_code(E));
     }
-    // Rule 43: the infinitive after a function word.
+    // Rule 43: the infinitive after a function word; not a plural imperative
+    // ("Lapset, kuunnelkaa!": children, listen).
     if (stage::tail_is(E, "88") && E.Word_Class == 3 && E.Pending_Word.empty() && E.Verb_Form_Code == 0 &&
-        !has_code(E, "78")) {
+        !has_code(E, "78") && !Plural_Imperative(E)) {
         DO(E.slot(k) = "to " + S(k));
         return finish(E, "03");
     }

@@ -169,6 +169,8 @@ Flow Stage_2::Auxiliaries_And_Progressives() {
     // English simple present for a state or a habit ("asuu": "lives",
     // "opiskelee aina": "always studies"), the progressive for an action going
     // on ("lukee kirjaa": "is reading a book").
+    // (A plural imperative keeps the plain verb: "Lapset, kuunnelkaa!")
+    if (E.Word_Class == 3 && E.Verb_Form_Code == 0 && Plural_Imperative(E)) return finish(E, "03");
     if (E.Word_Class == 3 && ends_in_list(written, 2, " aa ee ii oo uu \xE4\xE4 \xF6\xF6 yy ") && !Action_Going_On(E)) {
         if (E.Previous_Plural_Flag == 0) Make_Simple_Present(E);
         return finish(E, "03");

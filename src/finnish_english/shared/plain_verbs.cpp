@@ -1,6 +1,8 @@
-// The plain verb after an adverb that stands between an auxiliary and it.
+// Where the English verb stays plain: after an auxiliary and an adverb, and
+// in a plural imperative.
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/shared/early_stage_tests.h"
+#include "finnish_english/shared/stage_helpers.h"
 
 namespace kv {
 
@@ -19,6 +21,11 @@ bool Plain_Verb_After_Adverb(std::string_view before, std::string_view adverb) {
     if (!in_list(Mid(words, InStrRev(words, " ") + 1), " not cannot can could will would should must may might to don't doesn't didn't can't couldn't won't ")) return false;
     return ends_with(lower, "ly") || in_list(lower, " always never often sometimes ever even still just already also only perhaps maybe "
                                                     "seldom hardly quite ");
+}
+
+bool Plural_Imperative(const Engine& E) {
+    const Text token = LCase(Text(stage::tok_or(E, E.Source_Index)));
+    return Len(token) > 5 && token != LCase(E.Headword) && (ends_with(token, "kaa") || ends_with(token, "k\xE4\xE4"));
 }
 
 }  // namespace kv
