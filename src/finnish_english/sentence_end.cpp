@@ -1307,11 +1307,74 @@ void Plain_Verb_After_Modal(Engine& E, long closing) {
     }
 }
 
+// The perfect of possession: an adessive owner with "on/oli ollut" ("Minulla
+// on ollut kiireit\xE4": with I have been hurries), "ei ole ollut" or "Onko
+// sinulla ollut": "I have had", "I have not had", "Have you had", the rest
+// of the sentence the English after "been". True when rebuilt.
+bool Perfect_Of_Possession(Engine& E, long closing) {
+    static constexpr struct {
+        std::string_view adessive, subject;
+    } Owners[] = {{"minulla", "I"},  {"sinulla", "you"}, {"h\xE4nell\xE4", "he"}, {"meill\xE4", "we"},
+                  {"teill\xE4", "you"}, {"heill\xE4", "they"}, {"sill\xE4", "it"}};
+    // (The stages have rewritten the tokens: the words are read from the
+    // sentence as written.)
+    std::vector<Text> words;
+    bool capital_owner = false;
+    if (!E.Source_Sentences.Has(E.Sentence_Index)) return false;
+    for (Text word : Split(Trim(E.Source_Sentences[E.Sentence_Index]), " ")) {
+        while (!word.empty() && InStr(".,;:!?\"", Right(word, 1)) > 0) word = Left(word, Len(word) - 1);
+        if (word.empty()) continue;
+        if (words.size() <= 1 && (ends_with(word, "lla") || ends_with(word, "ll\xE4"))) capital_owner = capitalised(word);
+        words.push_back(LCase(word));
+        if (words.size() == 5) break;
+    }
+    if (words.size() < 4) return false;
+    const bool question = in_list(words[0], " onko oliko ");
+    const size_t owner_at = question ? 1 : 0;
+    const Text& owner = words[owner_at];
+    // The verb words after the owner: "on ollut", "oli ollut", "ei ole ollut".
+    bool past = false, negated = false;
+    if (question) {
+        if (words[2] != "ollut") return false;
+        past = words[0] == "oliko";
+    } else if (words[1] == "ei" && words[2] == "ole" && words[3] == "ollut") {
+        negated = true;
+    } else if (in_list(words[1], " on oli ") && words[2] == "ollut") {
+        past = words[1] == "oli";
+    } else {
+        return false;
+    }
+    Text subject;
+    for (const auto& row : Owners)
+        if (owner == row.adessive) subject = Text(row.subject);
+    const Text english = Joined(E, 1, closing - 1);
+    const long been = InStr(" " + english + " ", " been ");
+    if (been == 0) return false;
+    const Text rest = Trim(Mid(english, been + 5));
+    if (subject.empty()) {
+        // A name in the adessive: the name as the English gave it first
+        // ("Tomilla": Tom).
+        if (!(ends_with(owner, "lla") || ends_with(owner, "ll\xE4")) || !capital_owner) return false;
+        for (const Text& word : Split(Trim(Left(english, been - 1)), " "))
+            if (subject.empty() && capitalised(word) && !in_list(LCase(word), " have has had does do did is are was "))
+                subject = word;
+        if (subject.empty()) return false;
+    }
+    const bool third = !in_list(LCase(subject), " i you we they ");
+    const Text have = past ? "had" : third ? "has" : "have";
+    Text text;
+    if (question) text = UCase(Left(have, 1)) + Mid(have, 2) + " " + subject + " had" + (rest.empty() ? "" : " " + rest);
+    else text = subject + " " + have + (negated ? " not" : "") + " had" + (rest.empty() ? "" : " " + rest);
+    Rebuild(E, text, closing);
+    return true;
+}
+
 }  // namespace
 
 void Finnish_English_Sentence_End(Engine& E) {
     const long closing = E.Output_Index;
     if (in_list(Trim(E.slot(closing)), " . ! ") && (Lets_Passive(E, closing) || Joined_Passive(E, closing))) return;
+    if (Perfect_Of_Possession(E, closing)) return;
     Possessive_Standing_Alone(E, closing);
     Reflexive_Of_Self(E, closing);
     Plain_Verb_After_Modal(E, closing);
