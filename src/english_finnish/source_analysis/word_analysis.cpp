@@ -59,6 +59,7 @@ struct Preposition_Ending {
 constexpr Preposition_Ending Verbal_Noun_Endings[] = {
     {"to", "miseen", false},  {"at", "misell", true},  {"in", "misess", true},   {"on", "misell", true},
     {"by", "misell", true},   {"for", "miseksi", false}, {"from", "misest", true},
+    {"of", "misest", true},
 };
 
 // A Finnish word of front vowels only (no a, o or u) takes the front
@@ -415,8 +416,13 @@ Flow First_Word_Rules(Engine& E, Word_Analysis& A) {
             return Finish(A, 2);
         }
     }
-    // Rule 50.
-    if (all(E.code_tail("90"), ends_with(w, "ing"))) {
+    // Rule 50. (Also after the "of" of a word's frame, code 91, where an
+    // -ing form that ends its clause is the verbal noun in the elative:
+    // "tired of waiting." odottamisesta; one with words after it may open a
+    // phrase, "of looking after", and is left to the phrase look-up.)
+    if (all(any(E.code_tail("90"),
+                all(E.code_tail("91"), LCase(tk(E, -2)) == "of", any(!has_word(E), tk(E, 1) != " "))),
+            ends_with(w, "ing"))) {
         auto verbal_noun = [&] {
             if (E.Found_Flag > 0 && !ends_with(sl(E, E.Output_Index), "minen")) Undo(E);
         };
