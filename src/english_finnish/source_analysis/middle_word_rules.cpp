@@ -12,18 +12,25 @@ void Cut_Final_S(Engine& E) {
     if (!E.Current_Word.empty()) E.Current_Word = Left(E.Current_Word, Len(E.Current_Word) - 1);
 }
 
-// The noun whose plural the word in -s is: less "s", less "es" ("boxes"),
-// or "ies" made "y" ("cities"); each try undone unless a noun.
-bool Plural_Noun_Probe(Engine& E) {
-    const Text& w = E.Current_Word;
-    if (Probe(E, Request::Noun, 1, Accept::Below_3)) return true;
-    if (ends_with(w, "es") && Probe(E, Request::Noun, 2, Accept::Below_3)) return true;
-    if (!ends_with(w, "ies")) return false;
+// A noun look-up of the word less its last `cut` letters with `ending`;
+// undone unless a noun.
+bool Noun_Stem_Probe(Engine& E, long cut, const char* ending) {
     Ask(E, Request::Noun);
-    Look(E, 3, "y");
+    Look(E, cut, ending);
     if (all(E.Found_Flag > 0, E.Word_Class < 3)) return true;
     Undo(E);
     return false;
+}
+
+// The noun whose plural the word in -s is: "ves" made "f" or "fe" first
+// ("leaves", "lives": not "leave", "live"), then less "s", less "es"
+// ("boxes"), or "ies" made "y" ("cities"); each try undone unless a noun.
+bool Plural_Noun_Probe(Engine& E) {
+    const Text& w = E.Current_Word;
+    if (ends_with(w, "ves") && (Noun_Stem_Probe(E, 3, "f") || Noun_Stem_Probe(E, 3, "fe"))) return true;
+    if (Probe(E, Request::Noun, 1, Accept::Below_3)) return true;
+    if (ends_with(w, "es") && Probe(E, Request::Noun, 2, Accept::Below_3)) return true;
+    return ends_with(w, "ies") && Noun_Stem_Probe(E, 3, "y");
 }
 
 }  // namespace
