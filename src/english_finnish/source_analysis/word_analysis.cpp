@@ -75,6 +75,32 @@ struct Pronoun_Pair {
 };
 constexpr Pronoun_Pair Question_Pronouns[] = {{"i", "min\xE4"}, {"you", "sin\xE4"}, {"we", "me"}};
 
+// The verbs whose object may be an -ing form, the verbal noun in Finnish
+// ("likes cooking" pit\xE4\xE4 kokkaamisesta, "hates waiting" vihaa
+// odottamista), in the forms that stand before it.
+constexpr const char* Gerund_Object_Verbs =
+    " like likes liked love loves loved hate hates hated enjoy enjoys enjoyed finish finishes finished "
+    "avoid avoids avoided miss misses missed prefer prefers preferred dislike dislikes "
+    "disliked practise practises practised practice practices practiced ";
+
+// The verbal noun of the verb under an -ing form, on the verb's present stem
+// ("makaaminen", "auttaminen"), in a slot of its own; false (and nothing
+// placed) where no verb is found or the verb is of two words.
+bool Verbal_Noun_Of_Ing(Engine& E) {
+    Ask(E, Request::Verb);
+    if (!Ing_Verb_Probe(E)) return false;
+    Text verb = sl(E, E.Output_Index);
+    long kind = Verb_Word;
+    DO(Make_Finnish_Case_Forms(E, kind, verb));
+    const Text stem = E.Case_Form_Table.Get_Or(1, Text());
+    if (stem.empty() || InStr(verb, " ") > 0) {
+        Undo(E);
+        return false;
+    }
+    DO(E.slot(E.Output_Index) = Left(verb, Len(verb) - E.Case_Form_Cut) + stem + "minen");
+    return true;
+}
+
 // Passes over the current word: the rules go on with the next one.
 void Pass_Over(Engine& E, Word_Analysis& A) {
     E.Source_Index += 2;
@@ -380,6 +406,20 @@ Flow First_Word_Rules(Engine& E, Word_Analysis& A) {
         }
         w = A.Saved_Word;
     }
+    // Rule 42a. An -ing form right after a verb that takes one for its
+    // object is the verbal noun, that verb's object, which the sentence
+    // rules put in the case the verb governs ("I like doing it." Pid\xE4n
+    // sen tekemisest\xE4; "He hates waiting." H\xE4n vihaa odottamista).
+    // (Not "like" after a comma, the preposition: ", like screaming
+    // ghosts".)
+    if (all(E.Source_Index > 2, ends_with(w, "ing"), E.code_tail("03"),
+            in_list(LCase(tk(E, -2)), Gerund_Object_Verbs), tk(E, -3) == " ")) {
+        if (Verbal_Noun_Of_Ing(E)) {
+            E.Word_Class = 1;
+            return Finish(A, 2);
+        }
+        w = A.Saved_Word;
+    }
     // Rule 43.
     if (all(tk(E, 1) == " ", in_list(tk(E, 2), " a an the some any my your our their his her its "))) {
         if (Probe(E, Request::Verb, 0, Accept::Verb)) return Finish(A, 1);
@@ -440,15 +480,7 @@ Flow First_Word_Rules(Engine& E, Word_Analysis& A) {
         if (all(E.Found_Flag == 0, sl(E, oi - 1) != "by",
                 !all(sl(E, oi - 1) == "for", in_list(LCase(tk(E, -4)), " used use uses using ")))) {
             w = A.Saved_Word;
-            Ask(E, Request::Verb);
-            if (Ing_Verb_Probe(E)) {
-                Text verb = sl(E, E.Output_Index);
-                long kind = Verb_Word;
-                DO(Make_Finnish_Case_Forms(E, kind, verb));
-                const Text stem = E.Case_Form_Table.Get_Or(1, Text());
-                if (stem.empty() || InStr(verb, " ") > 0) Undo(E);
-                else DO(E.slot(E.Output_Index) = Left(verb, Len(verb) - E.Case_Form_Cut) + stem + "minen");
-            }
+            Verbal_Noun_Of_Ing(E);
             Ask(E, Request::Noun);
         }
         if (E.Found_Flag > 0) {
