@@ -23,7 +23,12 @@ void Analyse_English_Word(Engine& E, long& flag) {
 namespace english_analysis {
 
 bool Singular_Subject_Opens_Sentence(Engine& E) {
-    if (E.Source_Index == 3) return WHEN(in_list(LCase(tk(E, -2)), " he she it this that "));
+    // (Also a name or a noun alone in the singular: "Tom laughs.", "Time
+    // flies.")
+    if (E.Source_Index == 3)
+        return WHEN(any(in_list(LCase(tk(E, -2)), " he she it this that "),
+                        all(any(E.code_tail("01"), E.code_tail("02")), capitalised(tk(E, -2)),
+                            !ends_with(LCase(tk(E, -2)), "s"))));
     if (E.Source_Index != 5) return false;
     return WHEN(all(E.code_tail("01"), E.Previous_Plural_Flag == 0,
                     in_list(LCase(tk(E, -4)), " the a an my your his her our its their this that ")));
