@@ -912,7 +912,7 @@ TEST_F(Everyday_Constructions, BeforeAndAfterDoing) {
         {"Read the text before signing the new contract.",
          "Lue teksti ennen uuden sopimuksen allekirjoittamista."},
         {"Check the letter before sending it.", "Tarkista kirje ennen sen l\xE4hett\xE4mist\xE4."},
-        {"Brush your teeth after eating.", "Harjaa sinun teesi sy\xF6misen j\xE4lkeen."},
+        {"Brush your teeth after eating.", "Harjaa sinun hampaasi sy\xF6misen j\xE4lkeen."},
         {"After reading the book, I slept.", "Kirjan lukemisen j\xE4lkeen, nukuin."},
     };
     EXPECT_CASES(cases);
