@@ -238,6 +238,20 @@ Flow First_Word_Rules(Engine& E, Word_Analysis& A) {
             return Finish(A, 1);
         }
     }
+    // Rule 16a. The same with an adverb between the form of "be" and the
+    // -ing form: the adverb stays, "be" has no word ("He is still waiting."
+    // H\xE4n odottaa viel\xE4; "They were always complaining.").
+    if (all(E.Source_Index > 4, Right(E.Class_Codes, 4) == "9505", ends_with(w, "ing"),
+            in_list(LCase(tk(E, -4)), " am is are was were "), in_list(LCase(tk(E, -2)), Adverbs_Before_Verb))) {
+        Ask(E, Request::Verb);
+        if (Ing_Verb_Probe(E)) {
+            if (in_list(LCase(tk(E, -4)), " am is are ")) E.Plural_Flag = 1;
+            else E.Verb_Form_Code = 1;
+            DO(E.slot(E.Output_Index - 4) = "");
+            DO(E.set_code_at(E.Output_Index - 4, "88"));
+            return Finish(A, 1);
+        }
+    }
     // Rule 17.
     if (E.code_tail("95") && Probe(E, Request::Noun, 0, Accept::Adjective)) return Finish(A, 2);
     // Rule 18.
