@@ -82,11 +82,12 @@ constexpr Pronoun_Pair Question_Pronouns[] = {{"i", "min\xE4"}, {"you", "sin\xE4
 
 // The verbs whose object may be an -ing form, the verbal noun in Finnish
 // ("likes cooking" pit\xE4\xE4 kokkaamisesta, "hates waiting" vihaa
-// odottamista), in the forms that stand before it.
+// odottamista, "stop whining" lopeta vikiseminen), in the forms that stand
+// before it.
 constexpr const char* Gerund_Object_Verbs =
     " like likes liked love loves loved hate hates hated enjoy enjoys enjoyed finish finishes finished "
     "avoid avoids avoided miss misses missed prefer prefers preferred dislike dislikes "
-    "disliked practise practises practised practice practices practiced ";
+    "disliked practise practises practised practice practices practiced stop stops stopped quit quits ";
 
 // The verbal noun of the verb under an -ing form, on the verb's present stem
 // ("makaaminen", "auttaminen"), in a slot of its own; false (and nothing
