@@ -519,7 +519,9 @@ Flow First_Word_Rules(Engine& E, Word_Analysis& A) {
             return Finish(A, 2);
         }
     }
-    // Rule 51.
+    // Rule 51. (Rule 51a: an -ing form that opens the sentence before the
+    // verb is the verbal noun, its subject: "Waiting is boring." Odottaminen
+    // on tyls\xE4\xE4.)
     if (in_list(tk(E, 2), " has have had is are am was were be been ")) {
         Ask(E, Request::Noun);
         Look(E, 0);
@@ -528,6 +530,11 @@ Flow First_Word_Rules(Engine& E, Word_Analysis& A) {
         DO(Analyse_English_Form(E));
         if (all(E.Found_Flag > 0, E.Word_Class < 3)) return Finish(A, 2);
         Undo(E);
+        w = A.Saved_Word;
+        if (all(E.Source_Index == 1, ends_with(w, "ing"), tk(E, 1) == " ") && Verbal_Noun_Of_Ing(E)) {
+            E.Word_Class = 1;
+            return Finish(A, 2);
+        }
         w = A.Saved_Word;
     }
     // Rule 52.
