@@ -433,7 +433,7 @@ Flow First_Word_Rules(Engine& E, Word_Analysis& A) {
     // (Not "like" after a comma, the preposition: ", like screaming
     // ghosts".)
     if (all(E.Source_Index > 2, ends_with(w, "ing"), E.code_tail("03"),
-            in_list(LCase(tk(E, -2)), Gerund_Object_Verbs), tk(E, -3) == " ")) {
+            in_list(LCase(tk(E, -2)), Gerund_Object_Verbs), any(E.Source_Index == 3, tk(E, -3) == " "))) {
         if (Verbal_Noun_Of_Ing(E)) {
             E.Word_Class = 1;
             return Finish(A, 2);
