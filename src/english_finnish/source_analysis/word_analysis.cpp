@@ -440,6 +440,14 @@ Flow First_Word_Rules(Engine& E, Word_Analysis& A) {
         }
         w = A.Saved_Word;
     }
+    // Rule 42b. After "start" or "begin" the -ing form is the verb in the
+    // first infinitive, as after "to" ("It started raining." Alkoi sataa).
+    if (all(E.Source_Index > 2, ends_with(w, "ing"), E.code_tail("03"),
+            in_list(LCase(tk(E, -2)), " start starts started begin begins began "))) {
+        Ask(E, Request::Verb);
+        if (Ing_Verb_Probe(E)) return Finish(A, 1);
+        w = A.Saved_Word;
+    }
     // Rule 43.
     if (all(tk(E, 1) == " ", in_list(tk(E, 2), " a an the some any my your our their his her its "))) {
         if (Probe(E, Request::Verb, 0, Accept::Verb)) return Finish(A, 1);
