@@ -216,6 +216,28 @@ Flow First_Word_Rules(Engine& E, Word_Analysis& A) {
                     in_list(LCase(tk(E, -4)), " he she it "))))) {
         if (Class_Probe(E, ":3", Accept::Verb)) return Finish(A, 2);
     }
+    // Rule 13b. The same after a name or a singular noun alone that opens
+    // the sentence, with the verb under the form where the word's own entry
+    // is a noun ("Tom studies French." Tom opiskelee ranskaa, not
+    // "tutkimus"): the word less "s", less "es", or "ies" made "y".
+    if (all(E.Source_Index == 3, ends_with(w, "s"), !ends_with(w, "ss"), !in_list(w, " is was has does this his its us "),
+            !in_list(LCase(tk(E, 2)), Not_After_Singular_Verb), !in_list(LCase(tk(E, -2)), " he she it this that "),
+            Singular_Subject_Opens_Sentence(E))) {
+        if (Class_Probe(E, ":3", Accept::Verb)) return Finish(A, 2);
+        bool found = false;
+        if (ends_with(w, "ies")) {
+            Ask(E, Request::Verb);
+            Look(E, 3, "y");
+            Undo_Unless_Verb(E);
+            found = E.Found_Flag > 0;
+        }
+        if (!found) found = Probe(E, Request::Verb, 1, Accept::Verb);
+        if (!found && ends_with(w, "es")) found = Probe(E, Request::Verb, 2, Accept::Verb);
+        if (found) {
+            E.Plural_Flag = 1;
+            return Finish(A, 2);
+        }
+    }
     // Rule 14.
     if (all(E.Source_Index > 2, ends_with(w, "s"), ends_with(sl(E, oi - 1), "ollut"))) {
         if (Probe(E, Request::Noun, 1, Accept::Below_3)) {
