@@ -39,7 +39,7 @@ Flow Middle_Word_Rules(Engine& E, Word_Analysis& A) {
     Text& w = E.Current_Word;
     const long oi = E.Output_Index;
     // (In lower case: a determiner or possessive that opens the sentence is
-    // written with its capital, "Our plans changed.")
+    // written with its capital, "His dreams came true.")
     const Text previous = LCase(tk(E, -2));
     const Text previous_slot = sl(E, oi - 1);
     const long previous_genitive = E.Genitive_Flags.Get_Or(oi - 1, 0);
@@ -86,8 +86,8 @@ Flow Middle_Word_Rules(Engine& E, Word_Analysis& A) {
 
     // Rules 63 to 70. (Rule 63a: after a determiner or a possessive a word
     // in -s is the plural of a noun where the word less its ending has one,
-    // before the form analysis reads it as a verb of the third person: "Our
-    // plans changed." Meid\xE4n suunnitelmamme muuttuivat.)
+    // before the form analysis reads it as a verb of the third person: "His
+    // dreams came true." H\xE4nen unelmansa toteutuivat.)
     if (all(E.Source_Index > 2, in_list(previous, " a an the my your our their his her its "))) {
         if (Probe(E, Request::Noun, 0, Accept::Below_3)) return Finish(A, 2);
         if (all(ends_with(w, "s"), !ends_with(w, "ss"), previous != "a", previous != "an") &&

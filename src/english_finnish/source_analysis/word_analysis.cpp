@@ -217,9 +217,9 @@ Flow First_Word_Rules(Engine& E, Word_Analysis& A) {
         if (Class_Probe(E, ":3", Accept::Verb)) return Finish(A, 2);
     }
     // Rule 13b. The same after a name or a singular noun alone that opens
-    // the sentence, with the verb under the form where the word's own entry
-    // is a noun ("Tom studies French." Tom opiskelee ranskaa, not
-    // "tutkimus"): the word less "s", less "es", or "ies" made "y".
+    // the sentence, also with the verb under the form: the word less "s",
+    // less "es", or "ies" made "y" ("Tom tries hard." Tom yritt\xE4\xE4
+    // kovasti).
     if (all(E.Source_Index == 3, ends_with(w, "s"), !ends_with(w, "ss"), !in_list(w, " is was has does this his its us "),
             !in_list(LCase(tk(E, 2)), Not_After_Singular_Verb), !in_list(LCase(tk(E, -2)), " he she it this that "),
             Singular_Subject_Opens_Sentence(E))) {
@@ -262,8 +262,8 @@ Flow First_Word_Rules(Engine& E, Word_Analysis& A) {
         }
     }
     // Rule 16a. The same with an adverb between the form of "be" and the
-    // -ing form: the adverb stays, "be" has no word ("He is still waiting."
-    // H\xE4n odottaa viel\xE4; "They were always complaining.").
+    // -ing form: the adverb stays, "be" has no word ("She is really
+    // trying." H\xE4n todella yritt\xE4\xE4).
     if (all(E.Source_Index > 4, Right(E.Class_Codes, 4) == "9505", ends_with(w, "ing"),
             in_list(LCase(tk(E, -4)), " am is are was were "), in_list(LCase(tk(E, -2)), Adverbs_Before_Verb))) {
         Ask(E, Request::Verb);
@@ -450,8 +450,8 @@ Flow First_Word_Rules(Engine& E, Word_Analysis& A) {
     }
     // Rule 42a. An -ing form right after a verb that takes one for its
     // object is the verbal noun, that verb's object, which the sentence
-    // rules put in the case the verb governs ("I like doing it." Pid\xE4n
-    // sen tekemisest\xE4; "He hates waiting." H\xE4n vihaa odottamista).
+    // rules put in the case the verb governs ("He hates waiting." H\xE4n
+    // vihaa odottamista; "I do not like waiting." En pid\xE4 odottamisesta).
     // (Not "like" after a comma, the preposition: ", like screaming
     // ghosts".)
     if (all(E.Source_Index > 2, ends_with(w, "ing"), E.code_tail("03"),
@@ -463,7 +463,8 @@ Flow First_Word_Rules(Engine& E, Word_Analysis& A) {
         w = A.Saved_Word;
     }
     // Rule 42b. After "start" or "begin" the -ing form is the verb in the
-    // first infinitive, as after "to" ("It started raining." Alkoi sataa).
+    // first infinitive, as after "to" ("They began arguing." He alkoivat
+    // v\xE4itell\xE4).
     if (all(E.Source_Index > 2, ends_with(w, "ing"), E.code_tail("03"),
             in_list(LCase(tk(E, -2)), " start starts started begin begins began "))) {
         Ask(E, Request::Verb);
@@ -551,7 +552,7 @@ Flow First_Word_Rules(Engine& E, Word_Analysis& A) {
     }
     // Rule 51. (Rule 51a: an -ing form that opens the sentence before the
     // verb is the verbal noun, its subject: "Waiting is boring." Odottaminen
-    // on tyls\xE4\xE4.)
+    // on tyls\xE4.)
     if (in_list(tk(E, 2), " has have had is are am was were be been ")) {
         Ask(E, Request::Noun);
         Look(E, 0);
