@@ -269,7 +269,7 @@ TEST_F(Everyday_Constructions, GoingToAndTheFirstInfinitive) {
     const Case cases[] = {
         {"We are going to eat.", "Aiomme sy\xF6" "d\xE4."},
         {"He is going to sleep.", "H\xE4n aikoo nukkua."},
-        {"The women are going to cook.", "Naiset aikovat keitt\xE4\xE4."},
+        {"The women are going to cook.", "Naiset aikovat kokata."},
         {"She was going to leave.", "H\xE4n aikoi l\xE4hte\xE4."},
         {"We want to swim.", "Haluamme uida."},
         {"I tried to sleep.", "Yritin nukkua."},
@@ -282,7 +282,7 @@ TEST_F(Everyday_Constructions, GoingToAndTheFirstInfinitive) {
         {"They liked to dance.", "He pitiv\xE4t tanssimisesta."},
         // After "going to" a word that is a noun and a verb is the verb, in
         // a question too ("cook" is not "kokki").
-        {"Are you going to cook?", "Aiotko keitt\xE4\xE4?"},
+        {"Are you going to cook?", "Aiotko kokata?"},
         // "used to" after a subject pronoun is the past habit, "oli tapana"
         // with the adessive and the first infinitive.
         {"I used to swim.", "Minulla oli tapana uida."},
@@ -445,7 +445,7 @@ TEST_F(Everyday_Constructions, NecessityAndWishTakeTheInfinitive) {
         {"They have to answer.", "Heid\xE4n t\xE4ytyy vastata."},
         {"We would like to rest.", "Haluaisimme lev\xE4t\xE4."},
         {"I would like to help.", "Haluaisin auttaa."},
-        {"I would like to cook.", "Haluaisin keitt\xE4\xE4."},
+        {"I would like to cook.", "Haluaisin kokata."},
         // "they" of a phrase keeps its Finnish "he".
         {"They would like to swim.", "He haluaisivat uida."},
         {"They could not come.", "He eiv\xE4t voineet tulla."},
@@ -454,10 +454,10 @@ TEST_F(Everyday_Constructions, NecessityAndWishTakeTheInfinitive) {
         {"I can not swim.", "En osaa uida."},
         // "can" after "I", "you" or "we" is "voida" in that person, also
         // with no verb after it.
-        {"We can cook.", "Osaamme keitt\xE4\xE4."},
+        {"We can cook.", "Osaamme kokata."},
         {"She will stay if we can.", "H\xE4n pysyy jos voimme."},
         {"May I rest?", "Saanko lev\xE4t\xE4?"},
-        {"Let me cook.", "Anna minun keitt\xE4\xE4."},
+        {"Let me cook.", "Anna minun kokata."},
         {"Let me know.", "Kerro minulle."},
     };
     EXPECT_CASES(cases);
@@ -875,7 +875,7 @@ TEST_F(Everyday_Constructions, ProgressiveQuestionsAndWhereTo) {
         // "menossa" after a plural copula keeps its form.
         {"Where are the children going?", "Minne ovat lapset menossa?"},
         {"Where is the station?", "Miss\xE4 on asema?"},
-        {"Is she cooking?", "Keitt\xE4\xE4k\xF6 h\xE4n?"},
+        {"Is she cooking?", "Kokkaako h\xE4n?"},
         {"Are they swimming?", "Uivatko he?"},
         {"Is it raining?", "Sataako?"},
     };
@@ -912,7 +912,7 @@ TEST_F(Everyday_Constructions, BeforeAndAfterDoing) {
         {"Read the text before signing the new contract.",
          "Lue teksti ennen uuden sopimuksen allekirjoittamista."},
         {"Check the letter before sending it.", "Tarkista kirje ennen sen l\xE4hett\xE4mist\xE4."},
-        {"Brush your teeth after eating.", "Harjaa sinun teesi sy\xF6misen j\xE4lkeen."},
+        {"Brush your teeth after eating.", "Harjaa sinun hampaasi sy\xF6misen j\xE4lkeen."},
         {"After reading the book, I slept.", "Kirjan lukemisen j\xE4lkeen, nukuin."},
     };
     EXPECT_CASES(cases);

@@ -126,6 +126,13 @@ void Reduce_Plural_Form(Engine& E) {
         Look(E, 3);
         return;
     }
+    // "oo" made "ee": "teeth" tooth, "feet" foot, "geese" goose.
+    for (const char* plural : {"eeth", "eet", "eese"}) {
+        if (!ends_with(w, plural)) continue;
+        const long cut = Len(Text(plural));
+        Look(E, cut, "oo" + Mid(Text(plural), 3));
+        return;
+    }
     // 5.
     E.Plural_Flag = 0;
 }

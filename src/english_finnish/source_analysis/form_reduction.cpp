@@ -302,8 +302,8 @@ void Analyse_English_Form(Engine& E) {
     if (ends("cal") && Look(E, 2)) return;
     // Rule 27.
     if (ends("ly") && Look(E, 2)) return;
-    // Rule 28.
-    if (ends("eth") && (Look(E, 2) || Look(E, 3))) return;
+    // Rule 28. (Not "teeth", the plural of "tooth": rule 30.)
+    if (ends("eth") && !ends("eeth") && (Look(E, 2) || Look(E, 3))) return;
     // Rule 29.
     if (all(InStr(E.Current_Word, " ") == 0, ends("s"))) {
         E.Plural_Flag = 1;

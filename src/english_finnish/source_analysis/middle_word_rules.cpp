@@ -12,12 +12,35 @@ void Cut_Final_S(Engine& E) {
     if (!E.Current_Word.empty()) E.Current_Word = Left(E.Current_Word, Len(E.Current_Word) - 1);
 }
 
+// A noun look-up of the word less its last `cut` letters with `ending`;
+// undone unless a noun.
+bool Noun_Stem_Probe(Engine& E, long cut, const char* ending) {
+    Ask(E, Request::Noun);
+    Look(E, cut, ending);
+    if (all(E.Found_Flag > 0, E.Word_Class < 3)) return true;
+    Undo(E);
+    return false;
+}
+
+// The noun whose plural the word in -s is: "ves" made "f" or "fe" first
+// ("leaves", "lives": not "leave", "live"), then less "s", less "es"
+// ("boxes"), or "ies" made "y" ("cities"); each try undone unless a noun.
+bool Plural_Noun_Probe(Engine& E) {
+    const Text& w = E.Current_Word;
+    if (ends_with(w, "ves") && (Noun_Stem_Probe(E, 3, "f") || Noun_Stem_Probe(E, 3, "fe"))) return true;
+    if (Probe(E, Request::Noun, 1, Accept::Below_3)) return true;
+    if (ends_with(w, "es") && Probe(E, Request::Noun, 2, Accept::Below_3)) return true;
+    return ends_with(w, "ies") && Noun_Stem_Probe(E, 3, "y");
+}
+
 }  // namespace
 
 Flow Middle_Word_Rules(Engine& E, Word_Analysis& A) {
     Text& w = E.Current_Word;
     const long oi = E.Output_Index;
-    const Text previous = tk(E, -2);
+    // (In lower case: a determiner or possessive that opens the sentence is
+    // written with its capital, "His dreams came true.")
+    const Text previous = LCase(tk(E, -2));
     const Text previous_slot = sl(E, oi - 1);
     const long previous_genitive = E.Genitive_Flags.Get_Or(oi - 1, 0);
     auto restore = [&] { w = A.Saved_Word; };
@@ -61,10 +84,18 @@ Flow Middle_Word_Rules(Engine& E, Word_Analysis& A) {
         return Finish(A, 2);
     }
 
-    // Rules 63 to 70.
-    if (all(E.Source_Index > 2, in_list(previous, " a an the my your our their his her its ")) &&
-        Probe(E, Request::Noun, 0, Accept::Below_3))
-        return Finish(A, 2);
+    // Rules 63 to 70. (Rule 63a: after a determiner or a possessive a word
+    // in -s is the plural of a noun where the word less its ending has one,
+    // before the form analysis reads it as a verb of the third person: "His
+    // dreams came true." H\xE4nen unelmansa toteutuivat.)
+    if (all(E.Source_Index > 2, in_list(previous, " a an the my your our their his her its "))) {
+        if (Probe(E, Request::Noun, 0, Accept::Below_3)) return Finish(A, 2);
+        if (all(ends_with(w, "s"), !ends_with(w, "ss"), previous != "a", previous != "an") &&
+            Plural_Noun_Probe(E)) {
+            E.Plural_Flag = 1;
+            return Finish(A, 2);
+        }
+    }
     if (E.code_tail("05") && Probe(E, Request::Noun, 0, Accept::Below_3)) return Finish(A, 1);
     if (Right(E.Class_Codes, 4) == "9005" && Probe(E, Request::Noun, 0, Accept::Any)) return Finish(A, 2);
     if (ends_with(w, "'s") && Probe(E, Request::Noun, 2, Accept::Any)) return Finish(A, 2);

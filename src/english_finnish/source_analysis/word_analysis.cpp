@@ -23,7 +23,12 @@ void Analyse_English_Word(Engine& E, long& flag) {
 namespace english_analysis {
 
 bool Singular_Subject_Opens_Sentence(Engine& E) {
-    if (E.Source_Index == 3) return WHEN(in_list(LCase(tk(E, -2)), " he she it this that "));
+    // (Also a name or a noun alone in the singular: "Tom laughs.", "Time
+    // flies.")
+    if (E.Source_Index == 3)
+        return WHEN(any(in_list(LCase(tk(E, -2)), " he she it this that "),
+                        all(any(E.code_tail("01"), E.code_tail("02")), capitalised(tk(E, -2)),
+                            !ends_with(LCase(tk(E, -2)), "s"))));
     if (E.Source_Index != 5) return false;
     return WHEN(all(E.code_tail("01"), E.Previous_Plural_Flag == 0,
                     in_list(LCase(tk(E, -4)), " the a an my your his her our its their this that ")));
@@ -59,6 +64,7 @@ struct Preposition_Ending {
 constexpr Preposition_Ending Verbal_Noun_Endings[] = {
     {"to", "miseen", false},  {"at", "misell", true},  {"in", "misess", true},   {"on", "misell", true},
     {"by", "misell", true},   {"for", "miseksi", false}, {"from", "misest", true},
+    {"of", "misest", true},
 };
 
 // A Finnish word of front vowels only (no a, o or u) takes the front
@@ -73,6 +79,33 @@ struct Pronoun_Pair {
     const char* finnish;
 };
 constexpr Pronoun_Pair Question_Pronouns[] = {{"i", "min\xE4"}, {"you", "sin\xE4"}, {"we", "me"}};
+
+// The verbs whose object may be an -ing form, the verbal noun in Finnish
+// ("likes cooking" pit\xE4\xE4 kokkaamisesta, "hates waiting" vihaa
+// odottamista, "stop whining" lopeta vikiseminen), in the forms that stand
+// before it.
+constexpr const char* Gerund_Object_Verbs =
+    " like likes liked love loves loved hate hates hated enjoy enjoys enjoyed finish finishes finished "
+    "avoid avoids avoided miss misses missed prefer prefers preferred dislike dislikes "
+    "disliked practise practises practised practice practices practiced stop stops stopped quit quits ";
+
+// The verbal noun of the verb under an -ing form, on the verb's present stem
+// ("makaaminen", "auttaminen"), in a slot of its own; false (and nothing
+// placed) where no verb is found or the verb is of two words.
+bool Verbal_Noun_Of_Ing(Engine& E) {
+    Ask(E, Request::Verb);
+    if (!Ing_Verb_Probe(E)) return false;
+    Text verb = sl(E, E.Output_Index);
+    long kind = Verb_Word;
+    DO(Make_Finnish_Case_Forms(E, kind, verb));
+    const Text stem = E.Case_Form_Table.Get_Or(1, Text());
+    if (stem.empty() || InStr(verb, " ") > 0) {
+        Undo(E);
+        return false;
+    }
+    DO(E.slot(E.Output_Index) = Left(verb, Len(verb) - E.Case_Form_Cut) + stem + "minen");
+    return true;
+}
 
 // Passes over the current word: the rules go on with the next one.
 void Pass_Over(Engine& E, Word_Analysis& A) {
@@ -183,6 +216,28 @@ Flow First_Word_Rules(Engine& E, Word_Analysis& A) {
                     in_list(LCase(tk(E, -4)), " he she it "))))) {
         if (Class_Probe(E, ":3", Accept::Verb)) return Finish(A, 2);
     }
+    // Rule 13b. The same after a name or a singular noun alone that opens
+    // the sentence, also with the verb under the form: the word less "s",
+    // less "es", or "ies" made "y" ("Tom tries hard." Tom yritt\xE4\xE4
+    // kovasti).
+    if (all(E.Source_Index == 3, ends_with(w, "s"), !ends_with(w, "ss"), !in_list(w, " is was has does this his its us "),
+            !in_list(LCase(tk(E, 2)), Not_After_Singular_Verb), !in_list(LCase(tk(E, -2)), " he she it this that "),
+            Singular_Subject_Opens_Sentence(E))) {
+        if (Class_Probe(E, ":3", Accept::Verb)) return Finish(A, 2);
+        bool found = false;
+        if (ends_with(w, "ies")) {
+            Ask(E, Request::Verb);
+            Look(E, 3, "y");
+            Undo_Unless_Verb(E);
+            found = E.Found_Flag > 0;
+        }
+        if (!found) found = Probe(E, Request::Verb, 1, Accept::Verb);
+        if (!found && ends_with(w, "es")) found = Probe(E, Request::Verb, 2, Accept::Verb);
+        if (found) {
+            E.Plural_Flag = 1;
+            return Finish(A, 2);
+        }
+    }
     // Rule 14.
     if (all(E.Source_Index > 2, ends_with(w, "s"), ends_with(sl(E, oi - 1), "ollut"))) {
         if (Probe(E, Request::Noun, 1, Accept::Below_3)) {
@@ -203,6 +258,20 @@ Flow First_Word_Rules(Engine& E, Word_Analysis& A) {
         if (E.Found_Flag > 0) {
             DO(E.slot(E.Output_Index - 2) = "");
             DO(E.set_code_at(E.Output_Index - 2, "88"));
+            return Finish(A, 1);
+        }
+    }
+    // Rule 16a. The same with an adverb between the form of "be" and the
+    // -ing form: the adverb stays, "be" has no word ("She is really
+    // trying." H\xE4n todella yritt\xE4\xE4).
+    if (all(E.Source_Index > 4, Right(E.Class_Codes, 4) == "9505", ends_with(w, "ing"),
+            in_list(LCase(tk(E, -4)), " am is are was were "), in_list(LCase(tk(E, -2)), Adverbs_Before_Verb))) {
+        Ask(E, Request::Verb);
+        if (Ing_Verb_Probe(E)) {
+            if (in_list(LCase(tk(E, -4)), " am is are ")) E.Plural_Flag = 1;
+            else E.Verb_Form_Code = 1;
+            DO(E.slot(E.Output_Index - 4) = "");
+            DO(E.set_code_at(E.Output_Index - 4, "88"));
             return Finish(A, 1);
         }
     }
@@ -379,6 +448,29 @@ Flow First_Word_Rules(Engine& E, Word_Analysis& A) {
         }
         w = A.Saved_Word;
     }
+    // Rule 42a. An -ing form right after a verb that takes one for its
+    // object is the verbal noun, that verb's object, which the sentence
+    // rules put in the case the verb governs ("He hates waiting." H\xE4n
+    // vihaa odottamista; "I do not like waiting." En pid\xE4 odottamisesta).
+    // (Not "like" after a comma, the preposition: ", like screaming
+    // ghosts".)
+    if (all(E.Source_Index > 2, ends_with(w, "ing"), E.code_tail("03"),
+            in_list(LCase(tk(E, -2)), Gerund_Object_Verbs), any(E.Source_Index == 3, tk(E, -3) == " "))) {
+        if (Verbal_Noun_Of_Ing(E)) {
+            E.Word_Class = 1;
+            return Finish(A, 2);
+        }
+        w = A.Saved_Word;
+    }
+    // Rule 42b. After "start" or "begin" the -ing form is the verb in the
+    // first infinitive, as after "to" ("They began arguing." He alkoivat
+    // v\xE4itell\xE4).
+    if (all(E.Source_Index > 2, ends_with(w, "ing"), E.code_tail("03"),
+            in_list(LCase(tk(E, -2)), " start starts started begin begins began "))) {
+        Ask(E, Request::Verb);
+        if (Ing_Verb_Probe(E)) return Finish(A, 1);
+        w = A.Saved_Word;
+    }
     // Rule 43.
     if (all(tk(E, 1) == " ", in_list(tk(E, 2), " a an the some any my your our their his her its "))) {
         if (Probe(E, Request::Verb, 0, Accept::Verb)) return Finish(A, 1);
@@ -415,8 +507,13 @@ Flow First_Word_Rules(Engine& E, Word_Analysis& A) {
             return Finish(A, 2);
         }
     }
-    // Rule 50.
-    if (all(E.code_tail("90"), ends_with(w, "ing"))) {
+    // Rule 50. (Also after the "of" of a word's frame, code 91, where an
+    // -ing form that ends its clause is the verbal noun in the elative:
+    // "tired of waiting." odottamisesta; one with words after it may open a
+    // phrase, "of looking after", and is left to the phrase look-up.)
+    if (all(any(E.code_tail("90"),
+                all(E.code_tail("91"), LCase(tk(E, -2)) == "of", any(!has_word(E), tk(E, 1) != " "))),
+            ends_with(w, "ing"))) {
         auto verbal_noun = [&] {
             if (E.Found_Flag > 0 && !ends_with(sl(E, E.Output_Index), "minen")) Undo(E);
         };
@@ -434,15 +531,7 @@ Flow First_Word_Rules(Engine& E, Word_Analysis& A) {
         if (all(E.Found_Flag == 0, sl(E, oi - 1) != "by",
                 !all(sl(E, oi - 1) == "for", in_list(LCase(tk(E, -4)), " used use uses using ")))) {
             w = A.Saved_Word;
-            Ask(E, Request::Verb);
-            if (Ing_Verb_Probe(E)) {
-                Text verb = sl(E, E.Output_Index);
-                long kind = Verb_Word;
-                DO(Make_Finnish_Case_Forms(E, kind, verb));
-                const Text stem = E.Case_Form_Table.Get_Or(1, Text());
-                if (stem.empty() || InStr(verb, " ") > 0) Undo(E);
-                else DO(E.slot(E.Output_Index) = Left(verb, Len(verb) - E.Case_Form_Cut) + stem + "minen");
-            }
+            Verbal_Noun_Of_Ing(E);
             Ask(E, Request::Noun);
         }
         if (E.Found_Flag > 0) {
@@ -461,7 +550,9 @@ Flow First_Word_Rules(Engine& E, Word_Analysis& A) {
             return Finish(A, 2);
         }
     }
-    // Rule 51.
+    // Rule 51. (Rule 51a: an -ing form that opens the sentence before the
+    // verb is the verbal noun, its subject: "Waiting is boring." Odottaminen
+    // on tyls\xE4.)
     if (in_list(tk(E, 2), " has have had is are am was were be been ")) {
         Ask(E, Request::Noun);
         Look(E, 0);
@@ -470,6 +561,11 @@ Flow First_Word_Rules(Engine& E, Word_Analysis& A) {
         DO(Analyse_English_Form(E));
         if (all(E.Found_Flag > 0, E.Word_Class < 3)) return Finish(A, 2);
         Undo(E);
+        w = A.Saved_Word;
+        if (all(E.Source_Index == 1, ends_with(w, "ing"), tk(E, 1) == " ") && Verbal_Noun_Of_Ing(E)) {
+            E.Word_Class = 1;
+            return Finish(A, 2);
+        }
         w = A.Saved_Word;
     }
     // Rule 52.
