@@ -737,8 +737,16 @@ void Verb_Government_Rule(Engine& E) {
         if (!WHEN(E.code_at(p) == "03")) continue;
         const Text verb = Verb_Word_Of(E, p);
         if (verb.empty()) continue;
+        // A phrase of the look-up that took the verb's preposition with it
+        // ("believe in" uskoa, "look like" n\xE4ytt\xE4\xE4): the frames of its
+        // prepositions give the object their case ("Uskotko aaveisiin?",
+        // "N\xE4yt\xE4t pellelt\xE4"); a verb of giving whose "like" the phrase
+        // took has no receiver there ("look like" n\xE4ytt\xE4\xE4, show).
+        const char* taken = nullptr;
+        if (Preposition_Taken_By_Phrase(E) && WHEN(E.code_at(p + 2) != "90")) taken = Taken_Preposition_Ending(verb);
+        const bool like_taken = taken != nullptr && Object_Frame_Ending(verb, "like") != nullptr;
         // A pronoun after a verb of giving is its receiver.
-        if (Object_Frame_Ending(verb, "receiver") != nullptr) {
+        if (!like_taken && Object_Frame_Ending(verb, "receiver") != nullptr) {
             // "her" before an article is the receiver, not a possessive
             // ("sent her a letter": "l\xE4hetti h\xE4nelle kirjeen").
             const bool her_receiver = WHEN(all(lower_in(E, p + 2, " h\xE4nen "), LCase(E.token(p + 2)) == "her",
@@ -793,14 +801,9 @@ void Verb_Government_Rule(Engine& E) {
         // is another ("vastata kysymykseen", "vastata minulle").
         const char* object_ending = Object_Frame_Ending(verb, "object");
         const char* person_ending = Object_Frame_Ending(verb, "person");
-        // A phrase of the look-up that took the verb's preposition with it
-        // ("believe in" uskoa): the frames of its prepositions give the
-        // object their case ("Uskotko aaveisiin?", "uskon sinuun").
-        if (Preposition_Taken_By_Phrase(E) && WHEN(E.code_at(p + 2) != "90")) {
-            if (const char* taken = Taken_Preposition_Ending(verb)) {
-                object_ending = taken;
-                person_ending = nullptr;
-            }
+        if (taken != nullptr) {
+            object_ending = taken;
+            person_ending = nullptr;
         }
         if (object_ending == nullptr && person_ending == nullptr) continue;
         // "pit\xE4\xE4" is also "keep", whose object is the total one ("pid\xE4
