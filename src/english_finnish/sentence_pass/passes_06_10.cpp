@@ -193,6 +193,24 @@ void Question_Rules_Before_Pass_9(Engine& E) {
         }
         if (WHEN(all(LCase(E.token(1)) == "what", lower_in(E, 1, " mik\xE4 "))))
             DO(E.slot(1) = Left(E.slot(1), 1) == "M" ? "Mit\xE4" : "mit\xE4");
+        // A verb of seeming whose "like" closes the question (the phrase
+        // "look like" leaves a copy of its verb in the token of "like"):
+        // "what" asks the ablative of the manner ("What does it look like?"
+        // Milt\xE4 se n\xE4ytt\xE4\xE4?, "Milt\xE4 se kuulosti?").
+        Text last;
+        Text before_last;
+        DO({
+            last = LCase(E.token(E.Source_Count - 1));
+            before_last = LCase(E.token(E.Source_Count - 3));
+        });
+        if (WHEN(all(LCase(E.token(1)) == "what", lower_in(E, 1, " mit\xE4 "), last == before_last,
+                     in_list(last, " look looks looked sound sounds sounded feel feels felt taste tastes tasted "
+                                   "smell smells smelled "))))
+            DO(E.slot(1) = Left(E.slot(1), 1) == "M" ? "Milt\xE4" : "milt\xE4");
+        // "like" closing it is "pit\xE4\xE4", which asks the elative ("What do you
+        // like?" Mist\xE4 pid\xE4t?).
+        if (WHEN(all(LCase(E.token(1)) == "what", lower_in(E, 1, " mit\xE4 "), last == "like")))
+            DO(E.slot(1) = Left(E.slot(1), 1) == "M" ? "Mist\xE4" : "mist\xE4");
     }
     // An opening modal question verb ("Voiko", "Voisiko", "Olisiko",
     // "Pit\xE4\xE4k\xF6"), a subject pronoun and a verb: the modal takes the
