@@ -258,10 +258,81 @@ bool Take_Longest_Phrase(Engine& E) {
     return true;
 }
 
+// Rule 9. Into Finnish "no longer" (one token, "no longer", from the
+// tokeniser) between a subject and its verb is the negation of the verb and
+// "en\xE4\xE4" after it ("He no longer works here." H\xE4n ei ty\xF6skentele
+// en\xE4\xE4 t\xE4\xE4ll\xE4.), as "does not ... anymore" is: the negation verb takes
+// the slot in the person of a pronoun subject ("en", "et", "emme",
+// "eiv\xE4t"), the verb its base form (the look-up reads it as after "do
+// not"), and "en\xE4\xE4" the separator after the verb. Not before a form of
+// "be" or "have", a modal, an article or a determiner ("no longer a
+// secret"), nor after a form of "be" or a modal ("is no longer", "can no
+// longer"), whose rules are their own.
+constexpr const char* Not_After_No_Longer =
+    " is are was were am be been has have had will would can could should must may might a an the this that my "
+    "your his her its our their any anything one ";
+
+bool No_Longer_Before_A_Verb(Engine& E) {
+    if (!all(english_source(E), E.Current_Word == "no longer", E.Source_Index > 2, has_word(E, 2))) return false;
+    const Text verb = Joined_Word(E, 2);
+    if (verb.empty() || in_list(verb, Not_After_No_Longer) || ends_with(verb, "ing") || ends_with(verb, "ed"))
+        return false;
+    Text subject;
+    Text written;
+    DO(if (tok(E, -1) == " ") {
+        Assign_LCase(subject, tok(E, -2));
+        written = tok(E, -2);
+    });
+    // (A name, or a noun after its determiner, is a subject too.)
+    const bool pronoun = in_list(subject, " i you we they he she it ");
+    const bool name = !written.empty() && written[0] >= 'A' && written[0] <= 'Z' && written != "I";
+    if (!pronoun && !name && !E.code_tail("01")) return false;
+    if (in_list(subject, Not_After_No_Longer) || in_list(subject, " do does did not ")) return false;
+    if (any(E.code_tail("03"), E.code_tail("95"), E.code_tail("78"))) return false;
+    // (A pronoun whose token repeats the one before it closes a phrase of
+    // the look-up, "I can" voin: the verb is its own.)
+    Text two_back;
+    DO(if (E.Source_Index > 4) Assign_LCase(two_back, tok(E, -4)));
+    if (pronoun && two_back == subject) return false;
+    // The separator after the verb must be a single blank or the end.
+    Text after;
+    DO(if (has_word(E, 3)) after = tok(E, 3));
+    if (!after.empty() && after != " " && has_word(E, 4)) return false;
+    // The verb's base form: "works" work, "watches" watch, "studies" study.
+    Text base = verb;
+    if (!in_list(subject, " i you we they ") && ends_with(verb, "s") && Len(verb) > 3) {
+        if (ends_with(verb, "ies")) base = Left(verb, Len(verb) - 3) + "y";
+        else if (any(ends_with(verb, "ches"), ends_with(verb, "shes"), ends_with(verb, "sses"), ends_with(verb, "xes")))
+            base = Left(verb, Len(verb) - 2);
+        else base = Left(verb, Len(verb) - 1);
+    }
+    // (The token itself reads "not", as the negation's does for the rules
+    // that find the verb after it.)
+    const Text negation = "not";
+    DO({
+        tok(E) = negation;
+        tok(E, 2) = base;
+        tok(E, 3) = " en\xE4\xE4" + tok(E, 3);
+    });
+    const char* negation_verb = "ei";
+    if (subject == "i") negation_verb = "en";
+    else if (subject == "you") negation_verb = "et";
+    else if (subject == "we") negation_verb = "emme";
+    else if (subject == "they") negation_verb = "eiv\xE4t";
+    New_Slot(E, negation_verb, 78);
+    E.Headword = "do not";
+    E.Current_Word = "do not";
+    return true;
+}
+
 }  // namespace
 
 void Look_Up_Longest_Phrase(Engine& E, long& flag) {
     flag = 0;
+    if (No_Longer_Before_A_Verb(E)) {
+        flag = 1;
+        return;
+    }
     if (Take_Longest_Phrase(E)) {
         flag = 1;
         return;
