@@ -231,6 +231,51 @@ bool Take_Phrase(Engine& E, const Phrase_Hit& hit) {
     return true;
 }
 
+// Rule 10. Into Finnish "next to" after a verb of putting or of going
+// somewhere is the illative "viereen" (with a pronoun "viereeni",
+// "viereens\xE4"), where it is "vieress\xE4" of a place ("Put the box next to
+// the chair" laatikko tuolin viereen, "She sat down next to me" viereeni).
+// `start` is the token the phrase opened at.
+constexpr const char* Verbs_Of_Putting =
+    " put puts putting place places placed set sets lay lays laid move moves moved moving go goes went going come "
+    "comes came coming ";
+struct Next_To_Form {
+    const char* place;
+    const char* goal;
+};
+constexpr Next_To_Form Next_To_Illatives[] = {
+    {"vieress\xE4ni", "viereeni"}, {"vieress\xE4si", "viereesi"}, {"vieress\xE4mme", "viereemme"},
+    {"vieress\xE4nne", "viereenne"}, {"vieress\xE4\xE4n", "viereens\xE4"}, {"vieress\xE4", "viereen"},
+};
+
+void Next_To_After_Motion(Engine& E, long start) {
+    if (start < 3) return;
+    Text before;
+    Text two_before;
+    DO({
+        if (E.token(start - 1) == " ") Assign_LCase(before, E.token(start - 2));
+        if (start > 4 && E.token(start - 3) == " ") Assign_LCase(two_before, E.token(start - 4));
+    });
+    // (An object may stand between: "put the box next to", "moved it next to".)
+    // ("sat down": the phrase "sit down" leaves a copy of its verb in the
+    // token of "down".)
+    bool motion = in_list(before, Verbs_Of_Putting) ||
+                  (in_list(two_before, " sit sits sat ") && (before == "down" || before == two_before));
+    for (long back = 4; !motion && back <= 8 && start - back >= 1; back += 2) {
+        Text word;
+        DO(Assign_LCase(word, E.token(start - back)));
+        if (in_list(word, " put puts placed place set sets lay laid moved move ")) motion = true;
+        if (in_list(word, Phrase_Stops)) break;
+    }
+    if (!motion) return;
+    Text& slot = E.slot(E.Output_Index);
+    for (const Next_To_Form& row : Next_To_Illatives) {
+        if (!ends_with(slot, row.place)) continue;
+        DO(slot = Left(slot, Len(slot) - Len(Text(row.place))) + row.goal);
+        return;
+    }
+}
+
 // Steps 1 to 3: the longest phrase that opens at the token, taken into its
 // slot. False when none is found.
 bool Take_Longest_Phrase(Engine& E) {
@@ -252,9 +297,11 @@ bool Take_Longest_Phrase(Engine& E) {
     // longest hit's own retry makes the word plural.
     const Phrase_Hit hit = Longest_Phrase(E, first, english_source(E));
     // Step 3.
+    const long start = E.Source_Index;
     if (hit.words == 0 || !Take_Phrase(E, hit)) return false;
     if (hit.cut == 1) E.Plural_Flag = 1;
     E.Current_Word = hit.last;
+    if (english_source(E) && begins_with(hit.key, "next to")) Next_To_After_Motion(E, start);
     return true;
 }
 
