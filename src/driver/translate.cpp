@@ -249,6 +249,11 @@ void English_Articles(Engine& E) {
         // The probe's slot is given back: the article goes to the look-up stage.
         E.Found_Flag = 0;
         E.Output_Index -= 1;
+    } else if (Phrase_May_Be_Found(E, E.Current_Word + " ")) {
+        // A longer phrase may open with the two words ("a kind of", "the
+        // other day"): the article goes to the look-up stage, which finds
+        // the phrase or passes over the article itself.
+        E.Found_Flag = 0;
     } else {
         E.Source_Index += 2;
     }

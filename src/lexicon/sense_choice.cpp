@@ -67,6 +67,8 @@ bool Infinitive_Governor(const Text& slot) {
     if (any(ends_with(s, " oli tapana"), s == "anna minun")) return true;
     // And "voida" in a person of its own ("voin" of "I can", "voisimme").
     if (in_list(s, " voin voit voimme voisin voisit voisimme ")) return true;
+    // ("voida yht\xE4 hyvin" of "might as well": "voimme yht\xE4 hyvin".)
+    if (ends_with(s, " yht\xE4 hyvin")) return true;
     return all(InStr(s, " ") > 0, any(ends_with(s, " piti"), ends_with(s, " pit\xE4isi")));
 }
 

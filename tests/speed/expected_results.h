@@ -83,7 +83,7 @@ constexpr const char* Word_Results =
     "not\tnot\tei\r\n"
     "after\tafter\tj\xE4lkeen\r\n"
     "during\tduring\taikana\r\n"
-    "london\tlondon\tLondon\r\n"
+    "london\tlondon\tLontoo\r\n"
     "xyzzy\t\r\n"
     "is\tis\tis\r\n"
     "be\tbe\tolla\r\n"

@@ -536,6 +536,41 @@ bool Possessed_Partitive_Object(Engine& E, long q) {
     return true;
 }
 
+// A possessed noun as the object of a verb of a local case ("ending": "sta",
+// "lta", "lle", "ssa" or "lla"): the case before its suffix ("pid\xE4n
+// siskostasi", "n\xE4yt\xE4t is\xE4lt\xE4si", "h\xE4n n\xE4ytt\xE4\xE4 \xE4idilt\xE4\xE4n"). True when
+// the slot took it.
+bool Possessed_Local_Case_Object(Engine& E, long q, const Text& ending) {
+    static constexpr const char* Suffixes[][2] = {
+        {"minun", "ni"}, {"sinun", "si"}, {"meid\xE4n", "mme"}, {"teid\xE4n", "nne"},
+        {"h\xE4nen", "n"}, {"heid\xE4n", "n"},
+    };
+    if (!in_list(ending, " sta lta lle ssa lla ")) return false;
+    if (!WHEN(all(E.slot(q - 1) == " ", E.code_at(q) == "98", E.slot(q + 1) == " ", E.code_at(q + 2) == "01")))
+        return false;
+    // Not a noun that modifies the next one.
+    if (WHEN(all(E.slot(q + 3) == " ", E.code_at(q + 4) == "01"))) return false;
+    Text pronoun;
+    DO(pronoun = LCase(E.slot(q)));
+    Text suffix;
+    for (const auto& row : Suffixes)
+        if (pronoun == row[0]) suffix = row[1];
+    if (suffix.empty()) return false;
+    const bool plural = WHEN(E.mark_at(q + 2) == "pl");
+    build(E, Nominal_Word, q + 2);
+    Text own = ending;
+    DO(Front_Vowel_Ending(E.slot(q + 2), own));
+    Text local;
+    DO(local = form(E, q + 2, plural ? 6 : 5) + own);
+    if (Len(local) < 5) return false;
+    // The third person's suffix lengthens the case's vowel ("is\xE4lt\xE4\xE4n").
+    if (suffix == "n") suffix = Right(local, 1) + "n";
+    DO(E.slot(q + 2) = local + suffix);
+    DO(E.set_code_at(q + 2, "88"));
+    DO(E.set_mark_at(q + 2, "  "));
+    return true;
+}
+
 // The allative of the indefinite pronoun at slot q ("kukaan" of
 // "anyone" kenellek\xE4\xE4n, "joku" jollekulle); after "to" also "jokainen"
 // ("everyone" jokaiselle), which before a noun is "every". "" for another
@@ -737,8 +772,16 @@ void Verb_Government_Rule(Engine& E) {
         if (!WHEN(E.code_at(p) == "03")) continue;
         const Text verb = Verb_Word_Of(E, p);
         if (verb.empty()) continue;
+        // A phrase of the look-up that took the verb's preposition with it
+        // ("believe in" uskoa, "look like" n\xE4ytt\xE4\xE4): the frames of its
+        // prepositions give the object their case ("Uskotko aaveisiin?",
+        // "N\xE4yt\xE4t pellelt\xE4"); a verb of giving whose "like" the phrase
+        // took has no receiver there ("look like" n\xE4ytt\xE4\xE4, show).
+        const char* taken = nullptr;
+        if (Preposition_Taken_By_Phrase(E) && WHEN(E.code_at(p + 2) != "90")) taken = Taken_Preposition_Ending(verb);
+        const bool like_taken = taken != nullptr && Object_Frame_Ending(verb, "like") != nullptr;
         // A pronoun after a verb of giving is its receiver.
-        if (Object_Frame_Ending(verb, "receiver") != nullptr) {
+        if (!like_taken && Object_Frame_Ending(verb, "receiver") != nullptr) {
             // "her" before an article is the receiver, not a possessive
             // ("sent her a letter": "l\xE4hetti h\xE4nelle kirjeen").
             const bool her_receiver = WHEN(all(lower_in(E, p + 2, " h\xE4nen "), LCase(E.token(p + 2)) == "her",
@@ -793,14 +836,9 @@ void Verb_Government_Rule(Engine& E) {
         // is another ("vastata kysymykseen", "vastata minulle").
         const char* object_ending = Object_Frame_Ending(verb, "object");
         const char* person_ending = Object_Frame_Ending(verb, "person");
-        // A phrase of the look-up that took the verb's preposition with it
-        // ("believe in" uskoa): the frames of its prepositions give the
-        // object their case ("Uskotko aaveisiin?", "uskon sinuun").
-        if (Preposition_Taken_By_Phrase(E) && WHEN(E.code_at(p + 2) != "90")) {
-            if (const char* taken = Taken_Preposition_Ending(verb)) {
-                object_ending = taken;
-                person_ending = nullptr;
-            }
+        if (taken != nullptr) {
+            object_ending = taken;
+            person_ending = nullptr;
         }
         if (object_ending == nullptr && person_ending == nullptr) continue;
         // "pit\xE4\xE4" is also "keep", whose object is the total one ("pid\xE4
@@ -835,6 +873,11 @@ void Verb_Government_Rule(Engine& E) {
         // partitive before its suffix ("ajattelen is\xE4\xE4ni", "auttoi
         // yst\xE4v\xE4\xE4ns\xE4").
         if (object_ending != nullptr && *object_ending == 0 && Possessed_Partitive_Object(E, p + 2)) continue;
+        // ... and as the object of a verb of a local case, the case before
+        // its suffix ("Pid\xE4n siskostasi", "N\xE4yt\xE4t is\xE4lt\xE4si").
+        if (object_ending != nullptr && person_ending == nullptr &&
+            Possessed_Local_Case_Object(E, p + 2, Text(object_ending)))
+            continue;
         // The object group right after the verb: its words take the verb's
         // case in the number of its last noun. "wait for the bus": the
         // preposition goes (odottaa bussia).

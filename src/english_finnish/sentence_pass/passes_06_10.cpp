@@ -137,12 +137,19 @@ void Question_Rules_Before_Pass_9(Engine& E) {
     // A question word, do, does or did, a subject pronoun and a verb: the
     // do-word has no Finnish of its own; the verb takes the person ending
     // (pass 35), and after did the past ("Miksi l\xE4hdit?", "Miksi h\xE4n menee?").
+    // "how" and an adverb of time or distance ("how often", "how long")
+    // is one slot of the look-up ("kuinka usein"), which asks as a question
+    // word of one word does ("Kuinka usein uit?", "Kuinka kauan h\xE4n
+    // pysyy?"): its do-word is the token after the adverb.
+    long d = 3;
+    if (WHEN(all(LCase(E.token(1)) == "how", E.token(4) == " ", begins_with(LCase(E.slot(1)), "kuinka "))))
+        d = 5;
     if (WHEN(all(E.token(E.Source_Count) == "?", E.token(2) == " ",
                  in_list(LCase(E.token(1)), " what where when why how which who "),
-                 in_list(LCase(E.token(3)), " do does did "), codes_at(E, 5, "2903")))) {
+                 in_list(LCase(E.token(d)), " do does did "), codes_at(E, 5, "2903")))) {
         DO(E.slot(3).clear());
         DO(E.set_code_at(3, "88"));
-        if (WHEN(LCase(E.token(3)) == "did")) DO(write_marks(E, 7, "pt"));
+        if (WHEN(LCase(E.token(d)) == "did")) DO(write_marks(E, 7, "pt"));
     }
     // The same with a noun subject, bare or after an article: the verb keeps
     // the third person it has ("Milloin juna l\xE4htee?", "Miss\xE4 Anna asuu?").
@@ -186,6 +193,24 @@ void Question_Rules_Before_Pass_9(Engine& E) {
         }
         if (WHEN(all(LCase(E.token(1)) == "what", lower_in(E, 1, " mik\xE4 "))))
             DO(E.slot(1) = Left(E.slot(1), 1) == "M" ? "Mit\xE4" : "mit\xE4");
+        // A verb of seeming whose "like" closes the question (the phrase
+        // "look like" leaves a copy of its verb in the token of "like"):
+        // "what" asks the ablative of the manner ("What does it look like?"
+        // Milt\xE4 se n\xE4ytt\xE4\xE4?, "Milt\xE4 se kuulosti?").
+        Text last;
+        Text before_last;
+        DO({
+            last = LCase(E.token(E.Source_Count - 1));
+            before_last = LCase(E.token(E.Source_Count - 3));
+        });
+        if (WHEN(all(LCase(E.token(1)) == "what", lower_in(E, 1, " mit\xE4 "), last == before_last,
+                     in_list(last, " look looks looked sound sounds sounded feel feels felt taste tastes tasted "
+                                   "smell smells smelled "))))
+            DO(E.slot(1) = Left(E.slot(1), 1) == "M" ? "Milt\xE4" : "milt\xE4");
+        // "like" closing it is "pit\xE4\xE4", which asks the elative ("What do you
+        // like?" Mist\xE4 pid\xE4t?).
+        if (WHEN(all(LCase(E.token(1)) == "what", lower_in(E, 1, " mit\xE4 "), last == "like")))
+            DO(E.slot(1) = Left(E.slot(1), 1) == "M" ? "Mist\xE4" : "mist\xE4");
     }
     // An opening modal question verb ("Voiko", "Voisiko", "Olisiko",
     // "Pit\xE4\xE4k\xF6"), a subject pronoun and a verb: the modal takes the

@@ -96,6 +96,11 @@ bool Preposition_Taken_By_Phrase(Engine& E) {
         DO(subject = LCase(E.token(i - 4)));
         DO(if (i >= 7) before_subject = LCase(E.token(i - 6)));
         if (in_list(subject, " i he she we they not ")) return true;
+        // "look", "sound", "feel", "taste" and "smell" with their "like" are a phrase of the
+        // verb whatever its subject ("It sounds like a plan", "Tom looks
+        // like his father").
+        if (in_list(word, " look looks looked sound sounds sounded feel feels felt taste tastes tasted smell smells smelled "))
+            return true;
         // "you" opens the sentence or follows the do-word of a question;
         // after a verb it is an object ("ask you a few").
         if (subject == "you" && (i < 7 || in_list(before_subject, " do does did don't can could will would ")))

@@ -231,6 +231,51 @@ bool Take_Phrase(Engine& E, const Phrase_Hit& hit) {
     return true;
 }
 
+// Rule 10. Into Finnish "next to" after a verb of putting or of going
+// somewhere is the illative "viereen" (with a pronoun "viereeni",
+// "viereens\xE4"), where it is "vieress\xE4" of a place ("Put the box next to
+// the chair" laatikko tuolin viereen, "She sat down next to me" viereeni).
+// `start` is the token the phrase opened at.
+constexpr const char* Verbs_Of_Putting =
+    " put puts putting place places placed set sets lay lays laid move moves moved moving go goes went going come "
+    "comes came coming ";
+struct Next_To_Form {
+    const char* place;
+    const char* goal;
+};
+constexpr Next_To_Form Next_To_Illatives[] = {
+    {"vieress\xE4ni", "viereeni"}, {"vieress\xE4si", "viereesi"}, {"vieress\xE4mme", "viereemme"},
+    {"vieress\xE4nne", "viereenne"}, {"vieress\xE4\xE4n", "viereens\xE4"}, {"vieress\xE4", "viereen"},
+};
+
+void Next_To_After_Motion(Engine& E, long start) {
+    if (start < 3) return;
+    Text before;
+    Text two_before;
+    DO({
+        if (E.token(start - 1) == " ") Assign_LCase(before, E.token(start - 2));
+        if (start > 4 && E.token(start - 3) == " ") Assign_LCase(two_before, E.token(start - 4));
+    });
+    // (An object may stand between: "put the box next to", "moved it next to".)
+    // ("sat down": the phrase "sit down" leaves a copy of its verb in the
+    // token of "down".)
+    bool motion = in_list(before, Verbs_Of_Putting) ||
+                  (in_list(two_before, " sit sits sat ") && (before == "down" || before == two_before));
+    for (long back = 4; !motion && back <= 8 && start - back >= 1; back += 2) {
+        Text word;
+        DO(Assign_LCase(word, E.token(start - back)));
+        if (in_list(word, " put puts placed place set sets lay laid moved move ")) motion = true;
+        if (in_list(word, Phrase_Stops)) break;
+    }
+    if (!motion) return;
+    Text& slot = E.slot(E.Output_Index);
+    for (const Next_To_Form& row : Next_To_Illatives) {
+        if (!ends_with(slot, row.place)) continue;
+        DO(slot = Left(slot, Len(slot) - Len(Text(row.place))) + row.goal);
+        return;
+    }
+}
+
 // Steps 1 to 3: the longest phrase that opens at the token, taken into its
 // slot. False when none is found.
 bool Take_Longest_Phrase(Engine& E) {
@@ -252,9 +297,78 @@ bool Take_Longest_Phrase(Engine& E) {
     // longest hit's own retry makes the word plural.
     const Phrase_Hit hit = Longest_Phrase(E, first, english_source(E));
     // Step 3.
+    const long start = E.Source_Index;
     if (hit.words == 0 || !Take_Phrase(E, hit)) return false;
     if (hit.cut == 1) E.Plural_Flag = 1;
     E.Current_Word = hit.last;
+    if (english_source(E) && begins_with(hit.key, "next to")) Next_To_After_Motion(E, start);
+    return true;
+}
+
+// Rule 9. Into Finnish "no longer" (one token, "no longer", from the
+// tokeniser) between a subject and its verb is the negation of the verb and
+// "en\xE4\xE4" after it ("He no longer works here." H\xE4n ei ty\xF6skentele
+// en\xE4\xE4 t\xE4\xE4ll\xE4.), as "does not ... anymore" is: the negation verb takes
+// the slot in the person of a pronoun subject ("en", "et", "emme",
+// "eiv\xE4t"), the verb its base form (the look-up reads it as after "do
+// not"), and "en\xE4\xE4" the separator after the verb. Not before a form of
+// "be" or "have", a modal, an article or a determiner ("no longer a
+// secret"), nor after a form of "be" or a modal ("is no longer", "can no
+// longer"), whose rules are their own.
+constexpr const char* Not_After_No_Longer =
+    " is are was were am be been has have had will would can could should must may might a an the this that my "
+    "your his her its our their any anything one ";
+
+bool No_Longer_Before_A_Verb(Engine& E) {
+    if (!all(english_source(E), E.Current_Word == "no longer", E.Source_Index > 2, has_word(E, 2))) return false;
+    const Text verb = Joined_Word(E, 2);
+    if (verb.empty() || in_list(verb, Not_After_No_Longer) || ends_with(verb, "ing") || ends_with(verb, "ed"))
+        return false;
+    Text subject;
+    Text written;
+    DO(if (tok(E, -1) == " ") {
+        Assign_LCase(subject, tok(E, -2));
+        written = tok(E, -2);
+    });
+    // (A name, or a noun after its determiner, is a subject too.)
+    const bool pronoun = in_list(subject, " i you we they he she it ");
+    const bool name = !written.empty() && written[0] >= 'A' && written[0] <= 'Z' && written != "I";
+    if (!pronoun && !name && !E.code_tail("01")) return false;
+    if (in_list(subject, Not_After_No_Longer) || in_list(subject, " do does did not ")) return false;
+    if (any(E.code_tail("03"), E.code_tail("95"), E.code_tail("78"))) return false;
+    // (A pronoun whose token repeats the one before it closes a phrase of
+    // the look-up, "I can" voin: the verb is its own.)
+    Text two_back;
+    DO(if (E.Source_Index > 4) Assign_LCase(two_back, tok(E, -4)));
+    if (pronoun && two_back == subject) return false;
+    // The separator after the verb must be a single blank or the end.
+    Text after;
+    DO(if (has_word(E, 3)) after = tok(E, 3));
+    if (!after.empty() && after != " " && has_word(E, 4)) return false;
+    // The verb's base form: "works" work, "watches" watch, "studies" study.
+    Text base = verb;
+    if (!in_list(subject, " i you we they ") && ends_with(verb, "s") && Len(verb) > 3) {
+        if (ends_with(verb, "ies")) base = Left(verb, Len(verb) - 3) + "y";
+        else if (any(ends_with(verb, "ches"), ends_with(verb, "shes"), ends_with(verb, "sses"), ends_with(verb, "xes")))
+            base = Left(verb, Len(verb) - 2);
+        else base = Left(verb, Len(verb) - 1);
+    }
+    // (The token itself reads "not", as the negation's does for the rules
+    // that find the verb after it.)
+    const Text negation = "not";
+    DO({
+        tok(E) = negation;
+        tok(E, 2) = base;
+        tok(E, 3) = " en\xE4\xE4" + tok(E, 3);
+    });
+    const char* negation_verb = "ei";
+    if (subject == "i") negation_verb = "en";
+    else if (subject == "you") negation_verb = "et";
+    else if (subject == "we") negation_verb = "emme";
+    else if (subject == "they") negation_verb = "eiv\xE4t";
+    New_Slot(E, negation_verb, 78);
+    E.Headword = "do not";
+    E.Current_Word = "do not";
     return true;
 }
 
@@ -262,6 +376,10 @@ bool Take_Longest_Phrase(Engine& E) {
 
 void Look_Up_Longest_Phrase(Engine& E, long& flag) {
     flag = 0;
+    if (No_Longer_Before_A_Verb(E)) {
+        flag = 1;
+        return;
+    }
     if (Take_Longest_Phrase(E)) {
         flag = 1;
         return;
