@@ -1369,6 +1369,48 @@ bool Perfect_Of_Possession(Engine& E, long closing) {
     return true;
 }
 
+// "ettei" and its persons put the negated auxiliary before the subject of its
+// clause ("ettei h\xE4n n\xE4hnyt": that has not he seen): the subject goes
+// first, "that he has not seen", "that he would not care".
+void Subject_Before_Negated_Auxiliary(Engine& E, long closing) {
+    static constexpr Literal_Words Pronouns = " i you he she it we they ";
+    auto subject_word = [](const Text& slot) {
+        const Text word = Trim(slot);
+        return !word.empty() && !shared::contains(word, " ") && (in_list(LCase(word), Pronouns) || capitalised(word));
+    };
+    // (Only where the sentence has such a word: "tuo ei ole sit\xE4" is "that
+    // is not it".)
+    if (!E.Source_Sentences.Has(E.Sentence_Index)) return;
+    bool ettei = false;
+    for (const Text& word : Split(LCase(E.Source_Sentences[E.Sentence_Index]), " "))
+        ettei = ettei || in_list(Replace(word, ",", ""), " ettei etten ettet ettemme ettette etteiv\xE4t ");
+    if (!ettei) return;
+    for (long k = 1; k + 4 < closing; ++k) {
+        if (LCase(Trim(E.slot(k))) != "that" || E.slot(k + 1) != " " || E.slot(k + 3) != " ") continue;
+        Text auxiliary = Trim(E.slot(k + 2));
+        if (!in_list(auxiliary, " has not have not had not does not do not did not would not is not was not ") ||
+            !subject_word(E.slot(k + 4)))
+            continue;
+        const Text subject = Trim(E.slot(k + 4));
+        const bool plural = in_list(LCase(subject), " i you we they ");
+        if (plural && auxiliary == "has not") auxiliary = "have not";
+        if (plural && auxiliary == "does not") auxiliary = "do not";
+        if (plural && auxiliary == "is not") auxiliary = LCase(subject) == "i" ? "am not" : "are not";
+        E.slot(k + 2) = subject;
+        E.slot(k + 4) = auxiliary;
+    }
+    // In one slot: "would not he care".
+    for (long k = 1; k < closing; ++k)
+        for (std::string_view pronoun : {"he", "she", "it", "we", "they", "I", "you"}) {
+            const Text from = "would not " + Text(pronoun) + " ";
+            if (!begins_with(E.slot(k), from)) continue;
+            long before = k - 1;
+            while (before > 0 && Trim_View(E.slot(before)).empty()) --before;
+            if (before > 0 && LCase(Trim(E.slot(before))) == "that")
+                E.slot(k) = Text(pronoun) + " would not " + Mid(E.slot(k), Len(from) + 1);
+        }
+}
+
 }  // namespace
 
 void Finnish_English_Sentence_End(Engine& E) {
@@ -1378,6 +1420,7 @@ void Finnish_English_Sentence_End(Engine& E) {
     Possessive_Standing_Alone(E, closing);
     Reflexive_Of_Self(E, closing);
     Plain_Verb_After_Modal(E, closing);
+    Subject_Before_Negated_Auxiliary(E, closing);
     if (in_list(Trim(E.slot(closing)), " . ! ")) Empty_Subject_It(E, closing);
     if (closing < 4) return;
     Speak_A_Language(E, closing);
