@@ -716,10 +716,113 @@ void Addressed_Name_Rule(Engine& E) {
 
 }  // namespace
 
+namespace {
+
+// Rule. A verb of how a thing looks, sounds, tastes or smells and the
+// adjective that ends its predicate: the adjective in the ablative
+// ("N\xE4yt\xE4t onnelliselta", "Se kuulostaa oudolta", "Keitto maistuu
+// hyv\xE4lt\xE4"); "look" is then "n\xE4ytt\xE4\xE4" and "taste" "maistua". "feel"
+// of a thing is "tuntua" with the ablative ("Se tuntuu pehme\xE4lt\xE4"); a
+// person feels "olo" with the person's suffix and the translative
+// ("Tunnen oloni v\xE4syneeksi"). An adverb of degree may stand between
+// ("N\xE4yt\xE4t hyvin v\xE4syneelt\xE4"); an adjective before a noun is no
+// predicate ("looks a nice man").
+void Appearance_Verb_Rule(Engine& E) {
+    struct Verb_Row {
+        const char* verb;
+        const char* becomes;  // "" where the verb stays
+    };
+    static constexpr Verb_Row Verbs[] = {
+        {"katsoa", "n\xE4ytt\xE4\xE4"}, {"n\xE4ytt\xE4\xE4", ""}, {"kuulostaa", ""}, {"vaikuttaa", ""},
+        {"tuntua", ""},          {"maistaa", "maistua"}, {"maistua", ""},    {"haista", ""},
+        {"tuoksua", ""},         {"tuntea", ""},
+    };
+    // The person of the one who feels, by the subject before the verb.
+    struct Person_Row {
+        const char* subjects;
+        const char* olo;
+    };
+    static constexpr Person_Row Persons[] = {
+        {" min\xE4 i ", "oloni"}, {" sin\xE4 you ", "olosi"}, {" h\xE4n he she ", "olonsa"},
+        {" me we ", "olomme"}, {" te ", "olonne"}, {" they ", "olonsa"},
+    };
+    const long end = pass_end(E);
+    for (long p = 1; p + 2 <= end; p += 2) {
+        if (!WHEN(E.code_at(p) == "03")) continue;
+        const Text verb = Verb_Word_Of(E, p);
+        const Verb_Row* row = nullptr;
+        for (const Verb_Row& r : Verbs)
+            if (verb == r.verb) row = &r;
+        if (row == nullptr) continue;
+        bool whole = false;  // the verb's slot holds the verb alone
+        DO(whole = LCase(E.slot(p)) == verb && E.slot(p + 1) == " ");
+        if (!whole) continue;
+        // Past the adverbs of degree to the adjective.
+        long a = p + 2;
+        for (bool adverb = true; adverb && a <= end; a += 2) {
+            adverb = false;
+            DO(adverb = in_list(LCase(E.slot(a)), " hyvin niin todella aika melko eritt\xE4in kovin aivan ihan hieman v\xE4h\xE4n liian tosi "));
+            if (!adverb) break;
+        }
+        if (a > end) continue;
+        bool adjective = false;
+        DO(adjective = E.slot(a - 1) == " " && !E.slot(a).empty() && InStr(E.slot(a), " ") == 0 && E.mark_at(a) != "Nu" &&
+                       (E.code_at(a) == "05" || (E.code_at(a) == "01" && in_list(LCase(E.slot(a)), " hyv\xE4 paha huono "))));
+        if (!adjective) continue;
+        bool before_noun = false;
+        DO(before_noun = E.slot(a + 1) == " " && in_list(E.code_at(a + 2), " 01 02 05 "));
+        if (before_noun) continue;
+        // The subject: the slot before the verb, past the negation verb.
+        long s = p - 2;
+        while (s >= 1 && WHEN(E.code_at(s) == "78")) s -= 2;
+        Text subject;
+        DO(subject = LCase(E.slot(s)));
+        const Person_Row* person = nullptr;
+        // (A thing feels so: "it", "this", "that" or a noun of no person;
+        // any other subject, one after "ja" too, is a person, of the third
+        // person where no pronoun tells another.)
+        bool thing = in_list(subject, " se t\xE4m\xE4 tuo ne n\xE4m\xE4 nuo it this that ");
+        if (verb == "tuntea" && !thing && WHEN(in_list(E.code_at(s), " 01 02 ")) && !Person_Name(E.slot(s))) {
+            // A noun subject is a thing unless it, or its last part, is a
+            // person ("pikkupoika").
+            thing = true;
+            for (long i = 1; thing && i + 2 <= Len(subject); ++i)
+                if (Person_Noun(Mid(subject, i))) thing = false;
+        }
+        if (verb == "tuntea" && !thing) {
+            person = &Persons[2];
+            for (const Person_Row& r : Persons)
+                if (in_list(subject, r.subjects)) person = &r;
+        }
+        // Things or people of more than one look so in the plural ("He
+        // n\xE4yttiv\xE4t onnellisilta").
+        bool plural_noun = false;
+        DO(plural_noun = s >= 1 && E.code_at(s) == "01" && E.mark_at(s) == "pl");
+        const bool plural = person == nullptr && (in_list(subject, " me te he they we ") || plural_noun);
+        build(E, Nominal_Word, a);
+        Text ending = person != nullptr ? "ksi" : "lta";
+        DO(Front_Vowel_Ending(E.slot(a), ending));
+        if (person != nullptr) ending = "ksi";
+        take_form(E, a, plural ? 6 : 5, ending);
+        DO(E.set_code_at(a, "88"));
+        DO(E.set_mark_at(a, "  "));
+        if (person != nullptr) {
+            DO(E.slot(p) = "tuntea " + Text(person->olo));
+        } else if (verb == "tuntea") {
+            DO(E.slot(p) = "tuntua");
+        } else if (*row->becomes != 0) {
+            DO(E.slot(p) = row->becomes);
+        }
+    }
+}
+
+}  // namespace
+
 void Verb_Government_Rule(Engine& E) {
     const long end = pass_end(E);
     Addressed_Name_Rule(E);
     Quantity_Partitive_Rule(E);
+    Appearance_Verb_Rule(E);
     // An indefinite pronoun after "to" is the one spoken or given to, in
     // the allative ("l\xE4het\xE4 se jollekulle", "ei sanonut sit\xE4
     // kenellek\xE4\xE4n"); "to" goes.

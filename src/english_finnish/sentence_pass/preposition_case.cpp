@@ -292,6 +292,31 @@ bool Inessive_Possessor_Noun(const Text& noun) {
     return false;
 }
 
+namespace {
+
+// A gathering, a building or an institution that one is in, not on: "at"
+// is its inessive ("kokouksessa", "konsertissa", "sairaalassa",
+// "kahvilassa"); a compound takes the case of its last part
+// ("rock-konsertissa", "lastensairaalassa"). A surface or an open place
+// (asema, tori, ranta) and a lesson (luento, tunti) keep the adessive.
+bool At_Inside_Noun(const Text& noun) {
+    static constexpr std::string_view Places[] = {
+        "juhla", "kokous", "konsertti", "h\xE4\xE4juhla", "hautajaiset", "tapaaminen", "esitys", "n\xE4yttely",
+        "ottelu", "peli", "konferenssi", "seminaari", "koulu", "yliopisto", "sairaala", "kirjasto", "museo",
+        "ravintola", "hotelli", "kirkko", "toimisto", "pankki", "kauppa", "teatteri", "el\xE4intarha", "tehdas",
+        "kahvila", "baari", "kerho", "apteekki", "kampaamo", "vankila", "hammasl\xE4\xE4k\xE4ri", "supermarket",
+    };
+    const Text w = LCase(noun);
+    if (InStr(w, " ") > 0) return false;
+    for (std::string_view place : Places) {
+        if (w == place) return true;
+        if (Len(place) >= 4 && Len(w) > Len(place) + 2 && ends_with(w, place)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void Case_Ending_For_Preposition(Engine& E, Text& noun, Text& ending, long preposition_slot, Text& form,
                                  long noun_slot) {
     // Step 1. The ending in the column of the preposition ("ssa" when the
@@ -315,6 +340,7 @@ void Case_Ending_For_Preposition(Engine& E, Text& noun, Text& ending, long prepo
         for (const auto& c : Cases)
             if (governed == c[0]) ending = Text(c[1]);
     }
+    if (WHEN(all(governed.empty(), LCase(E.slot(preposition_slot)) == "at", At_Inside_Noun(noun)))) ending = "ssa";
     // Step 2. "to" before a name that ends in a vowel: the illative made by
     // doubling that vowel (Helsinki, Helsinkiin).
     if (WHEN(all(E.slot(preposition_slot) == "to", !noun.empty(), capitalised(noun),
