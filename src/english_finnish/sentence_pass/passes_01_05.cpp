@@ -358,6 +358,16 @@ void Numeral_Group_Rule(Engine& E) {
             DO(E.slot(p - 2).clear());
             DO(E.set_code_at(p - 2, "88"));
         }
+        // A noun that the dictionary gives in the nominative plural
+        // ("ihmiset" people) counts in its singular: "kolme ihmist\xE4".
+        Text singular;
+        DO(singular = Singular_Of_Nominative_Plural(E, E.slot(noun)));
+        if (!singular.empty()) {
+            DO({
+                Text& s = E.slot(noun);
+                s = Left(s, InStrRev(s, " ")) + singular;
+            });
+        }
         for (long q = p + 2; q <= noun; q += 2) {
             build(E, Nominal_Word, q);
             take_form(E, q, 7);
@@ -1847,6 +1857,32 @@ void Plural_Predicate_Rule(Engine& E) {
     }
 }
 
+namespace {
+
+// "everything" as the object right after the verb, the whole of it: the
+// genitive "kaiken" ("Tied\xE4n kaiken"); a partial object, of a negation
+// or a progressive, "kaikkea" ("En tied\xE4 kaikkea"). The verb's slot at p.
+bool Everything_Object(Engine& E, long p) {
+    bool alone = false;
+    DO(alone = codes_at(E, p, "0305") && E.slot(p + 1) == " " && LCase(E.slot(p + 2)) == "kaikki" &&
+               !in_list(E.code_at(p + 4), " 01 02 05 "));
+    if (!alone) {
+        // (At the sentence's end no code follows.)
+        DO(alone = codes_at(E, p, "0305") && E.slot(p + 1) == " " && LCase(E.slot(p + 2)) == "kaikki" &&
+                   p + 4 > pass_end(E));
+    }
+    if (!alone) return false;
+    bool everything = false;
+    for (long i = 1; i <= E.Source_Count; i += 2)
+        if (LCase(E.token(i)) == "everything") everything = true;
+    if (!everything) return false;
+    DO(E.slot(p + 2) = Object_Row(E, p + 2, false) == 1 ? "kaiken" : "kaikkea");
+    DO(E.set_code_at(p + 2, "88"));
+    return true;
+}
+
+}  // namespace
+
 void Pass_5(Engine& E) {
     const long end = pass_end(E);
     for (long p = 1; p <= end; p += 2) {
@@ -1857,18 +1893,29 @@ void Pass_5(Engine& E) {
         // talon"), which the per-word rules leave coded "88", takes the
         // noun's case the same way; not after an opening verb, the
         // imperative, whose object is the nominative ("Avaa t\xE4m\xE4 ovi").
+        // So does "jokainen" of "every" ("luki jokaisen kirjan"), but not
+        // before a unit of time, which tells when ("joka viikko").
         const bool demonstrative =
-            p > 1 && WHEN(all(codes_at(E, p, "038801"), lower_in(E, p + 2, " t\xE4m\xE4 tuo "), E.mark_at(p + 4) != "pl"));
+            p > 1 && WHEN(all(codes_at(E, p, "038801"), lower_in(E, p + 2, " t\xE4m\xE4 tuo jokainen "), E.mark_at(p + 4) != "pl")) &&
+            !(WHEN(lower_in(E, p + 2, " jokainen ")) && WHEN(lower_in(E, p + 4, Units_Of_Time)));
+        if (Everything_Object(E, p)) continue;
         if (!demonstrative && !WHEN(any(codes_at(E, p, "030101"), codes_at(E, p, "030501")))) continue;
         long plural = 0;
         if (WHEN(any(E.mark_at(p + 2) == "pl", E.mark_at(p + 4) == "pl"))) {
             plural = 1;
             E.Plural_Flag = 1;
         }
-        // The noun decides the row of both words ("kuumaa teet\xE4").
-        const long row = Object_Row(E, p + 4, plural > 0);
-        build(E, Nominal_Word, p + 2);
-        take_form(E, p + 2, row);
+        // The noun decides the row of both words ("kuumaa teet\xE4"). A
+        // plural that "all" makes whole is the total object where a single
+        // thing's object would be: the nominative plural ("Silitin kaikki
+        // paidat"; "En silittänyt kaikkia paitoja").
+        long row = Object_Row(E, p + 4, plural > 0);
+        if (plural > 0 && WHEN(lower_in(E, p + 2, " kaikki ")) && Object_Row(E, p + 4, false) == 1) row = 3;
+        // ("kaikki" is its own nominative plural.)
+        if (row != 3 || !WHEN(lower_in(E, p + 2, " kaikki "))) {
+            build(E, Nominal_Word, p + 2);
+            take_form(E, p + 2, row);
+        }
         build(E, Nominal_Word, p + 4);
         take_form(E, p + 4, row);
         DO(write_codes(E, p + 2, "8888"));

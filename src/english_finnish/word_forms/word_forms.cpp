@@ -309,7 +309,7 @@ bool Plural_Only_Forms(Engine& E, const Text& word) {
 // "vallat" valta, "sukat" sukka). A word in -ut/-yt (olut, lyhyt, kuollut)
 // is left to its own rows, as is one whose "t" follows a consonant or "v"
 // (kev\xE4t).
-bool Nominative_Plural_Forms(Engine& E, const Text& word) {
+bool Nominative_Plural_Forms(Engine& E, const Text& word, Text* found = nullptr) {
     const long blank = InStr(word, " ");
     const Text last = blank > 0 ? Mid(word, blank + 1) : word;
     const Text lw = LCase(last);
@@ -344,8 +344,11 @@ bool Nominative_Plural_Forms(Engine& E, const Text& word) {
             break;
         }
     }
-    for (const Text& singular : singulars)
-        if (Plural_Rows_Of(E, last, singular, true)) return true;
+    for (const Text& singular : singulars) {
+        if (!Plural_Rows_Of(E, last, singular, true)) continue;
+        if (found != nullptr) *found = singular;
+        return true;
+    }
     E.Case_Form_Table.Size(10);
     E.Case_Form_Cut = 0;
     return false;
@@ -496,6 +499,16 @@ Text Case_Form(const Engine& E, const Text& word, long row) {
     const Text r = E.Case_Form_Table.Get_Or(row, "");
     if (E.Case_Form_Cut >= Len(word)) return r;
     return Left(word, Len(word) - (E.Case_Form_Cut < 0 ? 0 : E.Case_Form_Cut)) + r;
+}
+
+Text Singular_Of_Nominative_Plural(Engine& E, const Text& word) {
+    const Arr<Text> table = E.Case_Form_Table;
+    const long cut = E.Case_Form_Cut;
+    Text singular;
+    if (!Nominative_Plural_Forms(E, word, &singular)) singular.clear();
+    E.Case_Form_Table = table;
+    E.Case_Form_Cut = cut;
+    return singular;
 }
 
 bool Partitive_Plural_Of_I_Word(Engine& E, const Text& word, const Text& headword) {
