@@ -18,6 +18,66 @@ void Rule_Before_Pass_1(Engine& E) {
         DO(E.slot(1) = "ett\xE4");
 }
 
+void Nationality_Adjective_Rule(Engine& E) {
+    struct Nationality {
+        const char* english;    // the English adjective, as written
+        const char* language;   // the Finnish noun the look-up gives it
+        const char* adjective;  // the -lainen adjective
+    };
+    static constexpr Nationality Nationalities[] = {
+        {"French", "ranska", "ranskalainen"},        {"German", "saksa", "saksalainen"},
+        {"Japanese", "japani", "japanilainen"},      {"Chinese", "kiina", "kiinalainen"},
+        {"Spanish", "espanja", "espanjalainen"},     {"Swedish", "ruotsi", "ruotsalainen"},
+        {"English", "englanti", "englantilainen"},   {"Finnish", "suomi", "suomalainen"},
+        {"Italian", "italia", "italialainen"},       {"Russian", "ven\xE4j\xE4", "ven\xE4l\xE4inen"},
+        {"Korean", "korea", "korealainen"},          {"Greek", "kreikka", "kreikkalainen"},
+        {"Dutch", "hollanti", "hollantilainen"},     {"Norwegian", "norja", "norjalainen"},
+        {"Danish", "tanska", "tanskalainen"},        {"Polish", "puola", "puolalainen"},
+        {"Portuguese", "portugali", "portugalilainen"}, {"Turkish", "turkki", "turkkilainen"},
+        {"Hungarian", "unkari", "unkarilainen"},     {"Estonian", "viro", "virolainen"},
+        {"British", "britti", "brittil\xE4inen"},     {"Irish", "iiri", "irlantilainen"},
+    };
+    // Nouns of the language itself: "ranskan opettaja", "englannin l\xE4ksyt".
+    static constexpr Literal_Words Language_Nouns =
+        " opettaja tunti oppitunti kurssi kielioppi sana lause sanakirja kieli l\xE4ksy l\xE4ksyt koe tentti"
+        " \xE4\xE4nt\xE4minen aksentti k\xE4\xE4nt\xE4j\xE4 k\xE4\xE4nn\xF6s taito opiskelija opinnot luokka teksti"
+        " kirjoitus puhuja sanasto \xE4\xE4nt\xE4mys historia ";
+    // English words after the adjective that are no noun of its group.
+    static constexpr Literal_Words Not_Nouns =
+        " and or nor but as while until when if than to at in on for with by from of is are was were fluently well ";
+    const long end = pass_end(E);
+    for (long p = 1; p + 2 <= end; p += 2) {
+        bool before_noun = false;
+        DO(before_noun = in_list(E.code_at(p), " 01 02 05 ") && E.slot(p + 1) == " " && E.code_at(p + 2) == "01" &&
+                         InStr(E.slot(p + 2), " ") == 0);
+        if (!before_noun) continue;
+        Text word;
+        DO(word = LCase(E.slot(p)));
+        const Nationality* found = nullptr;
+        for (const Nationality& n : Nationalities)
+            if (word == n.language) found = &n;
+        if (found == nullptr || WHEN(lower_in(E, p + 2, Language_Nouns))) continue;
+        // The English adjective with a noun after it.
+        bool english = false;
+        for (long i = 1; i + 2 <= E.Source_Count; i += 2) {
+            if (E.token(i) != found->english || E.token(i + 1) != " ") continue;
+            const Text next = E.token(i + 2);
+            if (!next.empty() && next[0] >= 'a' && next[0] <= 'z' && !in_list(next, Not_Nouns)) english = true;
+        }
+        if (!english) continue;
+        Text adjective = found->adjective;
+        // Before a noun that the dictionary gives in the nominative plural
+        // the adjective is plural too ("ranskalaiset ihmiset").
+        Text singular;
+        DO(singular = Singular_Of_Nominative_Plural(E, E.slot(p + 2)));
+        if (!singular.empty()) adjective = Left(adjective, Len(adjective) - 3) + "set";
+        if (WHEN(capitalised(E.slot(p)))) adjective = UCase(Left(adjective, 1)) + Mid(adjective, 2);
+        DO(E.slot(p) = adjective);
+        DO(E.set_code_at(p, "05"));
+        DO(E.set_mark_at(p, "  "));
+    }
+}
+
 void Of_Mine_Rule(Engine& E) {
     const long end = pass_end(E);
     for (long p = 1; p <= end; p += 2) {
