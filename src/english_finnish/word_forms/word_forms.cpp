@@ -376,8 +376,8 @@ void Give_Rows_The_Word_Harmony(Engine& E, const Text& word) {
 
 // A name of one word, a capital and then small letters, that ends in a
 // consonant other than those Finnish words end in (n, s, t, l, r), or in two
-// consonants ("Tom", "Jack", "Matt", "John"; not "Kevin", "Klaus", nor an
-// abbreviation without a vowel, "Mr").
+// consonants ("Tom", "Jack", "Matt", "John"; not "Klaus", nor an
+// abbreviation without a vowel, "Mr"), or in -vin, -tin, -lin, -rin, -ian.
 bool Foreign_Consonant_Name(const Text& word) {
     const long n = Len(word);
     if (n < 2 || word[0] < 'A' || word[0] > 'Z') return false;
@@ -389,6 +389,10 @@ bool Foreign_Consonant_Name(const Text& word) {
     const char last = word[static_cast<size_t>(n - 1)];
     if (!consonant(last)) return false;
     if (Text("nstlr").find(last) == Text::npos) return true;
+    // Names in -vin, -tin, -lin, -rin and -ian (Kevin, Justin, Colin, Erin,
+    // Brian), which the Finnish nouns in -in would give the stem in -ime
+    // ("Kevimelle").
+    if (n >= 4 && in_list(Right(word, 3), " vin tin lin rin ian ")) return true;
     return consonant(word[static_cast<size_t>(n - 2)]);
 }
 
