@@ -1941,6 +1941,43 @@ bool Everything_Object(Engine& E, long p) {
     return true;
 }
 
+// Two adjectives and their noun after the verb at p ("osti ison mustan
+// laivan", "l\xF6ysi likaisen pienen kissan"): every word in the object's
+// case and number, as the noun decides.
+bool Two_Modifier_Object(Engine& E, long p) {
+    // Not after the opening imperative, whose object is the nominative, nor
+    // after a verb with no object that a subject may follow ("asui turha
+    // keisari", "kysyi pieni kani"); not a phrase of time ("toinen kerta").
+    bool group = false;
+    DO(group = p > 1 && codes_at(E, p, "03050501") && E.slot(p + 1) == " " && E.slot(p + 3) == " " &&
+               E.slot(p + 5) == " " && E.mark_at(p + 2) != "Nu" &&
+               !in_list(Verb_Word_Of(E, p), " olla asua el\xE4\xE4 tulla menn\xE4 kysy\xE4 sanoa vastata huutaa ") &&
+               !in_list(LCase(E.slot(p + 6)), " aika kerta ") && !in_list(LCase(E.slot(p + 6)), Units_Of_Time));
+    if (!group) return false;
+    // Each word a nominal of small letters that takes endings ("eritt\xE4in",
+    // "ulos" and the marks of "neither ... nor" do not).
+    for (long q = p + 2; q <= p + 6; q += 2) {
+        Text word;
+        DO(word = E.slot(q));
+        if (word.empty() || Takes_No_Endings(word) || in_list(LCase(word), " ulos sis\xE4\xE4n pois yl\xF6s alas ")) return false;
+        for (char c : word)
+            if (!((c >= 'a' && c <= 'z') || c == '\xE4' || c == '\xF6' || c == '\xE5')) return false;
+    }
+    bool plural = false;
+    DO(plural = E.mark_at(p + 6) == "pl" || E.mark_at(p + 4) == "pl");
+    if (plural) E.Plural_Flag = 1;
+    long row = Object_Row(E, p + 6, plural);
+    // "all" makes the plural whole ("tiet\xE4\xE4 kaikki siistit paikat").
+    const bool all_of_them = plural && WHEN(lower_in(E, p + 2, " kaikki ")) && Object_Row(E, p + 6, false) == 1;
+    if (all_of_them) row = 3;
+    for (long q = all_of_them ? p + 4 : p + 2; q <= p + 6; q += 2) {
+        build(E, Nominal_Word, q);
+        take_form(E, q, row);
+    }
+    DO(write_codes(E, p + 2, "888888"));
+    return true;
+}
+
 }  // namespace
 
 void Pass_5(Engine& E) {
@@ -1959,6 +1996,7 @@ void Pass_5(Engine& E) {
             p > 1 && WHEN(all(codes_at(E, p, "038801"), lower_in(E, p + 2, " t\xE4m\xE4 tuo jokainen "), E.mark_at(p + 4) != "pl")) &&
             !(WHEN(lower_in(E, p + 2, " jokainen ")) && WHEN(lower_in(E, p + 4, Units_Of_Time)));
         if (Everything_Object(E, p)) continue;
+        if (Two_Modifier_Object(E, p)) continue;
         if (!demonstrative && !WHEN(any(codes_at(E, p, "030101"), codes_at(E, p, "030501")))) continue;
         long plural = 0;
         if (WHEN(any(E.mark_at(p + 2) == "pl", E.mark_at(p + 4) == "pl"))) {
