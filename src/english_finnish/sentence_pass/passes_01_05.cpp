@@ -1955,11 +1955,14 @@ bool Two_Modifier_Object(Engine& E, long p) {
                !in_list(LCase(E.slot(p + 6)), " aika kerta ") && !in_list(LCase(E.slot(p + 6)), Units_Of_Time));
     if (!group) return false;
     // Each word a nominal of small letters that takes endings ("eritt\xE4in",
-    // "ulos" and the marks of "neither ... nor" do not).
+    // "ulos" and the marks of "neither ... nor" do not); a comparative in
+    // -mpi or -mmin may be an adverb ("aikaisemmin ladattuja").
     for (long q = p + 2; q <= p + 6; q += 2) {
         Text word;
         DO(word = E.slot(q));
-        if (word.empty() || Takes_No_Endings(word) || in_list(LCase(word), " ulos sis\xE4\xE4n pois yl\xF6s alas ")) return false;
+        if (word.empty() || Takes_No_Endings(word) || ends_with(word, "mpi") || ends_with(word, "mmin") ||
+            in_list(LCase(word), " ulos sis\xE4\xE4n pois yl\xF6s alas "))
+            return false;
         for (char c : word)
             if (!((c >= 'a' && c <= 'z') || c == '\xE4' || c == '\xF6' || c == '\xE5')) return false;
     }
