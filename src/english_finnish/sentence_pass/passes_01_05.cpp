@@ -888,11 +888,55 @@ void Appearance_Verb_Rule(Engine& E) {
 
 }  // namespace
 
+// Rule. What one becomes is in the translative: "tulla" of "become" and the
+// noun group or adjective after it ("Haluan tulla opettajaksi", "H\xE4n tuli
+// vihaiseksi", "tuli hyv\xE4ksi yst\xE4v\xE4ksi"), past an adverb of degree.
+void Become_Rule(Engine& E) {
+    bool become = false;
+    for (long i = 1; i <= E.Source_Count; i += 2)
+        if (in_list(LCase(E.token(i)), " become becomes became becoming ")) become = true;
+    if (!become) return;
+    const long end = pass_end(E);
+    for (long p = 1; p + 2 <= end; p += 2) {
+        if (!WHEN(E.code_at(p) == "03") || Verb_Word_Of(E, p) != "tulla") continue;
+        bool whole = false;
+        DO(whole = LCase(E.slot(p)) == "tulla" && E.slot(p + 1) == " ");
+        if (!whole) continue;
+        long a = p + 2;
+        for (bool adverb = true; adverb && a <= end; a += 2) {
+            adverb = false;
+            DO(adverb = E.slot(a + 1) == " " && in_list(LCase(E.slot(a)), " hyvin niin todella aika melko eritt\xE4in kovin aivan liian pian "));
+            if (!adverb) break;
+        }
+        // The group: modifiers and its noun, or an adjective alone ("one of"
+        // and a word the look-up left in English are none).
+        long last = 0;
+        for (long q = a; q <= end; q += 2) {
+            bool nominal = false;
+            DO(nominal = E.slot(q - 1) == " " && in_list(E.code_at(q), " 01 05 ") && E.mark_at(q) != "Nu" &&
+                         !E.slot(q).empty() && InStr(E.slot(q), " ") == 0 && InStr(E.slot(q), "-") == 0 &&
+                         !Takes_No_Endings(E.slot(q)) && !in_list(LCase(E.slot(q)), " yksi "));
+            if (!nominal) break;
+            last = q;
+            if (WHEN(E.code_at(q) == "01")) break;
+        }
+        if (last == 0) continue;
+        const bool plural = WHEN(E.mark_at(last) == "pl");
+        for (long q = a; q <= last; q += 2) {
+            build(E, Nominal_Word, q);
+            take_form(E, q, plural ? 6 : 5, "ksi");
+            DO(E.set_code_at(q, "88"));
+            DO(E.set_mark_at(q, "  "));
+        }
+    }
+}
+
 void Verb_Government_Rule(Engine& E) {
     const long end = pass_end(E);
     Addressed_Name_Rule(E);
     Quantity_Partitive_Rule(E);
     Appearance_Verb_Rule(E);
+    Become_Rule(E);
     // An indefinite pronoun after "to" is the one spoken or given to, in
     // the allative ("l\xE4het\xE4 se jollekulle", "ei sanonut sit\xE4
     // kenellek\xE4\xE4n"); "to" goes.
