@@ -931,8 +931,107 @@ void Become_Rule(Engine& E) {
     }
 }
 
+// Rule. "be afraid of" is "pel\xE4t\xE4" with what one fears in the partitive
+// ("Pelk\xE4\xE4n koiria", "H\xE4n pelk\xE4si pime\xE4\xE4", "En pelk\xE4\xE4 h\xE4nt\xE4"), not
+// "olla peloissaan" with the elative: the verb in the person of the
+// subject and the tense of the English "be". Not in a question that "be"
+// opens.
+void Afraid_Of_Rule(Engine& E) {
+    static constexpr const char* Present[] = {"pelk\xE4\xE4n", "pelk\xE4\xE4t", "pelk\xE4\xE4", "pelk\xE4\xE4mme", "pelk\xE4\xE4tte", "pelk\xE4\xE4v\xE4t"};
+    static constexpr const char* Past[] = {"pelk\xE4sin", "pelk\xE4sit", "pelk\xE4si", "pelk\xE4simme", "pelk\xE4sitte", "pelk\xE4siv\xE4t"};
+    static constexpr const char* Negations[] = {"en", "et", "ei", "emme", "ette", "eiv\xE4t"};
+    static constexpr const char* Subjects[] = {" min\xE4 i ", " sin\xE4 you ", " h\xE4n he she ", " me we ", " te ", " he they "};
+    struct Pronoun_Partitive {
+        const char* forms;
+        const char* partitive;
+    };
+    static constexpr Pronoun_Partitive Pronouns[] = {
+        {" me minut minua min\xE4 ", "minua"}, {" you sinut sinua sin\xE4 ", "sinua"}, {" him her h\xE4net h\xE4nt\xE4 h\xE4n ", "h\xE4nt\xE4"},
+        {" us meid\xE4t meit\xE4 me ", "meit\xE4"}, {" teid\xE4t teit\xE4 te ", "teit\xE4"}, {" them heid\xE4t heit\xE4 he ", "heit\xE4"},
+        {" it se sen sit\xE4 ", "sit\xE4"},
+    };
+    const long end = pass_end(E);
+    for (long p = 3; p + 4 <= end; p += 2) {
+        bool frame = false;
+        DO(frame = in_list(LCase(E.slot(p)), " peloissaan peloissani peloissasi peloissamme peloissanne ") &&
+                   E.slot(p + 2) == "of" && E.slot(p + 1) == " " && E.slot(p + 3) == " " && E.slot(p - 1) == " ");
+        if (!frame) continue;
+        const long v = p - 2;
+        Text be;
+        DO(be = LCase(E.slot(v)));
+        const long blank = InStr(be, " ");
+        const Text first = blank > 0 ? Left(be, blank - 1) : be;
+        long person = -1;
+        bool negated = false;
+        for (long i = 0; i < 6; ++i)
+            if (first == Negations[i]) {
+                person = i;
+                negated = true;
+            }
+        if (!negated && !in_list(be, " is am are was were on olen olet olemme olette ovat oli olin olit olimme olitte olivat "))
+            continue;
+        // (A question opens with its "be": "Are you afraid of dogs?")
+        if (!negated && v == 1) continue;
+        if (!negated) {
+            Text subject;
+            DO(subject = LCase(E.slot(v - 2)));
+            for (long i = 0; i < 6; ++i)
+                if (in_list(subject, Subjects[i])) person = i;
+            if (person < 0) person = WHEN(E.mark_at(v - 2) == "pl") ? 5 : 2;
+        }
+        bool past = false;
+        for (long i = 1; i <= E.Source_Count; i += 2)
+            if (in_list(LCase(E.token(i)), " was were wasn't weren't ")) past = true;
+        // What one fears: a pronoun, or a noun group (an adjective alone:
+        // "the dark").
+        const long q = p + 4;
+        Text feared;
+        DO(feared = LCase(E.slot(q)));
+        const Pronoun_Partitive* pronoun = nullptr;
+        for (const Pronoun_Partitive& row : Pronouns)
+            if (in_list(feared, row.forms)) pronoun = &row;
+        long noun = pronoun != nullptr ? q : Object_Group_End(E, q, end);
+        if (noun == 0 && WHEN(E.code_at(q) == "05")) noun = q;
+        if (noun == 0) continue;
+        if (pronoun != nullptr) {
+            DO(E.slot(q) = pronoun->partitive);
+        } else {
+            const bool plural = WHEN(E.mark_at(noun) == "pl");
+            for (long w = q; w <= noun; w += 2) {
+                build(E, Nominal_Word, w);
+                take_form(E, w, plural ? 4 : 7);
+            }
+        }
+        for (long w = q; w <= noun; w += 2) {
+            DO(E.set_code_at(w, "88"));
+            DO(E.set_mark_at(w, "  "));
+        }
+        Text verb;
+        if (negated) verb = Text(Negations[person]) + " " + (past ? (person >= 3 ? "pel\xE4nneet" : "pel\xE4nnyt") : "pelk\xE4\xE4");
+        else verb = past ? Past[person] : Present[person];
+        // The person ending tells the first and second persons: their
+        // pronoun goes ("Pelk\xE4\xE4n koiria").
+        bool own_pronoun = false;
+        DO(own_pronoun = !negated && person != 2 && person != 5 && E.code_at(v - 2) == "29" && E.slot(v - 1) == " ");
+        if (own_pronoun) {
+            const bool opening = v - 2 == 1;
+            absorb(E, v - 2);
+            DO(E.slot(v - 1).clear());
+            if (opening) verb = UCase(Left(verb, 1)) + Mid(verb, 2);
+        }
+        if (WHEN(capitalised(E.slot(v)))) verb = UCase(Left(verb, 1)) + Mid(verb, 2);
+        DO(E.slot(v) = verb);
+        DO(E.set_code_at(v, "88"));
+        DO(E.set_mark_at(v, "  "));
+        absorb(E, p);
+        absorb(E, p + 2);
+        DO(E.slot(p + 1).clear());
+    }
+}
+
 void Verb_Government_Rule(Engine& E) {
     const long end = pass_end(E);
+    Afraid_Of_Rule(E);
     Addressed_Name_Rule(E);
     Quantity_Partitive_Rule(E);
     Appearance_Verb_Rule(E);
