@@ -1029,9 +1029,52 @@ void Afraid_Of_Rule(Engine& E) {
     }
 }
 
+// Rule. "everything" as the subject of "be": its predicate adjective in the
+// partitive, as of a mass ("Kaikki on valmista", "Kaikki oli
+// t\xE4ydellist\xE4"); the subject of the necessive "on oltava" in the genitive
+// ("Kaiken on oltava valmista").
+void Everything_Subject_Rule(Engine& E) {
+    bool everything = false;
+    for (long i = 1; i <= E.Source_Count; i += 2)
+        if (LCase(E.token(i)) == "everything") everything = true;
+    if (!everything) return;
+    const long end = pass_end(E);
+    for (long p = 1; p + 4 <= end; p += 2) {
+        bool subject = false;
+        DO(subject = LCase(E.slot(p)) == "kaikki" && E.code_at(p) == "05" && E.slot(p + 1) == " " &&
+                     in_list(LCase(E.slot(p + 2)), " on oli is was ") && E.slot(p + 3) == " ");
+        if (!subject) continue;
+        long a = p + 4;
+        if (WHEN(all(LCase(E.slot(a)) == "oltava", E.slot(a + 1) == " "))) {
+            DO(E.slot(p) = capitalised(E.slot(p)) ? "Kaiken" : "kaiken");
+            DO(E.set_code_at(p, "88"));
+            a += 2;
+        }
+        // (A word in a local case is an adverb of place or state: "on
+        // kunnossa", "t\xE4\xE4ll\xE4".)
+        const auto local_case = [](const Text& word) {
+            for (std::string_view e : {"ssa", "ss\xE4", "lla", "ll\xE4", "sti"})
+                if (ends_with(word, e)) return true;
+            return false;
+        };
+        bool adjective = false;
+        DO(adjective = E.code_at(a) == "05" && E.mark_at(a) != "Nu" && !E.slot(a).empty() && InStr(E.slot(a), " ") == 0 &&
+                       !Takes_No_Endings(E.slot(a)) && !local_case(E.slot(a)));
+        bool before_noun = false;
+        DO(before_noun = E.slot(a + 1) == " " && (in_list(E.code_at(a + 2), " 01 02 ") ||
+                                                  (E.code_at(a + 2) == "05" && !local_case(E.slot(a + 2)))));
+        if (!adjective || before_noun) continue;
+        build(E, Nominal_Word, a);
+        take_form(E, a, 7);
+        DO(E.set_code_at(a, "88"));
+        DO(E.set_mark_at(a, "  "));
+    }
+}
+
 void Verb_Government_Rule(Engine& E) {
     const long end = pass_end(E);
     Afraid_Of_Rule(E);
+    Everything_Subject_Rule(E);
     Addressed_Name_Rule(E);
     Quantity_Partitive_Rule(E);
     Appearance_Verb_Rule(E);
