@@ -380,6 +380,26 @@ bool With_Person(Engine& E, long a, long h) {
     return capital && h > 3;
 }
 
+// The preposition at a is "at", "to" or "from" and the noun at h a
+// genitive of "'s" that ends its group: the noun's genitive and the
+// postposition of the home; true when it was written.
+bool Home_Of_Person(Engine& E, long a, long h) {
+    Text preposition;
+    DO(preposition = LCase(E.slot(a)));
+    const char* postposition = preposition == "at" ? " luona" : preposition == "to" ? " luo" : preposition == "from" ? " luota" : nullptr;
+    if (postposition == nullptr || !WHEN(E.mark_at(h) == "g1")) return false;
+    bool followed = false;
+    DO(followed = E.slot(h + 1) == " " && in_list(E.code_at(h + 2), " 01 02 05 "));
+    if (followed) return false;
+    build(E, Nominal_Word, h);
+    take_form(E, h, 1, postposition);
+    DO(E.set_code_at(h, "88"));
+    DO(E.set_mark_at(h, "  "));
+    DO(E.slot(a) = " ");
+    if (WHEN(E.slot(h + 1) != " ")) DO(E.slot(h + 1) = ", ");
+    return true;
+}
+
 // Step 4 of pass 19: the head noun at h of the preposition at a, its case
 // ending and its corrections. `kept_ending` gets the ending the preposition
 // governs, for a noun joined to the head.
@@ -404,6 +424,10 @@ void Head_Noun(Engine& E, long a, long h, Text& kept_ending) {
         if (WHEN(E.slot(h + 1) != " ")) DO(E.slot(h + 1) = ", ");
         return;
     }
+    // "at", "to" or "from" a person's "'s" with no noun after it is their
+    // home: "luona", "luo", "luota" after the genitive ("Olin Tomin luona",
+    // "Menimme Marian luo").
+    if (governed.empty() && Home_Of_Person(E, a, h)) return;
     // "with" a person, a name or a people's group is the postposition
     // "kanssa" after the genitive ("Tomin kanssa", "lasten kanssa"); after
     // a noun joined by "ja" or "tai" it follows that noun ("Tomin ja Marian

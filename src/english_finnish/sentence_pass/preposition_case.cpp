@@ -304,7 +304,8 @@ bool At_Inside_Noun(const Text& noun) {
         "juhla", "kokous", "konsertti", "h\xE4\xE4juhla", "hautajaiset", "tapaaminen", "esitys", "n\xE4yttely",
         "ottelu", "peli", "konferenssi", "seminaari", "koulu", "yliopisto", "sairaala", "kirjasto", "museo",
         "ravintola", "hotelli", "kirkko", "toimisto", "pankki", "kauppa", "teatteri", "el\xE4intarha", "tehdas",
-        "kahvila", "baari", "kerho", "apteekki", "kampaamo", "vankila", "hammasl\xE4\xE4k\xE4ri", "supermarket",
+        "kahvila", "baari", "kerho", "apteekki", "kampaamo", "vankila", "hammasl\xE4\xE4k\xE4ri", "supermarket", "talo",
+        "asunto", "m\xF6kki",
     };
     const Text w = LCase(noun);
     if (InStr(w, " ") > 0) return false;
