@@ -298,14 +298,15 @@ namespace {
 // is its inessive ("kokouksessa", "konsertissa", "sairaalassa",
 // "kahvilassa"); a compound takes the case of its last part
 // ("rock-konsertissa", "lastensairaalassa"). A surface or an open place
-// (asema, tori, ranta) and a lesson (luento, tunti) keep the adessive.
+// (asema, tori, ranta), a lesson (luento, tunti) and a cottage ("m\xF6kill\xE4")
+// keep the adessive.
 bool At_Inside_Noun(const Text& noun) {
     static constexpr std::string_view Places[] = {
         "juhla", "kokous", "konsertti", "h\xE4\xE4juhla", "hautajaiset", "tapaaminen", "esitys", "n\xE4yttely",
         "ottelu", "peli", "konferenssi", "seminaari", "koulu", "yliopisto", "sairaala", "kirjasto", "museo",
         "ravintola", "hotelli", "kirkko", "toimisto", "pankki", "kauppa", "teatteri", "el\xE4intarha", "tehdas",
         "kahvila", "baari", "kerho", "apteekki", "kampaamo", "vankila", "hammasl\xE4\xE4k\xE4ri", "supermarket", "talo",
-        "asunto", "m\xF6kki",
+        "asunto",
     };
     const Text w = LCase(noun);
     if (InStr(w, " ") > 0) return false;
