@@ -326,7 +326,8 @@ void Question_Rules_Before_Pass_9(Engine& E) {
 namespace {
 
 // "with", a possessive pronoun at p + 2 and a noun of a person at p + 4: the
-// noun's genitive less its "n" with the pronoun's suffix, then "kanssa"; the
+// noun's genitive less its "n" (in the singular the stem of the suffix)
+// with the pronoun's suffix, then "kanssa"; the
 // suffix tells the owner, the pronoun goes. False, nothing changed, for any
 // other group.
 bool Possessed_Person_With(Engine& E, long p) {
@@ -346,6 +347,13 @@ bool Possessed_Person_With(Engine& E, long p) {
     DO(genitive = form(E, p + 4, plural ? 2 : 1));
     if (!ends_with(genitive, "n") || Len(genitive) < 3) return false;
     genitive = Left(genitive, Len(genitive) - 1);
+    // The singular's suffix stands on the strong grade of the nominative
+    // ("poikansa kanssa", not "pojansa").
+    if (!plural) {
+        Text stem;
+        DO(stem = Possessive_Stem(E, p + 4));
+        if (!stem.empty()) genitive = stem;
+    }
     if (suffix == "nsa") DO(Front_Vowel_Ending(genitive, suffix));
     DO(E.slot(p + 4) = genitive + suffix + " kanssa");
     DO(E.slot(p).clear());
