@@ -842,9 +842,12 @@ void Appearance_Verb_Rule(Engine& E) {
         bool before_noun = false;
         DO(before_noun = E.slot(a + 1) == " " && in_list(E.code_at(a + 2), " 01 02 05 "));
         if (before_noun) continue;
-        // The subject: the slot before the verb, past the negation verb.
+        // The subject: the slot before the verb, past the negation verb and
+        // an adverb ("Tunnetko koskaan olosi ...").
         long s = p - 2;
-        while (s >= 1 && WHEN(E.code_at(s) == "78")) s -= 2;
+        while (s >= 1 && (WHEN(E.code_at(s) == "78") || WHEN(lower_in(E, s, " koskaan aina usein joskus yh\xE4 viel\xE4 nyt my\xF6s ")) ||
+                          Takes_No_Endings(E.slot(s))))
+            s -= 2;
         Text subject;
         DO(subject = LCase(E.slot(s)));
         const Person_Row* person = nullptr;

@@ -325,15 +325,16 @@ void Question_Rules_Before_Pass_9(Engine& E) {
 
 namespace {
 
-// "with", a possessive pronoun at p + 2 and a noun of a person at p + 4: the
-// noun's genitive less its "n" (in the singular the stem of the suffix)
-// with the pronoun's suffix, then "kanssa"; the
-// suffix tells the owner, the pronoun goes. False, nothing changed, for any
+// "with", a possessive pronoun at p + 2 and a noun of a person or a pet at
+// p + 4: the noun's genitive less its "n" (in the singular the stem of the
+// suffix) with the pronoun's suffix, then "kanssa"; the suffix tells the
+// owner, the pronoun goes. False, nothing changed, for any
 // other group.
 bool Possessed_Person_With(Engine& E, long p) {
     Text noun;
     DO(noun = E.slot(p + 4));
-    if (!WHEN(all(LCase(E.slot(p)) == "with", E.slot(p + 3) == " ")) || !Person_Noun(noun)) return false;
+    const bool pet = in_list(LCase(noun), " koira kissa hevonen pentu koiranpentu kissanpentu ");
+    if (!WHEN(all(LCase(E.slot(p)) == "with", E.slot(p + 3) == " ")) || !(Person_Noun(noun) || pet)) return false;
     static constexpr std::string_view Suffixes[][2] = {
         {"minun", "ni"}, {"sinun", "si"}, {"meid\xE4n", "mme"}, {"teid\xE4n", "nne"}, {"h\xE4nen", "nsa"}, {"heid\xE4n", "nsa"},
     };

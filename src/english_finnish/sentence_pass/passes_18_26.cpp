@@ -375,7 +375,9 @@ bool With_Person(Engine& E, long a, long h) {
     if (Left(noun, 3) == "ja ") noun = Mid(noun, 4);
     else if (Left(noun, 4) == "tai ") noun = Mid(noun, 5);
     if (preposition != "with" || noun.empty() || InStr(noun, " ") > 0) return false;
-    if (Person_Noun(noun) || Person_Name(noun)) return true;
+    // (Pets and animals one plays with count as well: "kissan kanssa".)
+    if (Person_Noun(noun) || Person_Name(noun) || in_list(LCase(noun), " koira kissa hevonen pentu koiranpentu kissanpentu "))
+        return true;
     const bool capital = (noun[0] >= 'A' && noun[0] <= 'Z') || noun[0] == '\xC4' || noun[0] == '\xD6';
     return capital && h > 3;
 }
