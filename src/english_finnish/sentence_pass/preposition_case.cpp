@@ -96,6 +96,15 @@ bool Preposition_Taken_By_Phrase(Engine& E) {
         DO(subject = LCase(E.token(i - 4)));
         DO(if (i >= 7) before_subject = LCase(E.token(i - 6)));
         if (in_list(subject, " i he she we they not ")) return true;
+        // "believe in" after a name ("Tom believes in ghosts") or a noun
+        // after its determiner ("My father believes in luck").
+        if (Left(word, 6) == "believ") {
+            Text subject_as_written;
+            DO(subject_as_written = E.token(i - 4));
+            const bool name = !subject_as_written.empty() && subject_as_written[0] >= 'A' &&
+                              subject_as_written[0] <= 'Z' && !in_list(subject, " do does did you ");
+            if (name || in_list(before_subject, " the my your his her our their this that ")) return true;
+        }
         // "you" opens the sentence or follows the do-word of a question;
         // after a verb it is an object ("ask you a few").
         if (subject == "you" && (i < 7 || in_list(before_subject, " do does did don't can could will would ")))
