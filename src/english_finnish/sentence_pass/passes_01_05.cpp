@@ -1037,6 +1037,29 @@ void Afraid_Of_Rule(Engine& E) {
 // t\xE4ydellist\xE4"); the subject of the necessive "on oltava" in the genitive
 // ("Kaiken on oltava valmista").
 void Everything_Subject_Rule(Engine& E) {
+    // "everyone" and "someone" as the subject of the necessive: the
+    // genitive ("Jokaisen on l\xE4hdett\xE4v\xE4", "Jonkun on teht\xE4v\xE4 se").
+    static constexpr const char* Genitives[][2] = {{"jokainen", "jokaisen"}, {"joku", "jonkun"}};
+    for (long p = 1; p + 4 <= pass_end(E); p += 2) {
+        Text subject;
+        Text participle;
+        bool necessive = false;
+        DO({
+            subject = LCase(E.slot(p));
+            participle = LCase(E.slot(p + 4));
+            necessive = E.slot(p + 1) == " " && in_list(LCase(E.slot(p + 2)), " on oli ") && E.slot(p + 3) == " " &&
+                        InStr(participle, " ") == 0 && Len(participle) > 5 &&
+                        (ends_with(participle, "va") || ends_with(participle, "v\xE4"));
+        });
+        if (!necessive) continue;
+        for (const auto& row : Genitives) {
+            if (subject != row[0]) continue;
+            Text genitive = row[1];
+            if (WHEN(capitalised(E.slot(p)))) genitive = UCase(Left(genitive, 1)) + Mid(genitive, 2);
+            DO(E.slot(p) = genitive);
+            DO(E.set_code_at(p, "88"));
+        }
+    }
     bool everything = false;
     for (long i = 1; i <= E.Source_Count; i += 2)
         if (LCase(E.token(i)) == "everything") everything = true;
