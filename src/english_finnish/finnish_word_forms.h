@@ -42,6 +42,12 @@ Text Case_Form(const Engine& E, const Text& word, long row);
 // of "kieli"; not "kahvia" of "kahvi". Asks the case-form table of the
 // headword and leaves the table and its cut as they were.
 bool Partitive_Plural_Of_I_Word(Engine& E, const Text& word, const Text& headword);
+// The singular of `word` (the last word of a slot of several) where it is a
+// nominative plural that the dictionary gives as the word itself and whose
+// forms the builder takes from that singular ("ihmiset" ihminen, "lapset"
+// lapsi, "keng\xE4t" kenk\xE4); empty for any other word. Leaves the table
+// and its cut as they were.
+Text Singular_Of_Nominative_Plural(Engine& E, const Text& word);
 
 namespace word_forms {
 

@@ -571,7 +571,7 @@ TEST_F(Sentence_Pass, CaseGovernedByTheWordBeforeAPreposition) {
         {{"etsin", "for", "talo"}, "039001", "....pl", "etsin| |taloja", ""},
         {{"kuuntelee", "to", "vanha", "talo"}, "03900501", "", "kuuntelee| |vanhaa|taloa", ""},
         // The preposition's own case where no frame holds.
-        {{"kiinnostunut", "at", "talo"}, "059001", "", "kiinnostunut| |talolla", ""},
+        {{"kiinnostunut", "at", "kyl\xE4"}, "059001", "", "kiinnostunut| |kyl\xE4ll\xE4", ""},
         {{"auto", "in", "talo"}, "019001", "", "auto| |talossa", ""},
         {{"kyl\xE4", "about", "talo"}, "019001", "", "kyl\xE4| |talossa", ""},
     };

@@ -18,6 +18,66 @@ void Rule_Before_Pass_1(Engine& E) {
         DO(E.slot(1) = "ett\xE4");
 }
 
+void Nationality_Adjective_Rule(Engine& E) {
+    struct Nationality {
+        const char* english;    // the English adjective, as written
+        const char* language;   // the Finnish noun the look-up gives it
+        const char* adjective;  // the -lainen adjective
+    };
+    static constexpr Nationality Nationalities[] = {
+        {"French", "ranska", "ranskalainen"},        {"German", "saksa", "saksalainen"},
+        {"Japanese", "japani", "japanilainen"},      {"Chinese", "kiina", "kiinalainen"},
+        {"Spanish", "espanja", "espanjalainen"},     {"Swedish", "ruotsi", "ruotsalainen"},
+        {"English", "englanti", "englantilainen"},   {"Finnish", "suomi", "suomalainen"},
+        {"Italian", "italia", "italialainen"},       {"Russian", "ven\xE4j\xE4", "ven\xE4l\xE4inen"},
+        {"Korean", "korea", "korealainen"},          {"Greek", "kreikka", "kreikkalainen"},
+        {"Dutch", "hollanti", "hollantilainen"},     {"Norwegian", "norja", "norjalainen"},
+        {"Danish", "tanska", "tanskalainen"},        {"Polish", "puola", "puolalainen"},
+        {"Portuguese", "portugali", "portugalilainen"}, {"Turkish", "turkki", "turkkilainen"},
+        {"Hungarian", "unkari", "unkarilainen"},     {"Estonian", "viro", "virolainen"},
+        {"British", "britti", "brittil\xE4inen"},     {"Irish", "iiri", "irlantilainen"},
+    };
+    // Nouns of the language itself: "ranskan opettaja", "englannin l\xE4ksyt".
+    static constexpr Literal_Words Language_Nouns =
+        " opettaja tunti oppitunti kurssi kielioppi sana lause sanakirja kieli l\xE4ksy l\xE4ksyt koe tentti"
+        " \xE4\xE4nt\xE4minen aksentti k\xE4\xE4nt\xE4j\xE4 k\xE4\xE4nn\xF6s taito opiskelija opinnot luokka teksti"
+        " kirjoitus puhuja sanasto \xE4\xE4nt\xE4mys historia ";
+    // English words after the adjective that are no noun of its group.
+    static constexpr Literal_Words Not_Nouns =
+        " and or nor but as while until when if than to at in on for with by from of is are was were fluently well ";
+    const long end = pass_end(E);
+    for (long p = 1; p + 2 <= end; p += 2) {
+        bool before_noun = false;
+        DO(before_noun = in_list(E.code_at(p), " 01 02 05 ") && E.slot(p + 1) == " " && E.code_at(p + 2) == "01" &&
+                         InStr(E.slot(p + 2), " ") == 0);
+        if (!before_noun) continue;
+        Text word;
+        DO(word = LCase(E.slot(p)));
+        const Nationality* found = nullptr;
+        for (const Nationality& n : Nationalities)
+            if (word == n.language) found = &n;
+        if (found == nullptr || WHEN(lower_in(E, p + 2, Language_Nouns))) continue;
+        // The English adjective with a noun after it.
+        bool english = false;
+        for (long i = 1; i + 2 <= E.Source_Count; i += 2) {
+            if (E.token(i) != found->english || E.token(i + 1) != " ") continue;
+            const Text next = E.token(i + 2);
+            if (!next.empty() && next[0] >= 'a' && next[0] <= 'z' && !in_list(next, Not_Nouns)) english = true;
+        }
+        if (!english) continue;
+        Text adjective = found->adjective;
+        // Before a noun that the dictionary gives in the nominative plural
+        // the adjective is plural too ("ranskalaiset ihmiset").
+        Text singular;
+        DO(singular = Singular_Of_Nominative_Plural(E, E.slot(p + 2)));
+        if (!singular.empty()) adjective = Left(adjective, Len(adjective) - 3) + "set";
+        if (WHEN(capitalised(E.slot(p)))) adjective = UCase(Left(adjective, 1)) + Mid(adjective, 2);
+        DO(E.slot(p) = adjective);
+        DO(E.set_code_at(p, "05"));
+        DO(E.set_mark_at(p, "  "));
+    }
+}
+
 void Of_Mine_Rule(Engine& E) {
     const long end = pass_end(E);
     for (long p = 1; p <= end; p += 2) {
@@ -357,6 +417,16 @@ void Numeral_Group_Rule(Engine& E) {
             if (!WHEN(all(LCase(E.slot(p - 2)) == "for", in_list(E.slot(noun), Units_Of_Time)))) continue;
             DO(E.slot(p - 2).clear());
             DO(E.set_code_at(p - 2, "88"));
+        }
+        // A noun that the dictionary gives in the nominative plural
+        // ("ihmiset" people) counts in its singular: "kolme ihmist\xE4".
+        Text singular;
+        DO(singular = Singular_Of_Nominative_Plural(E, E.slot(noun)));
+        if (!singular.empty()) {
+            DO({
+                Text& s = E.slot(noun);
+                s = Left(s, InStrRev(s, " ")) + singular;
+            });
         }
         for (long q = p + 2; q <= noun; q += 2) {
             build(E, Nominal_Word, q);
@@ -751,10 +821,325 @@ void Addressed_Name_Rule(Engine& E) {
 
 }  // namespace
 
+namespace {
+
+// Rule. A verb of how a thing looks, sounds, tastes or smells and the
+// adjective that ends its predicate: the adjective in the ablative
+// ("N\xE4yt\xE4t onnelliselta", "Se kuulostaa oudolta", "Keitto maistuu
+// hyv\xE4lt\xE4"); "look" is then "n\xE4ytt\xE4\xE4" and "taste" "maistua". "feel"
+// of a thing is "tuntua" with the ablative ("Se tuntuu pehme\xE4lt\xE4"); a
+// person feels "olo" with the person's suffix and the translative
+// ("Tunnen oloni v\xE4syneeksi"). An adverb of degree may stand between
+// ("N\xE4yt\xE4t hyvin v\xE4syneelt\xE4"); an adjective before a noun is no
+// predicate ("looks a nice man").
+void Appearance_Verb_Rule(Engine& E) {
+    struct Verb_Row {
+        const char* verb;
+        const char* becomes;  // "" where the verb stays
+    };
+    static constexpr Verb_Row Verbs[] = {
+        {"katsoa", "n\xE4ytt\xE4\xE4"}, {"n\xE4ytt\xE4\xE4", ""}, {"kuulostaa", ""}, {"vaikuttaa", ""},
+        {"tuntua", ""},          {"maistaa", "maistua"}, {"maistua", ""},    {"haista", ""},
+        {"tuoksua", ""},         {"tuntea", ""},
+    };
+    // The person of the one who feels, by the subject before the verb.
+    struct Person_Row {
+        const char* subjects;
+        const char* olo;
+    };
+    static constexpr Person_Row Persons[] = {
+        {" min\xE4 i ", "oloni"}, {" sin\xE4 you ", "olosi"}, {" h\xE4n he she ", "olonsa"},
+        {" me we ", "olomme"}, {" te ", "olonne"}, {" they ", "olonsa"},
+    };
+    const long end = pass_end(E);
+    for (long p = 1; p + 2 <= end; p += 2) {
+        if (!WHEN(E.code_at(p) == "03")) continue;
+        const Text verb = Verb_Word_Of(E, p);
+        const Verb_Row* row = nullptr;
+        for (const Verb_Row& r : Verbs)
+            if (verb == r.verb) row = &r;
+        if (row == nullptr) continue;
+        bool whole = false;  // the verb's slot holds the verb alone
+        DO(whole = LCase(E.slot(p)) == verb && E.slot(p + 1) == " ");
+        if (!whole) continue;
+        // Past the adverbs of degree to the adjective.
+        long a = p + 2;
+        for (bool adverb = true; adverb && a <= end; a += 2) {
+            adverb = false;
+            DO(adverb = in_list(LCase(E.slot(a)), " hyvin niin todella aika melko eritt\xE4in kovin aivan ihan hieman v\xE4h\xE4n liian tosi "));
+            if (!adverb) break;
+        }
+        if (a > end) continue;
+        bool adjective = false;
+        DO(adjective = E.slot(a - 1) == " " && !E.slot(a).empty() && InStr(E.slot(a), " ") == 0 && E.mark_at(a) != "Nu" &&
+                       (E.code_at(a) == "05" || (E.code_at(a) == "01" && in_list(LCase(E.slot(a)), " hyv\xE4 paha huono "))));
+        if (!adjective) continue;
+        bool before_noun = false;
+        DO(before_noun = E.slot(a + 1) == " " && in_list(E.code_at(a + 2), " 01 02 05 "));
+        if (before_noun) continue;
+        // The subject: the slot before the verb, past the negation verb and
+        // an adverb ("Tunnetko koskaan olosi ...").
+        long s = p - 2;
+        while (s >= 1 && (WHEN(E.code_at(s) == "78") || WHEN(lower_in(E, s, " koskaan aina usein joskus yh\xE4 viel\xE4 nyt my\xF6s ")) ||
+                          Takes_No_Endings(E.slot(s))))
+            s -= 2;
+        Text subject;
+        DO(subject = LCase(E.slot(s)));
+        const Person_Row* person = nullptr;
+        // (A thing feels so: "it", "this", "that" or a noun of no person;
+        // any other subject, one after "ja" too, is a person, of the third
+        // person where no pronoun tells another.)
+        bool thing = in_list(subject, " se t\xE4m\xE4 tuo ne n\xE4m\xE4 nuo it this that ");
+        if (verb == "tuntea" && !thing && WHEN(in_list(E.code_at(s), " 01 02 ")) && !Person_Name(E.slot(s))) {
+            // A noun subject is a thing unless it, or its last part, is a
+            // person ("pikkupoika").
+            thing = true;
+            for (long i = 1; thing && i + 2 <= Len(subject); ++i)
+                if (Person_Noun(Mid(subject, i))) thing = false;
+        }
+        if (verb == "tuntea" && !thing) {
+            person = &Persons[2];
+            for (const Person_Row& r : Persons)
+                if (in_list(subject, r.subjects)) person = &r;
+        }
+        // Things or people of more than one look so in the plural ("He
+        // n\xE4yttiv\xE4t onnellisilta").
+        bool plural_noun = false;
+        DO(plural_noun = s >= 1 && E.code_at(s) == "01" && E.mark_at(s) == "pl");
+        const bool plural = person == nullptr && (in_list(subject, " me te he they we ") || plural_noun);
+        build(E, Nominal_Word, a);
+        Text ending = person != nullptr ? "ksi" : "lta";
+        DO(Front_Vowel_Ending(E.slot(a), ending));
+        if (person != nullptr) ending = "ksi";
+        take_form(E, a, plural ? 6 : 5, ending);
+        DO(E.set_code_at(a, "88"));
+        DO(E.set_mark_at(a, "  "));
+        if (person != nullptr) {
+            DO(E.slot(p) = "tuntea " + Text(person->olo));
+        } else if (verb == "tuntea") {
+            DO(E.slot(p) = "tuntua");
+        } else if (*row->becomes != 0) {
+            DO(E.slot(p) = row->becomes);
+        }
+    }
+}
+
+}  // namespace
+
+// Rule. What one becomes is in the translative: "tulla" of "become" and the
+// noun group or adjective after it ("Haluan tulla opettajaksi", "H\xE4n tuli
+// vihaiseksi", "tuli hyv\xE4ksi yst\xE4v\xE4ksi"), past an adverb of degree.
+void Become_Rule(Engine& E) {
+    bool become = false;
+    for (long i = 1; i <= E.Source_Count; i += 2)
+        if (in_list(LCase(E.token(i)), " become becomes became becoming ")) become = true;
+    if (!become) return;
+    const long end = pass_end(E);
+    for (long p = 1; p + 2 <= end; p += 2) {
+        if (!WHEN(E.code_at(p) == "03") || Verb_Word_Of(E, p) != "tulla") continue;
+        bool whole = false;
+        DO(whole = LCase(E.slot(p)) == "tulla" && E.slot(p + 1) == " ");
+        if (!whole) continue;
+        long a = p + 2;
+        for (bool adverb = true; adverb && a <= end; a += 2) {
+            adverb = false;
+            DO(adverb = E.slot(a + 1) == " " && in_list(LCase(E.slot(a)), " hyvin niin todella aika melko eritt\xE4in kovin aivan liian pian "));
+            if (!adverb) break;
+        }
+        // The group: modifiers and its noun, or an adjective alone ("one of"
+        // and a word the look-up left in English are none).
+        long last = 0;
+        for (long q = a; q <= end; q += 2) {
+            bool nominal = false;
+            DO(nominal = E.slot(q - 1) == " " && in_list(E.code_at(q), " 01 05 ") && E.mark_at(q) != "Nu" &&
+                         !E.slot(q).empty() && InStr(E.slot(q), " ") == 0 && InStr(E.slot(q), "-") == 0 &&
+                         !Takes_No_Endings(E.slot(q)) && !in_list(LCase(E.slot(q)), " yksi "));
+            if (!nominal) break;
+            last = q;
+            if (WHEN(E.code_at(q) == "01")) break;
+        }
+        if (last == 0) continue;
+        const bool plural = WHEN(E.mark_at(last) == "pl");
+        for (long q = a; q <= last; q += 2) {
+            build(E, Nominal_Word, q);
+            take_form(E, q, plural ? 6 : 5, "ksi");
+            DO(E.set_code_at(q, "88"));
+            DO(E.set_mark_at(q, "  "));
+        }
+    }
+}
+
+// Rule. "be afraid of" is "pel\xE4t\xE4" with what one fears in the partitive
+// ("Pelk\xE4\xE4n koiria", "H\xE4n pelk\xE4si pime\xE4\xE4", "En pelk\xE4\xE4 h\xE4nt\xE4"), not
+// "olla peloissaan" with the elative: the verb in the person of the
+// subject and the tense of the English "be". Not in a question that "be"
+// opens.
+void Afraid_Of_Rule(Engine& E) {
+    static constexpr const char* Present[] = {"pelk\xE4\xE4n", "pelk\xE4\xE4t", "pelk\xE4\xE4", "pelk\xE4\xE4mme", "pelk\xE4\xE4tte", "pelk\xE4\xE4v\xE4t"};
+    static constexpr const char* Past[] = {"pelk\xE4sin", "pelk\xE4sit", "pelk\xE4si", "pelk\xE4simme", "pelk\xE4sitte", "pelk\xE4siv\xE4t"};
+    static constexpr const char* Negations[] = {"en", "et", "ei", "emme", "ette", "eiv\xE4t"};
+    static constexpr const char* Subjects[] = {" min\xE4 i ", " sin\xE4 you ", " h\xE4n he she ", " me we ", " te ", " he they "};
+    struct Pronoun_Partitive {
+        const char* forms;
+        const char* partitive;
+    };
+    static constexpr Pronoun_Partitive Pronouns[] = {
+        {" me minut minua min\xE4 ", "minua"}, {" you sinut sinua sin\xE4 ", "sinua"}, {" him her h\xE4net h\xE4nt\xE4 h\xE4n ", "h\xE4nt\xE4"},
+        {" us meid\xE4t meit\xE4 me ", "meit\xE4"}, {" teid\xE4t teit\xE4 te ", "teit\xE4"}, {" them heid\xE4t heit\xE4 he ", "heit\xE4"},
+        {" it se sen sit\xE4 ", "sit\xE4"},
+    };
+    const long end = pass_end(E);
+    for (long p = 3; p + 4 <= end; p += 2) {
+        bool frame = false;
+        DO(frame = in_list(LCase(E.slot(p)), " peloissaan peloissani peloissasi peloissamme peloissanne ") &&
+                   E.slot(p + 2) == "of" && E.slot(p + 1) == " " && E.slot(p + 3) == " " && E.slot(p - 1) == " ");
+        if (!frame) continue;
+        const long v = p - 2;
+        Text be;
+        DO(be = LCase(E.slot(v)));
+        const long blank = InStr(be, " ");
+        const Text first = blank > 0 ? Left(be, blank - 1) : be;
+        long person = -1;
+        bool negated = false;
+        for (long i = 0; i < 6; ++i)
+            if (first == Negations[i]) {
+                person = i;
+                negated = true;
+            }
+        if (!negated && !in_list(be, " is am are was were on olen olet olemme olette ovat oli olin olit olimme olitte olivat "))
+            continue;
+        // (A question opens with its "be": "Are you afraid of dogs?")
+        if (!negated && v == 1) continue;
+        if (!negated) {
+            Text subject;
+            DO(subject = LCase(E.slot(v - 2)));
+            for (long i = 0; i < 6; ++i)
+                if (in_list(subject, Subjects[i])) person = i;
+            if (person < 0) person = WHEN(E.mark_at(v - 2) == "pl") ? 5 : 2;
+        }
+        bool past = false;
+        for (long i = 1; i <= E.Source_Count; i += 2)
+            if (in_list(LCase(E.token(i)), " was were wasn't weren't ")) past = true;
+        // What one fears: a pronoun, or a noun group (an adjective alone:
+        // "the dark").
+        const long q = p + 4;
+        Text feared;
+        DO(feared = LCase(E.slot(q)));
+        const Pronoun_Partitive* pronoun = nullptr;
+        for (const Pronoun_Partitive& row : Pronouns)
+            if (in_list(feared, row.forms)) pronoun = &row;
+        long noun = pronoun != nullptr ? q : Object_Group_End(E, q, end);
+        if (noun == 0 && WHEN(E.code_at(q) == "05")) noun = q;
+        if (noun == 0) continue;
+        if (pronoun != nullptr) {
+            DO(E.slot(q) = pronoun->partitive);
+        } else {
+            const bool plural = WHEN(E.mark_at(noun) == "pl");
+            for (long w = q; w <= noun; w += 2) {
+                build(E, Nominal_Word, w);
+                take_form(E, w, plural ? 4 : 7);
+            }
+        }
+        for (long w = q; w <= noun; w += 2) {
+            DO(E.set_code_at(w, "88"));
+            DO(E.set_mark_at(w, "  "));
+        }
+        Text verb;
+        if (negated) verb = Text(Negations[person]) + " " + (past ? (person >= 3 ? "pel\xE4nneet" : "pel\xE4nnyt") : "pelk\xE4\xE4");
+        else verb = past ? Past[person] : Present[person];
+        // The person ending tells the first and second persons: their
+        // pronoun goes ("Pelk\xE4\xE4n koiria").
+        bool own_pronoun = false;
+        DO(own_pronoun = !negated && person != 2 && person != 5 && E.code_at(v - 2) == "29" && E.slot(v - 1) == " ");
+        if (own_pronoun) {
+            const bool opening = v - 2 == 1;
+            absorb(E, v - 2);
+            DO(E.slot(v - 1).clear());
+            if (opening) verb = UCase(Left(verb, 1)) + Mid(verb, 2);
+        }
+        if (WHEN(capitalised(E.slot(v)))) verb = UCase(Left(verb, 1)) + Mid(verb, 2);
+        DO(E.slot(v) = verb);
+        DO(E.set_code_at(v, "88"));
+        DO(E.set_mark_at(v, "  "));
+        absorb(E, p);
+        absorb(E, p + 2);
+        DO(E.slot(p + 1).clear());
+    }
+}
+
+// Rule. "everything" as the subject of "be": its predicate adjective in the
+// partitive, as of a mass ("Kaikki on valmista", "Kaikki oli
+// t\xE4ydellist\xE4"); the subject of the necessive "on oltava" in the genitive
+// ("Kaiken on oltava valmista").
+void Everything_Subject_Rule(Engine& E) {
+    // "everyone" and "someone" as the subject of the necessive: the
+    // genitive ("Jokaisen on l\xE4hdett\xE4v\xE4", "Jonkun on teht\xE4v\xE4 se").
+    static constexpr const char* Genitives[][2] = {{"jokainen", "jokaisen"}, {"joku", "jonkun"}};
+    for (long p = 1; p + 4 <= pass_end(E); p += 2) {
+        Text subject;
+        Text participle;
+        bool necessive = false;
+        DO({
+            subject = LCase(E.slot(p));
+            participle = LCase(E.slot(p + 4));
+            necessive = E.slot(p + 1) == " " && in_list(LCase(E.slot(p + 2)), " on oli ") && E.slot(p + 3) == " " &&
+                        InStr(participle, " ") == 0 && Len(participle) > 5 &&
+                        (ends_with(participle, "va") || ends_with(participle, "v\xE4"));
+        });
+        if (!necessive) continue;
+        for (const auto& row : Genitives) {
+            if (subject != row[0]) continue;
+            Text genitive = row[1];
+            if (WHEN(capitalised(E.slot(p)))) genitive = UCase(Left(genitive, 1)) + Mid(genitive, 2);
+            DO(E.slot(p) = genitive);
+            DO(E.set_code_at(p, "88"));
+        }
+    }
+    bool everything = false;
+    for (long i = 1; i <= E.Source_Count; i += 2)
+        if (LCase(E.token(i)) == "everything") everything = true;
+    if (!everything) return;
+    const long end = pass_end(E);
+    for (long p = 1; p + 4 <= end; p += 2) {
+        bool subject = false;
+        DO(subject = LCase(E.slot(p)) == "kaikki" && E.code_at(p) == "05" && E.slot(p + 1) == " " &&
+                     in_list(LCase(E.slot(p + 2)), " on oli is was ") && E.slot(p + 3) == " ");
+        if (!subject) continue;
+        long a = p + 4;
+        if (WHEN(all(LCase(E.slot(a)) == "oltava", E.slot(a + 1) == " "))) {
+            DO(E.slot(p) = capitalised(E.slot(p)) ? "Kaiken" : "kaiken");
+            DO(E.set_code_at(p, "88"));
+            a += 2;
+        }
+        // (A word in a local case is an adverb of place or state: "on
+        // kunnossa", "t\xE4\xE4ll\xE4".)
+        const auto local_case = [](const Text& word) {
+            for (std::string_view e : {"ssa", "ss\xE4", "lla", "ll\xE4", "sti"})
+                if (ends_with(word, e)) return true;
+            return false;
+        };
+        bool adjective = false;
+        DO(adjective = E.code_at(a) == "05" && E.mark_at(a) != "Nu" && !E.slot(a).empty() && InStr(E.slot(a), " ") == 0 &&
+                       !Takes_No_Endings(E.slot(a)) && !local_case(E.slot(a)));
+        bool before_noun = false;
+        DO(before_noun = E.slot(a + 1) == " " && (in_list(E.code_at(a + 2), " 01 02 ") ||
+                                                  (E.code_at(a + 2) == "05" && !local_case(E.slot(a + 2)))));
+        if (!adjective || before_noun) continue;
+        build(E, Nominal_Word, a);
+        take_form(E, a, 7);
+        DO(E.set_code_at(a, "88"));
+        DO(E.set_mark_at(a, "  "));
+    }
+}
+
 void Verb_Government_Rule(Engine& E) {
     const long end = pass_end(E);
+    Afraid_Of_Rule(E);
+    Everything_Subject_Rule(E);
     Addressed_Name_Rule(E);
     Quantity_Partitive_Rule(E);
+    Appearance_Verb_Rule(E);
+    Become_Rule(E);
     // An indefinite pronoun after "to" is the one spoken or given to, in
     // the allative ("l\xE4het\xE4 se jollekulle", "ei sanonut sit\xE4
     // kenellek\xE4\xE4n"); "to" goes.
@@ -1787,6 +2172,72 @@ void Plural_Predicate_Rule(Engine& E) {
     }
 }
 
+namespace {
+
+// "everything" as the object right after the verb, the whole of it: the
+// genitive "kaiken" ("Tied\xE4n kaiken"); a partial object, of a negation
+// or a progressive, "kaikkea" ("En tied\xE4 kaikkea"). The verb's slot at p.
+bool Everything_Object(Engine& E, long p) {
+    bool alone = false;
+    DO(alone = codes_at(E, p, "0305") && E.slot(p + 1) == " " && LCase(E.slot(p + 2)) == "kaikki" &&
+               !in_list(E.code_at(p + 4), " 01 02 05 "));
+    if (!alone) {
+        // (At the sentence's end no code follows.)
+        DO(alone = codes_at(E, p, "0305") && E.slot(p + 1) == " " && LCase(E.slot(p + 2)) == "kaikki" &&
+                   p + 4 > pass_end(E));
+    }
+    if (!alone) return false;
+    bool everything = false;
+    for (long i = 1; i <= E.Source_Count; i += 2)
+        if (LCase(E.token(i)) == "everything") everything = true;
+    if (!everything) return false;
+    DO(E.slot(p + 2) = Object_Row(E, p + 2, false) == 1 ? "kaiken" : "kaikkea");
+    DO(E.set_code_at(p + 2, "88"));
+    return true;
+}
+
+// Two adjectives and their noun after the verb at p ("osti ison mustan
+// laivan", "l\xF6ysi likaisen pienen kissan"): every word in the object's
+// case and number, as the noun decides.
+bool Two_Modifier_Object(Engine& E, long p) {
+    // Not after the opening imperative, whose object is the nominative, nor
+    // after a verb with no object that a subject may follow ("asui turha
+    // keisari", "kysyi pieni kani"); not a phrase of time ("toinen kerta").
+    bool group = false;
+    DO(group = p > 1 && codes_at(E, p, "03050501") && E.slot(p + 1) == " " && E.slot(p + 3) == " " &&
+               E.slot(p + 5) == " " && E.mark_at(p + 2) != "Nu" &&
+               !in_list(Verb_Word_Of(E, p), " olla asua el\xE4\xE4 tulla menn\xE4 kysy\xE4 sanoa vastata huutaa ") &&
+               !in_list(LCase(E.slot(p + 6)), " aika kerta ") && !in_list(LCase(E.slot(p + 6)), Units_Of_Time));
+    if (!group) return false;
+    // Each word a nominal of small letters that takes endings ("eritt\xE4in",
+    // "ulos" and the marks of "neither ... nor" do not); a comparative in
+    // -mpi or -mmin may be an adverb ("aikaisemmin ladattuja").
+    for (long q = p + 2; q <= p + 6; q += 2) {
+        Text word;
+        DO(word = E.slot(q));
+        if (word.empty() || Takes_No_Endings(word) || ends_with(word, "mpi") || ends_with(word, "mmin") ||
+            in_list(LCase(word), " ulos sis\xE4\xE4n pois yl\xF6s alas "))
+            return false;
+        for (char c : word)
+            if (!((c >= 'a' && c <= 'z') || c == '\xE4' || c == '\xF6' || c == '\xE5')) return false;
+    }
+    bool plural = false;
+    DO(plural = E.mark_at(p + 6) == "pl" || E.mark_at(p + 4) == "pl");
+    if (plural) E.Plural_Flag = 1;
+    long row = Object_Row(E, p + 6, plural);
+    // "all" makes the plural whole ("tiet\xE4\xE4 kaikki siistit paikat").
+    const bool all_of_them = plural && WHEN(lower_in(E, p + 2, " kaikki ")) && Object_Row(E, p + 6, false) == 1;
+    if (all_of_them) row = 3;
+    for (long q = all_of_them ? p + 4 : p + 2; q <= p + 6; q += 2) {
+        build(E, Nominal_Word, q);
+        take_form(E, q, row);
+    }
+    DO(write_codes(E, p + 2, "888888"));
+    return true;
+}
+
+}  // namespace
+
 void Pass_5(Engine& E) {
     const long end = pass_end(E);
     for (long p = 1; p <= end; p += 2) {
@@ -1797,18 +2248,30 @@ void Pass_5(Engine& E) {
         // talon"), which the per-word rules leave coded "88", takes the
         // noun's case the same way; not after an opening verb, the
         // imperative, whose object is the nominative ("Avaa t\xE4m\xE4 ovi").
+        // So does "jokainen" of "every" ("luki jokaisen kirjan"), but not
+        // before a unit of time, which tells when ("joka viikko").
         const bool demonstrative =
-            p > 1 && WHEN(all(codes_at(E, p, "038801"), lower_in(E, p + 2, " t\xE4m\xE4 tuo "), E.mark_at(p + 4) != "pl"));
+            p > 1 && WHEN(all(codes_at(E, p, "038801"), lower_in(E, p + 2, " t\xE4m\xE4 tuo jokainen "), E.mark_at(p + 4) != "pl")) &&
+            !(WHEN(lower_in(E, p + 2, " jokainen ")) && WHEN(lower_in(E, p + 4, Units_Of_Time)));
+        if (Everything_Object(E, p)) continue;
+        if (Two_Modifier_Object(E, p)) continue;
         if (!demonstrative && !WHEN(any(codes_at(E, p, "030101"), codes_at(E, p, "030501")))) continue;
         long plural = 0;
         if (WHEN(any(E.mark_at(p + 2) == "pl", E.mark_at(p + 4) == "pl"))) {
             plural = 1;
             E.Plural_Flag = 1;
         }
-        // The noun decides the row of both words ("kuumaa teet\xE4").
-        const long row = Object_Row(E, p + 4, plural > 0);
-        build(E, Nominal_Word, p + 2);
-        take_form(E, p + 2, row);
+        // The noun decides the row of both words ("kuumaa teet\xE4"). A
+        // plural that "all" makes whole is the total object where a single
+        // thing's object would be: the nominative plural ("Silitin kaikki
+        // paidat"; "En silittänyt kaikkia paitoja").
+        long row = Object_Row(E, p + 4, plural > 0);
+        if (plural > 0 && WHEN(lower_in(E, p + 2, " kaikki ")) && Object_Row(E, p + 4, false) == 1) row = 3;
+        // ("kaikki" is its own nominative plural.)
+        if (row != 3 || !WHEN(lower_in(E, p + 2, " kaikki "))) {
+            build(E, Nominal_Word, p + 2);
+            take_form(E, p + 2, row);
+        }
         build(E, Nominal_Word, p + 4);
         take_form(E, p + 4, row);
         DO(write_codes(E, p + 2, "8888"));

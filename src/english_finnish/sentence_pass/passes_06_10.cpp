@@ -348,6 +348,48 @@ void Question_Rules_Before_Pass_9(Engine& E) {
     }
 }
 
+namespace {
+
+// "with", a possessive pronoun at p + 2 and a noun of a person or a pet at
+// p + 4: the noun's genitive less its "n" (in the singular the stem of the
+// suffix) with the pronoun's suffix, then "kanssa"; the suffix tells the
+// owner, the pronoun goes. False, nothing changed, for any
+// other group.
+bool Possessed_Person_With(Engine& E, long p) {
+    Text noun;
+    DO(noun = E.slot(p + 4));
+    const bool pet = in_list(LCase(noun), " koira kissa hevonen pentu koiranpentu kissanpentu ");
+    if (!WHEN(all(LCase(E.slot(p)) == "with", E.slot(p + 3) == " ")) || !(Person_Noun(noun) || pet)) return false;
+    static constexpr std::string_view Suffixes[][2] = {
+        {"minun", "ni"}, {"sinun", "si"}, {"meid\xE4n", "mme"}, {"teid\xE4n", "nne"}, {"h\xE4nen", "nsa"}, {"heid\xE4n", "nsa"},
+    };
+    Text suffix;
+    for (const auto& row : Suffixes)
+        if (WHEN(E.slot(p + 2) == row[0])) suffix = Text(row[1]);
+    if (suffix.empty()) return false;
+    build(E, Nominal_Word, p + 4);
+    const bool plural = WHEN(E.mark_at(p + 4) == "pl");
+    Text genitive;
+    DO(genitive = form(E, p + 4, plural ? 2 : 1));
+    if (!ends_with(genitive, "n") || Len(genitive) < 3) return false;
+    genitive = Left(genitive, Len(genitive) - 1);
+    // The singular's suffix stands on the strong grade of the nominative
+    // ("poikansa kanssa", not "pojansa").
+    if (!plural) {
+        Text stem;
+        DO(stem = Possessive_Stem(E, p + 4));
+        if (!stem.empty()) genitive = stem;
+    }
+    if (suffix == "nsa") DO(Front_Vowel_Ending(genitive, suffix));
+    DO(E.slot(p + 4) = genitive + suffix + " kanssa");
+    DO(E.slot(p).clear());
+    DO(E.slot(p + 2).clear());
+    DO(write_codes(E, p, "888888"));
+    return true;
+}
+
+}  // namespace
+
 void Pass_9(Engine& E) {
     const long end = E.Output_Index;
     for (long p = 1; p <= end; p += 2) {
@@ -356,6 +398,9 @@ void Pass_9(Engine& E) {
         if (!WHEN(codes_at(E, p, "909801"))) continue;
         // A verb that governs the partitive ("odottaa \xE4iti\xE4\xE4n").
         if (Governed_Partitive_With_Suffix(E, p, p + 4)) continue;
+        // "with" and a person: the genitive with the suffix before "kanssa"
+        // ("is\xE4ni kanssa", "yst\xE4viens\xE4 kanssa").
+        if (Possessed_Person_With(E, p)) continue;
         Text ending;
         Text row_text;
         DO(Case_Ending_For_Preposition(E, E.slot(p + 4), ending, p, row_text, p + 4));

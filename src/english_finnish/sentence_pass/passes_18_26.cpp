@@ -303,17 +303,18 @@ bool Pronoun_After_Preposition(Engine& E, long a) {
     struct Pronoun {
         const char* forms;     // the forms the look-up gives the pronoun
         const char* cases[7];  // partitive, elative, allative, ablative, illative, inessive, adessive
+        const char* with;      // "with" the person: "kanssa" with the person's suffix
     };
     static constexpr Pronoun Pronouns[] = {
-        {" min\xE4 minua minut ", {"minua", "minusta", "minulle", "minulta", "minuun", "minussa", "minulla"}},
-        {" sin\xE4 sinua sinut ", {"sinua", "sinusta", "sinulle", "sinulta", "sinuun", "sinussa", "sinulla"}},
+        {" min\xE4 minua minut ", {"minua", "minusta", "minulle", "minulta", "minuun", "minussa", "minulla"}, "kanssani"},
+        {" sin\xE4 sinua sinut ", {"sinua", "sinusta", "sinulle", "sinulta", "sinuun", "sinussa", "sinulla"}, "kanssasi"},
         {" h\xE4n h\xE4nt\xE4 h\xE4net h\xE4nen ",
-         {"h\xE4nt\xE4", "h\xE4nest\xE4", "h\xE4nelle", "h\xE4nelt\xE4", "h\xE4neen", "h\xE4ness\xE4", "h\xE4nell\xE4"}},
+         {"h\xE4nt\xE4", "h\xE4nest\xE4", "h\xE4nelle", "h\xE4nelt\xE4", "h\xE4neen", "h\xE4ness\xE4", "h\xE4nell\xE4"}, "h\xE4nen kanssaan"},
         {" me meit\xE4 meid\xE4t ",
-         {"meit\xE4", "meist\xE4", "meille", "meilt\xE4", "meihin", "meiss\xE4", "meill\xE4"}},
+         {"meit\xE4", "meist\xE4", "meille", "meilt\xE4", "meihin", "meiss\xE4", "meill\xE4"}, "kanssamme"},
         {" he heit\xE4 heid\xE4t ",
-         {"heit\xE4", "heist\xE4", "heille", "heilt\xE4", "heihin", "heiss\xE4", "heill\xE4"}},
-        {" se sit\xE4 sen ", {"sit\xE4", "siit\xE4", "sille", "silt\xE4", "siihen", "siin\xE4", "sill\xE4"}},
+         {"heit\xE4", "heist\xE4", "heille", "heilt\xE4", "heihin", "heiss\xE4", "heill\xE4"}, "heid\xE4n kanssaan"},
+        {" se sit\xE4 sen ", {"sit\xE4", "siit\xE4", "sille", "silt\xE4", "siihen", "siin\xE4", "sill\xE4"}, ""},
     };
     static constexpr std::string_view Case_Names[] = {"partitive", "elative", "allative", "ablative",
                                                       "illative", "inessive", "adessive"};
@@ -345,15 +346,59 @@ bool Pronoun_After_Preposition(Engine& E, long a) {
         else if (preposition == "about") case_name = "elative";
         else if (preposition == "for") case_name = "allative";
     }
+    // "with" a person is the postposition "kanssa" with that person's
+    // suffix ("Tuletko kanssani?", "Puhuin h\xE4nen kanssaan").
+    const bool with = case_name.empty() && preposition == "with" && *pronoun->with != 0;
     long column = -1;
     for (long c = 0; c < 7; ++c)
         if (case_name == Case_Names[c]) column = c;
-    if (column < 0) return false;
-    DO(E.slot(q) = pronoun->cases[column]);
+    if (column < 0 && !with) return false;
+    DO(E.slot(q) = with ? pronoun->with : pronoun->cases[column]);
     DO(E.set_code_at(q, "88"));
     DO(E.set_mark_at(q, "  "));
     DO(E.slot(a) = " ");
     DO(E.set_code_at(a, "88"));
+    return true;
+}
+
+// The preposition at a is "with" and the head noun at h a person ("is\xE4",
+// "lapset"), a given name, or a name with its capital inside the sentence
+// ("Italia", "Kevin"): one is with them, not on them.
+bool With_Person(Engine& E, long a, long h) {
+    Text preposition;
+    Text noun;
+    DO({
+        preposition = LCase(E.slot(a));
+        noun = E.slot(h);
+    });
+    // (A noun after "ja" or "tai" shares its slot: "Tomin ja Maria".)
+    if (Left(noun, 3) == "ja ") noun = Mid(noun, 4);
+    else if (Left(noun, 4) == "tai ") noun = Mid(noun, 5);
+    if (preposition != "with" || noun.empty() || InStr(noun, " ") > 0) return false;
+    // (Pets and animals one plays with count as well: "kissan kanssa".)
+    if (Person_Noun(noun) || Person_Name(noun) || in_list(LCase(noun), " koira kissa hevonen pentu koiranpentu kissanpentu "))
+        return true;
+    const bool capital = (noun[0] >= 'A' && noun[0] <= 'Z') || noun[0] == '\xC4' || noun[0] == '\xD6';
+    return capital && h > 3;
+}
+
+// The preposition at a is "at", "to" or "from" and the noun at h a
+// genitive of "'s" that ends its group: the noun's genitive and the
+// postposition of the home; true when it was written.
+bool Home_Of_Person(Engine& E, long a, long h) {
+    Text preposition;
+    DO(preposition = LCase(E.slot(a)));
+    const char* postposition = preposition == "at" ? " luona" : preposition == "to" ? " luo" : preposition == "from" ? " luota" : nullptr;
+    if (postposition == nullptr || !WHEN(E.mark_at(h) == "g1")) return false;
+    bool followed = false;
+    DO(followed = E.slot(h + 1) == " " && in_list(E.code_at(h + 2), " 01 02 05 "));
+    if (followed) return false;
+    build(E, Nominal_Word, h);
+    take_form(E, h, 1, postposition);
+    DO(E.set_code_at(h, "88"));
+    DO(E.set_mark_at(h, "  "));
+    DO(E.slot(a) = " ");
+    if (WHEN(E.slot(h + 1) != " ")) DO(E.slot(h + 1) = ", ");
     return true;
 }
 
@@ -378,6 +423,38 @@ void Head_Noun(Engine& E, long a, long h, Text& kept_ending) {
         DO(E.set_code_at(h, "88"));
         DO(E.slot(a) = " ");
         take_form(E, h, plural ? 4 : 7);
+        if (WHEN(E.slot(h + 1) != " ")) DO(E.slot(h + 1) = ", ");
+        return;
+    }
+    // "at", "to" or "from" a person's "'s" with no noun after it is their
+    // home: "luona", "luo", "luota" after the genitive ("Olin Tomin luona",
+    // "Menimme Marian luo").
+    if (governed.empty() && Home_Of_Person(E, a, h)) return;
+    // "with" a person, a name or a people's group is the postposition
+    // "kanssa" after the genitive ("Tomin kanssa", "lasten kanssa"); after
+    // a noun joined by "ja" or "tai" it follows that noun ("Tomin ja Marian
+    // kanssa").
+    if (governed.empty() && With_Person(E, a, h)) {
+        const bool plural = WHEN(E.mark_at(h) == "pl");
+        E.Plural_Flag = plural ? 1 : 0;
+        // (The look-up may give "and" and the noun after it one slot: "ja
+        // Maria". Past the sentence's end neither holds.)
+        bool joined = false;
+        bool joined_slot = false;
+        DO(joined = in_list(E.slot(h + 2), " ja tai ") && E.code_at(h + 4) == "01");
+        DO(joined_slot = (Left(E.slot(h + 2), 3) == "ja " || Left(E.slot(h + 2), 4) == "tai ") &&
+                         E.code_at(h + 2) == "01" && E.slot(h + 1) == " ");
+        kept_ending = "genitive";
+        build(E, Nominal_Word, h);
+        DO(E.set_code_at(h, "88"));
+        DO(E.slot(a) = " ");
+        take_form(E, h, plural ? 2 : 1, joined || joined_slot ? "" : " kanssa");
+        if (joined_slot) {
+            build(E, Nominal_Word, h + 2);
+            take_form(E, h + 2, WHEN(E.mark_at(h + 2) == "pl") ? 2 : 1, " kanssa");
+            DO(E.set_code_at(h + 2, "88"));
+            h += 2;
+        }
         if (WHEN(E.slot(h + 1) != " ")) DO(E.slot(h + 1) = ", ");
         return;
     }
@@ -502,6 +579,10 @@ void Modifier_Of_Head(Engine& E, long m, long h, const Text& ending) {
         take_form(E, m, plural ? 4 : 7);
         return;
     }
+    if (ending == "genitive") {
+        take_form(E, m, plural ? 2 : 1);
+        return;
+    }
     if (illative) {
         if (!E.Case_Form_Table[plural ? 9 : 8].empty()) take_form(E, m, plural ? 9 : 8);
         return;
@@ -520,6 +601,12 @@ void Joined_Noun(Engine& E, long p, long h, const Text& kept_ending) {
     build(E, Nominal_Word, h);
     if (ending == "partitive") {
         take_form(E, h, E.Plural_Flag != 0 ? 4 : 7);
+        DO(E.set_code_at(p, "88"));
+        DO(E.set_code_at(h, "88"));
+        return;
+    }
+    if (ending == "genitive") {
+        take_form(E, h, E.Plural_Flag != 0 ? 2 : 1, " kanssa");
         DO(E.set_code_at(p, "88"));
         DO(E.set_code_at(h, "88"));
         return;

@@ -101,6 +101,15 @@ bool Preposition_Taken_By_Phrase(Engine& E) {
         // like his father").
         if (in_list(word, " look looks looked sound sounds sounded feel feels felt taste tastes tasted smell smells smelled "))
             return true;
+        // "believe in" after a name ("Tom believes in ghosts") or a noun
+        // after its determiner ("My father believes in luck").
+        if (Left(word, 6) == "believ") {
+            Text subject_as_written;
+            DO(subject_as_written = E.token(i - 4));
+            const bool name = !subject_as_written.empty() && subject_as_written[0] >= 'A' &&
+                              subject_as_written[0] <= 'Z' && !in_list(subject, " do does did you ");
+            if (name || in_list(before_subject, " the my your his her our their this that ")) return true;
+        }
         // "you" opens the sentence or follows the do-word of a question;
         // after a verb it is an object ("ask you a few").
         if (subject == "you" && (i < 7 || in_list(before_subject, " do does did don't can could will would ")))
@@ -297,6 +306,33 @@ bool Inessive_Possessor_Noun(const Text& noun) {
     return false;
 }
 
+namespace {
+
+// A gathering, a building or an institution that one is in, not on: "at"
+// is its inessive ("kokouksessa", "konsertissa", "sairaalassa",
+// "kahvilassa"); a compound takes the case of its last part
+// ("rock-konsertissa", "lastensairaalassa"). A surface or an open place
+// (asema, tori, ranta), a lesson (luento, tunti) and a cottage ("m\xF6kill\xE4")
+// keep the adessive.
+bool At_Inside_Noun(const Text& noun) {
+    static constexpr std::string_view Places[] = {
+        "juhla", "kokous", "konsertti", "h\xE4\xE4juhla", "hautajaiset", "tapaaminen", "esitys", "n\xE4yttely",
+        "ottelu", "peli", "konferenssi", "seminaari", "koulu", "yliopisto", "sairaala", "kirjasto", "museo",
+        "ravintola", "hotelli", "kirkko", "toimisto", "pankki", "kauppa", "teatteri", "el\xE4intarha", "tehdas",
+        "kahvila", "baari", "kerho", "apteekki", "kampaamo", "vankila", "hammasl\xE4\xE4k\xE4ri", "supermarket", "talo",
+        "asunto",
+    };
+    const Text w = LCase(noun);
+    if (InStr(w, " ") > 0) return false;
+    for (std::string_view place : Places) {
+        if (w == place) return true;
+        if (Len(place) >= 4 && Len(w) > Len(place) + 2 && ends_with(w, place)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void Case_Ending_For_Preposition(Engine& E, Text& noun, Text& ending, long preposition_slot, Text& form,
                                  long noun_slot) {
     // Step 1. The ending in the column of the preposition ("ssa" when the
@@ -320,6 +356,7 @@ void Case_Ending_For_Preposition(Engine& E, Text& noun, Text& ending, long prepo
         for (const auto& c : Cases)
             if (governed == c[0]) ending = Text(c[1]);
     }
+    if (WHEN(all(governed.empty(), LCase(E.slot(preposition_slot)) == "at", At_Inside_Noun(noun)))) ending = "ssa";
     // Step 2. "to" before a name that ends in a vowel: the illative made by
     // doubling that vowel (Helsinki, Helsinkiin).
     if (WHEN(all(E.slot(preposition_slot) == "to", !noun.empty(), capitalised(noun),

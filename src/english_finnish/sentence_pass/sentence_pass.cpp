@@ -380,6 +380,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Measure_Of_Rule(E);
     Relative_Clause_Rule(E);
     Attributive_Dark_Rule(E);
+    Nationality_Adjective_Rule(E);
     How_Many_Question_Rule(E);
     Have_Been_Rule(E);
     Lets_Rule(E);

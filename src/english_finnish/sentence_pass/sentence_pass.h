@@ -264,6 +264,12 @@ void Relative_Clause_Rule(Engine& E);
 // "dark" (pime\xE4) before the noun of a thing is "tumma" ("tummat alueet");
 // before a noun of time or place it stays ("pime\xE4 y\xF6").
 void Attributive_Dark_Rule(Engine& E);
+// A nationality or a language before a noun ("French wine", "an English
+// book"), which the look-up gives as the language: the -lainen adjective,
+// which the noun group's rules inflect with its noun ("ranskalaista
+// viini\xE4"); before a noun of the language itself the language stays
+// ("ranskan opettaja").
+void Nationality_Adjective_Rule(Engine& E);
 // "How many" + noun + do/does/did + subject + verb: "Montako" and the
 // partitive singular, no do-word; with "have" the possessor ("Montako lasta
 // sinulla on?").

@@ -309,7 +309,7 @@ bool Plural_Only_Forms(Engine& E, const Text& word) {
 // "vallat" valta, "sukat" sukka). A word in -ut/-yt (olut, lyhyt, kuollut)
 // is left to its own rows, as is one whose "t" follows a consonant or "v"
 // (kev\xE4t).
-bool Nominative_Plural_Forms(Engine& E, const Text& word) {
+bool Nominative_Plural_Forms(Engine& E, const Text& word, Text* found = nullptr) {
     const long blank = InStr(word, " ");
     const Text last = blank > 0 ? Mid(word, blank + 1) : word;
     const Text lw = LCase(last);
@@ -344,8 +344,11 @@ bool Nominative_Plural_Forms(Engine& E, const Text& word) {
             break;
         }
     }
-    for (const Text& singular : singulars)
-        if (Plural_Rows_Of(E, last, singular, true)) return true;
+    for (const Text& singular : singulars) {
+        if (!Plural_Rows_Of(E, last, singular, true)) continue;
+        if (found != nullptr) *found = singular;
+        return true;
+    }
     E.Case_Form_Table.Size(10);
     E.Case_Form_Cut = 0;
     return false;
@@ -373,8 +376,8 @@ void Give_Rows_The_Word_Harmony(Engine& E, const Text& word) {
 
 // A name of one word, a capital and then small letters, that ends in a
 // consonant other than those Finnish words end in (n, s, t, l, r), or in two
-// consonants ("Tom", "Jack", "Matt", "John"; not "Kevin", "Klaus", nor an
-// abbreviation without a vowel, "Mr").
+// consonants ("Tom", "Jack", "Matt", "John"; not "Klaus", nor an
+// abbreviation without a vowel, "Mr"), or in -vin, -tin, -lin, -rin, -ian.
 bool Foreign_Consonant_Name(const Text& word) {
     const long n = Len(word);
     if (n < 2 || word[0] < 'A' || word[0] > 'Z') return false;
@@ -386,6 +389,10 @@ bool Foreign_Consonant_Name(const Text& word) {
     const char last = word[static_cast<size_t>(n - 1)];
     if (!consonant(last)) return false;
     if (Text("nstlr").find(last) == Text::npos) return true;
+    // Names in -vin, -tin, -lin, -rin and -ian (Kevin, Justin, Colin, Erin,
+    // Brian), which the Finnish nouns in -in would give the stem in -ime
+    // ("Kevimelle").
+    if (n >= 4 && in_list(Right(word, 3), " vin tin lin rin ian ")) return true;
     return consonant(word[static_cast<size_t>(n - 2)]);
 }
 
@@ -496,6 +503,16 @@ Text Case_Form(const Engine& E, const Text& word, long row) {
     const Text r = E.Case_Form_Table.Get_Or(row, "");
     if (E.Case_Form_Cut >= Len(word)) return r;
     return Left(word, Len(word) - (E.Case_Form_Cut < 0 ? 0 : E.Case_Form_Cut)) + r;
+}
+
+Text Singular_Of_Nominative_Plural(Engine& E, const Text& word) {
+    const Arr<Text> table = E.Case_Form_Table;
+    const long cut = E.Case_Form_Cut;
+    Text singular;
+    if (!Nominative_Plural_Forms(E, word, &singular)) singular.clear();
+    E.Case_Form_Table = table;
+    E.Case_Form_Cut = cut;
+    return singular;
 }
 
 bool Partitive_Plural_Of_I_Word(Engine& E, const Text& word, const Text& headword) {
