@@ -740,8 +740,37 @@ TEST_F(Everyday_Constructions, NeverEverAndEvenInANegatedFrame) {
         {"I don't really like it.", "En oikeastaan pid\xE4 siit\xE4."},
         {"Don't just sit there.", "\xC4l\xE4 vain istu siell\xE4."},
         {"We haven't even started.", "Emme ole edes alkaneet."},
-        // "never" with a verb of its own stays as it was.
+        // "never" with a verb of its own: the negation verb in the person of
+        // the subject, the verb in the form the negation gives it; opening
+        // the sentence, it forbids.
         {"He never washed the car.", "H\xE4n ei koskaan pessyt autoa."},
+        {"I never forget names.", "En koskaan unohda nimi\xE4."},
+        {"She never locks the door.", "H\xE4n ei koskaan lukitse ovea."},
+        {"You never helped us.", "Et koskaan auttanut meit\xE4."},
+        {"They never came back.", "He eiv\xE4t koskaan palanneet."},
+        {"We never saw the car.", "Emme koskaan n\xE4hneet autoa."},
+        {"Never give up.", "\xC4l\xE4 koskaan luovuta."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// A verb of thinking, knowing or saying and the clause after it, with or
+// without "that": ", ett\xE4" joins the clause, whose noun subject keeps
+// the nominative; the "think" of an opinion is "luulla". A comma stands
+// before "ett\xE4", "koska" and "mutta" inside the sentence.
+TEST_F(Everyday_Constructions, AClauseAfterAVerbOfThinkingOrSaying) {
+    const Case cases[] = {
+        {"I think you are right.", "Luulen, ett\xE4 olet oikeassa."},
+        {"I think that you are right.", "Luulen, ett\xE4 olet oikeassa."},
+        {"Do you think he is angry?", "Luuletko, ett\xE4 h\xE4n on vihainen?"},
+        {"They thought the door was locked.", "He luulivat, ett\xE4 ovi oli lukittu."},
+        {"She says Tom is ill.", "H\xE4n sanoo, ett\xE4 Tom on sairas."},
+        {"I know he is here.", "Tied\xE4n, ett\xE4 h\xE4n on t\xE4\xE4ll\xE4."},
+        {"We believe the story is true.", "Uskomme, ett\xE4 tarina on totta."},
+        // No clause: the verb and its object as they were.
+        {"I think about you.", "Ajattelen sinua."},
+        {"I think so.", "Luulen niin."},
+        {"He stayed at home because he was ill.", "H\xE4n pysyi kotona, koska h\xE4n oli sairas."},
     };
     EXPECT_CASES(cases);
 }
@@ -1063,7 +1092,7 @@ TEST_F(Everyday_Constructions, ThereIsWithThePlaceFirst) {
         {"There is some bread on the table.", "P\xF6yd\xE4ll\xE4 on leip\xE4\xE4."},
         {"There are some apples in the bag.", "Laukussa on joitakin omenoja."},
         {"There are no cars here.", "T\xE4\xE4ll\xE4 ei ole autoja."},
-        {"I think that there is a problem.", "Ajattelen ett\xE4 on ongelma."},
+        {"I think that there is a problem.", "Luulen, ett\xE4 on ongelma."},
         // "nobody", "nothing" and "no" joined to their noun.
         {"There was nobody at home.", "Kotona ei ollut ket\xE4\xE4n."},
         {"There is nothing in the box.", "Laatikossa ei ole mit\xE4\xE4n."},
@@ -1156,12 +1185,12 @@ TEST_F(Everyday_Constructions, RelativeClauses) {
         {"I like the song that she sang.", "Pid\xE4n laulusta, jonka h\xE4n lauloi."},
         {"The music that I love is old.", "Musiikki, jota rakastan, on vanha."},
         {"These are the rules that they follow.", "N\xE4m\xE4 ovat s\xE4\xE4nt\xF6j\xE4, joita he seuraavat."},
-        {"I know that he is here.", "Tied\xE4n ett\xE4 h\xE4n on t\xE4\xE4ll\xE4."},
+        {"I know that he is here.", "Tied\xE4n, ett\xE4 h\xE4n on t\xE4\xE4ll\xE4."},
         // "where" after a noun is "jossa", in a question too.
         {"The city where we lived was small.", "Kaupunki, jossa asuimme, oli pieni."},
         {"Where is the house where you live?", "Miss\xE4 on talo, jossa asut?"},
-        {"He told the teacher that he was ill.", "H\xE4n kertoi opettajalle ett\xE4 h\xE4n oli sairas."},
-        {"We heard the news that she won.", "Kuulimme uutisen ett\xE4 h\xE4n voitti."},
+        {"He told the teacher that he was ill.", "H\xE4n kertoi opettajalle, ett\xE4 h\xE4n oli sairas."},
+        {"We heard the news that she won.", "Kuulimme uutisen, ett\xE4 h\xE4n voitti."},
     };
     EXPECT_CASES(cases);
 }

@@ -1355,6 +1355,222 @@ void Unless_Rule(Engine& E) {
     }
 }
 
+void Never_Person_Rule(Engine& E) {
+    // "never" before the verb of its subject is the negation verb in the
+    // subject's person, "koskaan" after it, and the verb in the form the
+    // negation gives it: the present stem ("En koskaan unohda", "H\xE4n ei
+    // koskaan valehtele"), the past participle in the subject's number ("He
+    // eiv\xE4t koskaan palanneet"); the first and second persons drop their
+    // pronoun.
+    // A "never" that opens the sentence before a plain verb forbids: "\xC4l\xE4
+    // koskaan" ("\xC4l\xE4 koskaan luovuta").
+    const long end = pass_end(E);
+    for (long p = 1; p + 2 <= end; p += 2) {
+        Text never;
+        DO(never = LCase(E.slot(p)));
+        if (never != "ei koskaan") continue;
+        const long subject = p - 2;
+        const long verb = p + 2;
+        if (!WHEN(all(E.code_at(p) == "05", E.slot(p + 1) == " ", E.code_at(verb) == "03",
+                      any(E.mark_at(verb) == "  ", E.mark_at(verb) == "pl", E.mark_at(verb) == "pp"))))
+            continue;
+        if (p == 1) {
+            if (!WHEN(all(E.mark_at(verb) == "  ", LCase(E.token(1)) == "never"))) continue;
+            E.Slot_Tail.clear();
+            split_first_blank(E, verb);
+            const Text connegative = Connegative_Form(E, verb, false, false);
+            DO(E.slot(verb) = (connegative.empty() ? E.slot(verb) : connegative) + E.Slot_Tail);
+            E.Slot_Tail.clear();
+            if (connegative.empty()) continue;
+            DO(E.slot(p) = Capital_Like(E, p, "\xE4l\xE4 koskaan"));
+            continue;
+        }
+        if (!WHEN(E.slot(p - 1) == " ")) continue;
+        const bool pronoun = WHEN(E.code_at(subject) == "29");
+        if (!pronoun && !WHEN(E.code_at(subject) == "01")) continue;
+        const Person_Negation* person = nullptr;
+        if (pronoun) {
+            DO(person = Person_Negation_Of(LCase(E.slot(subject))));
+            if (person == nullptr) continue;
+        }
+        const Text negation = person != nullptr ? Text(person->negation)
+                              : WHEN(E.mark_at(subject) == "pl") ? Text("eiv\xE4t")
+                                                                 : Text("ei");
+        const bool plural = any(negation == "emme", negation == "ette", negation == "eiv\xE4t");
+        const bool past = WHEN(E.mark_at(verb) == "pp");
+        E.Slot_Tail.clear();
+        split_first_blank(E, verb);
+        const Text connegative = Connegative_Form(E, verb, past, plural);
+        if (connegative.empty()) {
+            DO(E.slot(verb) += E.Slot_Tail);
+            E.Slot_Tail.clear();
+            continue;
+        }
+        DO(E.slot(verb) = connegative + E.Slot_Tail);
+        E.Slot_Tail.clear();
+        DO(E.set_mark_at(verb, "  "));
+        if (person != nullptr && !person->keeps_pronoun) {
+            DO(E.slot(p) = Capital_Like(E, subject, negation) + " koskaan");
+            absorb(E, subject);
+            DO(E.slot(subject + 1) = "");
+        } else {
+            DO(E.slot(p) = negation + " koskaan");
+            DO(if (LCase(E.slot(subject)) == "they") E.slot(subject) = Capital_Like(E, subject, "he"));
+            DO(if (LCase(E.slot(subject)) == "she") E.slot(subject) = Capital_Like(E, subject, "h\xE4n"));
+            DO(if (LCase(E.slot(subject)) == "it") E.slot(subject) = Capital_Like(E, subject, "se"));
+        }
+    }
+}
+
+namespace {
+
+// English verbs that take a clause of what one thinks, knows or says, and
+// the Finnish verbs the look-up gives them; the words that open such a
+// clause with its subject, those that open it only when a finite verb
+// follows ("I know it is late", not "I know it"), those finite verbs, and
+// the words after a subject pronoun that show it was an object ("I know you
+// well").
+constexpr Literal_Words Clause_Verbs_English{
+    " think thinks thought believe believes believed hope hopes hoped know knows knew say says said guess suppose "
+    "supposed "};
+constexpr Literal_Words Clause_Verbs_Finnish{" ajatella luulla uskoa toivoa tiet\xE4\xE4 sanoa arvata olettaa "};
+constexpr Literal_Words Clause_Subjects{
+    " i you he she we they i'm you're he's she's it's we're they're there's that's i'll you'll he'll she'll we'll "
+    "they'll i've you've we've they've i'd you'd he'd she'd we'd they'd "};
+constexpr Literal_Words Clause_Openers_With_Verb{" it the this these those my your his her our their there "};
+constexpr Literal_Words Finite_Words{
+    " am is are was were will would can could should must has have had does did don't doesn't didn't won't can't "
+    "isn't aren't wasn't weren't "};
+constexpr Literal_Words Object_Pronoun_Followers{
+    " well too both all very so now here there again already better and or how what why where who when if to "
+    "for at in on about "};
+
+bool Letter_Text(const Text& t) {
+    if (t.empty()) return false;
+    const unsigned char c = static_cast<unsigned char>(LCase(Left(t, 1))[0]);
+    return (c >= 'a' && c <= 'z') || c >= 0xC0;
+}
+
+// The source has a verb of thinking, knowing or saying with a clause
+// after it that no "that" opens ("I think you're right", "She says Tom
+// left", "I hope the bus is on time").
+bool Source_Clause_Without_That(Engine& E) {
+    Text sentence;
+    DO(sentence = E.Source_Sentences.Get_Or(E.Sentence_Index, Text()));
+    std::vector<Text> words;
+    std::vector<bool> capital;
+    Text word;
+    for (char c : sentence + " ") {
+        if (std::string_view(" .,;:!?\"()").find(c) != std::string_view::npos) {
+            if (!word.empty()) {
+                capital.push_back(word != LCase(word));
+                words.push_back(LCase(word));
+            }
+            word.clear();
+            if (c != ' ') {
+                words.push_back(Text(1, c));
+                capital.push_back(false);
+            }
+            continue;
+        }
+        word += c;
+    }
+    const size_t n = words.size();
+    for (size_t k = 0; k + 2 < n; ++k) {
+        if (!in_list(words[k], Clause_Verbs_English)) continue;
+        const Text& next = words[k + 1];
+        if (in_list(next, Clause_Subjects)) {
+            if (ends_with(next, "'s") || ends_with(next, "'re") || ends_with(next, "'m") || InStr(next, "'") > 0) return true;
+            if (Letter_Text(words[k + 2]) && !in_list(words[k + 2], Object_Pronoun_Followers)) return true;
+            continue;
+        }
+        const bool name = capital[k + 1] && Letter_Text(next) && next != "i";
+        if (!name && !in_list(next, Clause_Openers_With_Verb)) continue;
+        for (size_t j = k + 2; j < n && j <= k + 4; ++j) {
+            if (in_list(words[j], " who which that , . ? ! ")) break;
+            if (in_list(words[j], Finite_Words) || (name && j == k + 2 && ends_with(words[j], "s") && !ends_with(words[j], "'s")))
+                return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void Clause_After_Thinking_Rule(Engine& E) {
+    // A verb of thinking, knowing or saying and its clause: Finnish joins
+    // the clause with ", ett\xE4" whether or not the English has "that", and
+    // the "think" of an opinion is "luulla" ("Luulen, ett\xE4 olet oikeassa",
+    // "Luuletko, ett\xE4 olen tyhm\xE4?", "H\xE4n sanoo, ett\xE4 h\xE4n on v\xE4synyt").
+    const long end = pass_end(E);
+    for (long v = 1; v + 2 <= end; v += 2) {
+        if (!WHEN(all(any(all(E.code_at(v) == "03", lower_in(E, v, Clause_Verbs_Finnish)),
+                          all(E.code_at(v) == "88", lower_in(E, v, " tied\xE4n tiesin tied\xE4mme tiesimme "))),
+                      E.slot(v + 1) == " ")))
+            continue;
+        const bool that = WHEN(all(lower_in(E, v + 2, " ett\xE4 "), E.slot(v + 3) == " "));
+        if (!that && !Source_Clause_Without_That(E)) return;
+        if (that) {
+            DO(E.slot(v + 1) = ", ");
+        } else {
+            Text next;
+            DO(next = LCase(E.slot(v + 2)));
+            if (Trim(next).empty() || in_list(next, " ett\xE4 kun jos ")) return;
+            DO(E.slot(v + 1) = ", ett\xE4 ");
+        }
+        // A noun that opens the clause is its subject, in the nominative
+        // ("Luulen, ett\xE4 Tom on oikeassa"), not the verb's object.
+        const long subject = that ? v + 4 : v + 2;
+        if (WHEN(all(E.code_at(subject) == "01", E.mark_at(subject) == "  ", E.slot(subject + 1) == " ",
+                     in_list(E.code_at(subject + 2), " 95 03 78 "))))
+            DO(E.set_code_at(subject, "88"));
+        return;
+    }
+}
+
+void Clause_Comma_Rule(Engine& E) {
+    // A comma stands before the conjunctions "ett\xE4", "koska" and "mutta"
+    // inside a sentence ("Tom kertoi minulle, ett\xE4 h\xE4n tulisi", "J\xE4in
+    // kotiin, koska olin sairas"), also where the English has none.
+    const long end = pass_end(E);
+    for (long q = 3; q <= end; q += 2) {
+        Text word;
+        DO(word = LCase(E.slot(q)));
+        if (InStr(word, " ") > 0) word = Left(word, InStr(word, " ") - 1);
+        if (!in_list(word, " ett\xE4 koska mutta ") || !WHEN(E.slot(q - 1) == " ")) continue;
+        long before = q - 2;
+        while (before >= 1 && WHEN(all(Trim(E.slot(before)).empty(), any(before == 1, E.slot(before - 1) == " ")))) before -= 2;
+        if (before < 1) continue;
+        Text last;
+        DO(last = Trim(E.slot(before)));
+        if (last.empty() || in_list(LCase(last), " niin ja tai sit\xE4 ") || !Letter_Text(Right(last, 1))) continue;
+        DO(E.slot(q - 1) = ", ");
+    }
+}
+
+void Opinion_Think_Rule(Engine& E) {
+    // The "think" of an opinion, whose clause ", ett\xE4" joins, is "luulla"
+    // in the person and tense that "ajatella" took ("Luulen, ett\xE4 ...",
+    // "Luulitko, ett\xE4 ...", "he ovat luulleet, ett\xE4").
+    const long end = pass_end(E);
+    for (long v = 1; v + 1 <= end; v += 2) {
+        Text verb;
+        DO(verb = E.slot(v));
+        const Text lower = LCase(verb);
+        const long stem = begins_with(lower, "ajattel") ? 7 : begins_with(lower, "ajatel") ? 6 : 0;
+        if (stem == 0 || InStr(verb, " ") > 0) continue;
+        // (A question may have left empty slots after the verb.)
+        Text gap;
+        for (long k = v + 1; k <= end; ++k) {
+            DO(gap += E.slot(k));
+            if (k % 2 == 1 && WHEN(!Trim(E.slot(k)).empty())) break;
+        }
+        if (!begins_with(Replace(gap, " ", ""), ",ett\xE4")) continue;
+        DO(E.slot(v) = Capital_Like(E, v, "luul") + Mid(verb, stem + 1));
+        return;
+    }
+}
+
 namespace {
 
 // The subject pronouns and the person endings of the conditional ("tulisin",
