@@ -602,6 +602,41 @@ void Possession_Frame_Rule(Engine& E) {
             Possessed_Group(E, p + 4, true);
             continue;
         }
+        // "had" of a subject pronoun or noun and a thing it had: the past of
+        // possession ("H\xE4nell\xE4 oli koira", "Tomilla oli auto"); "had" before
+        // a participle stays the pluperfect.
+        if (have && WHEN(all(any(E.code_at(p) == "29", E.code_at(p) == "01"), E.slot(p + 1) == " ",
+                             any(all(E.code_at(p + 2) == "03", LCase(E.slot(p + 2)) == "olla", E.mark_at(p + 2) == "pt"),
+                                 all(E.code_at(p + 2) == "95", LCase(E.slot(p + 2)) == "oli")),
+                             E.slot(p + 3) == " ", in_list(E.code_at(p + 4), " 01 05 "), !lower_in(E, p + 4, " ei "),
+                             any(E.code_at(p) == "29", E.mark_at(p) == "  "), any(p == 1, E.slot(p - 1) != " ")))) {
+            // (Not where a "was" or "were" may have given the "oli".)
+            bool had = false;
+            bool was = false;
+            for (long i = 1; i <= E.Source_Count; i += 2) {
+                if (LCase(E.token(i)) == "had") {
+                    // ("had left": a participle after it is the pluperfect.)
+                    const Text next = LCase(E.token(i + 2));
+                    had = !(ends_with(next, "ed") || E.Irregular_Verbs.Participle_At(next) > 0);
+                }
+                if (in_list(LCase(E.token(i)), " was were ")) was = true;
+            }
+            if (!had || was) continue;
+            if (WHEN(E.code_at(p) == "29")) {
+                const Text owner = Pronoun_Possessor(E, p);
+                if (owner.empty()) continue;
+                DO(E.slot(p) = owner);
+            } else {
+                Possessor_Noun_Form(E, p);
+                E.Pending_Suffix.clear();
+            }
+            DO(E.slot(p + 2) = "oli");
+            DO(E.set_code_at(p, "88"));
+            DO(E.set_code_at(p + 2, "95"));
+            DO(E.set_mark_at(p + 2, "  "));
+            Possessed_Group(E, p + 4, false);
+            continue;
+        }
         // "and" or "but" and "has", "have" or "had" of the subject pronoun
         // that opens the sentence: "ja h\xE4nell\xE4 on".
         if (p > 4 && WHEN(all(E.code_at(p) == "95", lower_in(E, p, " has have had "), lower_in(E, p - 2, " ja mutta "),
