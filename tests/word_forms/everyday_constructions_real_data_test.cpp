@@ -717,6 +717,28 @@ TEST_F(Everyday_Constructions, NegatedPerfectWithAPronounObject) {
         {"She has not opened the window.", "H\xE4n ei ole avannut ikkunaa."},
         {"He has not come.", "H\xE4n ei ole tullut."},
         {"They have not cleaned the rooms.", "He eiv\xE4t ole siivonneet huoneita."},
+        // The pluperfect: the participle in the subject's number, also of a
+        // past form ("met") and after a pronoun the look-up joined.
+        {"She had not called.", "H\xE4n ei ollut soittanut."},
+        {"They had not arrived.", "He eiv\xE4t olleet saapuneet."},
+        {"The children had not slept.", "Lapset eiv\xE4t olleet nukkuneet."},
+        {"I had not opened it.", "En ollut avannut sit\xE4."},
+        // "been" and a participle the look-up read as an adjective, and a
+        // quantity subject before them in the plural.
+        {"She has never experienced hunger.", "H\xE4n ei ole koskaan kokenut n\xE4lk\xE4\xE4."},
+        {"Many children have never been abroad.", "Monet lapset eiv\xE4t ole koskaan olleet ulkomailla."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// Two subjects that "ja" joins, one of them "I" or "you": the copula in the
+// person of the pair.
+TEST_F(Everyday_Constructions, ACoordinatedSubjectWithAPronoun) {
+    const Case cases[] = {
+        {"Tom and I are friends.", "Tom ja min\xE4 olemme yst\xE4vi\xE4."},
+        {"My wife and I are tired.", "Vaimoni ja min\xE4 olemme v\xE4syneit\xE4."},
+        {"His brother and you were there.", "H\xE4nen veljens\xE4 ja sin\xE4 olitte siell\xE4."},
+        {"Tom and Mary are friends.", "Tom ja Maria ovat yst\xE4vi\xE4."},
     };
     EXPECT_CASES(cases);
 }

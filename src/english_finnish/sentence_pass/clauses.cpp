@@ -237,6 +237,12 @@ void Quantity_Word_Rule(Engine& E) {
             }
             continue;
         }
+        // A subject group before a verb in the plural keeps its plural
+        // ("Monet lapset eiv\xE4t ole koskaan olleet ulkomailla").
+        Text verb;
+        DO(verb = LCase(E.slot(noun + 2)));
+        if (InStr(verb, " ") > 0) verb = Left(verb, InStr(verb, " ") - 1);
+        if (word == "monet" && WHEN(E.slot(noun + 1) == " ") && in_list(verb, " eiv\xE4t ovat olivat ")) continue;
         Text quantity;
         long row = 4;
         if (word == "monet") {
@@ -713,20 +719,50 @@ Text Connegative_Form(Engine& E, long verb, bool past, bool plural);
 
 void Negated_Perfect_Rule(Engine& E) {
     const long end = pass_end(E);
-    for (long p = 1; p + 4 <= end; p += 2) {
-        if (!WHEN(all(E.code_at(p) == "95", E.code_at(p + 2) == "78", lower_in(E, p + 2, " ei "), E.slot(p + 1) == " ",
-                      E.slot(p + 3) == " ")))
+    for (long p = 1; p + 2 <= end; p += 2) {
+        // "had not" that the look-up gave as "ei ollut" after its subject,
+        // before the verb: the verb's participle ("H\xE4n ei ollut soittanut",
+        // "Lapset eiv\xE4t olleet sy\xF6neet").
+        // (The first and second persons hold their pronoun: "Emme olleet
+        // tavanneet h\xE4nt\xE4".)
+        Text opening;
+        DO(opening = LCase(E.slot(p)));
+        const bool person =
+            any(opening == "en ollut", opening == "et ollut", opening == "emme olleet", opening == "ette olleet");
+        const bool third = opening == "ei ollut";
+        if ((person || third) &&
+            WHEN(all(E.code_at(p) == "88", E.slot(p + 1) == " ", E.code_at(p + 2) == "03",
+                     any(E.mark_at(p + 2) == "pt", E.mark_at(p + 2) == "pp"),
+                     any(person, all(p > 2, E.slot(p - 1) == " ", in_list(E.code_at(p - 2), " 29 01 ")))))) {
+            const bool plural = person ? ends_with(opening, "olleet")
+                                       : WHEN(any(E.mark_at(p - 2) == "pl", lower_in(E, p - 2, " he they ")));
+            E.Slot_Tail.clear();
+            split_first_blank(E, p + 2);
+            const Text participle = Connegative_Form(E, p + 2, true, plural);
+            DO(E.slot(p + 2) = (participle.empty() ? E.slot(p + 2) : participle) + E.Slot_Tail);
+            E.Slot_Tail.clear();
+            if (participle.empty()) continue;
+            DO(E.set_mark_at(p + 2, "  "));
+            if (plural && third) DO(E.slot(p) = "eiv\xE4t olleet");
+            continue;
+        }
+        if (p + 4 > end) continue;
+        if (!WHEN(all(any(E.code_at(p) == "95", E.code_at(p) == "88"), E.code_at(p + 2) == "78", lower_in(E, p + 2, " ei "),
+                      E.slot(p + 1) == " ", E.slot(p + 3) == " ")))
             continue;
         // "been": "ollut", in the number of the person.
         const bool been = WHEN(lower_in(E, p + 4, " ollut "));
-        if (!been && !WHEN(E.code_at(p + 4) == "03")) continue;
+        // A participle the look-up took for its adjective ("kokenut").
+        Text adjective;
+        DO(if (E.code_at(p + 4) == "05" && Active_Past_Participle(LCase(E.slot(p + 4)))) adjective = LCase(E.slot(p + 4)));
+        if (!been && adjective.empty() && !WHEN(E.code_at(p + 4) == "03")) continue;
         // The verb of the participle: marked as a past form, or a verb
         // whose participle is its base form ("has not come"); not the "got"
         // of possession nor "had" itself.
         Text verb;
         DO(verb = LCase(E.slot(p + 4)));
         const bool marked = WHEN(any(E.mark_at(p + 4) == "pp", E.mark_at(p + 4) == "pt"));
-        if (!been && !marked && !WHEN(E.mark_at(p + 4) == "  ")) continue;
+        if (!been && adjective.empty() && !marked && !WHEN(E.mark_at(p + 4) == "  ")) continue;
         if (!been && in_list(verb, " olla saada ")) continue;
         const Text clause = LCase(E.slot(p));
         const Perfect_Person* row = nullptr;
@@ -735,7 +771,9 @@ void Negated_Perfect_Rule(Engine& E) {
         if (row == nullptr) continue;
         E.Slot_Tail.clear();
         split_first_blank(E, p + 4);
-        const Text participle = been ? Text(row->plural ? "olleet" : "ollut") : Connegative_Form(E, p + 4, true, row->plural);
+        const Text participle = been                ? Text(row->plural ? "olleet" : "ollut")
+                                : !adjective.empty() ? (row->plural ? Left(adjective, Len(adjective) - 2) + "eet" : adjective)
+                                                     : Connegative_Form(E, p + 4, true, row->plural);
         if (participle.empty()) {
             DO(E.slot(p + 4) += E.Slot_Tail);
             E.Slot_Tail.clear();
@@ -743,8 +781,10 @@ void Negated_Perfect_Rule(Engine& E) {
         }
         DO(E.slot(p + 4) = participle + E.Slot_Tail);
         E.Slot_Tail.clear();
-        // (The participle keeps its code: the rules of its object find it.)
+        // (The participle keeps its code: the rules of its object find it;
+        // one read as an adjective is the verb it comes from.)
         DO(E.set_mark_at(p + 4, "  "));
+        if (!adjective.empty()) DO(E.set_code_at(p + 4, "03"));
         Text negated = row->negated;
         if (Left(E.slot(p), 1) != Left(clause, 1)) negated = UCase(Left(negated, 1)) + Mid(negated, 2);
         DO(E.slot(p) = negated);
@@ -1386,6 +1426,39 @@ void Unless_Rule(Engine& E) {
             if (word == "they") DO(E.slot(p + 2) = "he");
             if (word == "she") DO(E.slot(p + 2) = "h\xE4n");
             if (word == "it") DO(E.slot(p + 2) = "se");
+        }
+    }
+}
+
+void Coordinated_Subject_Rule(Engine& E) {
+    // Two subjects that "ja" joins, one of them "I" or "you", before "are"
+    // or "were": the copula takes the person of the pair, the first person
+    // before the second ("Tom ja min\xE4 olemme yst\xE4vi\xE4", "Sin\xE4 ja Tom
+    // olitte my\xF6h\xE4ss\xE4"); both pronouns stay.
+    const long end = pass_end(E);
+    for (long p = 1; p + 6 <= end; p += 2) {
+        // (At the start of the sentence or its clause, or after a possessive
+        // pronoun there: "Minun vaimoni ja min\xE4".)
+        const bool opens = p == 1 || WHEN(Trim(E.slot(p - 1)) == ",") ||
+                           (p == 3 && WHEN(all(E.code_at(1) == "88", lower_in(E, 1, " minun sinun h\xE4nen meid\xE4n teid\xE4n heid\xE4n "))));
+        if (!opens) continue;
+        if (!WHEN(all(in_list(E.code_at(p), " 29 01 "), E.slot(p + 1) == " ", lower_in(E, p + 2, " ja "), E.slot(p + 3) == " ",
+                      in_list(E.code_at(p + 4), " 29 01 "), E.slot(p + 5) == " ", E.code_at(p + 6) == "95",
+                      lower_in(E, p + 6, " ovat olivat "))))
+            continue;
+        Text first;
+        Text second;
+        DO(first = LCase(E.slot(p)));
+        DO(second = LCase(E.slot(p + 4)));
+        const Text pair = " " + first + " " + second + " ";
+        const bool we = any(InStr(pair, " min\xE4 ") > 0, InStr(pair, " i ") > 0);
+        const bool you = any(InStr(pair, " sin\xE4 ") > 0, InStr(pair, " you ") > 0);
+        if (!we && !you) continue;
+        const bool past = WHEN(lower_in(E, p + 6, " olivat "));
+        DO(E.slot(p + 6) = we ? (past ? "olimme" : "olemme") : (past ? "olitte" : "olette"));
+        for (const long q : {p, p + 4}) {
+            DO(if (LCase(E.slot(q)) == "i") E.slot(q) = Capital_Like(E, q, "min\xE4"));
+            DO(if (LCase(E.slot(q)) == "you") E.slot(q) = Capital_Like(E, q, "sin\xE4"));
         }
     }
 }

@@ -389,6 +389,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Do_Frame_Rule(E);
     Unless_Rule(E);
     Never_Person_Rule(E);
+    Coordinated_Subject_Rule(E);
     Want_Someone_To_Rule(E);
     If_Would_Rule(E);
     Would_Person_Rule(E);
