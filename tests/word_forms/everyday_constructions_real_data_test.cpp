@@ -864,6 +864,29 @@ TEST_F(Everyday_Constructions, AnUnrealIfTakesTheConditional) {
         {"We would buy the house.", "Ostaisimme talon."},
         {"They would help.", "He auttaisivat."},
         {"If I see him, I will tell him.", "Jos n\xE4" "en h\xE4net, kerron h\xE4nelle."},
+        // An adverb between "would" and its verb; "never" there is the
+        // negation verb in the person.
+        {"She would always help us.", "H\xE4n aina auttaisi meit\xE4."},
+        {"He would often sing.", "H\xE4n usein laulaisi."},
+        {"We would never leave.", "Emme koskaan l\xE4htisi."},
+        {"You would never understand.", "Et koskaan ymm\xE4rt\xE4isi."},
+        // A pronoun object after the conditional in the case the verb gives it.
+        {"I would help you.", "Auttaisin sinua."},
+        {"I would tell you.", "Kertoisin sinulle."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// "would" in a question that a question word opens: the verb in the
+// conditional of its subject's person, "what" as its object "mit\xE4"; the
+// "please" of a polite question is no word.
+TEST_F(Everyday_Constructions, WouldInQuestions) {
+    const Case cases[] = {
+        {"Where would you go?", "Minne menisit?"},
+        {"Why would he do that?", "Miksi h\xE4n tekisi sen?"},
+        {"What would you eat?", "Mit\xE4 s\xF6isit?"},
+        {"Would you please open the window?", "Avaisitko ikkunan?"},
+        {"Could you please help me?", "Voisitko auttaa minua?"},
     };
     EXPECT_CASES(cases);
 }

@@ -1767,14 +1767,85 @@ void If_Would_Rule(Engine& E) {
     }
 }
 
+namespace {
+
+// A personal pronoun as an object: its accusative, and the forms of the
+// endings a verb's frames give it (Object_Frame_Ending: "" the partitive,
+// "sta", "lle", "lta", "un").
+struct Object_Pronoun {
+    const char* nominative;
+    const char* forms[6];
+};
+constexpr const char* Object_Endings[] = {"", "sta", "lle", "lta", "un"};
+constexpr Object_Pronoun Object_Pronouns[] = {
+    {"min\xE4", {"minut", "minua", "minusta", "minulle", "minulta", "minuun"}},
+    {"sin\xE4", {"sinut", "sinua", "sinusta", "sinulle", "sinulta", "sinuun"}},
+    {"h\xE4n", {"h\xE4net", "h\xE4nt\xE4", "h\xE4nest\xE4", "h\xE4nelle", "h\xE4nelt\xE4", "h\xE4neen"}},
+    {"se", {"sen", "sit\xE4", "siit\xE4", "sille", "silt\xE4", "siihen"}},
+    {"me", {"meid\xE4t", "meit\xE4", "meist\xE4", "meille", "meilt\xE4", "meihin"}},
+    {"te", {"teid\xE4t", "teit\xE4", "teist\xE4", "teille", "teilt\xE4", "teihin"}},
+    {"he", {"heid\xE4t", "heit\xE4", "heist\xE4", "heille", "heilt\xE4", "heihin"}},
+};
+
+// The object pronoun after the verb of slot `verb` (in its dictionary
+// form `lemma`), which has left the form the object rules find: the case
+// the verb's frames give it ("Auttaisin sinua", "Tapaisin h\xE4net",
+// "Kysyisin h\xE4nelt\xE4"); a verb of giving or telling gives it the allative
+// before what is given, "kertoa" always ("Kertoisin sinulle").
+void Object_Pronoun_After(Engine& E, long verb, const Text& lemma) {
+    if (!WHEN(all(E.slot(verb + 1) == " ", E.code_at(verb + 2) == "29"))) return;
+    Text word;
+    DO(word = LCase(E.slot(verb + 2)));
+    const Object_Pronoun* pronoun = nullptr;
+    for (const Object_Pronoun& row : Object_Pronouns)
+        if (word == row.nominative) pronoun = &row;
+    if (pronoun == nullptr) return;
+    const char* ending = sentence_pass::Object_Frame_Ending(lemma, "person");
+    if (ending == nullptr && sentence_pass::Object_Frame_Ending(lemma, "receiver") != nullptr &&
+        (lemma == "kertoa" || WHEN(all(E.slot(verb + 3) == " ", in_list(E.code_at(verb + 4), " 01 05 29 ")))))
+        ending = "lle";
+    if (ending == nullptr) ending = sentence_pass::Object_Frame_Ending(lemma, "object");
+    long form = 0;
+    if (ending != nullptr)
+        for (long k = 0; k < 5; ++k)
+            if (Text(ending) == Object_Endings[k]) form = k + 1;
+    DO(E.slot(verb + 2) = pronoun->forms[form]);
+    DO(E.set_code_at(verb + 2, "88"));
+}
+
+}  // namespace
+
 void Would_Person_Rule(Engine& E) {
+    // A question word, "would", a subject pronoun and a verb: the pronoun
+    // before the "olisi", so that the verb takes the conditional in its
+    // person below; "what" as its object is "mit\xE4" ("Mit\xE4 tekisit?",
+    // "Miksi h\xE4n tekisi sen?", "Minne menisit?").
+    if (WHEN(all(in_list(E.code_at(1), " 88 05 "), lower_in(E, 1, " mik\xE4 miss\xE4 minne mihin miksi miten milloin kuinka "),
+                 E.code_at(3) == "av", lower_in(E, 3, " olisi "), E.code_at(5) == "29", E.code_at(7) == "03",
+                 E.mark_at(7) == "  ", E.slot(2) == " ", E.slot(4) == " ", E.slot(6) == " "))) {
+        const Text pronoun = E.slot(5);
+        const Text code = E.code_at(5);
+        DO(E.slot(5) = E.slot(3));
+        DO(E.set_code_at(5, "av"));
+        DO(E.slot(3) = pronoun);
+        DO(E.set_code_at(3, code));
+        if (WHEN(all(lower_in(E, 1, " mik\xE4 "), any(pass_end(E) < 9, Trim(E.slot(9)).empty()))))
+            DO(E.slot(1) = Capital_Like(E, 1, "mit\xE4"));
+    }
+
     // "would" and a verb after a subject pronoun: the conditional with the
     // pronoun's person ending, also where the pronoun opens the sentence
     // with its capital ("Min\xE4 tulisin" "Tulisin", "He auttaisivat").
     const long end = pass_end(E);
     for (long p = 3; p + 2 <= end; p += 2) {
-        if (!WHEN(all(E.code_at(p - 2) == "29", E.code_at(p) == "av", lower_in(E, p, " olisi "), E.code_at(p + 2) == "03",
-                      E.mark_at(p + 2) == "  ", E.slot(p - 1) == " ", E.slot(p + 1) == " ")))
+        // (An adverb may stand between "would" and its verb: "would always
+        // come", "would never leave", whose "never" is the negation verb in
+        // the person and "koskaan": "Emme koskaan l\xE4htisi".)
+        const bool adverb = WHEN(all(E.code_at(p + 2) == "05", InStr(E.slot(p + 2), " ") == 0 || lower_in(E, p + 2, " ei koskaan "),
+                                     E.slot(p + 3) == " ", E.code_at(p + 4) == "03", E.mark_at(p + 4) == "  "));
+        const long verb = adverb ? p + 4 : p + 2;
+        if (!WHEN(all(E.code_at(p - 2) == "29", E.code_at(p) == "av", lower_in(E, p, " olisi "), E.code_at(verb) == "03",
+                      E.mark_at(verb) == "  ", E.slot(p - 1) == " ", E.slot(p + 1) == " ")))
             continue;
         Text word;
         DO(word = LCase(E.slot(p - 2)));
@@ -1784,14 +1855,32 @@ void Would_Person_Rule(Engine& E) {
         if (person == nullptr) continue;
         // (Before an object pronoun of the form of a genitive, "her", the later
         // pass of "olisi" leaves the rules of the object what they expect.)
-        if (WHEN(all(E.slot(p + 3) == " ", E.code_at(p + 4) == "98"))) continue;
-        const long verb = p + 2;
+        if (WHEN(all(E.slot(verb + 1) == " ", E.code_at(verb + 2) == "98"))) continue;
+        const bool never = adverb && WHEN(lower_in(E, p + 2, " ei koskaan "));
+        if (never) {
+            const Person_Negation* negation = Person_Negation_Of(word);
+            if (negation == nullptr || !Conditional_With_Ending(E, verb, "")) continue;
+            DO(E.slot(p + 2) = Capital_Like(E, p - 2, negation->negation) + " koskaan");
+            absorb(E, p);
+            DO(E.slot(p + 1) = "");
+            if (!negation->keeps_pronoun) {
+                absorb(E, p - 2);
+                DO(E.slot(p - 1) = "");
+            } else {
+                DO(E.slot(p + 2) = LCase(E.slot(p + 2)));
+                DO(E.slot(p - 2) = Capital_Like(E, p - 2, person->finnish_pronoun));
+            }
+            continue;
+        }
+        Text lemma;
+        DO(lemma = LCase(E.slot(verb)));
         if (!Conditional_With_Ending(E, verb, person->ending)) continue;
+        if (InStr(lemma, " ") == 0) Object_Pronoun_After(E, verb, lemma);
         // (The verb keeps its code: the rules of its object find it.)
         absorb(E, p);
         DO(E.slot(p + 1) = "");
         if (!person->keeps_pronoun) {
-            DO(E.slot(verb) = Capital_Like(E, p - 2, E.slot(verb)));
+            DO(E.slot(p + 2) = Capital_Like(E, p - 2, E.slot(p + 2)));
             absorb(E, p - 2);
             DO(E.slot(p - 1) = "");
         }

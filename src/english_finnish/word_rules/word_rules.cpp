@@ -116,6 +116,23 @@ void Take_Negation_Adverb(Engine& E) {
     }
 }
 
+// "please" inside a polite question ("Would you please open the door?",
+// "Could someone please help me?") is no word of the Finnish, whose
+// conditional question is polite already ("Avaisitko oven?", "Voisiko joku
+// auttaa minua?"): at the first word of the sentence it leaves the tokens.
+void Take_Polite_Please(Engine& E) {
+    for (long i = E.Source_Index; i + 6 <= E.Source_Count; i += 2) {
+        if (!in_list(LCase(E.token(i)), " would could can will ")) continue;
+        if (!in_list(LCase(E.token(i + 2)), " you someone somebody anyone anybody he she they we ")) continue;
+        if (LCase(E.token(i + 4)) != "please" || E.token(i + 5) != " " || !Letter_Word(E.token(i + 6))) continue;
+        for (long k = i + 4; k + 2 <= E.Source_Count; ++k) E.token(k) = E.token(k + 2);
+        E.token(E.Source_Count - 1).clear();
+        E.token(E.Source_Count).clear();
+        E.Source_Count -= 2;
+        return;
+    }
+}
+
 // The words before which "while" is the noun of time ("a while", "for a
 // while", "after a while", "quite a while", "all the while").
 constexpr std::string_view While_Noun_Before = " a the for after quite little short long good whole worth this that ";
@@ -138,6 +155,7 @@ void While_Conjunction(Engine& E) {
 
 void English_Finnish_Word_Rules(Engine& E) {
     if (E.Output_Index == 1) DO(Take_Negation_Adverb(E));
+    if (E.Output_Index == 1) DO(Take_Polite_Please(E));
     DO(While_Conjunction(E));
     // A verb whose sense depends on what follows it ("save money", "start the car").
     DO(Choose_Sense_By_What_Follows(E));
