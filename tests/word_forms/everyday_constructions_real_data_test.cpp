@@ -877,6 +877,21 @@ TEST_F(Everyday_Constructions, AnUnrealIfTakesTheConditional) {
     EXPECT_CASES(cases);
 }
 
+// "have" a meal is to eat it, in the tense and person of "have", also where
+// the look-up joined the pronoun and its "have"; "have" of a thing stays
+// possession.
+TEST_F(Everyday_Constructions, HavingAMealIsEatingIt) {
+    const Case cases[] = {
+        {"We are having dinner.", "Sy\xF6mme illallista."},
+        {"He had breakfast.", "H\xE4n s\xF6i aamiaisen."},
+        {"I have lunch at noon.", "Sy\xF6n lounaan keskip\xE4iv\xE4ll\xE4."},
+        {"We had a big lunch.", "S\xF6imme ison lounaan."},
+        {"They have breakfast at seven.", "He sy\xF6v\xE4t aamiaisen kello seitsem\xE4n."},
+        {"I have a dog.", "Minulla on koira."},
+    };
+    EXPECT_CASES(cases);
+}
+
 // "would" in a question that a question word opens: the verb in the
 // conditional of its subject's person, "what" as its object "mit\xE4"; the
 // "please" of a polite question is no word.
