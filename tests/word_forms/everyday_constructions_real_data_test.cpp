@@ -877,6 +877,22 @@ TEST_F(Everyday_Constructions, AnUnrealIfTakesTheConditional) {
     EXPECT_CASES(cases);
 }
 
+// "was not" or "was never" and a participle: the negated passive past,
+// whose English subject is its object, in the partitive the negation gives
+// it, or the allative of one told something.
+TEST_F(Everyday_Constructions, TheNegatedPassive) {
+    const Case cases[] = {
+        {"We were not invited.", "Meit\xE4 ei kutsuttu."},
+        {"The door was not opened.", "Ovea ei avattu."},
+        {"She was not told.", "H\xE4nelle ei kerrottu."},
+        {"I was never told.", "Minulle ei koskaan kerrottu."},
+        {"We were never invited.", "Meit\xE4 ei koskaan kutsuttu."},
+        // A participle of a state stays with "olla".
+        {"The door was not locked.", "Ovi ei ollut lukittu."},
+    };
+    EXPECT_CASES(cases);
+}
+
 // "have" a meal is to eat it, in the tense and person of "have", also where
 // the look-up joined the pronoun and its "have"; "have" of a thing stays
 // possession.

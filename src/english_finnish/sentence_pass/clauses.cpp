@@ -1430,6 +1430,124 @@ void Unless_Rule(Engine& E) {
     }
 }
 
+namespace {
+
+// A personal pronoun as an object: its accusative, and the forms of the
+// endings a verb's frames give it (Object_Frame_Ending: "" the partitive,
+// "sta", "lle", "lta", "un").
+struct Object_Pronoun {
+    const char* nominative;
+    const char* forms[6];
+};
+constexpr const char* Object_Endings[] = {"", "sta", "lle", "lta", "un"};
+constexpr Object_Pronoun Object_Pronouns[] = {
+    {"min\xE4", {"minut", "minua", "minusta", "minulle", "minulta", "minuun"}},
+    {"sin\xE4", {"sinut", "sinua", "sinusta", "sinulle", "sinulta", "sinuun"}},
+    {"h\xE4n", {"h\xE4net", "h\xE4nt\xE4", "h\xE4nest\xE4", "h\xE4nelle", "h\xE4nelt\xE4", "h\xE4neen"}},
+    {"se", {"sen", "sit\xE4", "siit\xE4", "sille", "silt\xE4", "siihen"}},
+    {"me", {"meid\xE4t", "meit\xE4", "meist\xE4", "meille", "meilt\xE4", "meihin"}},
+    {"te", {"teid\xE4t", "teit\xE4", "teist\xE4", "teille", "teilt\xE4", "teihin"}},
+    {"he", {"heid\xE4t", "heit\xE4", "heist\xE4", "heille", "heilt\xE4", "heihin"}},
+};
+
+// The English subject pronouns that the look-up leaves as they are.
+struct Pronoun_Subject_English {
+    const char* english;
+    const char* finnish;
+};
+constexpr Pronoun_Subject_English Pronoun_English[] = {
+    {"i", "min\xE4"}, {"you", "sin\xE4"}, {"she", "h\xE4n"}, {"it", "se"}, {"we", "me"}, {"they", "he"},
+};
+
+}  // namespace
+
+void Negated_Passive_Rule(Engine& E) {
+    // "was not" or "were not" and a participle, which the look-up gives as
+    // "ei" and the passive participle ("ei kutsuttu"): the Finnish negated
+    // passive past, whose English subject is its object, in the partitive
+    // that the negation gives it, or the allative of one told or given
+    // something, the ablative of one asked ("Meit\xE4 ei kutsuttu", "Ovea ei
+    // avattu", "H\xE4nelle ei kerrottu").
+    // "was never" and a participle, which the look-up gives as "ei koskaan",
+    // "oli" and the verb: the participle is made here ("Minulle ei koskaan
+    // kerrottu").
+    const long end = pass_end(E);
+    for (long p = 3; p + 2 <= end; p += 2) {
+        if (p + 4 <= end && WHEN(all(E.code_at(p) == "05", lower_in(E, p, " ei koskaan "), E.slot(p + 1) == " ",
+                                     E.code_at(p + 2) == "95", lower_in(E, p + 2, " oli olivat "), E.slot(p + 3) == " ",
+                                     E.code_at(p + 4) == "03", in_list(E.mark_at(p + 4), " pp pt ") || E.mark_at(p + 4) == "  "))) {
+            E.Slot_Tail.clear();
+            split_first_blank(E, p + 4);
+            const Text pending = E.Pending_Suffix;
+            build(E, Verb_Word, p + 4);
+            Passive_Present_Of_Row_6(E);
+            E.Pending_Suffix = pending;
+            Text passive;
+            DO(passive = E.Case_Form_Table[6].empty() ? Text() : form(E, p + 4, 6));
+            const long n = Len(passive);
+            const Text consonant = n > 5 ? Mid(passive, n - 3, 1) : Text();
+            const bool back = ends_with(passive, "aan");
+            if (!(back || ends_with(passive, "\xE4\xE4n")) || !in_list(consonant, " t d l n r ")) {
+                DO(E.slot(p + 4) += E.Slot_Tail);
+                E.Slot_Tail.clear();
+                continue;
+            }
+            const Text stem = Left(passive, n - 4);
+            DO(E.slot(p + 4) = stem + (consonant == "t" ? "tt" : "t") + (back ? "u" : "y") + E.Slot_Tail);
+            E.Slot_Tail.clear();
+            DO(E.set_code_at(p + 4, "08"));
+            DO(E.set_mark_at(p + 4, "  "));
+            absorb(E, p + 2);
+            DO(E.slot(p + 3) = "");
+            DO(E.slot(p) = "ei");
+            DO(E.set_code_at(p, "88"));
+            E.Negation_Adverb = "koskaan";
+            // (The "ei" and the participle are those of "was not" now.)
+            DO(E.slot(p + 1) = " ");
+            DO(E.slot(p + 2) = E.slot(p + 4));
+            DO(E.set_code_at(p + 2, "08"));
+            DO(E.slot(p + 4) = "");
+            DO(E.set_code_at(p + 4, "88"));
+        }
+        if (!WHEN(all(E.code_at(p) == "88", lower_in(E, p, " ei eiv\xE4t "), E.slot(p - 1) == " ", E.slot(p + 1) == " ",
+                      in_list(E.code_at(p - 2), " 29 01 "), in_list(E.code_at(p + 2), " 05 08 88 "))))
+            continue;
+        Text participle;
+        DO(participle = LCase(E.slot(p + 2)));
+        if (InStr(participle, " ") > 0 || Len(participle) < 5 ||
+            !any(ends_with(participle, "tu"), ends_with(participle, "ty")))
+            continue;
+        const Text words = Source_Words(E);
+        if (!any(InStr(words, " was not ") > 0, InStr(words, " were not ") > 0, InStr(words, " wasn't ") > 0,
+                 InStr(words, " weren't ") > 0, InStr(words, " was never ") > 0, InStr(words, " were never ") > 0))
+            continue;
+        long form = 1;  // the partitive
+        for (std::string_view given : {" told ", " given ", " shown ", " offered ", " taught ", " promised ", " sent "})
+            if (InStr(words, Text(given)) > 0) form = 3;
+        if (InStr(words, " asked ") > 0) form = 4;
+        const long subject = p - 2;
+        if (WHEN(E.code_at(subject) == "29")) {
+            Text word;
+            DO(word = LCase(E.slot(subject)));
+            for (const Pronoun_Subject_English& row : Pronoun_English)
+                if (word == row.english) word = row.finnish;
+            const Object_Pronoun* pronoun = nullptr;
+            for (const Object_Pronoun& row : Object_Pronouns)
+                if (word == row.nominative) pronoun = &row;
+            if (pronoun == nullptr) continue;
+            DO(E.slot(subject) = Capital_Like(E, subject, pronoun->forms[form]));
+        } else {
+            // (A thing is what is given or told: the partitive.)
+            build(E, Nominal_Word, subject);
+            take_form(E, subject, WHEN(E.mark_at(subject) == "pl") ? 4 : 7);
+            DO(E.set_mark_at(subject, "  "));
+        }
+        DO(E.set_code_at(subject, "88"));
+        DO(E.slot(p) = "ei");
+        DO(E.set_code_at(p + 2, "88"));
+    }
+}
+
 void Coordinated_Subject_Rule(Engine& E) {
     // Two subjects that "ja" joins, one of them "I" or "you", before "are"
     // or "were": the copula takes the person of the pair, the first person
@@ -1768,24 +1886,6 @@ void If_Would_Rule(Engine& E) {
 }
 
 namespace {
-
-// A personal pronoun as an object: its accusative, and the forms of the
-// endings a verb's frames give it (Object_Frame_Ending: "" the partitive,
-// "sta", "lle", "lta", "un").
-struct Object_Pronoun {
-    const char* nominative;
-    const char* forms[6];
-};
-constexpr const char* Object_Endings[] = {"", "sta", "lle", "lta", "un"};
-constexpr Object_Pronoun Object_Pronouns[] = {
-    {"min\xE4", {"minut", "minua", "minusta", "minulle", "minulta", "minuun"}},
-    {"sin\xE4", {"sinut", "sinua", "sinusta", "sinulle", "sinulta", "sinuun"}},
-    {"h\xE4n", {"h\xE4net", "h\xE4nt\xE4", "h\xE4nest\xE4", "h\xE4nelle", "h\xE4nelt\xE4", "h\xE4neen"}},
-    {"se", {"sen", "sit\xE4", "siit\xE4", "sille", "silt\xE4", "siihen"}},
-    {"me", {"meid\xE4t", "meit\xE4", "meist\xE4", "meille", "meilt\xE4", "meihin"}},
-    {"te", {"teid\xE4t", "teit\xE4", "teist\xE4", "teille", "teilt\xE4", "teihin"}},
-    {"he", {"heid\xE4t", "heit\xE4", "heist\xE4", "heille", "heilt\xE4", "heihin"}},
-};
 
 // The object pronoun after the verb of slot `verb` (in its dictionary
 // form `lemma`), which has left the form the object rules find: the case

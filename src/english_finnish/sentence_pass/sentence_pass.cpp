@@ -390,6 +390,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Unless_Rule(E);
     Never_Person_Rule(E);
     Coordinated_Subject_Rule(E);
+    Negated_Passive_Rule(E);
     Want_Someone_To_Rule(E);
     If_Would_Rule(E);
     Would_Person_Rule(E);

@@ -50,7 +50,7 @@ void Make_Comparative(Engine& E, Text& adjective) {
 // The auxiliaries before which "never" is "not" and "koskaan" ("have never
 // seen", "will never forget"), and those whose "not" an "ever" or "even"
 // may follow ("did not even call", "have not ever been").
-constexpr std::string_view Never_Auxiliaries = " have has had will would can could should must ";
+constexpr std::string_view Never_Auxiliaries = " have has had will would can could should must is are was were am ";
 constexpr std::string_view Not_Auxiliaries =
     " do does did have has had will would can could should must is are was were am ";
 
