@@ -1550,9 +1550,10 @@ void Negated_Passive_Rule(Engine& E) {
 
 void Coordinated_Subject_Rule(Engine& E) {
     // Two subjects that "ja" joins, one of them "I" or "you", before "are"
-    // or "were": the copula takes the person of the pair, the first person
-    // before the second ("Tom ja min\xE4 olemme yst\xE4vi\xE4", "Sin\xE4 ja Tom
-    // olitte my\xF6h\xE4ss\xE4"); both pronouns stay.
+    // or "were" or a verb of their own: the verb takes the person of the
+    // pair, the first person before the second ("Tom ja min\xE4 olemme
+    // yst\xE4vi\xE4", "Sin\xE4 ja Tom olitte my\xF6h\xE4ss\xE4", "Tom ja min\xE4
+    // menimme kotiin"); both pronouns stay.
     const long end = pass_end(E);
     for (long p = 1; p + 6 <= end; p += 2) {
         // (At the start of the sentence or its clause, or after a possessive
@@ -1560,10 +1561,13 @@ void Coordinated_Subject_Rule(Engine& E) {
         const bool opens = p == 1 || WHEN(Trim(E.slot(p - 1)) == ",") ||
                            (p == 3 && WHEN(all(E.code_at(1) == "88", lower_in(E, 1, " minun sinun h\xE4nen meid\xE4n teid\xE4n heid\xE4n "))));
         if (!opens) continue;
-        if (!WHEN(all(in_list(E.code_at(p), " 29 01 "), E.slot(p + 1) == " ", lower_in(E, p + 2, " ja "), E.slot(p + 3) == " ",
-                      in_list(E.code_at(p + 4), " 29 01 "), E.slot(p + 5) == " ", E.code_at(p + 6) == "95",
-                      lower_in(E, p + 6, " ovat olivat "))))
+        if (!WHEN(all(in_list(E.code_at(p), " 29 01 02 "), E.slot(p + 1) == " ", lower_in(E, p + 2, " ja "), E.slot(p + 3) == " ",
+                      in_list(E.code_at(p + 4), " 29 01 02 "), E.slot(p + 5) == " ")))
             continue;
+        const bool copula = WHEN(all(E.code_at(p + 6) == "95", lower_in(E, p + 6, " ovat olivat ")));
+        // (Or a verb of its own, present or past: "Tom ja min\xE4 menimme".)
+        const bool verb = WHEN(all(E.code_at(p + 6) == "03", in_list(E.mark_at(p + 6), " pt pl ") || E.mark_at(p + 6) == "  "));
+        if (!copula && !verb) continue;
         Text first;
         Text second;
         DO(first = LCase(E.slot(p)));
@@ -1572,8 +1576,29 @@ void Coordinated_Subject_Rule(Engine& E) {
         const bool we = any(InStr(pair, " min\xE4 ") > 0, InStr(pair, " i ") > 0);
         const bool you = any(InStr(pair, " sin\xE4 ") > 0, InStr(pair, " you ") > 0);
         if (!we && !you) continue;
-        const bool past = WHEN(lower_in(E, p + 6, " olivat "));
-        DO(E.slot(p + 6) = we ? (past ? "olimme" : "olemme") : (past ? "olitte" : "olette"));
+        if (verb) {
+            const bool past = WHEN(E.mark_at(p + 6) == "pt");
+            E.Slot_Tail.clear();
+            split_first_blank(E, p + 6);
+            Text base;
+            DO(base = LCase(E.slot(p + 6)));
+            build(E, Verb_Word, p + 6);
+            Text stem;
+            DO(if (!E.Case_Form_Table[past ? 2 : 1].empty())
+                   stem = past ? Past_Person_Stem(base, form(E, p + 6, 2)) : Person_Stem(base, form(E, p + 6, 1)));
+            if (stem.empty() || base == "olla") {
+                DO(E.slot(p + 6) += E.Slot_Tail);
+                E.Slot_Tail.clear();
+                continue;
+            }
+            DO(E.slot(p + 6) = stem + (we ? "mme" : "tte") + E.Slot_Tail);
+            E.Slot_Tail.clear();
+            DO(E.set_mark_at(p + 6, "  "));
+            DO(E.set_code_at(p + 4, "88"));
+        } else {
+            const bool past = WHEN(lower_in(E, p + 6, " olivat "));
+            DO(E.slot(p + 6) = we ? (past ? "olimme" : "olemme") : (past ? "olitte" : "olette"));
+        }
         for (const long q : {p, p + 4}) {
             DO(if (LCase(E.slot(q)) == "i") E.slot(q) = Capital_Like(E, q, "min\xE4"));
             DO(if (LCase(E.slot(q)) == "you") E.slot(q) = Capital_Like(E, q, "sin\xE4"));
