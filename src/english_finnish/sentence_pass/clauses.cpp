@@ -1473,7 +1473,7 @@ void Negated_Passive_Rule(Engine& E) {
     // kerrottu").
     const long end = pass_end(E);
     for (long p = 3; p + 2 <= end; p += 2) {
-        if (p + 4 <= end && WHEN(all(E.code_at(p) == "05", lower_in(E, p, " ei koskaan "), E.slot(p + 1) == " ",
+        if (p + 4 <= end && WHEN(all(E.code_at(p) == "05", LCase(E.slot(p)) == "ei koskaan", E.slot(p + 1) == " ",
                                      E.code_at(p + 2) == "95", lower_in(E, p + 2, " oli olivat "), E.slot(p + 3) == " ",
                                      E.code_at(p + 4) == "03", in_list(E.mark_at(p + 4), " pp pt ") || E.mark_at(p + 4) == "  "))) {
             E.Slot_Tail.clear();
@@ -1966,7 +1966,7 @@ void Would_Person_Rule(Engine& E) {
         // (An adverb may stand between "would" and its verb: "would always
         // come", "would never leave", whose "never" is the negation verb in
         // the person and "koskaan": "Emme koskaan l\xE4htisi".)
-        const bool adverb = WHEN(all(E.code_at(p + 2) == "05", InStr(E.slot(p + 2), " ") == 0 || lower_in(E, p + 2, " ei koskaan "),
+        const bool adverb = WHEN(all(E.code_at(p + 2) == "05", InStr(E.slot(p + 2), " ") == 0 || LCase(E.slot(p + 2)) == "ei koskaan",
                                      E.slot(p + 3) == " ", E.code_at(p + 4) == "03", E.mark_at(p + 4) == "  "));
         const long verb = adverb ? p + 4 : p + 2;
         if (!WHEN(all(E.code_at(p - 2) == "29", E.code_at(p) == "av", lower_in(E, p, " olisi "), E.code_at(verb) == "03",
@@ -1981,7 +1981,7 @@ void Would_Person_Rule(Engine& E) {
         // (Before an object pronoun of the form of a genitive, "her", the later
         // pass of "olisi" leaves the rules of the object what they expect.)
         if (WHEN(all(E.slot(verb + 1) == " ", E.code_at(verb + 2) == "98"))) continue;
-        const bool never = adverb && WHEN(lower_in(E, p + 2, " ei koskaan "));
+        const bool never = adverb && WHEN(LCase(E.slot(p + 2)) == "ei koskaan");
         if (never) {
             const Person_Negation* negation = Person_Negation_Of(word);
             if (negation == nullptr || !Conditional_With_Ending(E, verb, "")) continue;
