@@ -640,7 +640,9 @@ void Possession_Frame_Rule(Engine& E) {
             DO(E.set_code_at(p, "88"));
             DO(E.set_code_at(p + 2, "95"));
             DO(E.set_mark_at(p + 2, "  "));
-            Possessed_Group(E, p + 4, false);
+            // (A plural noun group, not words of degree: "hieman enemm\xE4n".)
+            if (WHEN(any(E.code_at(p + 4) == "01", all(E.slot(p + 5) == " ", E.code_at(p + 6) == "01"))))
+                Possessed_Group(E, p + 4, false);
             continue;
         }
         // "and" or "but" and "has", "have" or "had" of the subject pronoun
@@ -1648,7 +1650,18 @@ void Never_Person_Rule(Engine& E) {
                               : WHEN(E.mark_at(subject) == "pl") ? Text("eiv\xE4t")
                                                                  : Text("ei");
         const bool plural = any(negation == "emme", negation == "ette", negation == "eiv\xE4t");
-        const bool past = WHEN(E.mark_at(verb) == "pp");
+        // (An irregular past the look-up gave without its mark: "never saw".)
+        bool past = WHEN(E.mark_at(verb) == "pp");
+        if (!past) {
+            const Text words = Source_Words(E);
+            const long at = InStr(words, " never ");
+            if (at > 0) {
+                Text next = Mid(words, at + 7);
+                next = Left(next, InStr(next + " ", " ") - 1);
+                past = (E.Irregular_Verbs.Past_At(next) > 0 && E.Irregular_Verbs.Base_At(next) == 0) ||
+                       (Len(next) > 3 && ends_with(next, "ed"));
+            }
+        }
         E.Slot_Tail.clear();
         split_first_blank(E, verb);
         const Text connegative = Connegative_Form(E, verb, past, plural);
