@@ -793,6 +793,9 @@ TEST_F(Everyday_Constructions, AClauseAfterAVerbOfThinkingOrSaying) {
         {"She says Tom is ill.", "H\xE4n sanoo, ett\xE4 Tom on sairas."},
         {"I know he is here.", "Tied\xE4n, ett\xE4 h\xE4n on t\xE4\xE4ll\xE4."},
         {"We believe the story is true.", "Uskomme, ett\xE4 tarina on totta."},
+        // A modal before the clause's verb; "has" there is possession.
+        {"I think Tom can swim.", "Luulen, ett\xE4 Tom osaa uida."},
+        {"I know Tom has a car.", "Tied\xE4n, ett\xE4 Tomilla on auto."},
         // No clause: the verb and its object as they were.
         {"I think about you.", "Ajattelen sinua."},
         {"I think so.", "Luulen niin."},

@@ -1784,9 +1784,13 @@ void Clause_After_Thinking_Rule(Engine& E) {
         }
         // A noun that opens the clause is its subject, in the nominative
         // ("Luulen, ett\xE4 Tom on oikeassa"), not the verb's object.
+        // (A "will" before the verb may have left an empty slot; "has" of
+        // possession keeps the noun for the rules of possession.)
         const long subject = that ? v + 4 : v + 2;
+        long next = subject + 2;
+        while (next + 2 <= end && WHEN(all(Trim(E.slot(next)).empty(), E.slot(next + 1) == " "))) next += 2;
         if (WHEN(all(E.code_at(subject) == "01", E.mark_at(subject) == "  ", E.slot(subject + 1) == " ",
-                     in_list(E.code_at(subject + 2), " 95 03 78 "))))
+                     in_list(E.code_at(next), " 95 03 78 av "), !lower_in(E, next, " has have had "))))
             DO(E.set_code_at(subject, "88"));
         return;
     }
