@@ -717,6 +717,32 @@ TEST_F(Everyday_Constructions, NegatedPerfectWithAPronounObject) {
         {"She has not opened the window.", "H\xE4n ei ole avannut ikkunaa."},
         {"He has not come.", "H\xE4n ei ole tullut."},
         {"They have not cleaned the rooms.", "He eiv\xE4t ole siivonneet huoneita."},
+        // The pluperfect: the participle in the subject's number, also of a
+        // past form ("met") and after a pronoun the look-up joined.
+        {"She had not called.", "H\xE4n ei ollut soittanut."},
+        {"They had not arrived.", "He eiv\xE4t olleet saapuneet."},
+        {"The children had not slept.", "Lapset eiv\xE4t olleet nukkuneet."},
+        {"I had not opened it.", "En ollut avannut sit\xE4."},
+        // "been" and a participle the look-up read as an adjective, and a
+        // quantity subject before them in the plural.
+        {"She has never experienced hunger.", "H\xE4n ei ole koskaan kokenut n\xE4lk\xE4\xE4."},
+        {"Many children have never been abroad.", "Monet lapset eiv\xE4t ole koskaan olleet ulkomailla."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// Two subjects that "ja" joins, one of them "I" or "you": the copula in the
+// person of the pair.
+TEST_F(Everyday_Constructions, ACoordinatedSubjectWithAPronoun) {
+    const Case cases[] = {
+        {"Tom and I are friends.", "Tom ja min\xE4 olemme yst\xE4vi\xE4."},
+        {"My wife and I are tired.", "Vaimoni ja min\xE4 olemme v\xE4syneit\xE4."},
+        {"His brother and you were there.", "H\xE4nen veljens\xE4 ja sin\xE4 olitte siell\xE4."},
+        {"Tom and Mary are friends.", "Tom ja Maria ovat yst\xE4vi\xE4."},
+        // A verb of their own, present or past, with its object.
+        {"Tom and I saw the film.", "Tom ja min\xE4 n\xE4imme elokuvan."},
+        {"My brother and I play tennis.", "Veljeni ja min\xE4 pelaamme tennist\xE4."},
+        {"You and Mary live here.", "Sin\xE4 ja Maria asutte t\xE4\xE4ll\xE4."},
     };
     EXPECT_CASES(cases);
 }
@@ -740,8 +766,40 @@ TEST_F(Everyday_Constructions, NeverEverAndEvenInANegatedFrame) {
         {"I don't really like it.", "En oikeastaan pid\xE4 siit\xE4."},
         {"Don't just sit there.", "\xC4l\xE4 vain istu siell\xE4."},
         {"We haven't even started.", "Emme ole edes alkaneet."},
-        // "never" with a verb of its own stays as it was.
+        // "never" with a verb of its own: the negation verb in the person of
+        // the subject, the verb in the form the negation gives it; opening
+        // the sentence, it forbids.
         {"He never washed the car.", "H\xE4n ei koskaan pessyt autoa."},
+        {"I never forget names.", "En koskaan unohda nimi\xE4."},
+        {"She never locks the door.", "H\xE4n ei koskaan lukitse ovea."},
+        {"You never helped us.", "Et koskaan auttanut meit\xE4."},
+        {"They never came back.", "He eiv\xE4t koskaan palanneet."},
+        {"We never saw the car.", "Emme koskaan n\xE4hneet autoa."},
+        {"Never give up.", "\xC4l\xE4 koskaan luovuta."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// A verb of thinking, knowing or saying and the clause after it, with or
+// without "that": ", ett\xE4" joins the clause, whose noun subject keeps
+// the nominative; the "think" of an opinion is "luulla". A comma stands
+// before "ett\xE4", "koska" and "mutta" inside the sentence.
+TEST_F(Everyday_Constructions, AClauseAfterAVerbOfThinkingOrSaying) {
+    const Case cases[] = {
+        {"I think you are right.", "Luulen, ett\xE4 olet oikeassa."},
+        {"I think that you are right.", "Luulen, ett\xE4 olet oikeassa."},
+        {"Do you think he is angry?", "Luuletko, ett\xE4 h\xE4n on vihainen?"},
+        {"They thought the door was locked.", "He luulivat, ett\xE4 ovi oli lukittu."},
+        {"She says Tom is ill.", "H\xE4n sanoo, ett\xE4 Tom on sairas."},
+        {"I know he is here.", "Tied\xE4n, ett\xE4 h\xE4n on t\xE4\xE4ll\xE4."},
+        {"We believe the story is true.", "Uskomme, ett\xE4 tarina on totta."},
+        // A modal before the clause's verb; "has" there is possession.
+        {"I think Tom can swim.", "Luulen, ett\xE4 Tom osaa uida."},
+        {"I know Tom has a car.", "Tied\xE4n, ett\xE4 Tomilla on auto."},
+        // No clause: the verb and its object as they were.
+        {"I think about you.", "Ajattelen sinua."},
+        {"I think so.", "Luulen niin."},
+        {"He stayed at home because he was ill.", "H\xE4n pysyi kotona, koska h\xE4n oli sairas."},
     };
     EXPECT_CASES(cases);
 }
@@ -813,6 +871,60 @@ TEST_F(Everyday_Constructions, AnUnrealIfTakesTheConditional) {
         {"We would buy the house.", "Ostaisimme talon."},
         {"They would help.", "He auttaisivat."},
         {"If I see him, I will tell him.", "Jos n\xE4" "en h\xE4net, kerron h\xE4nelle."},
+        // An adverb between "would" and its verb; "never" there is the
+        // negation verb in the person.
+        {"She would always help us.", "H\xE4n aina auttaisi meit\xE4."},
+        {"He would often sing.", "H\xE4n usein laulaisi."},
+        {"We would never leave.", "Emme koskaan l\xE4htisi."},
+        {"You would never understand.", "Et koskaan ymm\xE4rt\xE4isi."},
+        // A pronoun object after the conditional in the case the verb gives it.
+        {"I would help you.", "Auttaisin sinua."},
+        {"I would tell you.", "Kertoisin sinulle."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// "was not" or "was never" and a participle: the negated passive past,
+// whose English subject is its object, in the partitive the negation gives
+// it, or the allative of one told something.
+TEST_F(Everyday_Constructions, TheNegatedPassive) {
+    const Case cases[] = {
+        {"We were not invited.", "Meit\xE4 ei kutsuttu."},
+        {"The door was not opened.", "Ovea ei avattu."},
+        {"She was not told.", "H\xE4nelle ei kerrottu."},
+        {"I was never told.", "Minulle ei koskaan kerrottu."},
+        {"We were never invited.", "Meit\xE4 ei koskaan kutsuttu."},
+        // A participle of a state stays with "olla".
+        {"The door was not locked.", "Ovi ei ollut lukittu."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// "have" a meal is to eat it, in the tense and person of "have", also where
+// the look-up joined the pronoun and its "have"; "have" of a thing stays
+// possession.
+TEST_F(Everyday_Constructions, HavingAMealIsEatingIt) {
+    const Case cases[] = {
+        {"We are having dinner.", "Sy\xF6mme illallista."},
+        {"He had breakfast.", "H\xE4n s\xF6i aamiaisen."},
+        {"I have lunch at noon.", "Sy\xF6n lounaan keskip\xE4iv\xE4ll\xE4."},
+        {"We had a big lunch.", "S\xF6imme ison lounaan."},
+        {"They have breakfast at seven.", "He sy\xF6v\xE4t aamiaisen kello seitsem\xE4n."},
+        {"I have a dog.", "Minulla on koira."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// "would" in a question that a question word opens: the verb in the
+// conditional of its subject's person, "what" as its object "mit\xE4"; the
+// "please" of a polite question is no word.
+TEST_F(Everyday_Constructions, WouldInQuestions) {
+    const Case cases[] = {
+        {"Where would you go?", "Minne menisit?"},
+        {"Why would he do that?", "Miksi h\xE4n tekisi sen?"},
+        {"What would you eat?", "Mit\xE4 s\xF6isit?"},
+        {"Would you please open the window?", "Avaisitko ikkunan?"},
+        {"Could you please help me?", "Voisitko auttaa minua?"},
     };
     EXPECT_CASES(cases);
 }
@@ -1063,7 +1175,7 @@ TEST_F(Everyday_Constructions, ThereIsWithThePlaceFirst) {
         {"There is some bread on the table.", "P\xF6yd\xE4ll\xE4 on leip\xE4\xE4."},
         {"There are some apples in the bag.", "Laukussa on joitakin omenoja."},
         {"There are no cars here.", "T\xE4\xE4ll\xE4 ei ole autoja."},
-        {"I think that there is a problem.", "Ajattelen ett\xE4 on ongelma."},
+        {"I think that there is a problem.", "Luulen, ett\xE4 on ongelma."},
         // "nobody", "nothing" and "no" joined to their noun.
         {"There was nobody at home.", "Kotona ei ollut ket\xE4\xE4n."},
         {"There is nothing in the box.", "Laatikossa ei ole mit\xE4\xE4n."},
@@ -1156,12 +1268,12 @@ TEST_F(Everyday_Constructions, RelativeClauses) {
         {"I like the song that she sang.", "Pid\xE4n laulusta, jonka h\xE4n lauloi."},
         {"The music that I love is old.", "Musiikki, jota rakastan, on vanha."},
         {"These are the rules that they follow.", "N\xE4m\xE4 ovat s\xE4\xE4nt\xF6j\xE4, joita he seuraavat."},
-        {"I know that he is here.", "Tied\xE4n ett\xE4 h\xE4n on t\xE4\xE4ll\xE4."},
+        {"I know that he is here.", "Tied\xE4n, ett\xE4 h\xE4n on t\xE4\xE4ll\xE4."},
         // "where" after a noun is "jossa", in a question too.
         {"The city where we lived was small.", "Kaupunki, jossa asuimme, oli pieni."},
         {"Where is the house where you live?", "Miss\xE4 on talo, jossa asut?"},
-        {"He told the teacher that he was ill.", "H\xE4n kertoi opettajalle ett\xE4 h\xE4n oli sairas."},
-        {"We heard the news that she won.", "Kuulimme uutisen ett\xE4 h\xE4n voitti."},
+        {"He told the teacher that he was ill.", "H\xE4n kertoi opettajalle, ett\xE4 h\xE4n oli sairas."},
+        {"We heard the news that she won.", "Kuulimme uutisen, ett\xE4 h\xE4n voitti."},
     };
     EXPECT_CASES(cases);
 }

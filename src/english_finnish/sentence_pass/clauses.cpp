@@ -237,6 +237,12 @@ void Quantity_Word_Rule(Engine& E) {
             }
             continue;
         }
+        // A subject group before a verb in the plural keeps its plural
+        // ("Monet lapset eiv\xE4t ole koskaan olleet ulkomailla").
+        Text verb;
+        DO(verb = LCase(E.slot(noun + 2)));
+        if (InStr(verb, " ") > 0) verb = Left(verb, InStr(verb, " ") - 1);
+        if (word == "monet" && WHEN(E.slot(noun + 1) == " ") && in_list(verb, " eiv\xE4t ovat olivat ")) continue;
         Text quantity;
         long row = 4;
         if (word == "monet") {
@@ -602,6 +608,43 @@ void Possession_Frame_Rule(Engine& E) {
             Possessed_Group(E, p + 4, true);
             continue;
         }
+        // "had" of a subject pronoun or noun and a thing it had: the past of
+        // possession ("H\xE4nell\xE4 oli koira", "Tomilla oli auto"); "had" before
+        // a participle stays the pluperfect.
+        if (have && WHEN(all(any(E.code_at(p) == "29", E.code_at(p) == "01"), E.slot(p + 1) == " ",
+                             any(all(E.code_at(p + 2) == "03", LCase(E.slot(p + 2)) == "olla", E.mark_at(p + 2) == "pt"),
+                                 all(E.code_at(p + 2) == "95", LCase(E.slot(p + 2)) == "oli")),
+                             E.slot(p + 3) == " ", in_list(E.code_at(p + 4), " 01 05 "), !lower_in(E, p + 4, " ei "),
+                             any(E.code_at(p) == "29", E.mark_at(p) == "  "), any(p == 1, E.slot(p - 1) != " ")))) {
+            // (Not where a "was" or "were" may have given the "oli".)
+            bool had = false;
+            bool was = false;
+            for (long i = 1; i <= E.Source_Count; i += 2) {
+                if (LCase(E.token(i)) == "had") {
+                    // ("had left": a participle after it is the pluperfect.)
+                    const Text next = LCase(E.token(i + 2));
+                    had = !(ends_with(next, "ed") || E.Irregular_Verbs.Participle_At(next) > 0);
+                }
+                if (in_list(LCase(E.token(i)), " was were ")) was = true;
+            }
+            if (!had || was) continue;
+            if (WHEN(E.code_at(p) == "29")) {
+                const Text owner = Pronoun_Possessor(E, p);
+                if (owner.empty()) continue;
+                DO(E.slot(p) = owner);
+            } else {
+                Possessor_Noun_Form(E, p);
+                E.Pending_Suffix.clear();
+            }
+            DO(E.slot(p + 2) = "oli");
+            DO(E.set_code_at(p, "88"));
+            DO(E.set_code_at(p + 2, "95"));
+            DO(E.set_mark_at(p + 2, "  "));
+            // (A plural noun group, not words of degree: "hieman enemm\xE4n".)
+            if (WHEN(any(E.code_at(p + 4) == "01", all(E.slot(p + 5) == " ", E.code_at(p + 6) == "01"))))
+                Possessed_Group(E, p + 4, false);
+            continue;
+        }
         // "and" or "but" and "has", "have" or "had" of the subject pronoun
         // that opens the sentence: "ja h\xE4nell\xE4 on".
         if (p > 4 && WHEN(all(E.code_at(p) == "95", lower_in(E, p, " has have had "), lower_in(E, p - 2, " ja mutta "),
@@ -678,20 +721,50 @@ Text Connegative_Form(Engine& E, long verb, bool past, bool plural);
 
 void Negated_Perfect_Rule(Engine& E) {
     const long end = pass_end(E);
-    for (long p = 1; p + 4 <= end; p += 2) {
-        if (!WHEN(all(E.code_at(p) == "95", E.code_at(p + 2) == "78", lower_in(E, p + 2, " ei "), E.slot(p + 1) == " ",
-                      E.slot(p + 3) == " ")))
+    for (long p = 1; p + 2 <= end; p += 2) {
+        // "had not" that the look-up gave as "ei ollut" after its subject,
+        // before the verb: the verb's participle ("H\xE4n ei ollut soittanut",
+        // "Lapset eiv\xE4t olleet sy\xF6neet").
+        // (The first and second persons hold their pronoun: "Emme olleet
+        // tavanneet h\xE4nt\xE4".)
+        Text opening;
+        DO(opening = LCase(E.slot(p)));
+        const bool person =
+            any(opening == "en ollut", opening == "et ollut", opening == "emme olleet", opening == "ette olleet");
+        const bool third = opening == "ei ollut";
+        if ((person || third) &&
+            WHEN(all(E.code_at(p) == "88", E.slot(p + 1) == " ", E.code_at(p + 2) == "03",
+                     any(E.mark_at(p + 2) == "pt", E.mark_at(p + 2) == "pp"),
+                     any(person, all(p > 2, E.slot(p - 1) == " ", in_list(E.code_at(p - 2), " 29 01 ")))))) {
+            const bool plural = person ? ends_with(opening, "olleet")
+                                       : WHEN(any(E.mark_at(p - 2) == "pl", lower_in(E, p - 2, " he they ")));
+            E.Slot_Tail.clear();
+            split_first_blank(E, p + 2);
+            const Text participle = Connegative_Form(E, p + 2, true, plural);
+            DO(E.slot(p + 2) = (participle.empty() ? E.slot(p + 2) : participle) + E.Slot_Tail);
+            E.Slot_Tail.clear();
+            if (participle.empty()) continue;
+            DO(E.set_mark_at(p + 2, "  "));
+            if (plural && third) DO(E.slot(p) = "eiv\xE4t olleet");
+            continue;
+        }
+        if (p + 4 > end) continue;
+        if (!WHEN(all(any(E.code_at(p) == "95", E.code_at(p) == "88"), E.code_at(p + 2) == "78", lower_in(E, p + 2, " ei "),
+                      E.slot(p + 1) == " ", E.slot(p + 3) == " ")))
             continue;
         // "been": "ollut", in the number of the person.
         const bool been = WHEN(lower_in(E, p + 4, " ollut "));
-        if (!been && !WHEN(E.code_at(p + 4) == "03")) continue;
+        // A participle the look-up took for its adjective ("kokenut").
+        Text adjective;
+        DO(if (E.code_at(p + 4) == "05" && Active_Past_Participle(LCase(E.slot(p + 4)))) adjective = LCase(E.slot(p + 4)));
+        if (!been && adjective.empty() && !WHEN(E.code_at(p + 4) == "03")) continue;
         // The verb of the participle: marked as a past form, or a verb
         // whose participle is its base form ("has not come"); not the "got"
         // of possession nor "had" itself.
         Text verb;
         DO(verb = LCase(E.slot(p + 4)));
         const bool marked = WHEN(any(E.mark_at(p + 4) == "pp", E.mark_at(p + 4) == "pt"));
-        if (!been && !marked && !WHEN(E.mark_at(p + 4) == "  ")) continue;
+        if (!been && adjective.empty() && !marked && !WHEN(E.mark_at(p + 4) == "  ")) continue;
         if (!been && in_list(verb, " olla saada ")) continue;
         const Text clause = LCase(E.slot(p));
         const Perfect_Person* row = nullptr;
@@ -700,7 +773,9 @@ void Negated_Perfect_Rule(Engine& E) {
         if (row == nullptr) continue;
         E.Slot_Tail.clear();
         split_first_blank(E, p + 4);
-        const Text participle = been ? Text(row->plural ? "olleet" : "ollut") : Connegative_Form(E, p + 4, true, row->plural);
+        const Text participle = been                ? Text(row->plural ? "olleet" : "ollut")
+                                : !adjective.empty() ? (row->plural ? Left(adjective, Len(adjective) - 2) + "eet" : adjective)
+                                                     : Connegative_Form(E, p + 4, true, row->plural);
         if (participle.empty()) {
             DO(E.slot(p + 4) += E.Slot_Tail);
             E.Slot_Tail.clear();
@@ -708,8 +783,10 @@ void Negated_Perfect_Rule(Engine& E) {
         }
         DO(E.slot(p + 4) = participle + E.Slot_Tail);
         E.Slot_Tail.clear();
-        // (The participle keeps its code: the rules of its object find it.)
+        // (The participle keeps its code: the rules of its object find it;
+        // one read as an adjective is the verb it comes from.)
         DO(E.set_mark_at(p + 4, "  "));
+        if (!adjective.empty()) DO(E.set_code_at(p + 4, "03"));
         Text negated = row->negated;
         if (Left(E.slot(p), 1) != Left(clause, 1)) negated = UCase(Left(negated, 1)) + Mid(negated, 2);
         DO(E.slot(p) = negated);
@@ -1357,6 +1434,413 @@ void Unless_Rule(Engine& E) {
 
 namespace {
 
+// A personal pronoun as an object: its accusative, and the forms of the
+// endings a verb's frames give it (Object_Frame_Ending: "" the partitive,
+// "sta", "lle", "lta", "un").
+struct Object_Pronoun {
+    const char* nominative;
+    const char* forms[6];
+};
+constexpr const char* Object_Endings[] = {"", "sta", "lle", "lta", "un"};
+constexpr Object_Pronoun Object_Pronouns[] = {
+    {"min\xE4", {"minut", "minua", "minusta", "minulle", "minulta", "minuun"}},
+    {"sin\xE4", {"sinut", "sinua", "sinusta", "sinulle", "sinulta", "sinuun"}},
+    {"h\xE4n", {"h\xE4net", "h\xE4nt\xE4", "h\xE4nest\xE4", "h\xE4nelle", "h\xE4nelt\xE4", "h\xE4neen"}},
+    {"se", {"sen", "sit\xE4", "siit\xE4", "sille", "silt\xE4", "siihen"}},
+    {"me", {"meid\xE4t", "meit\xE4", "meist\xE4", "meille", "meilt\xE4", "meihin"}},
+    {"te", {"teid\xE4t", "teit\xE4", "teist\xE4", "teille", "teilt\xE4", "teihin"}},
+    {"he", {"heid\xE4t", "heit\xE4", "heist\xE4", "heille", "heilt\xE4", "heihin"}},
+};
+
+// The English subject pronouns that the look-up leaves as they are.
+struct Pronoun_Subject_English {
+    const char* english;
+    const char* finnish;
+};
+constexpr Pronoun_Subject_English Pronoun_English[] = {
+    {"i", "min\xE4"}, {"you", "sin\xE4"}, {"she", "h\xE4n"}, {"it", "se"}, {"we", "me"}, {"they", "he"},
+};
+
+}  // namespace
+
+void Negated_Passive_Rule(Engine& E) {
+    // "was not" or "were not" and a participle, which the look-up gives as
+    // "ei" and the passive participle ("ei kutsuttu"): the Finnish negated
+    // passive past, whose English subject is its object, in the partitive
+    // that the negation gives it, or the allative of one told or given
+    // something, the ablative of one asked ("Meit\xE4 ei kutsuttu", "Ovea ei
+    // avattu", "H\xE4nelle ei kerrottu").
+    // "was never" and a participle, which the look-up gives as "ei koskaan",
+    // "oli" and the verb: the participle is made here ("Minulle ei koskaan
+    // kerrottu").
+    const long end = pass_end(E);
+    for (long p = 3; p + 2 <= end; p += 2) {
+        if (p + 4 <= end && WHEN(all(E.code_at(p) == "05", LCase(E.slot(p)) == "ei koskaan", E.slot(p + 1) == " ",
+                                     E.code_at(p + 2) == "95", lower_in(E, p + 2, " oli olivat "), E.slot(p + 3) == " ",
+                                     E.code_at(p + 4) == "03", in_list(E.mark_at(p + 4), " pp pt ") || E.mark_at(p + 4) == "  "))) {
+            E.Slot_Tail.clear();
+            split_first_blank(E, p + 4);
+            const Text pending = E.Pending_Suffix;
+            build(E, Verb_Word, p + 4);
+            Passive_Present_Of_Row_6(E);
+            E.Pending_Suffix = pending;
+            Text passive;
+            DO(passive = E.Case_Form_Table[6].empty() ? Text() : form(E, p + 4, 6));
+            const long n = Len(passive);
+            const Text consonant = n > 5 ? Mid(passive, n - 3, 1) : Text();
+            const bool back = ends_with(passive, "aan");
+            if (!(back || ends_with(passive, "\xE4\xE4n")) || !in_list(consonant, " t d l n r ")) {
+                DO(E.slot(p + 4) += E.Slot_Tail);
+                E.Slot_Tail.clear();
+                continue;
+            }
+            const Text stem = Left(passive, n - 4);
+            DO(E.slot(p + 4) = stem + (consonant == "t" ? "tt" : "t") + (back ? "u" : "y") + E.Slot_Tail);
+            E.Slot_Tail.clear();
+            DO(E.set_code_at(p + 4, "08"));
+            DO(E.set_mark_at(p + 4, "  "));
+            absorb(E, p + 2);
+            DO(E.slot(p + 3) = "");
+            DO(E.slot(p) = "ei");
+            DO(E.set_code_at(p, "88"));
+            E.Negation_Adverb = "koskaan";
+            // (The "ei" and the participle are those of "was not" now.)
+            DO(E.slot(p + 1) = " ");
+            DO(E.slot(p + 2) = E.slot(p + 4));
+            DO(E.set_code_at(p + 2, "08"));
+            DO(E.slot(p + 4) = "");
+            DO(E.set_code_at(p + 4, "88"));
+        }
+        if (!WHEN(all(E.code_at(p) == "88", lower_in(E, p, " ei eiv\xE4t "), E.slot(p - 1) == " ", E.slot(p + 1) == " ",
+                      in_list(E.code_at(p - 2), " 29 01 "), in_list(E.code_at(p + 2), " 05 08 88 "))))
+            continue;
+        Text participle;
+        DO(participle = LCase(E.slot(p + 2)));
+        if (InStr(participle, " ") > 0 || Len(participle) < 5 ||
+            !any(ends_with(participle, "tu"), ends_with(participle, "ty")))
+            continue;
+        const Text words = Source_Words(E);
+        if (!any(InStr(words, " was not ") > 0, InStr(words, " were not ") > 0, InStr(words, " wasn't ") > 0,
+                 InStr(words, " weren't ") > 0, InStr(words, " was never ") > 0, InStr(words, " were never ") > 0))
+            continue;
+        long form = 1;  // the partitive
+        for (std::string_view given : {" told ", " given ", " shown ", " offered ", " taught ", " promised ", " sent "})
+            if (InStr(words, Text(given)) > 0) form = 3;
+        if (InStr(words, " asked ") > 0) form = 4;
+        const long subject = p - 2;
+        if (WHEN(E.code_at(subject) == "29")) {
+            Text word;
+            DO(word = LCase(E.slot(subject)));
+            for (const Pronoun_Subject_English& row : Pronoun_English)
+                if (word == row.english) word = row.finnish;
+            const Object_Pronoun* pronoun = nullptr;
+            for (const Object_Pronoun& row : Object_Pronouns)
+                if (word == row.nominative) pronoun = &row;
+            if (pronoun == nullptr) continue;
+            DO(E.slot(subject) = Capital_Like(E, subject, pronoun->forms[form]));
+        } else {
+            // (A thing is what is given or told: the partitive.)
+            build(E, Nominal_Word, subject);
+            take_form(E, subject, WHEN(E.mark_at(subject) == "pl") ? 4 : 7);
+            DO(E.set_mark_at(subject, "  "));
+        }
+        DO(E.set_code_at(subject, "88"));
+        DO(E.slot(p) = "ei");
+        DO(E.set_code_at(p + 2, "88"));
+    }
+}
+
+void Coordinated_Subject_Rule(Engine& E) {
+    // Two subjects that "ja" joins, one of them "I" or "you", before "are"
+    // or "were" or a verb of their own: the verb takes the person of the
+    // pair, the first person before the second ("Tom ja min\xE4 olemme
+    // yst\xE4vi\xE4", "Sin\xE4 ja Tom olitte my\xF6h\xE4ss\xE4", "Tom ja min\xE4
+    // menimme kotiin"); both pronouns stay.
+    const long end = pass_end(E);
+    for (long p = 1; p + 6 <= end; p += 2) {
+        // (At the start of the sentence or its clause, or after a possessive
+        // pronoun there: "Minun vaimoni ja min\xE4".)
+        const bool opens = p == 1 || WHEN(Trim(E.slot(p - 1)) == ",") ||
+                           (p == 3 && WHEN(all(E.code_at(1) == "88", lower_in(E, 1, " minun sinun h\xE4nen meid\xE4n teid\xE4n heid\xE4n "))));
+        if (!opens) continue;
+        if (!WHEN(all(in_list(E.code_at(p), " 29 01 02 "), E.slot(p + 1) == " ", lower_in(E, p + 2, " ja "), E.slot(p + 3) == " ",
+                      in_list(E.code_at(p + 4), " 29 01 02 "), E.slot(p + 5) == " ")))
+            continue;
+        const bool copula = WHEN(all(E.code_at(p + 6) == "95", lower_in(E, p + 6, " ovat olivat ")));
+        // (Or a verb of its own, present or past: "Tom ja min\xE4 menimme".)
+        const bool verb = WHEN(all(E.code_at(p + 6) == "03", in_list(E.mark_at(p + 6), " pt pl ") || E.mark_at(p + 6) == "  "));
+        if (!copula && !verb) continue;
+        Text first;
+        Text second;
+        DO(first = LCase(E.slot(p)));
+        DO(second = LCase(E.slot(p + 4)));
+        const Text pair = " " + first + " " + second + " ";
+        const bool we = any(InStr(pair, " min\xE4 ") > 0, InStr(pair, " i ") > 0);
+        const bool you = any(InStr(pair, " sin\xE4 ") > 0, InStr(pair, " you ") > 0);
+        if (!we && !you) continue;
+        if (verb) {
+            const bool past = WHEN(E.mark_at(p + 6) == "pt");
+            E.Slot_Tail.clear();
+            split_first_blank(E, p + 6);
+            Text base;
+            DO(base = LCase(E.slot(p + 6)));
+            build(E, Verb_Word, p + 6);
+            Text stem;
+            DO(if (!E.Case_Form_Table[past ? 2 : 1].empty())
+                   stem = past ? Past_Person_Stem(base, form(E, p + 6, 2)) : Person_Stem(base, form(E, p + 6, 1)));
+            if (stem.empty() || base == "olla") {
+                DO(E.slot(p + 6) += E.Slot_Tail);
+                E.Slot_Tail.clear();
+                continue;
+            }
+            DO(E.slot(p + 6) = stem + (we ? "mme" : "tte") + E.Slot_Tail);
+            E.Slot_Tail.clear();
+            DO(E.set_mark_at(p + 6, "  "));
+            DO(E.set_code_at(p + 4, "88"));
+        } else {
+            const bool past = WHEN(lower_in(E, p + 6, " olivat "));
+            DO(E.slot(p + 6) = we ? (past ? "olimme" : "olemme") : (past ? "olitte" : "olette"));
+        }
+        for (const long q : {p, p + 4}) {
+            DO(if (LCase(E.slot(q)) == "i") E.slot(q) = Capital_Like(E, q, "min\xE4"));
+            DO(if (LCase(E.slot(q)) == "you") E.slot(q) = Capital_Like(E, q, "sin\xE4"));
+        }
+    }
+}
+
+void Never_Person_Rule(Engine& E) {
+    // "never" before the verb of its subject is the negation verb in the
+    // subject's person, "koskaan" after it, and the verb in the form the
+    // negation gives it: the present stem ("En koskaan unohda", "H\xE4n ei
+    // koskaan valehtele"), the past participle in the subject's number ("He
+    // eiv\xE4t koskaan palanneet"); the first and second persons drop their
+    // pronoun.
+    // A "never" that opens the sentence before a plain verb forbids: "\xC4l\xE4
+    // koskaan" ("\xC4l\xE4 koskaan luovuta").
+    const long end = pass_end(E);
+    for (long p = 1; p + 2 <= end; p += 2) {
+        Text never;
+        DO(never = LCase(E.slot(p)));
+        if (never != "ei koskaan") continue;
+        const long subject = p - 2;
+        const long verb = p + 2;
+        if (!WHEN(all(E.code_at(p) == "05", E.slot(p + 1) == " ", E.code_at(verb) == "03",
+                      any(E.mark_at(verb) == "  ", E.mark_at(verb) == "pl", E.mark_at(verb) == "pp"))))
+            continue;
+        if (p == 1) {
+            if (!WHEN(all(E.mark_at(verb) == "  ", LCase(E.token(1)) == "never"))) continue;
+            E.Slot_Tail.clear();
+            split_first_blank(E, verb);
+            const Text connegative = Connegative_Form(E, verb, false, false);
+            DO(E.slot(verb) = (connegative.empty() ? E.slot(verb) : connegative) + E.Slot_Tail);
+            E.Slot_Tail.clear();
+            if (connegative.empty()) continue;
+            DO(E.slot(p) = Capital_Like(E, p, "\xE4l\xE4 koskaan"));
+            continue;
+        }
+        if (!WHEN(E.slot(p - 1) == " ")) continue;
+        const bool pronoun = WHEN(E.code_at(subject) == "29");
+        if (!pronoun && !WHEN(E.code_at(subject) == "01")) continue;
+        const Person_Negation* person = nullptr;
+        if (pronoun) {
+            DO(person = Person_Negation_Of(LCase(E.slot(subject))));
+            if (person == nullptr) continue;
+        }
+        const Text negation = person != nullptr ? Text(person->negation)
+                              : WHEN(E.mark_at(subject) == "pl") ? Text("eiv\xE4t")
+                                                                 : Text("ei");
+        const bool plural = any(negation == "emme", negation == "ette", negation == "eiv\xE4t");
+        // (An irregular past the look-up gave without its mark: "never saw".)
+        bool past = WHEN(E.mark_at(verb) == "pp");
+        if (!past) {
+            const Text words = Source_Words(E);
+            const long at = InStr(words, " never ");
+            if (at > 0) {
+                Text next = Mid(words, at + 7);
+                next = Left(next, InStr(next + " ", " ") - 1);
+                past = (E.Irregular_Verbs.Past_At(next) > 0 && E.Irregular_Verbs.Base_At(next) == 0) ||
+                       (Len(next) > 3 && ends_with(next, "ed"));
+            }
+        }
+        E.Slot_Tail.clear();
+        split_first_blank(E, verb);
+        const Text connegative = Connegative_Form(E, verb, past, plural);
+        if (connegative.empty()) {
+            DO(E.slot(verb) += E.Slot_Tail);
+            E.Slot_Tail.clear();
+            continue;
+        }
+        DO(E.slot(verb) = connegative + E.Slot_Tail);
+        E.Slot_Tail.clear();
+        DO(E.set_mark_at(verb, "  "));
+        if (person != nullptr && !person->keeps_pronoun) {
+            DO(E.slot(p) = Capital_Like(E, subject, negation) + " koskaan");
+            absorb(E, subject);
+            DO(E.slot(subject + 1) = "");
+        } else {
+            DO(E.slot(p) = negation + " koskaan");
+            DO(if (LCase(E.slot(subject)) == "they") E.slot(subject) = Capital_Like(E, subject, "he"));
+            DO(if (LCase(E.slot(subject)) == "she") E.slot(subject) = Capital_Like(E, subject, "h\xE4n"));
+            DO(if (LCase(E.slot(subject)) == "it") E.slot(subject) = Capital_Like(E, subject, "se"));
+        }
+    }
+}
+
+namespace {
+
+// English verbs that take a clause of what one thinks, knows or says, and
+// the Finnish verbs the look-up gives them; the words that open such a
+// clause with its subject, those that open it only when a finite verb
+// follows ("I know it is late", not "I know it"), those finite verbs, and
+// the words after a subject pronoun that show it was an object ("I know you
+// well").
+constexpr Literal_Words Clause_Verbs_English{
+    " think thinks thought believe believes believed hope hopes hoped know knows knew say says said guess suppose "
+    "supposed "};
+constexpr Literal_Words Clause_Verbs_Finnish{" ajatella luulla uskoa toivoa tiet\xE4\xE4 sanoa arvata olettaa "};
+constexpr Literal_Words Clause_Subjects{
+    " i you he she we they i'm you're he's she's it's we're they're there's that's i'll you'll he'll she'll we'll "
+    "they'll i've you've we've they've i'd you'd he'd she'd we'd they'd "};
+constexpr Literal_Words Clause_Openers_With_Verb{" it the this these those my your his her our their there "};
+constexpr Literal_Words Finite_Words{
+    " am is are was were will would can could should must has have had does did don't doesn't didn't won't can't "
+    "isn't aren't wasn't weren't "};
+constexpr Literal_Words Object_Pronoun_Followers{
+    " well too both all very so now here there again already better and or how what why where who when if to "
+    "for at in on about "};
+
+bool Letter_Text(const Text& t) {
+    if (t.empty()) return false;
+    const unsigned char c = static_cast<unsigned char>(LCase(Left(t, 1))[0]);
+    return (c >= 'a' && c <= 'z') || c >= 0xC0;
+}
+
+// The source has a verb of thinking, knowing or saying with a clause
+// after it that no "that" opens ("I think you're right", "She says Tom
+// left", "I hope the bus is on time").
+bool Source_Clause_Without_That(Engine& E) {
+    Text sentence;
+    DO(sentence = E.Source_Sentences.Get_Or(E.Sentence_Index, Text()));
+    std::vector<Text> words;
+    std::vector<bool> capital;
+    Text word;
+    for (char c : sentence + " ") {
+        if (std::string_view(" .,;:!?\"()").find(c) != std::string_view::npos) {
+            if (!word.empty()) {
+                capital.push_back(word != LCase(word));
+                words.push_back(LCase(word));
+            }
+            word.clear();
+            if (c != ' ') {
+                words.push_back(Text(1, c));
+                capital.push_back(false);
+            }
+            continue;
+        }
+        word += c;
+    }
+    const size_t n = words.size();
+    for (size_t k = 0; k + 2 < n; ++k) {
+        if (!in_list(words[k], Clause_Verbs_English)) continue;
+        const Text& next = words[k + 1];
+        if (in_list(next, Clause_Subjects)) {
+            if (ends_with(next, "'s") || ends_with(next, "'re") || ends_with(next, "'m") || InStr(next, "'") > 0) return true;
+            if (Letter_Text(words[k + 2]) && !in_list(words[k + 2], Object_Pronoun_Followers)) return true;
+            continue;
+        }
+        const bool name = capital[k + 1] && Letter_Text(next) && next != "i";
+        if (!name && !in_list(next, Clause_Openers_With_Verb)) continue;
+        for (size_t j = k + 2; j < n && j <= k + 4; ++j) {
+            if (in_list(words[j], " who which that , . ? ! ")) break;
+            if (in_list(words[j], Finite_Words) || (name && j == k + 2 && ends_with(words[j], "s") && !ends_with(words[j], "'s")))
+                return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void Clause_After_Thinking_Rule(Engine& E) {
+    // A verb of thinking, knowing or saying and its clause: Finnish joins
+    // the clause with ", ett\xE4" whether or not the English has "that", and
+    // the "think" of an opinion is "luulla" ("Luulen, ett\xE4 olet oikeassa",
+    // "Luuletko, ett\xE4 olen tyhm\xE4?", "H\xE4n sanoo, ett\xE4 h\xE4n on v\xE4synyt").
+    const long end = pass_end(E);
+    for (long v = 1; v + 2 <= end; v += 2) {
+        if (!WHEN(all(any(all(E.code_at(v) == "03", lower_in(E, v, Clause_Verbs_Finnish)),
+                          all(E.code_at(v) == "88", lower_in(E, v, " tied\xE4n tiesin tied\xE4mme tiesimme "))),
+                      E.slot(v + 1) == " ")))
+            continue;
+        const bool that = WHEN(all(lower_in(E, v + 2, " ett\xE4 "), E.slot(v + 3) == " "));
+        if (!that && !Source_Clause_Without_That(E)) return;
+        if (that) {
+            DO(E.slot(v + 1) = ", ");
+        } else {
+            Text next;
+            DO(next = LCase(E.slot(v + 2)));
+            if (Trim(next).empty() || in_list(next, " ett\xE4 kun jos ")) return;
+            DO(E.slot(v + 1) = ", ett\xE4 ");
+        }
+        // A noun that opens the clause is its subject, in the nominative
+        // ("Luulen, ett\xE4 Tom on oikeassa"), not the verb's object.
+        // (A "will" before the verb may have left an empty slot; "has" of
+        // possession keeps the noun for the rules of possession.)
+        const long subject = that ? v + 4 : v + 2;
+        long next = subject + 2;
+        while (next + 2 <= end && WHEN(all(Trim(E.slot(next)).empty(), E.slot(next + 1) == " "))) next += 2;
+        if (WHEN(all(E.code_at(subject) == "01", E.mark_at(subject) == "  ", E.slot(subject + 1) == " ",
+                     in_list(E.code_at(next), " 95 03 78 av "), !lower_in(E, next, " has have had "))))
+            DO(E.set_code_at(subject, "88"));
+        return;
+    }
+}
+
+void Clause_Comma_Rule(Engine& E) {
+    // A comma stands before the conjunctions "ett\xE4", "koska" and "mutta"
+    // inside a sentence ("Tom kertoi minulle, ett\xE4 h\xE4n tulisi", "J\xE4in
+    // kotiin, koska olin sairas"), also where the English has none.
+    const long end = pass_end(E);
+    for (long q = 3; q <= end; q += 2) {
+        Text word;
+        DO(word = LCase(E.slot(q)));
+        if (InStr(word, " ") > 0) word = Left(word, InStr(word, " ") - 1);
+        if (!in_list(word, " ett\xE4 koska mutta ") || !WHEN(E.slot(q - 1) == " ")) continue;
+        long before = q - 2;
+        while (before >= 1 && WHEN(all(Trim(E.slot(before)).empty(), any(before == 1, E.slot(before - 1) == " ")))) before -= 2;
+        if (before < 1) continue;
+        Text last;
+        DO(last = Trim(E.slot(before)));
+        if (last.empty() || in_list(LCase(last), " niin ja tai sit\xE4 ") || !Letter_Text(Right(last, 1))) continue;
+        DO(E.slot(q - 1) = ", ");
+    }
+}
+
+void Opinion_Think_Rule(Engine& E) {
+    // The "think" of an opinion, whose clause ", ett\xE4" joins, is "luulla"
+    // in the person and tense that "ajatella" took ("Luulen, ett\xE4 ...",
+    // "Luulitko, ett\xE4 ...", "he ovat luulleet, ett\xE4").
+    const long end = pass_end(E);
+    for (long v = 1; v + 1 <= end; v += 2) {
+        Text verb;
+        DO(verb = E.slot(v));
+        const Text lower = LCase(verb);
+        const long stem = begins_with(lower, "ajattel") ? 7 : begins_with(lower, "ajatel") ? 6 : 0;
+        if (stem == 0 || InStr(verb, " ") > 0) continue;
+        // (A question may have left empty slots after the verb.)
+        Text gap;
+        for (long k = v + 1; k <= end; ++k) {
+            DO(gap += E.slot(k));
+            if (k % 2 == 1 && WHEN(!Trim(E.slot(k)).empty())) break;
+        }
+        if (!begins_with(Replace(gap, " ", ""), ",ett\xE4")) continue;
+        DO(E.slot(v) = Capital_Like(E, v, "luul") + Mid(verb, stem + 1));
+        return;
+    }
+}
+
+namespace {
+
 // The subject pronouns and the person endings of the conditional ("tulisin",
 // "tulisimme", "tulisivat"); the first and second persons drop the pronoun.
 struct Conditional_Person {
@@ -1443,14 +1927,67 @@ void If_Would_Rule(Engine& E) {
     }
 }
 
+namespace {
+
+// The object pronoun after the verb of slot `verb` (in its dictionary
+// form `lemma`), which has left the form the object rules find: the case
+// the verb's frames give it ("Auttaisin sinua", "Tapaisin h\xE4net",
+// "Kysyisin h\xE4nelt\xE4"); a verb of giving or telling gives it the allative
+// before what is given, "kertoa" always ("Kertoisin sinulle").
+void Object_Pronoun_After(Engine& E, long verb, const Text& lemma) {
+    if (!WHEN(all(E.slot(verb + 1) == " ", E.code_at(verb + 2) == "29"))) return;
+    Text word;
+    DO(word = LCase(E.slot(verb + 2)));
+    const Object_Pronoun* pronoun = nullptr;
+    for (const Object_Pronoun& row : Object_Pronouns)
+        if (word == row.nominative) pronoun = &row;
+    if (pronoun == nullptr) return;
+    const char* ending = sentence_pass::Object_Frame_Ending(lemma, "person");
+    if (ending == nullptr && sentence_pass::Object_Frame_Ending(lemma, "receiver") != nullptr &&
+        (lemma == "kertoa" || WHEN(all(E.slot(verb + 3) == " ", in_list(E.code_at(verb + 4), " 01 05 29 ")))))
+        ending = "lle";
+    if (ending == nullptr) ending = sentence_pass::Object_Frame_Ending(lemma, "object");
+    long form = 0;
+    if (ending != nullptr)
+        for (long k = 0; k < 5; ++k)
+            if (Text(ending) == Object_Endings[k]) form = k + 1;
+    DO(E.slot(verb + 2) = pronoun->forms[form]);
+    DO(E.set_code_at(verb + 2, "88"));
+}
+
+}  // namespace
+
 void Would_Person_Rule(Engine& E) {
+    // A question word, "would", a subject pronoun and a verb: the pronoun
+    // before the "olisi", so that the verb takes the conditional in its
+    // person below; "what" as its object is "mit\xE4" ("Mit\xE4 tekisit?",
+    // "Miksi h\xE4n tekisi sen?", "Minne menisit?").
+    if (WHEN(all(in_list(E.code_at(1), " 88 05 "), lower_in(E, 1, " mik\xE4 miss\xE4 minne mihin miksi miten milloin kuinka "),
+                 E.code_at(3) == "av", lower_in(E, 3, " olisi "), E.code_at(5) == "29", E.code_at(7) == "03",
+                 E.mark_at(7) == "  ", E.slot(2) == " ", E.slot(4) == " ", E.slot(6) == " "))) {
+        const Text pronoun = E.slot(5);
+        const Text code = E.code_at(5);
+        DO(E.slot(5) = E.slot(3));
+        DO(E.set_code_at(5, "av"));
+        DO(E.slot(3) = pronoun);
+        DO(E.set_code_at(3, code));
+        if (WHEN(all(lower_in(E, 1, " mik\xE4 "), any(pass_end(E) < 9, Trim(E.slot(9)).empty()))))
+            DO(E.slot(1) = Capital_Like(E, 1, "mit\xE4"));
+    }
+
     // "would" and a verb after a subject pronoun: the conditional with the
     // pronoun's person ending, also where the pronoun opens the sentence
     // with its capital ("Min\xE4 tulisin" "Tulisin", "He auttaisivat").
     const long end = pass_end(E);
     for (long p = 3; p + 2 <= end; p += 2) {
-        if (!WHEN(all(E.code_at(p - 2) == "29", E.code_at(p) == "av", lower_in(E, p, " olisi "), E.code_at(p + 2) == "03",
-                      E.mark_at(p + 2) == "  ", E.slot(p - 1) == " ", E.slot(p + 1) == " ")))
+        // (An adverb may stand between "would" and its verb: "would always
+        // come", "would never leave", whose "never" is the negation verb in
+        // the person and "koskaan": "Emme koskaan l\xE4htisi".)
+        const bool adverb = WHEN(all(E.code_at(p + 2) == "05", InStr(E.slot(p + 2), " ") == 0 || LCase(E.slot(p + 2)) == "ei koskaan",
+                                     E.slot(p + 3) == " ", E.code_at(p + 4) == "03", E.mark_at(p + 4) == "  "));
+        const long verb = adverb ? p + 4 : p + 2;
+        if (!WHEN(all(E.code_at(p - 2) == "29", E.code_at(p) == "av", lower_in(E, p, " olisi "), E.code_at(verb) == "03",
+                      E.mark_at(verb) == "  ", E.slot(p - 1) == " ", E.slot(p + 1) == " ")))
             continue;
         Text word;
         DO(word = LCase(E.slot(p - 2)));
@@ -1460,14 +1997,32 @@ void Would_Person_Rule(Engine& E) {
         if (person == nullptr) continue;
         // (Before an object pronoun of the form of a genitive, "her", the later
         // pass of "olisi" leaves the rules of the object what they expect.)
-        if (WHEN(all(E.slot(p + 3) == " ", E.code_at(p + 4) == "98"))) continue;
-        const long verb = p + 2;
+        if (WHEN(all(E.slot(verb + 1) == " ", E.code_at(verb + 2) == "98"))) continue;
+        const bool never = adverb && WHEN(LCase(E.slot(p + 2)) == "ei koskaan");
+        if (never) {
+            const Person_Negation* negation = Person_Negation_Of(word);
+            if (negation == nullptr || !Conditional_With_Ending(E, verb, "")) continue;
+            DO(E.slot(p + 2) = Capital_Like(E, p - 2, negation->negation) + " koskaan");
+            absorb(E, p);
+            DO(E.slot(p + 1) = "");
+            if (!negation->keeps_pronoun) {
+                absorb(E, p - 2);
+                DO(E.slot(p - 1) = "");
+            } else {
+                DO(E.slot(p + 2) = LCase(E.slot(p + 2)));
+                DO(E.slot(p - 2) = Capital_Like(E, p - 2, person->finnish_pronoun));
+            }
+            continue;
+        }
+        Text lemma;
+        DO(lemma = LCase(E.slot(verb)));
         if (!Conditional_With_Ending(E, verb, person->ending)) continue;
+        if (InStr(lemma, " ") == 0) Object_Pronoun_After(E, verb, lemma);
         // (The verb keeps its code: the rules of its object find it.)
         absorb(E, p);
         DO(E.slot(p + 1) = "");
         if (!person->keeps_pronoun) {
-            DO(E.slot(verb) = Capital_Like(E, p - 2, E.slot(verb)));
+            DO(E.slot(p + 2) = Capital_Like(E, p - 2, E.slot(p + 2)));
             absorb(E, p - 2);
             DO(E.slot(p - 1) = "");
         }

@@ -312,8 +312,9 @@ bool Plural_Olla(const Text& slot) {
         return negation == "emme" || negation == "ette" || negation == "eiv\xE4t";
     }
     // (A question opening, "ovatko he", "olemmeko", counts as well.)
+    // (So does the plural participle of a negated pluperfect, "emme olleet".)
     static constexpr const char* Plural_Forms =
-        " olemme olette ovat olimme olitte olivat olemmeko oletteko ovatko olimmeko olitteko olivatko ";
+        " olemme olette ovat olimme olitte olivat olemmeko oletteko ovatko olimmeko olitteko olivatko olleet ";
     if (last == "he" && blank > 1) return in_list(Mid(Left(lower, blank - 1), InStrRev(Left(lower, blank - 1), " ") + 1), Plural_Forms);
     return in_list(last, Plural_Forms);
 }
@@ -573,6 +574,9 @@ void Pass_48(Engine& E) {
             DO(E.slot(p + 2).clear());
             DO(write_codes(E, p, "8888"));
         }
+        // (The "been" of the perfect is "ollut" already: "eiv\xE4t ole olleet".)
+        if (p > 2 && WHEN(all(LCase(E.slot(p)) == "ollut", E.slot(p - 1) == " ")) && Plural_Olla(E.slot(p - 2)))
+            DO(E.slot(p) = Left(E.slot(p), 2) + "leet");
         // Rule 7. A perfect or past participle; after a plural person of
         // "olla" the plural one ("olemme syöneet", "he ovat ostaneet").
         if (WHEN(all(E.code_at(p) == "03", E.mark_at(p) == "pp"))) {

@@ -384,10 +384,14 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     How_Many_Question_Rule(E);
     Have_Been_Rule(E);
     Lets_Rule(E);
+    Clause_After_Thinking_Rule(E);
     Modal_Frame_Rule(E);
     Possession_Frame_Rule(E);
     Do_Frame_Rule(E);
     Unless_Rule(E);
+    Never_Person_Rule(E);
+    Coordinated_Subject_Rule(E);
+    Negated_Passive_Rule(E);
     Want_Someone_To_Rule(E);
     If_Would_Rule(E);
     Would_Person_Rule(E);
@@ -514,6 +518,8 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Question_Tag_End(E);
     Negation_Adverb_Rule(E);
     Ability_Verb_Rule(E);
+    Opinion_Think_Rule(E);
+    Clause_Comma_Rule(E);
     if (E.Keep_Pass_Slots) Keep_Slots(E, E.Slots_After_Pass);
 }
 

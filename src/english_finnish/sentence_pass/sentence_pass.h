@@ -296,6 +296,12 @@ void Negation_Adverb_Rule(Engine& E);
 void Ability_Verb_Rule(Engine& E);
 // "unless": "ellei" in the person of its subject, the verb's connegative.
 void Unless_Rule(Engine& E);
+void Never_Person_Rule(Engine& E);
+void Coordinated_Subject_Rule(Engine& E);
+void Negated_Passive_Rule(Engine& E);
+void Clause_After_Thinking_Rule(Engine& E);
+void Opinion_Think_Rule(Engine& E);
+void Clause_Comma_Rule(Engine& E);
 // "want" someone "to" do: the genitive and the participle ("haluan sinun tulevan").
 void Want_Someone_To_Rule(Engine& E);
 // "if" with a past beside a "would": the conditional ("Jos tiet\xE4isin, kertoisin").

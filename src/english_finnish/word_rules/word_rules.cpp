@@ -50,7 +50,7 @@ void Make_Comparative(Engine& E, Text& adjective) {
 // The auxiliaries before which "never" is "not" and "koskaan" ("have never
 // seen", "will never forget"), and those whose "not" an "ever" or "even"
 // may follow ("did not even call", "have not ever been").
-constexpr std::string_view Never_Auxiliaries = " have has had will would can could should must ";
+constexpr std::string_view Never_Auxiliaries = " have has had will would can could should must is are was were am ";
 constexpr std::string_view Not_Auxiliaries =
     " do does did have has had will would can could should must is are was were am ";
 
@@ -116,6 +116,78 @@ void Take_Negation_Adverb(Engine& E) {
     }
 }
 
+// "please" inside a polite question ("Would you please open the door?",
+// "Could someone please help me?") is no word of the Finnish, whose
+// conditional question is polite already ("Avaisitko oven?", "Voisiko joku
+// auttaa minua?"): at the first word of the sentence it leaves the tokens.
+void Take_Polite_Please(Engine& E) {
+    for (long i = E.Source_Index; i + 6 <= E.Source_Count; i += 2) {
+        if (!in_list(LCase(E.token(i)), " would could can will ")) continue;
+        if (!in_list(LCase(E.token(i + 2)), " you someone somebody anyone anybody he she they we ")) continue;
+        if (LCase(E.token(i + 4)) != "please" || E.token(i + 5) != " " || !Letter_Word(E.token(i + 6))) continue;
+        for (long k = i + 4; k + 2 <= E.Source_Count; ++k) E.token(k) = E.token(k + 2);
+        E.token(E.Source_Count - 1).clear();
+        E.token(E.Source_Count).clear();
+        E.Source_Count -= 2;
+        return;
+    }
+}
+
+// "have" a meal is to eat it ("We are having dinner" Sy\xF6mme
+// p\xE4iv\xE4llist\xE4, "He had breakfast" H\xE4n s\xF6i aamiaisen), not to own
+// it: at the first word of the sentence a form of "have" before a meal,
+// with an article or possessive between or none, becomes the same form of
+// "eat" for the words after it.
+constexpr std::string_view Meal_Words = " breakfast lunch dinner supper brunch meal snack ";
+constexpr std::string_view Meal_Determiners = " a an some our my his her their your the ";
+struct Have_Eat {
+    const char* have;
+    const char* eat;
+};
+constexpr Have_Eat Have_Eat_Forms[] = {
+    {"have", "eat"}, {"has", "eats"}, {"had", "ate"}, {"having", "eating"},
+};
+
+// (The look-up may have joined a pronoun and its "have" into one slot,
+// "minulla on": the slot goes back to the pronoun, and the look-up goes on
+// from the "eat".)
+struct Pronoun_Subject {
+    const char* english;
+    const char* finnish;
+};
+constexpr Pronoun_Subject Pronoun_Subjects[] = {
+    {"i", "Min\xE4"}, {"you", "Sin\xE4"}, {"he", "H\xE4n"}, {"she", "H\xE4n"},
+    {"it", "Se"},     {"we", "Me"},        {"they", "They"},
+};
+
+void Have_A_Meal(Engine& E) {
+    const long first = E.Source_Index == 3 ? 3 : E.Source_Index + 2;
+    for (long i = first; i + 2 <= E.Source_Count; i += 2) {
+        if (E.token(i + 1) != " ") continue;
+        const Text have = LCase(E.token(i));
+        const char* eat = nullptr;
+        for (const Have_Eat& row : Have_Eat_Forms)
+            if (have == row.have) eat = row.eat;
+        if (eat == nullptr) continue;
+        long meal = i + 2;
+        if (in_list(LCase(E.token(meal)), Meal_Determiners) && E.token(meal + 1) == " ") meal += 2;
+        if (!in_list(LCase(E.token(meal)), Meal_Words) && E.token(meal + 1) == " ") meal += 2;  // "a big lunch"
+        if (!in_list(LCase(E.token(meal)), Meal_Words)) continue;
+        if (i == E.Source_Index) {
+            const Text pronoun = LCase(E.token(1));
+            const char* finnish = nullptr;
+            for (const Pronoun_Subject& row : Pronoun_Subjects)
+                if (pronoun == row.english) finnish = row.finnish;
+            if (finnish == nullptr || E.token(2) != " ") return;
+            E.slot(E.Output_Index) = finnish;
+            E.Word_Class = 29;
+            E.Source_Index = 1;
+        }
+        E.token(i) = eat;
+        return;
+    }
+}
+
 // The words before which "while" is the noun of time ("a while", "for a
 // while", "after a while", "quite a while", "all the while").
 constexpr std::string_view While_Noun_Before = " a the for after quite little short long good whole worth this that ";
@@ -138,6 +210,8 @@ void While_Conjunction(Engine& E) {
 
 void English_Finnish_Word_Rules(Engine& E) {
     if (E.Output_Index == 1) DO(Take_Negation_Adverb(E));
+    if (E.Output_Index == 1) DO(Take_Polite_Please(E));
+    if (E.Output_Index == 1) DO(Have_A_Meal(E));
     DO(While_Conjunction(E));
     // A verb whose sense depends on what follows it ("save money", "start the car").
     DO(Choose_Sense_By_What_Follows(E));
