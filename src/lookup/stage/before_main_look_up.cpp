@@ -579,17 +579,44 @@ bool Opening_First_Person(Engine& E) {
            E.token(E.Source_Index + 1) == " " && in_list(Word_After(E, 2), Pronoun_Objects);
 }
 
+// Words that may open a clause before its verb: adverbs of time and the
+// conjunctions ("Eilen soitin \xE4idille", "joten l\xE4hetin sen").
+constexpr const char* Clause_Openers =
+    " eilen t\xE4n\xE4\xE4n \xE4sken sitten silloin lopulta heti juuri jo aamulla illalla joten ja mutta kun koska "
+    "ett\xE4 jos ";
+
+// The word opens its clause: the sentence's first word, the word after a
+// comma, or the word after a clause opener that itself opens the sentence
+// or follows a comma.
+bool Opens_Its_Clause(Engine& E) {
+    const auto after_comma = [&E](long j) { return j == 1 || (j > 2 && InStr(E.token(j - 1), ",") > 0); };
+    if (after_comma(E.Source_Index)) return true;
+    return E.Source_Index > 2 && E.token(E.Source_Index - 1) == " " && in_list(Word_Back(E, 2), Clause_Openers) &&
+           after_comma(E.Source_Index - 2);
+}
+
+// The next word is a receiver or a total object: a pronoun object or
+// receiver, a word in the allative ("\xE4idille") or in the accusative in -n
+// ("kirjeen").
+bool Before_Object_Or_Receiver(Engine& E) {
+    if (!has_word(E) || E.token(E.Source_Index + 1) != " ") return false;
+    const Text next = Word_After(E, 2);
+    return in_list(next, Pronoun_Objects) || in_list(next, Pronoun_Receivers) ||
+           (Len(next) > 4 && (ends_with(next, "lle") || ends_with(next, "n")));
+}
+
 // The first person of the past that is also a noun in -in ("soitin" I
 // called and an instrument, "kerroin" I told and a coefficient, "l\xE4hetin"
-// I sent and a transmitter), after "min\xE4" or opening the sentence before a
-// pronoun object or receiver: the analysis reads the past through its second
+// I sent and a transmitter), after "min\xE4" or opening its clause before a
+// pronoun object or receiver, an allative or an accusative in -n ("Eilen
+// soitin \xE4idille", "joten l\xE4hetin kirjeen"): the analysis reads the past
+// through its second
 // person, which no noun shares ("soitit"), and the person becomes the first.
 // True when the verb was found.
 bool Past_First_Person(Engine& E) {
     const Text word = E.Current_Word;
     if (Len(word) < 5 || !ends_with(word, "in")) return false;
-    const bool opening = all(E.Source_Index == 1, has_word(E)) && E.token(E.Source_Index + 1) == " " &&
-                         (in_list(Word_After(E, 2), Pronoun_Objects) || in_list(Word_After(E, 2), Pronoun_Receivers));
+    const bool opening = Opens_Its_Clause(E) && Before_Object_Or_Receiver(E);
     const bool after_pronoun = E.Source_Index > 2 && E.token(E.Source_Index - 1) == " " &&
                                Word_Back(E, 2) == "min\xE4" && E.Previous_Headword == "min\xE4";
     if (!opening && !after_pronoun) return false;
@@ -660,18 +687,40 @@ bool Verb_By_Its_Subject(Engine& E) {
 }
 
 // Places that a command sends its object to ("Tuo kirja t\xE4nne").
-constexpr const char* Command_Places = " t\xE4nne tuonne sinne kotiin takaisin mukaan ";
+constexpr const char* Command_Places = " t\xE4nne tuonne sinne kotiin takaisin mukaan pois ";
+
+// The imperatives whose verb no stem rule reaches, and the verb.
+constexpr const char* Irregular_Imperatives[][2] = {{"tee", "tehd\xE4"}, {"n\xE4" "e", "n\xE4hd\xE4"}};
+
+// A word in the partitive of a mass or a plural by its ending ("vett\xE4",
+// "viini\xE4", "leip\xE4\xE4", "kahvia"), which no demonstrative in the
+// nominative qualifies.
+bool Partitive_By_Its_Ending(const Text& w) {
+    static constexpr const char* Endings[] = {"ta", "t\xE4", "ia", "i\xE4", "aa", "\xE4\xE4",
+                                              "oa", "\xF6\xE4", "ua", "y\xE4", "ea", "e\xE4"};
+    if (Len(w) < 4) return false;
+    for (const char* e : Endings)
+        if (ends_with(w, e)) return true;
+    return false;
+}
 
 // A command opening the sentence: a form that is also a pronoun or a noun
 // and is a verb's present stem, which the imperative is, before a pronoun
-// object or receiver, or with a place to send the object to after its next
-// word ("Tuo kirja t\xE4nne!" bring the book here; "Tuo on hieno talo" stays
-// "that"). True when the verb was found.
+// object or receiver, a place, the third infinitive, a partitive that ends
+// the sentence, or with a place to send the object to after its next word
+// ("Tuo kirja t\xE4nne!" bring the book here; "Tee se!" do it; "L\xE4hde pois"
+// go away; "Tuo on hieno talo" stays "that"). True when the verb was found.
 bool Opening_Command(Engine& E) {
     if (E.Source_Index != 1 || !has_word(E) || E.token(E.Source_Index + 1) != " ") return false;
     const Text next = Word_After(E, 2);
+    // (A place or the third infinitive right after it, "L\xE4hde pois",
+    // "L\xE4hde uimaan"; a partitive that ends the sentence, "Tuo vett\xE4!".)
+    const bool last_word = !has_word(E, 4);
     const bool command = in_list(next, Pronoun_Objects) || in_list(next, Pronoun_Receivers) ||
-                         in_list(next, " se ne ") || in_list(Word_After(E, 4), Command_Places);
+                         in_list(next, " se ne ") || in_list(Word_After(E, 4), Command_Places) ||
+                         in_list(next, Command_Places) ||
+                         (Len(next) > 5 && (ends_with(next, "maan") || ends_with(next, "m\xE4\xE4n"))) ||
+                         (last_word && Partitive_By_Its_Ending(next));
     if (!command) return false;
     const Text word = E.Current_Word;
     const bool found = Look(E, 0);
@@ -681,6 +730,12 @@ bool Opening_Command(Engine& E) {
     // (Only a word found as it stands: "Menen kotiin" is no command.)
     if (!found || kept) return false;
     if (Verb_Of_Present_Stem(E, E.Current_Word)) return true;
+    // ("tee" and "n\xE4e", whose verbs lost the "k" of "teke-" and "n\xE4ke-".)
+    for (const auto& row : Irregular_Imperatives) {
+        if (word != row[0]) continue;
+        E.Current_Word = row[1];
+        if (Look_Only(E, 3, 0)) return true;
+    }
     E.Current_Word = word;
     return false;
 }
@@ -723,8 +778,182 @@ bool Name_With_Case_Ending(Engine& E) {
     return false;
 }
 
+// Words that may stand between "tuntea" and its object ("tunnen h\xE4net
+// hyvin", "tuskin tunnen ollenkaan Tomia").
+constexpr const char* Between_Verb_And_Object = " hyvin kovin ollenkaan lainkaan edes jo oikein kunnolla todella ";
+
+// Objects of "tuntea" that make it "know": people (the personal pronouns in
+// the accusative and the partitive, the indefinite pronouns of people, the
+// commonest nouns of people in the partitive) and the demonstratives of the
+// accusative ("t\xE4m\xE4n kaupungin").
+constexpr const char* People_And_Things_Known =
+    " minut sinut h\xE4net meid\xE4t teid\xE4t heid\xE4t minua sinua h\xE4nt\xE4 meit\xE4 teit\xE4 heit\xE4 "
+    "ket\xE4\xE4n kenet kenetk\xE4\xE4n jonkun jotakuta kaikki kaikkia monia muita toisiaan toisensa "
+    "ihmisi\xE4 ihmist\xE4 miest\xE4 naista poikaa tytt\xF6\xE4 lasta lapsia t\xE4m\xE4n tuon n\xE4m\xE4 nuo ";
+
+// Words in -n after "tuntea" that are no object it knows: the genitive
+// pronouns (whose noun may be a feeling, "heid\xE4n tuskansa"), "sen" (felt
+// in the body as often as known), and the being of "tuntea olonsa".
+constexpr const char* Not_Known_In_N =
+    " minun sinun h\xE4nen meid\xE4n teid\xE4n heid\xE4n sen olon oloni olosi olonsa olomme olonne kuin ";
+
+// The forms of "tuntea", by its stems and their endings, with the clitic
+// of the question: the connegative "tunne" alone, and no form of "tunti"
+// or "tunne" (feeling), "tunnistaa" or "tuntua".
+struct Stem_Endings {
+    const char* stem;
+    const char* endings;
+};
+constexpr Stem_Endings Tuntea_Forms[] = {
+    {"tunne", " n t mme tte nko tko mmeko tteko taan "},
+    {"tunte", " e vat a nut neet maan misen isi isin isit isimme isitte isiv\xE4t eko vatko "},
+    {"tuns", " in it i imme itte iv\xE4t inko itko iko "},
+};
+
+// The word is a form of "tuntea".
+bool Form_Of_Tuntea(const Text& w) {
+    if (w == "tunne") return true;
+    for (const Stem_Endings& row : Tuntea_Forms) {
+        const Text stem = row.stem;
+        if (begins_with(w, stem) && Len(w) > Len(stem) && in_list(Mid(w, Len(stem) + 1), row.endings)) return true;
+    }
+    return false;
+}
+
+// A word in -n that is an illative or a possessive of the third person
+// (its vowel doubled before the "n": "kouluun", "mahassaan"), no object.
+bool Doubled_Vowel_Before_N(const Text& w) {
+    const long n = Len(w);
+    return n > 3 && ends_with(w, "n") && w[n - 2] == w[n - 3] && InStr("aeiouy\xE4\xF6", Mid(w, n - 1, 1)) > 0;
+}
+
+// The English of "tuntea" in its sense of knowing, by the form of "feel"
+// that the look-up gave.
+struct Sense_Pair {
+    const char* feel;
+    const char* know;
+};
+constexpr Sense_Pair Know_For_Feel[] = {{"feel", "know"}, {"feels", "knows"}, {"felt", "knew"}};
+
+// A form of "tuntea" (the stems tunne-, tunte-, tuns-) before an object that
+// is a person, a name or a thing in the accusative is "know" ("Tunnen
+// h\xE4net", "En tunne ket\xE4\xE4n", "Tom tunsi Marin", "h\xE4n tuntee aiheen"); before a
+// feeling in the partitive ("tunnen kipua"), "ett\xE4" or "olonsa" it stays
+// "feel", its first sense. True when the verb was read so.
+bool Tuntea_Of_Knowing(Engine& E) {
+    const Text word = E.Current_Word;
+    if (!Form_Of_Tuntea(word) || !has_word(E) || E.token(E.Source_Index + 1) != " ") return false;
+    long k = 2;
+    if (in_list(Word_After(E, k), Between_Verb_And_Object) && has_word(E, k + 2) &&
+        E.token(E.Source_Index + k + 1) == " ")
+        k += 2;
+    const Text object = Word_After(E, k);
+    const Text written = E.token(E.Source_Index + k);
+    const bool known = in_list(object, People_And_Things_Known) ||
+                       (Len(object) > 1 && capitalised(written) && !capitalised(Mid(written, 2, 1))) ||
+                       (Len(object) > 3 && ends_with(object, "n") && !in_list(object, Not_Known_In_N) &&
+                        !Doubled_Vowel_Before_N(object));
+    if (!known) return false;
+    // (The connegative "tunne" is also the noun "feeling": after the
+    // negation the verb is read as its rule reads it.)
+    bool found = false;
+    if (word == "tunne") {
+        found = Verb_After_Negation(E);
+    } else {
+        if (!Look(E, 0)) DO(Analyse_Finnish_Word(E));
+        found = E.Found_Flag > 0 && (E.Word_Class == 3 || E.Word_Class == 8 || E.Word_Class == 9);
+    }
+    if (found) {
+        Text english;
+        DO(english = E.slot(E.Output_Index));
+        Text changed = " " + english + " ";
+        for (const Sense_Pair& row : Know_For_Feel)
+            changed = Replace(changed, " " + Text(row.feel) + " ", " " + Text(row.know) + " ");
+        if (changed != " " + english + " ") {
+            DO(E.slot(E.Output_Index) = Mid(changed, 2, Len(changed) - 2));
+            return true;
+        }
+    }
+    Undo(E);
+    E.Pending_Word.clear();
+    E.Verb_Form_Code = 0;
+    E.Current_Word = word;
+    return false;
+}
+
+// The forms of "maa" and the same case of "maapallo" (the Earth): the
+// inessive and the elative of the planet are those of a surface ("Maassa"
+// on Earth, "Maahan" to Earth).
+constexpr const char* Earth_Forms[][2] = {
+    {"maa", "maapallo"},        {"maan", "maapallon"},         {"maata", "maapalloa"},
+    {"maassa", "maapallolla"},  {"maasta", "maapallolta"},     {"maahan", "maapallolle"},
+    {"maalla", "maapallolla"},  {"maalta", "maapallolta"},     {"maalle", "maapallolle"},
+};
+
+// Words of a sentence about the planets: the sun, the moon, the planets and
+// space, in the forms that begin so.
+constexpr const char* Sky_Word_Openings = " aurinko auringo planeet planeett avaruu asteroid komeet ";
+constexpr const char* Moon_Forms = " kuu kuuta kuun kuuhun kuussa kuusta kuulla kuulle ";
+
+// A word of the sentence other than the current one is a word of the sky.
+bool Sentence_Of_The_Sky(Engine& E) {
+    for (long j = 1; j <= E.Source_Count; j += 2) {
+        if (j == E.Source_Index) continue;
+        const Text w = LCase(E.token(j));
+        if (in_list(w, Moon_Forms) || Opens_With_One_Of(w, Sky_Word_Openings)) return true;
+    }
+    return false;
+}
+
+// "Maa" is the Earth, the planet, where it is written with its capital
+// inside the sentence ("el\xE4m\xE4\xE4 Maassa" life on Earth), or opens a sentence
+// about the sun, the moon or the planets ("Maa kiert\xE4\xE4 aurinkoa"): it is
+// read as the same case of "maapallo". True when that was found.
+bool Maa_The_Earth(Engine& E) {
+    const Text& written = token_text(E);
+    if (Len(written) < 3 || written[0] != 'M') return false;
+    const Text word = E.Current_Word;
+    for (const auto& row : Earth_Forms) {
+        if (word != row[0]) continue;
+        if (!(E.Source_Index > 1 || Sentence_Of_The_Sky(E))) return false;
+        E.Current_Word = row[1];
+        if (Look(E, 0)) return true;
+        DO(Analyse_Finnish_Word(E));
+        if (E.Found_Flag > 0) return true;
+        E.Current_Word = word;
+        return false;
+    }
+    return false;
+}
+
+// Adverbs of degree and manner that "aika" qualifies as "quite" ("aika
+// hyvin", "aika paljon").
+constexpr const char* Adverbs_After_Aika = " hyvin paljon usein kauan pian nopeasti hitaasti my\xF6h\xE4\xE4n aikaisin ";
+
+// "aika" before an adjective or an adverb of degree is "quite" ("aika
+// kallis" quite expensive, "aika hyvin" quite well); before a noun, an
+// infinitive or nothing it stays the noun ("on aika l\xE4hte\xE4" it is time to
+// go). True when it was read so.
+bool Aika_Of_Degree(Engine& E) {
+    if (E.Current_Word != "aika" || !has_word(E) || E.token(E.Source_Index + 1) != " ") return false;
+    const Text next = Word_After(E, 2);
+    bool degree = in_list(next, Adverbs_After_Aika);
+    if (!degree) {
+        E.Current_Word = next;
+        degree = Look(E, 0) && E.Word_Class == 5;
+        Undo(E);
+        E.Current_Word = "aika";
+    }
+    if (!degree) return false;
+    New_Slot(E, "quite", 8);
+    return true;
+}
+
 Next Finnish_Words_By_Their_Sentence(Engine& E) {
     if (!finnish_source(E)) return Next::Go_On;
+    if (Tuntea_Of_Knowing(E)) return Next::Found_Tail;
+    if (Maa_The_Earth(E)) return Next::Found_Tail;
+    if (Aika_Of_Degree(E)) return Next::Found_Tail;
     if (Verb_After_Negation(E)) return Next::Found_Tail;
     if (Name_With_Case_Ending(E)) return Next::Found_Tail;
     if (Past_First_Person(E)) return Next::Found_Tail;
