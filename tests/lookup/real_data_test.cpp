@@ -155,6 +155,10 @@ TEST_F(Real_Data, PresentFormsByTheirSubject) {
         {"Min\xE4 kerroin opettajalle.", "told", "oefficient"},
         {"Soitin on vanha.", "nstrument", "called"},
         {"Min\xE4 pystyn nostamaan sen.", "can", "vertical"},
+        {"Veli osaa my\xF6s uida.", "can also swim", "part"},
+        {"Is\xE4 osaa saksaa.", "German", "part"},
+        {"Emme osaa ranskaa hyvin.", "We do not speak French", "to speak"},
+        {"Osasimme espanjaa.", "We spoke Spanish", "part"},
         {"Eilen soitin veljelle.", "I called", "nstrument"},
         {"Sade alkoi, joten l\xE4hetin kirjeen.", "I sent", "ransmitter"},
         {"Soitin soi hiljaa.", "nstrument", "called"},
@@ -236,6 +240,8 @@ TEST_F(Real_Data, EverydaySensesByTheSentence) {
         {"Nyt on aika menn\xE4.", "time", "quite"},
         {"Ovikello soi.", "rang", "afford"},
         {"Avaimet ovat ty\xF6p\xF6yd\xE4ll\xE4.", "desk", "desktop"},
+        {"Loma tuntui unelta.", "like a dream", "sleep"},
+        {"Uni on t\xE4rke\xE4\xE4.", "sleep", "dream"},
     };
     for (const auto& c : cases) {
         const std::string out = Go(c.in);

@@ -552,11 +552,22 @@ bool Noun_Homograph(Engine& E, const Text& word, const Text& stem) {
     return noun;
 }
 
-// The next word is a verb's first infinitive, a headword as it stands.
+// Adverbs that may stand between a verb and its infinitive ("Tom osaa my\xF6s
+// laulaa").
+constexpr const char* Before_Infinitive_Adverbs = " my\xF6s jo viel\xE4 aina usein todella oikein hyvin ";
+
+// The next word, or the one after an adverb, is a verb's first infinitive,
+// a headword as it stands.
 bool Before_An_Infinitive(Engine& E, const Text& word) {
-    const Text next = Word_After(E, 2);
+    long k = 2;
+    if (in_list(Word_After(E, k), Before_Infinitive_Adverbs) && has_word(E, 4) && E.token(E.Source_Index + 3) == " ")
+        k = 4;
+    const Text next = Word_After(E, k);
     if (!has_word(E) || E.token(E.Source_Index + 1) != " " || !(ends_with(next, "a") || ends_with(next, "\xE4")))
         return false;
+    // (After an adverb, not an infinitive in -aa/-\xE4\xE4, which is also the
+    // present of its verb: "Tom osaa my\xF6s laulaa" is left as it was read.)
+    if (k == 4 && (ends_with(next, "aa") || ends_with(next, "\xE4\xE4"))) return false;
     E.Current_Word = next;
     const bool infinitive = Look(E, 0) && E.Word_Class == 3 && E.Headword == next;
     Undo(E);
@@ -881,6 +892,73 @@ bool Tuntea_Of_Knowing(Engine& E) {
     return false;
 }
 
+// The forms of "osata" and the same form of "puhua": "osata" with a
+// language for its object is to speak it ("H\xE4n osaa saksaa" he speaks
+// German, not "he part German").
+constexpr const char* Osata_As_Puhua[][2] = {
+    {"osaan", "puhun"},     {"osaat", "puhut"},       {"osaa", "puhuu"},         {"osaamme", "puhumme"},
+    {"osaatte", "puhutte"}, {"osaavat", "puhuvat"},   {"osasin", "puhuin"},      {"osasit", "puhuit"},
+    {"osasi", "puhui"},     {"osasimme", "puhuimme"}, {"osasivat", "puhuivat"},  {"osaisin", "puhuisin"},
+    {"osaisi", "puhuisi"},  {"osaatko", "puhutko"},   {"osaako", "puhuuko"},     {"osannut", "puhunut"},
+};
+
+// Adverbs that may stand between "osata" and its language.
+constexpr const char* Between_Osata_And_Language = " hyvin v\xE4h\xE4n my\xF6s jo vain yht\xE4\xE4n sujuvasti hieman viel\xE4 ";
+
+// The word k tokens on is a language in the partitive, as the lexicon of
+// the languages gives it ("saksaa" German).
+bool Language_In_The_Partitive(Engine& E, long k) {
+    const Text next = Word_After(E, k);
+    if (!(ends_with(next, "a") || ends_with(next, "\xE4"))) return false;
+    const Text word = E.Current_Word;
+    E.Current_Word = next;
+    bool language = Look(E, 0) && E.Word_Class == 8;
+    if (language) {
+        Text english;
+        DO(english = E.slot(E.Output_Index));
+        language = !english.empty() && capitalised(english) && InStr(english, " ") == 0;
+    }
+    Undo(E);
+    E.Current_Word = word;
+    return language;
+}
+
+// A form of "osata" before a language in the partitive, with an adverb
+// between or not, is read as the same form of "puhua" (after the negation,
+// its connegative "puhu"). True when that verb was found.
+bool Osata_A_Language(Engine& E) {
+    if (!begins_with(E.Current_Word, "osa") || !has_word(E) || E.token(E.Source_Index + 1) != " ") return false;
+    const Text word = E.Current_Word;
+    const char* speak = nullptr;
+    for (const auto& row : Osata_As_Puhua)
+        if (word == row[0]) speak = row[1];
+    if (speak == nullptr) return false;
+    long k = 2;
+    if (in_list(Word_After(E, k), Between_Osata_And_Language) && has_word(E, k + 2) &&
+        E.token(E.Source_Index + k + 1) == " ")
+        k += 2;
+    if (!Language_In_The_Partitive(E, k)) return false;
+    if (word == "osaa" && After_Negation_Verb(E)) {
+        E.Current_Word = "puhu";
+        if (Verb_After_Negation(E)) return true;
+        if (Look(E, 0)) {
+            // (As after the negation's person forms: the verb takes no "to".)
+            if (in_list(Word_Back(E, 2), Negation_With_Pronoun)) E.Headword = word;
+            return true;
+        }
+    } else {
+        E.Current_Word = speak;
+        if (Look(E, 0)) return true;
+        DO(Analyse_Finnish_Word(E));
+        if (all(E.Found_Flag > 0, E.Word_Class == 3)) return true;
+        Undo(E);
+        E.Pending_Word.clear();
+        E.Verb_Form_Code = 0;
+    }
+    E.Current_Word = word;
+    return false;
+}
+
 // The forms of "maa" and the same case of "maapallo" (the Earth): the
 // inessive and the elative of the planet are those of a surface ("Maassa"
 // on Earth, "Maahan" to Earth).
@@ -953,6 +1031,7 @@ Next Finnish_Words_By_Their_Sentence(Engine& E) {
     if (!finnish_source(E)) return Next::Go_On;
     if (Tuntea_Of_Knowing(E)) return Next::Found_Tail;
     if (Maa_The_Earth(E)) return Next::Found_Tail;
+    if (Osata_A_Language(E)) return Next::Found_Tail;
     if (Aika_Of_Degree(E)) return Next::Found_Tail;
     if (Verb_After_Negation(E)) return Next::Found_Tail;
     if (Name_With_Case_Ending(E)) return Next::Found_Tail;
