@@ -190,6 +190,9 @@ TEST_F(Real_Data, CommandsOpeningTheSentence) {
         {"Tuo maitoa!", "Bring", "That"},
         {"Tee on kuumaa.", "Tea", "Make"},
         {"Tuo kala on iso.", "That", "Bring"},
+        {"Poika, tee l\xE4ksysi.", "your homework", "Tea"},
+        {"Hei, l\xE4hde heti.", "eave immediately", "ource"},
+        {"Tuo poikasi on iso.", "That", "Bring"},
     };
     for (const auto& c : cases) {
         const std::string out = Go(c.in);
@@ -266,6 +269,7 @@ TEST_F(Real_Data, EverydayIdiomsInTheirPersons) {
         {"Heit\xE4 kiinnostaa historia.", "They are interested in", "interest "},
         {"Pid\xE4 kiinni.", "Hold on", "closed"},
         {"Pid\xE4 kivaa!", "Have fun", "nice"},
+        {"Lapset antoivat periksi.", "gave up", "periksi"},
     };
     for (const auto& c : cases) {
         const std::string out = Go(c.in);

@@ -700,6 +700,34 @@ bool Verb_By_Its_Subject(Engine& E) {
 // Places that a command sends its object to ("Tuo kirja t\xE4nne").
 constexpr const char* Command_Places = " t\xE4nne tuonne sinne kotiin takaisin mukaan pois ";
 
+// Adverbs of how and when a command is to be done ("Tee se nyt", "L\xE4hde
+// heti", "Tuo lis\xE4\xE4 kahvia").
+constexpr const char* Command_Adverbs = " heti nyt itse niin lis\xE4\xE4 nopeasti hiljaa varovasti ensin huomenna ";
+
+// Common words in -si that are no possessive ("uusi", "vesi", "k\xE4si").
+constexpr const char* Words_In_Si = " uusi kuusi vesi k\xE4si susi viisi kaksi yksi vuosi lapsi kuukausi ";
+
+// A word with the possessive of the second person ("l\xE4ksysi" your
+// homework, "itsest\xE4si"), which addresses the one the command speaks to.
+bool Second_Person_Possessive(const Text& w) {
+    return Len(w) > 5 && ends_with(w, "si") && !in_list(w, Words_In_Si) && !ends_with(w, "uusi") &&
+           !ends_with(w, "vuosi") && !ends_with(w, "kausi");
+}
+
+// The commonest finite verbs, which make the clause's first word no command
+// ("Tuo lapsesi on iloinen").
+constexpr const char* Common_Finite_Verbs = " on oli ovat olivat olisi ei eiv\xE4t voi voisi pit\xE4\xE4 tulee menee ";
+
+// A word after the next one, up to the clause's end, is one of the
+// commonest finite verbs.
+bool Clause_Has_A_Common_Verb(Engine& E) {
+    for (long j = E.Source_Index + 4; j <= E.Source_Count; j += 2) {
+        if (InStr(E.token(j - 1), ",") > 0) return false;
+        if (in_list(LCase(E.token(j)), Common_Finite_Verbs)) return true;
+    }
+    return false;
+}
+
 // The imperatives whose verb no stem rule reaches, and the verb.
 constexpr const char* Irregular_Imperatives[][2] = {{"tee", "tehd\xE4"}, {"n\xE4" "e", "n\xE4hd\xE4"}};
 
@@ -722,14 +750,21 @@ bool Partitive_By_Its_Ending(const Text& w) {
 // ("Tuo kirja t\xE4nne!" bring the book here; "Tee se!" do it; "L\xE4hde pois"
 // go away; "Tuo on hieno talo" stays "that"). True when the verb was found.
 bool Opening_Command(Engine& E) {
-    if (E.Source_Index != 1 || !has_word(E) || E.token(E.Source_Index + 1) != " ") return false;
+    // (The sentence's first word, or the first after a comma: "Hei, tee se".)
+    const bool opening = E.Source_Index == 1 || (E.Source_Index > 2 && InStr(E.token(E.Source_Index - 1), ",") > 0);
+    if (!opening || !has_word(E) || E.token(E.Source_Index + 1) != " ") return false;
     const Text next = Word_After(E, 2);
-    // (A place or the third infinitive right after it, "L\xE4hde pois",
+    // (A place, an adverb of the doing or the third infinitive right after
+    // it, "L\xE4hde pois", "L\xE4hde heti", "L\xE4hde uimaan"; an object with the
+    // possessive of the second person, "Tee l\xE4ksysi"; a partitive that ends
+    // the sentence, "Tuo vett\xE4!".)
     // "L\xE4hde uimaan"; a partitive that ends the sentence, "Tuo vett\xE4!".)
     const bool last_word = !has_word(E, 4);
+    const bool weak = in_list(next, Command_Adverbs) || Second_Person_Possessive(next);
     const bool command = in_list(next, Pronoun_Objects) || in_list(next, Pronoun_Receivers) ||
                          in_list(next, " se ne ") || in_list(Word_After(E, 4), Command_Places) ||
                          in_list(next, Command_Places) ||
+                         (weak && !Clause_Has_A_Common_Verb(E)) ||
                          (Len(next) > 5 && (ends_with(next, "maan") || ends_with(next, "m\xE4\xE4n"))) ||
                          (last_word && Partitive_By_Its_Ending(next));
     if (!command) return false;
@@ -740,12 +775,20 @@ bool Opening_Command(Engine& E) {
     E.Current_Word = word;
     // (Only a word found as it stands: "Menen kotiin" is no command.)
     if (!found || kept) return false;
-    if (Verb_Of_Present_Stem(E, E.Current_Word)) return true;
+    // (After a comma the verb stands as its own headword, as at the
+    // sentence's start, so that it takes no "to".)
+    if (Verb_Of_Present_Stem(E, E.Current_Word)) {
+        if (E.Source_Index > 1) E.Headword = word;
+        return true;
+    }
     // ("tee" and "n\xE4e", whose verbs lost the "k" of "teke-" and "n\xE4ke-".)
     for (const auto& row : Irregular_Imperatives) {
         if (word != row[0]) continue;
         E.Current_Word = row[1];
-        if (Look_Only(E, 3, 0)) return true;
+        if (Look_Only(E, 3, 0)) {
+            if (E.Source_Index > 1) E.Headword = word;
+            return true;
+        }
     }
     E.Current_Word = word;
     return false;
