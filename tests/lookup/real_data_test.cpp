@@ -270,6 +270,9 @@ TEST_F(Real_Data, EverydayIdiomsInTheirPersons) {
         {"Pid\xE4 kiinni.", "Hold on", "closed"},
         {"Pid\xE4 kivaa!", "Have fun", "nice"},
         {"Lapset antoivat periksi.", "gave up", "periksi"},
+        {"Is\xE4 piti lupauksensa.", "kept his promise", "held"},
+        {"Pid\xE4 suusi kiinni!", "Keep your mouth shut", "closed"},
+        {"Koirat pit\xE4v\xE4t \xE4\xE4nt\xE4.", "make noise", "sound"},
     };
     for (const auto& c : cases) {
         const std::string out = Go(c.in);
