@@ -194,6 +194,10 @@ TEST_F(Real_Data, CommandsOpeningTheSentence) {
         {"Poika, tee l\xE4ksysi.", "your homework", "Tea"},
         {"Hei, l\xE4hde heti.", "eave immediately", "ource"},
         {"Tuo poikasi on iso.", "That", "Bring"},
+        {"Heit\xE4 se pois.", "Throw", "Them"},
+        {"Heit\xE4 on kolme.", "hem", "Throw"},
+        {"Ala juosta!", "Begin", "ield"},
+        {"Ala on suuri.", "field", "Begin"},
     };
     for (const auto& c : cases) {
         const std::string out = Go(c.in);

@@ -700,6 +700,10 @@ bool Verb_By_Its_Subject(Engine& E) {
 // Places that a command sends its object to ("Tuo kirja t\xE4nne").
 constexpr const char* Command_Places = " t\xE4nne tuonne sinne kotiin takaisin mukaan pois ";
 
+// Pronouns that are also the imperative of a verb ("heit\xE4" them, and of
+// "heitt\xE4\xE4" throw).
+constexpr const char* Pronouns_That_Are_Commands = " heit\xE4 ";
+
 // Adverbs of how and when a command is to be done ("Tee se nyt", "L\xE4hde
 // heti", "Tuo lis\xE4\xE4 kahvia").
 constexpr const char* Command_Adverbs = " heti nyt itse niin lis\xE4\xE4 nopeasti hiljaa varovasti ensin huomenna ";
@@ -728,8 +732,20 @@ bool Clause_Has_A_Common_Verb(Engine& E) {
     return false;
 }
 
-// The imperatives whose verb no stem rule reaches, and the verb.
-constexpr const char* Irregular_Imperatives[][2] = {{"tee", "tehd\xE4"}, {"n\xE4" "e", "n\xE4hd\xE4"}};
+// The word, looked up as it stands, is a verb ("lent\xE4\xE4", which ends as a
+// partitive does).
+bool Verb_As_It_Stands(Engine& E, const Text& w) {
+    const Text word = E.Current_Word;
+    E.Current_Word = w;
+    const bool verb = Look(E, 0) && E.Word_Class == 3;
+    Undo(E);
+    E.Current_Word = word;
+    return verb;
+}
+
+// The imperatives whose verb no stem rule reaches ("ala" has the "lk" of
+// "alkaa" weak), and the verb.
+constexpr const char* Irregular_Imperatives[][2] = {{"tee", "tehd\xE4"}, {"n\xE4" "e", "n\xE4hd\xE4"}, {"ala", "alkaa"}};
 
 // A word in the partitive of a mass or a plural by its ending ("vett\xE4",
 // "viini\xE4", "leip\xE4\xE4", "kahvia"), which no demonstrative in the
@@ -761,16 +777,25 @@ bool Opening_Command(Engine& E) {
     // "L\xE4hde uimaan"; a partitive that ends the sentence, "Tuo vett\xE4!".)
     const bool last_word = !has_word(E, 4);
     const bool weak = in_list(next, Command_Adverbs) || Second_Person_Possessive(next);
+    // (An infinitive after it, not one in -aa/-\xE4\xE4, which is also a
+    // present: "Ala tehd\xE4 t\xF6it\xE4" start working.)
+    const Text word = E.Current_Word;
+    const bool infinitive = !ends_with(next, "aa") && !ends_with(next, "\xE4\xE4") && Before_An_Infinitive(E, word);
     const bool command = in_list(next, Pronoun_Objects) || in_list(next, Pronoun_Receivers) ||
                          in_list(next, " se ne ") || in_list(Word_After(E, 4), Command_Places) ||
                          in_list(next, Command_Places) ||
-                         (weak && !Clause_Has_A_Common_Verb(E)) ||
+                         (weak && !Clause_Has_A_Common_Verb(E)) || infinitive ||
                          (Len(next) > 5 && (ends_with(next, "maan") || ends_with(next, "m\xE4\xE4n"))) ||
-                         (last_word && Partitive_By_Its_Ending(next));
+                         (last_word && Partitive_By_Its_Ending(next) && !Verb_As_It_Stands(E, next));
     if (!command) return false;
-    const Text word = E.Current_Word;
     const bool found = Look(E, 0);
-    const bool kept = found && (E.Word_Class == 3 || (E.Word_Class == 9 && !in_list(word, Demonstrative_Verbs)));
+    // (A pronoun that is also a command, "heit\xE4" them and throw, before a
+    // pronoun object or a place: "Heit\xE4 se pois".)
+    const bool pronoun_command =
+        in_list(word, Pronouns_That_Are_Commands) &&
+        (in_list(next, Pronoun_Objects) || in_list(next, " se ne ") || in_list(next, Command_Places));
+    const bool kept = found && (E.Word_Class == 3 || (E.Word_Class == 9 && !in_list(word, Demonstrative_Verbs) &&
+                                                      !pronoun_command));
     Undo(E);
     E.Current_Word = word;
     // (Only a word found as it stands: "Menen kotiin" is no command.)
@@ -781,7 +806,8 @@ bool Opening_Command(Engine& E) {
         if (E.Source_Index > 1) E.Headword = word;
         return true;
     }
-    // ("tee" and "n\xE4e", whose verbs lost the "k" of "teke-" and "n\xE4ke-".)
+    // ("tee" and "n\xE4e", whose verbs lost the "k" of "teke-" and "n\xE4ke-",
+    // and "ala".)
     for (const auto& row : Irregular_Imperatives) {
         if (word != row[0]) continue;
         E.Current_Word = row[1];
