@@ -780,13 +780,13 @@ bool Opening_Command(Engine& E) {
     // (An infinitive after it, not one in -aa/-\xE4\xE4, which is also a
     // present: "Ala tehd\xE4 t\xF6it\xE4" start working.)
     const Text word = E.Current_Word;
-    const bool infinitive = !ends_with(next, "aa") && !ends_with(next, "\xE4\xE4") && Before_An_Infinitive(E, word);
+    // (The tests that look a word up come last.)
     const bool command = in_list(next, Pronoun_Objects) || in_list(next, Pronoun_Receivers) ||
                          in_list(next, " se ne ") || in_list(Word_After(E, 4), Command_Places) ||
-                         in_list(next, Command_Places) ||
-                         (weak && !Clause_Has_A_Common_Verb(E)) || infinitive ||
+                         in_list(next, Command_Places) || (weak && !Clause_Has_A_Common_Verb(E)) ||
                          (Len(next) > 5 && (ends_with(next, "maan") || ends_with(next, "m\xE4\xE4n"))) ||
-                         (last_word && Partitive_By_Its_Ending(next) && !Verb_As_It_Stands(E, next));
+                         (last_word && Partitive_By_Its_Ending(next) && !Verb_As_It_Stands(E, next)) ||
+                         (!ends_with(next, "aa") && !ends_with(next, "\xE4\xE4") && Before_An_Infinitive(E, word));
     if (!command) return false;
     const bool found = Look(E, 0);
     // (A pronoun that is also a command, "heit\xE4" them and throw, before a
@@ -892,6 +892,7 @@ constexpr Stem_Endings Tuntea_Forms[] = {
 
 // The word is a form of "tuntea".
 bool Form_Of_Tuntea(const Text& w) {
+    if (!begins_with(w, "tun")) return false;
     if (w == "tunne") return true;
     for (const Stem_Endings& row : Tuntea_Forms) {
         const Text stem = row.stem;
