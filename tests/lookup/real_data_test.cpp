@@ -159,6 +159,7 @@ TEST_F(Real_Data, PresentFormsByTheirSubject) {
         {"Is\xE4 osaa saksaa.", "German", "part"},
         {"Emme osaa ranskaa hyvin.", "We do not speak French", "to speak"},
         {"Osasimme espanjaa.", "We spoke Spanish", "part"},
+        {"Osaatteko italiaa?", "Do you speak Italian", "Can you"},
         {"Kaikki ansaitsevat lomaa.", "earn", "ansaitsevat"},
         {"Eilen soitin veljelle.", "I called", "nstrument"},
         {"Sade alkoi, joten l\xE4hetin kirjeen.", "I sent", "ransmitter"},

@@ -970,6 +970,7 @@ constexpr const char* Osata_As_Puhua[][2] = {
     {"osaatte", "puhutte"}, {"osaavat", "puhuvat"},   {"osasin", "puhuin"},      {"osasit", "puhuit"},
     {"osasi", "puhui"},     {"osasimme", "puhuimme"}, {"osasivat", "puhuivat"},  {"osaisin", "puhuisin"},
     {"osaisi", "puhuisi"},  {"osaatko", "puhutko"},   {"osaako", "puhuuko"},     {"osannut", "puhunut"},
+    {"osaatteko", "puhutteko"}, {"osasitko", "puhuitko"},
 };
 
 // Adverbs that may stand between "osata" and its language.
@@ -1020,7 +1021,8 @@ bool Osata_A_Language(Engine& E) {
         E.Current_Word = speak;
         if (Look(E, 0)) return true;
         DO(Analyse_Finnish_Word(E));
-        if (all(E.Found_Flag > 0, E.Word_Class == 3)) return true;
+        // (A question in -ko is read with its "do": class 8.)
+        if (all(E.Found_Flag > 0, any(E.Word_Class == 3, E.Word_Class == 8))) return true;
         Undo(E);
         E.Pending_Word.clear();
         E.Verb_Form_Code = 0;
