@@ -160,6 +160,7 @@ TEST_F(Real_Data, PresentFormsByTheirSubject) {
         {"Emme osaa ranskaa hyvin.", "We do not speak French", "to speak"},
         {"Osasimme espanjaa.", "We spoke Spanish", "part"},
         {"Osaatteko italiaa?", "Do you speak Italian", "Can you"},
+        {"Veli ei osaa ruotsia.", "does not speak Swedish", "cannot"},
         {"Kaikki ansaitsevat lomaa.", "earn", "ansaitsevat"},
         {"Eilen soitin veljelle.", "I called", "nstrument"},
         {"Sade alkoi, joten l\xE4hetin kirjeen.", "I sent", "ransmitter"},

@@ -998,17 +998,24 @@ bool Language_In_The_Partitive(Engine& E, long k) {
 // between or not, is read as the same form of "puhua" (after the negation,
 // its connegative "puhu"). True when that verb was found.
 bool Osata_A_Language(Engine& E) {
-    if (!begins_with(E.Current_Word, "osa") || !has_word(E) || E.token(E.Source_Index + 1) != " ") return false;
     const Text word = E.Current_Word;
+    // (The joined pairs of the third person's negation, "ei osaa" cannot.)
+    const char* negated = word == "ei osaa" ? "does not speak" : word == "eiv\xE4t osaa" ? "do not speak" : nullptr;
+    if (!(begins_with(word, "osa") || negated != nullptr) || !has_word(E) || E.token(E.Source_Index + 1) != " ")
+        return false;
     const char* speak = nullptr;
     for (const auto& row : Osata_As_Puhua)
         if (word == row[0]) speak = row[1];
-    if (speak == nullptr) return false;
+    if (speak == nullptr && negated == nullptr) return false;
     long k = 2;
     if (in_list(Word_After(E, k), Between_Osata_And_Language) && has_word(E, k + 2) &&
         E.token(E.Source_Index + k + 1) == " ")
         k += 2;
     if (!Language_In_The_Partitive(E, k)) return false;
+    if (negated != nullptr) {
+        New_Slot(E, negated, 9);
+        return true;
+    }
     if (word == "osaa" && After_Negation_Verb(E)) {
         E.Current_Word = "puhu";
         if (Verb_After_Negation(E)) return true;
