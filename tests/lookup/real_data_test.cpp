@@ -200,6 +200,7 @@ TEST_F(Real_Data, CommandsOpeningTheSentence) {
         {"Heit\xE4 on kolme.", "hem", "Throw"},
         {"Ala juosta!", "Begin", "ield"},
         {"Ala on suuri.", "field", "Begin"},
+        {"L\xE4hde minun kanssani.", "with me", "ource"},
     };
     for (const auto& c : cases) {
         const std::string out = Go(c.in);

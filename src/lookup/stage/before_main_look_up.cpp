@@ -698,7 +698,7 @@ bool Verb_By_Its_Subject(Engine& E) {
 }
 
 // Places that a command sends its object to ("Tuo kirja t\xE4nne").
-constexpr const char* Command_Places = " t\xE4nne tuonne sinne kotiin takaisin mukaan pois ";
+constexpr const char* Command_Places = " t\xE4nne tuonne sinne kotiin takaisin mukaan pois kanssani kanssamme ";
 
 // Pronouns that are also the imperative of a verb ("heit\xE4" them, and of
 // "heitt\xE4\xE4" throw).
