@@ -201,6 +201,8 @@ TEST_F(Real_Data, CommandsOpeningTheSentence) {
         {"Ala juosta!", "Begin", "ield"},
         {"Ala on suuri.", "field", "Begin"},
         {"L\xE4hde minun kanssani.", "with me", "ource"},
+        {"Ole hyv\xE4 ja tuo kahvia.", "Please bring", "That"},
+        {"Ole kiltti ja tule t\xE4nne.", "Please come", "kind"},
     };
     for (const auto& c : cases) {
         const std::string out = Go(c.in);

@@ -766,8 +766,12 @@ bool Partitive_By_Its_Ending(const Text& w) {
 // ("Tuo kirja t\xE4nne!" bring the book here; "Tee se!" do it; "L\xE4hde pois"
 // go away; "Tuo on hieno talo" stays "that"). True when the verb was found.
 bool Opening_Command(Engine& E) {
-    // (The sentence's first word, or the first after a comma: "Hei, tee se".)
-    const bool opening = E.Source_Index == 1 || (E.Source_Index > 2 && InStr(E.token(E.Source_Index - 1), ",") > 0);
+    // (The sentence's first word, the first after a comma, "Hei, tee se", or
+    // the first after a polite "ole hyv\xE4 ja", "Ole kiltti ja tuo vett\xE4".)
+    const bool after_please = E.Source_Index == 7 && in_list(LCase(E.token(1)), " ole olkaa ") &&
+                              Word_Back(E, 2) == "ja" && in_list(Word_Back(E, 4), " hyv\xE4 kiltti kilttej\xE4 ");
+    const bool opening =
+        E.Source_Index == 1 || (E.Source_Index > 2 && InStr(E.token(E.Source_Index - 1), ",") > 0) || after_please;
     if (!opening || !has_word(E) || E.token(E.Source_Index + 1) != " ") return false;
     const Text next = Word_After(E, 2);
     // (A place, an adverb of the doing or the third infinitive right after
