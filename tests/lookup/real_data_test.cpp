@@ -155,6 +155,16 @@ TEST_F(Real_Data, PresentFormsByTheirSubject) {
         {"Min\xE4 kerroin opettajalle.", "told", "oefficient"},
         {"Soitin on vanha.", "nstrument", "called"},
         {"Min\xE4 pystyn nostamaan sen.", "can", "vertical"},
+        {"Veli osaa my\xF6s uida.", "can also swim", "part"},
+        {"Is\xE4 osaa saksaa.", "German", "part"},
+        {"Emme osaa ranskaa hyvin.", "We do not speak French", "to speak"},
+        {"Osasimme espanjaa.", "We spoke Spanish", "part"},
+        {"Osaatteko italiaa?", "Do you speak Italian", "Can you"},
+        {"Veli ei osaa ruotsia.", "does not speak Swedish", "cannot"},
+        {"Kaikki ansaitsevat lomaa.", "earn", "ansaitsevat"},
+        {"Eilen soitin veljelle.", "I called", "nstrument"},
+        {"Sade alkoi, joten l\xE4hetin kirjeen.", "I sent", "ransmitter"},
+        {"Soitin soi hiljaa.", "nstrument", "called"},
         {"Koira saattaa olla sairas.", "may be ill", "patient"},
     };
     for (const auto& c : cases) {
@@ -178,6 +188,101 @@ TEST_F(Real_Data, CommandsOpeningTheSentence) {
         {"Tuo on minun kyn\xE4ni.", "That", "Bring"},
         {"Tuo koira on iloinen!", "That", "Bring"},
         {"Menen heti kotiin.", "go", "ose"},
+        {"Tee se heti!", " it", "Tea"},
+        {"L\xE4hde pois!", "Leave", "Source"},
+        {"Tuo maitoa!", "Bring", "That"},
+        {"Tee on kuumaa.", "Tea", "Make"},
+        {"Tuo kala on iso.", "That", "Bring"},
+        {"Poika, tee l\xE4ksysi.", "your homework", "Tea"},
+        {"Hei, l\xE4hde heti.", "eave immediately", "ource"},
+        {"Tuo poikasi on iso.", "That", "Bring"},
+        {"Heit\xE4 se pois.", "Throw", "Them"},
+        {"Heit\xE4 on kolme.", "hem", "Throw"},
+        {"Ala juosta!", "Begin", "ield"},
+        {"Ala on suuri.", "field", "Begin"},
+        {"L\xE4hde minun kanssani.", "with me", "ource"},
+        {"Ole hyv\xE4 ja tuo kahvia.", "Please bring", "That"},
+        {"Ole kiltti ja tule t\xE4nne.", "Please come", "kind"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = Go(c.in);
+        EXPECT_TRUE(Has(out, c.part)) << c.in << " -> " << out;
+        EXPECT_FALSE(Has(out, c.not_part)) << c.in << " -> " << out;
+    }
+}
+
+// "tuntea" before a person, a name or a thing in the accusative is "know",
+// in every person and tense and after the negation; before a feeling, "ett\xE4"
+// or nothing it stays "feel", and the words that begin as its forms do
+// ("tunnin", "tuntuu") keep their own.
+TEST_F(Real_Data, TunteaKnowsPeopleAndPlaces) {
+    struct Case {
+        const char* in;
+        const char* part;
+        const char* not_part;
+    } cases[] = {
+        {"En tunne heit\xE4 hyvin.", "I do not know them", "feel"},
+        {"Tunnetko Liisan?", "Do you know", "Tunnetko"},
+        {"Is\xE4 tuntee t\xE4m\xE4n kaupungin.", "knows", "feel"},
+        {"Olen tuntenut h\xE4net kauan.", "known", "felt"},
+        {"Tunnen kipua jalassa.", "feel pain", "know"},
+        {"Tunnen, ett\xE4 h\xE4n valehtelee.", "feel", "know"},
+        {"Tuntuu kuin olisin unessa.", "Feel", "Know"},
+        {"Tunnin p\xE4\xE4st\xE4 l\xE4hden.", "our", "know"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = Go(c.in);
+        EXPECT_TRUE(Has(out, c.part)) << c.in << " -> " << out;
+        EXPECT_FALSE(Has(out, c.not_part)) << c.in << " -> " << out;
+    }
+}
+
+// Everyday senses that the sentence chooses: "Maa" with its capital inside
+// the sentence, or opening one about the sky, is the Earth; "aika" before an
+// adjective is "quite"; "soi" rings; "ty\xF6p\xF6yt\xE4" is a desk.
+TEST_F(Real_Data, EverydaySensesByTheSentence) {
+    struct Case {
+        const char* in;
+        const char* part;
+        const char* not_part;
+    } cases[] = {
+        {"Maa kiert\xE4\xE4 aurinkoa.", "earth", "ountry"},
+        {"El\xE4m\xE4\xE4 on vain Maassa.", "Earth", "ountry"},
+        {"Ruotsi on kaunis maa.", "country", "arth"},
+        {"Auto on aika kallis.", "quite expensive", "time"},
+        {"Nyt on aika menn\xE4.", "time", "quite"},
+        {"Ovikello soi.", "rang", "afford"},
+        {"Avaimet ovat ty\xF6p\xF6yd\xE4ll\xE4.", "desk", "desktop"},
+        {"Loma tuntui unelta.", "like a dream", "sleep"},
+        {"Uni on t\xE4rke\xE4\xE4.", "sleep", "dream"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = Go(c.in);
+        EXPECT_TRUE(Has(out, c.part)) << c.in << " -> " << out;
+        EXPECT_FALSE(Has(out, c.not_part)) << c.in << " -> " << out;
+    }
+}
+
+// Fixed everyday idioms, in the person and tense of the sentence.
+TEST_F(Real_Data, EverydayIdiomsInTheirPersons) {
+    struct Case {
+        const char* in;
+        const char* part;
+        const char* not_part;
+    } cases[] = {
+        {"Pid\xE4 silm\xE4ll\xE4 koiraa.", "Keep an eye on", "Hold"},
+        {"H\xE4n piti silm\xE4ll\xE4 taloa.", "kept an eye on", "eye on a house in"},
+        {"Lapset panivat vastaan.", "resisted", "against"},
+        {"Olemme vapaalla.", "We are off", "free"},
+        {"H\xE4nen teki mieli j\xE4\xE4tel\xF6\xE4.", "felt like", "mind"},
+        {"Meid\xE4n ei tee mieli tanssia.", "We do not feel like", "mind"},
+        {"Heit\xE4 kiinnostaa historia.", "They are interested in", "interest "},
+        {"Pid\xE4 kiinni.", "Hold on", "closed"},
+        {"Pid\xE4 kivaa!", "Have fun", "nice"},
+        {"Lapset antoivat periksi.", "gave up", "periksi"},
+        {"Is\xE4 piti lupauksensa.", "kept his promise", "held"},
+        {"Pid\xE4 suusi kiinni!", "Keep your mouth shut", "closed"},
+        {"Koirat pit\xE4v\xE4t \xE4\xE4nt\xE4.", "make noise", "sound"},
     };
     for (const auto& c : cases) {
         const std::string out = Go(c.in);

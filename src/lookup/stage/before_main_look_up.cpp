@@ -552,11 +552,22 @@ bool Noun_Homograph(Engine& E, const Text& word, const Text& stem) {
     return noun;
 }
 
-// The next word is a verb's first infinitive, a headword as it stands.
+// Adverbs that may stand between a verb and its infinitive ("Tom osaa my\xF6s
+// laulaa").
+constexpr const char* Before_Infinitive_Adverbs = " my\xF6s jo viel\xE4 aina usein todella oikein hyvin ";
+
+// The next word, or the one after an adverb, is a verb's first infinitive,
+// a headword as it stands.
 bool Before_An_Infinitive(Engine& E, const Text& word) {
-    const Text next = Word_After(E, 2);
+    long k = 2;
+    if (in_list(Word_After(E, k), Before_Infinitive_Adverbs) && has_word(E, 4) && E.token(E.Source_Index + 3) == " ")
+        k = 4;
+    const Text next = Word_After(E, k);
     if (!has_word(E) || E.token(E.Source_Index + 1) != " " || !(ends_with(next, "a") || ends_with(next, "\xE4")))
         return false;
+    // (After an adverb, not an infinitive in -aa/-\xE4\xE4, which is also the
+    // present of its verb: "Tom osaa my\xF6s laulaa" is left as it was read.)
+    if (k == 4 && (ends_with(next, "aa") || ends_with(next, "\xE4\xE4"))) return false;
     E.Current_Word = next;
     const bool infinitive = Look(E, 0) && E.Word_Class == 3 && E.Headword == next;
     Undo(E);
@@ -579,17 +590,44 @@ bool Opening_First_Person(Engine& E) {
            E.token(E.Source_Index + 1) == " " && in_list(Word_After(E, 2), Pronoun_Objects);
 }
 
+// Words that may open a clause before its verb: adverbs of time and the
+// conjunctions ("Eilen soitin \xE4idille", "joten l\xE4hetin sen").
+constexpr const char* Clause_Openers =
+    " eilen t\xE4n\xE4\xE4n \xE4sken sitten silloin lopulta heti juuri jo aamulla illalla joten ja mutta kun koska "
+    "ett\xE4 jos ";
+
+// The word opens its clause: the sentence's first word, the word after a
+// comma, or the word after a clause opener that itself opens the sentence
+// or follows a comma.
+bool Opens_Its_Clause(Engine& E) {
+    const auto after_comma = [&E](long j) { return j == 1 || (j > 2 && InStr(E.token(j - 1), ",") > 0); };
+    if (after_comma(E.Source_Index)) return true;
+    return E.Source_Index > 2 && E.token(E.Source_Index - 1) == " " && in_list(Word_Back(E, 2), Clause_Openers) &&
+           after_comma(E.Source_Index - 2);
+}
+
+// The next word is a receiver or a total object: a pronoun object or
+// receiver, a word in the allative ("\xE4idille") or in the accusative in -n
+// ("kirjeen").
+bool Before_Object_Or_Receiver(Engine& E) {
+    if (!has_word(E) || E.token(E.Source_Index + 1) != " ") return false;
+    const Text next = Word_After(E, 2);
+    return in_list(next, Pronoun_Objects) || in_list(next, Pronoun_Receivers) ||
+           (Len(next) > 4 && (ends_with(next, "lle") || ends_with(next, "n")));
+}
+
 // The first person of the past that is also a noun in -in ("soitin" I
 // called and an instrument, "kerroin" I told and a coefficient, "l\xE4hetin"
-// I sent and a transmitter), after "min\xE4" or opening the sentence before a
-// pronoun object or receiver: the analysis reads the past through its second
+// I sent and a transmitter), after "min\xE4" or opening its clause before a
+// pronoun object or receiver, an allative or an accusative in -n ("Eilen
+// soitin \xE4idille", "joten l\xE4hetin kirjeen"): the analysis reads the past
+// through its second
 // person, which no noun shares ("soitit"), and the person becomes the first.
 // True when the verb was found.
 bool Past_First_Person(Engine& E) {
     const Text word = E.Current_Word;
     if (Len(word) < 5 || !ends_with(word, "in")) return false;
-    const bool opening = all(E.Source_Index == 1, has_word(E)) && E.token(E.Source_Index + 1) == " " &&
-                         (in_list(Word_After(E, 2), Pronoun_Objects) || in_list(Word_After(E, 2), Pronoun_Receivers));
+    const bool opening = Opens_Its_Clause(E) && Before_Object_Or_Receiver(E);
     const bool after_pronoun = E.Source_Index > 2 && E.token(E.Source_Index - 1) == " " &&
                                Word_Back(E, 2) == "min\xE4" && E.Previous_Headword == "min\xE4";
     if (!opening && !after_pronoun) return false;
@@ -660,27 +698,128 @@ bool Verb_By_Its_Subject(Engine& E) {
 }
 
 // Places that a command sends its object to ("Tuo kirja t\xE4nne").
-constexpr const char* Command_Places = " t\xE4nne tuonne sinne kotiin takaisin mukaan ";
+constexpr const char* Command_Places = " t\xE4nne tuonne sinne kotiin takaisin mukaan pois kanssani kanssamme ";
+
+// Pronouns that are also the imperative of a verb ("heit\xE4" them, and of
+// "heitt\xE4\xE4" throw).
+constexpr const char* Pronouns_That_Are_Commands = " heit\xE4 ";
+
+// Adverbs of how and when a command is to be done ("Tee se nyt", "L\xE4hde
+// heti", "Tuo lis\xE4\xE4 kahvia").
+constexpr const char* Command_Adverbs = " heti nyt itse niin lis\xE4\xE4 nopeasti hiljaa varovasti ensin huomenna ";
+
+// Common words in -si that are no possessive ("uusi", "vesi", "k\xE4si").
+constexpr const char* Words_In_Si = " uusi kuusi vesi k\xE4si susi viisi kaksi yksi vuosi lapsi kuukausi ";
+
+// A word with the possessive of the second person ("l\xE4ksysi" your
+// homework, "itsest\xE4si"), which addresses the one the command speaks to.
+bool Second_Person_Possessive(const Text& w) {
+    return Len(w) > 5 && ends_with(w, "si") && !in_list(w, Words_In_Si) && !ends_with(w, "uusi") &&
+           !ends_with(w, "vuosi") && !ends_with(w, "kausi");
+}
+
+// The commonest finite verbs, which make the clause's first word no command
+// ("Tuo lapsesi on iloinen").
+constexpr const char* Common_Finite_Verbs = " on oli ovat olivat olisi ei eiv\xE4t voi voisi pit\xE4\xE4 tulee menee ";
+
+// A word after the next one, up to the clause's end, is one of the
+// commonest finite verbs.
+bool Clause_Has_A_Common_Verb(Engine& E) {
+    for (long j = E.Source_Index + 4; j <= E.Source_Count; j += 2) {
+        if (InStr(E.token(j - 1), ",") > 0) return false;
+        if (in_list(LCase(E.token(j)), Common_Finite_Verbs)) return true;
+    }
+    return false;
+}
+
+// The word, looked up as it stands, is a verb ("lent\xE4\xE4", which ends as a
+// partitive does).
+bool Verb_As_It_Stands(Engine& E, const Text& w) {
+    const Text word = E.Current_Word;
+    E.Current_Word = w;
+    const bool verb = Look(E, 0) && E.Word_Class == 3;
+    Undo(E);
+    E.Current_Word = word;
+    return verb;
+}
+
+// The imperatives whose verb no stem rule reaches ("ala" has the "lk" of
+// "alkaa" weak), and the verb.
+constexpr const char* Irregular_Imperatives[][2] = {{"tee", "tehd\xE4"}, {"n\xE4" "e", "n\xE4hd\xE4"}, {"ala", "alkaa"}};
+
+// A word in the partitive of a mass or a plural by its ending ("vett\xE4",
+// "viini\xE4", "leip\xE4\xE4", "kahvia"), which no demonstrative in the
+// nominative qualifies.
+bool Partitive_By_Its_Ending(const Text& w) {
+    static constexpr const char* Endings[] = {"ta", "t\xE4", "ia", "i\xE4", "aa", "\xE4\xE4",
+                                              "oa", "\xF6\xE4", "ua", "y\xE4", "ea", "e\xE4"};
+    if (Len(w) < 4) return false;
+    for (const char* e : Endings)
+        if (ends_with(w, e)) return true;
+    return false;
+}
 
 // A command opening the sentence: a form that is also a pronoun or a noun
 // and is a verb's present stem, which the imperative is, before a pronoun
-// object or receiver, or with a place to send the object to after its next
-// word ("Tuo kirja t\xE4nne!" bring the book here; "Tuo on hieno talo" stays
-// "that"). True when the verb was found.
+// object or receiver, a place, the third infinitive, a partitive that ends
+// the sentence, or with a place to send the object to after its next word
+// ("Tuo kirja t\xE4nne!" bring the book here; "Tee se!" do it; "L\xE4hde pois"
+// go away; "Tuo on hieno talo" stays "that"). True when the verb was found.
 bool Opening_Command(Engine& E) {
-    if (E.Source_Index != 1 || !has_word(E) || E.token(E.Source_Index + 1) != " ") return false;
+    // (The sentence's first word, the first after a comma, "Hei, tee se", or
+    // the first after a polite "ole hyv\xE4 ja", "Ole kiltti ja tuo vett\xE4".)
+    const bool after_please = E.Source_Index == 7 && in_list(LCase(E.token(1)), " ole olkaa ") &&
+                              Word_Back(E, 2) == "ja" && in_list(Word_Back(E, 4), " hyv\xE4 kiltti kilttej\xE4 ");
+    const bool opening =
+        E.Source_Index == 1 || (E.Source_Index > 2 && InStr(E.token(E.Source_Index - 1), ",") > 0) || after_please;
+    if (!opening || !has_word(E) || E.token(E.Source_Index + 1) != " ") return false;
     const Text next = Word_After(E, 2);
-    const bool command = in_list(next, Pronoun_Objects) || in_list(next, Pronoun_Receivers) ||
-                         in_list(next, " se ne ") || in_list(Word_After(E, 4), Command_Places);
-    if (!command) return false;
+    // (A place, an adverb of the doing or the third infinitive right after
+    // it, "L\xE4hde pois", "L\xE4hde heti", "L\xE4hde uimaan"; an object with the
+    // possessive of the second person, "Tee l\xE4ksysi"; a partitive that ends
+    // the sentence, "Tuo vett\xE4!".)
+    // "L\xE4hde uimaan"; a partitive that ends the sentence, "Tuo vett\xE4!".)
+    const bool last_word = !has_word(E, 4);
+    const bool weak = in_list(next, Command_Adverbs) || Second_Person_Possessive(next);
+    // (An infinitive after it, not one in -aa/-\xE4\xE4, which is also a
+    // present: "Ala tehd\xE4 t\xF6it\xE4" start working.)
     const Text word = E.Current_Word;
+    // (The tests that look a word up come last.)
+    const bool command = in_list(next, Pronoun_Objects) || in_list(next, Pronoun_Receivers) ||
+                         in_list(next, " se ne ") || in_list(Word_After(E, 4), Command_Places) ||
+                         in_list(next, Command_Places) || (weak && !Clause_Has_A_Common_Verb(E)) ||
+                         (Len(next) > 5 && (ends_with(next, "maan") || ends_with(next, "m\xE4\xE4n"))) ||
+                         (last_word && Partitive_By_Its_Ending(next) && !Verb_As_It_Stands(E, next)) ||
+                         (!ends_with(next, "aa") && !ends_with(next, "\xE4\xE4") && Before_An_Infinitive(E, word));
+    if (!command) return false;
     const bool found = Look(E, 0);
-    const bool kept = found && (E.Word_Class == 3 || (E.Word_Class == 9 && !in_list(word, Demonstrative_Verbs)));
+    // (A pronoun that is also a command, "heit\xE4" them and throw, before a
+    // pronoun object or a place: "Heit\xE4 se pois".)
+    const bool pronoun_command =
+        in_list(word, Pronouns_That_Are_Commands) &&
+        (in_list(next, Pronoun_Objects) || in_list(next, " se ne ") || in_list(next, Command_Places));
+    const bool kept = found && (E.Word_Class == 3 || (E.Word_Class == 9 && !in_list(word, Demonstrative_Verbs) &&
+                                                      !pronoun_command));
     Undo(E);
     E.Current_Word = word;
     // (Only a word found as it stands: "Menen kotiin" is no command.)
     if (!found || kept) return false;
-    if (Verb_Of_Present_Stem(E, E.Current_Word)) return true;
+    // (After a comma the verb stands as its own headword, as at the
+    // sentence's start, so that it takes no "to".)
+    if (Verb_Of_Present_Stem(E, E.Current_Word)) {
+        if (E.Source_Index > 1) E.Headword = word;
+        return true;
+    }
+    // ("tee" and "n\xE4e", whose verbs lost the "k" of "teke-" and "n\xE4ke-",
+    // and "ala".)
+    for (const auto& row : Irregular_Imperatives) {
+        if (word != row[0]) continue;
+        E.Current_Word = row[1];
+        if (Look_Only(E, 3, 0)) {
+            if (E.Source_Index > 1) E.Headword = word;
+            return true;
+        }
+    }
     E.Current_Word = word;
     return false;
 }
@@ -723,8 +862,260 @@ bool Name_With_Case_Ending(Engine& E) {
     return false;
 }
 
+// Words that may stand between "tuntea" and its object ("tunnen h\xE4net
+// hyvin", "tuskin tunnen ollenkaan Tomia").
+constexpr const char* Between_Verb_And_Object = " hyvin kovin ollenkaan lainkaan edes jo oikein kunnolla todella ";
+
+// Objects of "tuntea" that make it "know": people (the personal pronouns in
+// the accusative and the partitive, the indefinite pronouns of people, the
+// commonest nouns of people in the partitive) and the demonstratives of the
+// accusative ("t\xE4m\xE4n kaupungin").
+constexpr const char* People_And_Things_Known =
+    " minut sinut h\xE4net meid\xE4t teid\xE4t heid\xE4t minua sinua h\xE4nt\xE4 meit\xE4 teit\xE4 heit\xE4 "
+    "ket\xE4\xE4n kenet kenetk\xE4\xE4n jonkun jotakuta kaikki kaikkia monia muita toisiaan toisensa "
+    "ihmisi\xE4 ihmist\xE4 miest\xE4 naista poikaa tytt\xF6\xE4 lasta lapsia t\xE4m\xE4n tuon n\xE4m\xE4 nuo ";
+
+// Words in -n after "tuntea" that are no object it knows: the genitive
+// pronouns (whose noun may be a feeling, "heid\xE4n tuskansa"), "sen" (felt
+// in the body as often as known), and the being of "tuntea olonsa".
+constexpr const char* Not_Known_In_N =
+    " minun sinun h\xE4nen meid\xE4n teid\xE4n heid\xE4n sen olon oloni olosi olonsa olomme olonne kuin ";
+
+// The forms of "tuntea", by its stems and their endings, with the clitic
+// of the question: the connegative "tunne" alone, and no form of "tunti"
+// or "tunne" (feeling), "tunnistaa" or "tuntua".
+struct Stem_Endings {
+    const char* stem;
+    const char* endings;
+};
+constexpr Stem_Endings Tuntea_Forms[] = {
+    {"tunne", " n t mme tte nko tko mmeko tteko taan "},
+    {"tunte", " e vat a nut neet maan misen isi isin isit isimme isitte isiv\xE4t eko vatko "},
+    {"tuns", " in it i imme itte iv\xE4t inko itko iko "},
+};
+
+// The word is a form of "tuntea".
+bool Form_Of_Tuntea(const Text& w) {
+    if (!begins_with(w, "tun")) return false;
+    if (w == "tunne") return true;
+    for (const Stem_Endings& row : Tuntea_Forms) {
+        const Text stem = row.stem;
+        if (begins_with(w, stem) && Len(w) > Len(stem) && in_list(Mid(w, Len(stem) + 1), row.endings)) return true;
+    }
+    return false;
+}
+
+// A word in -n that is an illative or a possessive of the third person
+// (its vowel doubled before the "n": "kouluun", "mahassaan"), no object.
+bool Doubled_Vowel_Before_N(const Text& w) {
+    const long n = Len(w);
+    return n > 3 && ends_with(w, "n") && w[n - 2] == w[n - 3] && InStr("aeiouy\xE4\xF6", Mid(w, n - 1, 1)) > 0;
+}
+
+// The English of "tuntea" in its sense of knowing, by the form of "feel"
+// that the look-up gave.
+struct Sense_Pair {
+    const char* feel;
+    const char* know;
+};
+constexpr Sense_Pair Know_For_Feel[] = {{"feel", "know"}, {"feels", "knows"}, {"felt", "knew"}};
+
+// A form of "tuntea" (the stems tunne-, tunte-, tuns-) before an object that
+// is a person, a name or a thing in the accusative is "know" ("Tunnen
+// h\xE4net", "En tunne ket\xE4\xE4n", "Tom tunsi Marin", "h\xE4n tuntee aiheen"); before a
+// feeling in the partitive ("tunnen kipua"), "ett\xE4" or "olonsa" it stays
+// "feel", its first sense. True when the verb was read so.
+bool Tuntea_Of_Knowing(Engine& E) {
+    const Text word = E.Current_Word;
+    if (!Form_Of_Tuntea(word) || !has_word(E) || E.token(E.Source_Index + 1) != " ") return false;
+    long k = 2;
+    if (in_list(Word_After(E, k), Between_Verb_And_Object) && has_word(E, k + 2) &&
+        E.token(E.Source_Index + k + 1) == " ")
+        k += 2;
+    const Text object = Word_After(E, k);
+    const Text written = E.token(E.Source_Index + k);
+    const bool known = in_list(object, People_And_Things_Known) ||
+                       (Len(object) > 1 && capitalised(written) && !capitalised(Mid(written, 2, 1))) ||
+                       (Len(object) > 3 && ends_with(object, "n") && !in_list(object, Not_Known_In_N) &&
+                        !Doubled_Vowel_Before_N(object));
+    if (!known) return false;
+    // (The connegative "tunne" is also the noun "feeling": after the
+    // negation the verb is read as its rule reads it.)
+    bool found = false;
+    if (word == "tunne") {
+        found = Verb_After_Negation(E);
+    } else {
+        if (!Look(E, 0)) DO(Analyse_Finnish_Word(E));
+        found = E.Found_Flag > 0 && (E.Word_Class == 3 || E.Word_Class == 8 || E.Word_Class == 9);
+    }
+    if (found) {
+        Text english;
+        DO(english = E.slot(E.Output_Index));
+        Text changed = " " + english + " ";
+        for (const Sense_Pair& row : Know_For_Feel)
+            changed = Replace(changed, " " + Text(row.feel) + " ", " " + Text(row.know) + " ");
+        if (changed != " " + english + " ") {
+            DO(E.slot(E.Output_Index) = Mid(changed, 2, Len(changed) - 2));
+            return true;
+        }
+    }
+    Undo(E);
+    E.Pending_Word.clear();
+    E.Verb_Form_Code = 0;
+    E.Current_Word = word;
+    return false;
+}
+
+// The forms of "osata" and the same form of "puhua": "osata" with a
+// language for its object is to speak it ("H\xE4n osaa saksaa" he speaks
+// German, not "he part German").
+constexpr const char* Osata_As_Puhua[][2] = {
+    {"osaan", "puhun"},     {"osaat", "puhut"},       {"osaa", "puhuu"},         {"osaamme", "puhumme"},
+    {"osaatte", "puhutte"}, {"osaavat", "puhuvat"},   {"osasin", "puhuin"},      {"osasit", "puhuit"},
+    {"osasi", "puhui"},     {"osasimme", "puhuimme"}, {"osasivat", "puhuivat"},  {"osaisin", "puhuisin"},
+    {"osaisi", "puhuisi"},  {"osaatko", "puhutko"},   {"osaako", "puhuuko"},     {"osannut", "puhunut"},
+    {"osaatteko", "puhutteko"}, {"osasitko", "puhuitko"},
+};
+
+// Adverbs that may stand between "osata" and its language.
+constexpr const char* Between_Osata_And_Language = " hyvin v\xE4h\xE4n my\xF6s jo vain yht\xE4\xE4n sujuvasti hieman viel\xE4 ";
+
+// The word k tokens on is a language in the partitive, as the lexicon of
+// the languages gives it ("saksaa" German).
+bool Language_In_The_Partitive(Engine& E, long k) {
+    const Text next = Word_After(E, k);
+    if (!(ends_with(next, "a") || ends_with(next, "\xE4"))) return false;
+    const Text word = E.Current_Word;
+    E.Current_Word = next;
+    bool language = Look(E, 0) && E.Word_Class == 8;
+    if (language) {
+        Text english;
+        DO(english = E.slot(E.Output_Index));
+        language = !english.empty() && capitalised(english) && InStr(english, " ") == 0;
+    }
+    Undo(E);
+    E.Current_Word = word;
+    return language;
+}
+
+// A form of "osata" before a language in the partitive, with an adverb
+// between or not, is read as the same form of "puhua" (after the negation,
+// its connegative "puhu"). True when that verb was found.
+bool Osata_A_Language(Engine& E) {
+    const Text word = E.Current_Word;
+    // (The joined pairs of the third person's negation, "ei osaa" cannot.)
+    const char* negated = word == "ei osaa" ? "does not speak" : word == "eiv\xE4t osaa" ? "do not speak" : nullptr;
+    if (!(begins_with(word, "osa") || negated != nullptr) || !has_word(E) || E.token(E.Source_Index + 1) != " ")
+        return false;
+    const char* speak = nullptr;
+    for (const auto& row : Osata_As_Puhua)
+        if (word == row[0]) speak = row[1];
+    if (speak == nullptr && negated == nullptr) return false;
+    long k = 2;
+    if (in_list(Word_After(E, k), Between_Osata_And_Language) && has_word(E, k + 2) &&
+        E.token(E.Source_Index + k + 1) == " ")
+        k += 2;
+    if (!Language_In_The_Partitive(E, k)) return false;
+    if (negated != nullptr) {
+        New_Slot(E, negated, 9);
+        return true;
+    }
+    if (word == "osaa" && After_Negation_Verb(E)) {
+        E.Current_Word = "puhu";
+        if (Verb_After_Negation(E)) return true;
+        if (Look(E, 0)) {
+            // (As after the negation's person forms: the verb takes no "to".)
+            if (in_list(Word_Back(E, 2), Negation_With_Pronoun)) E.Headword = word;
+            return true;
+        }
+    } else {
+        E.Current_Word = speak;
+        if (Look(E, 0)) return true;
+        DO(Analyse_Finnish_Word(E));
+        // (A question in -ko is read with its "do": class 8.)
+        if (all(E.Found_Flag > 0, any(E.Word_Class == 3, E.Word_Class == 8))) return true;
+        Undo(E);
+        E.Pending_Word.clear();
+        E.Verb_Form_Code = 0;
+    }
+    E.Current_Word = word;
+    return false;
+}
+
+// The forms of "maa" and the same case of "maapallo" (the Earth): the
+// inessive and the elative of the planet are those of a surface ("Maassa"
+// on Earth, "Maahan" to Earth).
+constexpr const char* Earth_Forms[][2] = {
+    {"maa", "maapallo"},        {"maan", "maapallon"},         {"maata", "maapalloa"},
+    {"maassa", "maapallolla"},  {"maasta", "maapallolta"},     {"maahan", "maapallolle"},
+    {"maalla", "maapallolla"},  {"maalta", "maapallolta"},     {"maalle", "maapallolle"},
+};
+
+// Words of a sentence about the planets: the sun, the moon, the planets and
+// space, in the forms that begin so.
+constexpr const char* Sky_Word_Openings = " aurinko auringo planeet planeett avaruu asteroid komeet ";
+constexpr const char* Moon_Forms = " kuu kuuta kuun kuuhun kuussa kuusta kuulla kuulle ";
+
+// A word of the sentence other than the current one is a word of the sky.
+bool Sentence_Of_The_Sky(Engine& E) {
+    for (long j = 1; j <= E.Source_Count; j += 2) {
+        if (j == E.Source_Index) continue;
+        const Text w = LCase(E.token(j));
+        if (in_list(w, Moon_Forms) || Opens_With_One_Of(w, Sky_Word_Openings)) return true;
+    }
+    return false;
+}
+
+// "Maa" is the Earth, the planet, where it is written with its capital
+// inside the sentence ("el\xE4m\xE4\xE4 Maassa" life on Earth), or opens a sentence
+// about the sun, the moon or the planets ("Maa kiert\xE4\xE4 aurinkoa"): it is
+// read as the same case of "maapallo". True when that was found.
+bool Maa_The_Earth(Engine& E) {
+    const Text& written = token_text(E);
+    if (Len(written) < 3 || written[0] != 'M') return false;
+    const Text word = E.Current_Word;
+    for (const auto& row : Earth_Forms) {
+        if (word != row[0]) continue;
+        if (!(E.Source_Index > 1 || Sentence_Of_The_Sky(E))) return false;
+        E.Current_Word = row[1];
+        if (Look(E, 0)) return true;
+        DO(Analyse_Finnish_Word(E));
+        if (E.Found_Flag > 0) return true;
+        E.Current_Word = word;
+        return false;
+    }
+    return false;
+}
+
+// Adverbs of degree and manner that "aika" qualifies as "quite" ("aika
+// hyvin", "aika paljon").
+constexpr const char* Adverbs_After_Aika = " hyvin paljon usein kauan pian nopeasti hitaasti my\xF6h\xE4\xE4n aikaisin ";
+
+// "aika" before an adjective or an adverb of degree is "quite" ("aika
+// kallis" quite expensive, "aika hyvin" quite well); before a noun, an
+// infinitive or nothing it stays the noun ("on aika l\xE4hte\xE4" it is time to
+// go). True when it was read so.
+bool Aika_Of_Degree(Engine& E) {
+    if (E.Current_Word != "aika" || !has_word(E) || E.token(E.Source_Index + 1) != " ") return false;
+    const Text next = Word_After(E, 2);
+    bool degree = in_list(next, Adverbs_After_Aika);
+    if (!degree) {
+        E.Current_Word = next;
+        degree = Look(E, 0) && E.Word_Class == 5;
+        Undo(E);
+        E.Current_Word = "aika";
+    }
+    if (!degree) return false;
+    New_Slot(E, "quite", 8);
+    return true;
+}
+
 Next Finnish_Words_By_Their_Sentence(Engine& E) {
     if (!finnish_source(E)) return Next::Go_On;
+    if (Tuntea_Of_Knowing(E)) return Next::Found_Tail;
+    if (Maa_The_Earth(E)) return Next::Found_Tail;
+    if (Osata_A_Language(E)) return Next::Found_Tail;
+    if (Aika_Of_Degree(E)) return Next::Found_Tail;
     if (Verb_After_Negation(E)) return Next::Found_Tail;
     if (Name_With_Case_Ending(E)) return Next::Found_Tail;
     if (Past_First_Person(E)) return Next::Found_Tail;

@@ -92,9 +92,10 @@ Next Finnish_Plural_Verbs(Engine& E, Stage& S) {
                 return Next::Found_Tail;
             }
         }
-        // 3.
+        // 3. (Also after "kaikki", the plural subject "everyone": "Kaikki
+        // tekev\xE4t virheit\xE4".)
         if (WHEN(any(ends_with(tok(E, -2), "t"), Lower_Case_Is(tok(E, -2), "jotka"), Lower_Case_Is(out_before(E), "they"),
-                     in_list(LCase(tok(E, -2)), " he ne "))))
+                     in_list(LCase(tok(E, -2)), " he ne kaikki "))))
             Plural_Verb_Hint = 1;
     }
     // Rule 4.
