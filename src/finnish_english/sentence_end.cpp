@@ -1152,33 +1152,6 @@ void Possessive_Standing_Alone(Engine& E, long closing) {
     }
 }
 
-// "osata" with a language as its object is speaking it: "can" or "cannot"
-// (and "can" with its subject in a question) right before a language name
-// takes "speak" ("Osaatko ranskaa?": can you speak French).
-void Speak_A_Language(Engine& E, long closing) {
-    static constexpr Literal_Words Languages =
-        " english finnish french german swedish spanish russian japanese chinese italian portuguese dutch greek "
-        "arabic korean norwegian danish polish estonian hungarian latin turkish hebrew hindi esperanto ";
-    static constexpr Literal_Words Abilities = " can cannot can't could couldn't ";
-    static constexpr Literal_Words Subjects = " i you he she we they ";
-    // The words of slot k, and whether they end in an ability ("can", or
-    // "can" and a subject).
-    auto ends_in_ability = [&](const Text& slot) {
-        const std::vector<Text> words = Split(LCase(Trim(slot)), " ");
-        const long n = static_cast<long>(words.size());
-        if (n >= 1 && in_list(words[n - 1], Abilities)) return true;
-        return n >= 2 && in_list(words[n - 2], Abilities) && in_list(words[n - 1], Subjects);
-    };
-    auto first_word = [](const Text& slot) {
-        const Text lower = LCase(Trim(slot));
-        const long blank = InStr(lower, " ");
-        return blank == 0 ? lower : Left(lower, blank - 1);
-    };
-    for (long k = 1; k + 2 < closing; ++k)
-        if (E.slot(k + 1) == " " && in_list(first_word(E.slot(k + 2)), Languages) && ends_in_ability(E.slot(k)))
-            E.slot(k + 2) = "speak " + E.slot(k + 2);
-}
-
 // A statement that opens with "on", "oli", "olisi" or the negation verb and
 // left no subject before its verb ("On kylm\xE4": is cold, "Oli pime\xE4\xE4":
 // was dark, "Ei haittaa": does not matter) takes the English empty subject:
@@ -1423,7 +1396,6 @@ void Finnish_English_Sentence_End(Engine& E) {
     Subject_Before_Negated_Auxiliary(E, closing);
     if (in_list(Trim(E.slot(closing)), " . ! ")) Empty_Subject_It(E, closing);
     if (closing < 4) return;
-    Speak_A_Language(E, closing);
     Preposition_Of_Demonstrative(E, closing);
     Indirect_Question_Comma(E, closing);
     No_Article_Before_Name(E, closing);

@@ -917,13 +917,14 @@ TEST_F(Everyday_Constructions, HavingAMealIsEatingIt) {
 
 // "would" in a question that a question word opens: the verb in the
 // conditional of its subject's person, "what" as its object "mit\xE4"; the
-// "please" of a polite question is no word.
+// "please" of a polite question is no word, and "would you please" asks
+// "voisitko" with the infinitive.
 TEST_F(Everyday_Constructions, WouldInQuestions) {
     const Case cases[] = {
         {"Where would you go?", "Minne menisit?"},
         {"Why would he do that?", "Miksi h\xE4n tekisi sen?"},
         {"What would you eat?", "Mit\xE4 s\xF6isit?"},
-        {"Would you please open the window?", "Avaisitko ikkunan?"},
+        {"Would you please open the window?", "Voisitko avata ikkunan?"},
         {"Could you please help me?", "Voisitko auttaa minua?"},
     };
     EXPECT_CASES(cases);
