@@ -1129,10 +1129,178 @@ void Preposition_Of_Demonstrative(Engine& E, long closing) {
 
 }  // namespace
 
+// The English forms of "pit\xE4\xE4" as the look-up gives them, each with the
+// form of "like" it is before an elative complement ("pid\xE4n kahvista": i
+// like coffee, not "i hold from coffee").
+constexpr const char* Hold_To_Like[][2] = {
+    {"hold", "like"}, {"holds", "likes"}, {"held", "liked"}, {"holding", "liking"},
+    // (The rules of the verb may have made it "like" already, before the
+    // elative right after it: its complement is still a kind.)
+    {"like", "like"}, {"likes", "likes"}, {"liked", "liked"},
+};
+
+// The degree words that may stand between "pit\xE4\xE4" and its elative, as
+// the look-up gives them ("pid\xE4n kovasti omenoista": i really like
+// apples); they go before the verb as "really".
+constexpr Literal_Words Like_Degree_Words = " hard the hard very really truly awfully terribly a lot ";
+
+// Nouns that "pit\xE4\xE4" holds one by ("piti minua k\xE4dest\xE4": held me
+// by the hand): an elative of these is no liking.
+constexpr Literal_Words Held_By = " hand hands arm arms ear ears hair neck collar sleeve ";
+
+// "pit\xE4\xE4" with an elative complement likes it, whatever stands between:
+// a degree word, a demonstrative or modifiers of the noun in the elative
+// ("Pid\xE4n t\xE4st\xE4 talosta": I like this house; "H\xE4n ei pid\xE4
+// kylm\xE4st\xE4 s\xE4\xE4st\xE4": he does not like cold weather). The slot
+// of the verb (its last word "hold", "holds", "held" or "holding", after any
+// subject and auxiliary) is followed by slots in "from" or "about" that the
+// elatives left; their preposition goes and the verb becomes "like". Before
+// an infinitive, "does not hold" of "ei pid\xE4" is the necessive "should
+// not" ("Tomin ei pid\xE4 tiet\xE4\xE4": Tom should not know). The slots are
+// changed where they stand.
+void Liked_Elative(Engine& E, long closing) {
+    // (The source holds a form of "pit\xE4\xE4", or its negation the look-up
+    // took into one slot.)
+    bool pitaa = false;
+    for (long j = 1; j <= E.Source_Count && !pitaa; ++j) {
+        const Text w = LCase(E.token(j));
+        pitaa = (begins_with(w, "pid") || begins_with(w, "pit")) && w != "pitk\xE4" && !begins_with(w, "pitk");
+    }
+    for (long k = 1; k + 2 < closing; ++k) {
+        Text& verb = E.slot(k);
+        const long blank = InStrRev(verb, " ");
+        const Text last = LCase(blank > 0 ? Mid(verb, blank + 1) : verb);
+        const Text head = blank > 0 ? Left(verb, blank - 1) : Text();
+        const char* like = nullptr;
+        for (const auto& row : Hold_To_Like)
+            if (last == row[0]) like = row[1];
+        if (like == nullptr || !(pitaa || ends_with(LCase(verb), "not hold"))) continue;
+        // The word slots after the verb, separators skipped.
+        std::vector<long> words;
+        for (long q = k + 1; q < closing && words.size() < 6; ++q)
+            if (!Trim(E.slot(q)).empty()) words.push_back(q);
+        if (words.empty() || E.slot(k + 1) != " ") continue;
+        size_t at = 0;
+        // "ei pid\xE4" before an infinitive: the necessive.
+        if (ends_with(LCase(verb), "does not hold") && begins_with(E.slot(words[0]), "to ")) {
+            verb = Left(verb, Len(verb) - Len(Text("does not hold"))) + (capitalised(verb) && blank <= 8 ? "Should not" : "should not");
+            E.slot(words[0]) = Mid(E.slot(words[0]), 4);
+            continue;
+        }
+        const bool degree = in_list(LCase(Trim(E.slot(words[0]))), Like_Degree_Words);
+        if (degree) ++at;
+        // The elatives: every slot in "from" or "about" up to the first that
+        // is a noun phrase with "from".
+        long first = 0, end = 0;
+        for (size_t w = at; w < words.size(); ++w) {
+            const Text lower = LCase(E.slot(words[w]));
+            if (!begins_with(lower, "from ") && !begins_with(lower, "about ")) break;
+            if (first == 0) first = words[w];
+            end = words[w];
+            if (begins_with(lower, "from ")) break;
+        }
+        const bool liked_already = Text(like) == last;
+        if (first == 0 && liked_already && !degree && words[0] == k + 2 &&
+            !in_list(LCase(shared::first_word(Trim(E.slot(k + 2)), Trim(E.slot(k + 2)))), " to for in on at with by of as "))
+            first = end = k + 2;
+        if (first == 0 || (degree && words[0] + 2 != first) || (!degree && k + 2 != first)) continue;
+        const Text noun = LCase(E.slot(end));
+        const long noun_blank = InStrRev(noun, " ");
+        if (in_list(noun_blank > 0 ? Mid(noun, noun_blank + 1) : noun, Held_By)) continue;
+        // (What one likes is a kind or a known thing: no "a" or "an" before
+        // it; a singular countable noun with no determiner takes "the".)
+        for (long q = first; q <= end; ++q) {
+            // (A slot may keep the blank before it: " dog".)
+            const bool blank_before = begins_with(E.slot(q), " ");
+            Text slot = Trim(E.slot(q));
+            if (begins_with(LCase(slot), "from ")) slot = Mid(slot, 6);
+            else if (begins_with(LCase(slot), "about ")) slot = Mid(slot, 7);
+            if (begins_with(slot, "a ")) slot = Mid(slot, 3);
+            else if (begins_with(slot, "an ")) slot = Mid(slot, 4);
+            const long last_blank = InStrRev(slot, " ");
+            const Text opening = shared::first_word(slot, slot);
+            if (q == first && q == end && E.code_at(q) == "01" && !in_list(LCase(opening), Determiners) &&
+                !in_list(LCase(opening), " me you him her it us them something anything nothing everything ") && !capitalised(opening) &&
+                !ends_with(opening, "ing") && !shared::contains(slot, " the ") &&
+                Countable_Singular_Noun(last_blank > 0 ? Mid(slot, last_blank + 1) : slot))
+                slot = "the " + slot;
+            // (A demonstrative before the noun is its determiner: "siit\xE4
+            // laulajasta", that singer.)
+            if (q < end && slot == "it") slot = "that";
+            if (q < end && slot == "them") slot = "those";
+            E.slot(q) = blank_before ? " " + slot : slot;
+        }
+        // ("pid\xE4n siit\xE4 paljon": i like it a lot.)
+        if (end + 2 < closing && E.slot(end + 1) == " " && E.slot(end + 2) == "much") E.slot(end + 2) = "a lot";
+        if (ends_with(E.slot(end), " much")) E.slot(end) = Left(E.slot(end), Len(E.slot(end)) - 5) + " a lot";
+        Text liked = like;
+        if (degree) {
+            liked = "really " + liked;
+            E.slot(words[0]).clear();
+            E.slot(words[0] + 1).clear();
+        }
+        verb = head.empty() ? (capitalised(verb) ? shared::capitalise(liked) : liked) : head + " " + liked;
+    }
+}
+
+// "pit\xE4\xE4" with an object and an essive after it considers the object
+// so ("Pid\xE4tk\xF6 minua tyhm\xE4n\xE4?": do you consider me stupid?, "He
+// pit\xE4v\xE4t Tomia sankarina": they consider Tom a hero): the verb's
+// "hold" becomes "consider", the essive's "as" goes, and a singular
+// countable noun there takes "a". The object may stand in its own slot, at
+// the end of the verb's ("i hold it") or after the "as" ("as him friend").
+void Considered_Essive(Engine& E, long closing) {
+    static constexpr const char* Hold_To_Consider[][2] = {{"hold", "consider"}, {"holds", "considers"}, {"held", "considered"}};
+    static constexpr Literal_Words Objects = " me you him her it us them this that ";
+    for (long k = 1; k + 2 < closing; ++k) {
+        Text& verb = E.slot(k);
+        if (E.slot(k + 1) != " ") continue;
+        // The verb: its last word, or the one before an object pronoun.
+        Text words = LCase(verb);
+        Text object_in_verb;
+        const long blank = InStrRev(words, " ");
+        if (blank > 0 && in_list(Mid(words, blank + 1), Objects)) {
+            object_in_verb = Mid(verb, blank + 1);
+            words = Left(words, blank - 1);
+        }
+        const long start = InStrRev(words, " ") + 1;
+        const char* consider = nullptr;
+        for (const auto& row : Hold_To_Consider)
+            if (Mid(words, start) == row[0]) consider = row[1];
+        if (consider == nullptr) continue;
+        // The essive in "as": the next word slot, or the one after an object
+        // of one word in its own slot.
+        long essive = k + 2;
+        bool object = !object_in_verb.empty();
+        if (!begins_with(E.slot(essive), "as ") && !object && k + 4 < closing && E.slot(k + 3) == " " &&
+            !Trim(E.slot(k + 2)).empty() && !shared::contains(Trim(E.slot(k + 2)), " ") && begins_with(E.slot(k + 4), "as ")) {
+            essive = k + 4;
+            object = true;
+        }
+        if (!begins_with(E.slot(essive), "as ")) continue;
+        Text complement = Mid(E.slot(essive), 4);
+        Text object_after_as;
+        const Text first = LCase(shared::first_word(complement));
+        if (!object && shared::contains(complement, " ") && in_list(first, Objects)) {
+            object_after_as = shared::first_word(complement);
+            complement = Mid(complement, Len(first) + 2);
+            object = true;
+        }
+        // (With no object "as" may be a comparison: left alone.)
+        if (!object) continue;
+        if (E.code_at(essive) != "05" && Countable_Singular_Noun(complement) && !ends_with(complement, "s"))
+            complement = Indefinite_Article(complement) + " " + complement;
+        verb = Left(verb, start - 1) + consider + (object_in_verb.empty() ? Text() : " " + object_in_verb);
+        E.slot(essive) = object_after_as.empty() ? complement : object_after_as + " " + complement;
+    }
+}
+
 void Finnish_English_Sentence_End(Engine& E) {
     const long closing = E.Output_Index;
     if (in_list(Trim(E.slot(closing)), " . ! ") && (Lets_Passive(E, closing) || Joined_Passive(E, closing))) return;
     if (closing < 4) return;
+    Liked_Elative(E, closing);
+    Considered_Essive(E, closing);
     Preposition_Of_Demonstrative(E, closing);
     Indirect_Question_Comma(E, closing);
     No_Article_Before_Name(E, closing);
