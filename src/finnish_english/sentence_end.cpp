@@ -1295,12 +1295,230 @@ void Considered_Essive(Engine& E, long closing) {
     }
 }
 
+// The necessive with a person in the genitive that the rules of the verb
+// did not find ("Tomin pit\xE4isi auttaa": Tom should help, "Kaiken
+// t\xE4ytyy olla valmista": all must be ready) leaves the modal read as an
+// infinitive, "to should" or "to must", and "to" before the verb after it:
+// both go, and a possessive "'s" on the person before it ("someone's
+// should"): the person is the subject. The slots are changed where they
+// stand.
+void Genitive_Necessive(Engine& E, long closing) {
+    // "Pitäisikö" and a person in the genitive before an infinitive ask
+    // what the person should do ("Pitäisikö Tomin lähteä?": Should
+    // Tom leave?), not "would".
+    if (closing > 5 && Lower_Case_Is(E.token(1), "pitäisikö") && Lower_Case_Is(E.slot(1), "would") &&
+        E.slot(2) == " " && E.slot(4) == " " && !shared::contains(Trim(E.slot(3)), " ") && begins_with(E.slot(5), "to ")) {
+        E.slot(1) = capitalised(E.slot(1)) ? "Should" : "should";
+        E.slot(5) = Mid(E.slot(5), 4);
+        return;
+    }
+    for (long k = 1; k + 2 <= closing; ++k) {
+        Text& modal = E.slot(k);
+        const bool infinitive = LCase(modal) == "to should" || LCase(modal) == "to must";
+        const bool owned = (LCase(modal) == "should" || LCase(modal) == "must") && k > 2 && E.slot(k - 1) == " " &&
+                           ends_with(E.slot(k - 2), "'s") && !shared::contains(Trim(E.slot(k - 2)), " ");
+        if (!infinitive && !owned) continue;
+        if (infinitive) modal = Mid(modal, 4);
+        if (k > 2 && E.slot(k - 1) == " " && ends_with(E.slot(k - 2), "'s") && !shared::contains(Trim(E.slot(k - 2)), " "))
+            E.slot(k - 2) = Left(E.slot(k - 2), Len(E.slot(k - 2)) - 2);
+        if (k == 1) modal = shared::capitalise(modal);
+        if (k + 2 < closing && E.slot(k + 1) == " " && begins_with(E.slot(k + 2), "to ")) E.slot(k + 2) = Mid(E.slot(k + 2), 4);
+    }
+}
+
+// "on olemassa" after its subject says that the subject exists ("Jumala on
+// olemassa": God exists, "ett\xE4 aaveita on olemassa": that ghosts exist);
+// the look-up's "there is" stands for it only where the clause opens with it.
+// Negated, "is not existing" does not exist. The slots are changed where
+// they stand.
+void Subject_Exists(Engine& E, long closing) {
+    for (long k = 3; k < closing; ++k) {
+        const Text lower = LCase(E.slot(k));
+        const bool there = lower == "there is" || lower == "there are";
+        const bool negated = (lower == "is not" || lower == "are not") && k + 2 < closing && E.slot(k + 1) == " " &&
+                             E.slot(k + 2) == "existing";
+        if (!there && !negated) continue;
+        // (The clause ends after it: a comma, a closing mark, or "existing"
+        // before one.)
+        const long after = negated ? k + 3 : k + 1;
+        if (after != closing && !begins_with(E.slot(after), ",")) continue;
+        if (E.slot(k - 1) != " " || E.code_at(k - 2) != "01") continue;
+        const Text subject = LCase(Trim(E.slot(k - 2)));
+        const long blank = InStrRev(subject, " ");
+        const Text noun = blank > 0 ? Mid(subject, blank + 1) : subject;
+        // (A name in "s" is one: "Santa Claus exists".)
+        const bool name = k > 3 && capitalised(Mid(Trim(E.slot(k - 2)), blank + 1));
+        const bool plural = (ends_with(noun, "s") && !ends_with(noun, "ss") && !name) ||
+                            in_list(noun, " people children men women ");
+        if (there) {
+            E.slot(k) = plural ? "exist" : "exists";
+        } else {
+            E.slot(k) = plural ? "do not exist" : "does not exist";
+            E.slot(k + 1).clear();
+            E.slot(k + 2).clear();
+        }
+    }
+}
+
+// The verbs of appearance and the senses as the sentence leaves them: the
+// plain, third person and past forms of each, with the third person that an
+// opening with no subject takes.
+struct Appearance_Row {
+    const char* forms[3];
+    const char* third;
+};
+constexpr Appearance_Row Appearance_Forms[] = {
+    {{"look", "looks", "looked"}, "looks"},      {{"sound", "sounds", "sounded"}, "sounds"},
+    {{"seem", "seems", "seemed"}, "seems"},      {{"feel", "feels", "felt"}, "feels"},
+    {{"taste", "tastes", "tasted"}, "tastes"},   {{"smell", "smells", "smelled"}, "smells"},
+    {{"appear", "appears", "appeared"}, "appears"},
+};
+
+// Nouns whose sense after "like" of a verb of appearance is another than the
+// look-up's first ("tuntuu unelta": feels like a dream, not "sleep").
+constexpr const char* Likeness_Senses[][2] = {{"sleep", "dream"}};
+
+// Nouns of a woman or a girl, whose possessive is "her".
+constexpr Literal_Words Female_Nouns = " girl woman mother sister daughter wife aunt grandmother lady queen ";
+
+// The possessive of each English subject pronoun.
+constexpr const char* Subject_Possessives[][2] = {
+    {"i", "my"}, {"you", "your"}, {"he", "his"}, {"she", "her"}, {"it", "its"}, {"we", "our"}, {"they", "their"},
+};
+
+// The complement of a verb of appearance or of the senses as the sentence's
+// slots show it, where the word's own rules left it:
+// - with no subject, the verb and "siltä, että" open the sentence: "it looks
+//   like" ("N\xE4ytt\xE4\xE4 silt\xE4, ett\xE4 sataa": it looks like it is
+//   raining); an adjective after it: the third person ("Kuulostaa
+//   hauskalta": sounds fun);
+// - a noun in the ablative of a possessive ("n\xE4ytt\xE4\xE4 is\xE4lt\xE4\xE4n":
+//   looks like his father, "vanhemmiltani" like my parents): "like" and the
+//   possessive of the subject, no "from", no article after the possessive;
+// - a participle in the plural ablative ("n\xE4ytt\xE4v\xE4t v\xE4syneilt\xE4":
+//   they look tired) read as a verb phrase: the state alone;
+// - a singular countable noun after "like" is one of a kind: "a", not "the"
+//   ("n\xE4ytt\xE4\xE4 linnalta": looks like a castle).
+// The slots are changed where they stand.
+void Appearance_Complements(Engine& E, long closing) {
+    // Which row a verb text's last word is a form of; -1 for none.
+    auto row_of = [](const Text& verb, int& form) {
+        const long blank = InStrRev(verb, " ");
+        const Text last = LCase(blank > 0 ? Mid(verb, blank + 1) : verb);
+        for (int r = 0; r < int(std::size(Appearance_Forms)); ++r)
+            for (int f = 0; f < 3; ++f)
+                if (last == Appearance_Forms[r].forms[f]) {
+                    form = f;
+                    return r;
+                }
+        return -1;
+    };
+    int form = 0;
+    // The opening with no subject.
+    if (closing >= 4 && E.slot(2) == " " && row_of(E.slot(1), form) >= 0 && !shared::contains(Trim(E.slot(1)), " ") &&
+        form == 0) {
+        const Text third = Appearance_Forms[row_of(E.slot(1), form)].third;
+        if (Lower_Case_Is(E.slot(3), "from it") && begins_with(E.slot(4), ",") && Lower_Case_Is(E.token(3), "silt\xE4")) {
+            E.slot(1) = "It " + third + " like";
+            E.slot(3).clear();
+            E.slot(4) = " ";
+            if (Lower_Case_Is(E.slot(5), "that") && E.slot(6) == " ") {
+                E.slot(5).clear();
+                E.slot(6).clear();
+            }
+            return;
+        }
+        if (E.code_at(3) == "05" && closing == 4) {
+            E.slot(1) = shared::capitalise(third);
+            if (begins_with(E.slot(3), "from ")) E.slot(3) = Mid(E.slot(3), 6);
+            return;
+        }
+    }
+    // (A plural ablative participle, and an ablative, in the source.)
+    bool participle = false;
+    bool ablative = false;
+    for (long j = 1; j <= E.Source_Count; ++j) {
+        const Text w = LCase(E.token(j));
+        participle = participle || ends_in_list(w, 6, " neilta neilt\xE4 ");
+        ablative = ablative || ends_in_list(w, 3, " lta lt\xE4 ");
+    }
+    for (long k = 1; k + 2 < closing; ++k) {
+        Text& verb = E.slot(k);
+        const int row = row_of(verb, form);
+        bool like = ends_with(LCase(verb), " like") && row_of(Left(verb, Len(verb) - 5), form) >= 0;
+        if ((row < 0 && !like) || E.slot(k + 1) != " ") continue;
+        Text& complement = E.slot(k + 2);
+        const Text lower = LCase(Trim(complement));
+        // (A noun in the ablative the word's rules left as an object:
+        // "tuntui unelta", felt the sleep.)
+        if (!like && ablative && begins_with(lower, "the ") && E.code_at(k + 2) == "01" && k + 3 == closing &&
+            !shared::contains(Mid(lower, 5), " ")) {
+            verb += " like";
+            like = true;
+        }
+        if (like) {
+            Text noun = begins_with(lower, "the ") ? Mid(Trim(complement), 5) : Text();
+            for (const auto& sense : Likeness_Senses)
+                if (noun == sense[0]) noun = sense[1];
+            if (!noun.empty() && !shared::contains(noun, " ") && Countable_Singular_Noun(noun))
+                complement = Indefinite_Article(noun) + " " + noun;
+            continue;
+        }
+        // The possessive: "from my the parents", "from your the father", or
+        // "from the father" of a third person's "-lt\xE4\xE4n".
+        if (begins_with(lower, "from ")) {
+            Text rest = Mid(Trim(complement), 6);
+            Text owner;
+            for (const char* possessive : {"my", "your", "his", "her", "its", "our", "their"}) {
+                if (begins_with(LCase(rest), "the " + Text(possessive) + " ")) rest = Mid(rest, 5);
+                if (begins_with(LCase(rest), Text(possessive) + " ")) owner = possessive;
+            }
+            bool third = false;
+            for (long j = 1; j <= E.Source_Count && !third; ++j) {
+                const Text w = LCase(E.token(j));
+                third = ends_in_list(w, 5, " lt\xE4\xE4n ltaan ");
+            }
+            if (owner.empty() && !(third && begins_with(LCase(rest), "the "))) continue;
+            if (!owner.empty()) rest = Mid(rest, Len(owner) + 2);
+            if (begins_with(LCase(rest), "the ")) rest = Mid(rest, 5);
+            if (owner.empty()) {
+                // (The subject's possessive: the pronoun at the start of
+                // the verb's slot or in the slot before it.)
+                const Text verb_text = LCase(Trim(verb));
+                const Text subject = shared::contains(verb_text, " ") ? shared::first_word(verb_text)
+                                     : k > 2                          ? LCase(Trim(E.slot(k - 2)))
+                                                                      : Text();
+                owner = "his";
+                for (const auto& pair : Subject_Possessives)
+                    if (subject == pair[0]) owner = pair[1];
+                if (subject == "they" || (ends_with(subject, "s") && !ends_with(subject, "ss"))) owner = "their";
+                const long last_blank = InStrRev(subject, " ");
+                if (in_list(last_blank > 0 ? Mid(subject, last_blank + 1) : subject, Female_Nouns)) owner = "her";
+            }
+            verb += " like";
+            complement = owner + " " + rest;
+            continue;
+        }
+        // The plural participle read as a verb phrase.
+        if (participle) {
+            for (const char* lead : {"to make ", "to get ", "to be ", "make ", "get ", "be ", "was ", "were "})
+                if (begins_with(lower, lead) && !shared::contains(Mid(lower, Len(Text(lead)) + 1), " ")) {
+                    complement = Mid(Trim(complement), Len(Text(lead)) + 1);
+                    break;
+                }
+        }
+    }
+}
+
 void Finnish_English_Sentence_End(Engine& E) {
     const long closing = E.Output_Index;
     if (in_list(Trim(E.slot(closing)), " . ! ") && (Lets_Passive(E, closing) || Joined_Passive(E, closing))) return;
     if (closing < 4) return;
     Liked_Elative(E, closing);
     Considered_Essive(E, closing);
+    Genitive_Necessive(E, closing);
+    Subject_Exists(E, closing);
+    Appearance_Complements(E, closing);
     Preposition_Of_Demonstrative(E, closing);
     Indirect_Question_Comma(E, closing);
     No_Article_Before_Name(E, closing);
