@@ -1303,10 +1303,10 @@ void Considered_Essive(Engine& E, long closing) {
 // should"): the person is the subject. The slots are changed where they
 // stand.
 void Genitive_Necessive(Engine& E, long closing) {
-    // "Pitäisikö" and a person in the genitive before an infinitive ask
-    // what the person should do ("Pitäisikö Tomin lähteä?": Should
+    // "Pit\xE4isik\xF6" and a person in the genitive before an infinitive ask
+    // what the person should do ("Pit\xE4isik\xF6 Tomin l\xE4hte\xE4?": Should
     // Tom leave?), not "would".
-    if (closing > 5 && Lower_Case_Is(E.token(1), "pitäisikö") && Lower_Case_Is(E.slot(1), "would") &&
+    if (closing > 5 && Lower_Case_Is(E.token(1), "pit\xE4isik\xF6") && Lower_Case_Is(E.slot(1), "would") &&
         E.slot(2) == " " && E.slot(4) == " " && !shared::contains(Trim(E.slot(3)), " ") && begins_with(E.slot(5), "to ")) {
         E.slot(1) = capitalised(E.slot(1)) ? "Should" : "should";
         E.slot(5) = Mid(E.slot(5), 4);
@@ -1388,7 +1388,7 @@ constexpr const char* Subject_Possessives[][2] = {
 
 // The complement of a verb of appearance or of the senses as the sentence's
 // slots show it, where the word's own rules left it:
-// - with no subject, the verb and "siltä, että" open the sentence: "it looks
+// - with no subject, the verb and "silt\xE4, ett\xE4" open the sentence: "it looks
 //   like" ("N\xE4ytt\xE4\xE4 silt\xE4, ett\xE4 sataa": it looks like it is
 //   raining); an adjective after it: the third person ("Kuulostaa
 //   hauskalta": sounds fun);
@@ -1510,15 +1510,115 @@ void Appearance_Complements(Engine& E, long closing) {
     }
 }
 
+// Adjectives and participles with the case they govern, as the sentence
+// leaves them: the English adjective, the preposition it takes, the adjective
+// it becomes ("" keeps it), and the opening of the Finnish word it must
+// come from ("" for any): "ylpe\xE4 sinusta" proud of you, "tottunut siihen"
+// used to it, "kyll\xE4stynyt t\xF6ihin" sick of work, "kiinnostunut siit\xE4"
+// interested in it.
+struct Governing_Adjective {
+    const char* english;
+    const char* preposition;
+    const char* becomes;
+    const char* source;
+};
+constexpr Governing_Adjective Governing_Adjectives[] = {
+    {"proud", "of", "", ""},         {"interested", "in", "", ""},
+    {"accustomed", "to", "used", ""}, {"sick", "of", "", "kyll\xE4sty"},
+    {"tired", "of", "", "kyll\xE4sty"}, {"fond", "of", "", ""},
+    {"afraid", "of", "", ""},         {"jealous", "of", "", ""},
+};
+
+// The adjective of the table in a slot, and after it the governed word as a
+// bare pronoun or with the case's own preposition ("to the work", "about
+// you", "of the him"): the adjective's preposition before it, no "the"
+// before a pronoun or an -ing form. The slots are changed where they stand.
+void Governed_Adjective(Engine& E, long closing) {
+    for (long k = 1; k + 2 < closing; ++k) {
+        Text& adjective = E.slot(k);
+        const long blank = InStrRev(adjective, " ");
+        const Text last = LCase(blank > 0 ? Mid(adjective, blank + 1) : adjective);
+        const Governing_Adjective* row = nullptr;
+        for (const Governing_Adjective& r : Governing_Adjectives)
+            if (last == r.english) row = &r;
+        if (row == nullptr || E.slot(k + 1) != " ") continue;
+        if (*row->source) {
+            bool found = false;
+            for (long j = 1; j <= E.Source_Count && !found; ++j) found = begins_with(LCase(E.token(j)), row->source);
+            if (!found) continue;
+        }
+        // (An infinitive after it is no governed word: "tottunut puhumaan".)
+        bool infinitive = E.code_at(k + 2) == "03";
+        for (long j = 1; j <= E.Source_Count && !infinitive; ++j)
+            infinitive = ends_in_list(LCase(E.token(j)), 4, " maan m\xE4\xE4n ");
+        if (infinitive) continue;
+        Text& governed = E.slot(k + 2);
+        Text rest = Trim(governed);
+        const Text lower = LCase(rest);
+        if (E.code_at(k + 2) == "29" && !shared::contains(rest, " ")) {
+            // (A bare pronoun.)
+        } else {
+            bool lead = false;
+            for (const char* case_lead : {"to the ", "of the ", "from the ", "about the ", "to ", "about ", "from ", "of "})
+                if (!lead && begins_with(lower, case_lead)) {
+                    rest = Mid(rest, Len(Text(case_lead)) + 1);
+                    lead = true;
+                }
+            if (!lead || rest.empty()) continue;
+            // ("the" kept before a noun: "sick of the work".)
+            const Text word = LCase(shared::first_word(rest, rest));
+            if (begins_with(lower, "to the ") || begins_with(lower, "of the ") || begins_with(lower, "from the ") ||
+                begins_with(lower, "about the "))
+                if (!in_list(word, " me you him her it us them this that these those ") && !ends_with(word, "ing"))
+                    rest = "the " + rest;
+        }
+        governed = Text(row->preposition) + " " + rest;
+        if (*row->becomes) adjective = (blank > 0 ? Left(adjective, blank) : Text()) + row->becomes;
+    }
+}
+
+// An elative before "tuli" and a noun or adjective after it says what the
+// one in the elative became ("Tomista tuli opettaja": Tom became a teacher,
+// "Pojasta tuli kuuluisa": the boy became famous), where the word's rules
+// left "from" and "came". The slots are changed where they stand.
+void Became_From_Elative(Engine& E, long closing) {
+    const Text first = LCase(E.token(1));
+    const bool elative = ends_in_list(first, 3, " sta st\xE4 ") || ends_in_list(first, 5, " stani st\xE4ni stasi st\xE4si ") ||
+                         ends_in_list(first, 5, " staan st\xE4\xE4n ");
+    if (E.Source_Count < 5 || !elative || !Lower_Case_Is(E.token(3), "tuli")) return;
+    // One slot: "teacher came from Tom".
+    const Text whole = Trim(E.slot(1));
+    const long came = InStr(whole, " came from ");
+    if (closing == 2 && came > 1) {
+        const Text what = Left(whole, came - 1);
+        const Text who = Mid(whole, came + 11);
+        const Text article = E.code_at(1) == "88" && Countable_Singular_Noun(LCase(what)) && !shared::contains(what, " ")
+                                 ? Indefinite_Article(what) + " " : Text();
+        E.slot(1) = who + " became " + article + LCase(what);
+        return;
+    }
+    // Slots: "from the boy", "came", the complement.
+    if (closing >= 6 && begins_with(LCase(E.slot(1)), "from ") && E.slot(2) == " " && Lower_Case_Is(E.slot(3), "came") &&
+        E.slot(4) == " ") {
+        E.slot(1) = Mid(E.slot(1), 6);
+        E.slot(3) = "became";
+        const Text noun = LCase(Trim(E.slot(5)));
+        if (E.code_at(5) == "01" && !shared::contains(noun, " ") && Countable_Singular_Noun(noun))
+            E.slot(5) = Indefinite_Article(noun) + " " + noun;
+    }
+}
+
 void Finnish_English_Sentence_End(Engine& E) {
     const long closing = E.Output_Index;
     if (in_list(Trim(E.slot(closing)), " . ! ") && (Lets_Passive(E, closing) || Joined_Passive(E, closing))) return;
+    Became_From_Elative(E, closing);
     if (closing < 4) return;
     Liked_Elative(E, closing);
     Considered_Essive(E, closing);
     Genitive_Necessive(E, closing);
     Subject_Exists(E, closing);
     Appearance_Complements(E, closing);
+    Governed_Adjective(E, closing);
     Preposition_Of_Demonstrative(E, closing);
     Indirect_Question_Comma(E, closing);
     No_Article_Before_Name(E, closing);
