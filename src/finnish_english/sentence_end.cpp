@@ -1608,8 +1608,52 @@ void Became_From_Elative(Engine& E, long closing) {
     }
 }
 
+// A present form of "tulla" before a verb in -maan/-m\xE4\xE4n is the future
+// ("Tom tulee sy\xF6m\xE4\xE4n": Tom will eat) also where the look-up gave the
+// -maan form as a plain verb and the rules read "tulee" with it as "must".
+// The slots are changed where they stand.
+void Come_To_Will_Not_Must(Engine& E, long closing) {
+    bool future = false;
+    for (long j = 1; j + 2 <= E.Source_Count && !future; ++j)
+        future = in_list(LCase(E.token(j)), " tulen tulet tulee tulemme tulette tulevat ") && E.token(j + 1) == " " &&
+                 ends_in_list(LCase(E.token(j + 2)), 4, " maan m\xE4\xE4n ");
+    if (!future) return;
+    for (long k = 1; k < closing; ++k) {
+        Text& slot = E.slot(k);
+        if (slot == "must" || slot == "Must") slot = slot == "must" ? "will" : "Will";
+        else if (ends_with(slot, " must")) slot = Left(slot, Len(slot) - 4) + "will";
+    }
+}
+
+// The pastimes that English goes to in the -ing form ("menn\xE4 uimaan": go
+// swimming, "menee hiiht\xE4m\xE4\xE4n": goes skiing), each with its -ing form.
+constexpr const char* Pastimes[][2] = {
+    {"swim", "swimming"}, {"ski", "skiing"},   {"skate", "skating"}, {"fish", "fishing"},
+    {"jog", "jogging"},   {"dance", "dancing"}, {"hike", "hiking"},  {"camp", "camping"},
+    {"hunt", "hunting"},  {"sail", "sailing"}, {"shop", "shopping"}, {"bowl", "bowling"},
+};
+
+// A form of "go" before "to" and one of the pastimes above: the -ing form,
+// no "to". The slots are changed where they stand.
+void Go_Pastime(Engine& E, long closing) {
+    for (long k = 1; k + 2 < closing; ++k) {
+        const Text verb = LCase(E.slot(k));
+        const long blank = InStrRev(verb, " ");
+        const Text last = blank > 0 ? Mid(verb, blank + 1) : verb;
+        if (!in_list(last, " go goes went gone going ") || E.slot(k + 1) != " ") continue;
+        Text& next = E.slot(k + 2);
+        if (!begins_with(next, "to ")) continue;
+        const Text rest = Mid(next, 4);
+        const long cut = InStr(rest, " ");
+        const Text word = cut > 0 ? Left(rest, cut - 1) : rest;
+        for (const auto& row : Pastimes)
+            if (word == row[0]) next = Text(row[1]) + (cut > 0 ? Mid(rest, cut) : Text());
+    }
+}
+
 void Finnish_English_Sentence_End(Engine& E) {
     const long closing = E.Output_Index;
+    Go_Pastime(E, closing);
     if (in_list(Trim(E.slot(closing)), " . ! ") && (Lets_Passive(E, closing) || Joined_Passive(E, closing))) return;
     Became_From_Elative(E, closing);
     if (closing < 4) return;
@@ -1634,6 +1678,7 @@ void Finnish_English_Sentence_End(Engine& E) {
     if (!in_list(Trim(E.slot(closing)), " . ! ")) return;
     if (Lets_Passive(E, closing)) return;
     Come_To_Will(E, closing);
+    Come_To_Will_Not_Must(E, closing);
     if (Adessive_State(E, closing)) return;
     if (Adjective_Before_Owned(E, closing)) return;
     if (Negated_Have_Object(E, closing)) return;
