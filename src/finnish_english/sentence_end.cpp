@@ -1249,6 +1249,10 @@ void Liked_Elative(Engine& E, long closing) {
 // "hold" becomes "consider", the essive's "as" goes, and a singular
 // countable noun there takes "a". The object may stand in its own slot, at
 // the end of the verb's ("i hold it") or after the "as" ("as him friend").
+// The states that "pit‰‰" with an object and an essive keeps the object
+// in, not considers it.
+constexpr Literal_Words Kept_States = " clean tidy warm cold cool open closed shut dry safe secret quiet busy alive fresh ";
+
 void Considered_Essive(Engine& E, long closing) {
     static constexpr const char* Hold_To_Consider[][2] = {{"hold", "consider"}, {"holds", "considers"}, {"held", "considered"}};
     static constexpr Literal_Words Objects = " me you him her it us them this that ";
@@ -1288,6 +1292,10 @@ void Considered_Essive(Engine& E, long closing) {
         }
         // (With no object "as" may be a comparison: left alone.)
         if (!object) continue;
+        // (A state that one keeps a thing in: "pit‰‰ huone siistin‰",
+        // keep the room tidy.)
+        if (in_list(LCase(complement), Kept_States))
+            consider = Text(consider) == "consider" ? "keep" : Text(consider) == "considers" ? "keeps" : "kept";
         if (E.code_at(essive) != "05" && Countable_Singular_Noun(complement) && !ends_with(complement, "s"))
             complement = Indefinite_Article(complement) + " " + complement;
         verb = Left(verb, start - 1) + consider + (object_in_verb.empty() ? Text() : " " + object_in_verb);
