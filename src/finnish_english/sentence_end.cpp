@@ -1249,7 +1249,7 @@ void Liked_Elative(Engine& E, long closing) {
 // "hold" becomes "consider", the essive's "as" goes, and a singular
 // countable noun there takes "a". The object may stand in its own slot, at
 // the end of the verb's ("i hold it") or after the "as" ("as him friend").
-// The states that "pit‰‰" with an object and an essive keeps the object
+// The states that "pit\xE4\xE4" with an object and an essive keeps the object
 // in, not considers it.
 constexpr Literal_Words Kept_States = " clean tidy warm cold cool open closed shut dry safe secret quiet busy alive fresh ";
 
@@ -1276,8 +1276,14 @@ void Considered_Essive(Engine& E, long closing) {
         // of one word in its own slot.
         long essive = k + 2;
         bool object = !object_in_verb.empty();
-        if (!begins_with(E.slot(essive), "as ") && !object && k + 4 < closing && E.slot(k + 3) == " " &&
-            !Trim(E.slot(k + 2)).empty() && !shared::contains(Trim(E.slot(k + 2)), " ") && begins_with(E.slot(k + 4), "as ")) {
+        // (The object is one word, or a noun after "the" or a possessive.)
+        const Text object_slot = LCase(Trim(E.slot(k + 2)));
+        const bool one_word = !object_slot.empty() &&
+                              (!shared::contains(object_slot, " ") ||
+                               (in_list(shared::first_word(object_slot), " the my your his her its our their ") &&
+                                InStr(Mid(object_slot, InStr(object_slot, " ") + 1), " ") == 0));
+        if (!begins_with(E.slot(essive), "as ") && !object && k + 4 < closing && E.slot(k + 3) == " " && one_word &&
+            begins_with(E.slot(k + 4), "as ")) {
             essive = k + 4;
             object = true;
         }
@@ -1292,9 +1298,13 @@ void Considered_Essive(Engine& E, long closing) {
         }
         // (With no object "as" may be a comparison: left alone.)
         if (!object) continue;
-        // (A state that one keeps a thing in: "pit‰‰ huone siistin‰",
+        // (A state that one keeps a thing in: "pit\xE4\xE4 huone siistin\xE4",
         // keep the room tidy.)
-        if (in_list(LCase(complement), Kept_States))
+        // (So too the state a passive participle names: "pit\xE4\xE4 ruutu
+        // valittuna", keep the box selected.)
+        if (begins_with(complement, "the ")) complement = Mid(complement, 5);
+        const bool participle = ends_with(complement, "ed") && !shared::contains(complement, " ");
+        if (in_list(LCase(complement), Kept_States) || participle)
             consider = Text(consider) == "consider" ? "keep" : Text(consider) == "considers" ? "keeps" : "kept";
         if (E.code_at(essive) != "05" && Countable_Singular_Noun(complement) && !ends_with(complement, "s"))
             complement = Indefinite_Article(complement) + " " + complement;
