@@ -1163,11 +1163,15 @@ void Liked_Elative(Engine& E, long closing) {
     // took into one slot.)
     bool pitaa = false;
     for (long j = 1; j <= E.Source_Count && !pitaa; ++j) {
-        const Text w = LCase(E.token(j));
-        pitaa = (begins_with(w, "pid") || begins_with(w, "pit")) && w != "pitk\xE4" && !begins_with(w, "pitk");
+        const Text& token = E.token(j);
+        if (token.size() < 3 || (token[0] != 'p' && token[0] != 'P')) continue;
+        const Text w = LCase(token);
+        pitaa = (begins_with(w, "pid") || begins_with(w, "pit")) && !begins_with(w, "pitk");
     }
     for (long k = 1; k + 2 < closing; ++k) {
         Text& verb = E.slot(k);
+        // (Only a slot that may end in a form of "hold" or "like".)
+        if (verb.find("old") == Text::npos && verb.find("eld") == Text::npos && verb.find("ik") == Text::npos) continue;
         const long blank = InStrRev(verb, " ");
         const Text last = LCase(blank > 0 ? Mid(verb, blank + 1) : verb);
         const Text head = blank > 0 ? Left(verb, blank - 1) : Text();
@@ -1258,7 +1262,7 @@ void Considered_Essive(Engine& E, long closing) {
     static constexpr Literal_Words Objects = " me you him her it us them this that ";
     for (long k = 1; k + 2 < closing; ++k) {
         Text& verb = E.slot(k);
-        if (E.slot(k + 1) != " ") continue;
+        if (E.slot(k + 1) != " " || (verb.find("old") == Text::npos && verb.find("eld") == Text::npos)) continue;
         // The verb: its last word, or the one before an object pronoun.
         Text words = LCase(verb);
         Text object_in_verb;
@@ -1332,6 +1336,7 @@ void Genitive_Necessive(Engine& E, long closing) {
     }
     for (long k = 1; k + 2 <= closing; ++k) {
         Text& modal = E.slot(k);
+        if (modal.find("ould") == Text::npos && modal.find("ust") == Text::npos) continue;
         const bool infinitive = LCase(modal) == "to should" || LCase(modal) == "to must";
         const bool owned = (LCase(modal) == "should" || LCase(modal) == "must") && k > 2 && E.slot(k - 1) == " " &&
                            ends_with(E.slot(k - 2), "'s") && !shared::contains(Trim(E.slot(k - 2)), " ");
@@ -1351,6 +1356,7 @@ void Genitive_Necessive(Engine& E, long closing) {
 // they stand.
 void Subject_Exists(Engine& E, long closing) {
     for (long k = 3; k < closing; ++k) {
+        if (E.slot(k).find("is") == Text::npos && E.slot(k).find("are") == Text::npos) continue;
         const Text lower = LCase(E.slot(k));
         const bool there = lower == "there is" || lower == "there are";
         const bool negated = (lower == "is not" || lower == "are not") && k + 2 < closing && E.slot(k + 1) == " " &&
@@ -1456,10 +1462,15 @@ void Appearance_Complements(Engine& E, long closing) {
     bool participle = false;
     bool ablative = false;
     for (long j = 1; j <= E.Source_Count; ++j) {
-        const Text w = LCase(E.token(j));
-        participle = participle || ends_in_list(w, 6, " neilta neilt\xE4 ");
-        ablative = ablative || ends_in_list(w, 3, " lta lt\xE4 ");
+        const Text& w = E.token(j);
+        if (w.size() < 4 || w.find("lt", w.size() < 7 ? 0 : w.size() - 7) == Text::npos) continue;
+        const Text lower = LCase(w);
+        participle = participle || ends_in_list(lower, 6, " neilta neilt\xE4 ");
+        ablative = ablative || ends_in_list(lower, 3, " lta lt\xE4 ") ||
+                   ends_in_list(lower, 5, " ltani lt\xE4ni ltasi lt\xE4si ltaan lt\xE4\xE4n ") ||
+                   ends_in_list(lower, 6, " ltamme lt\xE4mme ltanne lt\xE4nne ");
     }
+    if (!ablative) return;
     for (long k = 1; k + 2 < closing; ++k) {
         Text& verb = E.slot(k);
         const int row = row_of(verb, form);
@@ -1554,6 +1565,8 @@ constexpr Governing_Adjective Governing_Adjectives[] = {
 void Governed_Adjective(Engine& E, long closing) {
     for (long k = 1; k + 2 < closing; ++k) {
         Text& adjective = E.slot(k);
+        // (Every adjective of the table ends in "d", "k" or "s".)
+        if (adjective.empty() || !InStr("dks", Right(adjective, 1)) || E.slot(k + 1) != " ") continue;
         const long blank = InStrRev(adjective, " ");
         const Text last = LCase(blank > 0 ? Mid(adjective, blank + 1) : adjective);
         const Governing_Adjective* row = nullptr;
@@ -1633,7 +1646,8 @@ void Became_From_Elative(Engine& E, long closing) {
 void Come_To_Will_Not_Must(Engine& E, long closing) {
     bool future = false;
     for (long j = 1; j + 2 <= E.Source_Count && !future; ++j)
-        future = in_list(LCase(E.token(j)), " tulen tulet tulee tulemme tulette tulevat ") && E.token(j + 1) == " " &&
+        future = (E.token(j)[0] == 't' || E.token(j)[0] == 'T') &&
+                 in_list(LCase(E.token(j)), " tulen tulet tulee tulemme tulette tulevat ") && E.token(j + 1) == " " &&
                  ends_in_list(LCase(E.token(j + 2)), 4, " maan m\xE4\xE4n ");
     if (!future) return;
     for (long k = 1; k < closing; ++k) {
@@ -1655,10 +1669,11 @@ constexpr const char* Pastimes[][2] = {
 // no "to". The slots are changed where they stand.
 void Go_Pastime(Engine& E, long closing) {
     for (long k = 1; k + 2 < closing; ++k) {
+        if (E.slot(k + 1) != " " || (E.slot(k).find("go") == Text::npos && E.slot(k).find("went") == Text::npos)) continue;
         const Text verb = LCase(E.slot(k));
         const long blank = InStrRev(verb, " ");
         const Text last = blank > 0 ? Mid(verb, blank + 1) : verb;
-        if (!in_list(last, " go goes went gone going ") || E.slot(k + 1) != " ") continue;
+        if (!in_list(last, " go goes went gone going ")) continue;
         Text& next = E.slot(k + 2);
         if (!begins_with(next, "to ")) continue;
         const Text rest = Mid(next, 4);
