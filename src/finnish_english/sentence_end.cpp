@@ -1255,7 +1255,8 @@ void Liked_Elative(Engine& E, long closing) {
 // the end of the verb's ("i hold it") or after the "as" ("as him friend").
 // The states that "pit\xE4\xE4" with an object and an essive keeps the object
 // in, not considers it.
-constexpr Literal_Words Kept_States = " clean tidy warm cold cool open closed shut dry safe secret quiet busy alive fresh ";
+constexpr Literal_Words Kept_States =
+    " clean tidy warm cold cool open closed shut dry safe secret quiet busy alive fresh permanent constant stable steady unchanged ";
 
 void Considered_Essive(Engine& E, long closing) {
     static constexpr const char* Hold_To_Consider[][2] = {{"hold", "consider"}, {"holds", "considers"}, {"held", "considered"}};
