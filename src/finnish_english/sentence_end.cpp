@@ -1669,6 +1669,12 @@ constexpr const char* Pastimes[][2] = {
 // A form of "go" before "to" and one of the pastimes above: the -ing form,
 // no "to". The slots are changed where they stand.
 void Go_Pastime(Engine& E, long closing) {
+    // The command "tule" or "tulkaa" before a -maan verb asks one to come and
+    // do it ("Tule istumaan": come and sit).
+    if (closing > 3 && in_list(LCase(E.token(1)), " tule tulkaa ") && E.token(2) == " " &&
+        ends_in_list(LCase(E.token(3)), 4, " maan m\xE4\xE4n ") && Lower_Case_Is(E.slot(1), "come") && E.slot(2) == " " &&
+        begins_with(E.slot(3), "to "))
+        E.slot(3) = "and " + Mid(E.slot(3), 4);
     for (long k = 1; k + 2 < closing; ++k) {
         if (E.slot(k + 1) != " " || (E.slot(k).find("go") == Text::npos && E.slot(k).find("went") == Text::npos)) continue;
         const Text verb = LCase(E.slot(k));
