@@ -1293,7 +1293,7 @@ void Considered_Essive(Engine& E, long closing) {
             object = true;
         }
         if (!begins_with(E.slot(essive), "as ")) continue;
-        Text complement = Mid(E.slot(essive), 4);
+        Text complement = Trim(Mid(E.slot(essive), 4));
         Text object_after_as;
         const Text first = LCase(shared::first_word(complement));
         if (!object && shared::contains(complement, " ") && in_list(first, Objects)) {
