@@ -1386,9 +1386,573 @@ void Subject_Before_Negated_Auxiliary(Engine& E, long closing) {
 
 }  // namespace
 
+// The English forms of "pit\xE4\xE4" as the look-up gives them, each with the
+// form of "like" it is before an elative complement ("pid\xE4n kahvista": i
+// like coffee, not "i hold from coffee").
+constexpr const char* Hold_To_Like[][2] = {
+    {"hold", "like"}, {"holds", "likes"}, {"held", "liked"}, {"holding", "liking"},
+    // (The rules of the verb may have made it "like" already, before the
+    // elative right after it: its complement is still a kind.)
+    {"like", "like"}, {"likes", "likes"}, {"liked", "liked"},
+};
+
+// The degree words that may stand between "pit\xE4\xE4" and its elative, as
+// the look-up gives them ("pid\xE4n kovasti omenoista": i really like
+// apples); they go before the verb as "really".
+constexpr Literal_Words Like_Degree_Words = " hard the hard very really truly awfully terribly a lot ";
+
+// Nouns that "pit\xE4\xE4" holds one by ("piti minua k\xE4dest\xE4": held me
+// by the hand): an elative of these is no liking.
+constexpr Literal_Words Held_By = " hand hands arm arms ear ears hair neck collar sleeve ";
+
+// "pit\xE4\xE4" with an elative complement likes it, whatever stands between:
+// a degree word, a demonstrative or modifiers of the noun in the elative
+// ("Pid\xE4n t\xE4st\xE4 talosta": I like this house; "H\xE4n ei pid\xE4
+// kylm\xE4st\xE4 s\xE4\xE4st\xE4": he does not like cold weather). The slot
+// of the verb (its last word "hold", "holds", "held" or "holding", after any
+// subject and auxiliary) is followed by slots in "from" or "about" that the
+// elatives left; their preposition goes and the verb becomes "like". Before
+// an infinitive, "does not hold" of "ei pid\xE4" is the necessive "should
+// not" ("Tomin ei pid\xE4 tiet\xE4\xE4": Tom should not know). The slots are
+// changed where they stand.
+void Liked_Elative(Engine& E, long closing) {
+    // (The source holds a form of "pit\xE4\xE4", or its negation the look-up
+    // took into one slot.)
+    bool pitaa = false;
+    for (long j = 1; j <= E.Source_Count && !pitaa; ++j) {
+        const Text& token = E.token(j);
+        if (token.size() < 3 || (token[0] != 'p' && token[0] != 'P')) continue;
+        const Text w = LCase(token);
+        pitaa = (begins_with(w, "pid") || begins_with(w, "pit")) && !begins_with(w, "pitk");
+    }
+    for (long k = 1; k + 2 < closing; ++k) {
+        Text& verb = E.slot(k);
+        // (Only a slot that may end in a form of "hold" or "like".)
+        if (verb.find("old") == Text::npos && verb.find("eld") == Text::npos && verb.find("ik") == Text::npos) continue;
+        const long blank = InStrRev(verb, " ");
+        const Text last = LCase(blank > 0 ? Mid(verb, blank + 1) : verb);
+        const Text head = blank > 0 ? Left(verb, blank - 1) : Text();
+        const char* like = nullptr;
+        for (const auto& row : Hold_To_Like)
+            if (last == row[0]) like = row[1];
+        if (like == nullptr || !(pitaa || ends_with(LCase(verb), "not hold"))) continue;
+        // The word slots after the verb, separators skipped.
+        std::vector<long> words;
+        for (long q = k + 1; q < closing && words.size() < 6; ++q)
+            if (!Trim(E.slot(q)).empty()) words.push_back(q);
+        if (words.empty() || E.slot(k + 1) != " ") continue;
+        size_t at = 0;
+        // "ei pid\xE4" before an infinitive: the necessive.
+        if (ends_with(LCase(verb), "does not hold") && begins_with(E.slot(words[0]), "to ")) {
+            verb = Left(verb, Len(verb) - Len(Text("does not hold"))) + (capitalised(verb) && blank <= 8 ? "Should not" : "should not");
+            E.slot(words[0]) = Mid(E.slot(words[0]), 4);
+            continue;
+        }
+        const bool degree = in_list(LCase(Trim(E.slot(words[0]))), Like_Degree_Words);
+        if (degree) ++at;
+        // The elatives: every slot in "from" or "about" up to the first that
+        // is a noun phrase with "from".
+        long first = 0, end = 0;
+        for (size_t w = at; w < words.size(); ++w) {
+            const Text lower = LCase(E.slot(words[w]));
+            if (!begins_with(lower, "from ") && !begins_with(lower, "about ")) break;
+            if (first == 0) first = words[w];
+            end = words[w];
+            if (begins_with(lower, "from ")) break;
+        }
+        const bool liked_already = Text(like) == last;
+        if (first == 0 && liked_already && !degree && words[0] == k + 2 &&
+            !in_list(LCase(shared::first_word(Trim(E.slot(k + 2)), Trim(E.slot(k + 2)))), " to for in on at with by of as "))
+            first = end = k + 2;
+        if (first == 0 || (degree && words[0] + 2 != first) || (!degree && k + 2 != first)) continue;
+        const Text noun = LCase(E.slot(end));
+        const long noun_blank = InStrRev(noun, " ");
+        if (in_list(noun_blank > 0 ? Mid(noun, noun_blank + 1) : noun, Held_By)) continue;
+        // (What one likes is a kind or a known thing: no "a" or "an" before
+        // it; a singular countable noun with no determiner takes "the".)
+        for (long q = first; q <= end; ++q) {
+            // (A slot may keep the blank before it: " dog".)
+            const bool blank_before = begins_with(E.slot(q), " ");
+            Text slot = Trim(E.slot(q));
+            if (begins_with(LCase(slot), "from ")) slot = Mid(slot, 6);
+            else if (begins_with(LCase(slot), "about ")) slot = Mid(slot, 7);
+            if (begins_with(slot, "a ")) slot = Mid(slot, 3);
+            else if (begins_with(slot, "an ")) slot = Mid(slot, 4);
+            const long last_blank = InStrRev(slot, " ");
+            const Text opening = shared::first_word(slot, slot);
+            if (q == first && q == end && E.code_at(q) == "01" && !in_list(LCase(opening), Determiners) &&
+                !in_list(LCase(opening), " me you him her it us them something anything nothing everything ") && !capitalised(opening) &&
+                !ends_with(opening, "ing") && !shared::contains(slot, " the ") &&
+                Countable_Singular_Noun(last_blank > 0 ? Mid(slot, last_blank + 1) : slot))
+                slot = "the " + slot;
+            // (A demonstrative before the noun is its determiner: "siit\xE4
+            // laulajasta", that singer.)
+            if (q < end && slot == "it") slot = "that";
+            if (q < end && slot == "them") slot = "those";
+            E.slot(q) = blank_before ? " " + slot : slot;
+        }
+        // ("pid\xE4n siit\xE4 paljon": i like it a lot.)
+        if (end + 2 < closing && E.slot(end + 1) == " " && E.slot(end + 2) == "much") E.slot(end + 2) = "a lot";
+        if (ends_with(E.slot(end), " much")) E.slot(end) = Left(E.slot(end), Len(E.slot(end)) - 5) + " a lot";
+        Text liked = like;
+        if (degree) {
+            liked = "really " + liked;
+            E.slot(words[0]).clear();
+            E.slot(words[0] + 1).clear();
+        }
+        verb = head.empty() ? (capitalised(verb) ? shared::capitalise(liked) : liked) : head + " " + liked;
+    }
+}
+
+// "pit\xE4\xE4" with an object and an essive after it considers the object
+// so ("Pid\xE4tk\xF6 minua tyhm\xE4n\xE4?": do you consider me stupid?, "He
+// pit\xE4v\xE4t Tomia sankarina": they consider Tom a hero): the verb's
+// "hold" becomes "consider", the essive's "as" goes, and a singular
+// countable noun there takes "a". The object may stand in its own slot, at
+// the end of the verb's ("i hold it") or after the "as" ("as him friend").
+// The states that "pit\xE4\xE4" with an object and an essive keeps the object
+// in, not considers it.
+constexpr Literal_Words Kept_States =
+    " clean tidy warm cold cool open closed shut dry safe secret quiet busy alive fresh permanent constant stable steady unchanged ";
+
+void Considered_Essive(Engine& E, long closing) {
+    static constexpr const char* Hold_To_Consider[][2] = {{"hold", "consider"}, {"holds", "considers"}, {"held", "considered"}};
+    static constexpr Literal_Words Objects = " me you him her it us them this that ";
+    for (long k = 1; k + 2 < closing; ++k) {
+        Text& verb = E.slot(k);
+        if (E.slot(k + 1) != " " || (verb.find("old") == Text::npos && verb.find("eld") == Text::npos)) continue;
+        // The verb: its last word, or the one before an object pronoun.
+        Text words = LCase(verb);
+        Text object_in_verb;
+        const long blank = InStrRev(words, " ");
+        if (blank > 0 && in_list(Mid(words, blank + 1), Objects)) {
+            object_in_verb = Mid(verb, blank + 1);
+            words = Left(words, blank - 1);
+        }
+        const long start = InStrRev(words, " ") + 1;
+        const char* consider = nullptr;
+        for (const auto& row : Hold_To_Consider)
+            if (Mid(words, start) == row[0]) consider = row[1];
+        if (consider == nullptr) continue;
+        // The essive in "as": the next word slot, or the one after an object
+        // of one word in its own slot.
+        long essive = k + 2;
+        bool object = !object_in_verb.empty();
+        // (The object is one word, or a noun after "the" or a possessive.)
+        const Text object_slot = LCase(Trim(E.slot(k + 2)));
+        const bool one_word = !object_slot.empty() &&
+                              (!shared::contains(object_slot, " ") ||
+                               (in_list(shared::first_word(object_slot), " the my your his her its our their ") &&
+                                InStr(Mid(object_slot, InStr(object_slot, " ") + 1), " ") == 0));
+        if (!begins_with(E.slot(essive), "as ") && !object && k + 4 < closing && E.slot(k + 3) == " " && one_word &&
+            begins_with(E.slot(k + 4), "as ")) {
+            essive = k + 4;
+            object = true;
+        }
+        if (!begins_with(E.slot(essive), "as ")) continue;
+        Text complement = Trim(Mid(E.slot(essive), 4));
+        Text object_after_as;
+        const Text first = LCase(shared::first_word(complement));
+        if (!object && shared::contains(complement, " ") && in_list(first, Objects)) {
+            object_after_as = shared::first_word(complement);
+            complement = Mid(complement, Len(first) + 2);
+            object = true;
+        }
+        // (With no object "as" may be a comparison: left alone.)
+        if (!object) continue;
+        // (A state that one keeps a thing in: "pit\xE4\xE4 huone siistin\xE4",
+        // keep the room tidy.)
+        // (So too the state a passive participle names: "pit\xE4\xE4 ruutu
+        // valittuna", keep the box selected.)
+        if (begins_with(complement, "the ")) complement = Mid(complement, 5);
+        const bool participle = ends_with(complement, "ed") && !shared::contains(complement, " ");
+        if (in_list(LCase(complement), Kept_States) || participle)
+            consider = Text(consider) == "consider" ? "keep" : Text(consider) == "considers" ? "keeps" : "kept";
+        if (E.code_at(essive) != "05" && Countable_Singular_Noun(complement) && !ends_with(complement, "s"))
+            complement = Indefinite_Article(complement) + " " + complement;
+        verb = Left(verb, start - 1) + consider + (object_in_verb.empty() ? Text() : " " + object_in_verb);
+        E.slot(essive) = object_after_as.empty() ? complement : object_after_as + " " + complement;
+    }
+}
+
+// The necessive with a person in the genitive that the rules of the verb
+// did not find ("Tomin pit\xE4isi auttaa": Tom should help, "Kaiken
+// t\xE4ytyy olla valmista": all must be ready) leaves the modal read as an
+// infinitive, "to should" or "to must", and "to" before the verb after it:
+// both go, and a possessive "'s" on the person before it ("someone's
+// should"): the person is the subject. The slots are changed where they
+// stand.
+void Genitive_Necessive(Engine& E, long closing) {
+    // "Pit\xE4isik\xF6" and a person in the genitive before an infinitive ask
+    // what the person should do ("Pit\xE4isik\xF6 Tomin l\xE4hte\xE4?": Should
+    // Tom leave?), not "would".
+    if (closing > 5 && Lower_Case_Is(E.token(1), "pit\xE4isik\xF6") && Lower_Case_Is(E.slot(1), "would") &&
+        E.slot(2) == " " && E.slot(4) == " " && !shared::contains(Trim(E.slot(3)), " ") && begins_with(E.slot(5), "to ")) {
+        E.slot(1) = capitalised(E.slot(1)) ? "Should" : "should";
+        E.slot(5) = Mid(E.slot(5), 4);
+        return;
+    }
+    for (long k = 1; k + 2 <= closing; ++k) {
+        Text& modal = E.slot(k);
+        if (modal.find("ould") == Text::npos && modal.find("ust") == Text::npos) continue;
+        const bool infinitive = LCase(modal) == "to should" || LCase(modal) == "to must";
+        const bool owned = (LCase(modal) == "should" || LCase(modal) == "must") && k > 2 && E.slot(k - 1) == " " &&
+                           ends_with(E.slot(k - 2), "'s") && !shared::contains(Trim(E.slot(k - 2)), " ");
+        if (!infinitive && !owned) continue;
+        if (infinitive) modal = Mid(modal, 4);
+        if (k > 2 && E.slot(k - 1) == " " && ends_with(E.slot(k - 2), "'s") && !shared::contains(Trim(E.slot(k - 2)), " "))
+            E.slot(k - 2) = Left(E.slot(k - 2), Len(E.slot(k - 2)) - 2);
+        if (k == 1) modal = shared::capitalise(modal);
+        if (k + 2 < closing && E.slot(k + 1) == " " && begins_with(E.slot(k + 2), "to ")) E.slot(k + 2) = Mid(E.slot(k + 2), 4);
+    }
+}
+
+// "on olemassa" after its subject says that the subject exists ("Jumala on
+// olemassa": God exists, "ett\xE4 aaveita on olemassa": that ghosts exist);
+// the look-up's "there is" stands for it only where the clause opens with it.
+// Negated, "is not existing" does not exist. The slots are changed where
+// they stand.
+void Subject_Exists(Engine& E, long closing) {
+    for (long k = 3; k < closing; ++k) {
+        if (E.slot(k).find("is") == Text::npos && E.slot(k).find("are") == Text::npos) continue;
+        const Text lower = LCase(E.slot(k));
+        const bool there = lower == "there is" || lower == "there are";
+        const bool negated = (lower == "is not" || lower == "are not") && k + 2 < closing && E.slot(k + 1) == " " &&
+                             E.slot(k + 2) == "existing";
+        if (!there && !negated) continue;
+        // (The clause ends after it: a comma, a closing mark, or "existing"
+        // before one.)
+        const long after = negated ? k + 3 : k + 1;
+        if (after != closing && !begins_with(E.slot(after), ",")) continue;
+        if (E.slot(k - 1) != " " || E.code_at(k - 2) != "01") continue;
+        const Text subject = LCase(Trim(E.slot(k - 2)));
+        const long blank = InStrRev(subject, " ");
+        const Text noun = blank > 0 ? Mid(subject, blank + 1) : subject;
+        // (A name in "s" is one: "Santa Claus exists".)
+        const bool name = k > 3 && capitalised(Mid(Trim(E.slot(k - 2)), blank + 1));
+        const bool plural = (ends_with(noun, "s") && !ends_with(noun, "ss") && !name) ||
+                            in_list(noun, " people children men women ");
+        if (there) {
+            E.slot(k) = plural ? "exist" : "exists";
+        } else {
+            E.slot(k) = plural ? "do not exist" : "does not exist";
+            E.slot(k + 1).clear();
+            E.slot(k + 2).clear();
+        }
+    }
+}
+
+// The verbs of appearance and the senses as the sentence leaves them: the
+// plain, third person and past forms of each, with the third person that an
+// opening with no subject takes.
+struct Appearance_Row {
+    const char* forms[3];
+    const char* third;
+};
+constexpr Appearance_Row Appearance_Forms[] = {
+    {{"look", "looks", "looked"}, "looks"},      {{"sound", "sounds", "sounded"}, "sounds"},
+    {{"seem", "seems", "seemed"}, "seems"},      {{"feel", "feels", "felt"}, "feels"},
+    {{"taste", "tastes", "tasted"}, "tastes"},   {{"smell", "smells", "smelled"}, "smells"},
+    {{"appear", "appears", "appeared"}, "appears"},
+};
+
+// Nouns whose sense after "like" of a verb of appearance is another than the
+// look-up's first ("tuntuu unelta": feels like a dream, not "sleep").
+constexpr const char* Likeness_Senses[][2] = {{"sleep", "dream"}};
+
+// Nouns of a woman or a girl, whose possessive is "her".
+constexpr Literal_Words Female_Nouns = " girl woman mother sister daughter wife aunt grandmother lady queen ";
+
+// The possessive of each English subject pronoun.
+constexpr const char* Subject_Possessives[][2] = {
+    {"i", "my"}, {"you", "your"}, {"he", "his"}, {"she", "her"}, {"it", "its"}, {"we", "our"}, {"they", "their"},
+};
+
+// The complement of a verb of appearance or of the senses as the sentence's
+// slots show it, where the word's own rules left it:
+// - with no subject, the verb and "silt\xE4, ett\xE4" open the sentence: "it looks
+//   like" ("N\xE4ytt\xE4\xE4 silt\xE4, ett\xE4 sataa": it looks like it is
+//   raining); an adjective after it: the third person ("Kuulostaa
+//   hauskalta": sounds fun);
+// - a noun in the ablative of a possessive ("n\xE4ytt\xE4\xE4 is\xE4lt\xE4\xE4n":
+//   looks like his father, "vanhemmiltani" like my parents): "like" and the
+//   possessive of the subject, no "from", no article after the possessive;
+// - a participle in the plural ablative ("n\xE4ytt\xE4v\xE4t v\xE4syneilt\xE4":
+//   they look tired) read as a verb phrase: the state alone;
+// - a singular countable noun after "like" is one of a kind: "a", not "the"
+//   ("n\xE4ytt\xE4\xE4 linnalta": looks like a castle).
+// The slots are changed where they stand.
+void Appearance_Complements(Engine& E, long closing) {
+    // Which row a verb text's last word is a form of; -1 for none.
+    auto row_of = [](const Text& verb, int& form) {
+        const long blank = InStrRev(verb, " ");
+        const Text last = LCase(blank > 0 ? Mid(verb, blank + 1) : verb);
+        for (int r = 0; r < int(std::size(Appearance_Forms)); ++r)
+            for (int f = 0; f < 3; ++f)
+                if (last == Appearance_Forms[r].forms[f]) {
+                    form = f;
+                    return r;
+                }
+        return -1;
+    };
+    int form = 0;
+    // The opening with no subject.
+    if (closing >= 4 && E.slot(2) == " " && row_of(E.slot(1), form) >= 0 && !shared::contains(Trim(E.slot(1)), " ") &&
+        form == 0) {
+        const Text third = Appearance_Forms[row_of(E.slot(1), form)].third;
+        if (Lower_Case_Is(E.slot(3), "from it") && begins_with(E.slot(4), ",") && Lower_Case_Is(E.token(3), "silt\xE4")) {
+            E.slot(1) = "It " + third + " like";
+            E.slot(3).clear();
+            E.slot(4) = " ";
+            if (Lower_Case_Is(E.slot(5), "that") && E.slot(6) == " ") {
+                E.slot(5).clear();
+                E.slot(6).clear();
+            }
+            return;
+        }
+        if (E.code_at(3) == "05" && closing == 4) {
+            E.slot(1) = shared::capitalise(third);
+            if (begins_with(E.slot(3), "from ")) E.slot(3) = Mid(E.slot(3), 6);
+            return;
+        }
+    }
+    // (A plural ablative participle, and an ablative, in the source.)
+    bool participle = false;
+    bool ablative = false;
+    for (long j = 1; j <= E.Source_Count; ++j) {
+        const Text& w = E.token(j);
+        if (w.size() < 4 || w.find("lt", w.size() < 7 ? 0 : w.size() - 7) == Text::npos) continue;
+        const Text lower = LCase(w);
+        participle = participle || ends_in_list(lower, 6, " neilta neilt\xE4 ");
+        ablative = ablative || ends_in_list(lower, 3, " lta lt\xE4 ") ||
+                   ends_in_list(lower, 5, " ltani lt\xE4ni ltasi lt\xE4si ltaan lt\xE4\xE4n ") ||
+                   ends_in_list(lower, 6, " ltamme lt\xE4mme ltanne lt\xE4nne ");
+    }
+    if (!ablative) return;
+    for (long k = 1; k + 2 < closing; ++k) {
+        Text& verb = E.slot(k);
+        const int row = row_of(verb, form);
+        bool like = ends_with(LCase(verb), " like") && row_of(Left(verb, Len(verb) - 5), form) >= 0;
+        if ((row < 0 && !like) || E.slot(k + 1) != " ") continue;
+        Text& complement = E.slot(k + 2);
+        const Text lower = LCase(Trim(complement));
+        // (A noun in the ablative the word's rules left as an object:
+        // "tuntui unelta", felt the sleep.)
+        if (!like && ablative && begins_with(lower, "the ") && E.code_at(k + 2) == "01" && k + 3 == closing &&
+            !shared::contains(Mid(lower, 5), " ")) {
+            verb += " like";
+            like = true;
+        }
+        if (like) {
+            Text noun = begins_with(lower, "the ") ? Mid(Trim(complement), 5) : Text();
+            for (const auto& sense : Likeness_Senses)
+                if (noun == sense[0]) noun = sense[1];
+            if (!noun.empty() && !shared::contains(noun, " ") && Countable_Singular_Noun(noun))
+                complement = Indefinite_Article(noun) + " " + noun;
+            continue;
+        }
+        // The possessive: "from my the parents", "from your the father", or
+        // "from the father" of a third person's "-lt\xE4\xE4n".
+        if (begins_with(lower, "from ")) {
+            Text rest = Mid(Trim(complement), 6);
+            Text owner;
+            for (const char* possessive : {"my", "your", "his", "her", "its", "our", "their"}) {
+                if (begins_with(LCase(rest), "the " + Text(possessive) + " ")) rest = Mid(rest, 5);
+                if (begins_with(LCase(rest), Text(possessive) + " ")) owner = possessive;
+            }
+            bool third = false;
+            for (long j = 1; j <= E.Source_Count && !third; ++j) {
+                const Text w = LCase(E.token(j));
+                third = ends_in_list(w, 5, " lt\xE4\xE4n ltaan ");
+            }
+            if (owner.empty() && !(third && begins_with(LCase(rest), "the "))) continue;
+            if (!owner.empty()) rest = Mid(rest, Len(owner) + 2);
+            if (begins_with(LCase(rest), "the ")) rest = Mid(rest, 5);
+            if (owner.empty()) {
+                // (The subject's possessive: the pronoun at the start of
+                // the verb's slot or in the slot before it.)
+                const Text verb_text = LCase(Trim(verb));
+                const Text subject = shared::contains(verb_text, " ") ? shared::first_word(verb_text)
+                                     : k > 2                          ? LCase(Trim(E.slot(k - 2)))
+                                                                      : Text();
+                owner = "his";
+                for (const auto& pair : Subject_Possessives)
+                    if (subject == pair[0]) owner = pair[1];
+                if (subject == "they" || (ends_with(subject, "s") && !ends_with(subject, "ss"))) owner = "their";
+                const long last_blank = InStrRev(subject, " ");
+                if (in_list(last_blank > 0 ? Mid(subject, last_blank + 1) : subject, Female_Nouns)) owner = "her";
+            }
+            verb += " like";
+            complement = owner + " " + rest;
+            continue;
+        }
+        // The plural participle read as a verb phrase.
+        if (participle) {
+            for (const char* lead : {"to make ", "to get ", "to be ", "make ", "get ", "be ", "was ", "were "})
+                if (begins_with(lower, lead) && !shared::contains(Mid(lower, Len(Text(lead)) + 1), " ")) {
+                    complement = Mid(Trim(complement), Len(Text(lead)) + 1);
+                    break;
+                }
+        }
+    }
+}
+
+// Adjectives and participles with the case they govern, as the sentence
+// leaves them: the English adjective, the preposition it takes, the adjective
+// it becomes ("" keeps it), and the opening of the Finnish word it must
+// come from ("" for any): "ylpe\xE4 sinusta" proud of you, "tottunut siihen"
+// used to it, "kyll\xE4stynyt t\xF6ihin" sick of work, "kiinnostunut siit\xE4"
+// interested in it.
+struct Governing_Adjective {
+    const char* english;
+    const char* preposition;
+    const char* becomes;
+    const char* source;
+};
+constexpr Governing_Adjective Governing_Adjectives[] = {
+    {"proud", "of", "", ""},         {"interested", "in", "", ""},
+    {"accustomed", "to", "used", ""}, {"sick", "of", "", "kyll\xE4sty"},
+    {"tired", "of", "", "kyll\xE4sty"}, {"fond", "of", "", ""},
+    {"afraid", "of", "", ""},         {"jealous", "of", "", ""},
+};
+
+// The adjective of the table in a slot, and after it the governed word as a
+// bare pronoun or with the case's own preposition ("to the work", "about
+// you", "of the him"): the adjective's preposition before it, no "the"
+// before a pronoun or an -ing form. The slots are changed where they stand.
+void Governed_Adjective(Engine& E, long closing) {
+    for (long k = 1; k + 2 < closing; ++k) {
+        Text& adjective = E.slot(k);
+        // (Every adjective of the table ends in "d", "k" or "s".)
+        if (adjective.empty() || !InStr("dks", Right(adjective, 1)) || E.slot(k + 1) != " ") continue;
+        const long blank = InStrRev(adjective, " ");
+        const Text last = LCase(blank > 0 ? Mid(adjective, blank + 1) : adjective);
+        const Governing_Adjective* row = nullptr;
+        for (const Governing_Adjective& r : Governing_Adjectives)
+            if (last == r.english) row = &r;
+        if (row == nullptr || E.slot(k + 1) != " ") continue;
+        if (*row->source) {
+            bool found = false;
+            for (long j = 1; j <= E.Source_Count && !found; ++j) found = begins_with(LCase(E.token(j)), row->source);
+            if (!found) continue;
+        }
+        // (An infinitive after it is no governed word: "tottunut puhumaan".)
+        bool infinitive = E.code_at(k + 2) == "03";
+        for (long j = 1; j <= E.Source_Count && !infinitive; ++j)
+            infinitive = ends_in_list(LCase(E.token(j)), 4, " maan m\xE4\xE4n ");
+        if (infinitive) continue;
+        Text& governed = E.slot(k + 2);
+        Text rest = Trim(governed);
+        const Text lower = LCase(rest);
+        if (E.code_at(k + 2) == "29" && !shared::contains(rest, " ")) {
+            // (A bare pronoun.)
+        } else {
+            bool lead = false;
+            for (const char* case_lead : {"to the ", "of the ", "from the ", "about the ", "to ", "about ", "from ", "of "})
+                if (!lead && begins_with(lower, case_lead)) {
+                    rest = Mid(rest, Len(Text(case_lead)) + 1);
+                    lead = true;
+                }
+            if (!lead || rest.empty()) continue;
+            // ("the" kept before a noun: "sick of the work".)
+            const Text word = LCase(shared::first_word(rest, rest));
+            if (begins_with(lower, "to the ") || begins_with(lower, "of the ") || begins_with(lower, "from the ") ||
+                begins_with(lower, "about the "))
+                if (!in_list(word, " me you him her it us them this that these those ") && !ends_with(word, "ing"))
+                    rest = "the " + rest;
+        }
+        governed = Text(row->preposition) + " " + rest;
+        if (*row->becomes) adjective = (blank > 0 ? Left(adjective, blank) : Text()) + row->becomes;
+    }
+}
+
+// An elative before "tuli" and a noun or adjective after it says what the
+// one in the elative became ("Tomista tuli opettaja": Tom became a teacher,
+// "Pojasta tuli kuuluisa": the boy became famous), where the word's rules
+// left "from" and "came". The slots are changed where they stand.
+void Became_From_Elative(Engine& E, long closing) {
+    const Text first = LCase(E.token(1));
+    const bool elative = ends_in_list(first, 3, " sta st\xE4 ") || ends_in_list(first, 5, " stani st\xE4ni stasi st\xE4si ") ||
+                         ends_in_list(first, 5, " staan st\xE4\xE4n ");
+    if (E.Source_Count < 5 || !elative || !Lower_Case_Is(E.token(3), "tuli")) return;
+    // One slot: "teacher came from Tom".
+    const Text whole = Trim(E.slot(1));
+    const long came = InStr(whole, " came from ");
+    if (closing == 2 && came > 1) {
+        const Text what = Left(whole, came - 1);
+        const Text who = Mid(whole, came + 11);
+        const Text article = E.code_at(1) == "88" && Countable_Singular_Noun(LCase(what)) && !shared::contains(what, " ")
+                                 ? Indefinite_Article(what) + " " : Text();
+        E.slot(1) = who + " became " + article + LCase(what);
+        return;
+    }
+    // Slots: "from the boy", "came", the complement.
+    if (closing >= 6 && begins_with(LCase(E.slot(1)), "from ") && E.slot(2) == " " && Lower_Case_Is(E.slot(3), "came") &&
+        E.slot(4) == " ") {
+        E.slot(1) = Mid(E.slot(1), 6);
+        E.slot(3) = "became";
+        const Text noun = LCase(Trim(E.slot(5)));
+        if (E.code_at(5) == "01" && !shared::contains(noun, " ") && Countable_Singular_Noun(noun))
+            E.slot(5) = Indefinite_Article(noun) + " " + noun;
+    }
+}
+
+// A present form of "tulla" before a verb in -maan/-m\xE4\xE4n is the future
+// ("Tom tulee sy\xF6m\xE4\xE4n": Tom will eat) also where the look-up gave the
+// -maan form as a plain verb and the rules read "tulee" with it as "must".
+// The slots are changed where they stand.
+void Come_To_Will_Not_Must(Engine& E, long closing) {
+    bool future = false;
+    for (long j = 1; j + 2 <= E.Source_Count && !future; ++j)
+        future = (E.token(j)[0] == 't' || E.token(j)[0] == 'T') &&
+                 in_list(LCase(E.token(j)), " tulen tulet tulee tulemme tulette tulevat ") && E.token(j + 1) == " " &&
+                 ends_in_list(LCase(E.token(j + 2)), 4, " maan m\xE4\xE4n ");
+    if (!future) return;
+    for (long k = 1; k < closing; ++k) {
+        Text& slot = E.slot(k);
+        if (slot == "must" || slot == "Must") slot = slot == "must" ? "will" : "Will";
+        else if (ends_with(slot, " must")) slot = Left(slot, Len(slot) - 4) + "will";
+    }
+}
+
+// The pastimes that English goes to in the -ing form ("menn\xE4 uimaan": go
+// swimming, "menee hiiht\xE4m\xE4\xE4n": goes skiing), each with its -ing form.
+constexpr const char* Pastimes[][2] = {
+    {"swim", "swimming"}, {"ski", "skiing"},   {"skate", "skating"}, {"fish", "fishing"},
+    {"jog", "jogging"},   {"dance", "dancing"}, {"hike", "hiking"},  {"camp", "camping"},
+    {"hunt", "hunting"},  {"sail", "sailing"}, {"shop", "shopping"}, {"bowl", "bowling"},
+};
+
+// A form of "go" before "to" and one of the pastimes above: the -ing form,
+// no "to". The slots are changed where they stand.
+void Go_Pastime(Engine& E, long closing) {
+    // The command "tule" or "tulkaa" before a -maan verb asks one to come and
+    // do it ("Tule istumaan": come and sit).
+    if (closing > 3 && in_list(LCase(E.token(1)), " tule tulkaa ") && E.token(2) == " " &&
+        ends_in_list(LCase(E.token(3)), 4, " maan m\xE4\xE4n ") && Lower_Case_Is(E.slot(1), "come") && E.slot(2) == " " &&
+        begins_with(E.slot(3), "to "))
+        E.slot(3) = "and " + Mid(E.slot(3), 4);
+    for (long k = 1; k + 2 < closing; ++k) {
+        if (E.slot(k + 1) != " " || (E.slot(k).find("go") == Text::npos && E.slot(k).find("went") == Text::npos)) continue;
+        const Text verb = LCase(E.slot(k));
+        const long blank = InStrRev(verb, " ");
+        const Text last = blank > 0 ? Mid(verb, blank + 1) : verb;
+        if (!in_list(last, " go goes went gone going ")) continue;
+        Text& next = E.slot(k + 2);
+        if (!begins_with(next, "to ")) continue;
+        const Text rest = Mid(next, 4);
+        const long cut = InStr(rest, " ");
+        const Text word = cut > 0 ? Left(rest, cut - 1) : rest;
+        for (const auto& row : Pastimes)
+            if (word == row[0]) next = Text(row[1]) + (cut > 0 ? Mid(rest, cut) : Text());
+    }
+}
+
 void Finnish_English_Sentence_End(Engine& E) {
     const long closing = E.Output_Index;
+    Go_Pastime(E, closing);
     if (in_list(Trim(E.slot(closing)), " . ! ") && (Lets_Passive(E, closing) || Joined_Passive(E, closing))) return;
+    Became_From_Elative(E, closing);
     if (Perfect_Of_Possession(E, closing)) return;
     Possessive_Standing_Alone(E, closing);
     Reflexive_Of_Self(E, closing);
@@ -1396,6 +1960,12 @@ void Finnish_English_Sentence_End(Engine& E) {
     Subject_Before_Negated_Auxiliary(E, closing);
     if (in_list(Trim(E.slot(closing)), " . ! ")) Empty_Subject_It(E, closing);
     if (closing < 4) return;
+    Liked_Elative(E, closing);
+    Considered_Essive(E, closing);
+    Genitive_Necessive(E, closing);
+    Subject_Exists(E, closing);
+    Appearance_Complements(E, closing);
+    Governed_Adjective(E, closing);
     Preposition_Of_Demonstrative(E, closing);
     Indirect_Question_Comma(E, closing);
     No_Article_Before_Name(E, closing);
@@ -1411,6 +1981,7 @@ void Finnish_English_Sentence_End(Engine& E) {
     if (!in_list(Trim(E.slot(closing)), " . ! ")) return;
     if (Lets_Passive(E, closing)) return;
     Come_To_Will(E, closing);
+    Come_To_Will_Not_Must(E, closing);
     if (Adessive_State(E, closing)) return;
     if (Adjective_Before_Owned(E, closing)) return;
     if (Negated_Have_Object(E, closing)) return;
