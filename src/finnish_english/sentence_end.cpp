@@ -1153,7 +1153,12 @@ void Finnish_English_Sentence_End(Engine& E) {
     if (Negated_Have_Object(E, closing)) return;
     if (Thing_Must_Undergo(E, closing)) return;
     if (Indirect_Object_Article(E, closing)) return;
-    if (Negative_Polarity(E, closing)) return;
+    // One negation made: the articles of the clause are chosen as in any
+    // statement ("I have never seen a bear").
+    if (Negative_Polarity(E, closing)) {
+        Subject_Article(E, closing);
+        return;
+    }
     if (Existential_Clause(E, closing)) return;
     if (Passive_Clause(E, closing)) return;
     if (Place_State(E, closing)) return;

@@ -117,6 +117,21 @@ constexpr Literal_Words General_Nouns =
     // "Kello on": the clock sentences tell the time with it.
     "clock ";
 
+// Places in a house, a town or the country around it that a local case
+// names as one known place ("keitti\xF6ss\xE4": "in the kitchen", "pankkiin": "to
+// the bank"). Places English names without an article after a preposition
+// ("in bed", "at school", "at work", "at home") are not here.
+constexpr Literal_Words Place_Nouns =
+    " kitchen bathroom bedroom room hall hallway lobby corridor cellar basement attic balcony garage sauna toilet "
+    "shower bath garden yard office shop store supermarket market bank library station airport harbour harbor port "
+    "hospital pharmacy restaurant cafe bar pub hotel museum cinema theatre theater park square street road centre "
+    "center kiosk bakery gym pool stadium post forest wood woods beach shore lake sea river mountain island city town "
+    "village countryside car bus train plane ship boat taxi table desk shelf chair sofa couch wall floor ceiling roof "
+    "fridge cupboard closet drawer window door ground ";
+
+// The prepositions of the local cases before a place.
+constexpr Literal_Words Place_Prepositions = " in at on to into onto from ";
+
 // Forms of "be" and the codes of a verb: what may follow a sentence's
 // subject.
 constexpr Literal_Words Be_After_Subject = " is was are were has had ";
@@ -145,6 +160,23 @@ bool Countable_Singular_Noun(std::string_view noun) {
     if (in_list(word, " pain fear joy shame hope anger sorrow hunger thirst luck fun help patience courage ")) return false;
     if (ends_with(word, "s") && !ends_with(word, "ss") && !ends_with(word, "us")) return false;
     return !ends_with(word, "ing") && !ends_with(word, "ness");
+}
+
+bool Known_Place(const Engine& E, std::string_view s) {
+    if (s.empty() || not_lower(first_char(s)) || !in_list(E.Pending_Word, Place_Prepositions) || E.Plural_Flag > 0)
+        return false;
+    const Text l = LCase(Text(s));
+    if (in_list(Trim(first_word_listed(l)), Object_Determiners)) return false;
+    if (!in_list(last_word_lower(l), Place_Nouns) || contains(l, "'")) return false;
+    // A determiner or a possessor before it ("t\xE4ss\xE4 huoneessa": "in this
+    // room"), or a possessive suffix ("huoneessaan": "in his room").
+    const long p = E.Output_Index;
+    if (p > 2 && (in_list(last_word_lower(LCase(Trim(E.Output_Slots.Get_Or(p - 2, "")))), Modifier_Determiners) ||
+                  ends_with(Trim(E.Output_Slots.Get_Or(p - 2, "")), "'s")))
+        return false;
+    const Text finnish = LCase(E.Current_Word_As_Written);
+    return !ends_in_list(finnish, 2, " ni si ") && !ends_in_list(finnish, 3, " mme nne nsa ns\xE4 ") &&
+           !ends_in_list(finnish, 5, " ssaan ss\xE4\xE4n staan st\xE4\xE4n llaan ll\xE4\xE4n ltaan lt\xE4\xE4n ");
 }
 
 Text Indefinite_Article(std::string_view word) {
@@ -225,8 +257,16 @@ static void Partitive_Countable_Object(Engine& E, long closing) {
     // The partitive plural ("kirjoja", "taloja", "lehti\xE4") and a
     // nominative in -a ("kissa") after a verb that takes none.
     if (ends_in_list(finnish, 2, " ja j\xE4 ia i\xE4 ") || !ends_in_list(finnish, 2, " ta t\xE4 aa \xE4\xE4 ea e\xE4 oa \xF6\xE4 ua y\xE4 ")) return;
-    for (long k = 1; k < n; k += 2)
-        if (in_list(LCase(E.token(k)), " ei en et emme ette eiv\xE4t \xE4l\xE4 \xE4lk\xE4\xE4 ")) return;
+    // Under a negation the partitive may be a known one ("En l\xF6yd\xE4
+    // avainta"), save with "koskaan": any one of its kind ("En ole koskaan
+    // n\xE4hnyt karhua": "I have never seen a bear").
+    bool negated = false, ever = false;
+    for (long k = 1; k < n; k += 2) {
+        const Text t = LCase(E.token(k));
+        if (in_list(t, " ei en et emme ette eiv\xE4t \xE4l\xE4 \xE4lk\xE4\xE4 ")) negated = true;
+        if (in_list(t, " koskaan milloinkaan ikin\xE4 ")) ever = true;
+    }
+    if (negated && !ever) return;
     E.slot(last) = lead + Indefinite_Article(noun) + " " + noun;
 }
 
@@ -598,6 +638,13 @@ static void Article_For_Slot_Rule_List(Engine& E, long n, Text& article) {
     // without -s ("ihmisi\xE4": "people"), and
     // no question word leads the sentence ("Miss\xE4 on kirjasto?": "Where is
     // the library?").
+    // A known place after a preposition of place takes "the" there too
+    // ("Olin kirjastossa": "I was in the library").
+    if (j + 2 > E.Source_Count && !not_lower(first_char(s)) && !not_lower(first_char(E.Current_Word_As_Written)) &&
+        Known_Place(E, s)) {
+        article = "the";
+        return;
+    }
     if (j + 2 > E.Source_Count &&
         !(E.First_Mention > 0 && After_Be_Have_Or_Verb(E) && E.Current_Word_As_Written == E.Headword &&
           !(p > 1 && contains(" where what who which whose when how why ", first_word_listed(E.slot(1)))) &&

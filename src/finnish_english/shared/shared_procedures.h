@@ -33,6 +33,9 @@ void Object_Article(Engine& E, long n, Text& article);
 bool Countable_Singular_Noun(std::string_view noun);
 // "a" or "an" for the English word that follows.
 Text Indefinite_Article(std::string_view word);
+// The noun in `s` is a place in a house or a town ("kitchen", "bank") and the
+// pending word a preposition of place: the place takes "the".
+bool Known_Place(const Engine& E, std::string_view s);
 
 // The Finnish present of the current verb is an action going on (an English
 // progressive): false for a verb of a state ("asua", "tiet\xE4\xE4",
