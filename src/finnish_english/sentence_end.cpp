@@ -1130,7 +1130,11 @@ void Preposition_Of_Demonstrative(Engine& E, long closing) {
 }  // namespace
 
 void Finnish_English_Sentence_End(Engine& E) {
-    const long closing = E.Output_Index;
+    // The closing mark: empty slots after it (a token the tokeniser moved,
+    // "Kuinka vanha talo on?") are no part of the sentence.
+    long last = E.Output_Index;
+    while (last > 1 && E.slot(last).empty()) --last;
+    const long closing = in_list(Trim(E.slot(last)), " . ! ? ") ? last : E.Output_Index;
     if (in_list(Trim(E.slot(closing)), " . ! ") && (Lets_Passive(E, closing) || Joined_Passive(E, closing))) return;
     if (closing < 4) return;
     Preposition_Of_Demonstrative(E, closing);
@@ -1141,6 +1145,7 @@ void Finnish_English_Sentence_End(Engine& E) {
         if (Adessive_State(E, closing)) return;
         if (Price_Question(E, closing)) return;
         if (Existential_Question(E, closing)) return;
+        Modal_Object_Article(E, closing);
         Question_Order(E, closing);
         Where_From_At_The_End(E, closing);
         return;

@@ -456,8 +456,31 @@ static void Like_Comparison(Engine& E, long closing) {
     }
 }
 
+// A statement that closes with the accusative of a singular countable noun
+// after a conditional or modal verb written in one slot with its person
+// ("Haluaisin kartan": "I would like a map"): "a" or "an", "the" for a thing
+// known without a mention.
+void Modal_Object_Article(Engine& E, long closing) {
+    const long last = closing - 1;
+    const long n = E.Source_Count;
+    if (last < 3 || n < 4 || E.code_at(last - 2) != "88" || E.slot(last - 1) != " ") return;
+    if (E.code_at(last) != "01" || E.mark_at(last) != "g1") return;
+    // The modal before the verb, a subject between in a question ("would you
+    // like").
+    const Text verb = " " + LCase(Trim(E.slot(last - 2))) + " ";
+    bool modal = false;
+    for (const char* word : {" would ", " could ", " should ", " might ", " can ", " will ", " must "})
+        if (InStr(verb, word) > 0 && InStr(verb, word) + Len(word) <= Len(verb) - 1) modal = true;
+    if (!modal) return;
+    const Text noun = Trim(E.slot(last));
+    if (!Countable_Singular_Noun(noun) || E.token(n - 2) != " " || capitalised(E.token(n - 1))) return;
+    if (!ends_with(LCase(E.token(n - 1)), "n")) return;
+    E.slot(last) = (in_list(noun, Known_Things) ? Text("the") : Indefinite_Article(noun)) + " " + noun;
+}
+
 void Subject_Article(Engine& E, long closing) {
     Like_Comparison(E, closing);
+    Modal_Object_Article(E, closing);
     Object_With_Modifier_Article(E, closing);
     Partitive_Object_Article(E, closing);
     Partitive_Countable_Object(E, closing);

@@ -33,6 +33,10 @@ void Object_Article(Engine& E, long n, Text& article);
 bool Countable_Singular_Noun(std::string_view noun);
 // "a" or "an" for the English word that follows.
 Text Indefinite_Article(std::string_view word);
+// A statement or question that closes with the accusative of a singular
+// countable noun after a modal or conditional verb in one slot ("i would
+// like", "would you like"): "a" or "an" before it.
+void Modal_Object_Article(Engine& E, long closing);
 // The noun in `s` is a place in a house or a town ("kitchen", "bank") and the
 // pending word a preposition of place: the place takes "the".
 bool Known_Place(const Engine& E, std::string_view s);
