@@ -147,6 +147,21 @@ constexpr Literal_Words Modifier_Determiners =
     " this that these those my your his her its our their some any no every each one much many more few little "
     "several all enough both such same other another whole own ";
 
+// The pronoun of the possessive suffix of a Finnish noun ("veljesi": "your",
+// "kotimme": "our"); "" for a word without one or a headword that ends so
+// ("lapsi", "kuusi"). The third person's "-nsa" may be "his", "her" or
+// "their": "".
+Text Subject_Suffix_Pronoun(Engine& E, const Text& finnish) {
+    if (Len(finnish) < 5) return "";
+    Text pronoun;
+    if (ends_with(finnish, "si") || ends_with(finnish, "nne")) pronoun = "your";
+    else if (ends_with(finnish, "ni")) pronoun = "my";
+    else if (ends_with(finnish, "mme")) pronoun = "our";
+    if (pronoun.empty()) return "";
+    Select_Dictionary_Bucket(E, finnish);
+    return Find_Headword_Line(E, finnish) > 0 ? Text() : pronoun;
+}
+
 }  // namespace
 
 bool Countable_Singular_Noun(std::string_view noun) {
@@ -478,6 +493,41 @@ void Modal_Object_Article(Engine& E, long closing) {
     E.slot(last) = (in_list(noun, Known_Things) ? Text("the") : Indefinite_Article(noun)) + " " + noun;
 }
 
+// A common noun in the adessive that opens a statement as the possessor,
+// its verb in its slot ("child has", "children have"): "the" ("Lapsella on
+// kissa": "The child has a cat"); none for a name, a pronoun, a mass noun
+// or a word with a possessive suffix.
+static void Possessor_Article(Engine& E) {
+    const Text t = LCase(E.token(1));
+    if (!ends_in_list(t, 3, " lla ll\xE4 ") || E.token(2) != " ") return;
+    const Text s = E.slot(1);
+    const long blank = stage::blank_at(s);
+    if (blank <= 1 || !in_list(Mid(s, blank + 1), " has have had ")) return;
+    const Text noun = LCase(Left(s, blank - 1));
+    for (const char c : noun)
+        if (c < 'a' || c > 'z') return;
+    // A name of the dictionary ("Suomella": "Finland has"): its first sense
+    // is of class 2.
+    const Text senses = E.Slot_Sense_Lists.Get_Or(1, "");
+    const size_t colon = senses.find(':');
+    if (colon != Text::npos && colon + 1 < senses.size() && senses[colon + 1] == '2') return;
+    // A word left in Finnish, or a name read as one ("Yannilla": "yan").
+    if (begins_with(t, noun)) return;
+    // A plural in the present speaks of the kind ("P\xF6ll\xF6ill\xE4 on suuret
+    // silm\xE4t": "Owls have big eyes").
+    if (Mid(s, blank + 1) == "have") return;
+    if (in_list(noun, " i you he she it we they who everyone everybody someone somebody nobody this that these those ") ||
+        in_list(noun, " mother father mom mum dad grandma grandpa ") || Mass_Noun(noun) || in_list(noun, General_Nouns))
+        return;
+    const Text stem = Left(t, Len(t) - 3);
+    if (E.Finnish_Male_Names.Has_Lower_Case_Word(stem) || E.Finnish_Female_Names.Has_Lower_Case_Word(stem) ||
+        E.English_Male_Names.Has_Lower_Case_Word(noun) || E.English_Female_Names.Has_Lower_Case_Word(noun))
+        return;
+    if (ends_in_list(t, 5, " llani ll\xE4ni llasi ll\xE4si ") || ends_in_list(t, 6, " llamme ll\xE4mme llanne ll\xE4nne "))
+        return;
+    E.slot(1) = (not_lower(first_char(s)) ? Text("The ") : Text("the ")) + LCase(Left(s, 1)) + Mid(s, 2);
+}
+
 void Subject_Article(Engine& E, long closing) {
     Like_Comparison(E, closing);
     Modal_Object_Article(E, closing);
@@ -487,6 +537,7 @@ void Subject_Article(Engine& E, long closing) {
     Predicate_Noun_Article(E, closing);
     if (Modified_Subject_Article(E, closing)) return;
     if (closing < 4 || E.Source_Count < 4) return;
+    Possessor_Article(E);
     if (E.code_at(1) != "01" || E.mark_at(1) != "  ") return;
     // A name of the dictionary keeps its capital there ("Finland"); a
     // common noun may keep the capital of the sentence's first word ("Cat"),
@@ -529,6 +580,14 @@ void Subject_Article(Engine& E, long closing) {
     if (ends_with(noun, "s") && !ends_with(noun, "ss") && !ends_with(noun, "us")) return;
     for (const char* ending : {"ness", "ity", "ism", "ing", "hood", "ship", "ence", "ance", "dom"})
         if (ends_with(noun, ending)) return;
+    // A possessive suffix on the subject ("Veljesi asuu": "Your brother
+    // lives"): its pronoun, unless the word is a headword in that form
+    // ("lapsi", "vesi").
+    const Text possessive = Subject_Suffix_Pronoun(E, token);
+    if (!possessive.empty()) {
+        E.slot(1) = (capital ? shared::capitalise(possessive) : possessive) + " " + noun;
+        return;
+    }
     // A general statement of what a kind is, "X on Y" with a singular
     // countable predicate that "a" or "an" leads and nothing more, speaks of
     // any one of the kind: "a" or "an" ("Kissa on el\xE4in": "A cat is an
