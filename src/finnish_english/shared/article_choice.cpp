@@ -147,7 +147,9 @@ constexpr Literal_Words Modifier_Determiners =
     " this that these those my your his her its our their some any no every each one much many more few little "
     "several all enough both such same other another whole own ";
 
-// The pronoun of the possessive suffix of a Finnish noun ("veljesi": "your",
+}  // namespace
+
+// (Declared in shared_procedures.h.) The pronoun of the possessive suffix of a Finnish noun ("veljesi": "your",
 // "kotimme": "our"); "" for a word without one or a headword that ends so
 // ("lapsi", "kuusi"). The third person's "-nsa" may be "his", "her" or
 // "their": "".
@@ -161,8 +163,6 @@ Text Subject_Suffix_Pronoun(Engine& E, const Text& finnish) {
     Select_Dictionary_Bucket(E, finnish);
     return Find_Headword_Line(E, finnish) > 0 ? Text() : pronoun;
 }
-
-}  // namespace
 
 bool Countable_Singular_Noun(std::string_view noun) {
     if (noun.empty()) return false;

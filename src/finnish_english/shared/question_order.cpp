@@ -510,11 +510,33 @@ bool Held_Verb_After_Subject(Engine& E, const std::vector<long>& w) {
 // countable noun as its predicate takes "a" or "an" ("Is he a teacher?");
 // none for a partitive, a plural, a mass noun or a name.
 bool Predicate_Noun_Article(Engine& E, const std::vector<long>& w) {
+    // "is" "your sister teacher": the owned subject and the predicate in one
+    // slot ("Onko siskosi opettaja?": "Is your sister a teacher?").
+    if (w.size() == 2 && E.Source_Count == 6 && in_list(LCase(Trim(E.slot(w[0]))), " is was ") &&
+        ends_in_list(LCase(E.token(1)), 2, " ko k\xF6 ")) {
+        const Text words = Trim(E.slot(w[1]));
+        const Text owner = LCase(stage::head_word(words));
+        const Text owned = stage::head_word(stage::after_head(words));
+        const Text noun = stage::after_head(stage::after_head(words));
+        const Text finnish = LCase(E.token(5));
+        if (!in_list(owner, " my your his her our their ") || owned.empty() || noun.empty() ||
+            shared::contains(noun, " ") || capitalised(E.token(5)) || !Countable_Singular_Noun(noun) ||
+            ends_in_list(finnish, 1, " t ") || ends_in_list(finnish, 2, " ta t\xE4 aa \xE4\xE4 ia i\xE4 "))
+            return false;
+        E.slot(w[1]) = stage::head_word(words) + " " + owned + " " + Indefinite_Article(noun) + " " + noun;
+        return true;
+    }
     if (w.size() != 3 || E.Source_Count != 6) return false;
     if (!in_list(LCase(Trim(E.slot(w[0]))), " is was ")) return false;
     if (!ends_in_list(LCase(E.token(1)), 2, " ko k\xF6 ")) return false;
     const Text subject = LCase(Trim(E.slot(w[1])));
-    if (!in_list(subject, " he she it this that ") && !Is_Name(Trim(E.slot(w[1])))) return false;
+    // A noun with a possessive or "the" ("Onko siskosi opettaja?": "Is your
+    // sister a teacher?").
+    const Text owner = stage::head_word(subject);
+    const Text owned = stage::after_head(subject);
+    const bool owned_noun = in_list(owner, " my your his her our their the ") && !owned.empty() &&
+                            !shared::contains(owned, " ") && !capitalised(Trim(E.slot(w[1])).substr(Len(owner) + 1));
+    if (!in_list(subject, " he she it this that ") && !Is_Name(Trim(E.slot(w[1]))) && !owned_noun) return false;
     const Text noun = Trim(E.slot(w[2]));
     const Text finnish = LCase(E.token(5));
     if (E.code_at(w[2]) != "01" || noun.empty() || shared::contains(noun, " ") || capitalised(noun) ||
@@ -665,12 +687,29 @@ bool How_Noun_Subject(Engine& E, const std::vector<long>& w) {
     return true;
 }
 
+// "Onko veljesi kotona?": a -ko question of "be" whose subject has a possessive
+// suffix that its reading dropped ("is a brother at home") takes the
+// suffix's pronoun ("Is your brother at home?").
+void Owned_Subject_Of_Question(Engine& E, const std::vector<long>& w) {
+    if (w.size() < 2 || w[1] != 3 || !ends_in_list(LCase(E.token(1)), 2, " ko k\xF6 ") || E.token(2) != " ") return;
+    if (E.code_at(3) != "01" || !in_list(LCase(Trim(E.slot(w[0]))), Be_Forms)) return;
+    Text noun = Trim(E.slot(3));
+    for (const char* article : {"a ", "an ", "the "})
+        if (begins_with(noun, article)) noun = Mid(noun, Len(article) + 1);
+    if (noun.empty() || shared::contains(noun, " ")) return;
+    for (const char c : noun)
+        if (c < 'a' || c > 'z') return;
+    const Text pronoun = Subject_Suffix_Pronoun(E, LCase(E.token(3)));
+    if (!pronoun.empty()) E.slot(3) = pronoun + " " + noun;
+}
+
 }  // namespace
 
 bool Question_Order(Engine& E, long closing) {
     std::vector<long> w;
     if (!Word_Slots(E, closing, w)) return false;
     Question_Repairs(E, w);
+    Owned_Subject_Of_Question(E, w);
     if (Negative_Yes_No_Question(E, w)) return true;
     if (Adessive_Have_Question(E, w)) return true;
     if (Held_Verb_After_Subject(E, w)) return true;
