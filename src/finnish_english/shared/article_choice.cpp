@@ -528,9 +528,30 @@ static void Possessor_Article(Engine& E) {
     E.slot(1) = (not_lower(first_char(s)) ? Text("The ") : Text("the ")) + LCase(Left(s, 1)) + Mid(s, 2);
 }
 
+// A statement that closes with an adjective standing alone as the object
+// of its verb, in the accusative ("Otan keltaisen": "I take the yellow
+// one"): "the" before it and "one" after it; none for a determiner, a
+// number or a word left in Finnish.
+static void Adjective_Alone_Object(Engine& E, long closing) {
+    const long last = closing - 1;
+    const long n = E.Source_Count;
+    if (last < 3 || n < 4 || E.code_at(last) != "05" || E.mark_at(last) != "g1") return;
+    if (E.code_at(last - 2) != "03" || E.slot(last - 1) != " " || E.token(n - 2) != " ") return;
+    const Text adjective = Trim(E.slot(last));
+    const Text finnish = LCase(E.token(n - 1));
+    if (adjective.empty() || contains(adjective, " ") || capitalised(E.token(n - 1)) || !ends_with(finnish, "n")) return;
+    for (const char c : adjective)
+        if (c < 'a' || c > 'z') return;
+    if (begins_with(finnish, adjective) || in_list(adjective, Modifier_Determiners) ||
+        stage::number_word(E, adjective) || ends_with(adjective, "ly"))
+        return;
+    E.slot(last) = "the " + adjective + " one";
+}
+
 void Subject_Article(Engine& E, long closing) {
     Like_Comparison(E, closing);
     Modal_Object_Article(E, closing);
+    Adjective_Alone_Object(E, closing);
     Object_With_Modifier_Article(E, closing);
     Partitive_Object_Article(E, closing);
     Partitive_Countable_Object(E, closing);
