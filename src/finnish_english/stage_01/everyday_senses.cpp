@@ -327,12 +327,12 @@ class Opening {
 // The adessive plural of a noun in -si with its stem in -se- ("lapsilla",
 // "k\xE4sill\xE4"; the singular is "lapsella") before "on" or "oli": the look-up
 // reads the singular, and the possessor's verb is "has" ("Lapsilla on
-// koira": "The children have a dog"). Loan words in -ssi and -ksi
-// ("bussilla", "taksilla") are singular.
+// koira": "The children have a dog"). Loan words in -ssi, -ksi, -isi and
+// -ysi ("bussilla", "taksilla", "kriisill\xE4") are singular.
 void Stage_1::Adessive_Plural_Possessor() {
     const Text w = LCase(word);
     if (E.Plural_Flag > 0 || Len(w) < 7 || !ends_in_list(w, 5, " silla sill\xE4 ")) return;
-    if (in_list(Mid(w, Len(w) - 5, 1), " s k ")) return;
+    if (in_list(Mid(w, Len(w) - 5, 1), " s k i y ")) return;
     // A name ("Ruotsilla": "Sweden has") is of the i-stem.
     Text& slot = E.slot(O);
     if (E.Dictionary_Class == 2 || (!slot.empty() && slot[0] >= 'A' && slot[0] <= 'Z' && O > 1)) return;
