@@ -1949,7 +1949,11 @@ void Go_Pastime(Engine& E, long closing) {
 }
 
 void Finnish_English_Sentence_End(Engine& E) {
-    const long closing = E.Output_Index;
+    // The closing mark: empty slots after it (a token the tokeniser moved,
+    // "Kuinka vanha talo on?") are no part of the sentence.
+    long last = E.Output_Index;
+    while (last > 1 && E.slot(last).empty()) --last;
+    const long closing = in_list(Trim(E.slot(last)), " . ! ? ") ? last : E.Output_Index;
     Go_Pastime(E, closing);
     if (in_list(Trim(E.slot(closing)), " . ! ") && (Lets_Passive(E, closing) || Joined_Passive(E, closing))) return;
     Became_From_Elative(E, closing);
@@ -1974,6 +1978,7 @@ void Finnish_English_Sentence_End(Engine& E) {
         if (Adessive_State(E, closing)) return;
         if (Price_Question(E, closing)) return;
         if (Existential_Question(E, closing)) return;
+        Modal_Object_Article(E, closing);
         Question_Order(E, closing);
         Where_From_At_The_End(E, closing);
         return;
@@ -1987,7 +1992,12 @@ void Finnish_English_Sentence_End(Engine& E) {
     if (Negated_Have_Object(E, closing)) return;
     if (Thing_Must_Undergo(E, closing)) return;
     if (Indirect_Object_Article(E, closing)) return;
-    if (Negative_Polarity(E, closing)) return;
+    // One negation made: the articles of the clause are chosen as in any
+    // statement ("I have never seen a bear").
+    if (Negative_Polarity(E, closing)) {
+        Subject_Article(E, closing);
+        return;
+    }
     if (Existential_Clause(E, closing)) return;
     if (Passive_Clause(E, closing)) return;
     if (Place_State(E, closing)) return;

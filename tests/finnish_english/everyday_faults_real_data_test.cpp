@@ -96,7 +96,7 @@ TEST_F(Everyday_Faults, AnAdessivePlaceNameLastInAClauseTakesIn) {
         {"Olin Lahdella eilen.", "I was in Lahti yesterday."},
     };
     Expect_All(std::begin(cases), std::end(cases));
-    EXPECT_NE(En("Kirja on p\xF6yd\xE4ll\xE4.").find(" on table"), std::string::npos);
+    EXPECT_NE(En("Kirja on p\xF6yd\xE4ll\xE4.").find(" on the table"), std::string::npos);
     // A common noun capitalised at the start of the sentence is no name.
     EXPECT_NE(En("Pikselitasolla, katkoviiva piirret\xE4\xE4n joukkona.").find(" on the pixel level"), std::string::npos);
 }

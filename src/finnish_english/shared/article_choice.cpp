@@ -117,6 +117,21 @@ constexpr Literal_Words General_Nouns =
     // "Kello on": the clock sentences tell the time with it.
     "clock ";
 
+// Places in a house, a town or the country around it that a local case
+// names as one known place ("keitti\xF6ss\xE4": "in the kitchen", "pankkiin": "to
+// the bank"). Places English names without an article after a preposition
+// ("in bed", "at school", "at work", "at home") are not here.
+constexpr Literal_Words Place_Nouns =
+    " kitchen bathroom bedroom room hall hallway lobby corridor cellar basement attic balcony garage sauna toilet "
+    "shower bath garden yard office shop store supermarket market bank library station airport harbour harbor port "
+    "hospital pharmacy restaurant cafe bar pub hotel museum cinema theatre theater park square street road centre "
+    "center kiosk bakery gym pool stadium post forest wood woods beach shore lake sea river mountain island city town "
+    "village countryside car bus train plane ship boat taxi table desk shelf chair sofa couch wall floor ceiling roof "
+    "fridge cupboard closet drawer window door ground ";
+
+// The prepositions of the local cases before a place.
+constexpr Literal_Words Place_Prepositions = " in at on to into onto from ";
+
 // Forms of "be" and the codes of a verb: what may follow a sentence's
 // subject.
 constexpr Literal_Words Be_After_Subject = " is was are were has had ";
@@ -134,6 +149,21 @@ constexpr Literal_Words Modifier_Determiners =
 
 }  // namespace
 
+// (Declared in shared_procedures.h.) The pronoun of the possessive suffix of a Finnish noun ("veljesi": "your",
+// "kotimme": "our"); "" for a word without one or a headword that ends so
+// ("lapsi", "kuusi"). The third person's "-nsa" may be "his", "her" or
+// "their": "".
+Text Subject_Suffix_Pronoun(Engine& E, const Text& finnish) {
+    if (Len(finnish) < 5) return "";
+    Text pronoun;
+    if (ends_with(finnish, "si") || ends_with(finnish, "nne")) pronoun = "your";
+    else if (ends_with(finnish, "ni")) pronoun = "my";
+    else if (ends_with(finnish, "mme")) pronoun = "our";
+    if (pronoun.empty()) return "";
+    Select_Dictionary_Bucket(E, finnish);
+    return Find_Headword_Line(E, finnish) > 0 ? Text() : pronoun;
+}
+
 bool Countable_Singular_Noun(std::string_view noun) {
     if (noun.empty()) return false;
     for (const char c : noun)
@@ -145,6 +175,23 @@ bool Countable_Singular_Noun(std::string_view noun) {
     if (in_list(word, " pain fear joy shame hope anger sorrow hunger thirst luck fun help patience courage ")) return false;
     if (ends_with(word, "s") && !ends_with(word, "ss") && !ends_with(word, "us")) return false;
     return !ends_with(word, "ing") && !ends_with(word, "ness");
+}
+
+bool Known_Place(const Engine& E, std::string_view s) {
+    if (s.empty() || not_lower(first_char(s)) || !in_list(E.Pending_Word, Place_Prepositions) || E.Plural_Flag > 0)
+        return false;
+    const Text l = LCase(Text(s));
+    if (in_list(Trim(first_word_listed(l)), Object_Determiners)) return false;
+    if (!in_list(last_word_lower(l), Place_Nouns) || contains(l, "'")) return false;
+    // A determiner or a possessor before it ("t\xE4ss\xE4 huoneessa": "in this
+    // room"), or a possessive suffix ("huoneessaan": "in his room").
+    const long p = E.Output_Index;
+    if (p > 2 && (in_list(last_word_lower(LCase(Trim(E.Output_Slots.Get_Or(p - 2, "")))), Modifier_Determiners) ||
+                  ends_with(Trim(E.Output_Slots.Get_Or(p - 2, "")), "'s")))
+        return false;
+    const Text finnish = LCase(E.Current_Word_As_Written);
+    return !ends_in_list(finnish, 2, " ni si ") && !ends_in_list(finnish, 3, " mme nne nsa ns\xE4 ") &&
+           !ends_in_list(finnish, 5, " ssaan ss\xE4\xE4n staan st\xE4\xE4n llaan ll\xE4\xE4n ltaan lt\xE4\xE4n ");
 }
 
 Text Indefinite_Article(std::string_view word) {
@@ -225,8 +272,16 @@ static void Partitive_Countable_Object(Engine& E, long closing) {
     // The partitive plural ("kirjoja", "taloja", "lehti\xE4") and a
     // nominative in -a ("kissa") after a verb that takes none.
     if (ends_in_list(finnish, 2, " ja j\xE4 ia i\xE4 ") || !ends_in_list(finnish, 2, " ta t\xE4 aa \xE4\xE4 ea e\xE4 oa \xF6\xE4 ua y\xE4 ")) return;
-    for (long k = 1; k < n; k += 2)
-        if (in_list(LCase(E.token(k)), " ei en et emme ette eiv\xE4t \xE4l\xE4 \xE4lk\xE4\xE4 ")) return;
+    // Under a negation the partitive may be a known one ("En l\xF6yd\xE4
+    // avainta"), save with "koskaan": any one of its kind ("En ole koskaan
+    // n\xE4hnyt karhua": "I have never seen a bear").
+    bool negated = false, ever = false;
+    for (long k = 1; k < n; k += 2) {
+        const Text t = LCase(E.token(k));
+        if (in_list(t, " ei en et emme ette eiv\xE4t \xE4l\xE4 \xE4lk\xE4\xE4 ")) negated = true;
+        if (in_list(t, " koskaan milloinkaan ikin\xE4 ")) ever = true;
+    }
+    if (negated && !ever) return;
     E.slot(last) = lead + Indefinite_Article(noun) + " " + noun;
 }
 
@@ -416,14 +471,94 @@ static void Like_Comparison(Engine& E, long closing) {
     }
 }
 
+// A statement that closes with the accusative of a singular countable noun
+// after a conditional or modal verb written in one slot with its person
+// ("Haluaisin kartan": "I would like a map"): "a" or "an", "the" for a thing
+// known without a mention.
+void Modal_Object_Article(Engine& E, long closing) {
+    const long last = closing - 1;
+    const long n = E.Source_Count;
+    if (last < 3 || n < 4 || E.code_at(last - 2) != "88" || E.slot(last - 1) != " ") return;
+    if (E.code_at(last) != "01" || E.mark_at(last) != "g1") return;
+    // The modal before the verb, a subject between in a question ("would you
+    // like").
+    const Text verb = " " + LCase(Trim(E.slot(last - 2))) + " ";
+    bool modal = false;
+    for (const char* word : {" would ", " could ", " should ", " might ", " can ", " will ", " must "})
+        if (InStr(verb, word) > 0 && InStr(verb, word) + Len(word) <= Len(verb) - 1) modal = true;
+    if (!modal) return;
+    const Text noun = Trim(E.slot(last));
+    if (!Countable_Singular_Noun(noun) || E.token(n - 2) != " " || capitalised(E.token(n - 1))) return;
+    if (!ends_with(LCase(E.token(n - 1)), "n")) return;
+    E.slot(last) = (in_list(noun, Known_Things) ? Text("the") : Indefinite_Article(noun)) + " " + noun;
+}
+
+// A common noun in the adessive that opens a statement as the possessor,
+// its verb in its slot ("child has", "children have"): "the" ("Lapsella on
+// kissa": "The child has a cat"); none for a name, a pronoun, a mass noun
+// or a word with a possessive suffix.
+static void Possessor_Article(Engine& E) {
+    const Text t = LCase(E.token(1));
+    if (!ends_in_list(t, 3, " lla ll\xE4 ") || E.token(2) != " ") return;
+    const Text s = E.slot(1);
+    const long blank = stage::blank_at(s);
+    if (blank <= 1 || !in_list(Mid(s, blank + 1), " has have had ")) return;
+    const Text noun = LCase(Left(s, blank - 1));
+    for (const char c : noun)
+        if (c < 'a' || c > 'z') return;
+    // A name of the dictionary ("Suomella": "Finland has"): its first sense
+    // is of class 2.
+    const Text senses = E.Slot_Sense_Lists.Get_Or(1, "");
+    const size_t colon = senses.find(':');
+    if (colon != Text::npos && colon + 1 < senses.size() && senses[colon + 1] == '2') return;
+    // A word left in Finnish, or a name read as one ("Yannilla": "yan").
+    if (begins_with(t, noun)) return;
+    // A plural in the present speaks of the kind ("P\xF6ll\xF6ill\xE4 on suuret
+    // silm\xE4t": "Owls have big eyes").
+    if (Mid(s, blank + 1) == "have") return;
+    if (in_list(noun, " i you he she it we they who everyone everybody someone somebody nobody this that these those ") ||
+        in_list(noun, " mother father mom mum dad grandma grandpa ") || Mass_Noun(noun) || in_list(noun, General_Nouns))
+        return;
+    const Text stem = Left(t, Len(t) - 3);
+    if (E.Finnish_Male_Names.Has_Lower_Case_Word(stem) || E.Finnish_Female_Names.Has_Lower_Case_Word(stem) ||
+        E.English_Male_Names.Has_Lower_Case_Word(noun) || E.English_Female_Names.Has_Lower_Case_Word(noun))
+        return;
+    if (ends_in_list(t, 5, " llani ll\xE4ni llasi ll\xE4si ") || ends_in_list(t, 6, " llamme ll\xE4mme llanne ll\xE4nne "))
+        return;
+    E.slot(1) = (not_lower(first_char(s)) ? Text("The ") : Text("the ")) + LCase(Left(s, 1)) + Mid(s, 2);
+}
+
+// A statement that closes with an adjective standing alone as the object
+// of its verb, in the accusative ("Otan keltaisen": "I take the yellow
+// one"): "the" before it and "one" after it; none for a determiner, a
+// number or a word left in Finnish.
+static void Adjective_Alone_Object(Engine& E, long closing) {
+    const long last = closing - 1;
+    const long n = E.Source_Count;
+    if (last < 3 || n < 4 || E.code_at(last) != "05" || E.mark_at(last) != "g1") return;
+    if (E.code_at(last - 2) != "03" || E.slot(last - 1) != " " || E.token(n - 2) != " ") return;
+    const Text adjective = Trim(E.slot(last));
+    const Text finnish = LCase(E.token(n - 1));
+    if (adjective.empty() || contains(adjective, " ") || capitalised(E.token(n - 1)) || !ends_with(finnish, "n")) return;
+    for (const char c : adjective)
+        if (c < 'a' || c > 'z') return;
+    if (begins_with(finnish, adjective) || in_list(adjective, Modifier_Determiners) ||
+        stage::number_word(E, adjective) || ends_with(adjective, "ly"))
+        return;
+    E.slot(last) = "the " + adjective + " one";
+}
+
 void Subject_Article(Engine& E, long closing) {
     Like_Comparison(E, closing);
+    Modal_Object_Article(E, closing);
+    Adjective_Alone_Object(E, closing);
     Object_With_Modifier_Article(E, closing);
     Partitive_Object_Article(E, closing);
     Partitive_Countable_Object(E, closing);
     Predicate_Noun_Article(E, closing);
     if (Modified_Subject_Article(E, closing)) return;
     if (closing < 4 || E.Source_Count < 4) return;
+    Possessor_Article(E);
     if (E.code_at(1) != "01" || E.mark_at(1) != "  ") return;
     // A name of the dictionary keeps its capital there ("Finland"); a
     // common noun may keep the capital of the sentence's first word ("Cat"),
@@ -466,6 +601,14 @@ void Subject_Article(Engine& E, long closing) {
     if (ends_with(noun, "s") && !ends_with(noun, "ss") && !ends_with(noun, "us")) return;
     for (const char* ending : {"ness", "ity", "ism", "ing", "hood", "ship", "ence", "ance", "dom"})
         if (ends_with(noun, ending)) return;
+    // A possessive suffix on the subject ("Veljesi asuu": "Your brother
+    // lives"): its pronoun, unless the word is a headword in that form
+    // ("lapsi", "vesi").
+    const Text possessive = Subject_Suffix_Pronoun(E, token);
+    if (!possessive.empty()) {
+        E.slot(1) = (capital ? shared::capitalise(possessive) : possessive) + " " + noun;
+        return;
+    }
     // A general statement of what a kind is, "X on Y" with a singular
     // countable predicate that "a" or "an" leads and nothing more, speaks of
     // any one of the kind: "a" or "an" ("Kissa on el\xE4in": "A cat is an
@@ -598,6 +741,13 @@ static void Article_For_Slot_Rule_List(Engine& E, long n, Text& article) {
     // without -s ("ihmisi\xE4": "people"), and
     // no question word leads the sentence ("Miss\xE4 on kirjasto?": "Where is
     // the library?").
+    // A known place after a preposition of place takes "the" there too
+    // ("Olin kirjastossa": "I was in the library").
+    if (j + 2 > E.Source_Count && !not_lower(first_char(s)) && !not_lower(first_char(E.Current_Word_As_Written)) &&
+        Known_Place(E, s)) {
+        article = "the";
+        return;
+    }
     if (j + 2 > E.Source_Count &&
         !(E.First_Mention > 0 && After_Be_Have_Or_Verb(E) && E.Current_Word_As_Written == E.Headword &&
           !(p > 1 && contains(" where what who which whose when how why ", first_word_listed(E.slot(1)))) &&

@@ -71,6 +71,8 @@ Text Conjugated(Engine& E, const Text& phrase, const Text& subject, bool past) {
     const Text head = stage::head_word(verb);
     const Text rest = stage::after_head(verb);
     if (head.empty() || in_list(head, " is are was were am can could will would must should ")) return "";
+    // A place or a time after the adverb ("in Finland") is no verb.
+    if (in_list(LCase(head), " in on at to from into with without of for by about here there ")) return "";
     // A participle ("gone") belongs to a perfect: left alone.
     if (E.Irregular_Verbs.Participle_At(head) > 0 && E.Irregular_Verbs.Base_At(head) == 0 &&
         E.Irregular_Verbs.Past_At(head) == 0)
@@ -87,6 +89,27 @@ Text Conjugated(Engine& E, const Text& phrase, const Text& subject, bool past) {
         form = Third_Of(head);
     }
     return rest.empty() ? form : form + " " + rest;
+}
+
+// The negation of a perfect before "never" ("i have not", "has not been")
+// without its "not", "been" after "never": one negation.
+bool Perfect_Never(Engine& E, const std::vector<long>& w) {
+    for (size_t i = 1; i < w.size(); ++i) {
+        const Text adverb = LCase(Trim(E.slot(w[i])));
+        if (adverb != "never" && !begins_with(adverb, "never ")) continue;
+        const Text before = Trim(E.slot(w[i - 1]));
+        const Text l = LCase(before);
+        for (const char* have : {"have not", "has not", "had not"}) {
+            const bool been = ends_with(l, Text(have) + " been");
+            if (!ends_with(l, have) && !been) continue;
+            if (Len(l) > Len(have) + (been ? 5 : 0) && Mid(l, Len(l) - Len(have) - (been ? 5 : 0), 1) != " ") continue;
+            E.slot(w[i - 1]) = Left(before, Len(before) - (been ? 9 : 4));
+            if (been) E.slot(w[i]) = "never been" + Mid(Trim(E.slot(w[i])), 6);
+            return true;
+        }
+        return false;
+    }
+    return false;
 }
 
 }  // namespace
@@ -119,6 +142,9 @@ bool Negative_Polarity(Engine& E, long closing) {
                 E.slot(k) = "anywhere";
                 changed = true;
             }
+    // The perfect: "have not never seen", "has not been never ill": "have
+    // never seen", "has never been ill" ("En ole koskaan n\xE4hnyt").
+    if (Perfect_Never(E, w)) changed = true;
     // "never" or "no longer" and the verb after it.
     for (size_t i = 1; i + 1 < w.size(); ++i) {
         const Text adverb = LCase(Trim(E.slot(w[i])));
@@ -157,8 +183,49 @@ bool Negative_Polarity(Engine& E, long closing) {
             E.slot(w[1]) = "";
             verb_at = 2;
         }
-        const Text word = first == "anyone" ? "nobody" : first == "either" ? "neither" : first;
-        if (in_list(word, " nobody neither ") && verb_at < w.size()) {
+        Text word = first == "anyone" ? "nobody" : first == "either" ? "neither" : first;
+        // "kukaan meist\xE4": "none of us".
+        Text group;
+        if (word == "nobody" && verb_at + 1 < w.size()) {
+            const Text of = Trim(E.slot(w[verb_at]));
+            const Text lead = LCase(stage::head_word(of));
+            if (in_list(lead, " from about of ") && !stage::after_head(of).empty()) {
+                group = stage::after_head(of);
+                for (const char* pair : {"we|us", "they|them", "he|him", "she|her", "i|me"}) {
+                    const Text p(pair);
+                    const long bar = InStr(p, "|");
+                    if (LCase(group) == Left(p, bar - 1)) group = Mid(p, bar + 1);
+                }
+                // "kukaan matkustajista": "none of the passengers".
+                const Text group_head = LCase(stage::head_word(group));
+                if (!capitalised(group) && !in_list(group_head, " us them him her me you ") &&
+                    !in_list(group_head, " the this that these those my your his her its our their "))
+                    group = "the " + group;
+                word = "none";
+                verb_at += 1;
+            }
+        }
+        // "is not", "could not" of the negation: the positive verb.
+        if (in_list(word, " nobody neither none ") && verb_at < w.size()) {
+            const Text verb = LCase(Trim(E.slot(w[verb_at])));
+            for (const char* pair : {"is not|is", "are not|is", "was not|was", "were not|was", "could not|could",
+                                     "cannot|can", "would not|would", "has not|has", "have not|has", "had not|had",
+                                     "not|", "no|"}) {
+                const Text p(pair);
+                const long bar = InStr(p, "|");
+                const Text negative = Left(p, bar - 1);
+                if (verb != negative && !begins_with(verb, negative + " ")) continue;
+                E.slot(w[0]) = word;
+                if (!group.empty()) E.slot(w[verb_at - 1]) = "of " + group;
+                Text positive = Mid(p, bar + 1);
+                // "none of us are", "none of them were".
+                if (word == "none" && in_list(positive, " is was ")) positive = positive == "is" ? "are" : "were";
+                E.slot(w[verb_at]) = Trim(positive + Mid(Trim(E.slot(w[verb_at])), Len(negative) + 1));
+                return true;
+            }
+        }
+        if (in_list(word, " nobody neither none ") && verb_at < w.size()) {
+            if (!group.empty()) E.slot(w[verb_at - 1]) = "of " + group;
             Text verb = Trim(E.slot(w[verb_at]));
             if (begins_with(verb, "people ")) verb = Mid(verb, 8);
             bool was_past = past;

@@ -510,11 +510,33 @@ bool Held_Verb_After_Subject(Engine& E, const std::vector<long>& w) {
 // countable noun as its predicate takes "a" or "an" ("Is he a teacher?");
 // none for a partitive, a plural, a mass noun or a name.
 bool Predicate_Noun_Article(Engine& E, const std::vector<long>& w) {
+    // "is" "your sister teacher": the owned subject and the predicate in one
+    // slot ("Onko siskosi opettaja?": "Is your sister a teacher?").
+    if (w.size() == 2 && E.Source_Count == 6 && in_list(LCase(Trim(E.slot(w[0]))), " is was ") &&
+        ends_in_list(LCase(E.token(1)), 2, " ko k\xF6 ")) {
+        const Text words = Trim(E.slot(w[1]));
+        const Text owner = LCase(stage::head_word(words));
+        const Text owned = stage::head_word(stage::after_head(words));
+        const Text noun = stage::after_head(stage::after_head(words));
+        const Text finnish = LCase(E.token(5));
+        if (!in_list(owner, " my your his her our their ") || owned.empty() || noun.empty() ||
+            shared::contains(noun, " ") || capitalised(E.token(5)) || !Countable_Singular_Noun(noun) ||
+            ends_in_list(finnish, 1, " t ") || ends_in_list(finnish, 2, " ta t\xE4 aa \xE4\xE4 ia i\xE4 "))
+            return false;
+        E.slot(w[1]) = stage::head_word(words) + " " + owned + " " + Indefinite_Article(noun) + " " + noun;
+        return true;
+    }
     if (w.size() != 3 || E.Source_Count != 6) return false;
     if (!in_list(LCase(Trim(E.slot(w[0]))), " is was ")) return false;
     if (!ends_in_list(LCase(E.token(1)), 2, " ko k\xF6 ")) return false;
     const Text subject = LCase(Trim(E.slot(w[1])));
-    if (!in_list(subject, " he she it this that ") && !Is_Name(Trim(E.slot(w[1])))) return false;
+    // A noun with a possessive or "the" ("Onko siskosi opettaja?": "Is your
+    // sister a teacher?").
+    const Text owner = stage::head_word(subject);
+    const Text owned = stage::after_head(subject);
+    const bool owned_noun = in_list(owner, " my your his her our their the ") && !owned.empty() &&
+                            !shared::contains(owned, " ") && !capitalised(Trim(E.slot(w[1])).substr(Len(owner) + 1));
+    if (!in_list(subject, " he she it this that ") && !Is_Name(Trim(E.slot(w[1]))) && !owned_noun) return false;
     const Text noun = Trim(E.slot(w[2]));
     const Text finnish = LCase(E.token(5));
     if (E.code_at(w[2]) != "01" || noun.empty() || shared::contains(noun, " ") || capitalised(noun) ||
@@ -574,17 +596,126 @@ bool Adessive_Have_Question(Engine& E, const std::vector<long>& w) {
     return true;
 }
 
+// "How late shop is open?", "How long train is late?", "How often bus
+// goes?": "how" with its adverb or adjective, then a noun subject and its
+// verb: the verb or "do"/"does"/"did" before the subject, "the" before a
+// common noun ("Kuinka my\xF6h\xE4\xE4n kauppa on auki?": "How late is the shop
+// open?"); "How old is a house?": "the" before the subject after "be"
+// ("Kuinka vanha talo on?": "How old is the house?").
+bool How_Noun_Subject(Engine& E, const std::vector<long>& w) {
+    if (w.size() < 2) return false;
+    const Text opener = Trim(E.slot(w[0]));
+    if (LCase(stage::head_word(opener)) != "how") return false;
+    const Text modifier = stage::head_word(stage::after_head(opener));
+    // "how many", "how much" count, "how this word" has no modifier.
+    if (modifier.empty() || in_list(LCase(modifier), " many much this that these those my your his her its our their the a an "))
+        return false;
+    const Text question = stage::head_word(opener) + " " + modifier;
+    // The subject: after the modifier in the opener's slot, or the next slot.
+    Text subject = stage::after_head(stage::after_head(opener));
+    size_t verb_at = 1;
+    // A noun in the opener's slot gives it the code of a noun.
+    if (!subject.empty() && E.code_at(w[0]) != "01") return false;
+    if (subject.empty()) {
+        // "how old" "is" "a house": the subject after "be", last.
+        const Text be = LCase(Trim(E.slot(w[1])));
+        if (w.size() == 3 && in_list(be, Be_Forms)) {
+            Text noun = Trim(E.slot(w[2]));
+            for (const char* article : {"a ", "an "})
+                if (begins_with(noun, article)) noun = Mid(noun, Len(article) + 1);
+            if (noun.empty() || shared::contains(noun, " ") || capitalised(noun) || E.code_at(w[2]) != "01") return false;
+            // The Finnish: "on" or "oli" and the subject in the nominative
+            // singular, no partitive ("Kuinka paljon vett\xE4 on?").
+            bool be_verb = false;
+            Text finnish;
+            for (long k = 3; k <= E.Source_Count; k += 2) {
+                const Text t = E.token(k);
+                if (in_list(LCase(t), " on oli ")) be_verb = true;
+                else if (!Trim(t).empty() && t != "?") finnish = t;
+            }
+            if (!be_verb || finnish.empty() || capitalised(finnish) || !Countable_Singular_Noun(noun) ||
+                ends_in_list(LCase(finnish), 1, " t ") || ends_in_list(LCase(finnish), 2, " ta t\xE4 "))
+                return false;
+            E.slot(w[2]) = "the " + noun;
+            return true;
+        }
+        if (w.size() < 3) return false;
+        subject = Trim(E.slot(w[1]));
+        if (E.code_at(w[1]) != "01") return false;
+        verb_at = 2;
+    }
+    if (subject.empty() || shared::contains(subject, " ") || in_list(LCase(subject), Subject_Pronouns)) return false;
+    for (const char c : LCase(subject))
+        if (c < 'a' || c > 'z') return false;
+    const bool name = Is_Name(subject);
+    const bool plural = !name && ends_with(subject, "s") && !ends_with(subject, "ss") && !ends_with(subject, "us");
+    const Text written_subject = name ? subject : "the " + LCase(subject);
+    Text rest;
+    for (size_t i = verb_at; i < w.size(); ++i) rest += (rest.empty() ? "" : " ") + Trim(E.slot(w[i]));
+    const Text verb_word = LCase(stage::head_word(rest));
+    const Text tail = stage::after_head(rest);
+    if (verb_word.empty() || in_list(verb_word, " do does did not ")) return false;
+    Text text;
+    if (in_list(verb_word, Inverting_Verbs)) {
+        // A modal takes the plain verb ("can Tom swim").
+        Text after = tail;
+        if (in_list(verb_word, " can could must should will would may might ") && begins_with(after, "to "))
+            after = Mid(after, 4);
+        text = verb_word + " " + written_subject + (after.empty() ? "" : " " + after);
+    } else {
+        // A plain verb in the slot after the subject.
+        if (E.code_at(w[verb_at]) != "03") return false;
+        Text base = Base_Of_Past(E, verb_word);
+        Text auxiliary = "did";
+        if (base.empty()) {
+            base = Base_Of_Present(verb_word);
+            auxiliary = plural ? "do" : "does";
+        }
+        text = auxiliary + " " + written_subject + " " + base + (tail.empty() ? "" : " " + tail);
+    }
+    E.slot(w[0]) = question;
+    if (verb_at == 1) {
+        // The subject was in the opener: the words from w[1] on.
+        E.slot(w[1]) = text;
+        for (size_t i = 2; i < w.size(); ++i) {
+            E.slot(w[i]) = "";
+            E.slot(w[i] - 1) = "";
+        }
+    } else {
+        Write_After_Opener(E, w, text);
+    }
+    return true;
+}
+
+// "Onko veljesi kotona?": a -ko question of "be" whose subject has a possessive
+// suffix that its reading dropped ("is a brother at home") takes the
+// suffix's pronoun ("Is your brother at home?").
+void Owned_Subject_Of_Question(Engine& E, const std::vector<long>& w) {
+    if (w.size() < 2 || w[1] != 3 || !ends_in_list(LCase(E.token(1)), 2, " ko k\xF6 ") || E.token(2) != " ") return;
+    if (E.code_at(3) != "01" || !in_list(LCase(Trim(E.slot(w[0]))), Be_Forms)) return;
+    Text noun = Trim(E.slot(3));
+    for (const char* article : {"a ", "an ", "the "})
+        if (begins_with(noun, article)) noun = Mid(noun, Len(article) + 1);
+    if (noun.empty() || shared::contains(noun, " ")) return;
+    for (const char c : noun)
+        if (c < 'a' || c > 'z') return;
+    const Text pronoun = Subject_Suffix_Pronoun(E, LCase(E.token(3)));
+    if (!pronoun.empty()) E.slot(3) = pronoun + " " + noun;
+}
+
 }  // namespace
 
 bool Question_Order(Engine& E, long closing) {
     std::vector<long> w;
     if (!Word_Slots(E, closing, w)) return false;
     Question_Repairs(E, w);
+    Owned_Subject_Of_Question(E, w);
     if (Negative_Yes_No_Question(E, w)) return true;
     if (Adessive_Have_Question(E, w)) return true;
     if (Held_Verb_After_Subject(E, w)) return true;
     if (Subject_After_Do_Verb(E, w)) return true;
     if (Noun_Subject_After_Do(E, w)) return true;
+    if (How_Noun_Subject(E, w)) return true;
     if (Predicate_Noun_Article(E, w)) return true;
     if (Perfect_Of_Be(E, w)) return true;
     if (Whose_Noun_Is(E, w)) return true;

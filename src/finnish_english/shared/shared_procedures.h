@@ -33,6 +33,16 @@ void Object_Article(Engine& E, long n, Text& article);
 bool Countable_Singular_Noun(std::string_view noun);
 // "a" or "an" for the English word that follows.
 Text Indefinite_Article(std::string_view word);
+// A statement or question that closes with the accusative of a singular
+// countable noun after a modal or conditional verb in one slot ("i would
+// like", "would you like"): "a" or "an" before it.
+void Modal_Object_Article(Engine& E, long closing);
+// The pronoun of the possessive suffix of a Finnish noun ("veljesi": "your");
+// "" for none, for "-nsa" and for a headword that ends so ("lapsi").
+Text Subject_Suffix_Pronoun(Engine& E, const Text& finnish);
+// The noun in `s` is a place in a house or a town ("kitchen", "bank") and the
+// pending word a preposition of place: the place takes "the".
+bool Known_Place(const Engine& E, std::string_view s);
 
 // The Finnish present of the current verb is an action going on (an English
 // progressive): false for a verb of a state ("asua", "tiet\xE4\xE4",

@@ -2,6 +2,7 @@
 // decides ("maksaa" pays or costs, "tehd\xE4 t\xF6it\xE4" works, "laittaa
 // ruokaa" cooks) and a comparative after the partitive of what it is
 // compared with ("minua vanhempi": "older than me").
+#include "english_forms/english_forms.h"
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/shared/stage_helpers.h"
 #include "finnish_english/stage_01/stage_01.h"
@@ -323,8 +324,36 @@ class Opening {
 };
 }  // namespace
 
+// The adessive plural of a noun in -si with its stem in -se- ("lapsilla",
+// "k\xE4sill\xE4"; the singular is "lapsella") before "on" or "oli": the look-up
+// reads the singular, and the possessor's verb is "has" ("Lapsilla on
+// koira": "The children have a dog"). Loan words in -ssi, -ksi, -isi and
+// -ysi ("bussilla", "taksilla", "kriisill\xE4") are singular.
+void Stage_1::Adessive_Plural_Possessor() {
+    const Text w = LCase(word);
+    if (E.Plural_Flag > 0 || Len(w) < 7 || !ends_in_list(w, 5, " silla sill\xE4 ")) return;
+    if (in_list(Mid(w, Len(w) - 5, 1), " s k i y ")) return;
+    // A name ("Ruotsilla": "Sweden has") is of the i-stem.
+    Text& slot = E.slot(O);
+    if (E.Dictionary_Class == 2 || (!slot.empty() && slot[0] >= 'A' && slot[0] <= 'Z' && O > 1)) return;
+    const Text senses = E.Slot_Sense_Lists.Get_Or(O, "");
+    const size_t colon = senses.find(':');
+    if (colon != Text::npos && colon + 1 < senses.size() && senses[colon + 1] == '2') return;
+    for (const char* verb : {" has", " had"}) {
+        if (!ends_with(slot, verb)) continue;
+        const Text noun = Left(slot, Len(slot) - Len(Text(verb)));
+        if (noun.empty() || shared::contains(noun, " ")) return;
+        slot = noun;
+        E.Plural_Flag = 1;
+        DO(Make_English_Plural(E));
+        E.slot(O) = E.slot(O) + (Text(verb) == " has" ? " have" : " had");
+        return;
+    }
+}
+
 Flow Stage_1::Everyday_Senses() {
     if (Verb_Government() == Flow::Finished) return Flow::Finished;
+    Adessive_Plural_Possessor();
     Text& slot = E.slot(O);
     const std::string_view prior = O > 2 ? tok_or(E, S - 2) : std::string_view();
     const bool joined = O > 2 && tok_or(E, S - 1) == " ";

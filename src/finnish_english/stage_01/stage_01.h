@@ -100,6 +100,8 @@ struct Stage_1 {
     // The rule groups that the blocks above run, in order.
     Flow Entry();
     Flow Everyday_Senses();
+    // "Lapsilla on": the plural possessor with "have" (in everyday_senses.cpp).
+    void Adessive_Plural_Possessor();
     Flow Verb_Government();
     Flow First_Rules();
     Flow Perfects_And_Merges();

@@ -93,10 +93,12 @@ Flow Stage_2::Coordination_And_Genitives() {
     if (WHEN(k > 4 && stage::tail_is(E, "0188") && E.Word_Class < 3 && !E.Pending_Word.empty() &&
              Mid(E.Word_Marks, k - 4, 4) == "  g1"))
         DO(E.set_code_at(k - 2, "01"));
-    // Rule 13: the preposition placed after an absorbed word.
+    // Rule 13: the preposition placed after an absorbed word; a place in a
+    // house or a town takes "the" ("Olin kirjastossa": "I was in the library").
     if (stage::tail_is(E, "88") && E.Word_Class < 3 && !E.Pending_Word.empty()) {
+        const bool place = Known_Place(E, S(k));
         Finish_Word_Case(E);
-        DO(E.slot(k) = E.Pending_Word + " " + S(k));
+        DO(E.slot(k) = E.Pending_Word + (place ? " the " : " ") + S(k));
         return finish(E, "01", "pr");
     }
     // Rule 14: a capitalised noun after a lower-case genitive.
