@@ -179,8 +179,12 @@ void Pass_32(Engine& E) {
         // Rule 1. An absorbed preposition stays as written.
         if (WHEN(all(E.code_at(p) == "88", InStr(E.Preposition_Columns, " " + E.slot(p) + " ") > 0)))
             DO(E.set_code_at(p, "90"));
-        // Rule 2.
-        if (WHEN(all(codes_at(E, p, "8803"), E.slot(p) == "kuka"))) DO(E.slot(p) = "joka");
+        // Rule 2: "who" before its verb is the relative "joka"; not where it
+        // opens the sentence, which is the question ("Who came?" Kuka tuli?),
+        // nor after a verb, whose indirect question it opens ("Tied\xE4n kuka
+        // tuli").
+        if (WHEN(all(codes_at(E, p, "8803"), E.slot(p) == "kuka", p > 1, E.code_at(p > 2 ? p - 2 : 1) != "03")))
+            DO(E.slot(p) = "joka");
         // Rule 3.
         if (WHEN(codes_at(E, p, "8861"))) DO(E.set_code_at(p + 2, "88"));
         E.Slot_Tail.clear();
