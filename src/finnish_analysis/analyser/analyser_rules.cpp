@@ -617,6 +617,32 @@ bool Past_Of_Present_Stem(Engine& E, long cut, std::string_view ending) {
     return verb;
 }
 
+// Rule of our own. A word written with its capital inside the sentence,
+// found as a listed given name with a case ending ("Annasta" of Anna,
+// "Pekalle" of Pekka, "Katelle" of Kate, "Matin" of Matti), is that name as
+// it is written where the dictionary gives the same letters another word:
+// the verb "anna" (give), the common nouns "kate" (mulch) and "matti"
+// (checkmate). (A name headword keeps its rendering: "Tomi" Tom.) The
+// word begins with the name less its last two letters, where the case's
+// stem changes it ("Peka-lle"), and is not shorter than it. A word at the start
+// of the sentence has its capital from its place ("Annan" I give) and is
+// left as found.
+void Listed_Name_Reading(Engine& E) {
+    if (E.Found_Flag <= 0 || E.Word_Class == 2 || E.In_Compound_Analysis || E.Source_Index < 2) return;
+    if (!E.Source_Tokens.Has(E.Source_Index)) return;
+    const Text& token = E.Source_Tokens[E.Source_Index];
+    if (token.empty() || !capitalised(token) || LCase(Left(token, 1)) == Left(token, 1)) return;
+    const Text& key = E.Look_Up_Key;
+    const Text& start = E.Analysis_Start_Word;
+    const long n = Len(key);
+    if (n < 3 || start == key || Len(start) < n || Left(start, n - 2) != Left(key, n - 2) || InStr(key, " ") > 0) return;
+    if (!E.Finnish_Female_Names.Has_Lower_Case_Word(key) && !E.Finnish_Male_Names.Has_Lower_Case_Word(key) &&
+        !E.English_Female_Names.Has_Lower_Case_Word(key) && !E.English_Male_Names.Has_Lower_Case_Word(key))
+        return;
+    slot(E) = UCase(Left(key, 1)) + Mid(key, 2);
+    E.Word_Class = 2;
+}
+
 }  // namespace
 
 bool Look(Engine& E, long cut, const char* ending_text) {
@@ -624,6 +650,7 @@ bool Look(Engine& E, long cut, const char* ending_text) {
     if (found && *ending_text == '\0') Strong_Grade_Reading(E, cut);
     if (found) Weak_Plural_Stem_Reading(E);
     if (found && *ending_text != '\0') Past_Of_Present_Stem(E, cut, ending_text);
+    Listed_Name_Reading(E);
     return E.Found_Flag > 0;
 }
 

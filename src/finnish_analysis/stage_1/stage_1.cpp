@@ -94,6 +94,45 @@ void Conditional_After_Negation(Engine& E) {
     E.Pending_Word.clear();
 }
 
+void Analyse_Word(Engine& E);
+
+// The emphatic clitics "-han"/"-h\xE4n" and "-pa"/"-p\xE4" add no word of their
+// own: a verb form, the negation verb, a pronoun or an adverb with one
+// ("katsokaahan" do look, "tulehan" come, "onhan" is, "eih\xE4n" no,
+// "menn\xE4\xE4np\xE4" let's go, "tied\xE4th\xE4n" you know, "nyth\xE4n" now) is read as the
+// word without it, and its token loses the clitic, so that the later rules
+// see the plain form. The clitic follows a vowel or a person ending ("-n",
+// "-t") and takes the vowel harmony of the word. A noun's form in -han or
+// -pa ("rahan", "kauppa", "lupa") is its own: the word less the letters is
+// taken only where it is a verb, a pronoun, the copula or an adverb.
+Flow Emphatic_Clitic(Engine& E) {
+    if (E.In_Compound_Analysis) return Flow::Go_On;
+    const Text word = E.Current_Word;
+    long cut = 0;
+    if (ends_one_of(word, " han h\xE4n ")) cut = 3;
+    else if (ends_one_of(word, " pa p\xE4 ")) cut = 2;
+    if (cut == 0 || Len(word) - cut < 2) return Flow::Go_On;
+    const Text rest = Left(word, Len(word) - cut);
+    const char last = rest.back();
+    if (InStr("aeiouy\xE4\xF6nt", Text(1, last)) == 0) return Flow::Go_On;
+    const bool back = InStr(rest, "a") > 0 || InStr(rest, "o") > 0 || InStr(rest, "u") > 0;
+    if (back != (Mid(word, Len(word) - cut + 2, 1) == "a")) return Flow::Go_On;
+    const auto plain = [](long c) { return c == 3 || c == 8 || c == 9 || c == 95; };
+    E.Current_Word = rest;
+    if (Look(E, 0, "")) {
+        if (!plain(E.Word_Class)) Withdraw(E);
+    } else {
+        Analyse_Word(E);
+        if (E.Found_Flag > 0 && !plain(E.Word_Class)) Withdraw(E);
+    }
+    E.Current_Word = word;
+    E.Analysed_Word_Memo = word;
+    if (E.Found_Flag <= 0) return Flow::Go_On;
+    const Text token = E.token(E.Source_Index);
+    DO(E.token(E.Source_Index) = Left(token, Len(token) - cut));
+    return Flow::Finished;
+}
+
 }  // namespace
 
 void Analyse_Finnish_Word(Engine& E) {
@@ -148,7 +187,8 @@ void Analyse_Word(Engine& E) {
     S.Saved_Word = E.Current_Word;
     // 11.
     if (E.Current_Word == "degette") return;
-    // 12. The rule list.
+    // 12. The rule list, after the emphatic clitics.
+    if (Emphatic_Clitic(E) == Flow::Finished) return;
     if (Stage1_Person_Forms(E, S) == Flow::Finished) return;
     if (Stage1_Passives_Streets_Participles(E, S) == Flow::Finished) return;
     if (Stage1_Case_Endings_Genitives(E, S) == Flow::Finished) return;
