@@ -176,10 +176,10 @@ Flow Abessive_Of_Noun(Engine& E) {
     // verb's.)
     if (ends_one_of(stem, " ma m\xE4 ")) return Flow::Go_On;
     // After a form of "olla" the adjective in -ton that the later rules find
-    // (the word less "ta" and "on") is the predicate ("on luvatta" is
-    // unauthorized).
+    // (the word less "ta" and "on", where the word less "-tta" is no
+    // headword) is the predicate ("on luvatta" is unauthorized).
     if (in_list(previous_word(E), " on oli olen olet olemme olette ovat olivat olin olit ole ollut olla ") &&
-        Is_Key_Held(E, Left(word, Len(word) - 2) + "on", nullptr))
+        Is_Key_Held(E, Left(word, Len(word) - 2) + "on", nullptr) && !Is_Key_Held(E, stem, nullptr))
         return Flow::Go_On;
     std::vector<Text> nouns = {stem};
     const Text weak = Mid(stem, Len(stem) - 1, 1);
