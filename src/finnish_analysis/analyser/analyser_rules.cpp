@@ -645,11 +645,14 @@ void Listed_Name_Reading(Engine& E) {
 
 }  // namespace
 
+bool Weak_Grade_Noun_Reading(Engine& E, long cut, const char* ending);
+
 bool Look(Engine& E, long cut, const char* ending_text) {
     const bool found = Look_As_Asked(E, cut, ending_text);
     if (found && *ending_text == '\0') Strong_Grade_Reading(E, cut);
     if (found) Weak_Plural_Stem_Reading(E);
     if (found && *ending_text != '\0') Past_Of_Present_Stem(E, cut, ending_text);
+    if (found) Weak_Grade_Noun_Reading(E, cut, ending_text);
     Listed_Name_Reading(E);
     return E.Found_Flag > 0;
 }
@@ -880,6 +883,70 @@ bool Noun_Of_Partitive(Engine& E, const Text& partitive, Text* headword) {
     if (ends_with(partitive, "t" + t)) candidates[4] = Left(partitive, n - 3);
     if (ends_with(partitive, "s" + t)) candidates[5] = Left(partitive, n - 2);
     return Noun_Whose_Form_Is(E, candidates, 2, 7, partitive, headword);
+}
+
+// Rule of our own. A word in a case that stands on the weak grade (the
+// genitive "-n", "-lla", "-lta", "-lle", "-ssa", "-sta", "-ksi"), whose stem
+// has the weak grade of another consonant than a doubled stop before its
+// last vowel (d of t, v of p or of k between two u or y, ll, rr, nn of lt,
+// rt, nt, mm of mp, ng of nk), is of the noun with the strong grade
+// ("paida-sta" paita, "tava-n" tapa, "silla-n" silta, "luvu-lla" luku,
+// "kylvy-n" kylpy, "lahde-n" lahti) where the program's own genitive of
+// that noun is the stem with "-n" and the word found is another (the name
+// "Paide", the pronoun "sille", the noun "lupa", whose own genitive is not
+// that). The hit that the rule made is given back and the noun looked up in
+// its place, so that the rule's own effects follow; a verb found stays.
+bool Weak_Grade_Noun_Reading(Engine& E, long cut, const char* ending) {
+    if (E.Found_Flag <= 0 || E.In_Compound_Analysis) return false;
+    if (E.Word_Class != 1 && E.Word_Class != 2 && E.Word_Class != 5 && E.Word_Class != 9) return false;
+    const Text& start = E.Analysis_Start_Word;
+    const long n = Len(start);
+    if (n < 5) return false;
+    long e = 0;
+    if (ends_with(start, "n")) e = 1;
+    else if (in_list(Right(start, 3), " lla ll\xE4 lta lt\xE4 lle ssa ss\xE4 sta st\xE4 ksi ")) e = 3;
+    if (e == 0) return false;
+    const Text stem = Left(start, n - e);
+    const long m = Len(stem);
+    if (m < 4 || !Vowel_Letter(stem.back())) return false;
+    const char v = stem[static_cast<size_t>(m - 1)];
+    const char c = stem[static_cast<size_t>(m - 2)];
+    const char b = stem[static_cast<size_t>(m - 3)];
+    const Text vowel(1, v);
+    Text strong[3];
+    if (c == 'd') strong[0] = Left(stem, m - 2) + "t" + vowel;
+    if (c == 'v' && Vowel_Letter(b)) {
+        strong[0] = Left(stem, m - 2) + "p" + vowel;
+        if (b == v && (v == 'u' || v == 'y')) strong[1] = Left(stem, m - 2) + "k" + vowel;
+    }
+    if (b == c && (c == 'l' || c == 'r' || c == 'n')) strong[0] = Left(stem, m - 2) + "t" + vowel;
+    if (b == c && c == 'm') strong[0] = Left(stem, m - 2) + "p" + vowel;
+    if (b == 'n' && c == 'g') strong[0] = Left(stem, m - 2) + "k" + vowel;
+    if (strong[0].empty()) return false;
+    // The base forms: the strong stem, and of a stem in -e the noun in -i
+    // ("lahte" lahti).
+    Text candidates[6];
+    for (int k = 0; k < 3; ++k) {
+        if (strong[k].empty()) continue;
+        candidates[2 * k] = strong[k];
+        if (v == 'e') candidates[2 * k + 1] = Left(strong[k], Len(strong[k]) - 1) + "i";
+    }
+    const Text found = E.Look_Up_Key;
+    for (const Text& candidate : candidates)
+        if (!candidate.empty() && candidate == found) return false;
+    Text noun;
+    if (!Noun_Whose_Form_Is(E, candidates, 3, 1, stem + "n", &noun)) return false;
+    const Text own[1] = {found};
+    if (Noun_Whose_Form_Is(E, own, 1, 1, stem + "n", nullptr)) return false;
+    Withdraw(E);
+    const Text word = E.Current_Word;
+    E.Current_Word = noun;
+    const bool hit = Look_As_Asked(E, 0, "") && E.Word_Class == 1;
+    E.Current_Word = word;
+    if (hit) return true;
+    if (E.Found_Flag > 0) Withdraw(E);
+    Look_As_Asked(E, cut, ending);
+    return false;
 }
 
 bool Noun_Of_Genitive_Stem(Engine& E, const Text& stem, Text* headword) {
