@@ -647,8 +647,40 @@ void Listed_Name_Reading(Engine& E) {
 
 bool Weak_Grade_Noun_Reading(Engine& E, long cut, const char* ending);
 
+namespace {
+
+// Rule of our own. A noun that the dictionary holds only in the plural
+// ("kasvot" face, "h\xE4\xE4t" wedding, "housut" trousers) has its case forms
+// on the plural stem ("kasvoi-lla", "h\xE4i-t\xE4", "housui-ssa"): where a
+// rule's look-up of the stem before the plural "i" ("kasvo") finds nothing,
+// the stem with the plural "-t" (and of a stem of two letters, its vowel
+// long: "h\xE4\xE4t") is looked up, a noun only, so that the rule's effects
+// follow; the later rules took a verb of the same letters ("kasva" grow).
+void Plural_Only_Noun(Engine& E, long cut, const char* ending) {
+    if (E.Found_Flag > 0 || E.In_Compound_Analysis || *ending != '\0' || cut <= 0) return;
+    const Text& w = E.Current_Word;
+    const long n = Len(w) - cut;
+    if (n < 2) return;
+    const Text& start = E.Analysis_Start_Word;
+    if (Len(start) <= n + 1 || start.compare(0, static_cast<size_t>(n), w, 0, static_cast<size_t>(n)) != 0) return;
+    const char plural = start[static_cast<size_t>(n)];
+    if (plural != 'i' && plural != 'j') return;
+    const char last = w[static_cast<size_t>(n - 1)];
+    if (!Vowel_Letter(last)) return;
+    const Text key = Left(w, n);
+    const Text noun = n == 2 ? key + Text(1, last) + "t" : key + "t";
+    if (!Is_Key_Held(E, noun, nullptr)) return;
+    const Text word = E.Current_Word;
+    E.Current_Word = noun;
+    const bool found = Look_As_Asked(E, 0, "");
+    E.Current_Word = word;
+    if (found && E.Word_Class != 1) Withdraw(E);
+}
+
+}  // namespace
+
 bool Look(Engine& E, long cut, const char* ending_text) {
-    const bool found = Look_As_Asked(E, cut, ending_text);
+    const bool found = Look_As_Asked(E, cut, ending_text) || (Plural_Only_Noun(E, cut, ending_text), E.Found_Flag > 0);
     if (found && *ending_text == '\0') Strong_Grade_Reading(E, cut);
     if (found) Weak_Plural_Stem_Reading(E);
     if (found && *ending_text != '\0') Past_Of_Present_Stem(E, cut, ending_text);
