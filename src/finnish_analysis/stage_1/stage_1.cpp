@@ -123,7 +123,10 @@ Flow Emphatic_Clitic(Engine& E) {
     const auto plain = [](long c) { return c == 3 || c == 8 || c == 9 || c == 95; };
     // A question word with "-kohan"/"-k\xF6h\xE4n" ("mit\xE4k\xF6h\xE4n", "miss\xE4k\xF6h\xE4n") is
     // the question word (a pronoun, or an adverb of class 5 or 8).
-    if (cut == 3 && Len(rest) > 4 && ends_one_of(rest, " ko k\xF6 ")) {
+    // A verb's question with it ("toimiikohan") is left to the question
+    // rules.
+    if (cut == 3 && ends_one_of(rest, " ko k\xF6 ")) {
+        if (Len(rest) <= 4) return Flow::Go_On;
         E.Current_Word = Left(rest, Len(rest) - 2);
         if (Look(E, 0, "")) {
             if (E.Word_Class == 9 || E.Word_Class == 8 || E.Word_Class == 5) {
@@ -133,6 +136,7 @@ Flow Emphatic_Clitic(Engine& E) {
             }
         }
         E.Current_Word = word;
+        if (cut == 3) return Flow::Go_On;
     }
     E.Current_Word = rest;
     if (E.Found_Flag > 0) {
