@@ -677,10 +677,32 @@ void Plural_Only_Noun(Engine& E, long cut, const char* ending) {
     if (found && E.Word_Class != 1) Withdraw(E);
 }
 
+// Rule of our own. A word written with its capital inside the sentence whose
+// case stands on a stem in -se ("Virtase-lle", "Korhose-n", "Niemise-st\xE4"),
+// where the rule's look-up of the base in -nen finds nothing, is a surname
+// in -nen with that case: the name, as a name, so that the rule's effects
+// follow ("to Virtanen", "Korhonen's"). The later rules split the word into
+// common words ("virta" current). A word of the dictionary in -nen is found
+// as it is.
+void Surname_In_Nen(Engine& E, long cut, const char* ending) {
+    if (E.Found_Flag > 0 || E.In_Compound_Analysis || E.Source_Index < 2 || cut < 0) return;
+    if (!E.Source_Tokens.Has(E.Source_Index)) return;
+    const Text& token = E.Source_Tokens[E.Source_Index];
+    if (token.empty() || LCase(Left(token, 1)) == Left(token, 1)) return;
+    const Text key = Left(E.Current_Word, Len(E.Current_Word) - cut) + ending;
+    const long n = Len(key);
+    if (n < 6 || !ends_with(key, "nen") || InStr(key, " ") > 0) return;
+    if (!begins_with(E.Analysis_Start_Word, Left(key, n - 3) + "se") || !begins_with(LCase(token), Left(key, n - 3)))
+        return;
+    Made(E, UCase(Left(key, 1)) + Mid(key, 2), 2);
+    E.Headword = key;
+}
+
 }  // namespace
 
 bool Look(Engine& E, long cut, const char* ending_text) {
-    const bool found = Look_As_Asked(E, cut, ending_text) || (Plural_Only_Noun(E, cut, ending_text), E.Found_Flag > 0);
+    const bool found = Look_As_Asked(E, cut, ending_text) || (Plural_Only_Noun(E, cut, ending_text), E.Found_Flag > 0) ||
+                       (Surname_In_Nen(E, cut, ending_text), E.Found_Flag > 0);
     if (found && *ending_text == '\0') Strong_Grade_Reading(E, cut);
     if (found) Weak_Plural_Stem_Reading(E);
     if (found && *ending_text != '\0') Past_Of_Present_Stem(E, cut, ending_text);
