@@ -685,7 +685,7 @@ void Plural_Only_Noun(Engine& E, long cut, const char* ending) {
 // common words ("virta" current). A word of the dictionary in -nen is found
 // as it is.
 void Surname_In_Nen(Engine& E, long cut, const char* ending) {
-    if (E.Found_Flag > 0 || E.In_Compound_Analysis || E.Source_Index < 2 || cut < 0) return;
+    if (E.Found_Flag > 0 || E.In_Compound_Analysis || E.Source_Index < 2 || cut < 0 || cut > Len(E.Current_Word)) return;
     if (!E.Source_Tokens.Has(E.Source_Index)) return;
     const Text& token = E.Source_Tokens[E.Source_Index];
     if (token.empty() || LCase(Left(token, 1)) == Left(token, 1)) return;
