@@ -694,6 +694,8 @@ void Surname_In_Nen(Engine& E, long cut, const char* ending) {
     if (n < 6 || !ends_with(key, "nen") || InStr(key, " ") > 0) return;
     if (!begins_with(E.Analysis_Start_Word, Left(key, n - 3) + "se") || !begins_with(LCase(token), Left(key, n - 3)))
         return;
+    // (A long vowel before "-se" is an illative: "Lontoo-seen".)
+    if (Mid(key, n - 4, 1) == Mid(key, n - 3, 1)) return;
     Made(E, UCase(Left(key, 1)) + Mid(key, 2), 2);
     E.Headword = key;
 }

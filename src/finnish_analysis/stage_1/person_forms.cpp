@@ -300,6 +300,8 @@ Flow Conditional_Person_Forms(Engine& E) {
 // is emptied.
 void Could_For_Can(Engine& E) {
     if (E.Found_Flag <= 0 || slot(E) != "can") return;
+    // (After the negation verb its own rule makes "would not".)
+    if (E.code_tail("78") || in_list(previous_word(E), " ei en et emme ette eiv\xE4t ")) return;
     const Text pronoun = ends_with(E.Pending_Word, " would") ? Left(E.Pending_Word, Len(E.Pending_Word) - 6) : Text();
     slot(E) = pronoun.empty() ? Text("could") : pronoun + " could";
     E.Pending_Word.clear();

@@ -116,6 +116,8 @@ Flow Emphatic_Clitic(Engine& E) {
     else if (ends_one_of(word, " pa p\xE4 ")) cut = 2;
     if (cut == 0 || Len(word) - cut < 2) return Flow::Go_On;
     const Text rest = Left(word, Len(word) - cut);
+    // (A passive with "-pa" has rules of its own: "K\xE4yd\xE4\xE4np\xE4" let's go.)
+    if (ends_one_of(rest, " aan \xE4\xE4n ")) return Flow::Go_On;
     const char last = rest.back();
     if (InStr("aeiouy\xE4\xF6nt", Text(1, last)) == 0) return Flow::Go_On;
     const bool back = InStr(rest, "a") > 0 || InStr(rest, "o") > 0 || InStr(rest, "u") > 0;
