@@ -677,6 +677,19 @@ void Plural_Only_Noun(Engine& E, long cut, const char* ending) {
     if (found && E.Word_Class != 1) Withdraw(E);
 }
 
+// Rule of our own. An ordinal in -s ("nelj\xE4s", "viides") found for a word
+// in -sta/-st\xE4 ("nelj\xE4-st\xE4", "viide-st\xE4") is no form of it (its partitive
+// is "nelj\xE4tt\xE4"): the word is the elative of the cardinal, and the hit is
+// given back so that the later rules find the cardinal ("from four").
+void Ordinal_Not_Elative(Engine& E) {
+    if (E.Found_Flag <= 0 || E.Word_Class != 5 || E.In_Compound_Analysis) return;
+    const Text& key = E.Look_Up_Key;
+    const Text& start = E.Analysis_Start_Word;
+    if (Len(key) < 5 || !ends_with(key, "s") || Len(start) != Len(key) + 2 || !begins_with(start, key)) return;
+    if (!ends_one_of(start, " sta st\xE4 ") || !ends_with(slot(E), "th")) return;
+    Withdraw(E);
+}
+
 // Rule of our own. A word written with its capital inside the sentence whose
 // case stands on a stem in -se ("Virtase-lle", "Korhose-n", "Niemise-st\xE4"),
 // where the rule's look-up of the base in -nen finds nothing, is a surname
@@ -709,6 +722,7 @@ bool Look(Engine& E, long cut, const char* ending_text) {
     if (found) Weak_Plural_Stem_Reading(E);
     if (found && *ending_text != '\0') Past_Of_Present_Stem(E, cut, ending_text);
     if (found) Weak_Grade_Noun_Reading(E, cut, ending_text);
+    if (found) Ordinal_Not_Elative(E);
     Listed_Name_Reading(E);
     return E.Found_Flag > 0;
 }
