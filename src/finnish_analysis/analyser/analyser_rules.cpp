@@ -617,13 +617,113 @@ bool Past_Of_Present_Stem(Engine& E, long cut, std::string_view ending) {
     return verb;
 }
 
+// Rule of our own. A word written with its capital inside the sentence,
+// found as a listed given name with a case ending ("Annasta" of Anna,
+// "Pekalle" of Pekka, "Katelle" of Kate, "Matin" of Matti), is that name as
+// it is written where the dictionary gives the same letters another word:
+// the verb "anna" (give), the common nouns "kate" (mulch) and "matti"
+// (checkmate). (A name headword keeps its rendering: "Tomi" Tom.) The
+// word begins with the name less its last two letters, where the case's
+// stem changes it ("Peka-lle"), and is not shorter than it. A word at the start
+// of the sentence has its capital from its place ("Annan" I give) and is
+// left as found.
+void Listed_Name_Reading(Engine& E) {
+    if (E.Found_Flag <= 0 || E.Word_Class == 2 || E.In_Compound_Analysis || E.Source_Index < 2) return;
+    if (!E.Source_Tokens.Has(E.Source_Index)) return;
+    const Text& token = E.Source_Tokens[E.Source_Index];
+    if (token.empty() || !capitalised(token) || LCase(Left(token, 1)) == Left(token, 1)) return;
+    const Text& key = E.Look_Up_Key;
+    const Text& start = E.Analysis_Start_Word;
+    const long n = Len(key);
+    if (n < 3 || start == key || Len(start) < n || Left(start, n - 2) != Left(key, n - 2) || InStr(key, " ") > 0) return;
+    if (!E.Finnish_Female_Names.Has_Lower_Case_Word(key) && !E.Finnish_Male_Names.Has_Lower_Case_Word(key) &&
+        !E.English_Female_Names.Has_Lower_Case_Word(key) && !E.English_Male_Names.Has_Lower_Case_Word(key))
+        return;
+    slot(E) = UCase(Left(key, 1)) + Mid(key, 2);
+    E.Word_Class = 2;
+}
+
+}  // namespace
+
+bool Weak_Grade_Noun_Reading(Engine& E, long cut, const char* ending);
+
+namespace {
+
+// Rule of our own. A noun that the dictionary holds only in the plural
+// ("kasvot" face, "h\xE4\xE4t" wedding, "housut" trousers) has its case forms
+// on the plural stem ("kasvoi-lla", "h\xE4i-t\xE4", "housui-ssa"): where a
+// rule's look-up of the stem before the plural "i" ("kasvo") finds nothing,
+// the stem with the plural "-t" (and of a stem of two letters, its vowel
+// long: "h\xE4\xE4t") is looked up, a noun only, so that the rule's effects
+// follow; the later rules took a verb of the same letters ("kasva" grow).
+void Plural_Only_Noun(Engine& E, long cut, const char* ending) {
+    if (E.Found_Flag > 0 || E.In_Compound_Analysis || *ending != '\0' || cut <= 0) return;
+    const Text& w = E.Current_Word;
+    const long n = Len(w) - cut;
+    if (n < 2) return;
+    const Text& start = E.Analysis_Start_Word;
+    if (Len(start) <= n + 1 || start.compare(0, static_cast<size_t>(n), w, 0, static_cast<size_t>(n)) != 0) return;
+    const char plural = start[static_cast<size_t>(n)];
+    if (plural != 'i' && plural != 'j') return;
+    const char last = w[static_cast<size_t>(n - 1)];
+    if (!Vowel_Letter(last)) return;
+    const Text key = Left(w, n);
+    const Text noun = n == 2 ? key + Text(1, last) + "t" : key + "t";
+    if (!Is_Key_Held(E, noun, nullptr)) return;
+    const Text word = E.Current_Word;
+    E.Current_Word = noun;
+    const bool found = Look_As_Asked(E, 0, "");
+    E.Current_Word = word;
+    if (found && E.Word_Class != 1) Withdraw(E);
+}
+
+// Rule of our own. An ordinal in -s ("nelj\xE4s", "viides") found for a word
+// in -sta/-st\xE4 ("nelj\xE4-st\xE4", "viide-st\xE4") is no form of it (its partitive
+// is "nelj\xE4tt\xE4"): the word is the elative of the cardinal, and the hit is
+// given back so that the later rules find the cardinal ("from four").
+void Ordinal_Not_Elative(Engine& E) {
+    if (E.Found_Flag <= 0 || E.Word_Class != 5 || E.In_Compound_Analysis) return;
+    const Text& key = E.Look_Up_Key;
+    const Text& start = E.Analysis_Start_Word;
+    if (Len(key) < 5 || !ends_with(key, "s") || Len(start) != Len(key) + 2 || !begins_with(start, key)) return;
+    if (!ends_one_of(start, " sta st\xE4 ") || !ends_with(slot(E), "th")) return;
+    Withdraw(E);
+}
+
+// Rule of our own. A word written with its capital inside the sentence whose
+// case stands on a stem in -se ("Virtase-lle", "Korhose-n", "Niemise-st\xE4"),
+// where the rule's look-up of the base in -nen finds nothing, is a surname
+// in -nen with that case: the name, as a name, so that the rule's effects
+// follow ("to Virtanen", "Korhonen's"). The later rules split the word into
+// common words ("virta" current). A word of the dictionary in -nen is found
+// as it is.
+void Surname_In_Nen(Engine& E, long cut, const char* ending) {
+    if (E.Found_Flag > 0 || E.In_Compound_Analysis || E.Source_Index < 2 || cut < 0 || cut > Len(E.Current_Word)) return;
+    if (!E.Source_Tokens.Has(E.Source_Index)) return;
+    const Text& token = E.Source_Tokens[E.Source_Index];
+    if (token.empty() || LCase(Left(token, 1)) == Left(token, 1)) return;
+    const Text key = Left(E.Current_Word, Len(E.Current_Word) - cut) + ending;
+    const long n = Len(key);
+    if (n < 6 || !ends_with(key, "nen") || InStr(key, " ") > 0) return;
+    if (!begins_with(E.Analysis_Start_Word, Left(key, n - 3) + "se") || !begins_with(LCase(token), Left(key, n - 3)))
+        return;
+    // (A long vowel before "-se" is an illative: "Lontoo-seen".)
+    if (Mid(key, n - 4, 1) == Mid(key, n - 3, 1)) return;
+    Made(E, UCase(Left(key, 1)) + Mid(key, 2), 2);
+    E.Headword = key;
+}
+
 }  // namespace
 
 bool Look(Engine& E, long cut, const char* ending_text) {
-    const bool found = Look_As_Asked(E, cut, ending_text);
+    const bool found = Look_As_Asked(E, cut, ending_text) || (Plural_Only_Noun(E, cut, ending_text), E.Found_Flag > 0) ||
+                       (Surname_In_Nen(E, cut, ending_text), E.Found_Flag > 0);
     if (found && *ending_text == '\0') Strong_Grade_Reading(E, cut);
     if (found) Weak_Plural_Stem_Reading(E);
     if (found && *ending_text != '\0') Past_Of_Present_Stem(E, cut, ending_text);
+    if (found) Weak_Grade_Noun_Reading(E, cut, ending_text);
+    if (found) Ordinal_Not_Elative(E);
+    Listed_Name_Reading(E);
     return E.Found_Flag > 0;
 }
 
@@ -853,6 +953,70 @@ bool Noun_Of_Partitive(Engine& E, const Text& partitive, Text* headword) {
     if (ends_with(partitive, "t" + t)) candidates[4] = Left(partitive, n - 3);
     if (ends_with(partitive, "s" + t)) candidates[5] = Left(partitive, n - 2);
     return Noun_Whose_Form_Is(E, candidates, 2, 7, partitive, headword);
+}
+
+// Rule of our own. A word in a case that stands on the weak grade (the
+// genitive "-n", "-lla", "-lta", "-lle", "-ssa", "-sta", "-ksi"), whose stem
+// has the weak grade of another consonant than a doubled stop before its
+// last vowel (d of t, v of p or of k between two u or y, ll, rr, nn of lt,
+// rt, nt, mm of mp, ng of nk), is of the noun with the strong grade
+// ("paida-sta" paita, "tava-n" tapa, "silla-n" silta, "luvu-lla" luku,
+// "kylvy-n" kylpy, "lahde-n" lahti) where the program's own genitive of
+// that noun is the stem with "-n" and the word found is another (the name
+// "Paide", the pronoun "sille", the noun "lupa", whose own genitive is not
+// that). The hit that the rule made is given back and the noun looked up in
+// its place, so that the rule's own effects follow; a verb found stays.
+bool Weak_Grade_Noun_Reading(Engine& E, long cut, const char* ending) {
+    if (E.Found_Flag <= 0 || E.In_Compound_Analysis) return false;
+    if (E.Word_Class != 1 && E.Word_Class != 2 && E.Word_Class != 5 && E.Word_Class != 9) return false;
+    const Text& start = E.Analysis_Start_Word;
+    const long n = Len(start);
+    if (n < 5) return false;
+    long e = 0;
+    if (ends_with(start, "n")) e = 1;
+    else if (in_list(Right(start, 3), " lla ll\xE4 lta lt\xE4 lle ssa ss\xE4 sta st\xE4 ksi ")) e = 3;
+    if (e == 0) return false;
+    const Text stem = Left(start, n - e);
+    const long m = Len(stem);
+    if (m < 4 || !Vowel_Letter(stem.back())) return false;
+    const char v = stem[static_cast<size_t>(m - 1)];
+    const char c = stem[static_cast<size_t>(m - 2)];
+    const char b = stem[static_cast<size_t>(m - 3)];
+    const Text vowel(1, v);
+    Text strong[3];
+    if (c == 'd') strong[0] = Left(stem, m - 2) + "t" + vowel;
+    if (c == 'v' && Vowel_Letter(b)) {
+        strong[0] = Left(stem, m - 2) + "p" + vowel;
+        if (b == v && (v == 'u' || v == 'y')) strong[1] = Left(stem, m - 2) + "k" + vowel;
+    }
+    if (b == c && (c == 'l' || c == 'r' || c == 'n')) strong[0] = Left(stem, m - 2) + "t" + vowel;
+    if (b == c && c == 'm') strong[0] = Left(stem, m - 2) + "p" + vowel;
+    if (b == 'n' && c == 'g') strong[0] = Left(stem, m - 2) + "k" + vowel;
+    if (strong[0].empty()) return false;
+    // The base forms: the strong stem, and of a stem in -e the noun in -i
+    // ("lahte" lahti).
+    Text candidates[6];
+    for (int k = 0; k < 3; ++k) {
+        if (strong[k].empty()) continue;
+        candidates[2 * k] = strong[k];
+        if (v == 'e') candidates[2 * k + 1] = Left(strong[k], Len(strong[k]) - 1) + "i";
+    }
+    const Text found = E.Look_Up_Key;
+    for (const Text& candidate : candidates)
+        if (!candidate.empty() && candidate == found) return false;
+    Text noun;
+    if (!Noun_Whose_Form_Is(E, candidates, 3, 1, stem + "n", &noun)) return false;
+    const Text own[1] = {found};
+    if (Noun_Whose_Form_Is(E, own, 1, 1, stem + "n", nullptr)) return false;
+    Withdraw(E);
+    const Text word = E.Current_Word;
+    E.Current_Word = noun;
+    const bool hit = Look_As_Asked(E, 0, "") && E.Word_Class == 1;
+    E.Current_Word = word;
+    if (hit) return true;
+    if (E.Found_Flag > 0) Withdraw(E);
+    Look_As_Asked(E, cut, ending);
+    return false;
 }
 
 bool Noun_Of_Genitive_Stem(Engine& E, const Text& stem, Text* headword) {

@@ -295,6 +295,66 @@ Flow Conditional_Person_Forms(Engine& E) {
     return Flow::Go_On;
 }
 
+// The same verb's "can" ("osata", "voida") is "could" in the conditional:
+// the slot gives the pronoun and "could" ("osaisit" you could), and Pending
+// is emptied.
+void Could_For_Can(Engine& E) {
+    if (E.Found_Flag <= 0 || slot(E) != "can") return;
+    // (After the negation verb its own rule makes "would not".)
+    if (E.code_tail("78") || in_list(previous_word(E), " ei en et emme ette eiv\xE4t ")) return;
+    const Text pronoun = ends_with(E.Pending_Word, " would") ? Left(E.Pending_Word, Len(E.Pending_Word) - 6) : Text();
+    slot(E) = pronoun.empty() ? Text("could") : pronoun + " could";
+    E.Pending_Word.clear();
+    E.Word_Class = 8;
+}
+
+// A conditional person form with the question clitic "-ko"/"-k\xF6"
+// ("tekisittek\xF6" would you do, "osaisitko" could you, "tekisik\xF6" would
+// ... do, "osaisivatko" could they) is the question of that conditional:
+// "would" and the pronoun of the first and second persons before the verb
+// (the pronoun written after the word is the same one, and is passed over),
+// and of the third persons where their pronoun follows ("tekisikö hän"
+// would he do; a noun subject is left to the question rules). The question
+// rules had no row for
+// "-isittek\xF6" nor "-isiv\xE4tk\xF6" and took "osaisitko" as "would you can".
+Flow Conditional_Question(Engine& E) {
+    const Text word = E.Current_Word;
+    if (Len(word) < 7 || !ends_one_of(word, " ko k\xF6 ")) return Flow::Go_On;
+    const Text rest = Left(word, Len(word) - 2);
+    bool conditional = false;
+    for (const Past_Person& p : Conditional_Persons) conditional = conditional || ends_with(rest, p.ending);
+    if (!conditional) return Flow::Go_On;
+    E.Current_Word = rest;
+    const Flow found = Conditional_Person_Forms(E);
+    E.Current_Word = word;
+    if (found != Flow::Finished || E.Found_Flag <= 0) return Flow::Go_On;
+    Text pronoun = ends_with(E.Pending_Word, " would") ? Left(E.Pending_Word, Len(E.Pending_Word) - 6) : Text();
+    const Text next = LCase(next_word(E));
+    // The third persons before their pronoun: "would he", "would they".
+    if (pronoun.empty()) {
+        if (ends_with(rest, "isi") && in_list(next, " h\xE4n se ")) pronoun = next == "se" ? "it" : "he";
+        if (ends_with(rest, "t") && in_list(next, " he ne ")) pronoun = "they";
+        if (pronoun.empty()) {
+            Withdraw(E);
+            E.Pending_Word.clear();
+            return Flow::Go_On;
+        }
+    }
+    // ("-isin", "-isit" and "-isimme" of other verbs are the question rules'.)
+    const bool can = slot(E) == "can";
+    if (!can && (ends_with(rest, "isin") || ends_with(rest, "isit") || ends_with(rest, "isimme"))) {
+        Withdraw(E);
+        E.Pending_Word.clear();
+        return Flow::Go_On;
+    }
+    E.Pending_Word.clear();
+    if (pronoun == "i") pronoun = "I";
+    slot(E) = can ? "could " + pronoun : "would " + pronoun + " " + slot(E);
+    E.Word_Class = 8;
+    if (in_list(next, " min\xE4 sin\xE4 me te h\xE4n se he ne ")) E.Source_Index += 2;
+    return Flow::Finished;
+}
+
 // A partitive with the possessive suffix of the first or second person
 // ("nime\xE4-ni", "kielt\xE4-ni", "p\xE4\xE4t\xE4-si", "syyt\xE4-mme") is the noun with
 // "my", "your" or "our" where the program's own partitive of a noun of the
@@ -392,7 +452,11 @@ Flow Stage1_Person_Forms(Engine& E, Stage1_Call&) {
     if (E.In_Compound_Analysis) return Flow::Go_On;
     KV_RUN(Present_Of_Noun_Stem(E));
     KV_RUN(Present_After_Subject(E));
-    KV_RUN(Conditional_Person_Forms(E));
+    KV_RUN(Conditional_Question(E));
+    if (Conditional_Person_Forms(E) == Flow::Finished) {
+        Could_For_Can(E);
+        return Flow::Finished;
+    }
     KV_RUN(Partitive_With_Suffix(E));
     KV_RUN(Plural_Suffix_On_E_Stem(E));
     const Text word = E.Current_Word;

@@ -2,6 +2,9 @@
 // special words, its rule list (one block a file, called here in order) and
 // the hand-off to stage 2.
 #include "finnish_analysis/stage_1/stage_1.h"
+#include "finnish_analysis/analyser/kept_look_up.h"
+
+#include <vector>
 
 namespace kv {
 
@@ -94,6 +97,118 @@ void Conditional_After_Negation(Engine& E) {
     E.Pending_Word.clear();
 }
 
+void Analyse_Word(Engine& E);
+
+// The emphatic clitics "-han"/"-h\xE4n" and "-pa"/"-p\xE4" add no word of their
+// own: a verb form, the negation verb, a pronoun or an adverb with one
+// ("katsokaahan" do look, "tulehan" come, "onhan" is, "eih\xE4n" no,
+// "menn\xE4\xE4np\xE4" let's go, "tied\xE4th\xE4n" you know, "nyth\xE4n" now) is read as the
+// word without it, and its token loses the clitic, so that the later rules
+// see the plain form. The clitic follows a vowel or a person ending ("-n",
+// "-t") and takes the vowel harmony of the word. A noun's form in -han or
+// -pa ("rahan", "kauppa", "lupa") is its own: the word less the letters is
+// taken only where it is a verb, a pronoun, the copula or an adverb.
+Flow Emphatic_Clitic(Engine& E) {
+    if (E.In_Compound_Analysis) return Flow::Go_On;
+    const Text word = E.Current_Word;
+    long cut = 0;
+    if (ends_one_of(word, " han h\xE4n ")) cut = 3;
+    else if (ends_one_of(word, " pa p\xE4 ")) cut = 2;
+    if (cut == 0 || Len(word) - cut < 2) return Flow::Go_On;
+    const Text rest = Left(word, Len(word) - cut);
+    // (A passive with "-pa" has rules of its own: "K\xE4yd\xE4\xE4np\xE4" let's go.)
+    if (ends_one_of(rest, " aan \xE4\xE4n ")) return Flow::Go_On;
+    const char last = rest.back();
+    if (InStr("aeiouy\xE4\xF6nt", Text(1, last)) == 0) return Flow::Go_On;
+    const bool back = InStr(rest, "a") > 0 || InStr(rest, "o") > 0 || InStr(rest, "u") > 0;
+    if (back != (Mid(word, Len(word) - cut + 2, 1) == "a")) return Flow::Go_On;
+    const auto plain = [](long c) { return c == 3 || c == 8 || c == 9 || c == 95; };
+    // A question word with "-kohan"/"-k\xF6h\xE4n" ("mit\xE4k\xF6h\xE4n", "miss\xE4k\xF6h\xE4n") is
+    // the question word (a pronoun, or an adverb of class 5 or 8).
+    // A verb's question with it ("toimiikohan") is left to the question
+    // rules.
+    if (cut == 3 && ends_one_of(rest, " ko k\xF6 ")) {
+        if (Len(rest) <= 4) return Flow::Go_On;
+        E.Current_Word = Left(rest, Len(rest) - 2);
+        if (Look(E, 0, "")) {
+            if (E.Word_Class == 9 || E.Word_Class == 8 || E.Word_Class == 5) {
+                cut += 2;
+            } else {
+                Withdraw(E);
+            }
+        }
+        E.Current_Word = word;
+        if (cut == 3) return Flow::Go_On;
+    }
+    E.Current_Word = rest;
+    if (E.Found_Flag > 0) {
+    } else if (Look(E, 0, "")) {
+        if (!plain(E.Word_Class)) Withdraw(E);
+    } else {
+        Analyse_Word(E);
+        if (E.Found_Flag > 0 && !plain(E.Word_Class)) Withdraw(E);
+    }
+    E.Current_Word = word;
+    E.Analysed_Word_Memo = word;
+    if (E.Found_Flag <= 0) return Flow::Go_On;
+    const Text token = E.token(E.Source_Index);
+    DO(E.token(E.Source_Index) = Left(token, Len(token) - cut));
+    return Flow::Finished;
+}
+
+// The abessive of a noun ("raha-tta" without money, "syy-tt\xE4" for no
+// reason, "luva-tta" of "lupa"): the noun with "without", where the word
+// less "-tta"/"-tt\xE4" ends in a vowel and is a noun of the dictionary, or is
+// one with the strong grade of its last consonant (v to p, d to t, a single
+// k, p, t doubled). The later rules took the same cut without the
+// preposition ("He made it money"). The partitive of a noun in -si has the
+// same letters ("vuotta" of "vuosi", "kuutta", "uutta"): where the stem and
+// "si" is a headword, the word is left to the later rules, as is one in
+// -matta/-m\xE4tt\xE4.
+Flow Abessive_Of_Noun(Engine& E) {
+    if (E.In_Compound_Analysis) return Flow::Go_On;
+    const Text word = E.Current_Word;
+    if (Len(word) < 6 || !ends_one_of(word, " tta tt\xE4 ")) return Flow::Go_On;
+    Text stem = Left(word, Len(word) - 3);
+    // A noun in -e has its abessive of the long vowel ("huonee-tta"): the
+    // word less "-tta" with one "e" is the partitive ("huone-tta").
+    if (ends_with(stem, "e")) {
+        if (!ends_with(stem, "ee")) return Flow::Go_On;
+        stem = Left(stem, Len(stem) - 1);
+    }
+    const Text vowel = Right(stem, 1);
+    if (InStr("aeiouy\xE4\xF6", vowel) == 0 || Is_Key_Held(E, stem + "si", nullptr)) return Flow::Go_On;
+    // (The third infinitive's abessive, "sanomatta" without saying, is the
+    // verb's.)
+    if (ends_one_of(stem, " ma m\xE4 ")) return Flow::Go_On;
+    // After a form of "olla" the adjective in -ton that the later rules find
+    // (the word less "ta" and "on", where the word less "-tta" is no
+    // headword) is the predicate ("on luvatta" is unauthorized).
+    if (in_list(previous_word(E), " on oli olen olet olemme olette ovat olivat olin olit ole ollut olla ") &&
+        Is_Key_Held(E, Left(word, Len(word) - 2) + "on", nullptr) && !Is_Key_Held(E, stem, nullptr))
+        return Flow::Go_On;
+    std::vector<Text> nouns = {stem};
+    const Text weak = Mid(stem, Len(stem) - 1, 1);
+    const Text head = Left(stem, Len(stem) - 2);
+    const bool after_vowel = InStr("aeiouy\xE4\xF6lmnr", Right(head, 1)) > 0 && !head.empty();
+    if (weak == "v") nouns.push_back(head + "p" + vowel);
+    if (weak == "d") nouns.push_back(head + "t" + vowel);
+    if (after_vowel && InStr("kpt", weak) > 0) nouns.push_back(head + weak + weak + vowel);
+    for (const Text& noun : nouns) {
+        E.Current_Word = noun;
+        const bool found = Look(E, 0, "");
+        E.Current_Word = word;
+        if (!found) continue;
+        if (E.Word_Class != 1) {
+            Withdraw(E);
+            continue;
+        }
+        slot(E) = "without " + slot(E);
+        return Flow::Finished;
+    }
+    return Flow::Go_On;
+}
+
 }  // namespace
 
 void Analyse_Finnish_Word(Engine& E) {
@@ -148,7 +263,9 @@ void Analyse_Word(Engine& E) {
     S.Saved_Word = E.Current_Word;
     // 11.
     if (E.Current_Word == "degette") return;
-    // 12. The rule list.
+    // 12. The rule list, after the emphatic clitics.
+    if (Emphatic_Clitic(E) == Flow::Finished) return;
+    if (Abessive_Of_Noun(E) == Flow::Finished) return;
     if (Stage1_Person_Forms(E, S) == Flow::Finished) return;
     if (Stage1_Passives_Streets_Participles(E, S) == Flow::Finished) return;
     if (Stage1_Case_Endings_Genitives(E, S) == Flow::Finished) return;

@@ -115,7 +115,7 @@ TEST_F(Last_Stages_Real_Data, SentencesFindTheirWords) {
         {"Haluan kahvia.", {"I want"}, {"elf"}},
         {"H\xE4n juoksee kotiin.", {"running"}, {"juoksee"}},
         // A name in the genitive is no "virta" (current) nor "virrata".
-        {"Matti Virtasen talo on iso.", {"Virtase"}, {"Current", "current", "flow"}},
+        {"Matti Virtasen talo on iso.", {"Virtanen"}, {"Current", "current", "flow"}},
         {"Se on talossakin.", {"also", "house"}, {}},
         {"H\xE4n lukee kirjaansa.", {"book"}, {}},
         {"N\xE4hty\xE4\xE4n talon h\xE4n l\xE4hti.", {"After seeing"}, {}},

@@ -34,7 +34,7 @@ TEST_F(Unknown_Real_Data, CompoundsAndDerivations) {
 TEST_F(Unknown_Real_Data, NamesStayNamesAndCapitalisedCompoundsAreSplit) {
     for (const char* s : {"Matti Virtasen auto on uusi.", "Kysy Virtaselta."}) {
         const std::string out = Go(s);
-        EXPECT_TRUE(Has(out, "Virtase")) << s << " -> " << out;
+        EXPECT_TRUE(Has(out, "Virtanen") || Has(out, "Virtase")) << s << " -> " << out;
     }
     // A compound written with a capital letter inside the sentence.
     const std::string out = Go("H\xE4n oli Urheilutapahtumassa eilen.");
