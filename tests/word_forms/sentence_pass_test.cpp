@@ -874,7 +874,8 @@ TEST_F(Sentence_Pass, PronounAndPrepositionCodeFixes) {
     const Case pass_32[] = {
         {{"of", "talo"}, "8801", "", "of|talo", "9001"},
         {{"", "talo"}, "8801", "", "|talo", "9001"},
-        {{"kuka", "puhua"}, "8803", "", "joka|puhua", "8803"},
+        {{"mies", "kuka", "puhua"}, "018803", "", "mies|joka|puhua", "018803"},
+        {{"kuka", "puhua"}, "8803", "", "kuka|puhua", "8803"},
         {{"Kuka", "puhua"}, "8803", "", "Kuka|puhua", "8803"},
         {{"x", "kanssa"}, "8861", "", "x|kanssa", "8888"},
         {{"", "kanssa"}, "8861", "", "|kanssa", "9061"},
