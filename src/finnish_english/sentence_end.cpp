@@ -1137,6 +1137,8 @@ void Possessive_Standing_Alone(Engine& E, long closing) {
     } Pronouns[] = {{"my", "mine"}, {"your", "yours"}, {"our", "ours"}, {"their", "theirs"}};
     for (long k = 1; k < closing; ++k) {
         const Text& slot = E.slot(k);
+        // (Every determiner of the table ends in "y" or "r".)
+        if (slot.empty() || (slot.back() != 'y' && slot.back() != 'r')) continue;
         const Text next = k + 1 == closing ? Text() : Trim(E.slot(k + 1));
         const bool clause_ends = k + 1 == closing || begins_with(next, ",") ||
                                  (E.slot(k + 1) == " " && k + 2 < closing && in_list(LCase(E.slot(k + 2)), " not but and or "));
@@ -1189,6 +1191,9 @@ void Reflexive_Of_Self(Engine& E, long closing) {
         std::string_view subject, reflexive;
     } Reflexives[] = {{"i", "myself"},  {"you", "yourself"}, {"he", "himself"},     {"she", "herself"},
                       {"it", "itself"}, {"we", "ourselves"}, {"they", "themselves"}};
+    bool any_self = false;
+    for (long k = 1; k < closing && !any_self; ++k) any_self = E.slot(k).find("self") != Text::npos;
+    if (!any_self) return;
     std::string_view reflexive;  // of the clause's subject so far
     bool first_word = true, noun_subject = false;
     for (long k = 1; k < closing; ++k) {
@@ -1244,36 +1249,58 @@ void Reflexive_Of_Self(Engine& E, long closing) {
 // open, "Saatan tarvita": I may need). "May" before such a "to", the month's
 // capital that the look-up gave "saattaa", is the modal "may".
 void Plain_Verb_After_Modal(Engine& E, long closing) {
-    static constexpr std::string_view Modals[] = {"can", "could", "must", "should", "would", "will", "may",
-                                                  "might", "cannot", "can't", "couldn't", "won't", "May"};
-    static constexpr std::string_view Between[] = {"", " not", " never", " only", " always", " also", " really",
-                                                   " still", " just"};
-    auto ends_in_modal = [&](const Text& slot) -> std::string_view {
-        for (std::string_view modal : Modals)
+    struct Modal_Words {
+        Text words;    // "could not"
+        Text spaced;   // " could not"
+        Text plain;    // the words with "may" for "May"
+        bool month;    // "May"
+    };
+    struct Modal_Rows {
+        Text modal;
+        std::vector<Modal_Words> rows;
+    };
+    // Every modal with each of the words that may follow it, built once.
+    static const std::vector<Modal_Rows> Modals = [] {
+        static constexpr std::string_view Names[] = {"can",   "could",  "must",   "should",   "would", "will", "may",
+                                                     "might", "cannot", "can't", "couldn't", "won't", "May"};
+        static constexpr std::string_view Between[] = {"", " not", " never", " only", " always", " also", " really",
+                                                       " still", " just"};
+        std::vector<Modal_Rows> modals;
+        for (std::string_view modal : Names) {
+            Modal_Rows entry{Text(modal), {}};
             for (std::string_view between : Between) {
                 const Text words = Text(modal) + Text(between);
-                if (slot == words || ends_with(slot, " " + words)) return modal;
+                entry.rows.push_back({words, " " + words, Text(modal == "May" ? "may" : modal) + Text(between),
+                                      modal == "May"});
             }
-        return {};
-    };
+            modals.push_back(std::move(entry));
+        }
+        return modals;
+    }();
     for (long k = 1; k < closing; ++k) {
         Text& slot = E.slot(k);
         if (Trim_View(slot).empty()) continue;
-        // Within the slot.
-        if (shared::contains(slot, " to "))
-            for (std::string_view modal : Modals)
-                for (std::string_view between : Between) {
-                    const Text words = Text(modal) + Text(between);
-                    stage::replace_whole_words_in(slot, words + " to", Text(modal == "May" ? "may" : modal) + Text(between));
+        stage::replace_whole_words_in(slot, "would may", "might");
+        const bool to_within = slot.find(" to ") != Text::npos;
+        const bool to_after = k + 2 < closing && E.slot(k + 1) == " " && begins_with(E.slot(k + 2), "to ");
+        if (!to_within && !to_after) continue;
+        for (const Modal_Rows& modal : Modals) {
+            if (slot.find(modal.modal) == Text::npos) continue;
+            // Within the slot.
+            if (to_within)
+                for (const Modal_Words& row : modal.rows)
+                    if (slot.find(row.words) != Text::npos)
+                        slot = stage::replace_whole_words(slot, row.words + " to", row.plain);
+            // Across the blank to the next slot.
+            if (!to_after || !begins_with(E.slot(k + 2), "to ")) continue;
+            for (const Modal_Words& row : modal.rows) {
+                if (slot != row.words && !ends_with(slot, row.spaced)) continue;
+                E.slot(k + 2) = Mid(E.slot(k + 2), 4);
+                if (row.month && !(k == 1 && begins_with(slot, "May"))) {
+                    const long at = InStrRev(" " + slot, " May");
+                    slot = Left(slot, at - 1) + "may" + Mid(slot, at + 3);
                 }
-        // Across the blank to the next slot.
-        if (k + 2 < closing && E.slot(k + 1) == " " && begins_with(E.slot(k + 2), "to ")) {
-            const std::string_view modal = ends_in_modal(slot);
-            if (modal.empty()) continue;
-            E.slot(k + 2) = Mid(E.slot(k + 2), 4);
-            if (modal == "May" && !(k == 1 && begins_with(slot, "May"))) {
-                const long at = InStrRev(" " + slot, " May");
-                slot = Left(slot, at - 1) + "may" + Mid(slot, at + 3);
+                break;
             }
         }
         stage::replace_whole_words_in(slot, "would may", "might");
@@ -1293,7 +1320,8 @@ bool Perfect_Of_Possession(Engine& E, long closing) {
     // sentence as written.)
     std::vector<Text> words;
     bool capital_owner = false;
-    if (!E.Source_Sentences.Has(E.Sentence_Index)) return false;
+    if (!E.Source_Sentences.Has(E.Sentence_Index) || E.Source_Sentences[E.Sentence_Index].find("ollut") == Text::npos)
+        return false;
     for (Text word : Split(Trim(E.Source_Sentences[E.Sentence_Index]), " ")) {
         while (!word.empty() && InStr(".,;:!?\"", Right(word, 1)) > 0) word = Left(word, Len(word) - 1);
         if (word.empty()) continue;
@@ -1353,7 +1381,8 @@ void Subject_Before_Negated_Auxiliary(Engine& E, long closing) {
     };
     // (Only where the sentence has such a word: "tuo ei ole sit\xE4" is "that
     // is not it".)
-    if (!E.Source_Sentences.Has(E.Sentence_Index)) return;
+    if (!E.Source_Sentences.Has(E.Sentence_Index) || E.Source_Sentences[E.Sentence_Index].find("tte") == Text::npos)
+        return;
     bool ettei = false;
     for (const Text& word : Split(LCase(E.Source_Sentences[E.Sentence_Index]), " "))
         ettei = ettei || in_list(Replace(word, ",", ""), " ettei etten ettet ettemme ettette etteiv\xE4t ");
