@@ -708,8 +708,10 @@ void Question_It_Object_Rule(Engine& E) {
     bool person = false;
     for (std::string_view ending : Person_Endings)
         if (ends_with(verb, ending)) person = true;
-    // "olla" has no object ("Onko se sinun?").
+    // "olla" has no object ("Onko se sinun?"); a question word is no verb,
+    // though "paljonko" ends as one ("Paljonko se maksoi?").
     if (begins_with(verb, "ol") || verb == "onko") return;
+    if (v == 1 && WHEN(in_list(LCase(E.token(1)), " how what when where why who which "))) return;
     if (!person || !WHEN(LCase(E.slot(q)) == "se")) return;
     // Not the determiner of a noun, nor the subject of a verb after it
     // ("Ajatteletko se on ansa?").
