@@ -583,7 +583,10 @@ void Pass_48(Engine& E) {
             E.Slot_Tail.clear();
             split_first_blank(E, p);
             build(E, Verb_Word, p);
-            const bool plural = p > 2 && Plural_Olla(E.slot(p - 2));
+            // (An adverb may stand between: "Olimme juuri saapuneet".)
+            const bool plural = p > 2 && (Plural_Olla(E.slot(p - 2)) ||
+                                          (p > 4 && WHEN(all(E.code_at(p - 2) == "05", E.slot(p - 3) == " ")) &&
+                                           Plural_Olla(E.slot(p - 4))));
             take_form_with_tail(E, p, plural ? 5 : 4);
             DO(E.set_code_at(p, "88"));
             E.Slot_Tail.clear();
