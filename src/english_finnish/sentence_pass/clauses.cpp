@@ -532,6 +532,8 @@ void Possessed_Group(Engine& E, long q, bool partitive) {
     }
 }
 
+Text Connegative_Form(Engine& E, long verb, bool past, bool plural);
+
 }  // namespace
 
 void Possession_Frame_Rule(Engine& E) {
@@ -643,6 +645,73 @@ void Possession_Frame_Rule(Engine& E) {
             // (A plural noun group, not words of degree: "hieman enemm\xE4n".)
             if (WHEN(any(E.code_at(p + 4) == "01", all(E.slot(p + 5) == " ", E.code_at(p + 6) == "01"))))
                 Possessed_Group(E, p + 4, false);
+            continue;
+        }
+        // A plural noun subject and "have" or "had", which the look-up gave
+        // as "olla": before a participle the perfect or pluperfect in the
+        // plural ("Lapset ovat sy\xF6neet", "Vieraat olivat l\xE4hteneet"),
+        // before what it has the adessive possessor ("Pojilla on koira",
+        // "Vanhemmillani on auto").
+        // (The subject opens the sentence, after its possessive or
+        // determiner; not where an "are" or "were" may have given the "olla".)
+        if (have && WHEN(all(E.code_at(p) == "01", E.mark_at(p) == "pl", E.slot(p + 1) == " ", E.code_at(p + 2) == "03",
+                             LCase(E.slot(p + 2)) == "olla", E.slot(p + 3) == " ",
+                             any(p == 1, all(p == 3, E.code_at(1) == "88", E.slot(2) == " "))))) {
+            bool be = false;
+            bool had = false;
+            bool participle_next = false;  // ("have gone": no possession)
+            for (long i = 1; i <= E.Source_Count; i += 2) {
+                const Text t = LCase(E.token(i));
+                if (in_list(t, " am is are was were be been ")) be = true;
+                if (t == "had") had = true;
+                if (in_list(t, " have had ") && i + 2 <= E.Source_Count) {
+                    const Text next = LCase(E.token(i + 2));
+                    participle_next = ends_with(next, "ed") || E.Irregular_Verbs.Participle_At(next) > 0;
+                }
+            }
+            if (be) continue;
+            if (WHEN(all(E.code_at(p + 4) == "03", E.mark_at(p + 4) == "pp"))) {
+                E.Slot_Tail.clear();
+                split_first_blank(E, p + 4);
+                const Text participle = Connegative_Form(E, p + 4, true, true);
+                DO(E.slot(p + 4) = (participle.empty() ? E.slot(p + 4) : participle) + E.Slot_Tail);
+                E.Slot_Tail.clear();
+                if (participle.empty()) continue;
+                DO(E.set_mark_at(p + 4, "  "));
+                DO(E.slot(p + 2) = had ? "olivat" : "ovat");
+                DO(E.set_mark_at(p + 2, "  "));
+                continue;
+            }
+            if (participle_next || !WHEN(all(in_list(E.code_at(p + 4), " 01 05 02 "), !lower_in(E, p + 4, " ei "))))
+                continue;
+            Possessor_Noun_Form(E, p);
+            E.Pending_Suffix.clear();
+            // A possessive before it is the suffix of the adessive
+            // ("Vanhemmillani", "Naapureillamme"; "h\xE4nen" keeps its word).
+            if (p == 3) {
+                Text owner;
+                DO(owner = LCase(E.slot(1)));
+                Text suffix;
+                if (owner == "minun") suffix = "ni";
+                else if (owner == "sinun") suffix = "si";
+                else if (owner == "meid\xE4n") suffix = "mme";
+                else if (owner == "teid\xE4n") suffix = "nne";
+                else if (in_list(owner, " h\xE4nen heid\xE4n ")) DO(suffix = last_char(E.slot(p)) + "n");
+                if (!suffix.empty()) {
+                    const bool capital = WHEN(Left(E.slot(1), 1) != Left(owner, 1));
+                    DO(E.slot(p) += suffix);
+                    if (!in_list(owner, " h\xE4nen heid\xE4n ")) {
+                        DO(E.slot(1).clear());
+                        if (capital) DO(E.slot(p) = UCase(Left(E.slot(p), 1)) + Mid(E.slot(p), 2));
+                    }
+                }
+            }
+            DO(E.slot(p + 2) = had ? "oli" : "on");
+            DO(E.set_code_at(p, "88"));
+            DO(E.set_mark_at(p, "  "));
+            DO(E.set_code_at(p + 2, "95"));
+            DO(E.set_mark_at(p + 2, "  "));
+            Possessed_Group(E, p + 4, false);
             continue;
         }
         // "and" or "but" and "has", "have" or "had" of the subject pronoun
@@ -1139,6 +1208,32 @@ void Modal_Frame_Rule(Engine& E) {
                 DO(E.slot(p + 2) = Capital_Like(E, p - 2, person->negation));
                 absorb(E, p - 2);
             }
+            continue;
+        }
+        // "might not" and a verb: the negation verb of the subject's person
+        // and "ehk\xE4" before the verb, which takes the form the negation
+        // gives it ("Tom ei ehk\xE4 tule", "En ehk\xE4 ehdi").
+        if (p + 4 <= end && WHEN(all(E.code_at(p) == "03", lower_in(E, p, " saattaisi "), E.code_at(p + 2) == "78",
+                                     lower_in(E, p + 2, " ei "), E.code_at(p + 4) == "03", E.slot(p + 1) == " ",
+                                     E.slot(p + 3) == " "))) {
+            const Person_Negation* person = nullptr;
+            bool weather = false;
+            if (p > 2 && WHEN(E.code_at(p - 2) == "29")) {
+                Text pronoun;
+                DO(pronoun = LCase(E.slot(p - 2)));
+                for (const Person_Negation& row : Person_Negations)
+                    if (pronoun == row.pronoun) person = &row;
+                weather = (pronoun == "se" || pronoun == "it") && WHEN(in_list(LCase(E.slot(p + 4)), Weather_Verbs));
+            }
+            const bool plural_noun = p > 2 && WHEN(all(E.code_at(p - 2) == "01", E.mark_at(p - 2) == "pl"));
+            const Text negation = person != nullptr ? Text(person->negation) : Text(plural_noun ? "eiv\xE4t" : "ei");
+            absorb(E, p);
+            DO(E.slot(p + 2) = negation + " ehk\xE4");
+            if (person != nullptr && (weather || !person->keeps_pronoun)) {
+                DO(E.slot(p + 2) = Capital_Like(E, p - 2, negation) + " ehk\xE4");
+                absorb(E, p - 2);
+            }
+            DO(if (person != nullptr && LCase(E.slot(p - 2)) == "they") E.slot(p - 2) = Capital_Like(E, p - 2, "he"));
             continue;
         }
         // "might" and a verb: "saattaa" in the subject's person; the "it" of

@@ -527,7 +527,11 @@ bool Pronoun_Object_Case(Engine& E, long p, const char* ending) {
     if ((form == "h\xE4nen" || form == "se") && WHEN(all(E.slot(q + 1) == " ", any(E.code_at(q + 2) == "01",
                                                                  all(E.code_at(q + 2) == "05", E.code_at(q + 4) == "01")))))
         return false;
-    const bool question = WHEN(E.token(E.Source_Count) == "?");
+    // In a question a pronoun after the verb is its subject ("Soittiko
+    // h\xE4n?"), unless a question word opening it is the subject ("Kuka
+    // soitti sinulle?").
+    const bool question = WHEN(E.token(E.Source_Count) == "?") &&
+                          !(p == 3 && WHEN(all(lower_in(E, 1, " kuka ketk\xE4 mik\xE4 "), E.slot(2) == " ")));
     if (in_list(form, " i you we they she ")) return false;
     if (question && in_list(form, " min\xE4 sin\xE4 h\xE4n me he ")) return false;
     // "it" after an opening verb of a question is its subject ("Toimiiko se").
@@ -1225,7 +1229,16 @@ void Verb_Government_Rule(Engine& E) {
             object_ending = taken;
             person_ending = nullptr;
         }
-        if (object_ending == nullptr && person_ending == nullptr) continue;
+        if (object_ending == nullptr && person_ending == nullptr) {
+            // "you" right after a verb of no frame, which the look-up left as
+            // the subject "sin\xE4", is its total object, in the accusative
+            // ("Kutsuin sinut", "Kuka kutsui sinut?"); "olla" and "tulla"
+            // take no object. (The other pronouns the look-up gives in the
+            // object's form.)
+            if (!in_list(verb, " olla tulla ") && WHEN(all(E.code_at(p + 2) == "29", lower_in(E, p + 2, " sin\xE4 "))))
+                Pronoun_Object_Case(E, p, "t");
+            continue;
+        }
         // "pit\xE4\xE4" is also "keep", whose object is the total one ("pid\xE4
         // ovi kiinni"): the elative only for "like".
         if (verb == "pit\xE4\xE4") {

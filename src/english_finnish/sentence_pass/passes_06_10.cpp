@@ -177,6 +177,26 @@ void Question_Rules_Before_Pass_9(Engine& E) {
         for (long i = 3; i <= 5 && do_word.empty(); i += 2)
             if (WHEN(in_list(LCase(E.token(i)), " do does did "))) DO(do_word = LCase(E.token(i)));
     if (!do_word.empty()) {
+        // A do-word that the look-up left as it is after a question phrase
+        // of one slot or a question word and its noun ("how much", "what
+        // time"), before the subject and its verb: no word, and the verb
+        // after "did" in the past ("Paljonko se maksoi?", "Mihin aikaan
+        // nousit?"). "what time" of an action asks "mihin aikaan".
+        for (long d = 3; d <= 5; d += 2) {
+            if (!WHEN(all(any(all(lower_in(E, d, " do does did "), E.code_at(d) == "95"),
+                              all(lower_in(E, d, " tehd\xE4 tekee teki "), in_list(E.code_at(d), " 03 88 "))),
+                          any(codes_at(E, d + 2, "2903"), codes_at(E, d + 2, "0103")))))
+                continue;
+            if (d == 5 && !WHEN(all(E.code_at(1) == "88", E.code_at(3) == "01"))) continue;
+            DO(E.slot(d).clear());
+            DO(E.set_code_at(d, "88"));
+            if (do_word == "did") DO(write_marks(E, d + 4, "pt"));
+            if (d == 5 && WHEN(all(lower_in(E, 1, " mik\xE4 "), lower_in(E, 3, " aika ")))) {
+                DO(E.slot(1) = Left(E.slot(1), 1) == "M" ? "Mihin" : "mihin");
+                DO(E.slot(3) = "aikaan");
+                DO(E.set_code_at(3, "88"));
+            }
+        }
         long v = 0;
         if (WHEN(all(E.code_at(5) == "88", lower_in(E, 5, " t\xE4m\xE4 tuo se n\xE4m\xE4 nuo "), E.code_at(7) == "03"))) v = 7;
         else if (WHEN(codes_at(E, 5, "9801")) && WHEN(E.code_at(9) == "03")) v = 9;
@@ -247,8 +267,11 @@ void Question_Rules_Before_Pass_9(Engine& E) {
                 }
                 // The object right after the verb, which no later pass
                 // finds once the verb has moved ("Auttaisitko minua?",
-                // "Haluaisitko teet\xE4?"); a mass noun the partitive.
-                if (E.Slot_Tail.empty() && WHEN(all(E.code_at(7) == "01", E.slot(6) == " "))) {
+                // "Haluaisitko teet\xE4?"); a mass noun the partitive. The
+                // receiver that the look-up gave with the verb may stand
+                // between ("Antaisitko minulle kirjan?").
+                const bool receiver = InStr(LTrim(E.Slot_Tail), " ") == 0 && ends_with(E.Slot_Tail, "lle");
+                if ((E.Slot_Tail.empty() || receiver) && WHEN(all(E.code_at(7) == "01", E.slot(6) == " "))) {
                     const bool plural = E.mark_at(7) == "pl";
                     bool mass = false;
                     DO(mass = Mass_Noun_Slot(E, 7));

@@ -817,6 +817,11 @@ struct Text_Pair {
 constexpr Text_Pair Possession_As_Perfect[] = {
     {"minulla on", "olen"},           {"sinulla on", "olet"},         {"meill\xE4 on", "olemme"},
     {"heill\xE4 on", "heid\xE4t on"}, {"h\xE4nell\xE4 on", "h\xE4n on"}, {"sill\xE4 on", "sit\xE4 on"},
+    // "had" and a participle: the pluperfect ("Olin unohtanut", "He olivat
+    // sy\xF6neet").
+    {"minulla oli", "olin"},          {"sinulla oli", "olit"},        {"meill\xE4 oli", "olimme"},
+    {"teill\xE4 oli", "olitte"},      {"heill\xE4 oli", "he olivat"}, {"h\xE4nell\xE4 oli", "h\xE4n oli"},
+    {"sill\xE4 oli", "se oli"},
 };
 
 // Slot p, a possessive clause, becomes the perfect auxiliary; the verb at

@@ -583,7 +583,10 @@ void Pass_48(Engine& E) {
             E.Slot_Tail.clear();
             split_first_blank(E, p);
             build(E, Verb_Word, p);
-            const bool plural = p > 2 && Plural_Olla(E.slot(p - 2));
+            // (An adverb may stand between: "Olimme juuri saapuneet".)
+            const bool plural = p > 2 && (Plural_Olla(E.slot(p - 2)) ||
+                                          (p > 4 && WHEN(all(E.code_at(p - 2) == "05", E.slot(p - 3) == " ")) &&
+                                           Plural_Olla(E.slot(p - 4))));
             take_form_with_tail(E, p, plural ? 5 : 4);
             DO(E.set_code_at(p, "88"));
             E.Slot_Tail.clear();
@@ -708,8 +711,10 @@ void Question_It_Object_Rule(Engine& E) {
     bool person = false;
     for (std::string_view ending : Person_Endings)
         if (ends_with(verb, ending)) person = true;
-    // "olla" has no object ("Onko se sinun?").
+    // "olla" has no object ("Onko se sinun?"); a question word is no verb,
+    // though "paljonko" ends as one ("Paljonko se maksoi?").
     if (begins_with(verb, "ol") || verb == "onko") return;
+    if (v == 1 && WHEN(in_list(LCase(E.token(1)), " how what when where why who which "))) return;
     if (!person || !WHEN(LCase(E.slot(q)) == "se")) return;
     // Not the determiner of a noun, nor the subject of a verb after it
     // ("Ajatteletko se on ansa?").
