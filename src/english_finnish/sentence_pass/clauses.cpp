@@ -533,6 +533,7 @@ void Possessed_Group(Engine& E, long q, bool partitive) {
 }
 
 Text Connegative_Form(Engine& E, long verb, bool past, bool plural);
+bool Put_Connegative(Engine& E, long verb, bool past, bool plural);
 
 }  // namespace
 
@@ -787,6 +788,7 @@ bool Active_Past_Participle(const Text& word) {
 // ("H\xE4n ei ole soittanut", "Emme ole n\xE4hneet lunta", "He eiv\xE4t olleet
 // tavanneet").
 Text Connegative_Form(Engine& E, long verb, bool past, bool plural);
+bool Put_Connegative(Engine& E, long verb, bool past, bool plural);
 
 void Negated_Perfect_Rule(Engine& E) {
     const long end = pass_end(E);
@@ -1475,6 +1477,7 @@ constexpr Unless_Person Unless_Persons[] = {
 };
 
 Text Connegative_Form(Engine& E, long verb, bool past, bool plural);
+bool Put_Connegative(Engine& E, long verb, bool past, bool plural);
 
 }  // namespace
 
@@ -1499,16 +1502,7 @@ void Unless_Rule(Engine& E) {
             if (person == nullptr) continue;
         }
         const bool plural = person != nullptr ? person->plural : WHEN(E.mark_at(p + 2) == "pl");
-        E.Slot_Tail.clear();
-        split_first_blank(E, verb);
-        const Text connegative = Connegative_Form(E, verb, false, plural);
-        if (connegative.empty()) {
-            DO(E.slot(verb) += E.Slot_Tail);
-            E.Slot_Tail.clear();
-            continue;
-        }
-        DO(E.slot(verb) = connegative + E.Slot_Tail);
-        E.Slot_Tail.clear();
+        if (!Put_Connegative(E, verb, false, plural)) continue;
         DO(E.set_code_at(verb, "xx"));
         Text unless = person != nullptr ? Text(person->unless) : Text(plural ? "elleiv\xE4t" : "ellei");
         DO(if (Left(E.slot(p), 1) == "E") unless = "E" + Mid(unless, 2));
@@ -1724,12 +1718,7 @@ void Never_Person_Rule(Engine& E) {
             continue;
         if (p == 1) {
             if (!WHEN(all(E.mark_at(verb) == "  ", LCase(E.token(1)) == "never"))) continue;
-            E.Slot_Tail.clear();
-            split_first_blank(E, verb);
-            const Text connegative = Connegative_Form(E, verb, false, false);
-            DO(E.slot(verb) = (connegative.empty() ? E.slot(verb) : connegative) + E.Slot_Tail);
-            E.Slot_Tail.clear();
-            if (connegative.empty()) continue;
+            if (!Put_Connegative(E, verb, false, false)) continue;
             DO(E.slot(p) = Capital_Like(E, p, "\xE4l\xE4 koskaan"));
             continue;
         }
@@ -1757,16 +1746,7 @@ void Never_Person_Rule(Engine& E) {
                        (Len(next) > 3 && ends_with(next, "ed"));
             }
         }
-        E.Slot_Tail.clear();
-        split_first_blank(E, verb);
-        const Text connegative = Connegative_Form(E, verb, past, plural);
-        if (connegative.empty()) {
-            DO(E.slot(verb) += E.Slot_Tail);
-            E.Slot_Tail.clear();
-            continue;
-        }
-        DO(E.slot(verb) = connegative + E.Slot_Tail);
-        E.Slot_Tail.clear();
+        if (!Put_Connegative(E, verb, past, plural)) continue;
         DO(E.set_mark_at(verb, "  "));
         if (person != nullptr && !person->keeps_pronoun) {
             DO(E.slot(p) = Capital_Like(E, subject, negation) + " koskaan");
@@ -2283,6 +2263,18 @@ Text Connegative_Form(Engine& E, long verb, bool past, bool plural) {
     return connegative;
 }
 
+// The verb of slot `verb` put in its connegative form (`Connegative_Form`),
+// the words after it kept: false, with the slot as it was, where no form is
+// built.
+bool Put_Connegative(Engine& E, long verb, bool past, bool plural) {
+    E.Slot_Tail.clear();
+    split_first_blank(E, verb);
+    const Text connegative = Connegative_Form(E, verb, past, plural);
+    DO(E.slot(verb) = (connegative.empty() ? E.slot(verb) : connegative) + E.Slot_Tail);
+    E.Slot_Tail.clear();
+    return !connegative.empty();
+}
+
 bool Negated_Modal_Question(Engine& E) {
     Text opening;
     DO(opening = LCase(E.slot(1)));
@@ -2306,16 +2298,7 @@ bool Negated_Modal_Question(Engine& E) {
         after = opening == "ei voinut" ? (plural ? "voineet" : "voinut") : "voi";
         DO(E.set_code_at(verb, "xx"));
     } else {
-        E.Slot_Tail.clear();
-        split_first_blank(E, verb);
-        const Text connegative = Connegative_Form(E, verb, false, plural);
-        if (connegative.empty()) {
-            DO(E.slot(verb) += E.Slot_Tail);
-            E.Slot_Tail.clear();
-            return false;
-        }
-        DO(E.slot(verb) = connegative + E.Slot_Tail);
-        E.Slot_Tail.clear();
+        if (!Put_Connegative(E, verb, false, plural)) return false;
         DO(E.set_code_at(verb, "xx"));
         absorb(E, 3);
     }
@@ -2519,18 +2502,10 @@ void Do_Frame_Rule(Engine& E) {
         if (person == nullptr) return;
         const bool plural = in_list(person->negation, " emme ette eiv\xE4t ");
         const long verb = p + 4;
-        E.Slot_Tail.clear();
-        split_first_blank(E, verb);
+        // (The verb's first word, before its form is built.)
         Text base;
-        DO(base = LCase(E.slot(verb)));
-        const Text connegative = Connegative_Form(E, verb, past, plural);
-        if (connegative.empty()) {
-            DO(E.slot(verb) += E.Slot_Tail);
-            E.Slot_Tail.clear();
-            return;
-        }
-        DO(E.slot(verb) = connegative + E.Slot_Tail);
-        E.Slot_Tail.clear();
+        DO(base = LCase(Left(E.slot(verb), InStr(E.slot(verb) + " ", " ") - 1)));
+        if (!Put_Connegative(E, verb, past, plural)) return;
         DO(E.set_code_at(verb, "xx"));
         if (p == 1) {
             const Text negation = person->negation;
