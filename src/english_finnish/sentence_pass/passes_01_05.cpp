@@ -573,24 +573,37 @@ long Object_Group_End(Engine& E, long from, long end) {
     return noun;
 }
 
-// The possessive pronoun at q and its noun after it as a partial object:
-// the noun's partitive and the suffix ("is\xE4\xE4ni", "lapsiaan",
-// "yst\xE4v\xE4\xE4ns\xE4"); the pronoun stays for the owner rules. False when
-// no such pair stands there.
-bool Possessed_Partitive_Object(Engine& E, long q) {
+// The possessive pronoun at q before its noun (and no second noun after it,
+// as of a noun that modifies the next one, "hyv\xE4 onni"): the suffix of its
+// person, the third person's as "3"; "" where no such pair stands there.
+Text Possessor_Suffix(Engine& E, long q) {
     static constexpr const char* Suffixes[][2] = {
         {"minun", "ni"}, {"sinun", "si"}, {"meid\xE4n", "mme"}, {"teid\xE4n", "nne"},
-        {"h\xE4nen", "ns"}, {"heid\xE4n", "ns"},
+        {"h\xE4nen", "3"}, {"heid\xE4n", "3"},
     };
     if (!WHEN(all(E.slot(q - 1) == " ", E.code_at(q) == "98", E.slot(q + 1) == " ", E.code_at(q + 2) == "01")))
-        return false;
-    // Not a noun that modifies the next one ("hyv\xE4 onni").
-    if (WHEN(all(E.slot(q + 3) == " ", E.code_at(q + 4) == "01"))) return false;
+        return Text();
+    if (WHEN(all(E.slot(q + 3) == " ", E.code_at(q + 4) == "01"))) return Text();
     Text pronoun;
     DO(pronoun = LCase(E.slot(q)));
-    Text suffix;
     for (const auto& row : Suffixes)
-        if (pronoun == row[0]) suffix = row[1];
+        if (pronoun == row[0]) return row[1];
+    return Text();
+}
+
+// The noun after the possessive pronoun at q as `form` with its suffix; the
+// pronoun stays for the owner rules.
+void Put_Possessed_Form(Engine& E, long q, const Text& form) {
+    DO(E.slot(q + 2) = form);
+    DO(E.set_code_at(q + 2, "88"));
+    DO(E.set_mark_at(q + 2, "  "));
+}
+
+// The possessive pronoun at q and its noun after it as a partial object:
+// the noun's partitive and the suffix ("is\xE4\xE4ni", "lapsiaan",
+// "yst\xE4v\xE4\xE4ns\xE4"). False when no such pair stands there.
+bool Possessed_Partitive_Object(Engine& E, long q) {
+    Text suffix = Possessor_Suffix(E, q);
     if (suffix.empty()) return false;
     const bool plural = WHEN(E.mark_at(q + 2) == "pl");
     build(E, Nominal_Word, q + 2);
@@ -600,13 +613,11 @@ bool Possessed_Partitive_Object(Engine& E, long q) {
     if (n < 3 || InStr("a\xE4", Right(partitive, 1)) == 0) return false;
     // The third person's suffix after a long vowel is "nsa", after a short
     // one the vowel and "n" ("taloaan", "is\xE4\xE4ns\xE4").
-    if (suffix == "ns") {
+    if (suffix == "3") {
         const bool long_vowel = Mid(partitive, n - 1, 1) == Right(partitive, 1);
         suffix = long_vowel ? "ns" + Right(partitive, 1) : Right(partitive, 1) + "n";
     }
-    DO(E.slot(q + 2) = partitive + suffix);
-    DO(E.set_code_at(q + 2, "88"));
-    DO(E.set_mark_at(q + 2, "  "));
+    Put_Possessed_Form(E, q, partitive + suffix);
     return true;
 }
 
@@ -615,20 +626,8 @@ bool Possessed_Partitive_Object(Engine& E, long q) {
 // siskostasi", "n\xE4yt\xE4t is\xE4lt\xE4si", "h\xE4n n\xE4ytt\xE4\xE4 \xE4idilt\xE4\xE4n"). True when
 // the slot took it.
 bool Possessed_Local_Case_Object(Engine& E, long q, const Text& ending) {
-    static constexpr const char* Suffixes[][2] = {
-        {"minun", "ni"}, {"sinun", "si"}, {"meid\xE4n", "mme"}, {"teid\xE4n", "nne"},
-        {"h\xE4nen", "n"}, {"heid\xE4n", "n"},
-    };
     if (!in_list(ending, " sta lta lle ssa lla ")) return false;
-    if (!WHEN(all(E.slot(q - 1) == " ", E.code_at(q) == "98", E.slot(q + 1) == " ", E.code_at(q + 2) == "01")))
-        return false;
-    // Not a noun that modifies the next one.
-    if (WHEN(all(E.slot(q + 3) == " ", E.code_at(q + 4) == "01"))) return false;
-    Text pronoun;
-    DO(pronoun = LCase(E.slot(q)));
-    Text suffix;
-    for (const auto& row : Suffixes)
-        if (pronoun == row[0]) suffix = row[1];
+    Text suffix = Possessor_Suffix(E, q);
     if (suffix.empty()) return false;
     const bool plural = WHEN(E.mark_at(q + 2) == "pl");
     build(E, Nominal_Word, q + 2);
@@ -638,10 +637,8 @@ bool Possessed_Local_Case_Object(Engine& E, long q, const Text& ending) {
     DO(local = form(E, q + 2, plural ? 6 : 5) + own);
     if (Len(local) < 5) return false;
     // The third person's suffix lengthens the case's vowel ("is\xE4lt\xE4\xE4n").
-    if (suffix == "n") suffix = Right(local, 1) + "n";
-    DO(E.slot(q + 2) = local + suffix);
-    DO(E.set_code_at(q + 2, "88"));
-    DO(E.set_mark_at(q + 2, "  "));
+    if (suffix == "3") suffix = Right(local, 1) + "n";
+    Put_Possessed_Form(E, q, local + suffix);
     return true;
 }
 
