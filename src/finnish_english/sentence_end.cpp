@@ -1948,12 +1948,88 @@ void Go_Pastime(Engine& E, long closing) {
     }
 }
 
-void Finnish_English_Sentence_End(Engine& E) {
-    // The closing mark: empty slots after it (a token the tokeniser moved,
-    // "Kuinka vanha talo on?") are no part of the sentence.
-    long last = E.Output_Index;
-    while (last > 1 && E.slot(last).empty()) --last;
-    const long closing = in_list(Trim(E.slot(last)), " . ! ? ") ? last : E.Output_Index;
+// A day or "now" between the Finnish verb and what follows it closes the
+// English clause ("Heill\xE4 ei ole nyt rahaa": "They do not have money now",
+// "Miksi Anna on t\xE4n\xE4\xE4n hiljainen?": "Why is Anna quiet today?").
+// One clause only. A part of the day after it ("huomenna aamulla"), a word
+// that binds it ("juuri nyt": right now) or a preposition before its English
+// ("since today") leaves it where it stands.
+void Time_At_Clause_End(Engine& E, long closing) {
+    static constexpr Literal_Words Finnish_Times = " nyt t\xE4n\xE4\xE4n eilen huomenna ";
+    static constexpr Literal_Words Clause_Joiners =
+        " ja ett\xE4 kun jos mutta koska tai vai joka jotka kunnes vaikka ennen kuin sek\xE4 eli , ; : ";
+    static constexpr Literal_Words Binding_Words = " juuri vasta heti jo viel\xE4 ihan aivan tasan ";
+    static constexpr Literal_Words Day_Parts =
+        " aamulla illalla iltap\xE4iv\xE4ll\xE4 aamup\xE4iv\xE4ll\xE4 y\xF6ll\xE4 p\xE4iv\xE4ll\xE4 kello klo aamuna iltana ";
+    static constexpr Literal_Words English_Before =
+        " right just since from until till by for of than at on in to ";
+    static constexpr Literal_Words English_Day_Parts = " morning evening night afternoon ";
+    const long n = E.Source_Count;
+    long time = 0;
+    for (long k = 1; k <= n; ++k) {
+        const Text token = Trim(E.token(k));
+        if (stage::in_list_lower(token, Clause_Joiners)) return;
+        if (!stage::in_list_lower(token, Finnish_Times)) continue;
+        if (time > 0) return;
+        time = k;
+    }
+    if (time < 3 || time + 2 >= n) return;
+    if (stage::in_list_lower(Trim(E.token(time - 2)), Binding_Words) ||
+        stage::in_list_lower(Trim(E.token(time + 2)), Day_Parts) ||
+        in_list(Trim(E.token(time + 2)), " . ! ? "))
+        return;
+    // The English words of the clause: its time word once, neither first nor
+    // last.
+    std::vector<Text> words;
+    long found = -1;
+    long slot_of_time = 0;
+    for (long k = 1; k < closing; ++k) {
+        const Text text = E.slot(k);
+        for (long at = 1; at <= Len(text);) {
+            while (at <= Len(text) && Mid(text, at, 1) == " ") ++at;
+            if (at > Len(text)) break;
+            long blank = InStr(at, text, " ");
+            if (blank == 0) blank = Len(text) + 1;
+            const Text word = Mid(text, at, blank - at);
+            if (in_list(LCase(word), " now today yesterday tomorrow ")) {
+                if (found >= 0) return;
+                found = static_cast<long>(words.size());
+                slot_of_time = k;
+            }
+            words.push_back(word);
+            at = blank;
+        }
+    }
+    const long count = static_cast<long>(words.size());
+    if (found < 1 || found + 1 >= count || slot_of_time % 2 == 0) return;
+    if (in_list(LCase(words[found - 1]), English_Before) || in_list(LCase(words[found + 1]), English_Day_Parts)) return;
+    const Text when = words[found];
+    // "now" may stand after "be" as it does in English ("Liisa on nyt opettaja":
+    // "Liisa is now a teacher").
+    if (LCase(when) == "now" && in_list(LCase(words[found - 1]), " is am are was were ")) return;
+    // Out of its slot, with one blank ...
+    Text rest;
+    const Text text = E.slot(slot_of_time);
+    for (long at = 1; at <= Len(text);) {
+        while (at <= Len(text) && Mid(text, at, 1) == " ") ++at;
+        if (at > Len(text)) break;
+        long blank = InStr(at, text, " ");
+        if (blank == 0) blank = Len(text) + 1;
+        const Text word = Mid(text, at, blank - at);
+        if (word != when) rest += (rest.empty() ? "" : " ") + word;
+        at = blank;
+    }
+    E.slot(slot_of_time) = rest;
+    if (rest.empty() && slot_of_time + 1 < closing && E.slot(slot_of_time + 1) == " ") E.slot(slot_of_time + 1).clear();
+    // ... and after the clause's last word.
+    long last = closing - 1;
+    while (last > 0 && Trim(E.slot(last)).empty()) --last;
+    if (last < 1) return;
+    E.slot(last) = E.slot(last) + " " + when;
+}
+
+// The rules of the sentence's one clause, over slots 1 .. closing.
+void Clause_Rules(Engine& E, long closing) {
     Go_Pastime(E, closing);
     if (in_list(Trim(E.slot(closing)), " . ! ") && (Lets_Passive(E, closing) || Joined_Passive(E, closing))) return;
     Became_From_Elative(E, closing);
@@ -2008,6 +2084,16 @@ void Finnish_English_Sentence_End(Engine& E) {
     if (Generic_Must_Not(E, closing)) return;
     // The slots stand as the stages left them: the subject's article.
     Subject_Article(E, closing);
+}
+
+void Finnish_English_Sentence_End(Engine& E) {
+    // The closing mark: empty slots after it (a token the tokeniser moved,
+    // "Kuinka vanha talo on?") are no part of the sentence.
+    long last = E.Output_Index;
+    while (last > 1 && E.slot(last).empty()) --last;
+    const long closing = in_list(Trim(E.slot(last)), " . ! ? ") ? last : E.Output_Index;
+    Clause_Rules(E, closing);
+    Time_At_Clause_End(E, closing);
 }
 
 }  // namespace kv
