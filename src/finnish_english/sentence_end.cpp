@@ -1415,6 +1415,18 @@ constexpr Literal_Words Held_By = " hand hands arm arms ear ears hair neck colla
 // an infinitive, "does not hold" of "ei pid\xE4" is the necessive "should
 // not" ("Tomin ei pid\xE4 tiet\xE4\xE4": Tom should not know). The slots are
 // changed where they stand.
+// The liked noun `noun` is a plural: its English ends in -s (not -ss, -us),
+// and the source holds a plural elative ("koirista", "kielist\xE4").
+bool Plural_Elative_Liked(Engine& E, const Text& noun) {
+    const Text w = LCase(noun);
+    if (!ends_with(w, "s") || ends_with(w, "ss") || ends_with(w, "us") || ends_with(w, "is")) return false;
+    for (long j = 1; j <= E.Source_Count; ++j) {
+        const Text token = LCase(E.token(j));
+        if (ends_with(token, "ista") || ends_with(token, "ist\xE4")) return true;
+    }
+    return false;
+}
+
 void Liked_Elative(Engine& E, long closing) {
     // (The source holds a form of "pit\xE4\xE4", or its negation the look-up
     // took into one slot.)
@@ -1485,6 +1497,11 @@ void Liked_Elative(Engine& E, long closing) {
                 !ends_with(opening, "ing") && !shared::contains(slot, " the ") &&
                 Countable_Singular_Noun(last_blank > 0 ? Mid(slot, last_blank + 1) : slot))
                 slot = "the " + slot;
+            // (A plural liked in the present is the kind: "Pid\xE4n hevosista",
+            // I like horses.)
+            if (q == first && q == end && in_list(Text(like), " like likes ") && begins_with(slot, "the ") &&
+                Plural_Elative_Liked(E, last_blank > 0 ? Mid(slot, last_blank + 1) : slot))
+                slot = Mid(slot, 5);
             // (A demonstrative before the noun is its determiner: "siit\xE4
             // laulajasta", that singer.)
             if (q < end && slot == "it") slot = "that";
