@@ -1508,7 +1508,13 @@ void Liked_Elative(Engine& E, long closing) {
             if (q < end && slot == "them") slot = "those";
             E.slot(q) = blank_before ? " " + slot : slot;
         }
-        // ("pid\xE4n siit\xE4 paljon": i like it a lot.)
+        // ("pid\xE4n siit\xE4 paljon": i like it a lot; "kovasti" after what is
+        // liked, its "hard", the same.)
+        if (end + 2 < closing && (E.slot(end + 1) == " " || E.slot(end + 1) == ", ") && LCase(Trim(E.slot(end + 2))) == "hard" &&
+            stage::in_list_lower(E.token(E.Source_Count - 1), " kovasti ")) {
+            E.slot(end + 1) = " ";
+            E.slot(end + 2) = "much";
+        }
         if (end + 2 < closing && E.slot(end + 1) == " " && E.slot(end + 2) == "much") E.slot(end + 2) = "a lot";
         if (ends_with(E.slot(end), " much")) E.slot(end) = Left(E.slot(end), Len(E.slot(end)) - 5) + " a lot";
         Text liked = like;
