@@ -2051,6 +2051,34 @@ void Time_At_Clause_End(Engine& E, long closing) {
     E.slot(last) = E.slot(last) + " " + when;
 }
 
+// "kumpi" opening a question is "which" with no article after it ("Kumpi
+// takki on l\xE4mpim\xE4mpi?": which coat is warmer?), and with the elative of
+// a group "which of" and a singular verb ("Kumpi heist\xE4 on pidempi?":
+// which of them is taller?).
+void Which_Of_Two(Engine& E, long closing) {
+    if (E.Source_Count < 3 || !stage::in_list_lower(E.token(1), " kumpi kumman kumpaa kumpaan kummassa kummasta ")) return;
+    const Text sentence = Joined(E, 1, closing - 1);
+    const Text lower = LCase(sentence);
+    if (!begins_with(lower, "which ")) return;
+    Text rest = Mid(sentence, 7);
+    const Text rest_lower = LCase(rest);
+    static constexpr Literal_Words Groups = " you us them these those ";
+    for (const char* preposition : {"about ", "from ", "of "}) {
+        const Text p = preposition;
+        if (!begins_with(rest_lower, p)) continue;
+        const Text after = Mid(rest, Len(p) + 1);
+        const Text group = LCase(shared::first_word(after, after));
+        if (!in_list(group, Groups)) return;
+        Text tail = Trim(Mid(after, Len(group) + 1));
+        const Text verb = LCase(shared::first_word(tail, tail));
+        if (verb == "are") tail = "is" + Mid(tail, 4);
+        else if (verb == "were") tail = "was" + Mid(tail, 5);
+        Rebuild(E, Left(sentence, 5) + " of " + group + (tail.empty() ? "" : " " + tail), closing);
+        return;
+    }
+    if (begins_with(rest_lower, "the ")) Rebuild(E, Left(sentence, 5) + " " + Mid(rest, 5), closing);
+}
+
 // The rules of the sentence's one clause, over slots 1 .. closing.
 void Clause_Rules(Engine& E, long closing) {
     Go_Pastime(E, closing);
@@ -2117,6 +2145,7 @@ void Finnish_English_Sentence_End(Engine& E) {
     const long closing = in_list(Trim(E.slot(last)), " . ! ? ") ? last : E.Output_Index;
     Clause_Rules(E, closing);
     Time_At_Clause_End(E, closing);
+    Which_Of_Two(E, closing);
 }
 
 }  // namespace kv
