@@ -1444,6 +1444,18 @@ constexpr Literal_Words Held_By = " hand hands arm arms ear ears hair neck colla
 // an infinitive, "does not hold" of "ei pid\xE4" is the necessive "should
 // not" ("Tomin ei pid\xE4 tiet\xE4\xE4": Tom should not know). The slots are
 // changed where they stand.
+// The liked noun `noun` is a plural: its English ends in -s (not -ss, -us),
+// and the source holds a plural elative ("koirista", "kielist\xE4").
+bool Plural_Elative_Liked(Engine& E, const Text& noun) {
+    const Text w = LCase(noun);
+    if (!ends_with(w, "s") || ends_with(w, "ss") || ends_with(w, "us") || ends_with(w, "is")) return false;
+    for (long j = 1; j <= E.Source_Count; ++j) {
+        const Text token = LCase(E.token(j));
+        if (ends_with(token, "ista") || ends_with(token, "ist\xE4")) return true;
+    }
+    return false;
+}
+
 void Liked_Elative(Engine& E, long closing) {
     // (The source holds a form of "pit\xE4\xE4", or its negation the look-up
     // took into one slot.)
@@ -1514,13 +1526,24 @@ void Liked_Elative(Engine& E, long closing) {
                 !ends_with(opening, "ing") && !shared::contains(slot, " the ") &&
                 Countable_Singular_Noun(last_blank > 0 ? Mid(slot, last_blank + 1) : slot))
                 slot = "the " + slot;
+            // (A plural liked in the present is the kind: "Pid\xE4n hevosista",
+            // I like horses.)
+            if (q == first && q == end && in_list(Text(like), " like likes ") && begins_with(slot, "the ") &&
+                Plural_Elative_Liked(E, last_blank > 0 ? Mid(slot, last_blank + 1) : slot))
+                slot = Mid(slot, 5);
             // (A demonstrative before the noun is its determiner: "siit\xE4
             // laulajasta", that singer.)
             if (q < end && slot == "it") slot = "that";
             if (q < end && slot == "them") slot = "those";
             E.slot(q) = blank_before ? " " + slot : slot;
         }
-        // ("pid\xE4n siit\xE4 paljon": i like it a lot.)
+        // ("pid\xE4n siit\xE4 paljon": i like it a lot; "kovasti" after what is
+        // liked, its "hard", the same.)
+        if (end + 2 < closing && (E.slot(end + 1) == " " || E.slot(end + 1) == ", ") && LCase(Trim(E.slot(end + 2))) == "hard" &&
+            stage::in_list_lower(E.token(E.Source_Count - 1), " kovasti ")) {
+            E.slot(end + 1) = " ";
+            E.slot(end + 2) = "much";
+        }
         if (end + 2 < closing && E.slot(end + 1) == " " && E.slot(end + 2) == "much") E.slot(end + 2) = "a lot";
         if (ends_with(E.slot(end), " much")) E.slot(end) = Left(E.slot(end), Len(E.slot(end)) - 5) + " a lot";
         Text liked = like;
@@ -1977,12 +2000,116 @@ void Go_Pastime(Engine& E, long closing) {
     }
 }
 
-void Finnish_English_Sentence_End(Engine& E) {
-    // The closing mark: empty slots after it (a token the tokeniser moved,
-    // "Kuinka vanha talo on?") are no part of the sentence.
-    long last = E.Output_Index;
-    while (last > 1 && E.slot(last).empty()) --last;
-    const long closing = in_list(Trim(E.slot(last)), " . ! ? ") ? last : E.Output_Index;
+// A day or "now" between the Finnish verb and what follows it closes the
+// English clause ("Heill\xE4 ei ole nyt rahaa": "They do not have money now",
+// "Miksi Anna on t\xE4n\xE4\xE4n hiljainen?": "Why is Anna quiet today?").
+// One clause only. A part of the day after it ("huomenna aamulla"), a word
+// that binds it ("juuri nyt": right now) or a preposition before its English
+// ("since today") leaves it where it stands.
+void Time_At_Clause_End(Engine& E, long closing) {
+    static constexpr Literal_Words Finnish_Times = " nyt t\xE4n\xE4\xE4n eilen huomenna ";
+    static constexpr Literal_Words Clause_Joiners =
+        " ja ett\xE4 kun jos mutta koska tai vai joka jotka kunnes vaikka ennen kuin sek\xE4 eli , ; : ";
+    static constexpr Literal_Words Binding_Words = " juuri vasta heti jo viel\xE4 ihan aivan tasan ";
+    static constexpr Literal_Words Day_Parts =
+        " aamulla illalla iltap\xE4iv\xE4ll\xE4 aamup\xE4iv\xE4ll\xE4 y\xF6ll\xE4 p\xE4iv\xE4ll\xE4 kello klo aamuna iltana ";
+    static constexpr Literal_Words English_Before =
+        " right just since from until till by for of than at on in to ";
+    static constexpr Literal_Words English_Day_Parts = " morning evening night afternoon ";
+    const long n = E.Source_Count;
+    long time = 0;
+    for (long k = 1; k <= n; ++k) {
+        const Text token = Trim(E.token(k));
+        if (stage::in_list_lower(token, Clause_Joiners)) return;
+        if (!stage::in_list_lower(token, Finnish_Times)) continue;
+        if (time > 0) return;
+        time = k;
+    }
+    if (time < 3 || time + 2 >= n) return;
+    if (stage::in_list_lower(Trim(E.token(time - 2)), Binding_Words) ||
+        stage::in_list_lower(Trim(E.token(time + 2)), Day_Parts) ||
+        in_list(Trim(E.token(time + 2)), " . ! ? "))
+        return;
+    // The English words of the clause: its time word once, neither first nor
+    // last.
+    std::vector<Text> words;
+    long found = -1;
+    long slot_of_time = 0;
+    for (long k = 1; k < closing; ++k) {
+        const Text text = E.slot(k);
+        for (long at = 1; at <= Len(text);) {
+            while (at <= Len(text) && Mid(text, at, 1) == " ") ++at;
+            if (at > Len(text)) break;
+            long blank = InStr(at, text, " ");
+            if (blank == 0) blank = Len(text) + 1;
+            const Text word = Mid(text, at, blank - at);
+            if (in_list(LCase(word), " now today yesterday tomorrow ")) {
+                if (found >= 0) return;
+                found = static_cast<long>(words.size());
+                slot_of_time = k;
+            }
+            words.push_back(word);
+            at = blank;
+        }
+    }
+    const long count = static_cast<long>(words.size());
+    if (found < 1 || found + 1 >= count || slot_of_time % 2 == 0) return;
+    if (in_list(LCase(words[found - 1]), English_Before) || in_list(LCase(words[found + 1]), English_Day_Parts)) return;
+    const Text when = words[found];
+    // "now" may stand after "be" as it does in English ("Liisa on nyt opettaja":
+    // "Liisa is now a teacher").
+    if (LCase(when) == "now" && in_list(LCase(words[found - 1]), " is am are was were ")) return;
+    // Out of its slot, with one blank ...
+    Text rest;
+    const Text text = E.slot(slot_of_time);
+    for (long at = 1; at <= Len(text);) {
+        while (at <= Len(text) && Mid(text, at, 1) == " ") ++at;
+        if (at > Len(text)) break;
+        long blank = InStr(at, text, " ");
+        if (blank == 0) blank = Len(text) + 1;
+        const Text word = Mid(text, at, blank - at);
+        if (word != when) rest += (rest.empty() ? "" : " ") + word;
+        at = blank;
+    }
+    E.slot(slot_of_time) = rest;
+    if (rest.empty() && slot_of_time + 1 < closing && E.slot(slot_of_time + 1) == " ") E.slot(slot_of_time + 1).clear();
+    // ... and after the clause's last word.
+    long last = closing - 1;
+    while (last > 0 && Trim(E.slot(last)).empty()) --last;
+    if (last < 1) return;
+    E.slot(last) = E.slot(last) + " " + when;
+}
+
+// "kumpi" opening a question is "which" with no article after it ("Kumpi
+// takki on l\xE4mpim\xE4mpi?": which coat is warmer?), and with the elative of
+// a group "which of" and a singular verb ("Kumpi heist\xE4 on pidempi?":
+// which of them is taller?).
+void Which_Of_Two(Engine& E, long closing) {
+    if (E.Source_Count < 3 || !stage::in_list_lower(E.token(1), " kumpi kumman kumpaa kumpaan kummassa kummasta ")) return;
+    const Text sentence = Joined(E, 1, closing - 1);
+    const Text lower = LCase(sentence);
+    if (!begins_with(lower, "which ")) return;
+    Text rest = Mid(sentence, 7);
+    const Text rest_lower = LCase(rest);
+    static constexpr Literal_Words Groups = " you us them these those ";
+    for (const char* preposition : {"about ", "from ", "of "}) {
+        const Text p = preposition;
+        if (!begins_with(rest_lower, p)) continue;
+        const Text after = Mid(rest, Len(p) + 1);
+        const Text group = LCase(shared::first_word(after, after));
+        if (!in_list(group, Groups)) return;
+        Text tail = Trim(Mid(after, Len(group) + 1));
+        const Text verb = LCase(shared::first_word(tail, tail));
+        if (verb == "are") tail = "is" + Mid(tail, 4);
+        else if (verb == "were") tail = "was" + Mid(tail, 5);
+        Rebuild(E, Left(sentence, 5) + " of " + group + (tail.empty() ? "" : " " + tail), closing);
+        return;
+    }
+    if (begins_with(rest_lower, "the ")) Rebuild(E, Left(sentence, 5) + " " + Mid(rest, 5), closing);
+}
+
+// The rules of the sentence's one clause, over slots 1 .. closing.
+void Clause_Rules(Engine& E, long closing) {
     Go_Pastime(E, closing);
     if (in_list(Trim(E.slot(closing)), " . ! ") && (Lets_Passive(E, closing) || Joined_Passive(E, closing))) return;
     Became_From_Elative(E, closing);
@@ -2037,6 +2164,17 @@ void Finnish_English_Sentence_End(Engine& E) {
     if (Generic_Must_Not(E, closing)) return;
     // The slots stand as the stages left them: the subject's article.
     Subject_Article(E, closing);
+}
+
+void Finnish_English_Sentence_End(Engine& E) {
+    // The closing mark: empty slots after it (a token the tokeniser moved,
+    // "Kuinka vanha talo on?") are no part of the sentence.
+    long last = E.Output_Index;
+    while (last > 1 && E.slot(last).empty()) --last;
+    const long closing = in_list(Trim(E.slot(last)), " . ! ? ") ? last : E.Output_Index;
+    Clause_Rules(E, closing);
+    Time_At_Clause_End(E, closing);
+    Which_Of_Two(E, closing);
 }
 
 }  // namespace kv

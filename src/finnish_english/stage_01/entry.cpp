@@ -541,8 +541,10 @@ Flow Stage_1::First_Rules() {
         append(E, "8878");
         return Flow::Finished;
     }
-    // Rule 4.
-    if (O > 2 && stage::tail_is(E, "98") && E.Word_Class == 3 && E.Headword == word) {
+    // Rule 4. (A -maan headword says what one is sent or called to do, its
+    // object pronoun stays: "kutsui heit\xE4 sy\xF6m\xE4\xE4n" called them to eat.)
+    if (O > 2 && stage::tail_is(E, "98") && E.Word_Class == 3 && E.Headword == word &&
+        !stage::in_list_lower(Right(word, 4), " maan m\xE4\xE4n ")) {
         for (const Pronoun_Row& row : Pronoun_Subjects)
             if (WHEN(Lower_Case_Is(prev_at(), row.pronoun))) {
                 E.Verb_Form_Code = 2;
