@@ -54,7 +54,10 @@ TEST_F(Program_Tables, NominalsOfEveryKind) {
                          "sananvapauksi", "sananvapautta", "sananvapauteen", "sananvapauksiin"}},
         {"rikkaus", {"rikkauden", "rikkauksien", "rikkaudet", "rikkauksia", "rikkaude", "rikkauksi", "rikkautta",
                      "rikkauteen", "rikkauksiin"}},
-        // The nouns of the adjectives in -as (puhdas, kirkas): -ude-.
+        // The nouns of the adjectives in -as (puhdas, kirkas, rakas): -ude-.
+        {"l\xE4himm\xE4isenrakkaus", {"l\xE4himm\xE4isenrakkauden", "l\xE4himm\xE4isenrakkauksien", "l\xE4himm\xE4isenrakkaudet",
+                                "l\xE4himm\xE4isenrakkauksia", "l\xE4himm\xE4isenrakkaude", "l\xE4himm\xE4isenrakkauksi",
+                                "l\xE4himm\xE4isenrakkautta", "l\xE4himm\xE4isenrakkauteen", "l\xE4himm\xE4isenrakkauksiin"}},
         {"puhtaus", {"puhtauden", "puhtauksien", "puhtaudet", "puhtauksia", "puhtaude", "puhtauksi", "puhtautta",
                      "puhtauteen", "puhtauksiin"}},
         {"kirkkaus", {"kirkkauden", "kirkkauksien", "kirkkaudet", "kirkkauksia", "kirkkaude", "kirkkauksi",
@@ -168,6 +171,11 @@ TEST_F(Program_Tables, Verbs) {
         {"tajuta", {"tajua", "tajusi", "tajuttu", "tajunnut", "tajunneet", "tajuttiin", "tajuisi"}},
         {"analysoida", {"analysoi", "analysoi", "analysoitu", "analysoinut", "analysoineet", "analysoitiin",
                         "analysoisi"}},
+        // Verbs in -vet\xE4: -vene- (levet\xE4, levenen, leveni), and -pe- in the
+        // two of them that take it (kiivet\xE4, kiipe\xE4n; h\xE4vet\xE4).
+        {"levet\xE4", {"levene", "leveni", "levetty", "levennyt", "levenneet", "levettiin", "levenisi"}},
+        {"kiivet\xE4", {"kiipe\xE4", "kiipesi", "kiivetty", "kiivennyt", "kiivenneet", "kiivettiin", "kiipeisi"}},
+        {"h\xE4vet\xE4", {"h\xE4pe\xE4", "h\xE4pesi", "h\xE4vetty", "h\xE4vennyt", "h\xE4venneet", "h\xE4vettiin", "h\xE4peisi"}},
     };
     for (const auto& c : cases) {
         const Forms f = Build(E, c.verb, Verb_Word);

@@ -69,11 +69,12 @@ constexpr Case_Form_Rule Third_Run[] = {
     {Test::Ending, "p\xE4ilty", {}, Action::Rows, 4, {{1, "illyn"}, {2, "iltyjen"}, {3, "illyt"}, {4, "iltyj\xE4"}, {5, "illy"}, {6, "illyi"}, {7, "ilty\xE4"}}},
     {Test::Ending, "p\xE4in", {}, Action::Rows, 4, {{5, "p\xE4ime"}, {6, "p\xE4imi"}}},
     // Nouns in -us made from adjectives take -ude- in the singular (vapaus,
-    // vapauden; puhtaus, kirkkaus, hitaus from puhdas, kirkas, hidas) where
-    // the nouns of their ending made from verbs take -ukse- (tapaus,
+    // vapauden; puhtaus, kirkkaus, hitaus, rakkaus from puhdas, kirkas, hidas,
+    // rakas) where the nouns of their ending made from verbs take -ukse- (tapaus,
     // tapauksen).
     {Test::Ending, "vapaus", {}, Action::Rows, 4, {{1, "pauden"}, {2, "pauksien"}, {3, "paudet"}, {4, "pauksia"}, {5, "paude"}, {6, "pauksi"}, {7, "pautta"}, {8, "pauteen"}, {9, "pauksiin"}}},
     {Test::Ending, "rikkaus", {}, Action::Rows, 4, {{1, "kauden"}, {2, "kauksien"}, {3, "kaudet"}, {4, "kauksia"}, {5, "kaude"}, {6, "kauksi"}, {7, "kautta"}, {8, "kauteen"}, {9, "kauksiin"}}},
+    {Test::Ending, "rakkaus", {}, Action::Rows, 4, {{1, "kauden"}, {2, "kauksien"}, {3, "kaudet"}, {4, "kauksia"}, {5, "kaude"}, {6, "kauksi"}, {7, "kautta"}, {8, "kauteen"}, {9, "kauksiin"}}},
     {Test::Ending, "varkaus", {}, Action::Rows, 4, {{1, "kauden"}, {2, "kauksien"}, {3, "kaudet"}, {4, "kauksia"}, {5, "kaude"}, {6, "kauksi"}, {7, "kautta"}, {8, "kauteen"}, {9, "kauksiin"}}},
     {Test::Ending, "vauraus", {}, Action::Rows, 4, {{1, "rauden"}, {2, "rauksien"}, {3, "raudet"}, {4, "rauksia"}, {5, "raude"}, {6, "rauksi"}, {7, "rautta"}, {8, "rauteen"}, {9, "rauksiin"}}},
     {Test::Ending, "puhtaus", {}, Action::Rows, 4, {{1, "tauden"}, {2, "tauksien"}, {3, "taudet"}, {4, "tauksia"}, {5, "taude"}, {6, "tauksi"}, {7, "tautta"}, {8, "tauteen"}, {9, "tauksiin"}}},

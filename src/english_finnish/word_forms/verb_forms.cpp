@@ -74,7 +74,7 @@ constexpr Verb_Correction Verb_Corrections[] = {
     /* 20 */ {Verb_Test::Ends_Exactly, "\xE4mpi\xE4", Verb_Action::Rows, 4, {{1, "mpi"}, {2, "mpisi"}, {3, "mmitty"}, {4, "mpinyt"}, {5, "mpineet"}, {6, "mmittiin"}, {7, "mpisi"}}},
     /* 21 */ {Verb_Test::Word_Exactly, "makaa", Verb_Action::Rows, 0, {{1, "akaa"}, {4, "aannut"}}},
     /* 22 */ {Verb_Test::Word_Exactly, "vaihtaa", Verb_Action::Rows, 0, {{2, "htoi"}}},
-    /* 23 */ {Verb_Test::Ends_Exactly, "vet\xE4", Verb_Action::Rows, 0, {{1, "vene"}}},
+    /* 23 */ {Verb_Test::Ends_Exactly, "vet\xE4", Verb_Action::Rows, 0, {{1, "vene"}, {2, "veni"}, {7, "venisi"}}},
     /* 24 */ {Verb_Test::Ends_Exactly, "tella", Verb_Action::Rows, 0, {{4, "tellut"}, {7, "ttelisi"}}},
     /* 25 */ {Verb_Test::Ends_Exactly, "tell\xE4", Verb_Action::Rows, 0, {{7, "ttelisi"}}},
     /* 26 */ {Verb_Test::Word_Exactly, "alkaa", Verb_Action::Rows, 0, {{1, "alka"}}},
@@ -98,6 +98,11 @@ constexpr Verb_Correction Verb_Corrections[] = {
     /* 44 */ {Verb_Test::Word_Exactly, "ruveta", Verb_Action::Rows, 0, {{2, "pesi"}}},
     /* 45 */ {Verb_Test::Word_Exactly, "uhata", Verb_Action::Rows, 0, {{1, "uhkaa"}}},
     /* 46 */ {Verb_Test::Ends_Exactly, "gaista", Verb_Action::Rows, 6, {{1, "kaise"}, {2, "kaisi"}, {3, "gaistu"}, {4, "gaissut"}, {5, "gaisseet"}, {6, "gaistiin"}, {7, "kaisisi"}}},
+    // "kiivet\xE4" and "h\xE4vet\xE4" keep the stems of their record ("kiipe\xE4n",
+    // "kiipesi", "h\xE4pe\xE4n"), which rule 23 gives the "-vene-" of "levet\xE4"
+    // ("levenen", "leveni").
+    /* 47 */ {Verb_Test::Ends_Exactly, "iivet\xE4", Verb_Action::Rows, 0, {{1, "pe\xE4"}, {2, "pesi"}, {7, "peisi"}}},
+    /* 48 */ {Verb_Test::Ends_Exactly, "h\xE4vet\xE4", Verb_Action::Rows, 0, {{1, "pe\xE4"}, {2, "pesi"}, {7, "peisi"}}},
 };
 
 bool Correction_Holds(const Verb_Correction& c, const Text& verb, const Text& lower_verb, const Text& row_6) {
