@@ -84,6 +84,18 @@ bool That_Is_Not_The_Phrase(Engine& E) {
                     !Lower_Case_Is(tok(E, 4), "why"), !Lower_Case_Is(tok(E, 4), "to")));
 }
 
+// An English "since" that opens the sentence or follows a comma, with a
+// subject pronoun after it, opens a clause of cause and is read as
+// "because" ("Since it was late, we left." Koska oli my\xF6h\xE4); before a
+// time it stays the preposition ("since Monday", "since then").
+bool Since_Of_Cause(Engine& E) {
+    if (!all(english_source(E), E.Current_Word == "since", has_word(E))) return false;
+    Text before;
+    if (E.Source_Index > 1) DO(before = tok(E, -1));
+    return WHEN(all(any(E.Source_Index == 1, InStr(before, ",") > 0), tok(E, 1) == " ",
+                    in_list(LCase(tok(E, 2)), " i you he she it we they there ")));
+}
+
 // An English "that" right after the form of "be" that opens a question
 // ("Is that true?", "Isn't that strange?") is its subject, the pronoun "se"
 // as for "it", not the conjunction "ett\xE4".
@@ -462,6 +474,14 @@ bool Pronoun_Elative(Engine& E) {
 }
 
 bool Main_Look_Up(Engine& E, Stage& S) {
+    if (Since_Of_Cause(E)) {
+        E.Current_Word = "because";
+        if (Look(E, 0)) {
+            E.Rule_Fired_Flag = 1;
+            return true;
+        }
+        Re_Read(E, S);
+    }
     if (That_Subject_Of_Question(E)) {
         E.Current_Word = "it";
         if (Look(E, 0)) {
