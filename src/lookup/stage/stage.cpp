@@ -96,6 +96,15 @@ bool Since_Of_Cause(Engine& E) {
                     in_list(LCase(tok(E, 2)), " i you he she it we they there ")));
 }
 
+// An English -ing form right after "start" or "begin" is the verb, which
+// the English analysis puts in the first infinitive ("She began crying."
+// H\xE4n alkoi itke\xE4), not the verbal noun or the adjective of the
+// dictionary ("itkeminen", "toimiva").
+bool Ing_After_Start(Engine& E) {
+    if (!all(english_source(E), ends_with(E.Current_Word, "ing"), E.Source_Index > 2)) return false;
+    return WHEN(all(tok(E, -1) == " ", in_list(LCase(tok(E, -2)), " start starts started begin begins began ")));
+}
+
 // An English "that" right after the form of "be" that opens a question
 // ("Is that true?", "Isn't that strange?") is its subject, the pronoun "se"
 // as for "it", not the conjunction "ett\xE4".
@@ -570,6 +579,7 @@ bool Main_Look_Up(Engine& E, Stage& S) {
         E.Current_Word_As_Written = "from";
         DO(E.token(E.Source_Index) = "from");
     }
+    if (Ing_After_Start(E)) return false;
     DO(Look_Up_Longest_Phrase(E, E.Rule_Fired_Flag));
     if (WHEN(all(E.Current_Word_As_Written != E.Headword, E.Word_Class == 3, E.Rule_Fired_Flag > 0))) {
         DO(Look_Up_Base_Form_Phrase(E, E.Rule_Fired_Flag));
