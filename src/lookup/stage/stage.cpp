@@ -330,6 +330,14 @@ bool Closing_Please(Engine& E) {
     return InStr(before, ",") > 0;
 }
 
+// English "longer" right after a verb other than "be" is the adverb of time
+// "pidemp\xE4\xE4n" ("He slept longer." H\xE4n nukkui pidemp\xE4\xE4n; "Stay
+// longer."), not the adjective "pidempi" ("The road is longer").
+bool Longer_After_Verb(Engine& E) {
+    if (!all(english_source(E), E.Current_Word == "longer", E.Source_Index > 2, E.code_tail("03"))) return false;
+    return WHEN(all(tok(E, -1) == " ", !in_list(LCase(tok(E, -2)), " be is am are was were been being ")));
+}
+
 // Rule 23a. "about" after a verb of speaking or knowing reads "from" from
 // the token split on ("talked about it"); a pronoun after it is its elative
 // as after "about" ("puhuimme siit\xE4", "kerro minulle heist\xE4"), not the
@@ -567,6 +575,7 @@ bool Main_Look_Up(Engine& E, Stage& S) {
         return true;
     }
     if (Closing_Please(E)) return Fire_New_Slot(E, "kiitos", 8);
+    if (Longer_After_Verb(E)) return Fire_New_Slot(E, "pidemp\xE4\xE4n", 5);
     if (Even_Under_Negation(E)) return Fire_New_Slot(E, "edes", 5);
     if (Yet_In_Question(E)) return Fire_New_Slot(E, "jo", 5);
     if (const char* just = Just_Before_Article_Or_Like(E)) return Fire_New_Slot(E, just, 8);
