@@ -338,6 +338,15 @@ bool Longer_After_Verb(Engine& E) {
     return WHEN(all(tok(E, -1) == " ", !in_list(LCase(tok(E, -2)), " be is am are was were been being ")));
 }
 
+// An English word written with a capital right after a title ("Mr", "Mrs",
+// "Ms", "Dr") is a name and stays as written ("Mr Brown" keeps "Brown").
+bool Name_After_Title(Engine& E) {
+    if (!all(english_source(E), E.Source_Index > 2, !E.Current_Word_As_Written.empty())) return false;
+    const auto first = static_cast<unsigned char>(E.Current_Word_As_Written[0]);
+    if (Lower_Byte(first) == first) return false;
+    return WHEN(all(tok(E, -1) == " ", in_list(tok(E, -2), " Mr Mrs Ms Dr ")));
+}
+
 // Rule 23a. "about" after a verb of speaking or knowing reads "from" from
 // the token split on ("talked about it"); a pronoun after it is its elative
 // as after "about" ("puhuimme siit\xE4", "kerro minulle heist\xE4"), not the
@@ -574,6 +583,7 @@ bool Main_Look_Up(Engine& E, Stage& S) {
         E.Rule_Fired_Flag = 1;
         return true;
     }
+    if (Name_After_Title(E)) return Fire_New_Slot(E, E.Current_Word_As_Written, 2);
     if (Closing_Please(E)) return Fire_New_Slot(E, "kiitos", 8);
     if (Longer_After_Verb(E)) return Fire_New_Slot(E, "pidemp\xE4\xE4n", 5);
     if (Even_Under_Negation(E)) return Fire_New_Slot(E, "edes", 5);
