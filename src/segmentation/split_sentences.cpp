@@ -232,6 +232,16 @@ void Split_Sentences(Engine& E) {
         }
     }
 
+    // 2a. Into Finnish, the period of a title before a name ends no
+    // sentence ("Mr. Brown came." is one sentence, its title "Mr").
+    if (Upper_Byte(static_cast<unsigned char>(E.Target_Letter())) == 'S') {
+        for (const char* title : {"Mr", "Mrs", "Ms", "Dr"}) {
+            const Text dotted = Text(title) + ". ";
+            if (begins_with(text, dotted)) text = Text(title) + " " + text.substr(dotted.size());
+            for (const char* before : {" ", "\n", "\""}) text = Replace(text, before + dotted, before + Text(title) + " ");
+        }
+    }
+
     // 3.
     if (Upper_Byte(static_cast<unsigned char>(E.Target_Letter())) == 'S') text = Replace(text, " all set ", " ready ");
     // 4.

@@ -84,6 +84,27 @@ bool That_Is_Not_The_Phrase(Engine& E) {
                     !Lower_Case_Is(tok(E, 4), "why"), !Lower_Case_Is(tok(E, 4), "to")));
 }
 
+// An English "since" that opens the sentence or follows a comma, with a
+// subject pronoun after it, opens a clause of cause and is read as
+// "because" ("Since it was late, we left." Koska oli my\xF6h\xE4); before a
+// time it stays the preposition ("since Monday", "since then").
+bool Since_Of_Cause(Engine& E) {
+    if (!all(english_source(E), E.Current_Word == "since", has_word(E))) return false;
+    Text before;
+    if (E.Source_Index > 1) DO(before = tok(E, -1));
+    return WHEN(all(any(E.Source_Index == 1, InStr(before, ",") > 0), tok(E, 1) == " ",
+                    in_list(LCase(tok(E, 2)), " i you he she it we they there ")));
+}
+
+// An English -ing form right after "start" or "begin" is the verb, which
+// the English analysis puts in the first infinitive ("She began crying."
+// H\xE4n alkoi itke\xE4), not the verbal noun or the adjective of the
+// dictionary ("itkeminen", "toimiva").
+bool Ing_After_Start(Engine& E) {
+    if (!all(english_source(E), ends_with(E.Current_Word, "ing"), E.Source_Index > 2)) return false;
+    return WHEN(all(tok(E, -1) == " ", in_list(LCase(tok(E, -2)), " start starts started begin begins began ")));
+}
+
 // An English "that" right after the form of "be" that opens a question
 // ("Is that true?", "Isn't that strange?") is its subject, the pronoun "se"
 // as for "it", not the conjunction "ett\xE4".
@@ -309,6 +330,23 @@ bool Closing_Please(Engine& E) {
     return InStr(before, ",") > 0;
 }
 
+// English "longer" right after a verb other than "be" is the adverb of time
+// "pidemp\xE4\xE4n" ("He slept longer." H\xE4n nukkui pidemp\xE4\xE4n; "Stay
+// longer."), not the adjective "pidempi" ("The road is longer").
+bool Longer_After_Verb(Engine& E) {
+    if (!all(english_source(E), E.Current_Word == "longer", E.Source_Index > 2, E.code_tail("03"))) return false;
+    return WHEN(all(tok(E, -1) == " ", !in_list(LCase(tok(E, -2)), " be is am are was were been being ")));
+}
+
+// An English word written with a capital right after a title ("Mr", "Mrs",
+// "Ms", "Dr") is a name and stays as written ("Mr Brown" keeps "Brown").
+bool Name_After_Title(Engine& E) {
+    if (!all(english_source(E), E.Source_Index > 2, !E.Current_Word_As_Written.empty())) return false;
+    const auto first = static_cast<unsigned char>(E.Current_Word_As_Written[0]);
+    if (Lower_Byte(first) == first) return false;
+    return WHEN(all(tok(E, -1) == " ", in_list(tok(E, -2), " Mr Mrs Ms Dr ")));
+}
+
 // Rule 23a. "about" after a verb of speaking or knowing reads "from" from
 // the token split on ("talked about it"); a pronoun after it is its elative
 // as after "about" ("puhuimme siit\xE4", "kerro minulle heist\xE4"), not the
@@ -462,6 +500,14 @@ bool Pronoun_Elative(Engine& E) {
 }
 
 bool Main_Look_Up(Engine& E, Stage& S) {
+    if (Since_Of_Cause(E)) {
+        E.Current_Word = "because";
+        if (Look(E, 0)) {
+            E.Rule_Fired_Flag = 1;
+            return true;
+        }
+        Re_Read(E, S);
+    }
     if (That_Subject_Of_Question(E)) {
         E.Current_Word = "it";
         if (Look(E, 0)) {
@@ -537,7 +583,9 @@ bool Main_Look_Up(Engine& E, Stage& S) {
         E.Rule_Fired_Flag = 1;
         return true;
     }
+    if (Name_After_Title(E)) return Fire_New_Slot(E, E.Current_Word_As_Written, 2);
     if (Closing_Please(E)) return Fire_New_Slot(E, "kiitos", 8);
+    if (Longer_After_Verb(E)) return Fire_New_Slot(E, "pidemp\xE4\xE4n", 5);
     if (Even_Under_Negation(E)) return Fire_New_Slot(E, "edes", 5);
     if (Yet_In_Question(E)) return Fire_New_Slot(E, "jo", 5);
     if (const char* just = Just_Before_Article_Or_Like(E)) return Fire_New_Slot(E, just, 8);
@@ -550,6 +598,7 @@ bool Main_Look_Up(Engine& E, Stage& S) {
         E.Current_Word_As_Written = "from";
         DO(E.token(E.Source_Index) = "from");
     }
+    if (Ing_After_Start(E)) return false;
     DO(Look_Up_Longest_Phrase(E, E.Rule_Fired_Flag));
     if (WHEN(all(E.Current_Word_As_Written != E.Headword, E.Word_Class == 3, E.Rule_Fired_Flag > 0))) {
         DO(Look_Up_Base_Form_Phrase(E, E.Rule_Fired_Flag));
