@@ -264,8 +264,8 @@ Flow Stage_2::Word_Classes_And_Code_Repairs() {
     // found after the negation verb, which stays plain after "do not" ("en
     // anna periksi": i do not give up).
     if (stage::tail_is(E, "88") && E.Word_Class == 3 && E.Pending_Word.empty() && E.Verb_Form_Code == 0 &&
-        !has_code(E, "78") && !Plural_Imperative(E) && !(k > 2 && ends_with(LCase(S(k - 2)), " not"))) {
-        DO(E.slot(k) = "to " + S(k));
+        !has_code(E, "78") && !Plural_Imperative(E)) {
+        if (!(k > 2 && ends_with(LCase(S(k - 2)), " not"))) DO(E.slot(k) = "to " + S(k));
         return finish(E, "03");
     }
     // Rule 44: two phrases beginning with "as ".
