@@ -2000,6 +2000,14 @@ void Go_Pastime(Engine& E, long closing) {
     }
 }
 
+// The words of a slot, the blanks between them (however many) left out.
+std::vector<Text> Words_Of(const Text& slot) {
+    std::vector<Text> words;
+    for (Text& word : Split(slot, " "))
+        if (!word.empty()) words.push_back(std::move(word));
+    return words;
+}
+
 // A day or "now" between the Finnish verb and what follows it closes the
 // English clause ("Heill\xE4 ei ole nyt rahaa": "They do not have money now",
 // "Miksi Anna on t\xE4n\xE4\xE4n hiljainen?": "Why is Anna quiet today?").
@@ -2035,23 +2043,15 @@ void Time_At_Clause_End(Engine& E, long closing) {
     std::vector<Text> words;
     long found = -1;
     long slot_of_time = 0;
-    for (long k = 1; k < closing; ++k) {
-        const Text text = E.slot(k);
-        for (long at = 1; at <= Len(text);) {
-            while (at <= Len(text) && Mid(text, at, 1) == " ") ++at;
-            if (at > Len(text)) break;
-            long blank = InStr(at, text, " ");
-            if (blank == 0) blank = Len(text) + 1;
-            const Text word = Mid(text, at, blank - at);
+    for (long k = 1; k < closing; ++k)
+        for (const Text& word : Words_Of(E.slot(k))) {
             if (in_list(LCase(word), " now today yesterday tomorrow ")) {
                 if (found >= 0) return;
                 found = static_cast<long>(words.size());
                 slot_of_time = k;
             }
             words.push_back(word);
-            at = blank;
         }
-    }
     const long count = static_cast<long>(words.size());
     if (found < 1 || found + 1 >= count || slot_of_time % 2 == 0) return;
     if (in_list(LCase(words[found - 1]), English_Before) || in_list(LCase(words[found + 1]), English_Day_Parts)) return;
@@ -2061,16 +2061,8 @@ void Time_At_Clause_End(Engine& E, long closing) {
     if (LCase(when) == "now" && in_list(LCase(words[found - 1]), " is am are was were ")) return;
     // Out of its slot, with one blank ...
     Text rest;
-    const Text text = E.slot(slot_of_time);
-    for (long at = 1; at <= Len(text);) {
-        while (at <= Len(text) && Mid(text, at, 1) == " ") ++at;
-        if (at > Len(text)) break;
-        long blank = InStr(at, text, " ");
-        if (blank == 0) blank = Len(text) + 1;
-        const Text word = Mid(text, at, blank - at);
+    for (const Text& word : Words_Of(E.slot(slot_of_time)))
         if (word != when) rest += (rest.empty() ? "" : " ") + word;
-        at = blank;
-    }
     E.slot(slot_of_time) = rest;
     if (rest.empty() && slot_of_time + 1 < closing && E.slot(slot_of_time + 1) == " ") E.slot(slot_of_time + 1).clear();
     // ... and after the clause's last word.

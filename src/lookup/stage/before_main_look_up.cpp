@@ -616,6 +616,14 @@ bool Before_Object_Or_Receiver(Engine& E) {
            (Len(next) > 4 && (ends_with(next, "lle") || ends_with(next, "n")));
 }
 
+// A reading that `Analyse_Finnish_Word` found undone, with the pending word
+// and the verb form it set.
+void Undo_Analysis(Engine& E) {
+    Undo(E);
+    E.Pending_Word.clear();
+    E.Verb_Form_Code = 0;
+}
+
 // The first person of the past that is also a noun in -in ("soitin" I
 // called and an instrument, "kerroin" I told and a coefficient, "l\xE4hetin"
 // I sent and a transmitter), after "min\xE4" or opening its clause before a
@@ -641,9 +649,7 @@ bool Past_First_Person(Engine& E) {
         E.Pending_Word = "i";
         return true;
     }
-    Undo(E);
-    E.Pending_Word.clear();
-    E.Verb_Form_Code = 0;
+    Undo_Analysis(E);
     E.Current_Word = word;
     return false;
 }
@@ -959,9 +965,7 @@ bool Tuntea_Of_Knowing(Engine& E) {
             return true;
         }
     }
-    Undo(E);
-    E.Pending_Word.clear();
-    E.Verb_Form_Code = 0;
+    Undo_Analysis(E);
     E.Current_Word = word;
     return false;
 }
@@ -1034,9 +1038,7 @@ bool Osata_A_Language(Engine& E) {
         DO(Analyse_Finnish_Word(E));
         // (A question in -ko is read with its "do": class 8.)
         if (all(E.Found_Flag > 0, any(E.Word_Class == 3, E.Word_Class == 8))) return true;
-        Undo(E);
-        E.Pending_Word.clear();
-        E.Verb_Form_Code = 0;
+        Undo_Analysis(E);
     }
     E.Current_Word = word;
     return false;
