@@ -74,6 +74,23 @@ bool Action_Going_On(const Engine& E) {
                             "sattua maistua pel\xE4t\xE4 v\xE4litt\xE4\xE4 kuulla n\xE4hd\xE4 ep\xE4ill\xE4 ansaita vaikuttaa "
                             "muistuttaa sopia riitt\xE4\xE4 kest\xE4\xE4 olettaa harrastaa "))
         return false;
+    // The same by the English verb, whatever form of the Finnish verb the
+    // look-up found it under ("haluaa" under its stem "halua": "wants").
+    {
+        const std::string_view english = slot_or(E, E.Output_Index);
+        const size_t blank = english.find(' ');
+        if (in_list(english.substr(0, blank), " want need know like love hate prefer believe understand remember own "
+                                               "belong mean fear seem contain cost depend deserve resemble suit wish "
+                                               "hope suppose doubt matter consist include exist weigh "))
+            return false;
+    }
+    // A verb of saying or thinking before the clause it reports ("sanoo,
+    // ett\xE4": "says that").
+    for (long i = E.Source_Index + 1; i <= E.Source_Count && i <= E.Source_Index + 3; ++i) {
+        const std::string_view t = tok_or(E, i);
+        if (t == "ett\xE4" || t == "ettei") return false;
+        if (t != " " && t != ", ") break;
+    }
     // A clause that a conjunction opens ("ett\xE4 h\xE4n tulee": that he will
     // come, "ennen kuin h\xE4n tekee": before he does), the words back to the
     // last comma.
@@ -92,7 +109,13 @@ bool Action_Going_On(const Engine& E) {
     // A habit: "aina", "usein", "joskus", "yleens\xE4", "joka p\xE4iv\xE4".
     for (long i = 1; i <= E.Source_Count; ++i) {
         const Text t = LCase(Text(tok_or(E, i)));
-        if (in_list(t, " aina usein joskus yleens\xE4 harvoin tavallisesti arkisin koskaan joka jokainen "))
+        if (in_list(t, " aina usein joskus yleens\xE4 harvoin tavallisesti arkisin koskaan joka jokainen ikin\xE4 "
+                       "nyky\xE4\xE4n kahdesti kolmesti vuodessa kuukaudessa viikossa p\xE4iv\xE4ss\xE4 "))
+            return false;
+        // A time on the clock, of a timetable ("alkaa kello yhdeks\xE4n",
+        // "sulkeutuu seitsem\xE4lt\xE4": "begins at nine", "closes at seven").
+        if (t == "kello" || in_list(t, " yhdelt\xE4 kahdelta kolmelta nelj\xE4lt\xE4 viidelt\xE4 kuudelta seitsem\xE4lt\xE4 "
+                                       "kahdeksalta yhdeks\xE4lt\xE4 kymmenelt\xE4 yhdeltatoista kahdeltatoista "))
             return false;
     }
     return true;
