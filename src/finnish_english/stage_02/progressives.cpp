@@ -83,6 +83,9 @@ bool Action_Going_On(const Engine& E) {
                                                "belong mean fear seem contain cost depend deserve resemble suit wish "
                                                "hope suppose doubt matter consist include exist weigh "))
             return false;
+        // A passive or a state of "be" after a singular subject
+        // ("valmistetaan": "is made", not "is being made").
+        if (begins_with(english, "be ") && E.Previous_Plural_Flag == 0) return false;
     }
     // A verb of saying or thinking before the clause it reports ("sanoo,
     // ett\xE4": "says that").
