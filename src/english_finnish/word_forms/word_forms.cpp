@@ -409,6 +409,34 @@ bool Foreign_Y_Name(const Text& word) {
     return Text("aeiouy").find(word[static_cast<size_t>(n - 2)]) == Text::npos;
 }
 
+// A name of one word, a capital and then small letters, that ends in a, o or
+// u after a single t, k or p or after nt, lt or rt, and is no Finnish given
+// name nor a Finnish compound place name: a foreign name, which keeps its
+// consonants in every form ("Toronto" Torontossa, "Osaka" Osakassa, "Malta"
+// Maltan), where a Finnish word would weaken them ("Pekka" Pekalle, "Lieto",
+// "Lappeenranta" Lappeenrannassa).
+bool Foreign_Vowel_Name(const Engine& E, const Text& word) {
+    const long n = Len(word);
+    if (n < 4 || word[0] < 'A' || word[0] > 'Z') return false;
+    for (long i = 1; i < n; ++i)
+        if (word[static_cast<size_t>(i)] < 'a' || word[static_cast<size_t>(i)] > 'z') return false;
+    const char last = word[static_cast<size_t>(n - 1)];
+    const char stop = word[static_cast<size_t>(n - 2)];
+    const char before = word[static_cast<size_t>(n - 3)];
+    if (Text("aou").find(last) == Text::npos || Text("tkp").find(stop) == Text::npos) return false;
+    const bool vowel_before = Text("aeiouy").find(before) != Text::npos;
+    if (!vowel_before && !(stop == 't' && Text("nlr").find(before) != Text::npos)) return false;
+    const Text lower = LCase(word);
+    if (E.Finnish_Male_Names.Has_Lower_Case_Word(lower) || E.Finnish_Female_Names.Has_Lower_Case_Word(lower)) return false;
+    for (const char* part : {"ranta", "kunta", "pelto", "rinta", "lieto"})
+        if (ends_with(lower, part)) return false;
+    // The name as the English text writes it (a Finnish word with a capital
+    // at the start of the sentence, "Sota", is none).
+    for (long i = 1; i <= E.Source_Count; i += 2)
+        if (E.Source_Tokens[i] == word) return true;
+    return false;
+}
+
 }  // namespace
 
 void Make_Finnish_Case_Forms(Engine& E, long word_kind, Text& word) {
@@ -461,6 +489,15 @@ void Make_Finnish_Case_Forms(Engine& E, long word_kind, Text& word) {
     // (Harryn, Harrya, Harryyn, Harryja).
     if (Foreign_Y_Name(word)) {
         Set_Rows(E, {"yn", "yjen", "yt", "yja", "y", "yi", "ya", "yyn", "yihin"});
+        E.Case_Form_Cut = 1;
+        return;
+    }
+    // Special word 3d: a foreign name in a, o or u after a consonant that a
+    // Finnish word would weaken: the endings on the name as it is (Torontossa,
+    // Torontoon, Osakan, Maltalle).
+    if (word_kind == Nominal_Word && Foreign_Vowel_Name(E, word)) {
+        const Text v(1, word.back());
+        Set_Rows(E, {v + "n", "ojen", v + "t", "oja", v, "oi", v + "a", v + v + "n", "oihin"});
         E.Case_Form_Cut = 1;
         return;
     }
