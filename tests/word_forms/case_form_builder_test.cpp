@@ -210,6 +210,16 @@ TEST_F(Small_Tables, HousutTakesItsPluralForms) {
     Expect({{"housut", 5, {{2, "housujen"}, {4, "housuja"}, {6, "housui"}}}});
 }
 
+TEST_F(Small_Tables, WordsUsedInThePluralOnlyTakeTheirOwnPluralForms) {
+    // Also as the last part of a compound; no row of the table is asked.
+    Expect({
+        {"sakset", 6, {{1, "saksien"}, {4, "saksia"}, {6, "saksi"}, {9, "saksiin"}}},
+        {"puutarhasakset", 14, {{4, "puutarhasaksia"}, {8, "puutarhasaksiin"}}},
+        {"h\xE4\xE4t", 4, {{2, "h\xE4iden"}, {7, "h\xE4it\xE4"}, {9, "h\xE4ihin"}}},
+        {"bileet", 6, {{1, "bileiden"}, {9, "bileisiin"}}},
+    });
+}
+
 TEST_F(Small_Tables, CorrectionsLaterRulesWin) {
     // "apaus": "paus", then both "apaus" rules.
     Forms f = Build(E, "tapaus");

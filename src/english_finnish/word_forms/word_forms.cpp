@@ -259,7 +259,19 @@ constexpr Plural_Only_Word Plural_Only_Words[] = {
     {"aivot", "aivo"},     {"kasvot", "kasvo"},     {"farkut", "farkku"},   {"messut", "messu"},
     {"shortsit", "shortsi"}, {"korut", "koru"},      {"lasit", "lasi"},     
     {"viikset", "viiksi"}, {"portaat", "porras"},   {"tikkaat", "tikas"},   {"jaiset", "jainen"},
-    {"vaatteet", "vaate"},
+    {"vaatteet", "vaate"}, {"pihdit", "pihti"},      {"rillit", "rilli"},
+};
+
+// Words used in the plural only whose singular the rows do not inflect as
+// they do: the genitive, the partitive, the plural stem and the illative.
+struct Plural_Only_Forms_Row {
+    const char* plural;
+    const char* forms[4];
+};
+constexpr Plural_Only_Forms_Row Plural_Only_Rows[] = {
+    {"sakset", {"saksien", "saksia", "saksi", "saksiin"}},
+    {"h\xE4\xE4t", {"h\xE4iden", "h\xE4it\xE4", "h\xE4i", "h\xE4ihin"}},
+    {"bileet", {"bileiden", "bileit\xE4", "bilei", "bileisiin"}},
 };
 
 // The forms of a word used in the plural only, from the plural forms of its
@@ -290,6 +302,15 @@ bool Plural_Only_Forms(Engine& E, const Text& word) {
     const long blank = InStr(word, " ");
     const Text last = blank > 0 ? Mid(word, blank + 1) : word;
     const Text lw = LCase(last);
+    for (const Plural_Only_Forms_Row& p : Plural_Only_Rows) {
+        if (!ends_with(lw, p.plural)) continue;
+        const Text head = Left(last, Len(last) - Len(Text(p.plural)));
+        const Text genitive = head + p.forms[0], partitive = head + p.forms[1], stem = head + p.forms[2];
+        const Text illative = head + p.forms[3];
+        Set_Rows(E, {genitive, genitive, last, partitive, stem, stem, partitive, illative, illative});
+        E.Case_Form_Cut = Len(last);
+        return true;
+    }
     for (const Plural_Only_Word& p : Plural_Only_Words) {
         const Text plural = p.plural;
         if (!ends_with(lw, plural)) continue;
