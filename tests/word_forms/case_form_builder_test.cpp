@@ -210,6 +210,17 @@ TEST_F(Small_Tables, HousutTakesItsPluralForms) {
     Expect({{"housut", 5, {{2, "housujen"}, {4, "housuja"}, {6, "housui"}}}});
 }
 
+TEST_F(Small_Tables, OrdinalsInSTakeTheirStemsInTheWordsHarmony) {
+    Expect({
+        {"kolmas", 1, {{1, "kolmannen"}, {7, "kolmatta"}, {8, "kolmanteen"}, {4, "kolmansia"}, {5, "kolmanne"}}},
+        {"nelj\xE4s", 1, {{7, "nelj\xE4tt\xE4"}, {4, "nelj\xE4nsi\xE4"}, {9, "nelj\xE4nsiin"}}},
+        {"kymmenes", 1, {{1, "kymmenennen"}, {7, "kymmenett\xE4"}}},
+        {"tuhannes", 1, {{1, "tuhannennen"}, {7, "tuhannetta"}}},
+    });
+    // A word that merely ends in the letters of an ordinal is none.
+    EXPECT_NE(Build(E, "akolmas").forms[1], "akolmannen");
+}
+
 TEST_F(Small_Tables, WordsUsedInThePluralOnlyTakeTheirOwnPluralForms) {
     // Also as the last part of a compound; no row of the table is asked.
     Expect({

@@ -650,7 +650,9 @@ void Pass_19(Engine& E) {
         // genitive ("aktiivisen v\xE4rin palettiin").
         long modifier = 0;
         if (WHEN(E.code_at(p + 2) == "05")) {
-            if (WHEN(all(E.mark_at(p + 2) != "Nu", codes_at(E, p + 4, "01"), E.slot(p + 3) == " ",
+            // (An ordinal in -s is a modifier too: "kolmannessa talossa".)
+            if (WHEN(all(any(E.mark_at(p + 2) != "Nu", ends_with(E.slot(p + 2), "s")), codes_at(E, p + 4, "01"),
+                         E.slot(p + 3) == " ",
                          !all(E.code_at(p + 6) == "01", E.slot(p + 5) == " "))))
                 modifier = p + 2;
             // A cardinal above one (in letters or digits) and its noun: the

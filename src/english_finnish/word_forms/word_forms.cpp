@@ -458,6 +458,19 @@ bool Foreign_Vowel_Name(const Engine& E, const Text& word) {
     return false;
 }
 
+// An ordinal in -s, in lower case: "kolmas" to "yhdeks\xE4s", "kymmenes",
+// "sadas", "tuhannes", alone or as the last part of a word ("viimeinen
+// kolmas" aside: the blank ends the word before it).
+bool Ordinal_In_S(const Text& lower) {
+    for (const char* ordinal : {"kolmas", "nelj\xE4s", "viides", "kuudes", "seitsem\xE4s", "kahdeksas", "yhdeks\xE4s",
+                                "kymmenes", "sadas", "tuhannes"})
+        if (ends_with(lower, ordinal)) {
+            const size_t before = lower.size() - std::char_traits<char>::length(ordinal);
+            return before == 0 || lower[before - 1] == ' ' || lower[before - 1] == '-';
+        }
+    return false;
+}
+
 }  // namespace
 
 void Make_Finnish_Case_Forms(Engine& E, long word_kind, Text& word) {
@@ -519,6 +532,15 @@ void Make_Finnish_Case_Forms(Engine& E, long word_kind, Text& word) {
     if (word_kind == Nominal_Word && Foreign_Vowel_Name(E, word)) {
         const Text v(1, word.back());
         Set_Rows(E, {v + "n", "ojen", v + "t", "oja", v, "oi", v + "a", v + v + "n", "oihin"});
+        E.Case_Form_Cut = 1;
+        return;
+    }
+    // Special word 3e: an ordinal in -s (kolmas, nelj\xE4s, kymmenes, sadas),
+    // also as the last part of a word: the stem in -nne-, -nte- and -nsi-
+    // (kolmannen, kolmatta, kolmanteen, kolmansia), in the word's harmony.
+    if (word_kind == Nominal_Word && Ordinal_In_S(lw)) {
+        const Text a = lw.find_first_of("aou") == Text::npos ? "\xE4" : "a";
+        Set_Rows(E, {"nnen", "nsien", "nnet", "nsi" + a, "nne", "nsi", "tt" + a, "nteen", "nsiin"});
         E.Case_Form_Cut = 1;
         return;
     }
