@@ -458,6 +458,16 @@ bool Foreign_Vowel_Name(const Engine& E, const Text& word) {
     return false;
 }
 
+// A phrase of time whose first word is a demonstrative in the essive,
+// inessive or adessive or "viime"/"ensi", and whose last word is in one of
+// those cases ("t\xE4n\xE4 vuonna", "t\xE4ll\xE4 viikolla", "ensi kes\xE4n\xE4"), in lower case.
+bool Time_Phrase_In_Its_Case(const Text& lower) {
+    const size_t blank = lower.find(' ');
+    if (blank == Text::npos || lower.find(' ', blank + 1) != Text::npos) return false;
+    if (!in_list(lower.substr(0, blank), " t\xE4n\xE4 t\xE4ss\xE4 t\xE4ll\xE4 viime ensi ")) return false;
+    return ends_in_list(lower, 2, " na n\xE4 ") || ends_in_list(lower, 3, " ssa ss\xE4 lla ll\xE4 ");
+}
+
 // An ordinal in -s, in lower case: "kolmas" to "yhdeks\xE4s", "kymmenes",
 // "sadas", "tuhannes", alone or as the last part of a word ("viimeinen
 // kolmas" aside: the blank ends the word before it).
@@ -544,7 +554,14 @@ void Make_Finnish_Case_Forms(Engine& E, long word_kind, Text& word) {
         E.Case_Form_Cut = 1;
         return;
     }
-    // Special word 4: invariable words.
+    // Special word 4: invariable words; also a phrase of time that is in its
+    // case already ("t\xE4n\xE4 iltana", "t\xE4ss\xE4 kuussa", "viime viikolla"), which
+    // no ending follows ("En juo t\xE4n\xE4 iltana", not "iltanaa").
+    if (Time_Phrase_In_Its_Case(lw)) {
+        All_Rows(E, Right(word, 2));
+        E.Case_Form_Cut = Len(Right(word, 2));
+        return;
+    }
     if (in_list(word, " kunnon paljon ainoa ja tai eri t\xE4ytyy ") || ends_with(word, " Drive")) {
         All_Rows(E, Right(word, 2));
         E.Case_Form_Cut = Len(Right(word, 2));
