@@ -46,6 +46,13 @@ constexpr const char* Replacements_Before_Digits[][2] = {
 constexpr const char* Replacements_After_Digits[][2] = {
     {"  ", " "},
     {"n't", " not"},
+    // "just" before the negation of "do" goes after it, where the negation
+    // verb takes its subject's person and "just" is "vain" ("I just do not
+    // know" En vain tied\xE4, "Just do not" \xC4l\xE4 vain).
+    {" just do not ", " do not just "},
+    {" just does not ", " does not just "},
+    {" just did not ", " did not just "},
+    {"Just do not ", "Do not just "},
     {" ?", "?"},
     {"\n", ""},
     {"ei koskaan ole ollut", "ei ole ollut koskaan"},

@@ -84,8 +84,14 @@ constexpr const char* Perfect_Question_Openers =
 // ("Keep the door closed", "I have washed").
 constexpr const char* Subject_Codes = " 01 02 05 29 98 ";
 
-// The clause before the word, from the last comma on, is a subject of
-// its own, whose last word is a noun or a subject pronoun.
+// The Finnish words of a conjunction or a relative pronoun that opens a
+// clause of its own.
+constexpr const char* Clause_Opening_Words =
+    " ett\xE4 joka jonka jotka joita mik\xE4 mit\xE4 kun jos koska vaikka kunnes kuin mutta ";
+
+// The clause before the word, from the last comma or a word of
+// Clause_Opening_Words on, is a subject of its own, whose last word is a noun or a
+// subject pronoun.
 bool After_Subject(Engine& E) {
     long end = Len(E.Class_Codes);
     // An adverb may stand between the subject and its verb ("We also
@@ -103,6 +109,9 @@ bool After_Subject(Engine& E) {
         // a possessive that went into the noun's suffix, "My father" is
         // "Minun is\xE4ni" with "my" emptied.)
         if (all(q == 1, E.code_at(q) == "88", in_list(LCase(E.token(1)), " the my your his her our their its "))) break;
+        // (So does a conjunction or a relative pronoun before the subject:
+        // "the bike that you fixed", "when she smiled".)
+        if (all(q < end - 1, in_list(LCase(E.slot(q)), Clause_Opening_Words))) break;
         if (!in_list(E.code_at(q), Subject_Codes)) return false;
         Text separator;
         DO(separator = E.slot(q - 1));
