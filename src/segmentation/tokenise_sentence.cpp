@@ -153,6 +153,47 @@ void Opening_Please_To_The_End(Engine& E, Text& work) {
     work = body + ", please" + Text(1, mark);
 }
 
+// Rule 30. "go", "goes" or "went" and the -ing form of a pastime ("go
+// swimming", "went fishing") is read as "go to" and the verb, which the
+// sentence rules make the verb of motion and the -maan form ("Menemme
+// uimaan", "H\xE4n meni kalastamaan"), not the object noun ("uinnin").
+// The pastimes are verbs whose -maan form after "menn\xE4" says it; "going"
+// (of "be going to") and "gone" (of the perfect) are left as they are.
+struct Pastime {
+    const char* ing;
+    const char* verb;
+};
+constexpr Pastime Pastimes[] = {
+    {"swimming", "swim"}, {"fishing", "fish"},   {"skiing", "ski"},     {"skating", "skate"},
+    {"running", "run"},   {"jogging", "jog"},    {"hiking", "hike"},    {"camping", "camp"},
+    {"sailing", "sail"},  {"dancing", "dance"},  {"shopping", "shop"},  {"hunting", "hunt"},
+    {"riding", "ride"},   {"climbing", "climb"}, {"cycling", "cycle"},  {"diving", "dive"},
+    {"surfing", "surf"},  {"walking", "walk"},   {"rowing", "row"},     {"canoeing", "canoe"},
+};
+
+void Go_And_Pastime(Text& work) {
+    if (InStr(work, "ing") == 0) return;
+    for (const Pastime& p : Pastimes) {
+        const Text ing = p.ing;
+        size_t at = 0;
+        while ((at = work.find(ing, at)) != Text::npos) {
+            const size_t end = at + ing.size();
+            const bool word_ends = end == work.size() || !(Is_Lower_Letter(work[end]) || (work[end] >= 'A' && work[end] <= 'Z'));
+            if (at >= 2 && work[at - 1] == ' ' && word_ends) {
+                const size_t blank = work.rfind(' ', at - 2);
+                const size_t start = blank == Text::npos ? 0 : blank + 1;
+                const Text before = LCase(work.substr(start, at - 1 - start));
+                if (in_list(before, " go goes went ")) {
+                    work.replace(at, ing.size(), Text("to ") + p.verb);
+                    at += 3;
+                    continue;
+                }
+            }
+            at = end;
+        }
+    }
+}
+
 }  // namespace
 
 void Tokenise_Sentence(Engine& E) {
@@ -218,6 +259,7 @@ void Tokenise_Sentence(Engine& E) {
     }
     if (work.empty() || InStr(".!:;?", Right(work, 1)) == 0) work += ".";
     if (ends_with(E.Direction_Marker, "S")) Opening_Please_To_The_End(E, work);
+    if (ends_with(E.Direction_Marker, "S")) Go_And_Pastime(work);
 
     Split_At_Blanks(E.Sentence_Words, work);
     // A closing bracket that opens the sentence is passed over, and so is a
