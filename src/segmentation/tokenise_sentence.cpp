@@ -153,6 +153,26 @@ void Opening_Please_To_The_End(Engine& E, Text& work) {
     work = body + ", please" + Text(1, mark);
 }
 
+// Rule 29a. A "please" that closes a request without a comma before it
+// ("Close the door please.", "Can you help me please?") is the closing
+// "please" after a comma, "kiitos", not the verb "miellytt\xE4\xE4" ("Answer
+// it please.": "it" closing a request is its object).
+void Closing_Please(Text& work) {
+    if (work.size() < 9) return;
+    const char mark = work.back();
+    if (mark != '.' && mark != '!' && mark != '?') return;
+    const size_t at = work.size() - 8;
+    if (LCase(work.substr(at, 7)) != " please") return;
+    const char before = work[at - 1];
+    if (!(Is_Lower_Letter(before) || (before >= 'A' && before <= 'Z') || (before >= '0' && before <= '9'))) return;
+    // (Not the verb after "to", a subject or a modal: "I want to please",
+    // "Do as you please".)
+    const size_t blank = work.rfind(' ', at - 1);
+    const Text word = LCase(work.substr(blank == Text::npos ? 0 : blank + 1, at - (blank == Text::npos ? 0 : blank + 1)));
+    if (in_list(word, " to i you we they he she who may might can could will would should must ")) return;
+    work.insert(at, ",");
+}
+
 // Rule 30. "go", "goes" or "went" and the -ing form of a pastime ("go
 // swimming", "went fishing") is read as "go to" and the verb, which the
 // sentence rules make the verb of motion and the -maan form ("Menemme
@@ -259,6 +279,7 @@ void Tokenise_Sentence(Engine& E) {
     }
     if (work.empty() || InStr(".!:;?", Right(work, 1)) == 0) work += ".";
     if (ends_with(E.Direction_Marker, "S")) Opening_Please_To_The_End(E, work);
+    if (ends_with(E.Direction_Marker, "S")) Closing_Please(work);
     if (ends_with(E.Direction_Marker, "S")) Go_And_Pastime(work);
 
     Split_At_Blanks(E.Sentence_Words, work);
