@@ -103,6 +103,11 @@ bool After_Subject(Engine& E) {
     if (any(in_list(previous, Verb_Adverbs),
             all(Len(previous) > 4, ends_with(previous, "ly"), E.code_at(end - 1) == "05")))
         end -= 2;
+    // (A relative "who" or "which" right before a regular past is its
+    // subject: "the man who retired", "She smiled, which surprised me",
+    // "Who surprised you?")
+    if (all(E.Source_Index > 2, ends_with(E.Current_Word, "ed"), WHEN(in_list(LCase(tok(E, -2)), " who which "))))
+        return true;
     if (end < 2 || !in_list(E.code_at(end - 1), " 01 02 29 ")) return false;
     for (long q = end - 1; q >= 1; q -= 2) {
         // (The sentence's first word may have no slot of its own: "the", or
