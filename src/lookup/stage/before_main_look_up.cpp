@@ -116,7 +116,8 @@ bool After_Subject(Engine& E) {
         if (all(q == 1, E.code_at(q) == "88", in_list(LCase(E.token(1)), " the my your his her our their its "))) break;
         // (So does a conjunction or a relative pronoun before the subject:
         // "the bike that you fixed", "when she smiled".)
-        if (all(q < end - 1, in_list(LCase(E.slot(q)), Clause_Opening_Words))) break;
+        // (Only for a regular past: "were" there keeps its own rules.)
+        if (all(q < end - 1, ends_with(E.Current_Word, "ed"), in_list(LCase(E.slot(q)), Clause_Opening_Words))) break;
         if (!in_list(E.code_at(q), Subject_Codes)) return false;
         Text separator;
         DO(separator = E.slot(q - 1));
@@ -148,7 +149,9 @@ long Regular_Past_Follower(Engine& E) {
     Text written;
     DO(written = tok(E, 2));
     const Text next = LCase(written);
-    if (all(Len(next) > 1, capitalised(written), next != written, next != "i")) return 1;
+    // (Not "named" or "called" before a name: "a man named George".)
+    if (all(Len(next) > 1, capitalised(written), next != written, next != "i",
+            !in_list(E.Current_Word, " named called "))) return 1;
     if (all(Len(next) > 5, ends_with(next, "ing"), !in_list(next, " morning evening nothing something anything everything ")))
         return 1;
     return in_list(next, " last next every ") || in_list(next, Phrase_Prepositions) ? 2 : 0;
