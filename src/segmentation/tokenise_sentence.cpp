@@ -168,7 +168,8 @@ void Closing_Please(Text& work) {
     // (Not the verb after "to", a subject or a modal: "I want to please",
     // "Do as you please".)
     const size_t blank = work.rfind(' ', at - 1);
-    const Text word = LCase(work.substr(blank == Text::npos ? 0 : blank + 1, at - (blank == Text::npos ? 0 : blank + 1)));
+    const size_t start = blank == Text::npos ? 0 : blank + 1;
+    const Text word = LCase(work.substr(start, at - start));
     if (in_list(word, " to i you we they he she who may might can could will would should must ")) return;
     work.insert(at, ",");
 }
@@ -198,7 +199,8 @@ void Go_And_Pastime(Text& work) {
         size_t at = 0;
         while ((at = work.find(ing, at)) != Text::npos) {
             const size_t end = at + ing.size();
-            const bool word_ends = end == work.size() || !(Is_Lower_Letter(work[end]) || (work[end] >= 'A' && work[end] <= 'Z'));
+            const bool word_ends =
+                end == work.size() || !(Is_Lower_Letter(work[end]) || (work[end] >= 'A' && work[end] <= 'Z'));
             if (at >= 2 && work[at - 1] == ' ' && word_ends) {
                 const size_t blank = work.rfind(' ', at - 2);
                 const size_t start = blank == Text::npos ? 0 : blank + 1;

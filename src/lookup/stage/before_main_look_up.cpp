@@ -90,8 +90,8 @@ constexpr const char* Clause_Opening_Words =
     " ett\xE4 joka jonka jotka joita mik\xE4 mit\xE4 kun jos koska vaikka kunnes kuin mutta ";
 
 // The clause before the word, from the last comma or a word of
-// Clause_Opening_Words on, is a subject of its own, whose last word is a noun or a
-// subject pronoun.
+// Clause_Opening_Words on, is a subject of its own, whose last word is a
+// noun or a subject pronoun.
 bool After_Subject(Engine& E) {
     long end = Len(E.Class_Codes);
     // An adverb may stand between the subject and its verb ("We also
@@ -114,9 +114,9 @@ bool After_Subject(Engine& E) {
         // a possessive that went into the noun's suffix, "My father" is
         // "Minun is\xE4ni" with "my" emptied.)
         if (all(q == 1, E.code_at(q) == "88", in_list(LCase(E.token(1)), " the my your his her our their its "))) break;
-        // (So does a conjunction or a relative pronoun before the subject:
-        // "the bike that you fixed", "when she smiled".)
-        // (Only for a regular past: "were" there keeps its own rules.)
+        // (So does a conjunction or a relative pronoun before the subject,
+        // for a regular past: "the bike that you fixed", "when she smiled";
+        // "that they were" keeps its own rules.)
         if (all(q < end - 1, ends_with(E.Current_Word, "ed"), in_list(LCase(E.slot(q)), Clause_Opening_Words))) break;
         if (!in_list(E.code_at(q), Subject_Codes)) return false;
         Text separator;
@@ -152,7 +152,8 @@ long Regular_Past_Follower(Engine& E) {
     // (Not "named" or "called" before a name: "a man named George".)
     if (all(Len(next) > 1, capitalised(written), next != written, next != "i",
             !in_list(E.Current_Word, " named called "))) return 1;
-    if (all(Len(next) > 5, ends_with(next, "ing"), !in_list(next, " morning evening nothing something anything everything ")))
+    if (all(Len(next) > 5, ends_with(next, "ing"),
+            !in_list(next, " morning evening nothing something anything everything ")))
         return 1;
     return in_list(next, " last next every ") || in_list(next, Phrase_Prepositions) ? 2 : 0;
 }
