@@ -149,7 +149,7 @@ long Regular_Past_Follower(Engine& E) {
     Text written;
     DO(written = tok(E, 2));
     const Text next = LCase(written);
-    // (Not "named" or "called" before a name: "a man named George".)
+    // (Not "named" or "called" before a name: "a dog named Rex".)
     if (all(Len(next) > 1, capitalised(written), next != written, next != "i",
             !in_list(E.Current_Word, " named called "))) return 1;
     if (all(Len(next) > 5, ends_with(next, "ing"),
