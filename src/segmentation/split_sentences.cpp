@@ -69,6 +69,8 @@ constexpr const char* Has_Pronouns = " he she it that who what ";
 constexpr const char* Change_Participles = " happened changed arrived started stopped finished died ";
 constexpr const char* Change_Subjects =
     " what who something everything nothing someone somebody everyone everybody nobody ";
+// The determiners before a noun whose "'s" is read as a name's.
+constexpr const char* Noun_Determiners = " the my your his her our their this that ";
 // Capitalised words whose "'s" is no name's: the pronouns and "let".
 constexpr const char* Not_Names = " let it that what who where there here how when why he she ";
 
@@ -110,7 +112,13 @@ Text Contracted_Verbs(Engine& E, const Text& text) {
         if (b == p || e == p + 3) continue;
         const Text word = LCase(text.substr(b, p - b));
         const Text next = LCase(text.substr(p + 3, e - p - 3));
-        const bool name = text[b] >= 'A' && text[b] <= 'Z' && !in_list(word, Not_Names);
+        // (So is a noun after a determiner: "The night's still young", "My
+        // dad's always late", "The soup's cold".)
+        size_t d = b >= 2 && text[b - 1] == ' ' ? b - 1 : 0;
+        while (d > 0 && Is_Letter(text[d - 1])) --d;
+        const bool determined = d < b - 1 && (d == 0 || !Is_Letter(text[d - 1])) &&
+                                in_list(LCase(text.substr(d, b - 1 - d)), Noun_Determiners);
+        const bool name = (text[b] >= 'A' && text[b] <= 'Z' && !in_list(word, Not_Names)) || determined;
         const char* verb = nullptr;
         if (in_list(next, Has_Participles) && (name || in_list(word, Has_Pronouns))) verb = " has ";
         else if (in_list(next, Change_Participles) && (name || in_list(word, Change_Subjects))) verb = " has ";

@@ -46,6 +46,13 @@ constexpr const char* Replacements_Before_Digits[][2] = {
 constexpr const char* Replacements_After_Digits[][2] = {
     {"  ", " "},
     {"n't", " not"},
+    // "just" before the negation of "do" goes after it, where the negation
+    // verb takes its subject's person and "just" is "vain" ("I just do not
+    // know" En vain tied\xE4, "Just do not" \xC4l\xE4 vain).
+    {" just do not ", " do not just "},
+    {" just does not ", " does not just "},
+    {" just did not ", " did not just "},
+    {"Just do not ", "Do not just "},
     {" ?", "?"},
     {"\n", ""},
     {"ei koskaan ole ollut", "ei ole ollut koskaan"},
@@ -146,6 +153,69 @@ void Opening_Please_To_The_End(Engine& E, Text& work) {
     work = body + ", please" + Text(1, mark);
 }
 
+// Rule 29a. A "please" that closes a request without a comma before it
+// ("Close the door please.", "Can you help me please?") is the closing
+// "please" after a comma, "kiitos", not the verb "miellytt\xE4\xE4" ("Answer
+// it please.": "it" closing a request is its object).
+void Closing_Please(Text& work) {
+    if (work.size() < 9) return;
+    const char mark = work.back();
+    if (mark != '.' && mark != '!' && mark != '?') return;
+    const size_t at = work.size() - 8;
+    if (LCase(work.substr(at, 7)) != " please") return;
+    const char before = work[at - 1];
+    if (!(Is_Lower_Letter(before) || (before >= 'A' && before <= 'Z') || (before >= '0' && before <= '9'))) return;
+    // (Not the verb after "to", a subject or a modal: "I want to please",
+    // "Do as you please".)
+    const size_t blank = work.rfind(' ', at - 1);
+    const size_t start = blank == Text::npos ? 0 : blank + 1;
+    const Text word = LCase(work.substr(start, at - start));
+    if (in_list(word, " to i you we they he she who may might can could will would should must ")) return;
+    work.insert(at, ",");
+}
+
+// Rule 30. "go", "goes" or "went" and the -ing form of a pastime ("go
+// swimming", "went fishing") is read as "go to" and the verb, which the
+// sentence rules make the verb of motion and the -maan form ("Menemme
+// uimaan", "H\xE4n meni kalastamaan"), not the object noun ("uinnin").
+// The pastimes are verbs whose -maan form after "menn\xE4" says it; "going"
+// (of "be going to") and "gone" (of the perfect) are left as they are.
+struct Pastime {
+    const char* ing;
+    const char* verb;
+};
+constexpr Pastime Pastimes[] = {
+    {"swimming", "swim"}, {"fishing", "fish"},   {"skiing", "ski"},     {"skating", "skate"},
+    {"running", "run"},   {"jogging", "jog"},    {"hiking", "hike"},    {"camping", "camp"},
+    {"sailing", "sail"},  {"dancing", "dance"},  {"shopping", "shop"},  {"hunting", "hunt"},
+    {"riding", "ride"},   {"climbing", "climb"}, {"cycling", "cycle"},  {"diving", "dive"},
+    {"surfing", "surf"},  {"walking", "walk"},   {"rowing", "row"},     {"canoeing", "canoe"},
+};
+
+void Go_And_Pastime(Text& work) {
+    if (InStr(work, "ing") == 0) return;
+    for (const Pastime& p : Pastimes) {
+        const Text ing = p.ing;
+        size_t at = 0;
+        while ((at = work.find(ing, at)) != Text::npos) {
+            const size_t end = at + ing.size();
+            const bool word_ends =
+                end == work.size() || !(Is_Lower_Letter(work[end]) || (work[end] >= 'A' && work[end] <= 'Z'));
+            if (at >= 2 && work[at - 1] == ' ' && word_ends) {
+                const size_t blank = work.rfind(' ', at - 2);
+                const size_t start = blank == Text::npos ? 0 : blank + 1;
+                const Text before = LCase(work.substr(start, at - 1 - start));
+                if (in_list(before, " go goes went ")) {
+                    work.replace(at, ing.size(), Text("to ") + p.verb);
+                    at += 3;
+                    continue;
+                }
+            }
+            at = end;
+        }
+    }
+}
+
 }  // namespace
 
 void Tokenise_Sentence(Engine& E) {
@@ -211,6 +281,8 @@ void Tokenise_Sentence(Engine& E) {
     }
     if (work.empty() || InStr(".!:;?", Right(work, 1)) == 0) work += ".";
     if (ends_with(E.Direction_Marker, "S")) Opening_Please_To_The_End(E, work);
+    if (ends_with(E.Direction_Marker, "S")) Closing_Please(work);
+    if (ends_with(E.Direction_Marker, "S")) Go_And_Pastime(work);
 
     Split_At_Blanks(E.Sentence_Words, work);
     // A closing bracket that opens the sentence is passed over, and so is a

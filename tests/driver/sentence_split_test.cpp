@@ -41,9 +41,10 @@ TEST(SentenceSplit, SentenceEnds) {
     EXPECT_EQ(Split_Of("We are all set now", false), (V{"We are all set now", ""}));
 }
 
-// Into Finnish an English "'s" after a name is "is" before what only a verb
-// takes, "has" before a participle that is no simple past (also after a
-// pronoun); before a noun, and after "Let", it stays. (An adjective after it
+// Into Finnish an English "'s" after a name, or after a determiner and a
+// noun, is "is" before what only a verb takes, "has" before a participle
+// that is no simple past (also after a pronoun); before a noun, and after
+// "Let", it stays. (An adjective after it
 // needs the dictionary: the sentence table of the harness has those.)
 TEST(SentenceSplit, EnglishApostropheSIsOrHas) {
     using V = std::vector<Text>;
@@ -69,7 +70,10 @@ TEST(SentenceSplit, EnglishApostropheSIsOrHas) {
         {"Anna's just left", "Anna's just left"},
         {"Let's go", "Let's go"},
         {"the dog's bowl", "the dog's bowl"},
-        {"the dog's eaten", "the dog's eaten"},
+        {"the dog's eaten", "the dog has eaten"},
+        {"my aunt's not here", "my aunt is not here"},
+        {"The bus's still here", "The bus is still here"},
+        {"a dog's life", "a dog's life"},
     };
     for (const auto& c : cases) EXPECT_EQ(Split_Of(c.text, true), (V{c.sentence, ""})) << c.text;
     // From Finnish into English the text stays.
@@ -116,7 +120,7 @@ TEST(SentenceSplit, EnglishHaveGotIsHave) {
         {"I've got it", "I've got it"},
         {"They have got married", "They have got married"},
         {"He got a dog", "He got a dog"},
-        {"the dog's got a bone", "the dog's got a bone"},
+        {"the dog's got a bone", "the dog has a bone"},
     };
     for (const auto& c : cases) EXPECT_EQ(Split_Of(c.text, true), (V{c.sentence, ""})) << c.text;
     EXPECT_EQ(Split_Of("I've got a car", false), (V{"I've got a car", ""}));

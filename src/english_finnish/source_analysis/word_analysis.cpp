@@ -54,6 +54,21 @@ constexpr const char* Not_After_Singular_Verb =
     " is are was were am be been has have had will would can could must may might should shall do does did "
     "and or of 's to ";
 
+// The word follows an adverb of Adverbs_Before_Verb after a singular subject
+// that opens the sentence: a name ("Mary always cleans") or a determiner and
+// a noun ("My brother often drives"); a noun in -s may be a plural ("The
+// boys often").
+bool Singular_Subject_Before_Adverb(Engine& E) {
+    if (!all(in_list(LCase(tk(E, -2)), Adverbs_Before_Verb),
+             any(Right(E.Class_Codes, 4) == "0105", Right(E.Class_Codes, 4) == "0205")))
+        return false;
+    const Text subject = LCase(tk(E, -4));
+    if (all(ends_with(subject, "s"), !ends_with(subject, "ss"))) return false;
+    if (E.Source_Index == 5) return capitalised(tk(E, -4));
+    if (E.Source_Index != 7) return false;
+    return in_list(LCase(tk(E, -6)), " the a an my your his her our its their this that ");
+}
+
 // Rule 50: the case ending of a Finnish verbal noun by the English
 // preposition before it (h: the harmony letter).
 struct Preposition_Ending {
@@ -105,6 +120,24 @@ bool Verbal_Noun_Of_Ing(Engine& E) {
     }
     DO(E.slot(E.Output_Index) = Left(verb, Len(verb) - E.Case_Form_Cut) + stem + "minen");
     return true;
+}
+
+// The verb under a form in -s: the word less "s", less "es", or "ies" made
+// "y" ("tries" try, "watches" watch), as the present of its subject
+// (Plural_Flag 1); false (nothing placed) where no verb is found.
+bool Verb_Under_S_Form(Engine& E) {
+    const Text& w = E.Current_Word;
+    bool found = false;
+    if (ends_with(w, "ies")) {
+        Ask(E, Request::Verb);
+        Look(E, 3, "y");
+        Undo_Unless_Verb(E);
+        found = E.Found_Flag > 0;
+    }
+    if (!found) found = Probe(E, Request::Verb, 1, Accept::Verb);
+    if (!found && ends_with(w, "es")) found = Probe(E, Request::Verb, 2, Accept::Verb);
+    if (found) E.Plural_Flag = 1;
+    return found;
 }
 
 // Passes over the current word: the rules go on with the next one.
@@ -205,15 +238,22 @@ Flow First_Word_Rules(Engine& E, Word_Analysis& A) {
         if (Class_Probe(E, ":3", Accept::Verb)) return Finish(A, 2);
     }
     // Rule 13a. A word in -s after a singular subject that opens the
-    // sentence ("the" or a possessive and a noun; he, she or it with an
-    // adverb of frequency between) is that subject's verb where the entry
-    // has one ("The bell rings.", "She often reads books."), unless a verb,
-    // a conjunction or "of" follows ("The bus stops are near").
+    // sentence ("the" or a possessive and a noun; he, she, it, a name, or a
+    // determiner and a noun with an adverb of frequency between) is that
+    // subject's verb where the entry has one ("The bell rings.", "She often
+    // reads books.", "Mary always cleans"), unless a verb, a conjunction or
+    // "of" follows ("The bus stops are near"); after a name or a noun and
+    // an adverb, whatever follows ("My aunt often travels to Spain").
     if (all(ends_with(w, "s"), !ends_with(w, "ss"), !in_list(w, " is was has does this his its us "),
-            !in_list(LCase(tk(E, 2)), Not_After_Singular_Verb),
-            any(all(E.Source_Index == 5, Singular_Subject_Opens_Sentence(E)),
-                all(E.Source_Index == 5, in_list(LCase(tk(E, -2)), Adverbs_Before_Verb),
-                    in_list(LCase(tk(E, -4)), " he she it "))))) {
+            any(all(!in_list(LCase(tk(E, 2)), Not_After_Singular_Verb),
+                    any(all(E.Source_Index == 5, Singular_Subject_Opens_Sentence(E)),
+                        all(E.Source_Index == 5, in_list(LCase(tk(E, -2)), Adverbs_Before_Verb),
+                            in_list(LCase(tk(E, -4)), " he she it ")))),
+                Singular_Subject_Before_Adverb(E)))) {
+        // (After an adverb the verb under the form is tried first, so that a
+        // headword in -s that is a plural noun, "walks", takes the verb's
+        // forms: "Anna never walks" ei koskaan k\xE4vele.)
+        if (all(Singular_Subject_Before_Adverb(E), Verb_Under_S_Form(E))) return Finish(A, 2);
         if (Class_Probe(E, ":3", Accept::Verb)) return Finish(A, 2);
     }
     // Rule 13b. The same after a name or a singular noun alone that opens
@@ -224,19 +264,7 @@ Flow First_Word_Rules(Engine& E, Word_Analysis& A) {
             !in_list(LCase(tk(E, 2)), Not_After_Singular_Verb), !in_list(LCase(tk(E, -2)), " he she it this that "),
             Singular_Subject_Opens_Sentence(E))) {
         if (Class_Probe(E, ":3", Accept::Verb)) return Finish(A, 2);
-        bool found = false;
-        if (ends_with(w, "ies")) {
-            Ask(E, Request::Verb);
-            Look(E, 3, "y");
-            Undo_Unless_Verb(E);
-            found = E.Found_Flag > 0;
-        }
-        if (!found) found = Probe(E, Request::Verb, 1, Accept::Verb);
-        if (!found && ends_with(w, "es")) found = Probe(E, Request::Verb, 2, Accept::Verb);
-        if (found) {
-            E.Plural_Flag = 1;
-            return Finish(A, 2);
-        }
+        if (Verb_Under_S_Form(E)) return Finish(A, 2);
     }
     // Rule 14.
     if (all(E.Source_Index > 2, ends_with(w, "s"), ends_with(sl(E, oi - 1), "ollut"))) {

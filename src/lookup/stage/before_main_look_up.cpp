@@ -52,6 +52,11 @@ constexpr const char* Past_Adverbs = " yesterday today again home here there ear
 // perfect ("have given up", "has gone out"): the word rules then find the
 // phrase from the verb's base form.
 constexpr const char* Particles = " up out down off away back ";
+// The prepositions that open a phrase after a verb of the past ("married in
+// June", "worried about money"); not "by" of an agent, "of", or "to" of an
+// infinitive ("needed to sleep").
+constexpr const char* Phrase_Prepositions =
+    " in on at from with about for into after before during near under over behind without ";
 
 // The negation verb in the person of an English subject pronoun; "I",
 // "you" and "we" go into it.
@@ -79,8 +84,14 @@ constexpr const char* Perfect_Question_Openers =
 // ("Keep the door closed", "I have washed").
 constexpr const char* Subject_Codes = " 01 02 05 29 98 ";
 
-// The clause before the word, from the last comma on, is a subject of
-// its own, whose last word is a noun or a subject pronoun.
+// The Finnish words of a conjunction or a relative pronoun that opens a
+// clause of its own.
+constexpr const char* Clause_Opening_Words =
+    " ett\xE4 joka jonka jotka joita mik\xE4 mit\xE4 kun jos koska vaikka kunnes kuin mutta ";
+
+// The clause before the word, from the last comma or a word of
+// Clause_Opening_Words on, is a subject of its own, whose last word is a
+// noun or a subject pronoun.
 bool After_Subject(Engine& E) {
     long end = Len(E.Class_Codes);
     // An adverb may stand between the subject and its verb ("We also
@@ -92,8 +103,21 @@ bool After_Subject(Engine& E) {
     if (any(in_list(previous, Verb_Adverbs),
             all(Len(previous) > 4, ends_with(previous, "ly"), E.code_at(end - 1) == "05")))
         end -= 2;
+    // (A relative "who" or "which" right before a regular past is its
+    // subject: "the man who retired", "She smiled, which surprised me",
+    // "Who surprised you?")
+    if (all(E.Source_Index > 2, ends_with(E.Current_Word, "ed"), WHEN(in_list(LCase(tok(E, -2)), " who which "))))
+        return true;
     if (end < 2 || !in_list(E.code_at(end - 1), " 01 02 29 ")) return false;
     for (long q = end - 1; q >= 1; q -= 2) {
+        // (The sentence's first word may have no slot of its own: "the", or
+        // a possessive that went into the noun's suffix, "My father" is
+        // "Minun is\xE4ni" with "my" emptied.)
+        if (all(q == 1, E.code_at(q) == "88", in_list(LCase(E.token(1)), " the my your his her our their its "))) break;
+        // (So does a conjunction or a relative pronoun before the subject,
+        // for a regular past: "the bike that you fixed", "when she smiled";
+        // "that they were" keeps its own rules.)
+        if (all(q < end - 1, ends_with(E.Current_Word, "ed"), in_list(LCase(E.slot(q)), Clause_Opening_Words))) break;
         if (!in_list(E.code_at(q), Subject_Codes)) return false;
         Text separator;
         DO(separator = E.slot(q - 1));
@@ -114,6 +138,24 @@ long Past_Follower(Engine& E) {
     if (in_list(next, Object_Openers)) return 1;
     if (in_list(next, Particles)) return 3;
     return (in_list(next, Past_Adverbs) || (Len(next) > 4 && ends_with(next, "ly"))) ? 2 : 0;
+}
+
+// The same for a regular past that Past_Follower gives 0: a name or an -ing
+// form is its object, 1 ("surprised Mary", "considered moving"); "last",
+// "next" or "every" opens a time adverb and a preposition of
+// Phrase_Prepositions a phrase after the verb, 2 ("retired last year",
+// "married in June", "worried about money").
+long Regular_Past_Follower(Engine& E) {
+    Text written;
+    DO(written = tok(E, 2));
+    const Text next = LCase(written);
+    // (Not "named" or "called" before a name: "a dog named Rex".)
+    if (all(Len(next) > 1, capitalised(written), next != written, next != "i",
+            !in_list(E.Current_Word, " named called "))) return 1;
+    if (all(Len(next) > 5, ends_with(next, "ing"),
+            !in_list(next, " morning evening nothing something anything everything ")))
+        return 1;
+    return in_list(next, " last next every ") || in_list(next, Phrase_Prepositions) ? 2 : 0;
 }
 
 // The irregular-verb table's reading of the current word: its base form and
@@ -194,7 +236,8 @@ Next Past_After_Subject(Engine& E, Stage& S) {
         if (in_list(adverb, " ever already just never really also ")) DO(opener = LCase(out_before(E, 3)));
     }
     const bool perfect_question = in_star_list(opener, Perfect_Question_Openers);
-    const long follower = perfect_question ? 1 : Past_Follower(E);
+    long follower = perfect_question ? 1 : Past_Follower(E);
+    if (all(follower == 0, irregular == 0)) follower = Regular_Past_Follower(E);
     if (!all(E.Output_Index > 1, follower > 0)) return Next::Go_On;
     // After "have" (the look-up's possessive clause, "minulla on", "meill\xE4
     // oli") the form is the participle of the perfect ("I have washed the
@@ -308,10 +351,10 @@ Next Present_After_Singular_Pronoun(Engine& E) {
 }
 
 // Participles that after "be" name a state rather than a passive ("he is
-// gone", "the window is broken", "I am lost", "it is known as"), and "been"
-// of the perfect.
+// gone", "the window is broken", "I am lost", "it is known as", "the door
+// is stuck"), and "been" of the perfect.
 constexpr const char* Stative_Participles =
-    " been born gone done lost left drunk broken frozen hidden worn shut got gotten fed known ";
+    " been born gone done lost left drunk broken frozen hidden worn shut got gotten fed known stuck ";
 
 // An irregular participle after a form of "be" is the passive of its verb
 // ("Finnish is spoken", "The house was built"), as the form analysis makes
