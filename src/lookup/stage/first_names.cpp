@@ -88,11 +88,12 @@ Next English_Two_Word_Keys(Engine& E, Stage& S) {
 // "Nick" a nick, "May" the month), whose dictionary entry would give the
 // word. A listed name among them is a name wherever it is written with a
 // capital, another one only inside the sentence, and "May" not after a word
-// of time nor before a number ("in May", "since May", "May 5").
+// of time nor before a number ("in May", "since May", "May 5"). (Not the
+// nouns that a title writes with a capital: "Hope", "Pearl", "Joy".)
 constexpr Literal_Words Names_That_Are_Words =
-    " bill rose jack may grace mark will hope faith joy dawn holly ivy ruby pearl amber frank grant rob pat sue "
-    "eve penny daisy lily nick mike ken billy jimmy sally molly karen maggie veronica leo timothy norman clement "
-    "hector maya dana glen warren flora daphne jasper patsy perry ";
+    " bill rose jack may grace mark will frank grant rob pat sue eve penny daisy lily nick mike ken billy jimmy "
+    "sally molly karen maggie veronica leo timothy norman clement hector maya dana glen warren flora daphne jasper "
+    "patsy perry ";
 constexpr Literal_Words Before_The_Month = " in on of since until till by before after from to during next last this "
                                            "every early late mid ";
 
