@@ -101,11 +101,11 @@ bool Since_Of_Cause(Engine& E) {
 // the English analysis puts in the first infinitive ("She began crying."
 // H\xE4n alkoi itke\xE4), not the verbal noun or the adjective of the
 // dictionary ("itkeminen", "toimiva").
-// So it is after "feel like" ("I feel like dancing." Minun tekee mieli
-// tanssia).
+// So it is after "feel like" and "used to" ("I feel like dancing." Minun
+// tekee mieli tanssia; "used to waiting" tottunut odottamaan).
 bool Ing_After_Start(Engine& E) {
     if (!all(english_source(E), ends_with(E.Current_Word, "ing"), E.Source_Index > 2)) return false;
-    if (Feel_Like_Before(E)) return true;
+    if (Ing_Verb_After(E)) return true;
     return WHEN(all(tok(E, -1) == " ", in_list(LCase(tok(E, -2)), " start starts started begin begins began ")));
 }
 
