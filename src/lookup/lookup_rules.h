@@ -160,6 +160,18 @@ void Skip_Word(Engine& E);
 // auxiliary's person and tense carried by the word's flags.
 Next Ing_After_Be(Engine& E);
 
+// The current word, written so, is an English given name that is also a
+// common word, written with a capital ("Nick", "Jack"; "Bill", "Rose",
+// "May" only inside the sentence): the person's name, kept as written for
+// the case rules, not the dictionary's word ("lasku", "ruusu").
+bool English_Given_Name(Engine& E, const Text& written);
+// Rule 5's act: the first name placed as written (class 2), joined with a
+// capitalised word after it ("Mary Smith"), which ends the word's stage.
+Next Place_First_Name(Engine& E);
+// Such a name, or its genitive ("Bill's"), placed as written before the
+// dictionary can give its word; false where the word is none.
+bool Place_Given_Name(Engine& E);
+
 // The rule blocks, in the order in which they run.
 Next Rules_Before_Main_Look_Up(Engine& E, Stage& S);
 Next First_Rules_After_Main_Look_Up(Engine& E, Stage& S);

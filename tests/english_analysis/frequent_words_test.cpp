@@ -79,7 +79,8 @@ TEST_F(Frequent_Words, HarnessExamplesFindTheirWords) {
         {"The wolves ran.", "Sude"},
         {"She is the happiest girl.", "onnellinen"},
         {"They stopped.", "pys\xE4hty"},
-        {"We are used to swimming.", "tottunut"},
+        // ("tottunut" agrees with the plural subject: "tottuneita".)
+        {"We are used to swimming.", "tottune"},
         // "used to" after a subject pronoun is the past habit.
         {"I used to swim.", "tapana ui"},
         {"It is well-known.", "tunnettu"},

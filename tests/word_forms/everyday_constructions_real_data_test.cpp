@@ -738,11 +738,11 @@ TEST_F(Everyday_Constructions, ACoordinatedSubjectWithAPronoun) {
         {"Tom and I are friends.", "Tom ja min\xE4 olemme yst\xE4vi\xE4."},
         {"My wife and I are tired.", "Vaimoni ja min\xE4 olemme v\xE4syneit\xE4."},
         {"His brother and you were there.", "H\xE4nen veljens\xE4 ja sin\xE4 olitte siell\xE4."},
-        {"Tom and Mary are friends.", "Tom ja Maria ovat yst\xE4vi\xE4."},
+        {"Tom and Mary are friends.", "Tom ja Mary ovat yst\xE4vi\xE4."},
         // A verb of their own, present or past, with its object.
         {"Tom and I saw the film.", "Tom ja min\xE4 n\xE4imme elokuvan."},
         {"My brother and I play tennis.", "Veljeni ja min\xE4 pelaamme tennist\xE4."},
-        {"You and Mary live here.", "Sin\xE4 ja Maria asutte t\xE4\xE4ll\xE4."},
+        {"You and Mary live here.", "Sin\xE4 ja Mary asutte t\xE4\xE4ll\xE4."},
     };
     EXPECT_CASES(cases);
 }

@@ -232,11 +232,12 @@ bool Person_Noun(const Text& noun) {
 }
 
 bool Person_Name(const Text& noun) {
-    // The given names of everyday text in the forms the look-up gives them
-    // ("Mary" is "Maria", "John" "Johannes").
+    // The given names of everyday text in the forms the look-up gives them:
+    // an English name as written ("Mary", "John"), a Finnish one as it is.
     static constexpr Literal_Words Names =
         " Tom Maria Mari Johannes Yanni Aliisa Alice Bob Jim Tim Linda Lucia Emilia Layla Ziri Tony Johanna"
-        " Hanna Paavali Taavetti Saara Emma Lisa Yrj\xF6 Mikko Ken Jack Mike Dan Sami Skura Rima Kate Jane ";
+        " Hanna Paavali Taavetti Saara Emma Lisa Yrj\xF6 Mikko Ken Jack Mike Dan Sami Skura Rima Kate Jane"
+        " Mary John Lucy Emily Joanna Anna Hannah Paul David Sarah George Peter ";
     return InStr(noun, " ") == 0 && in_list(noun, Names);
 }
 

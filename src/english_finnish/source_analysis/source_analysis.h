@@ -14,6 +14,10 @@ namespace kv {
 // (a hit may still stand), 1 when the translation stands in a new slot and
 // the look-up stage still runs its closing steps, 2 when the word is finished.
 void Analyse_English_Word(Engine& E, long& flag);
+// The current -ing form is a verb by what stands before it (rule 42c): the
+// look-up's "feel like" with its person ("minun tekee mieli", "tekeek\xF6
+// mielesi"), or "used to" ("used to waiting").
+bool Ing_Verb_After(Engine& E);
 // A word form reduced to its dictionary form (endings and prefixes, numbers,
 // street names); reports through Found_Flag and leaves Rule_Fired_Flag alone.
 void Analyse_English_Form(Engine& E);

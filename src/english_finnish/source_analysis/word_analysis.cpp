@@ -10,6 +10,19 @@ namespace kv {
 
 using namespace english_analysis;
 
+bool Ing_Verb_After(Engine& E) {
+    if (E.Output_Index < 2) return false;
+    Text before;
+    DO(Assign_LCase(before, E.slot(E.Output_Index - 1)));
+    if (any(ends_with(before, " tekee mieli"), ends_with(before, " tee mieli"), ends_with(before, " mielesi")))
+        return true;
+    if (E.Source_Index < 5) return false;
+    bool used_to = false;
+    DO(used_to = tk(E, -1) == " " && Lower_Case_Is(tk(E, -2), "to") && tk(E, -3) == " " &&
+                 Lower_Case_Is(tk(E, -4), "used"));
+    return used_to;
+}
+
 void Analyse_English_Word(Engine& E, long& flag) {
     Word_Analysis A{flag, Text()};
     Flow f = Flow::Go_On;
@@ -495,6 +508,17 @@ Flow First_Word_Rules(Engine& E, Word_Analysis& A) {
     // v\xE4itell\xE4).
     if (all(E.Source_Index > 2, ends_with(w, "ing"), E.code_tail("03"),
             in_list(LCase(tk(E, -2)), " start starts started begin begins began "))) {
+        Ask(E, Request::Verb);
+        if (Ing_Verb_Probe(E)) return Finish(A, 1);
+        w = A.Saved_Word;
+    }
+    // Rule 42c. After "feel like", which the look-up gives as "tehd\xE4 mieli"
+    // with its person ("minun tekee mieli", "tekeek\xF6 mielesi"), the -ing
+    // form is the verb in the first infinitive as well ("I feel like
+    // dancing." Minun tekee mieli tanssia); after "used to" it is the verb
+    // that the sentence rules put in the illative of the third infinitive
+    // after "to" ("I am used to waiting." Olen tottunut odottamaan).
+    if (all(E.Source_Index > 2, ends_with(w, "ing"), Ing_Verb_After(E))) {
         Ask(E, Request::Verb);
         if (Ing_Verb_Probe(E)) return Finish(A, 1);
         w = A.Saved_Word;

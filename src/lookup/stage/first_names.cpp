@@ -84,7 +84,70 @@ Next English_Two_Word_Keys(Engine& E, Stage& S) {
     return Next::Go_On;
 }
 
+// Given names that are also common words ("Bill" a bill, "Rose" a rose,
+// "Nick" a nick, "May" the month), whose dictionary entry would give the
+// word. A listed name among them is a name wherever it is written with a
+// capital, another one only inside the sentence, and "May" not after a word
+// of time nor before a number ("in May", "since May", "May 5"). (Not the
+// nouns that a title writes with a capital: "Hope", "Pearl", "Joy".)
+constexpr Literal_Words Names_That_Are_Words =
+    " bill rose jack may grace mark will frank grant rob pat sue eve penny daisy lily nick mike ken billy jimmy "
+    "sally molly karen maggie veronica leo timothy norman clement hector maya dana glen warren flora daphne jasper "
+    "patsy perry ";
+constexpr Literal_Words Before_The_Month = " in on of since until till by before after from to during next last this "
+                                           "every early late mid ";
+
 }  // namespace
+
+Next Place_First_Name(Engine& E) {
+    Place_Name(E, token_text(E));
+    if (has_word(E) && WHEN(all(tok(E, 1) == " ", capitalised(tok(E, 2))))) {
+        DO(E.slot(E.Output_Index) += " " + tok(E, 2));
+        E.Source_Index += 2;
+        return Next::Ends;
+    }
+    return Next::Go_On;
+}
+
+bool English_Given_Name(Engine& E, const Text& written) {
+    if (!all(english_source(E), !written.empty())) return false;
+    const auto first = static_cast<unsigned char>(written[0]);
+    if (Lower_Byte(first) == first) return false;
+    const Text word = LCase(written);
+    if (!in_list(word, Names_That_Are_Words)) return false;
+    if (any(E.English_Female_Names.Has_Lower_Case_Word(word), E.English_Male_Names.Has_Lower_Case_Word(word)))
+        return true;
+    if (E.Source_Index < 3) return false;
+    Text before;
+    Text previous;
+    Text after;
+    DO(before = tok(E, -1));
+    DO(Assign_LCase(previous, tok(E, -2)));
+    DO(if (has_word(E)) after = tok(E, 2));
+    // (After a word: not after an opening quote, a dash or a colon.)
+    if (before != " " || previous.empty()) return false;
+    const auto last = static_cast<unsigned char>(previous.back());
+    if (!((last >= 'a' && last <= 'z') || last >= 0xC0)) return false;
+    if (word != "may") return true;
+    return !in_list(previous, Before_The_Month) && !(!after.empty() && after[0] >= '0' && after[0] <= '9');
+}
+
+bool Place_Given_Name(Engine& E) {
+    const Text& written = E.Current_Word_As_Written;
+    if (English_Given_Name(E, written)) {
+        Place_First_Name(E);
+        return true;
+    }
+    // ("Bill's" Billin, with the mark of the genitive as rule 24 of the
+    // genitives gives it.)
+    if (!ends_with(written, "'s")) return false;
+    const Text name = Left(written, Len(written) - 2);
+    if (!English_Given_Name(E, name)) return false;
+    Place_Name(E, name);
+    Mark_Genitive(E);
+    DO(E.set_mark_at(E.Output_Index, "g1"));
+    return true;
+}
 
 Next Quotes_Acronym_Endings_And_First_Names(Engine& E, Stage& S) {
     // Rule 1.
@@ -112,12 +175,7 @@ Next Quotes_Acronym_Endings_And_First_Names(Engine& E, Stage& S) {
     // Rule 5. An English first name, joined with a capitalised word after it.
     if (all(english_source(E), any(in_list(E.Current_Word, E.English_Female_Names),
                                    in_list(E.Current_Word, E.English_Male_Names)))) {
-        Place_Name(E, token_text(E));
-        if (has_word(E) && WHEN(all(tok(E, 1) == " ", capitalised(tok(E, 2))))) {
-            DO(E.slot(E.Output_Index) += " " + tok(E, 2));
-            E.Source_Index += 2;
-            return Next::Ends;
-        }
+        if (Place_First_Name(E) == Next::Ends) return Next::Ends;
     }
     // Rules 6 to 10 leave a first name placed by rule 5 as it is.
     if (E.Found_Flag == 0) {

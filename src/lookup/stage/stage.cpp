@@ -1,6 +1,7 @@
 // The per-word look-up stage: the entry, the main look-up, the found tail,
 // and the order in which the rule blocks try the word. The stage ends at the
 // first rule that has put the word's translation into a new slot.
+#include "english_finnish/source_analysis/source_analysis.h"
 #include "lookup/lookup.h"
 #include "lookup/lookup_rules.h"
 #include "lookup/stage/demonstratives.h"
@@ -100,8 +101,11 @@ bool Since_Of_Cause(Engine& E) {
 // the English analysis puts in the first infinitive ("She began crying."
 // H\xE4n alkoi itke\xE4), not the verbal noun or the adjective of the
 // dictionary ("itkeminen", "toimiva").
+// So it is after "feel like" and "used to" ("I feel like dancing." Minun
+// tekee mieli tanssia; "used to waiting" tottunut odottamaan).
 bool Ing_After_Start(Engine& E) {
     if (!all(english_source(E), ends_with(E.Current_Word, "ing"), E.Source_Index > 2)) return false;
+    if (Ing_Verb_After(E)) return true;
     return WHEN(all(tok(E, -1) == " ", in_list(LCase(tok(E, -2)), " start starts started begin begins began ")));
 }
 
@@ -599,6 +603,7 @@ bool Main_Look_Up(Engine& E, Stage& S) {
         DO(E.token(E.Source_Index) = "from");
     }
     if (Ing_After_Start(E)) return false;
+    if (Place_Given_Name(E)) return true;
     DO(Look_Up_Longest_Phrase(E, E.Rule_Fired_Flag));
     if (WHEN(all(E.Current_Word_As_Written != E.Headword, E.Word_Class == 3, E.Rule_Fired_Flag > 0))) {
         DO(Look_Up_Base_Form_Phrase(E, E.Rule_Fired_Flag));
