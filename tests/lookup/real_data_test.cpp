@@ -239,7 +239,8 @@ TEST_F(Real_Data, TunteaKnowsPeopleAndPlaces) {
 
 // Everyday senses that the sentence chooses: "Maa" with its capital inside
 // the sentence, or opening one about the sky, is the Earth; "aika" before an
-// adjective is "quite"; "soi" rings; "ty\xF6p\xF6yt\xE4" is a desk.
+// adjective is "quite"; "soi" rings; "ty\xF6p\xF6yt\xE4" is a desk; "minusta" holds
+// an opinion; "juuri" after a verb takes no article.
 TEST_F(Real_Data, EverydaySensesByTheSentence) {
     struct Case {
         const char* in;
@@ -255,6 +256,14 @@ TEST_F(Real_Data, EverydaySensesByTheSentence) {
         {"Avaimet ovat ty\xF6p\xF6yd\xE4ll\xE4.", "desk", "desktop"},
         {"Loma tuntui unelta.", "like a dream", "sleep"},
         {"Uni on t\xE4rke\xE4\xE4.", "sleep", "dream"},
+        // The elative of a pronoun opening its sentence holds an opinion,
+        // after a verb of seeming the impression; before "tulla" it stays.
+        {"Minusta elokuva oli hyv\xE4.", "I think film", "bout"},
+        {"Minusta on kiva lukea.", "I think it is nice", "bout"},
+        {"Minusta tuli l\xE4\xE4k\xE4ri.", "I became", "think"},
+        {"Laulu kuulostaa minusta kauniilta.", "sounds beautiful to me", "bout"},
+        {"Mit\xE4 s\xE4 luet?", "you", "spa"},
+        {"H\xE4n tuli juuri kotiin.", "came just home", "a just"},
     };
     for (const auto& c : cases) {
         const std::string out = Go(c.in);
@@ -283,6 +292,21 @@ TEST_F(Real_Data, EverydayIdiomsInTheirPersons) {
         {"Is\xE4 piti lupauksensa.", "kept his promise", "held"},
         {"Pid\xE4 suusi kiinni!", "Keep your mouth shut", "closed"},
         {"Koirat pit\xE4v\xE4t \xE4\xE4nt\xE4.", "make noise", "sound"},
+        {"Hissi on jumissa.", "is stuck", "freeze"},
+        {"Viha p\xE4\xE4si valloilleen.", "broke loose", "reached"},
+        {"Kolme plus yksi on yht\xE4 kuin nelj\xE4.", "equals four", " as "},
+        {"Is\xE4 sai tiet\xE4\xE4 salaisuuden.", "found out", "got to know"},
+        {"Emme saa koskaan tiet\xE4\xE4.", "We will never know", "never knows"},
+        {"T\xE4m\xE4 ei k\xE4y j\xE4rkeen.", "does not make sense", "point"},
+        {"Me tulemme hyvin toimeen.", "get along well", "toimeen"},
+        {"Olen sit\xE4 mielt\xE4, ett\xE4 sataa.", "I think", "mind"},
+        {"Mit\xE4 mielt\xE4 olet t\xE4st\xE4?", "What do you think about this", "mind"},
+        {"Nyt on my\xF6h\xE4ist\xE4 muuttaa mielt\xE4\xE4n.", "change his mind", "consider"},
+        {"Apteekki menee kiinni yhdeks\xE4lt\xE4.", "closes at nine", "going"},
+        {"Sinulla menee hyvin.", "You are doing well", "going"},
+        {"K\xE4yn uimassa kaksi kertaa viikossa.", "times a week", "in week"},
+        {"N\xE4in meren ensimm\xE4ist\xE4 kertaa.", "for the first time", "first times"},
+        {"Itse asiassa pid\xE4n kahvista.", "Actually", "thing"},
     };
     for (const auto& c : cases) {
         const std::string out = Go(c.in);
@@ -307,6 +331,15 @@ TEST_F(Real_Data, CapitalisedNamesInsideTheSentence) {
         {"Opettaja kysyi ranskan kielest\xE4.", "French", "France"},
         {"Kerroin is\xE4lle Marista.", "Mari", "leat"},
         {"Me pid\xE4mme Marista.", "Mari", "leat"},
+        // A listed given name is kept as written: inside the sentence also
+        // where it is a common word, opening it where it is no other word;
+        // the imported dictionary's English names are gone.
+        {"Eilen Jussi osti auton.", "Jussi", "Jack"},
+        {"Annoin kukat Tuomolle.", "to Tuomo", "Thomas"},
+        {"Ari sy\xF6 puuroa.", "Ari", "Adrian"},
+        {"Marko lukee kirjaa.", "Marko", "Does"},
+        {"Kirjeen kirjoitti Toivo.", "Toivo", "ope"},
+        {"Toivo on t\xE4rke\xE4\xE4.", "Hope", "Toivo"},
     };
     for (const auto& c : cases) {
         const std::string out = Go(c.in);

@@ -1112,8 +1112,157 @@ bool Aika_Of_Degree(Engine& E) {
     return true;
 }
 
+// The spoken pronouns "s\xE4" (sin\xE4) and "sun" (sinun), read as their
+// written forms before any look-up: the analysis took "s\xE4" for a form of
+// "spa" ("Mit\xE4 s\xE4 teet?" What spas you make?) and "sun" for "sua" (you,
+// not your). ("m\xE4" and "mun" have headwords of their own.)
+constexpr const char* Spoken_Pronouns[][2] = {{"s\xE4", "sin\xE4"}, {"sun", "sinun"}};
+
+void Spoken_Pronoun_As_Written(Engine& E) {
+    for (const auto& row : Spoken_Pronouns) {
+        if (E.Current_Word != row[0]) continue;
+        E.Current_Word = row[1];
+        DO(tok(E) = E.Current_Word);
+        return;
+    }
+}
+
+// The elative of a personal pronoun that holds an opinion or an impression:
+// opening the sentence before its clause it is the one who thinks
+// ("Minusta Pekka on viisas" I think Pekka is wise; before "on" with the
+// subject "it" the English needs: "Minusta on kiva uida" I think it is nice
+// to swim); after a verb of seeming it is the one it seems to ("Se
+// kuulostaa minusta hyv\xE4lt\xE4" It sounds good to me). The person of
+// "tulla" after it is a change ("Minusta tuli opettaja" I became a
+// teacher), and a verb of seeming after it has its own phrase ("Minusta
+// tuntuu" I feel); both are left as they were.
+struct Opinion_Holder {
+    const char* elative;
+    const char* thinks;  // nullptr: no opening reading
+    const char* to;
+};
+constexpr Opinion_Holder Opinion_Holders[] = {
+    {"minusta", "i think", "to me"}, {"sinusta", nullptr, "to you"},   {"h\xE4nest\xE4", nullptr, "to him"},
+    {"meist\xE4", "we think", "to us"}, {"teist\xE4", nullptr, "to you"}, {"heist\xE4", nullptr, "to them"},
+};
+
+// The beginnings of the forms of the verbs of seeming: "kuulostaa",
+// "tuntua", "n\xE4ytt\xE4\xE4" and "vaikuttaa" (present, past, conditional and
+// -ko questions).
+constexpr const char* Seeming_Verb_Openings = " kuulost tuntu tuntui n\xE4ytt n\xE4ytti vaikutt ";
+
+bool Seeming_Verb(const Text& w) {
+    return Opens_With_One_Of(w, Seeming_Verb_Openings) && !begins_with(w, "n\xE4yttel");
+}
+
+// The word opens a form of "tulla" ("tuli", "tulee", "tullut", "tulossa").
+bool Form_Of_Tulla(const Text& w) { return begins_with(w, "tul"); }
+
+// Words of degree before the complement of a verb of seeming.
+constexpr const char* Degree_Before_Complement =
+    " hyvin todella tosi aika melko kovin eritt\xE4in niin ihan aivan hieman v\xE4h\xE4n liian ";
+
+bool Ablative_Ending(const Text& w) { return Len(w) > 4 && (ends_with(w, "lta") || ends_with(w, "lt\xE4")); }
+
+// True when the elative was read as the holder; the tokens of "minusta
+// hyv\xE4lt\xE4" after a verb of seeming are turned first ("hyv\xE4lt\xE4
+// minusta"), so that the complement stands by its verb: the current word is
+// then the complement, read as it comes (`Next::Go_On` stays).
+bool Opinion_Holder_Elative(Engine& E, bool& turned) {
+    turned = false;
+    for (const Opinion_Holder& row : Opinion_Holders) {
+        if (E.Current_Word != row.elative) continue;
+        const Text before = Word_Back(E, 2);
+        const bool separated = E.Source_Index > 2 && E.token(E.Source_Index - 1) == " ";
+        // After a verb of seeming, with its ablative complement after the
+        // elative: the two are turned.
+        // (A word of degree may stand before the complement: "kuulostaa
+        // minusta hyvin tutulta".)
+        long last = 2;
+        if (in_list(Word_After(E, 2), Degree_Before_Complement) && has_word(E, 4) &&
+            E.token(E.Source_Index + 3) == " ")
+            last = 4;
+        if (separated && Seeming_Verb(before) && has_word(E, last) && E.token(E.Source_Index + 1) == " " &&
+            Ablative_Ending(Word_After(E, last))) {
+            DO({
+                const Text holder = E.token(E.Source_Index);
+                for (long k = 0; k < last; k += 2) E.token(E.Source_Index + k) = E.token(E.Source_Index + k + 2);
+                E.token(E.Source_Index + last) = holder;
+                const Text first = E.token(E.Source_Index);
+                E.Source_Word_At_Entry = first;
+                E.Current_Source_Token = first;
+                E.Current_Word_As_Written = first;
+                Assign_LCase(E.Current_Word, first);
+            });
+            turned = true;
+            return false;
+        }
+        // After a verb of seeming, or after its complement that stood after
+        // it ("kuulostaa hyv\xE4lt\xE4 minusta").
+        const bool after_complement =
+            Ablative_Ending(before) && (Seeming_Verb(Word_Back(E, 4)) ||
+                                        (in_list(Word_Back(E, 4), Degree_Before_Complement) &&
+                                         Seeming_Verb(Word_Back(E, 6))));
+        if (separated && (Seeming_Verb(before) || after_complement)) {
+            New_Slot(E, row.to, 8);
+            return true;
+        }
+        if (row.thinks == nullptr || E.Source_Index != 1 || !has_word(E) || E.token(E.Source_Index + 1) != " ")
+            return false;
+        const Text next = Word_After(E, 2);
+        if (in_list(next, " on oli olisi ")) {
+            // ("Minusta on tullut" I have become.)
+            if (Form_Of_Tulla(Word_After(E, 4))) return false;
+            New_Slot(E, Text(row.thinks) + " it", 8);
+            return true;
+        }
+        if (Form_Of_Tulla(next) || Seeming_Verb(next) || in_list(next, " ei en ")) return false;
+        New_Slot(E, row.thinks, 8);
+        return true;
+    }
+    return false;
+}
+
+// A Finnish given name of the lists, written with its capital, in its base
+// form: inside the sentence it is the name where the dictionary gives the
+// same letters a common word ("Toivo", "Onni", "Matti": hope, luck, mate);
+// opening the sentence it is the name where the dictionary has no such
+// word, so that no later rule cuts it ("Marko soitti" was "Does called ...
+// mara", the -ko of a question). A name the dictionary renders as a name
+// keeps its rendering ("Tomi" Tom), and a word that is also a case form of
+// another listed name is left to the rules of those. True when the word
+// was placed.
+bool Listed_Given_Name(Engine& E) {
+    const Text& written = token_text(E);
+    if (Len(written) < 3 || !capitalised(written) || capitalised(Mid(written, 2, 1))) return false;
+    if (LCase(Left(written, 1)) == Left(written, 1)) return false;
+    if (!E.Finnish_Female_Names.Has_Lower_Case_Word(E.Current_Word) &&
+        !E.Finnish_Male_Names.Has_Lower_Case_Word(E.Current_Word))
+        return false;
+    // (A case form of another listed name is that name's: "Marin" of Mari,
+    // "Maria" its partitive.)
+    if (Given_Name_With_Case(E, E.Current_Word)) return false;
+    const Text word = E.Current_Word;
+    const bool found = Look(E, 0);
+    if (found && E.Word_Class == 2) return true;
+    if (found) {
+        Undo(E);
+        E.Current_Word = word;
+        // (After a sentence's start, a quote or a colon the capital may be
+        // the place's.)
+        if (E.Source_Index < 2 || E.token(E.Source_Index - 1) != " ") return false;
+    }
+    DO(New_Slot(E, written, 2));
+    return true;
+}
+
 Next Finnish_Words_By_Their_Sentence(Engine& E) {
     if (!finnish_source(E)) return Next::Go_On;
+    Spoken_Pronoun_As_Written(E);
+    bool turned = false;
+    if (Opinion_Holder_Elative(E, turned)) return Next::Found_Tail;
+    if (turned) return Next::Go_On;
+    if (Listed_Given_Name(E)) return Next::Found_Tail;
     if (Tuntea_Of_Knowing(E)) return Next::Found_Tail;
     if (Maa_The_Earth(E)) return Next::Found_Tail;
     if (Osata_A_Language(E)) return Next::Found_Tail;
