@@ -352,6 +352,26 @@ TEST_F(Real_Data, FinnishNumbersAndTimes) {
     const std::string out = Go("Vuonna 2020 hinta oli 10:ll\xE4.");
     EXPECT_TRUE(Has(out, "uring the year 2020")) << out;
     EXPECT_TRUE(Has(out, "by 10")) << out;
+    // The clock times of talk: "puoli" counts to the next hour, the
+    // ablative is "at", a genitive hour before "maissa" is "about".
+    struct Case {
+        const char* in;
+        const char* part;
+        const char* not_part;
+    } cases[] = {
+        {"Bussi l\xE4htee puoli nelj\xE4lt\xE4.", "at half past three", "side"},
+        {"Nukahdin kello puoli kaksitoista.", "at half past eleven", "clock"},
+        {"Soitan varttia vaille yhdeks\xE4n.", "at a quarter to nine", "vaille"},
+        {"Kokous alkaa viitt\xE4 yli kymmenelt\xE4.", "at five past ten", "over"},
+        {"Is\xE4 her\xE4\xE4 viiden maissa.", "at about five", "countries"},
+        {"Nyt on puoli kuusi.", "half past five", "at half"},
+        {"Kello on varttia vaille kolme.", "a quarter to three", "at a"},
+    };
+    for (const auto& c : cases) {
+        const std::string o = Go(c.in);
+        EXPECT_TRUE(Has(o, c.part)) << c.in << " -> " << o;
+        EXPECT_FALSE(Has(o, c.not_part)) << c.in << " -> " << o;
+    }
 }
 
 TEST_F(Real_Data, EnglishToFinnish) {

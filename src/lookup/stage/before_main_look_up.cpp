@@ -1256,6 +1256,116 @@ bool Listed_Given_Name(Engine& E) {
     return true;
 }
 
+// The hours of the clock in the nominative, the ablative (at what time) and
+// the genitive (about what time), with their English.
+struct Clock_Hour_Word {
+    const char* nominative;
+    const char* ablative;
+    const char* genitive;
+    const char* english;
+};
+constexpr Clock_Hour_Word Clock_Hour_Words[] = {
+    {"yksi", "yhdelt\xE4", "yhden", "one"},
+    {"kaksi", "kahdelta", "kahden", "two"},
+    {"kolme", "kolmelta", "kolmen", "three"},
+    {"nelj\xE4", "nelj\xE4lt\xE4", "nelj\xE4n", "four"},
+    {"viisi", "viidelt\xE4", "viiden", "five"},
+    {"kuusi", "kuudelta", "kuuden", "six"},
+    {"seitsem\xE4n", "seitsem\xE4lt\xE4", "seitsem\xE4n", "seven"},
+    {"kahdeksan", "kahdeksalta", "kahdeksan", "eight"},
+    {"yhdeks\xE4n", "yhdeks\xE4lt\xE4", "yhdeks\xE4n", "nine"},
+    {"kymmenen", "kymmenelt\xE4", "kymmenen", "ten"},
+    {"yksitoista", "yhdelt\xE4toista", "yhdentoista", "eleven"},
+    {"kaksitoista", "kahdeltatoista", "kahdentoista", "twelve"},
+};
+
+// The minutes before "yli" (past) or "vaille" (to), in the partitive and
+// the nominative, with their English.
+constexpr const char* Clock_Minutes[][2] = {
+    {"varttia", "a quarter"}, {"vartin", "a quarter"}, {"vartti", "a quarter"},
+    {"viitt\xE4", "five"},       {"viisi", "five"},         {"kymment\xE4", "ten"},
+    {"kymmenen", "ten"},       {"kahtakymment\xE4", "twenty"}, {"kaksikymment\xE4", "twenty"},
+};
+
+// The hour (1 to 12) of an hour word, with its `form`: the nominative (0),
+// the ablative (1) or the genitive (2); 0 for none.
+long Clock_Hour_Of(const Text& w, int& form) {
+    for (long h = 0; h < 12; ++h) {
+        const Clock_Hour_Word& row = Clock_Hour_Words[h];
+        form = w == row.nominative ? 0 : w == row.ablative ? 1 : w == row.genitive ? 2 : -1;
+        if (form >= 0) return h + 1;
+    }
+    return 0;
+}
+
+// The token j of the sentence in lower case.
+Text Lower_Case_Word(Engine& E, long j) { return j <= E.Source_Count ? LCase(E.token(j)) : Text(); }
+
+// The words k tokens on are joined to the current one by single blanks.
+bool Joined_Through(Engine& E, long k) {
+    for (long j = 1; j < k; j += 2)
+        if (E.Source_Index + j > E.Source_Count || E.token(E.Source_Index + j) != " ") return false;
+    return E.Source_Index + k <= E.Source_Count;
+}
+
+// The clock times of talk: "puoli kolme" half past two ("puoli" counts to
+// the next hour), "varttia yli viisi" a quarter past five, "kymment\xE4 vaille
+// kuusi" ten to six, with the hour in the ablative "at" that time ("puoli
+// kuudelta" at half past five), and an hour in the genitive before
+// "maissa" or "aikaan" about that time ("kuuden maissa" at about six; word
+// by word "six in countries"). The time takes one slot. True when read.
+bool Spoken_Clock_Time(Engine& E) {
+    // ("Kello on puoli kolme": the sentence's own rule reads a time told.)
+    if (E.Source_Count > 3 && Lower_Case_Word(E, 1) == "kello" && in_list(Lower_Case_Word(E, 3), " on oli "))
+        return false;
+    // ("kello puoli kuudelta": "kello" before the time goes into its slot.)
+    if (in_list(E.Current_Word, " kello klo ") && Joined_Through(E, 2)) {
+        const Text kept = E.Current_Word;
+        E.Current_Word = Word_After(E, 2);
+        E.Source_Index += 2;
+        if (Spoken_Clock_Time(E)) return true;
+        E.Source_Index -= 2;
+        E.Current_Word = kept;
+        return false;
+    }
+    const Text w = E.Current_Word;
+    int form = -1;
+    Text time;
+    long words = 0;
+    if (w == "puoli" && Joined_Through(E, 2)) {
+        const long hour = Clock_Hour_Of(Word_After(E, 2), form);
+        if (hour > 0 && form < 2) {
+            time = Text("half past ") + Clock_Hour_Words[(hour + 10) % 12].english;
+            words = 2;
+        }
+    }
+    for (const auto& row : Clock_Minutes) {
+        if (words > 0 || w != row[0] || !Joined_Through(E, 4)) continue;
+        const Text way = Word_After(E, 2);
+        if (way != "yli" && way != "vaille") break;
+        const long hour = Clock_Hour_Of(Word_After(E, 4), form);
+        if (hour == 0 || form == 2) break;
+        time = Text(row[1]) + (way == "yli" ? " past " : " to ") + Clock_Hour_Words[hour - 1].english;
+        words = 3;
+    }
+    if (words == 0 && Joined_Through(E, 2) && in_list(Word_After(E, 2), " maissa aikaan ")) {
+        // (The genitive "seitsem\xE4n" is also the nominative.)
+        for (const Clock_Hour_Word& row : Clock_Hour_Words) {
+            if (w != row.genitive) continue;
+            New_Slot(E, Text("at about ") + row.english, 8);
+            E.Source_Index += 2;
+            return true;
+        }
+    }
+    if (words == 0) return false;
+    // (A time in the nominative is "at" that time, unless it is what the
+    // time is: "nyt on puoli kolme".)
+    const bool at = form == 1 || !in_list(Word_Back(E, 2), " on oli ");
+    New_Slot(E, (at ? "at " : "") + time, 8);
+    E.Source_Index += 2 * (words - 1);
+    return true;
+}
+
 Next Finnish_Words_By_Their_Sentence(Engine& E) {
     if (!finnish_source(E)) return Next::Go_On;
     Spoken_Pronoun_As_Written(E);
@@ -1263,6 +1373,7 @@ Next Finnish_Words_By_Their_Sentence(Engine& E) {
     if (Opinion_Holder_Elative(E, turned)) return Next::Found_Tail;
     if (turned) return Next::Go_On;
     if (Listed_Given_Name(E)) return Next::Found_Tail;
+    if (Spoken_Clock_Time(E)) return Next::Ends;
     if (Tuntea_Of_Knowing(E)) return Next::Found_Tail;
     if (Maa_The_Earth(E)) return Next::Found_Tail;
     if (Osata_A_Language(E)) return Next::Found_Tail;
