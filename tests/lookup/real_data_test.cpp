@@ -264,6 +264,9 @@ TEST_F(Real_Data, EverydaySensesByTheSentence) {
         {"Laulu kuulostaa minusta kauniilta.", "sounds beautiful to me", "bout"},
         {"Mit\xE4 s\xE4 luet?", "you", "spa"},
         {"H\xE4n tuli juuri kotiin.", "came just home", "a just"},
+        {"M\xE4 oon kotona.", "I am at home", "ooh"},
+        // "n\xE4in" opening its clause before an object is "I saw".
+        {"N\xE4in heid\xE4t eilen illalla.", "I saw them", "how"},
     };
     for (const auto& c : cases) {
         const std::string out = Go(c.in);
@@ -307,6 +310,12 @@ TEST_F(Real_Data, EverydayIdiomsInTheirPersons) {
         {"K\xE4yn uimassa kaksi kertaa viikossa.", "times a week", "in week"},
         {"N\xE4in meren ensimm\xE4ist\xE4 kertaa.", "for the first time", "first times"},
         {"Itse asiassa pid\xE4n kahvista.", "Actually", "thing"},
+        {"Oletteko tosissanne?", "serious", "very"},
+        {"Leivon mielell\xE4ni kakkuja.", "gladly", "mind"},
+        {"H\xE4nell\xE4 ei ole aavistustakaan.", "any idea", "hunch"},
+        {"Onko leip\xE4\xE4 j\xE4ljell\xE4?", "left", "to go"},
+        {"Oli mahdollista, ett\xE4 satoi.", "possible", "enable"},
+        {"Poika ei tajunnut vitsi\xE4.", "understand", "dig"},
     };
     for (const auto& c : cases) {
         const std::string out = Go(c.in);

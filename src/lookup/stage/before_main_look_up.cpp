@@ -634,13 +634,15 @@ void Undo_Analysis(Engine& E) {
 // True when the verb was found.
 bool Past_First_Person(Engine& E) {
     const Text word = E.Current_Word;
-    if (Len(word) < 5 || !ends_with(word, "in")) return false;
+    // ("n\xE4in", I saw, is also the adverb "like this": "N\xE4in h\xE4net eilen".)
+    const bool adverb = word == "n\xE4in";
+    if ((Len(word) < 5 && !adverb) || !ends_with(word, "in")) return false;
     const bool opening = Opens_Its_Clause(E) && Before_Object_Or_Receiver(E);
     const bool after_pronoun = E.Source_Index > 2 && E.token(E.Source_Index - 1) == " " &&
                                Word_Back(E, 2) == "min\xE4" && E.Previous_Headword == "min\xE4";
     if (!opening && !after_pronoun) return false;
-    const bool noun = Look(E, 0) && E.Word_Class == 1;
-    Undo(E);
+    const bool noun = adverb || (Look(E, 0) && E.Word_Class == 1);
+    if (!adverb) Undo(E);
     E.Current_Word = word;
     if (!noun) return false;
     E.Current_Word = Left(word, Len(word) - 1) + "t";
@@ -1112,16 +1114,21 @@ bool Aika_Of_Degree(Engine& E) {
     return true;
 }
 
-// The spoken pronouns "s\xE4" (sin\xE4) and "sun" (sinun), read as their
-// written forms before any look-up: the analysis took "s\xE4" for a form of
-// "spa" ("Mit\xE4 s\xE4 teet?" What spas you make?) and "sun" for "sua" (you,
-// not your). ("m\xE4" and "mun" have headwords of their own.)
-constexpr const char* Spoken_Pronouns[][2] = {{"s\xE4", "sin\xE4"}, {"sun", "sinun"}};
+// The spoken pronouns "s\xE4" (sin\xE4) and "sun" (sinun) and the spoken
+// persons "oon" (olen) and "oo" (ole), read as their written forms before
+// any look-up: the analysis took "s\xE4" for a form of "spa" ("Mit\xE4 s\xE4
+// teet?" What spas you make?), "sun" for "sua" (you, not your), "oo" and
+// "oon" for the interjection "ooh". ("m\xE4" and "mun" have headwords of
+// their own; a headword "oon" would be taken as a part of compounds.)
+constexpr const char* Spoken_Pronouns[][2] = {
+    {"s\xE4", "sin\xE4"}, {"sun", "sinun"}, {"oon", "olen"}, {"oo", "ole"}};
 
 void Spoken_Pronoun_As_Written(Engine& E) {
     for (const auto& row : Spoken_Pronouns) {
         if (E.Current_Word != row[0]) continue;
         E.Current_Word = row[1];
+        E.Current_Word_As_Written = E.Current_Word;
+        E.Current_Source_Token = E.Current_Word;
         DO(tok(E) = E.Current_Word);
         return;
     }
