@@ -265,6 +265,14 @@ TEST_F(Real_Data, EverydaySensesByTheSentence) {
         {"Mit\xE4 s\xE4 luet?", "you", "spa"},
         {"H\xE4n tuli juuri kotiin.", "came just home", "a just"},
         {"M\xE4 oon kotona.", "I am at home", "ooh"},
+        // A verb's sense by its neighbour: "ladata" of a phone, "palaa" of
+        // a fire; the past "paloi" burned; "kulua" of time passes.
+        {"Is\xE4 lataa k\xE4nnyk\xE4n.", "charg", "load"},
+        {"Lataa laiva.", "oad", "charge"},
+        {"Nuotio palaa rannalla.", "burn", "return"},
+        {"Is\xE4 palaa t\xF6ist\xE4.", "return", "burn"},
+        {"Mets\xE4 paloi.", "burned", "return"},
+        {"Viikot kuluivat.", "passed", "spent"},
         // "n\xE4in" opening its clause before an object is "I saw".
         {"N\xE4in heid\xE4t eilen illalla.", "I saw them", "how"},
     };

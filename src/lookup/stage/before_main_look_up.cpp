@@ -923,8 +923,8 @@ bool Doubled_Vowel_Before_N(const Text& w) {
 // The English of "tuntea" in its sense of knowing, by the form of "feel"
 // that the look-up gave.
 struct Sense_Pair {
-    const char* feel;
-    const char* know;
+    const char* from;
+    const char* to;
 };
 constexpr Sense_Pair Know_For_Feel[] = {{"feel", "know"}, {"feels", "knows"}, {"felt", "knew"}};
 
@@ -961,7 +961,7 @@ bool Tuntea_Of_Knowing(Engine& E) {
         DO(english = E.slot(E.Output_Index));
         Text changed = " " + english + " ";
         for (const Sense_Pair& row : Know_For_Feel)
-            changed = Replace(changed, " " + Text(row.feel) + " ", " " + Text(row.know) + " ");
+            changed = Replace(changed, " " + Text(row.from) + " ", " " + Text(row.to) + " ");
         if (changed != " " + english + " ") {
             DO(E.slot(E.Output_Index) = Mid(changed, 2, Len(changed) - 2));
             return true;
@@ -969,6 +969,72 @@ bool Tuntea_Of_Knowing(Engine& E) {
     }
     Undo_Analysis(E);
     E.Current_Word = word;
+    return false;
+}
+
+// A verb whose sense its neighbour chooses: "ladata" (load) of a phone or
+// a battery is "charge" ("Lataan puhelimen" I charge the phone), "palaa"
+// (return) of a fire, a light or a house is "burn" ("Kynttil\xE4 palaa" The
+// candle is burning). `forms`: the forms of the verb as written; the
+// neighbour (none: any) is the word after it (`after_only`) or the word
+// before or after it, matched by its opening (one word may stand between);
+// the English of the look-up is then changed word by word.
+struct Neighbour_Sense {
+    const char* forms;
+    const char* neighbours;
+    bool after_only;
+    Sense_Pair changes[4];
+};
+constexpr Neighbour_Sense Neighbour_Senses[] = {
+    {" lataa lataan lataat lataamme lataatte lataavat latasin latasit latasi latasimme latasitte latasivat ladata "
+     "lataamaan ladannut lataisin lataisi ",
+     " puhelin puhelim k\xE4nnyk\xE4 k\xE4nnyk\xE4n akku akun akut akkuj l\xE4pp\xE4ri tabletti tabletin ",
+     true,
+     {{"load", "charge"}, {"loads", "charges"}, {"loaded", "charged"}, {"loading", "charging"}}},
+    {" palaa ",
+     " tuli tulessa valo valot talo puu puut mets\xE4 kynttil\xE4 kynttil\xE4t lamppu liekki nuotio takassa takka ",
+     false,
+     {{"return", "burn"}, {"returns", "burns"}, {"returned", "burned"}, {"returning", "burning"}}},
+    // ("paloi" is the past of burning whatever its neighbours: that of
+    // returning is "palasi". A headword "paloi" took "paloiksi", into
+    // pieces.)
+    {" paloi paloivat ", nullptr, false, {{"returned", "burned"}, {"return", "burn"}, {"returns", "burns"}}},
+};
+
+// The word k tokens on (k < 0: back) opens with one of the neighbours.
+bool Neighbour_At(Engine& E, long k, const char* neighbours) {
+    const long j = E.Source_Index + k;
+    if (j < 1 || j > E.Source_Count || E.token(k > 0 ? j - 1 : j + 1) != " ") return false;
+    return Opens_With_One_Of(LCase(E.token(j)), neighbours);
+}
+
+bool Sense_By_Neighbour(Engine& E) {
+    const Text word = E.Current_Word;
+    for (const Neighbour_Sense& row : Neighbour_Senses) {
+        if (!in_list(word, row.forms)) continue;
+        // (A possessive or a demonstrative may stand before the noun:
+        // "latasin t\xE4m\xE4n puhelimen".)
+        const bool near = row.neighbours == nullptr || Neighbour_At(E, 2, row.neighbours) ||
+                          Neighbour_At(E, 4, row.neighbours) ||
+                          (!row.after_only && Neighbour_At(E, -2, row.neighbours));
+        if (!near) return false;
+        if (!Look(E, 0)) DO(Analyse_Finnish_Word(E));
+        if (E.Found_Flag > 0 && E.Word_Class == 3) {
+            Text english;
+            DO(english = E.slot(E.Output_Index));
+            Text changed = " " + english + " ";
+            for (const Sense_Pair& pair : row.changes)
+                if (pair.from != nullptr)
+                    changed = Replace(changed, " " + Text(pair.from) + " ", " " + Text(pair.to) + " ");
+            if (changed != " " + english + " ") {
+                DO(E.slot(E.Output_Index) = Mid(changed, 2, Len(changed) - 2));
+                return true;
+            }
+        }
+        Undo_Analysis(E);
+        E.Current_Word = word;
+        return false;
+    }
     return false;
 }
 
@@ -1382,6 +1448,7 @@ Next Finnish_Words_By_Their_Sentence(Engine& E) {
     if (Listed_Given_Name(E)) return Next::Found_Tail;
     if (Spoken_Clock_Time(E)) return Next::Ends;
     if (Tuntea_Of_Knowing(E)) return Next::Found_Tail;
+    if (Sense_By_Neighbour(E)) return Next::Found_Tail;
     if (Maa_The_Earth(E)) return Next::Found_Tail;
     if (Osata_A_Language(E)) return Next::Found_Tail;
     if (Aika_Of_Degree(E)) return Next::Found_Tail;
