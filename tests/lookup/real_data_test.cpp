@@ -273,6 +273,8 @@ TEST_F(Real_Data, EverydaySensesByTheSentence) {
         {"Is\xE4 palaa t\xF6ist\xE4.", "return", "burn"},
         {"Mets\xE4 paloi.", "burned", "return"},
         {"Viikot kuluivat.", "passed", "spent"},
+        {"Punainen lippu liehui.", "flag", "ticket"},
+        {"Lippu maksaa kymmenen euroa.", "ticket", "flag"},
         // "n\xE4in" opening its clause before an object is "I saw".
         {"N\xE4in heid\xE4t eilen illalla.", "I saw them", "how"},
     };

@@ -975,7 +975,7 @@ bool Tuntea_Of_Knowing(Engine& E) {
 // A verb whose sense its neighbour chooses: "ladata" (load) of a phone or
 // a battery is "charge" ("Lataan puhelimen" I charge the phone), "palaa"
 // (return) of a fire, a light or a house is "burn" ("Kynttil\xE4 palaa" The
-// candle is burning). `forms`: the forms of the verb as written; the
+// candle is burning), and the noun "lippu" on its pole a flag. `forms`: the forms of the verb as written; the
 // neighbour (none: any) is the word after it (`after_only`) or the word
 // before or after it, matched by its opening (one word may stand between);
 // the English of the look-up is then changed word by word.
@@ -984,6 +984,7 @@ struct Neighbour_Sense {
     const char* neighbours;
     bool after_only;
     Sense_Pair changes[4];
+    long word_class = 3;
 };
 constexpr Neighbour_Sense Neighbour_Senses[] = {
     {" lataa lataan lataat lataamme lataatte lataavat latasin latasit latasi latasimme latasitte latasivat ladata "
@@ -999,6 +1000,10 @@ constexpr Neighbour_Sense Neighbour_Senses[] = {
     // returning is "palasi". A headword "paloi" took "paloiksi", into
     // pieces.)
     {" paloi paloivat ", nullptr, false, {{"returned", "burned"}, {"return", "burn"}, {"returns", "burns"}}},
+    // "lippu" (ticket) that waves or stands on its pole is a flag ("Lippu
+    // liehuu salossa").
+    {" lippu liput lipun lippua lippuja ", " liehu salko salkoon salossa ", false,
+     {{"ticket", "flag"}, {"tickets", "flags"}}, 1},
 };
 
 // The word k tokens on (k < 0: back) opens with one of the neighbours.
@@ -1019,7 +1024,7 @@ bool Sense_By_Neighbour(Engine& E) {
                           (!row.after_only && Neighbour_At(E, -2, row.neighbours));
         if (!near) return false;
         if (!Look(E, 0)) DO(Analyse_Finnish_Word(E));
-        if (E.Found_Flag > 0 && E.Word_Class == 3) {
+        if (E.Found_Flag > 0 && E.Word_Class == row.word_class) {
             Text english;
             DO(english = E.slot(E.Output_Index));
             Text changed = " " + english + " ";
