@@ -265,6 +265,7 @@ TEST_F(Real_Data, EverydaySensesByTheSentence) {
         {"Mit\xE4 s\xE4 luet?", "you", "spa"},
         {"H\xE4n tuli juuri kotiin.", "came just home", "a just"},
         {"M\xE4 oon kotona.", "I am at home", "ooh"},
+        {"Me emme oo kotona.", "We are not at home", "ooh"},
         // A verb's sense by its neighbour: "ladata" of a phone, "palaa" of
         // a fire; the past "paloi" burned; "kulua" of time passes.
         {"Is\xE4 lataa k\xE4nnyk\xE4n.", "charg", "load"},

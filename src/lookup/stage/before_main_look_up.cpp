@@ -1201,6 +1201,14 @@ void Spoken_Pronoun_As_Written(Engine& E) {
         E.Current_Word_As_Written = E.Current_Word;
         E.Current_Source_Token = E.Current_Word;
         DO(tok(E) = E.Current_Word);
+        break;
+    }
+    // (The next word too, whose form the rules of this word may read: the
+    // negation reads the verb after it, "en oo" I am not.)
+    if (!has_word(E) || E.token(E.Source_Index + 1) != " ") return;
+    for (const auto& row : Spoken_Pronouns) {
+        if (LCase(E.token(E.Source_Index + 2)) != row[0]) continue;
+        DO(tok(E, 2) = row[1]);
         return;
     }
 }
