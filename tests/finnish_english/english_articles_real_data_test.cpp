@@ -48,7 +48,7 @@ TEST_F(English_Articles, MentionsLastOneTranslation) {
     }
     EXPECT_EQ(Trim(Go("Minulla on koira. Koira on iso.")), "I have a dog. The dog is big.");
     // A predicate of "be" says what its subject is: "a" on a later mention too.
-    EXPECT_EQ(Trim(Go("Liisa on opettaja. Pekka on opettaja.")), "Elizabeth is a teacher. Pekka is a teacher.");
+    EXPECT_EQ(Trim(Go("Liisa on opettaja. Pekka on opettaja.")), "Liisa is a teacher. Pekka is a teacher.");
 }
 
 }  // namespace

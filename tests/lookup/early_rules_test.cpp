@@ -117,9 +117,11 @@ TEST_F(Early_Rules, FirstRulesAfterTheMainLookUp) {
     Sentence(W("10:een"));
     Run();
     EXPECT_EQ(E.Pending_Word, "to");
-    // "kello puoli": the stage goes on with "puoli".
+    // "kello puoli kolme": the clock time of talk takes its three words
+    // into one slot ("at half past two"; the stage went on with "puoli",
+    // which gave "the side, three").
     Sentence(W("kello puoli kolme"));
-    EXPECT_EQ(Run().source_moves, 2);
+    EXPECT_EQ(Run().source_moves, 4);
     // "tammi-" before "- " is "tammikuu".
     Sentence({"tammi", "- ", "ja", "."});
     Run();

@@ -239,7 +239,8 @@ TEST_F(Real_Data, TunteaKnowsPeopleAndPlaces) {
 
 // Everyday senses that the sentence chooses: "Maa" with its capital inside
 // the sentence, or opening one about the sky, is the Earth; "aika" before an
-// adjective is "quite"; "soi" rings; "ty\xF6p\xF6yt\xE4" is a desk.
+// adjective is "quite"; "soi" rings; "ty\xF6p\xF6yt\xE4" is a desk; "minusta" holds
+// an opinion; "juuri" after a verb takes no article.
 TEST_F(Real_Data, EverydaySensesByTheSentence) {
     struct Case {
         const char* in;
@@ -255,6 +256,28 @@ TEST_F(Real_Data, EverydaySensesByTheSentence) {
         {"Avaimet ovat ty\xF6p\xF6yd\xE4ll\xE4.", "desk", "desktop"},
         {"Loma tuntui unelta.", "like a dream", "sleep"},
         {"Uni on t\xE4rke\xE4\xE4.", "sleep", "dream"},
+        // The elative of a pronoun opening its sentence holds an opinion,
+        // after a verb of seeming the impression; before "tulla" it stays.
+        {"Minusta elokuva oli hyv\xE4.", "I think film", "bout"},
+        {"Minusta on kiva lukea.", "I think it is nice", "bout"},
+        {"Minusta tuli l\xE4\xE4k\xE4ri.", "I became", "think"},
+        {"Laulu kuulostaa minusta kauniilta.", "sounds beautiful to me", "bout"},
+        {"Mit\xE4 s\xE4 luet?", "you", "spa"},
+        {"H\xE4n tuli juuri kotiin.", "came just home", "a just"},
+        {"M\xE4 oon kotona.", "I am at home", "ooh"},
+        {"Me emme oo kotona.", "We are not at home", "ooh"},
+        // A verb's sense by its neighbour: "ladata" of a phone, "palaa" of
+        // a fire; the past "paloi" burned; "kulua" of time passes.
+        {"Is\xE4 lataa k\xE4nnyk\xE4n.", "charg", "load"},
+        {"Lataa laiva.", "oad", "charge"},
+        {"Nuotio palaa rannalla.", "burn", "return"},
+        {"Is\xE4 palaa t\xF6ist\xE4.", "return", "burn"},
+        {"Mets\xE4 paloi.", "burned", "return"},
+        {"Viikot kuluivat.", "passed", "spent"},
+        {"Punainen lippu liehui.", "flag", "ticket"},
+        {"Lippu maksaa kymmenen euroa.", "ticket", "flag"},
+        // "n\xE4in" opening its clause before an object is "I saw".
+        {"N\xE4in heid\xE4t eilen illalla.", "I saw them", "how"},
     };
     for (const auto& c : cases) {
         const std::string out = Go(c.in);
@@ -283,6 +306,27 @@ TEST_F(Real_Data, EverydayIdiomsInTheirPersons) {
         {"Is\xE4 piti lupauksensa.", "kept his promise", "held"},
         {"Pid\xE4 suusi kiinni!", "Keep your mouth shut", "closed"},
         {"Koirat pit\xE4v\xE4t \xE4\xE4nt\xE4.", "make noise", "sound"},
+        {"Hissi on jumissa.", "is stuck", "freeze"},
+        {"Viha p\xE4\xE4si valloilleen.", "broke loose", "reached"},
+        {"Kolme plus yksi on yht\xE4 kuin nelj\xE4.", "equals four", " as "},
+        {"Is\xE4 sai tiet\xE4\xE4 salaisuuden.", "found out", "got to know"},
+        {"Emme saa koskaan tiet\xE4\xE4.", "We will never know", "never knows"},
+        {"T\xE4m\xE4 ei k\xE4y j\xE4rkeen.", "does not make sense", "point"},
+        {"Me tulemme hyvin toimeen.", "get along well", "toimeen"},
+        {"Olen sit\xE4 mielt\xE4, ett\xE4 sataa.", "I think", "mind"},
+        {"Mit\xE4 mielt\xE4 olet t\xE4st\xE4?", "What do you think about this", "mind"},
+        {"Nyt on my\xF6h\xE4ist\xE4 muuttaa mielt\xE4\xE4n.", "change his mind", "consider"},
+        {"Apteekki menee kiinni yhdeks\xE4lt\xE4.", "closes at nine", "going"},
+        {"Sinulla menee hyvin.", "You are doing well", "going"},
+        {"K\xE4yn uimassa kaksi kertaa viikossa.", "times a week", "in week"},
+        {"N\xE4in meren ensimm\xE4ist\xE4 kertaa.", "for the first time", "first times"},
+        {"Itse asiassa pid\xE4n kahvista.", "Actually", "thing"},
+        {"Oletteko tosissanne?", "serious", "very"},
+        {"Leivon mielell\xE4ni kakkuja.", "gladly", "mind"},
+        {"H\xE4nell\xE4 ei ole aavistustakaan.", "any idea", "hunch"},
+        {"Onko leip\xE4\xE4 j\xE4ljell\xE4?", "left", "to go"},
+        {"Oli mahdollista, ett\xE4 satoi.", "possible", "enable"},
+        {"Poika ei tajunnut vitsi\xE4.", "understand", "dig"},
     };
     for (const auto& c : cases) {
         const std::string out = Go(c.in);
@@ -307,6 +351,15 @@ TEST_F(Real_Data, CapitalisedNamesInsideTheSentence) {
         {"Opettaja kysyi ranskan kielest\xE4.", "French", "France"},
         {"Kerroin is\xE4lle Marista.", "Mari", "leat"},
         {"Me pid\xE4mme Marista.", "Mari", "leat"},
+        // A listed given name is kept as written: inside the sentence also
+        // where it is a common word, opening it where it is no other word;
+        // the imported dictionary's English names are gone.
+        {"Eilen Jussi osti auton.", "Jussi", "Jack"},
+        {"Annoin kukat Tuomolle.", "to Tuomo", "Thomas"},
+        {"Ari sy\xF6 puuroa.", "Ari", "Adrian"},
+        {"Marko lukee kirjaa.", "Marko", "Does"},
+        {"Kirjeen kirjoitti Toivo.", "Toivo", "ope"},
+        {"Toivo on t\xE4rke\xE4\xE4.", "Hope", "Toivo"},
     };
     for (const auto& c : cases) {
         const std::string out = Go(c.in);
@@ -319,6 +372,26 @@ TEST_F(Real_Data, FinnishNumbersAndTimes) {
     const std::string out = Go("Vuonna 2020 hinta oli 10:ll\xE4.");
     EXPECT_TRUE(Has(out, "uring the year 2020")) << out;
     EXPECT_TRUE(Has(out, "by 10")) << out;
+    // The clock times of talk: "puoli" counts to the next hour, the
+    // ablative is "at", a genitive hour before "maissa" is "about".
+    struct Case {
+        const char* in;
+        const char* part;
+        const char* not_part;
+    } cases[] = {
+        {"Bussi l\xE4htee puoli nelj\xE4lt\xE4.", "at half past three", "side"},
+        {"Nukahdin kello puoli kaksitoista.", "at half past eleven", "clock"},
+        {"Soitan varttia vaille yhdeks\xE4n.", "at a quarter to nine", "vaille"},
+        {"Kokous alkaa viitt\xE4 yli kymmenelt\xE4.", "at five past ten", "over"},
+        {"Is\xE4 her\xE4\xE4 viiden maissa.", "at about five", "countries"},
+        {"Nyt on puoli kuusi.", "half past five", "at half"},
+        {"Kello on varttia vaille kolme.", "a quarter to three", "at a"},
+    };
+    for (const auto& c : cases) {
+        const std::string o = Go(c.in);
+        EXPECT_TRUE(Has(o, c.part)) << c.in << " -> " << o;
+        EXPECT_FALSE(Has(o, c.not_part)) << c.in << " -> " << o;
+    }
 }
 
 TEST_F(Real_Data, EnglishToFinnish) {

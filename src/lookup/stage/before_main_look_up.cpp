@@ -677,13 +677,15 @@ void Undo_Analysis(Engine& E) {
 // True when the verb was found.
 bool Past_First_Person(Engine& E) {
     const Text word = E.Current_Word;
-    if (Len(word) < 5 || !ends_with(word, "in")) return false;
+    // ("n\xE4in", I saw, is also the adverb "like this": "N\xE4in h\xE4net eilen".)
+    const bool adverb = word == "n\xE4in";
+    if ((Len(word) < 5 && !adverb) || !ends_with(word, "in")) return false;
     const bool opening = Opens_Its_Clause(E) && Before_Object_Or_Receiver(E);
     const bool after_pronoun = E.Source_Index > 2 && E.token(E.Source_Index - 1) == " " &&
                                Word_Back(E, 2) == "min\xE4" && E.Previous_Headword == "min\xE4";
     if (!opening && !after_pronoun) return false;
-    const bool noun = Look(E, 0) && E.Word_Class == 1;
-    Undo(E);
+    const bool noun = adverb || (Look(E, 0) && E.Word_Class == 1);
+    if (!adverb) Undo(E);
     E.Current_Word = word;
     if (!noun) return false;
     E.Current_Word = Left(word, Len(word) - 1) + "t";
@@ -964,8 +966,8 @@ bool Doubled_Vowel_Before_N(const Text& w) {
 // The English of "tuntea" in its sense of knowing, by the form of "feel"
 // that the look-up gave.
 struct Sense_Pair {
-    const char* feel;
-    const char* know;
+    const char* from;
+    const char* to;
 };
 constexpr Sense_Pair Know_For_Feel[] = {{"feel", "know"}, {"feels", "knows"}, {"felt", "knew"}};
 
@@ -1002,7 +1004,7 @@ bool Tuntea_Of_Knowing(Engine& E) {
         DO(english = E.slot(E.Output_Index));
         Text changed = " " + english + " ";
         for (const Sense_Pair& row : Know_For_Feel)
-            changed = Replace(changed, " " + Text(row.feel) + " ", " " + Text(row.know) + " ");
+            changed = Replace(changed, " " + Text(row.from) + " ", " " + Text(row.to) + " ");
         if (changed != " " + english + " ") {
             DO(E.slot(E.Output_Index) = Mid(changed, 2, Len(changed) - 2));
             return true;
@@ -1010,6 +1012,77 @@ bool Tuntea_Of_Knowing(Engine& E) {
     }
     Undo_Analysis(E);
     E.Current_Word = word;
+    return false;
+}
+
+// A verb whose sense its neighbour chooses: "ladata" (load) of a phone or
+// a battery is "charge" ("Lataan puhelimen" I charge the phone), "palaa"
+// (return) of a fire, a light or a house is "burn" ("Kynttil\xE4 palaa" The
+// candle is burning), and the noun "lippu" on its pole a flag. `forms`: the forms of the verb as written; the
+// neighbour (none: any) is the word after it (`after_only`) or the word
+// before or after it, matched by its opening (one word may stand between);
+// the English of the look-up is then changed word by word.
+struct Neighbour_Sense {
+    const char* forms;
+    const char* neighbours;
+    bool after_only;
+    Sense_Pair changes[4];
+    long word_class = 3;
+};
+constexpr Neighbour_Sense Neighbour_Senses[] = {
+    {" lataa lataan lataat lataamme lataatte lataavat latasin latasit latasi latasimme latasitte latasivat ladata "
+     "lataamaan ladannut lataisin lataisi ",
+     " puhelin puhelim k\xE4nnyk\xE4 k\xE4nnyk\xE4n akku akun akut akkuj l\xE4pp\xE4ri tabletti tabletin ",
+     true,
+     {{"load", "charge"}, {"loads", "charges"}, {"loaded", "charged"}, {"loading", "charging"}}},
+    {" palaa ",
+     " tuli tulessa valo valot talo puu puut mets\xE4 kynttil\xE4 kynttil\xE4t lamppu liekki nuotio takassa takka ",
+     false,
+     {{"return", "burn"}, {"returns", "burns"}, {"returned", "burned"}, {"returning", "burning"}}},
+    // ("paloi" is the past of burning whatever its neighbours: that of
+    // returning is "palasi". A headword "paloi" took "paloiksi", into
+    // pieces.)
+    {" paloi paloivat ", nullptr, false, {{"returned", "burned"}, {"return", "burn"}, {"returns", "burns"}}},
+    // "lippu" (ticket) that waves or stands on its pole is a flag ("Lippu
+    // liehuu salossa").
+    {" lippu liput lipun lippua lippuja ", " liehu salko salkoon salossa ", false,
+     {{"ticket", "flag"}, {"tickets", "flags"}}, 1},
+};
+
+// The word k tokens on (k < 0: back) opens with one of the neighbours.
+bool Neighbour_At(Engine& E, long k, const char* neighbours) {
+    const long j = E.Source_Index + k;
+    if (j < 1 || j > E.Source_Count || E.token(k > 0 ? j - 1 : j + 1) != " ") return false;
+    return Opens_With_One_Of(LCase(E.token(j)), neighbours);
+}
+
+bool Sense_By_Neighbour(Engine& E) {
+    const Text word = E.Current_Word;
+    for (const Neighbour_Sense& row : Neighbour_Senses) {
+        if (!in_list(word, row.forms)) continue;
+        // (A possessive or a demonstrative may stand before the noun:
+        // "latasin t\xE4m\xE4n puhelimen".)
+        const bool near = row.neighbours == nullptr || Neighbour_At(E, 2, row.neighbours) ||
+                          Neighbour_At(E, 4, row.neighbours) ||
+                          (!row.after_only && Neighbour_At(E, -2, row.neighbours));
+        if (!near) return false;
+        if (!Look(E, 0)) DO(Analyse_Finnish_Word(E));
+        if (E.Found_Flag > 0 && E.Word_Class == row.word_class) {
+            Text english;
+            DO(english = E.slot(E.Output_Index));
+            Text changed = " " + english + " ";
+            for (const Sense_Pair& pair : row.changes)
+                if (pair.from != nullptr)
+                    changed = Replace(changed, " " + Text(pair.from) + " ", " " + Text(pair.to) + " ");
+            if (changed != " " + english + " ") {
+                DO(E.slot(E.Output_Index) = Mid(changed, 2, Len(changed) - 2));
+                return true;
+            }
+        }
+        Undo_Analysis(E);
+        E.Current_Word = word;
+        return false;
+    }
     return false;
 }
 
@@ -1155,9 +1228,283 @@ bool Aika_Of_Degree(Engine& E) {
     return true;
 }
 
+// The spoken pronouns "s\xE4" (sin\xE4) and "sun" (sinun) and the spoken
+// persons "oon" (olen) and "oo" (ole), read as their written forms before
+// any look-up: the analysis took "s\xE4" for a form of "spa" ("Mit\xE4 s\xE4
+// teet?" What spas you make?), "sun" for "sua" (you, not your), "oo" and
+// "oon" for the interjection "ooh". ("m\xE4" and "mun" have headwords of
+// their own; a headword "oon" would be taken as a part of compounds.)
+constexpr const char* Spoken_Pronouns[][2] = {
+    {"s\xE4", "sin\xE4"}, {"sun", "sinun"}, {"oon", "olen"}, {"oo", "ole"}};
+
+void Spoken_Pronoun_As_Written(Engine& E) {
+    for (const auto& row : Spoken_Pronouns) {
+        if (E.Current_Word != row[0]) continue;
+        E.Current_Word = row[1];
+        E.Current_Word_As_Written = E.Current_Word;
+        E.Current_Source_Token = E.Current_Word;
+        DO(tok(E) = E.Current_Word);
+        break;
+    }
+    // (The next word too, whose form the rules of this word may read: the
+    // negation reads the verb after it, "en oo" I am not.)
+    if (!has_word(E) || E.token(E.Source_Index + 1) != " ") return;
+    for (const auto& row : Spoken_Pronouns) {
+        if (LCase(E.token(E.Source_Index + 2)) != row[0]) continue;
+        DO(tok(E, 2) = row[1]);
+        return;
+    }
+}
+
+// The elative of a personal pronoun that holds an opinion or an impression:
+// opening the sentence before its clause it is the one who thinks
+// ("Minusta Pekka on viisas" I think Pekka is wise; before "on" with the
+// subject "it" the English needs: "Minusta on kiva uida" I think it is nice
+// to swim); after a verb of seeming it is the one it seems to ("Se
+// kuulostaa minusta hyv\xE4lt\xE4" It sounds good to me). The person of
+// "tulla" after it is a change ("Minusta tuli opettaja" I became a
+// teacher), and a verb of seeming after it has its own phrase ("Minusta
+// tuntuu" I feel); both are left as they were.
+struct Opinion_Holder {
+    const char* elative;
+    const char* thinks;  // nullptr: no opening reading
+    const char* to;
+};
+constexpr Opinion_Holder Opinion_Holders[] = {
+    {"minusta", "i think", "to me"}, {"sinusta", nullptr, "to you"},   {"h\xE4nest\xE4", nullptr, "to him"},
+    {"meist\xE4", "we think", "to us"}, {"teist\xE4", nullptr, "to you"}, {"heist\xE4", nullptr, "to them"},
+};
+
+// The beginnings of the forms of the verbs of seeming: "kuulostaa",
+// "tuntua", "n\xE4ytt\xE4\xE4" and "vaikuttaa" (present, past, conditional and
+// -ko questions).
+constexpr const char* Seeming_Verb_Openings = " kuulost tuntu tuntui n\xE4ytt n\xE4ytti vaikutt ";
+
+bool Seeming_Verb(const Text& w) {
+    return Opens_With_One_Of(w, Seeming_Verb_Openings) && !begins_with(w, "n\xE4yttel");
+}
+
+// The word opens a form of "tulla" ("tuli", "tulee", "tullut", "tulossa").
+bool Form_Of_Tulla(const Text& w) { return begins_with(w, "tul"); }
+
+// Words of degree before the complement of a verb of seeming.
+constexpr const char* Degree_Before_Complement =
+    " hyvin todella tosi aika melko kovin eritt\xE4in niin ihan aivan hieman v\xE4h\xE4n liian ";
+
+bool Ablative_Ending(const Text& w) { return Len(w) > 4 && (ends_with(w, "lta") || ends_with(w, "lt\xE4")); }
+
+// True when the elative was read as the holder; the tokens of "minusta
+// hyv\xE4lt\xE4" after a verb of seeming are turned first ("hyv\xE4lt\xE4
+// minusta"), so that the complement stands by its verb: the current word is
+// then the complement, read as it comes (`Next::Go_On` stays).
+bool Opinion_Holder_Elative(Engine& E, bool& turned) {
+    turned = false;
+    for (const Opinion_Holder& row : Opinion_Holders) {
+        if (E.Current_Word != row.elative) continue;
+        const Text before = Word_Back(E, 2);
+        const bool separated = E.Source_Index > 2 && E.token(E.Source_Index - 1) == " ";
+        // After a verb of seeming, with its ablative complement after the
+        // elative: the two are turned.
+        // (A word of degree may stand before the complement: "kuulostaa
+        // minusta hyvin tutulta".)
+        long last = 2;
+        if (in_list(Word_After(E, 2), Degree_Before_Complement) && has_word(E, 4) &&
+            E.token(E.Source_Index + 3) == " ")
+            last = 4;
+        if (separated && Seeming_Verb(before) && has_word(E, last) && E.token(E.Source_Index + 1) == " " &&
+            Ablative_Ending(Word_After(E, last))) {
+            DO({
+                const Text holder = E.token(E.Source_Index);
+                for (long k = 0; k < last; k += 2) E.token(E.Source_Index + k) = E.token(E.Source_Index + k + 2);
+                E.token(E.Source_Index + last) = holder;
+                const Text first = E.token(E.Source_Index);
+                E.Source_Word_At_Entry = first;
+                E.Current_Source_Token = first;
+                E.Current_Word_As_Written = first;
+                Assign_LCase(E.Current_Word, first);
+            });
+            turned = true;
+            return false;
+        }
+        // After a verb of seeming, or after its complement that stood after
+        // it ("kuulostaa hyv\xE4lt\xE4 minusta").
+        const bool after_complement =
+            Ablative_Ending(before) && (Seeming_Verb(Word_Back(E, 4)) ||
+                                        (in_list(Word_Back(E, 4), Degree_Before_Complement) &&
+                                         Seeming_Verb(Word_Back(E, 6))));
+        if (separated && (Seeming_Verb(before) || after_complement)) {
+            New_Slot(E, row.to, 8);
+            return true;
+        }
+        if (row.thinks == nullptr || E.Source_Index != 1 || !has_word(E) || E.token(E.Source_Index + 1) != " ")
+            return false;
+        const Text next = Word_After(E, 2);
+        if (in_list(next, " on oli olisi ")) {
+            // ("Minusta on tullut" I have become.)
+            if (Form_Of_Tulla(Word_After(E, 4))) return false;
+            New_Slot(E, Text(row.thinks) + " it", 8);
+            return true;
+        }
+        if (Form_Of_Tulla(next) || Seeming_Verb(next) || in_list(next, " ei en ")) return false;
+        New_Slot(E, row.thinks, 8);
+        return true;
+    }
+    return false;
+}
+
+// A Finnish given name of the lists, written with its capital, in its base
+// form: inside the sentence it is the name where the dictionary gives the
+// same letters a common word ("Toivo", "Onni", "Matti": hope, luck, mate);
+// opening the sentence it is the name where the dictionary has no such
+// word, so that no later rule cuts it ("Marko soitti" was "Does called ...
+// mara", the -ko of a question). A name the dictionary renders as a name
+// keeps its rendering ("Tomi" Tom), and a word that is also a case form of
+// another listed name is left to the rules of those. True when the word
+// was placed.
+bool Listed_Given_Name(Engine& E) {
+    const Text& written = token_text(E);
+    if (Len(written) < 3 || !capitalised(written) || capitalised(Mid(written, 2, 1))) return false;
+    if (LCase(Left(written, 1)) == Left(written, 1)) return false;
+    if (!E.Finnish_Female_Names.Has_Lower_Case_Word(E.Current_Word) &&
+        !E.Finnish_Male_Names.Has_Lower_Case_Word(E.Current_Word))
+        return false;
+    // (A case form of another listed name is that name's: "Marin" of Mari,
+    // "Maria" its partitive.)
+    if (Given_Name_With_Case(E, E.Current_Word)) return false;
+    const Text word = E.Current_Word;
+    const bool found = Look(E, 0);
+    if (found && E.Word_Class == 2) return true;
+    if (found) {
+        Undo(E);
+        E.Current_Word = word;
+        // (After a sentence's start, a quote or a colon the capital may be
+        // the place's.)
+        if (E.Source_Index < 2 || E.token(E.Source_Index - 1) != " ") return false;
+    }
+    DO(New_Slot(E, written, 2));
+    return true;
+}
+
+// The hours of the clock in the nominative, the ablative (at what time) and
+// the genitive (about what time), with their English.
+struct Clock_Hour_Word {
+    const char* nominative;
+    const char* ablative;
+    const char* genitive;
+    const char* english;
+};
+constexpr Clock_Hour_Word Clock_Hour_Words[] = {
+    {"yksi", "yhdelt\xE4", "yhden", "one"},
+    {"kaksi", "kahdelta", "kahden", "two"},
+    {"kolme", "kolmelta", "kolmen", "three"},
+    {"nelj\xE4", "nelj\xE4lt\xE4", "nelj\xE4n", "four"},
+    {"viisi", "viidelt\xE4", "viiden", "five"},
+    {"kuusi", "kuudelta", "kuuden", "six"},
+    {"seitsem\xE4n", "seitsem\xE4lt\xE4", "seitsem\xE4n", "seven"},
+    {"kahdeksan", "kahdeksalta", "kahdeksan", "eight"},
+    {"yhdeks\xE4n", "yhdeks\xE4lt\xE4", "yhdeks\xE4n", "nine"},
+    {"kymmenen", "kymmenelt\xE4", "kymmenen", "ten"},
+    {"yksitoista", "yhdelt\xE4toista", "yhdentoista", "eleven"},
+    {"kaksitoista", "kahdeltatoista", "kahdentoista", "twelve"},
+};
+
+// The minutes before "yli" (past) or "vaille" (to), in the partitive and
+// the nominative, with their English.
+constexpr const char* Clock_Minutes[][2] = {
+    {"varttia", "a quarter"}, {"vartin", "a quarter"}, {"vartti", "a quarter"},
+    {"viitt\xE4", "five"},       {"viisi", "five"},         {"kymment\xE4", "ten"},
+    {"kymmenen", "ten"},       {"kahtakymment\xE4", "twenty"}, {"kaksikymment\xE4", "twenty"},
+};
+
+// The hour (1 to 12) of an hour word, with its `form`: the nominative (0),
+// the ablative (1) or the genitive (2); 0 for none.
+long Clock_Hour_Of(const Text& w, int& form) {
+    for (long h = 0; h < 12; ++h) {
+        const Clock_Hour_Word& row = Clock_Hour_Words[h];
+        form = w == row.nominative ? 0 : w == row.ablative ? 1 : w == row.genitive ? 2 : -1;
+        if (form >= 0) return h + 1;
+    }
+    return 0;
+}
+
+// The token j of the sentence in lower case.
+Text Lower_Case_Word(Engine& E, long j) { return j <= E.Source_Count ? LCase(E.token(j)) : Text(); }
+
+// The words k tokens on are joined to the current one by single blanks.
+bool Joined_Through(Engine& E, long k) {
+    for (long j = 1; j < k; j += 2)
+        if (E.Source_Index + j > E.Source_Count || E.token(E.Source_Index + j) != " ") return false;
+    return E.Source_Index + k <= E.Source_Count;
+}
+
+// The clock times of talk: "puoli kolme" half past two ("puoli" counts to
+// the next hour), "varttia yli viisi" a quarter past five, "kymment\xE4 vaille
+// kuusi" ten to six, with the hour in the ablative "at" that time ("puoli
+// kuudelta" at half past five), and an hour in the genitive before
+// "maissa" or "aikaan" about that time ("kuuden maissa" at about six; word
+// by word "six in countries"). The time takes one slot. True when read.
+bool Spoken_Clock_Time(Engine& E) {
+    // ("Kello on puoli kolme": the sentence's own rule reads a time told.)
+    if (E.Source_Count > 3 && Lower_Case_Word(E, 1) == "kello" && in_list(Lower_Case_Word(E, 3), " on oli "))
+        return false;
+    // ("kello puoli kuudelta": "kello" before the time goes into its slot.)
+    if (in_list(E.Current_Word, " kello klo ") && Joined_Through(E, 2)) {
+        const Text kept = E.Current_Word;
+        E.Current_Word = Word_After(E, 2);
+        E.Source_Index += 2;
+        if (Spoken_Clock_Time(E)) return true;
+        E.Source_Index -= 2;
+        E.Current_Word = kept;
+        return false;
+    }
+    const Text w = E.Current_Word;
+    int form = -1;
+    Text time;
+    long words = 0;
+    if (w == "puoli" && Joined_Through(E, 2)) {
+        const long hour = Clock_Hour_Of(Word_After(E, 2), form);
+        if (hour > 0 && form < 2) {
+            time = Text("half past ") + Clock_Hour_Words[(hour + 10) % 12].english;
+            words = 2;
+        }
+    }
+    for (const auto& row : Clock_Minutes) {
+        if (words > 0 || w != row[0] || !Joined_Through(E, 4)) continue;
+        const Text way = Word_After(E, 2);
+        if (way != "yli" && way != "vaille") break;
+        const long hour = Clock_Hour_Of(Word_After(E, 4), form);
+        if (hour == 0 || form == 2) break;
+        time = Text(row[1]) + (way == "yli" ? " past " : " to ") + Clock_Hour_Words[hour - 1].english;
+        words = 3;
+    }
+    if (words == 0 && Joined_Through(E, 2) && in_list(Word_After(E, 2), " maissa aikaan ")) {
+        // (The genitive "seitsem\xE4n" is also the nominative.)
+        for (const Clock_Hour_Word& row : Clock_Hour_Words) {
+            if (w != row.genitive) continue;
+            New_Slot(E, Text("at about ") + row.english, 8);
+            E.Source_Index += 2;
+            return true;
+        }
+    }
+    if (words == 0) return false;
+    // (A time in the nominative is "at" that time, unless it is what the
+    // time is: "nyt on puoli kolme".)
+    const bool at = form == 1 || !in_list(Word_Back(E, 2), " on oli ");
+    New_Slot(E, (at ? "at " : "") + time, 8);
+    E.Source_Index += 2 * (words - 1);
+    return true;
+}
+
 Next Finnish_Words_By_Their_Sentence(Engine& E) {
     if (!finnish_source(E)) return Next::Go_On;
+    Spoken_Pronoun_As_Written(E);
+    bool turned = false;
+    if (Opinion_Holder_Elative(E, turned)) return Next::Found_Tail;
+    if (turned) return Next::Go_On;
+    if (Listed_Given_Name(E)) return Next::Found_Tail;
+    if (Spoken_Clock_Time(E)) return Next::Ends;
     if (Tuntea_Of_Knowing(E)) return Next::Found_Tail;
+    if (Sense_By_Neighbour(E)) return Next::Found_Tail;
     if (Maa_The_Earth(E)) return Next::Found_Tail;
     if (Osata_A_Language(E)) return Next::Found_Tail;
     if (Aika_Of_Degree(E)) return Next::Found_Tail;
