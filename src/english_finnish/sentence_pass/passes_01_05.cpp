@@ -573,17 +573,20 @@ long Object_Group_End(Engine& E, long from, long end) {
     return noun;
 }
 
-// The possessive pronoun at q before its noun (and no second noun after it,
-// as of a noun that modifies the next one, "hyv\xE4 onni"): the suffix of its
-// person, the third person's as "3"; "" where no such pair stands there.
-Text Possessor_Suffix(Engine& E, long q) {
+// The possessive pronoun at q, the modifiers after it and their noun (and
+// no second noun after that, as of a noun that modifies the next one,
+// "hyv\xE4 onni"): the suffix of its person, the third person's as "3"; ""
+// where no such group stands there. `noun` gets the noun's slot.
+Text Possessor_Suffix(Engine& E, long q, long& noun) {
     static constexpr const char* Suffixes[][2] = {
         {"minun", "ni"}, {"sinun", "si"}, {"meid\xE4n", "mme"}, {"teid\xE4n", "nne"},
         {"h\xE4nen", "3"}, {"heid\xE4n", "3"},
     };
-    if (!WHEN(all(E.slot(q - 1) == " ", E.code_at(q) == "98", E.slot(q + 1) == " ", E.code_at(q + 2) == "01")))
-        return Text();
-    if (WHEN(all(E.slot(q + 3) == " ", E.code_at(q + 4) == "01"))) return Text();
+    if (!WHEN(all(E.slot(q - 1) == " ", E.code_at(q) == "98"))) return Text();
+    noun = q + 2;
+    while (noun < q + 8 && WHEN(all(E.slot(noun - 1) == " ", E.code_at(noun) == "05"))) noun += 2;
+    if (!WHEN(all(E.slot(noun - 1) == " ", E.code_at(noun) == "01"))) return Text();
+    if (WHEN(all(E.slot(noun + 1) == " ", E.code_at(noun + 2) == "01"))) return Text();
     Text pronoun;
     DO(pronoun = LCase(E.slot(q)));
     for (const auto& row : Suffixes)
@@ -591,54 +594,62 @@ Text Possessor_Suffix(Engine& E, long q) {
     return Text();
 }
 
-// The noun after the possessive pronoun at q as `form` with its suffix; the
-// pronoun stays for the owner rules.
-void Put_Possessed_Form(Engine& E, long q, const Text& form) {
-    DO(E.slot(q + 2) = form);
-    DO(E.set_code_at(q + 2, "88"));
-    DO(E.set_mark_at(q + 2, "  "));
-}
-
-// The possessive pronoun at q and its noun after it as a partial object:
-// the noun's partitive and the suffix ("is\xE4\xE4ni", "lapsiaan",
-// "yst\xE4v\xE4\xE4ns\xE4"). False when no such pair stands there.
-bool Possessed_Partitive_Object(Engine& E, long q) {
-    Text suffix = Possessor_Suffix(E, q);
+// The possessive pronoun at q and its group after it as an object in the
+// case that `ending` names ("" the partitive, "sta", "lta", "lle", "ssa" or
+// "lla" a local case, "un" the illative): the noun in that case with the
+// pronoun's suffix, its modifiers in the same case ("ajattelen
+// is\xE4\xE4ni", "auttaa vanhaa \xE4iti\xE4\xE4n", "pid\xE4n siskostasi",
+// "kysy is\xE4lt\xE4si", "luotan yst\xE4viini", "etsii mustaa kissaansa").
+// The pronoun stays for the owner rules. False, nothing changed, when no
+// such group stands there or its form cannot be built.
+bool Possessed_Object_Case(Engine& E, long q, const Text& ending) {
+    long noun = 0;
+    Text suffix = Possessor_Suffix(E, q, noun);
     if (suffix.empty()) return false;
-    const bool plural = WHEN(E.mark_at(q + 2) == "pl");
-    build(E, Nominal_Word, q + 2);
-    Text partitive;
-    DO(partitive = form(E, q + 2, plural ? 4 : 7));
-    const long n = Len(partitive);
-    if (n < 3 || InStr("a\xE4", Right(partitive, 1)) == 0) return false;
-    // The third person's suffix after a long vowel is "nsa", after a short
-    // one the vowel and "n" ("taloaan", "is\xE4\xE4ns\xE4").
-    if (suffix == "3") {
-        const bool long_vowel = Mid(partitive, n - 1, 1) == Right(partitive, 1);
-        suffix = long_vowel ? "ns" + Right(partitive, 1) : Right(partitive, 1) + "n";
+    const bool partitive = ending.empty();
+    const bool illative = ending == "un";
+    if (!partitive && !illative && !in_list(ending, " sta lta lle ssa lla ")) return false;
+    const bool plural = WHEN(E.mark_at(noun) == "pl");
+    const long row = partitive ? (plural ? 4 : 7) : illative ? (plural ? 9 : 8) : (plural ? 6 : 5);
+    build(E, Nominal_Word, noun);
+    Text own = partitive || illative ? Text() : ending;
+    DO(Front_Vowel_Ending(E.slot(noun), own));
+    Text case_form;
+    DO(case_form = form(E, noun, row) + own);
+    const long n = Len(case_form);
+    if (partitive) {
+        if (n < 3 || InStr("a\xE4", Right(case_form, 1)) == 0) return false;
+        // The third person's suffix after a long vowel is "nsa", after a
+        // short one the vowel and "n" ("taloaan", "is\xE4\xE4ns\xE4").
+        if (suffix == "3") {
+            const bool long_vowel = Mid(case_form, n - 1, 1) == Right(case_form, 1);
+            suffix = long_vowel ? "ns" + Right(case_form, 1) : Right(case_form, 1) + "n";
+        }
+    } else if (illative) {
+        // The suffix takes the place of the illative's "n" ("kotiin",
+        // "kotiini", "kotiinsa").
+        if (n < 4 || Right(case_form, 1) != "n") return false;
+        case_form = Left(case_form, n - 1);
+        if (suffix == "3") {
+            suffix = "nsa";
+            Front_Vowel_Ending(case_form, suffix);
+        }
+    } else {
+        if (n < 5) return false;
+        // The third person's suffix lengthens the case's vowel ("is\xE4lt\xE4\xE4n").
+        if (suffix == "3") suffix = Right(case_form, 1) + "n";
     }
-    Put_Possessed_Form(E, q, partitive + suffix);
-    return true;
-}
-
-// A possessed noun as the object of a verb of a local case ("ending": "sta",
-// "lta", "lle", "ssa" or "lla"): the case before its suffix ("pid\xE4n
-// siskostasi", "n\xE4yt\xE4t is\xE4lt\xE4si", "h\xE4n n\xE4ytt\xE4\xE4 \xE4idilt\xE4\xE4n"). True when
-// the slot took it.
-bool Possessed_Local_Case_Object(Engine& E, long q, const Text& ending) {
-    if (!in_list(ending, " sta lta lle ssa lla ")) return false;
-    Text suffix = Possessor_Suffix(E, q);
-    if (suffix.empty()) return false;
-    const bool plural = WHEN(E.mark_at(q + 2) == "pl");
-    build(E, Nominal_Word, q + 2);
-    Text own = ending;
-    DO(Front_Vowel_Ending(E.slot(q + 2), own));
-    Text local;
-    DO(local = form(E, q + 2, plural ? 6 : 5) + own);
-    if (Len(local) < 5) return false;
-    // The third person's suffix lengthens the case's vowel ("is\xE4lt\xE4\xE4n").
-    if (suffix == "3") suffix = Right(local, 1) + "n";
-    Put_Possessed_Form(E, q, local + suffix);
+    DO(E.slot(noun) = case_form + suffix);
+    DO(E.set_code_at(noun, "88"));
+    DO(E.set_mark_at(noun, "  "));
+    for (long m = q + 2; m < noun; m += 2) {
+        build(E, Nominal_Word, m);
+        Text modifier_ending = partitive || illative ? Text() : ending;
+        DO(Front_Vowel_Ending(E.slot(m), modifier_ending));
+        take_form(E, m, row, modifier_ending);
+        DO(E.set_code_at(m, "88"));
+        DO(E.set_mark_at(m, "  "));
+    }
     return true;
 }
 
@@ -1264,24 +1275,36 @@ void Verb_Government_Rule(Engine& E) {
         // siihen"), a person pronoun the person's ("vastata minulle").
         const bool thing = WHEN(lower_in(E, p + 2, " se ")) && object_ending != nullptr;
         if (Pronoun_Object_Case(E, p, person_ending != nullptr && !thing ? person_ending : object_ending)) continue;
-        // A possessed noun as the object of a verb of the partitive: the
-        // partitive before its suffix ("ajattelen is\xE4\xE4ni", "auttoi
-        // yst\xE4v\xE4\xE4ns\xE4").
-        if (object_ending != nullptr && *object_ending == 0 && Possessed_Partitive_Object(E, p + 2)) continue;
-        // ... and as the object of a verb of a local case, the case before
-        // its suffix ("Pid\xE4n siskostasi", "N\xE4yt\xE4t is\xE4lt\xE4si").
-        if (object_ending != nullptr && person_ending == nullptr &&
-            Possessed_Local_Case_Object(E, p + 2, Text(object_ending)))
-            continue;
+        // A possessed noun group as the object: the verb's case before the
+        // noun's suffix ("ajattelen is\xE4\xE4ni", "Pid\xE4n siskostasi",
+        // "Luotan yst\xE4viini"); where the verb gives a person another case,
+        // a noun of a person takes that one ("Kysy is\xE4lt\xE4si", "Vastaa
+        // \xE4idillesi").
+        {
+            long possessed = 0;
+            const bool person = person_ending != nullptr && !Possessor_Suffix(E, p + 2, possessed).empty() &&
+                                Person_Noun(E.slot(possessed));
+            const char* possessed_ending = person ? person_ending : object_ending;
+            if (possessed_ending != nullptr && (person || person_ending == nullptr || *possessed_ending == 0 ||
+                                                Text(possessed_ending) == person_ending) &&
+                Possessed_Object_Case(E, p + 2, Text(possessed_ending)))
+                continue;
+        }
         // The object group right after the verb: its words take the verb's
         // case in the number of its last noun. "wait for the bus": the
         // preposition goes (odottaa bussia).
         long from = p + 2;
         const char* ending = object_ending;
-        if (WHEN(all(verb == "odottaa", LCase(E.slot(from)) == "for", E.slot(from + 1) == " "))) {
-            from += 2;
+        const bool wait_for = WHEN(all(verb == "odottaa", LCase(E.slot(from)) == "for", E.slot(from + 1) == " "));
+        if (wait_for) from += 2;
+        // A demonstrative that the look-up gave a slot of its own before the
+        // group ("t\xE4m\xE4 kaupunki") takes the group's case with it.
+        const bool demonstrative = WHEN(all(E.slot(from - 1) == " ", E.code_at(from) == "88",
+                                            !Demonstrative_In_Case(E.slot(from), "").empty()));
+        const long group = demonstrative ? from + 2 : from;
+        if (wait_for) {
             ending = person_ending;
-        } else if (const long person = person_ending != nullptr ? Object_Group_End(E, from, end) : 0;
+        } else if (const long person = person_ending != nullptr ? Object_Group_End(E, group, end) : 0;
                    person > 0 && Person_Noun(E.slot(person))) {
             // A noun of a person takes the person's case ("kysyi
             // is\xE4lt\xE4\xE4n", "vastasi opettajalle").
@@ -1290,7 +1313,7 @@ void Verb_Government_Rule(Engine& E) {
             continue;
         }
         if (ending == nullptr) continue;
-        const long noun = Object_Group_End(E, from, end);
+        const long noun = Object_Group_End(E, group, end);
         if (noun == 0) continue;
         // After a verb of thinking a noun before a finite verb is the
         // subject of a clause, which keeps the nominative ("Ajattelen Tom on
@@ -1309,16 +1332,29 @@ void Verb_Government_Rule(Engine& E) {
         }
         const bool plural = WHEN(E.mark_at(noun) == "pl");
         for (long q = from; q <= noun; q += 2) {
-            build(E, Nominal_Word, q);
-            if (*ending == 0) {
-                take_form(E, q, plural ? 4 : 7);
-            } else if (Text(ending) == "un") {
-                // The illative of the tables ("kysymykseen", "kirjeisiin").
-                take_form(E, q, plural ? 9 : 8);
+            // A demonstrative by itself in its slot or opening it ("n\xE4m\xE4
+            // vanha" of "these old"): its own form ("t\xE4t\xE4
+            // kaupunkia", "n\xE4ist\xE4 vanhoista taloista").
+            Text first;
+            DO(first = E.slot(q));
+            const long blank = InStr(first, " ");
+            if (blank > 0) first = Left(first, blank - 1);
+            const Text pointing = Demonstrative_In_Case(first, ending);
+            if (blank == 0 && !pointing.empty()) {
+                DO(E.slot(q) = pointing);
             } else {
-                Text own = ending;
-                Front_Vowel_Ending(E.slot(q), own);
-                take_form(E, q, plural ? 6 : 5, own);
+                build(E, Nominal_Word, q);
+                if (*ending == 0) {
+                    take_form(E, q, plural ? 4 : 7);
+                } else if (Text(ending) == "un") {
+                    // The illative of the tables ("kysymykseen", "kirjeisiin").
+                    take_form(E, q, plural ? 9 : 8);
+                } else {
+                    Text own = ending;
+                    Front_Vowel_Ending(E.slot(q), own);
+                    take_form(E, q, plural ? 6 : 5, own);
+                }
+                if (!pointing.empty()) DO(E.slot(q) = pointing + Mid(E.slot(q), blank));
             }
             DO(E.set_code_at(q, "88"));
             DO(E.set_mark_at(q, "  "));

@@ -27,6 +27,13 @@ bool Governed_Partitive_With_Suffix(Engine& E, long p, long n) {
         }
     });
     take_form(E, n, plural ? 4 : 7, suffix);
+    // A modifier between takes the partitive too ("ajattelen uutta
+    // ty\xF6t\xE4ni").
+    for (long m = p + 4; m < n; m += 2) {
+        build(E, Nominal_Word, m);
+        take_form(E, m, plural ? 4 : 7);
+        DO(E.set_code_at(m, "88"));
+    }
     DO(E.slot(p).clear());
     DO(write_codes(E, p, "8888"));
     DO(E.set_code_at(n, "88"));
@@ -211,6 +218,11 @@ void Pass_18(Engine& E) {
         if (Governed_Partitive_With_Suffix(E, p, n)) continue;
         DO(Case_Ending_For_Preposition(E, E.slot(n), ending, p, row_text, n));
         DO(Front_Vowel_Ending(E.slot(n), ending));
+        // A modifier between takes a local case or the translative with the
+        // noun, without the suffix ("asun vanhassa talossani", "puhui
+        // uudesta ty\xF6st\xE4\xE4n").
+        Text modifier_ending = Replace(ending, "\xE4", "a");
+        if (!in_list(modifier_ending, " ssa sta lla lta lle ksi ")) modifier_ending.clear();
         DO({
             const Text& pronoun = E.slot(p + 2);
             if (pronoun == "minun") ending += "ni";
@@ -220,6 +232,13 @@ void Pass_18(Engine& E) {
         });
         build(E, Nominal_Word, n);
         take_form(E, n, 5 + plural, ending);
+        for (long m = p + 4; m < n && !modifier_ending.empty(); m += 2) {
+            build(E, Nominal_Word, m);
+            Text own = modifier_ending;
+            DO(Front_Vowel_Ending(E.slot(m), own));
+            take_form(E, m, 5 + plural, own);
+            DO(E.set_code_at(m, "88"));
+        }
         DO(E.slot(p).clear());
         DO(write_codes(E, p, "8888"));
         DO(E.set_code_at(n, "88"));

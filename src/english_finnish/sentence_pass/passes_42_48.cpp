@@ -450,12 +450,22 @@ void Own_Possessor_Rule(Engine& E) {
             const Text suffix = row.suffix;
             // The third person's suffix is -nsa/-ns\xE4, or a long vowel and
             // "n" after a case ending ("yst\xE4villeen", "kotonaan").
-            const long n = Len(noun);
-            const bool long_vowel_n = n > 4 && ends_with(noun, "n") && Mid(noun, n - 2, 1) == Mid(noun, n - 1, 1) &&
-                                      InStr("aeiouy\xE4\xF6", Mid(noun, n - 1, 1)) > 0;
-            const bool suffixed = suffix == "ns"
-                                      ? any(ends_with(noun, "nsa"), ends_with(noun, "ns\xE4"), long_vowel_n)
-                                      : ends_with(noun, suffix);
+            const auto suffixed_word = [&](const Text& word) {
+                const long n = Len(word);
+                const bool long_vowel_n = n > 4 && ends_with(word, "n") && Mid(word, n - 2, 1) == Mid(word, n - 1, 1) &&
+                                          InStr("aeiouy\xE4\xF6", Mid(word, n - 1, 1)) > 0;
+                return suffix == "ns" ? any(ends_with(word, "nsa"), ends_with(word, "ns\xE4"), long_vowel_n)
+                                      : ends_with(word, suffix);
+            };
+            // One or two modifiers may stand before the noun ("vanhaa
+            // \xE4iti\xE4\xE4n").
+            bool suffixed = suffixed_word(noun);
+            for (long m = p + 2; !suffixed && m <= p + 4 && WHEN(all(E.slot(m + 1) == " ", InStr(E.slot(m), " ") == 0));
+                 m += 2) {
+                Text next;
+                DO(next = E.slot(m + 2));
+                suffixed = !next.empty() && InStr(next, " ") == 0 && suffixed_word(next);
+            }
             if (!suffixed) break;
             // Not the predicate of "olla", which names another owner ("Ranska
             // on h\xE4nen \xE4idinkielens\xE4", "Tom on heid\xE4n poikansa").
