@@ -1095,9 +1095,10 @@ TEST_F(Everyday_Constructions, TheMaFormOnTheStrongGrade) {
 TEST_F(Everyday_Constructions, ACardinalLeftBeforeItsPluralNoun) {
     const Case cases[] = {
         {"The brush is comprised of two shapes.", "muotoa"},
-        {"The image consists of three layers.", "kerrosta"},
         {"The brush is comprised of two shapes.", "kaksi"},
-        {"The image consists of three layers.", "kolme"},
+        // After a word that governs "of" both take its case.
+        {"The image consists of three layers.", "kerroksesta"},
+        {"The image consists of three layers.", "kolmesta"},
     };
     EXPECT_WORDS(cases);
 }

@@ -16,6 +16,34 @@ void Rule_Before_Pass_1(Engine& E) {
     if (WHEN(all(LCase(E.slot(1)) == "se", E.token(1) == "That",
                  in_list(LCase(E.token(3)), " i you he she it we they the a an my your his her its our their this these those "))))
         DO(E.slot(1) = "ett\xE4");
+    // A demonstrative between a preposition and its noun ("in this house",
+    // "to that shop"), which the look-up gives a slot of its own and no
+    // code of a word (and "that" the conjunction "ett\xE4"): a modifier of
+    // the noun, which agrees with it ("t\xE4ss\xE4 talossa", "tuohon
+    // kauppaan"); so after an "of" that the word before governs ("ylpe\xE4
+    // t\xE4st\xE4 talosta"). Such an "of" before a demonstrative or a
+    // cardinal is a preposition from here on, as the later rule of governed
+    // "of" makes it, so that no genitive chain takes the pair: the cardinal
+    // and its noun take the governed case ("koostuu kolmesta
+    // kerroksesta").
+    const long end = pass_end(E);
+    for (long p = 1; p + 4 <= end; p += 2) {
+        if (!WHEN(all(in_list(E.code_at(p), " 90 91 "), E.slot(p + 1) == " ", in_list(E.code_at(p + 2), " 88 05 "),
+                      E.slot(p + 3) == " ", E.code_at(p + 4) == "01")))
+            continue;
+        Text word;
+        DO(word = LCase(E.slot(p + 2)));
+        const bool that = word == "ett\xE4" && WHEN(LCase(E.token(p + 2)) == "that");
+        const bool demonstrative = that || in_list(word, " t\xE4m\xE4 tuo ");
+        const bool cardinal = WHEN(all(E.code_at(p + 2) == "05", E.mark_at(p + 2) == "Nu"));
+        if (!demonstrative && !cardinal) continue;
+        if (WHEN(E.code_at(p) == "91")) {
+            if (Governed_Preposition_Case(E, p).empty()) continue;
+            DO(E.set_code_at(p, "90"));
+        }
+        if (that) DO(E.slot(p + 2) = "tuo");
+        if (demonstrative) DO(E.set_code_at(p + 2, "05"));
+    }
 }
 
 void Nationality_Adjective_Rule(Engine& E) {
@@ -508,6 +536,15 @@ constexpr Pronoun_Cases Object_Pronouns[] = {
     {" se ", {"sit\xE4", "siit\xE4", "sille", "silt\xE4", "siihen", "se"}},
 };
 
+// The verb at slot p has its subject before it: a noun, a name or a
+// personal pronoun right before it ("Did Tom push you", "Voinko soittaa",
+// from "Can I call"), or an opening question word ("Kuka kertoi"). A
+// personal pronoun after such a verb is its object, also in a question.
+bool Subject_Before_Verb(Engine& E, long p) {
+    if (p == 3 && WHEN(all(lower_in(E, 1, " kuka ketk\xE4 mik\xE4 "), E.slot(2) == " "))) return true;
+    return p > 2 && WHEN(all(E.slot(p - 1) == " ", in_list(E.code_at(p - 2), " 01 02 29 ")));
+}
+
 // The pronoun object right after the verb at slot p takes the case that
 // `ending` names ("" partitive, "sta" elative, "lle" allative, "lta"
 // ablative, "un" illative); true when it did. Not a possessive before its
@@ -521,8 +558,9 @@ bool Pronoun_Object_Case(Engine& E, long p, const char* ending) {
     const Text form = LCase(E.slot(q));
     // A pronoun before a finite verb is the subject of a clause ("Luulen
     // se on ansa", "Ep\xE4ilin h\xE4n oli vaarallinen").
+    // (Not the English preposition "on": "lis\xE4t\xE4 sinut on Facebook".)
     if (WHEN(all(E.slot(q + 1) == " ", any(in_list(E.code_at(q + 2), " 03 95 78 "),
-                                           lower_in(E, q + 2, " on oli ei ovat olivat ")))))
+                                           all(E.code_at(q + 2) != "90", lower_in(E, q + 2, " on oli ei ovat olivat "))))))
         return false;
     if ((form == "h\xE4nen" || form == "se") && WHEN(all(E.slot(q + 1) == " ", any(E.code_at(q + 2) == "01",
                                                                  all(E.code_at(q + 2) == "05", E.code_at(q + 4) == "01")))))
@@ -530,8 +568,7 @@ bool Pronoun_Object_Case(Engine& E, long p, const char* ending) {
     // In a question a pronoun after the verb is its subject ("Soittiko
     // h\xE4n?"), unless a question word opening it is the subject ("Kuka
     // soitti sinulle?").
-    const bool question = WHEN(E.token(E.Source_Count) == "?") &&
-                          !(p == 3 && WHEN(all(lower_in(E, 1, " kuka ketk\xE4 mik\xE4 "), E.slot(2) == " ")));
+    const bool question = WHEN(E.token(E.Source_Count) == "?") && !Subject_Before_Verb(E, p);
     if (in_list(form, " i you we they she ")) return false;
     if (question && in_list(form, " min\xE4 sin\xE4 h\xE4n me he ")) return false;
     // "it" after an opening verb of a question is its subject ("Toimiiko se").
@@ -689,8 +726,9 @@ long Receiver_Noun_Group(Engine& E, long p, long end) {
     while (noun <= end && noun <= start + 4 && WHEN(all(E.slot(noun - 1) == " ", in_list(E.code_at(noun), " 05 98 "))))
         noun += 2;
     if (noun > end || !WHEN(in_list(E.code_at(noun), " 01 02 ")) || Receiver_Group_Verb(E, noun) != p) return 0;
-    // The thing given follows it.
-    if (Noun_After_Modifiers(E, noun + 2, end) == 0 &&
+    // The thing given follows it; one tells a person with no thing named
+    // too ("Kerro Annalle siit\xE4", "Kerroin opettajalle").
+    if (Verb_Word_Of(E, p) != "kertoa" && Noun_After_Modifiers(E, noun + 2, end) == 0 &&
         !WHEN(all(E.slot(noun + 1) == " ", lower_in(E, noun + 2, " jotakin jotain kaiken kaikki mit\xE4\xE4n "))))
         return 0;
     Text suffix;
@@ -1190,9 +1228,12 @@ void Verb_Government_Rule(Engine& E) {
                 p > 2 && WHEN(any(all(E.code_at(p - 2) == "90", E.slot(p - 2) == "to"), in_list(E.code_at(p - 2), " 03 av "),
                                   lower_in(E, p - 2, " voin voit voimme voisin voisit voisimme ")));
             long receiver = 0;  // the receiver's last slot
+            // (A subject before the verb makes the pronoun after it the
+            // receiver: "Kuka kertoi sinulle?")
+            const bool after_subject = infinitive || Subject_Before_Verb(E, p);
             for (const Pronoun_Row& row : Receiver_Pronouns) {
                 const bool her = her_receiver && Text(row.allative) == "h\xE4nelle";
-                const bool nominative = infinitive && *row.nominative != 0 && WHEN(lower_in(E, p + 2, row.nominative));
+                const bool nominative = after_subject && *row.nominative != 0 && WHEN(lower_in(E, p + 2, row.nominative));
                 if (!her && !WHEN(all(E.slot(p + 1) == " ", any(nominative, lower_in(E, p + 2, row.forms))))) continue;
                 DO(E.slot(p + 2) = row.allative);
                 DO(E.set_code_at(p + 2, "88"));
@@ -1210,6 +1251,17 @@ void Verb_Government_Rule(Engine& E) {
                 }
             }
             if (receiver == 0) receiver = Receiver_Noun_Group(E, p, end);
+            // The "to" that the word rules give "kertoa" before a thing: it
+            // goes, the thing is what is told ("kertoi tarinan", not
+            // "tarinalle").
+            if (receiver == 0 && verb == "kertoa" &&
+                WHEN(all(E.code_at(p + 2) == "90", E.slot(p + 2) == "to", E.slot(p + 3) == " "))) {
+                const long told = Object_Group_End(E, p + 4, end);
+                if (told > 0 && !Person_Noun(E.slot(told)) && Receiver_Group_Verb(E, told) == 0) {
+                    absorb(E, p + 2);
+                    receiver = p + 2;
+                }
+            }
             if (receiver == 0) continue;
             // The thing given is the object, which the receiver now
             // hides from the object passes ("l\xE4hetti meille kirjeen");
@@ -1241,9 +1293,10 @@ void Verb_Government_Rule(Engine& E) {
             // "you" right after a verb of no frame, which the look-up left as
             // the subject "sin\xE4", is its total object, in the accusative
             // ("Kutsuin sinut", "Kuka kutsui sinut?"); "olla" and "tulla"
-            // take no object. (The other pronouns the look-up gives in the
-            // object's form.)
-            if (!in_list(verb, " olla tulla ") && WHEN(all(E.code_at(p + 2) == "29", lower_in(E, p + 2, " sin\xE4 "))))
+            // take no object, and after a verb of saying or knowing "you"
+            // opens a clause ("Sanotko, ett\xE4 sin\xE4 ..."). (The other
+            // pronouns the look-up gives in the object's form.)
+            if (!in_list(verb, " olla tulla sanoa luulla tiet\xE4\xE4 huomata ") && WHEN(all(E.code_at(p + 2) == "29", lower_in(E, p + 2, " sin\xE4 "))))
                 Pronoun_Object_Case(E, p, "t");
             continue;
         }
