@@ -9,6 +9,70 @@
 
 namespace kv::sentence_pass {
 
+namespace {
+
+long Object_Group_End(Engine& E, long from, long end);
+Text Possessor_Suffix(Engine& E, long q, long& noun);
+bool Possessed_Object_Case(Engine& E, long q, const Text& ending);
+
+// A count or a quantity, "of" and a plural noun group or a pronoun: the part
+// of the whole, the whole in the elative plural ("yksi selviytyjist\xE4",
+// "kaksi yst\xE4vist\xE4ni", "jotkut opiskelijoista", "yksi heist\xE4"); "of"
+// goes.
+void Part_Of_Whole_Rule(Engine& E) {
+    static constexpr Literal_Words Parts =
+        " yksi kaksi kolme nelj\xE4 viisi jotkut monet muutama muutamat harvat ";
+    static constexpr const char* Pronouns[][2] = {
+        {" heit\xE4 heid\xE4t he them ", "heist\xE4"}, {" meit\xE4 meid\xE4t me us ", "meist\xE4"},
+        {" teit\xE4 teid\xE4t te ", "teist\xE4"},      {" niit\xE4 ne ", "niist\xE4"},
+    };
+    const long end = pass_end(E);
+    for (long p = 1; p + 4 <= end; p += 2) {
+        if (!WHEN(all(lower_in(E, p, Parts), E.slot(p + 1) == " ", E.code_at(p + 2) == "91", LCase(E.slot(p + 2)) == "of",
+                      E.slot(p + 3) == " ")))
+            continue;
+        const long q = p + 4;
+        bool done = false;
+        for (const auto& row : Pronouns) {
+            if (!WHEN(lower_in(E, q, row[0]))) continue;
+            DO(E.slot(q) = row[1]);
+            DO(E.set_code_at(q, "88"));
+            done = true;
+            break;
+        }
+        long possessed = 0;
+        if (!done && !Possessor_Suffix(E, q, possessed).empty() && WHEN(E.mark_at(possessed) == "pl"))
+            done = Possessed_Object_Case(E, q, "sta");
+        if (!done) {
+            const long noun = Object_Group_End(E, q, end);
+            if (noun == 0 || !WHEN(E.mark_at(noun) == "pl")) continue;
+            // (A genitive in the group owns it: "one of the Earth's
+            // treasures".)
+            bool genitive = false;
+            for (long m = q; m <= noun; m += 2)
+                if (WHEN(any(E.flag(m) != 0, in_list(E.mark_at(m), " g1 g2 ")))) genitive = true;
+            if (genitive) continue;
+            for (long m = q; m <= noun; m += 2) {
+                build(E, Nominal_Word, m);
+                Text ending = "sta";
+                DO(Front_Vowel_Ending(E.slot(m), ending));
+                take_form(E, m, 6, ending);
+                DO(E.set_code_at(m, "88"));
+                DO(E.set_mark_at(m, "  "));
+            }
+            done = true;
+        }
+        if (!done) continue;
+        absorb(E, p + 2);
+        // "one" as the object of a verb: "yhden", partial "yht\xE4" ("S\xF6in
+        // yhden omenoista").
+        if (p > 2 && WHEN(all(lower_in(E, p, " yksi "), E.slot(p - 1) == " ", E.code_at(p - 2) == "03")))
+            DO(E.slot(p) = Object_Row(E, p, false) == 1 ? "yhden" : "yht\xE4");
+    }
+}
+
+}  // namespace
+
 void Rule_Before_Pass_1(Engine& E) {
     // An opening "That" is the conjunction when a clause's subject follows it
     // ("That he came ..."); before a verb or a noun it is the demonstrative
@@ -44,6 +108,7 @@ void Rule_Before_Pass_1(Engine& E) {
         if (that) DO(E.slot(p + 2) = "tuo");
         if (demonstrative) DO(E.set_code_at(p + 2, "05"));
     }
+    Part_Of_Whole_Rule(E);
 }
 
 void Nationality_Adjective_Rule(Engine& E) {
@@ -1182,6 +1247,24 @@ void Everything_Subject_Rule(Engine& E) {
     }
 }
 
+namespace {
+
+// The verb at p, its person object (a pronoun, a possessed noun group or a
+// noun group) and "to" with a verb after it: "asked him to wait".
+bool Asked_To_Do(Engine& E, long p, long end) {
+    long object = 0;
+    long possessed = 0;
+    // ("her" is the possessive "h\xE4nen" of the look-up.)
+    if (WHEN(all(E.slot(p + 1) == " ", any(in_list(E.code_at(p + 2), " 08 29 88 "), lower_in(E, p + 2, " h\xE4nen ")))))
+        object = p + 2;
+    else if (!Possessor_Suffix(E, p + 2, possessed).empty()) object = possessed;
+    else object = Object_Group_End(E, p + 2, end);
+    return object > 0 && WHEN(all(E.slot(object + 1) == " ", E.code_at(object + 2) == "90", E.slot(object + 2) == "to",
+                                  E.slot(object + 3) == " ", E.code_at(object + 4) == "03"));
+}
+
+}  // namespace
+
 void Verb_Government_Rule(Engine& E) {
     const long end = pass_end(E);
     Afraid_Of_Rule(E);
@@ -1205,8 +1288,16 @@ void Verb_Government_Rule(Engine& E) {
     }
     for (long p = 1; p <= end; p += 2) {
         if (!WHEN(E.code_at(p) == "03")) continue;
-        const Text verb = Verb_Word_Of(E, p);
+        Text verb = Verb_Word_Of(E, p);
         if (verb.empty()) continue;
+        // "ask" someone "to" do a thing is "pyyt\xE4\xE4", whose person is in
+        // the partitive ("Pyysin h\xE4nt\xE4 odottamaan", "Pyysi is\xE4\xE4ns\xE4
+        // auttamaan").
+        const bool ask_to = verb == "kysy\xE4" && Asked_To_Do(E, p, end);
+        if (ask_to) {
+            DO(E.slot(p) = "pyyt\xE4\xE4" + Mid(E.slot(p), Len(verb) + 1));
+            verb = "pyyt\xE4\xE4";
+        }
         // A phrase of the look-up that took the verb's preposition with it
         // ("believe in" uskoa, "look like" n\xE4ytt\xE4\xE4): the frames of its
         // prepositions give the object their case ("Uskotko aaveisiin?",
@@ -1283,8 +1374,8 @@ void Verb_Government_Rule(Engine& E) {
         }
         // The case of any object, and the case of a pronoun object where it
         // is another ("vastata kysymykseen", "vastata minulle").
-        const char* object_ending = Object_Frame_Ending(verb, "object");
-        const char* person_ending = Object_Frame_Ending(verb, "person");
+        const char* object_ending = ask_to ? "" : Object_Frame_Ending(verb, "object");
+        const char* person_ending = ask_to ? nullptr : Object_Frame_Ending(verb, "person");
         if (taken != nullptr) {
             object_ending = taken;
             person_ending = nullptr;
