@@ -1249,6 +1249,74 @@ void Everything_Subject_Rule(Engine& E) {
 
 namespace {
 
+// The noun group from slot `from` to its noun at `noun` in the case that
+// `ending` names ("" the partitive, "sta" ... a local case, "un" the
+// illative), in the noun's number; a demonstrative by itself in its slot or
+// opening it ("n\xE4m\xE4 vanha" of "these old") takes its own form ("t\xE4t\xE4
+// kaupunkia", "n\xE4ist\xE4 vanhoista taloista").
+void Put_Group_Case(Engine& E, long from, long noun, const char* ending) {
+    const bool plural = WHEN(E.mark_at(noun) == "pl");
+    for (long q = from; q <= noun; q += 2) {
+        Text first;
+        DO(first = E.slot(q));
+        const long blank = InStr(first, " ");
+        if (blank > 0) first = Left(first, blank - 1);
+        const Text pointing = Demonstrative_In_Case(first, ending);
+        if (blank == 0 && !pointing.empty()) {
+            DO(E.slot(q) = pointing);
+        } else {
+            build(E, Nominal_Word, q);
+            if (*ending == 0) {
+                take_form(E, q, plural ? 4 : 7);
+            } else if (Text(ending) == "un") {
+                // The illative of the tables ("kysymykseen", "kirjeisiin").
+                take_form(E, q, plural ? 9 : 8);
+            } else {
+                Text own = ending;
+                Front_Vowel_Ending(E.slot(q), own);
+                take_form(E, q, plural ? 6 : 5, own);
+            }
+            if (!pointing.empty()) DO(E.slot(q) = pointing + Mid(E.slot(q), blank));
+        }
+        DO(E.set_code_at(q, "88"));
+        DO(E.set_mark_at(q, "  "));
+    }
+}
+
+// A verb that a frame rule has finished after the negation verb ("En
+// syytt\xE4isi", from "wouldn't blame"), and its object group: the
+// partitive ("En syytt\xE4isi Tomia"), unless the verb's forms govern
+// another case.
+void Negated_Frame_Object(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 3; p + 2 <= end; p += 2) {
+        if (!WHEN(all(E.code_at(p) == "xx", E.slot(p - 1) == " ", E.slot(p + 1) == " "))) continue;
+        // The negation verb in the last words before it ("ei pit\xE4isi
+        // sy\xF6d\xE4 kakkua" of "shouldn't eat cake"), empty slots skipped.
+        long before = p - 2;
+        while (before > 1 && WHEN(E.slot(before).empty())) before -= 2;
+        bool negated = false;
+        DO({
+            const Text words = " " + LCase(E.slot(before)) + " ";
+            for (const char* negation : {" en ", " et ", " ei ", " emme ", " ette ", " eiv\xE4t "})
+                if (InStr(words, negation) > 0) negated = true;
+        });
+        if (!negated) continue;
+        Text form;
+        DO(form = LCase(E.slot(p)));
+        if (InStr(form, " ") > 0 || !Governed_Pronoun_Case_Of_Form(form).empty()) continue;
+        // "it": "sit\xE4" ("En tekisi sit\xE4").
+        if (WHEN(all(E.slot(p + 2) == "se", !all(E.slot(p + 3) == " ", in_list(E.code_at(p + 4), " 01 05 "))))) {
+            DO(E.slot(p + 2) = "sit\xE4");
+            DO(E.set_code_at(p + 2, "88"));
+            continue;
+        }
+        const long noun = Object_Group_End(E, p + 2, end);
+        if (noun == 0 || WHEN(E.mark_at(noun) == "g1")) continue;
+        Put_Group_Case(E, p + 2, noun, "");
+    }
+}
+
 // The verb at p, its person object (a pronoun, a possessed noun group or a
 // noun group) and "to" with a verb after it: "asked him to wait".
 bool Asked_To_Do(Engine& E, long p, long end) {
@@ -1474,36 +1542,9 @@ void Verb_Government_Rule(Engine& E) {
             DO(E.slot(p + 2).clear());
             DO(E.set_code_at(p + 2, "88"));
         }
-        const bool plural = WHEN(E.mark_at(noun) == "pl");
-        for (long q = from; q <= noun; q += 2) {
-            // A demonstrative by itself in its slot or opening it ("n\xE4m\xE4
-            // vanha" of "these old"): its own form ("t\xE4t\xE4
-            // kaupunkia", "n\xE4ist\xE4 vanhoista taloista").
-            Text first;
-            DO(first = E.slot(q));
-            const long blank = InStr(first, " ");
-            if (blank > 0) first = Left(first, blank - 1);
-            const Text pointing = Demonstrative_In_Case(first, ending);
-            if (blank == 0 && !pointing.empty()) {
-                DO(E.slot(q) = pointing);
-            } else {
-                build(E, Nominal_Word, q);
-                if (*ending == 0) {
-                    take_form(E, q, plural ? 4 : 7);
-                } else if (Text(ending) == "un") {
-                    // The illative of the tables ("kysymykseen", "kirjeisiin").
-                    take_form(E, q, plural ? 9 : 8);
-                } else {
-                    Text own = ending;
-                    Front_Vowel_Ending(E.slot(q), own);
-                    take_form(E, q, plural ? 6 : 5, own);
-                }
-                if (!pointing.empty()) DO(E.slot(q) = pointing + Mid(E.slot(q), blank));
-            }
-            DO(E.set_code_at(q, "88"));
-            DO(E.set_mark_at(q, "  "));
-        }
+        Put_Group_Case(E, from, noun, ending);
     }
+    Negated_Frame_Object(E);
 }
 
 void Pass_3(Engine& E) {
