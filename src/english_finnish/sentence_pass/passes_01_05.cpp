@@ -627,7 +627,10 @@ bool Pronoun_Object_Case(Engine& E, long p, const char* ending) {
     if (WHEN(all(E.slot(q + 1) == " ", any(in_list(E.code_at(q + 2), " 03 95 78 "),
                                            all(E.code_at(q + 2) != "90", lower_in(E, q + 2, " on oli ei ovat olivat "))))))
         return false;
-    if ((form == "h\xE4nen" || form == "se") && WHEN(all(E.slot(q + 1) == " ", any(E.code_at(q + 2) == "01",
+    // ("her" before an article is the person: "asked her a question".)
+    const bool her_person = form == "h\xE4nen" && WHEN(all(LCase(E.token(q)) == "her",
+                                                         in_list(LCase(E.token(q + 2)), " a an the some ")));
+    if (!her_person && (form == "h\xE4nen" || form == "se") && WHEN(all(E.slot(q + 1) == " ", any(E.code_at(q + 2) == "01",
                                                                  all(E.code_at(q + 2) == "05", E.code_at(q + 4) == "01")))))
         return false;
     // In a question a pronoun after the verb is its subject ("Soittiko
@@ -1486,7 +1489,25 @@ void Verb_Government_Rule(Engine& E) {
         // "se" is a thing, which takes the case of any object ("vastata
         // siihen"), a person pronoun the person's ("vastata minulle").
         const bool thing = WHEN(lower_in(E, p + 2, " se ")) && object_ending != nullptr;
-        if (Pronoun_Object_Case(E, p, person_ending != nullptr && !thing ? person_ending : object_ending)) continue;
+        if (Pronoun_Object_Case(E, p, person_ending != nullptr && !thing ? person_ending : object_ending)) {
+            // A verb whose frame is the person's alone has the thing asked
+            // as its object after the person ("Kysyin h\xE4nelt\xE4
+            // kysymyksen").
+            long person = p + 2;
+            if (WHEN(E.slot(person).empty())) person += 2;
+            const long thing_asked = object_ending == nullptr ? Object_Group_End(E, person + 2, end) : 0;
+            if (thing_asked > 0 && !Person_Noun(E.slot(thing_asked))) {
+                const bool plural = WHEN(E.mark_at(thing_asked) == "pl");
+                const long row = Object_Row(E, thing_asked, plural);
+                for (long q = person + 2; q <= thing_asked; q += 2) {
+                    build(E, Nominal_Word, q);
+                    take_form(E, q, row);
+                    DO(E.set_code_at(q, "88"));
+                    DO(E.set_mark_at(q, "  "));
+                }
+            }
+            continue;
+        }
         // A possessed noun group as the object: the verb's case before the
         // noun's suffix ("ajattelen is\xE4\xE4ni", "Pid\xE4n siskostasi",
         // "Luotan yst\xE4viini"); where the verb gives a person another case,
