@@ -412,7 +412,7 @@ TEST_F(Everyday_Constructions, NegatedPerfectAndPassive) {
 // the verb still agrees with it.
 TEST_F(Everyday_Constructions, PossessedPluralSubjects) {
     const Case cases[] = {
-        {"Our friends live here.", "Meid\xE4n yst\xE4v\xE4mme asuvat t\xE4\xE4ll\xE4."},
+        {"Our friends live here.", "Yst\xE4v\xE4mme asuvat t\xE4\xE4ll\xE4."},
         {"His sisters sing.", "H\xE4nen siskonsa laulavat."},
     };
     EXPECT_CASES(cases);
@@ -469,7 +469,7 @@ TEST_F(Everyday_Constructions, NecessityAndWishTakeTheInfinitive) {
 TEST_F(Everyday_Constructions, PredicateAdjectivesKeepTheirSense) {
     const Case cases[] = {
         {"The cake is sweet.", "Kakku on makea."},
-        {"My brother was sick.", "Minun veljeni oli sairas."},
+        {"My brother was sick.", "Veljeni oli sairas."},
         {"The table is too low.", "P\xF6yt\xE4 on liian matala."},
         {"The film was very long.", "Elokuva oli hyvin pitk\xE4."},
         {"The test is hard.", "Koe on vaikea."},
@@ -1095,9 +1095,10 @@ TEST_F(Everyday_Constructions, TheMaFormOnTheStrongGrade) {
 TEST_F(Everyday_Constructions, ACardinalLeftBeforeItsPluralNoun) {
     const Case cases[] = {
         {"The brush is comprised of two shapes.", "muotoa"},
-        {"The image consists of three layers.", "kerrosta"},
         {"The brush is comprised of two shapes.", "kaksi"},
-        {"The image consists of three layers.", "kolme"},
+        // After a word that governs "of" both take its case.
+        {"The image consists of three layers.", "kerroksesta"},
+        {"The image consists of three layers.", "kolmesta"},
     };
     EXPECT_WORDS(cases);
 }

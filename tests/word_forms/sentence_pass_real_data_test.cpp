@@ -79,7 +79,7 @@ TEST_F(English_Finnish_Sentences, InflectedExamples) {
         {"We live in the house now.", "talossa"},
         {"I see the dog now.", "koiran"},
         {"They have a car now.", "Heill\xE4 on auto"},
-        {"My house is big.", "Minun taloni"},
+        {"My house is big.", "Taloni on"},
     };
     for (const auto& e : examples) {
         const std::string fi = Fi(e.english);

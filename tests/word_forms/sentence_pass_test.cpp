@@ -504,8 +504,11 @@ TEST_F(Sentence_Pass, PresentPassivePluralSubjectAndDoQuestions) {
 TEST_F(Sentence_Pass, PrepositionPhrases) {
     const Case pass_18[] = {
         {{"in", "minun", "talo"}, "909801", "", "|minun|talossani", "888888"},
-        {{"on", "sen", "vanha", "talo"}, "90980501", "", "|sen|vanha|talollaan", "88880588"},
-        {{"in", "minun", "auto", "talo"}, "9098010101", "", "|minun|auto|talossani", "8888018801"},
+        // A modifier between takes the noun's case without the suffix; a
+        // noun there is an adjective that the clean-up recoded.
+        {{"on", "sen", "vanha", "talo"}, "90980501", "", "|sen|vanhalla|talollaan", "88888888"},
+        {{"in", "minun", "uusi", "talo"}, "9098010101", "", "|minun|uudessa|talossani", "8888888801"},
+        {{"from", "h\xE4nen", "iso", "kyl\xE4"}, "90980101", "", "|h\xE4nen|isosta|kyl\xE4st\xE4\xE4n", "88888888"},
         {{"in", "minun", "puhua"}, "909803", "", "in|minun|puhua", "909803"},
         {{"in", "Minun", "kyl\xE4"}, "909801", "", "|Minun|kyl\xE4ss\xE4", "888888"},
     };

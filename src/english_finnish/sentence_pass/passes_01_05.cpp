@@ -9,6 +9,70 @@
 
 namespace kv::sentence_pass {
 
+namespace {
+
+long Object_Group_End(Engine& E, long from, long end);
+Text Possessor_Suffix(Engine& E, long q, long& noun);
+bool Possessed_Object_Case(Engine& E, long q, const Text& ending);
+
+// A count or a quantity, "of" and a plural noun group or a pronoun: the part
+// of the whole, the whole in the elative plural ("yksi selviytyjist\xE4",
+// "kaksi yst\xE4vist\xE4ni", "jotkut opiskelijoista", "yksi heist\xE4"); "of"
+// goes.
+void Part_Of_Whole_Rule(Engine& E) {
+    static constexpr Literal_Words Parts =
+        " yksi kaksi kolme nelj\xE4 viisi jotkut monet muutama muutamat harvat ";
+    static constexpr const char* Pronouns[][2] = {
+        {" heit\xE4 heid\xE4t he them ", "heist\xE4"}, {" meit\xE4 meid\xE4t me us ", "meist\xE4"},
+        {" teit\xE4 teid\xE4t te ", "teist\xE4"},      {" niit\xE4 ne ", "niist\xE4"},
+    };
+    const long end = pass_end(E);
+    for (long p = 1; p + 4 <= end; p += 2) {
+        if (!WHEN(all(lower_in(E, p, Parts), E.slot(p + 1) == " ", E.code_at(p + 2) == "91", LCase(E.slot(p + 2)) == "of",
+                      E.slot(p + 3) == " ")))
+            continue;
+        const long q = p + 4;
+        bool done = false;
+        for (const auto& row : Pronouns) {
+            if (!WHEN(lower_in(E, q, row[0]))) continue;
+            DO(E.slot(q) = row[1]);
+            DO(E.set_code_at(q, "88"));
+            done = true;
+            break;
+        }
+        long possessed = 0;
+        if (!done && !Possessor_Suffix(E, q, possessed).empty() && WHEN(E.mark_at(possessed) == "pl"))
+            done = Possessed_Object_Case(E, q, "sta");
+        if (!done) {
+            const long noun = Object_Group_End(E, q, end);
+            if (noun == 0 || !WHEN(E.mark_at(noun) == "pl")) continue;
+            // (A genitive in the group owns it: "one of the Earth's
+            // treasures".)
+            bool genitive = false;
+            for (long m = q; m <= noun; m += 2)
+                if (WHEN(any(E.flag(m) != 0, in_list(E.mark_at(m), " g1 g2 ")))) genitive = true;
+            if (genitive) continue;
+            for (long m = q; m <= noun; m += 2) {
+                build(E, Nominal_Word, m);
+                Text ending = "sta";
+                DO(Front_Vowel_Ending(E.slot(m), ending));
+                take_form(E, m, 6, ending);
+                DO(E.set_code_at(m, "88"));
+                DO(E.set_mark_at(m, "  "));
+            }
+            done = true;
+        }
+        if (!done) continue;
+        absorb(E, p + 2);
+        // "one" as the object of a verb: "yhden", partial "yht\xE4" ("S\xF6in
+        // yhden omenoista").
+        if (p > 2 && WHEN(all(lower_in(E, p, " yksi "), E.slot(p - 1) == " ", E.code_at(p - 2) == "03")))
+            DO(E.slot(p) = Object_Row(E, p, false) == 1 ? "yhden" : "yht\xE4");
+    }
+}
+
+}  // namespace
+
 void Rule_Before_Pass_1(Engine& E) {
     // An opening "That" is the conjunction when a clause's subject follows it
     // ("That he came ..."); before a verb or a noun it is the demonstrative
@@ -16,6 +80,35 @@ void Rule_Before_Pass_1(Engine& E) {
     if (WHEN(all(LCase(E.slot(1)) == "se", E.token(1) == "That",
                  in_list(LCase(E.token(3)), " i you he she it we they the a an my your his her its our their this these those "))))
         DO(E.slot(1) = "ett\xE4");
+    // A demonstrative between a preposition and its noun ("in this house",
+    // "to that shop"), which the look-up gives a slot of its own and no
+    // code of a word (and "that" the conjunction "ett\xE4"): a modifier of
+    // the noun, which agrees with it ("t\xE4ss\xE4 talossa", "tuohon
+    // kauppaan"); so after an "of" that the word before governs ("ylpe\xE4
+    // t\xE4st\xE4 talosta"). Such an "of" before a demonstrative or a
+    // cardinal is a preposition from here on, as the later rule of governed
+    // "of" makes it, so that no genitive chain takes the pair: the cardinal
+    // and its noun take the governed case ("koostuu kolmesta
+    // kerroksesta").
+    const long end = pass_end(E);
+    for (long p = 1; p + 4 <= end; p += 2) {
+        if (!WHEN(all(in_list(E.code_at(p), " 90 91 "), E.slot(p + 1) == " ", in_list(E.code_at(p + 2), " 88 05 "),
+                      E.slot(p + 3) == " ", E.code_at(p + 4) == "01")))
+            continue;
+        Text word;
+        DO(word = LCase(E.slot(p + 2)));
+        const bool that = word == "ett\xE4" && WHEN(LCase(E.token(p + 2)) == "that");
+        const bool demonstrative = that || in_list(word, " t\xE4m\xE4 tuo ");
+        const bool cardinal = WHEN(all(E.code_at(p + 2) == "05", E.mark_at(p + 2) == "Nu"));
+        if (!demonstrative && !cardinal) continue;
+        if (WHEN(E.code_at(p) == "91")) {
+            if (Governed_Preposition_Case(E, p).empty()) continue;
+            DO(E.set_code_at(p, "90"));
+        }
+        if (that) DO(E.slot(p + 2) = "tuo");
+        if (demonstrative) DO(E.set_code_at(p + 2, "05"));
+    }
+    Part_Of_Whole_Rule(E);
 }
 
 void Nationality_Adjective_Rule(Engine& E) {
@@ -508,6 +601,15 @@ constexpr Pronoun_Cases Object_Pronouns[] = {
     {" se ", {"sit\xE4", "siit\xE4", "sille", "silt\xE4", "siihen", "se"}},
 };
 
+// The verb at slot p has its subject before it: a noun, a name or a
+// personal pronoun right before it ("Did Tom push you", "Voinko soittaa",
+// from "Can I call"), or an opening question word ("Kuka kertoi"). A
+// personal pronoun after such a verb is its object, also in a question.
+bool Subject_Before_Verb(Engine& E, long p) {
+    if (p == 3 && WHEN(all(lower_in(E, 1, " kuka ketk\xE4 mik\xE4 "), E.slot(2) == " "))) return true;
+    return p > 2 && WHEN(all(E.slot(p - 1) == " ", in_list(E.code_at(p - 2), " 01 02 29 ")));
+}
+
 // The pronoun object right after the verb at slot p takes the case that
 // `ending` names ("" partitive, "sta" elative, "lle" allative, "lta"
 // ablative, "un" illative); true when it did. Not a possessive before its
@@ -521,17 +623,20 @@ bool Pronoun_Object_Case(Engine& E, long p, const char* ending) {
     const Text form = LCase(E.slot(q));
     // A pronoun before a finite verb is the subject of a clause ("Luulen
     // se on ansa", "Ep\xE4ilin h\xE4n oli vaarallinen").
+    // (Not the English preposition "on": "lis\xE4t\xE4 sinut on Facebook".)
     if (WHEN(all(E.slot(q + 1) == " ", any(in_list(E.code_at(q + 2), " 03 95 78 "),
-                                           lower_in(E, q + 2, " on oli ei ovat olivat ")))))
+                                           all(E.code_at(q + 2) != "90", lower_in(E, q + 2, " on oli ei ovat olivat "))))))
         return false;
-    if ((form == "h\xE4nen" || form == "se") && WHEN(all(E.slot(q + 1) == " ", any(E.code_at(q + 2) == "01",
+    // ("her" before an article is the person: "asked her a question".)
+    const bool her_person = form == "h\xE4nen" && WHEN(all(LCase(E.token(q)) == "her",
+                                                         in_list(LCase(E.token(q + 2)), " a an the some ")));
+    if (!her_person && (form == "h\xE4nen" || form == "se") && WHEN(all(E.slot(q + 1) == " ", any(E.code_at(q + 2) == "01",
                                                                  all(E.code_at(q + 2) == "05", E.code_at(q + 4) == "01")))))
         return false;
     // In a question a pronoun after the verb is its subject ("Soittiko
     // h\xE4n?"), unless a question word opening it is the subject ("Kuka
     // soitti sinulle?").
-    const bool question = WHEN(E.token(E.Source_Count) == "?") &&
-                          !(p == 3 && WHEN(all(lower_in(E, 1, " kuka ketk\xE4 mik\xE4 "), E.slot(2) == " ")));
+    const bool question = WHEN(E.token(E.Source_Count) == "?") && !Subject_Before_Verb(E, p);
     if (in_list(form, " i you we they she ")) return false;
     if (question && in_list(form, " min\xE4 sin\xE4 h\xE4n me he ")) return false;
     // "it" after an opening verb of a question is its subject ("Toimiiko se").
@@ -573,17 +678,20 @@ long Object_Group_End(Engine& E, long from, long end) {
     return noun;
 }
 
-// The possessive pronoun at q before its noun (and no second noun after it,
-// as of a noun that modifies the next one, "hyv\xE4 onni"): the suffix of its
-// person, the third person's as "3"; "" where no such pair stands there.
-Text Possessor_Suffix(Engine& E, long q) {
+// The possessive pronoun at q, the modifiers after it and their noun (and
+// no second noun after that, as of a noun that modifies the next one,
+// "hyv\xE4 onni"): the suffix of its person, the third person's as "3"; ""
+// where no such group stands there. `noun` gets the noun's slot.
+Text Possessor_Suffix(Engine& E, long q, long& noun) {
     static constexpr const char* Suffixes[][2] = {
         {"minun", "ni"}, {"sinun", "si"}, {"meid\xE4n", "mme"}, {"teid\xE4n", "nne"},
         {"h\xE4nen", "3"}, {"heid\xE4n", "3"},
     };
-    if (!WHEN(all(E.slot(q - 1) == " ", E.code_at(q) == "98", E.slot(q + 1) == " ", E.code_at(q + 2) == "01")))
-        return Text();
-    if (WHEN(all(E.slot(q + 3) == " ", E.code_at(q + 4) == "01"))) return Text();
+    if (!WHEN(all(E.slot(q - 1) == " ", E.code_at(q) == "98"))) return Text();
+    noun = q + 2;
+    while (noun < q + 8 && WHEN(all(E.slot(noun - 1) == " ", E.code_at(noun) == "05"))) noun += 2;
+    if (!WHEN(all(E.slot(noun - 1) == " ", E.code_at(noun) == "01"))) return Text();
+    if (WHEN(all(E.slot(noun + 1) == " ", E.code_at(noun + 2) == "01"))) return Text();
     Text pronoun;
     DO(pronoun = LCase(E.slot(q)));
     for (const auto& row : Suffixes)
@@ -591,54 +699,62 @@ Text Possessor_Suffix(Engine& E, long q) {
     return Text();
 }
 
-// The noun after the possessive pronoun at q as `form` with its suffix; the
-// pronoun stays for the owner rules.
-void Put_Possessed_Form(Engine& E, long q, const Text& form) {
-    DO(E.slot(q + 2) = form);
-    DO(E.set_code_at(q + 2, "88"));
-    DO(E.set_mark_at(q + 2, "  "));
-}
-
-// The possessive pronoun at q and its noun after it as a partial object:
-// the noun's partitive and the suffix ("is\xE4\xE4ni", "lapsiaan",
-// "yst\xE4v\xE4\xE4ns\xE4"). False when no such pair stands there.
-bool Possessed_Partitive_Object(Engine& E, long q) {
-    Text suffix = Possessor_Suffix(E, q);
+// The possessive pronoun at q and its group after it as an object in the
+// case that `ending` names ("" the partitive, "sta", "lta", "lle", "ssa" or
+// "lla" a local case, "un" the illative): the noun in that case with the
+// pronoun's suffix, its modifiers in the same case ("ajattelen
+// is\xE4\xE4ni", "auttaa vanhaa \xE4iti\xE4\xE4n", "pid\xE4n siskostasi",
+// "kysy is\xE4lt\xE4si", "luotan yst\xE4viini", "etsii mustaa kissaansa").
+// The pronoun stays for the owner rules. False, nothing changed, when no
+// such group stands there or its form cannot be built.
+bool Possessed_Object_Case(Engine& E, long q, const Text& ending) {
+    long noun = 0;
+    Text suffix = Possessor_Suffix(E, q, noun);
     if (suffix.empty()) return false;
-    const bool plural = WHEN(E.mark_at(q + 2) == "pl");
-    build(E, Nominal_Word, q + 2);
-    Text partitive;
-    DO(partitive = form(E, q + 2, plural ? 4 : 7));
-    const long n = Len(partitive);
-    if (n < 3 || InStr("a\xE4", Right(partitive, 1)) == 0) return false;
-    // The third person's suffix after a long vowel is "nsa", after a short
-    // one the vowel and "n" ("taloaan", "is\xE4\xE4ns\xE4").
-    if (suffix == "3") {
-        const bool long_vowel = Mid(partitive, n - 1, 1) == Right(partitive, 1);
-        suffix = long_vowel ? "ns" + Right(partitive, 1) : Right(partitive, 1) + "n";
+    const bool partitive = ending.empty();
+    const bool illative = ending == "un";
+    if (!partitive && !illative && !in_list(ending, " sta lta lle ssa lla ")) return false;
+    const bool plural = WHEN(E.mark_at(noun) == "pl");
+    const long row = partitive ? (plural ? 4 : 7) : illative ? (plural ? 9 : 8) : (plural ? 6 : 5);
+    build(E, Nominal_Word, noun);
+    Text own = partitive || illative ? Text() : ending;
+    DO(Front_Vowel_Ending(E.slot(noun), own));
+    Text case_form;
+    DO(case_form = form(E, noun, row) + own);
+    const long n = Len(case_form);
+    if (partitive) {
+        if (n < 3 || InStr("a\xE4", Right(case_form, 1)) == 0) return false;
+        // The third person's suffix after a long vowel is "nsa", after a
+        // short one the vowel and "n" ("taloaan", "is\xE4\xE4ns\xE4").
+        if (suffix == "3") {
+            const bool long_vowel = Mid(case_form, n - 1, 1) == Right(case_form, 1);
+            suffix = long_vowel ? "ns" + Right(case_form, 1) : Right(case_form, 1) + "n";
+        }
+    } else if (illative) {
+        // The suffix takes the place of the illative's "n" ("kotiin",
+        // "kotiini", "kotiinsa").
+        if (n < 4 || Right(case_form, 1) != "n") return false;
+        case_form = Left(case_form, n - 1);
+        if (suffix == "3") {
+            suffix = "nsa";
+            Front_Vowel_Ending(case_form, suffix);
+        }
+    } else {
+        if (n < 5) return false;
+        // The third person's suffix lengthens the case's vowel ("is\xE4lt\xE4\xE4n").
+        if (suffix == "3") suffix = Right(case_form, 1) + "n";
     }
-    Put_Possessed_Form(E, q, partitive + suffix);
-    return true;
-}
-
-// A possessed noun as the object of a verb of a local case ("ending": "sta",
-// "lta", "lle", "ssa" or "lla"): the case before its suffix ("pid\xE4n
-// siskostasi", "n\xE4yt\xE4t is\xE4lt\xE4si", "h\xE4n n\xE4ytt\xE4\xE4 \xE4idilt\xE4\xE4n"). True when
-// the slot took it.
-bool Possessed_Local_Case_Object(Engine& E, long q, const Text& ending) {
-    if (!in_list(ending, " sta lta lle ssa lla ")) return false;
-    Text suffix = Possessor_Suffix(E, q);
-    if (suffix.empty()) return false;
-    const bool plural = WHEN(E.mark_at(q + 2) == "pl");
-    build(E, Nominal_Word, q + 2);
-    Text own = ending;
-    DO(Front_Vowel_Ending(E.slot(q + 2), own));
-    Text local;
-    DO(local = form(E, q + 2, plural ? 6 : 5) + own);
-    if (Len(local) < 5) return false;
-    // The third person's suffix lengthens the case's vowel ("is\xE4lt\xE4\xE4n").
-    if (suffix == "3") suffix = Right(local, 1) + "n";
-    Put_Possessed_Form(E, q, local + suffix);
+    DO(E.slot(noun) = case_form + suffix);
+    DO(E.set_code_at(noun, "88"));
+    DO(E.set_mark_at(noun, "  "));
+    for (long m = q + 2; m < noun; m += 2) {
+        build(E, Nominal_Word, m);
+        Text modifier_ending = partitive || illative ? Text() : ending;
+        DO(Front_Vowel_Ending(E.slot(m), modifier_ending));
+        take_form(E, m, row, modifier_ending);
+        DO(E.set_code_at(m, "88"));
+        DO(E.set_mark_at(m, "  "));
+    }
     return true;
 }
 
@@ -678,8 +794,9 @@ long Receiver_Noun_Group(Engine& E, long p, long end) {
     while (noun <= end && noun <= start + 4 && WHEN(all(E.slot(noun - 1) == " ", in_list(E.code_at(noun), " 05 98 "))))
         noun += 2;
     if (noun > end || !WHEN(in_list(E.code_at(noun), " 01 02 ")) || Receiver_Group_Verb(E, noun) != p) return 0;
-    // The thing given follows it.
-    if (Noun_After_Modifiers(E, noun + 2, end) == 0 &&
+    // The thing given follows it; one tells a person with no thing named
+    // too ("Kerro Annalle siit\xE4", "Kerroin opettajalle").
+    if (Verb_Word_Of(E, p) != "kertoa" && Noun_After_Modifiers(E, noun + 2, end) == 0 &&
         !WHEN(all(E.slot(noun + 1) == " ", lower_in(E, noun + 2, " jotakin jotain kaiken kaikki mit\xE4\xE4n "))))
         return 0;
     Text suffix;
@@ -1133,6 +1250,92 @@ void Everything_Subject_Rule(Engine& E) {
     }
 }
 
+namespace {
+
+// The noun group from slot `from` to its noun at `noun` in the case that
+// `ending` names ("" the partitive, "sta" ... a local case, "un" the
+// illative), in the noun's number; a demonstrative by itself in its slot or
+// opening it ("n\xE4m\xE4 vanha" of "these old") takes its own form ("t\xE4t\xE4
+// kaupunkia", "n\xE4ist\xE4 vanhoista taloista").
+void Put_Group_Case(Engine& E, long from, long noun, const char* ending) {
+    const bool plural = WHEN(E.mark_at(noun) == "pl");
+    for (long q = from; q <= noun; q += 2) {
+        Text first;
+        DO(first = E.slot(q));
+        const long blank = InStr(first, " ");
+        if (blank > 0) first = Left(first, blank - 1);
+        const Text pointing = Demonstrative_In_Case(first, ending);
+        if (blank == 0 && !pointing.empty()) {
+            DO(E.slot(q) = pointing);
+        } else {
+            build(E, Nominal_Word, q);
+            if (*ending == 0) {
+                take_form(E, q, plural ? 4 : 7);
+            } else if (Text(ending) == "un") {
+                // The illative of the tables ("kysymykseen", "kirjeisiin").
+                take_form(E, q, plural ? 9 : 8);
+            } else {
+                Text own = ending;
+                Front_Vowel_Ending(E.slot(q), own);
+                take_form(E, q, plural ? 6 : 5, own);
+            }
+            if (!pointing.empty()) DO(E.slot(q) = pointing + Mid(E.slot(q), blank));
+        }
+        DO(E.set_code_at(q, "88"));
+        DO(E.set_mark_at(q, "  "));
+    }
+}
+
+// A verb that a frame rule has finished after the negation verb ("En
+// syytt\xE4isi", from "wouldn't blame"), and its object group: the
+// partitive ("En syytt\xE4isi Tomia"), unless the verb's forms govern
+// another case.
+void Negated_Frame_Object(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 3; p + 2 <= end; p += 2) {
+        if (!WHEN(all(E.code_at(p) == "xx", E.slot(p - 1) == " ", E.slot(p + 1) == " "))) continue;
+        // The negation verb in the last words before it ("ei pit\xE4isi
+        // sy\xF6d\xE4 kakkua" of "shouldn't eat cake"), empty slots skipped.
+        long before = p - 2;
+        while (before > 1 && WHEN(E.slot(before).empty())) before -= 2;
+        bool negated = false;
+        DO({
+            const Text words = " " + LCase(E.slot(before)) + " ";
+            for (const char* negation : {" en ", " et ", " ei ", " emme ", " ette ", " eiv\xE4t "})
+                if (InStr(words, negation) > 0) negated = true;
+        });
+        if (!negated) continue;
+        Text form;
+        DO(form = LCase(E.slot(p)));
+        if (InStr(form, " ") > 0 || !Governed_Pronoun_Case_Of_Form(form).empty()) continue;
+        // "it": "sit\xE4" ("En tekisi sit\xE4").
+        if (WHEN(all(E.slot(p + 2) == "se", !all(E.slot(p + 3) == " ", in_list(E.code_at(p + 4), " 01 05 "))))) {
+            DO(E.slot(p + 2) = "sit\xE4");
+            DO(E.set_code_at(p + 2, "88"));
+            continue;
+        }
+        const long noun = Object_Group_End(E, p + 2, end);
+        if (noun == 0 || WHEN(E.mark_at(noun) == "g1")) continue;
+        Put_Group_Case(E, p + 2, noun, "");
+    }
+}
+
+// The verb at p, its person object (a pronoun, a possessed noun group or a
+// noun group) and "to" with a verb after it: "asked him to wait".
+bool Asked_To_Do(Engine& E, long p, long end) {
+    long object = 0;
+    long possessed = 0;
+    // ("her" is the possessive "h\xE4nen" of the look-up.)
+    if (WHEN(all(E.slot(p + 1) == " ", any(in_list(E.code_at(p + 2), " 08 29 88 "), lower_in(E, p + 2, " h\xE4nen ")))))
+        object = p + 2;
+    else if (!Possessor_Suffix(E, p + 2, possessed).empty()) object = possessed;
+    else object = Object_Group_End(E, p + 2, end);
+    return object > 0 && WHEN(all(E.slot(object + 1) == " ", E.code_at(object + 2) == "90", E.slot(object + 2) == "to",
+                                  E.slot(object + 3) == " ", E.code_at(object + 4) == "03"));
+}
+
+}  // namespace
+
 void Verb_Government_Rule(Engine& E) {
     const long end = pass_end(E);
     Afraid_Of_Rule(E);
@@ -1156,8 +1359,16 @@ void Verb_Government_Rule(Engine& E) {
     }
     for (long p = 1; p <= end; p += 2) {
         if (!WHEN(E.code_at(p) == "03")) continue;
-        const Text verb = Verb_Word_Of(E, p);
+        Text verb = Verb_Word_Of(E, p);
         if (verb.empty()) continue;
+        // "ask" someone "to" do a thing is "pyyt\xE4\xE4", whose person is in
+        // the partitive ("Pyysin h\xE4nt\xE4 odottamaan", "Pyysi is\xE4\xE4ns\xE4
+        // auttamaan").
+        const bool ask_to = verb == "kysy\xE4" && Asked_To_Do(E, p, end);
+        if (ask_to) {
+            DO(E.slot(p) = "pyyt\xE4\xE4" + Mid(E.slot(p), Len(verb) + 1));
+            verb = "pyyt\xE4\xE4";
+        }
         // A phrase of the look-up that took the verb's preposition with it
         // ("believe in" uskoa, "look like" n\xE4ytt\xE4\xE4): the frames of its
         // prepositions give the object their case ("Uskotko aaveisiin?",
@@ -1179,9 +1390,12 @@ void Verb_Government_Rule(Engine& E) {
                 p > 2 && WHEN(any(all(E.code_at(p - 2) == "90", E.slot(p - 2) == "to"), in_list(E.code_at(p - 2), " 03 av "),
                                   lower_in(E, p - 2, " voin voit voimme voisin voisit voisimme ")));
             long receiver = 0;  // the receiver's last slot
+            // (A subject before the verb makes the pronoun after it the
+            // receiver: "Kuka kertoi sinulle?")
+            const bool after_subject = infinitive || Subject_Before_Verb(E, p);
             for (const Pronoun_Row& row : Receiver_Pronouns) {
                 const bool her = her_receiver && Text(row.allative) == "h\xE4nelle";
-                const bool nominative = infinitive && *row.nominative != 0 && WHEN(lower_in(E, p + 2, row.nominative));
+                const bool nominative = after_subject && *row.nominative != 0 && WHEN(lower_in(E, p + 2, row.nominative));
                 if (!her && !WHEN(all(E.slot(p + 1) == " ", any(nominative, lower_in(E, p + 2, row.forms))))) continue;
                 DO(E.slot(p + 2) = row.allative);
                 DO(E.set_code_at(p + 2, "88"));
@@ -1199,6 +1413,17 @@ void Verb_Government_Rule(Engine& E) {
                 }
             }
             if (receiver == 0) receiver = Receiver_Noun_Group(E, p, end);
+            // The "to" that the word rules give "kertoa" before a thing: it
+            // goes, the thing is what is told ("kertoi tarinan", not
+            // "tarinalle").
+            if (receiver == 0 && verb == "kertoa" &&
+                WHEN(all(E.code_at(p + 2) == "90", E.slot(p + 2) == "to", E.slot(p + 3) == " "))) {
+                const long told = Object_Group_End(E, p + 4, end);
+                if (told > 0 && !Person_Noun(E.slot(told)) && Receiver_Group_Verb(E, told) == 0) {
+                    absorb(E, p + 2);
+                    receiver = p + 2;
+                }
+            }
             if (receiver == 0) continue;
             // The thing given is the object, which the receiver now
             // hides from the object passes ("l\xE4hetti meille kirjeen");
@@ -1220,8 +1445,8 @@ void Verb_Government_Rule(Engine& E) {
         }
         // The case of any object, and the case of a pronoun object where it
         // is another ("vastata kysymykseen", "vastata minulle").
-        const char* object_ending = Object_Frame_Ending(verb, "object");
-        const char* person_ending = Object_Frame_Ending(verb, "person");
+        const char* object_ending = ask_to ? "" : Object_Frame_Ending(verb, "object");
+        const char* person_ending = ask_to ? nullptr : Object_Frame_Ending(verb, "person");
         if (taken != nullptr) {
             object_ending = taken;
             person_ending = nullptr;
@@ -1230,9 +1455,10 @@ void Verb_Government_Rule(Engine& E) {
             // "you" right after a verb of no frame, which the look-up left as
             // the subject "sin\xE4", is its total object, in the accusative
             // ("Kutsuin sinut", "Kuka kutsui sinut?"); "olla" and "tulla"
-            // take no object. (The other pronouns the look-up gives in the
-            // object's form.)
-            if (!in_list(verb, " olla tulla ") && WHEN(all(E.code_at(p + 2) == "29", lower_in(E, p + 2, " sin\xE4 "))))
+            // take no object, and after a verb of saying or knowing "you"
+            // opens a clause ("Sanotko, ett\xE4 sin\xE4 ..."). (The other
+            // pronouns the look-up gives in the object's form.)
+            if (!in_list(verb, " olla tulla sanoa luulla tiet\xE4\xE4 huomata ") && WHEN(all(E.code_at(p + 2) == "29", lower_in(E, p + 2, " sin\xE4 "))))
                 Pronoun_Object_Case(E, p, "t");
             continue;
         }
@@ -1263,25 +1489,55 @@ void Verb_Government_Rule(Engine& E) {
         // "se" is a thing, which takes the case of any object ("vastata
         // siihen"), a person pronoun the person's ("vastata minulle").
         const bool thing = WHEN(lower_in(E, p + 2, " se ")) && object_ending != nullptr;
-        if (Pronoun_Object_Case(E, p, person_ending != nullptr && !thing ? person_ending : object_ending)) continue;
-        // A possessed noun as the object of a verb of the partitive: the
-        // partitive before its suffix ("ajattelen is\xE4\xE4ni", "auttoi
-        // yst\xE4v\xE4\xE4ns\xE4").
-        if (object_ending != nullptr && *object_ending == 0 && Possessed_Partitive_Object(E, p + 2)) continue;
-        // ... and as the object of a verb of a local case, the case before
-        // its suffix ("Pid\xE4n siskostasi", "N\xE4yt\xE4t is\xE4lt\xE4si").
-        if (object_ending != nullptr && person_ending == nullptr &&
-            Possessed_Local_Case_Object(E, p + 2, Text(object_ending)))
+        if (Pronoun_Object_Case(E, p, person_ending != nullptr && !thing ? person_ending : object_ending)) {
+            // A verb whose frame is the person's alone has the thing asked
+            // as its object after the person ("Kysyin h\xE4nelt\xE4
+            // kysymyksen").
+            long person = p + 2;
+            if (WHEN(E.slot(person).empty())) person += 2;
+            const long thing_asked = object_ending == nullptr ? Object_Group_End(E, person + 2, end) : 0;
+            if (thing_asked > 0 && !Person_Noun(E.slot(thing_asked))) {
+                const bool plural = WHEN(E.mark_at(thing_asked) == "pl");
+                const long row = Object_Row(E, thing_asked, plural);
+                for (long q = person + 2; q <= thing_asked; q += 2) {
+                    build(E, Nominal_Word, q);
+                    take_form(E, q, row);
+                    DO(E.set_code_at(q, "88"));
+                    DO(E.set_mark_at(q, "  "));
+                }
+            }
             continue;
+        }
+        // A possessed noun group as the object: the verb's case before the
+        // noun's suffix ("ajattelen is\xE4\xE4ni", "Pid\xE4n siskostasi",
+        // "Luotan yst\xE4viini"); where the verb gives a person another case,
+        // a noun of a person takes that one ("Kysy is\xE4lt\xE4si", "Vastaa
+        // \xE4idillesi").
+        {
+            long possessed = 0;
+            const bool person = person_ending != nullptr && !Possessor_Suffix(E, p + 2, possessed).empty() &&
+                                Person_Noun(E.slot(possessed));
+            const char* possessed_ending = person ? person_ending : object_ending;
+            if (possessed_ending != nullptr && (person || person_ending == nullptr || *possessed_ending == 0 ||
+                                                Text(possessed_ending) == person_ending) &&
+                Possessed_Object_Case(E, p + 2, Text(possessed_ending)))
+                continue;
+        }
         // The object group right after the verb: its words take the verb's
         // case in the number of its last noun. "wait for the bus": the
         // preposition goes (odottaa bussia).
         long from = p + 2;
         const char* ending = object_ending;
-        if (WHEN(all(verb == "odottaa", LCase(E.slot(from)) == "for", E.slot(from + 1) == " "))) {
-            from += 2;
+        const bool wait_for = WHEN(all(verb == "odottaa", LCase(E.slot(from)) == "for", E.slot(from + 1) == " "));
+        if (wait_for) from += 2;
+        // A demonstrative that the look-up gave a slot of its own before the
+        // group ("t\xE4m\xE4 kaupunki") takes the group's case with it.
+        const bool demonstrative = WHEN(all(E.slot(from - 1) == " ", E.code_at(from) == "88",
+                                            !Demonstrative_In_Case(E.slot(from), "").empty()));
+        const long group = demonstrative ? from + 2 : from;
+        if (wait_for) {
             ending = person_ending;
-        } else if (const long person = person_ending != nullptr ? Object_Group_End(E, from, end) : 0;
+        } else if (const long person = person_ending != nullptr ? Object_Group_End(E, group, end) : 0;
                    person > 0 && Person_Noun(E.slot(person))) {
             // A noun of a person takes the person's case ("kysyi
             // is\xE4lt\xE4\xE4n", "vastasi opettajalle").
@@ -1290,7 +1546,7 @@ void Verb_Government_Rule(Engine& E) {
             continue;
         }
         if (ending == nullptr) continue;
-        const long noun = Object_Group_End(E, from, end);
+        const long noun = Object_Group_End(E, group, end);
         if (noun == 0) continue;
         // After a verb of thinking a noun before a finite verb is the
         // subject of a clause, which keeps the nominative ("Ajattelen Tom on
@@ -1307,23 +1563,9 @@ void Verb_Government_Rule(Engine& E) {
             DO(E.slot(p + 2).clear());
             DO(E.set_code_at(p + 2, "88"));
         }
-        const bool plural = WHEN(E.mark_at(noun) == "pl");
-        for (long q = from; q <= noun; q += 2) {
-            build(E, Nominal_Word, q);
-            if (*ending == 0) {
-                take_form(E, q, plural ? 4 : 7);
-            } else if (Text(ending) == "un") {
-                // The illative of the tables ("kysymykseen", "kirjeisiin").
-                take_form(E, q, plural ? 9 : 8);
-            } else {
-                Text own = ending;
-                Front_Vowel_Ending(E.slot(q), own);
-                take_form(E, q, plural ? 6 : 5, own);
-            }
-            DO(E.set_code_at(q, "88"));
-            DO(E.set_mark_at(q, "  "));
-        }
+        Put_Group_Case(E, from, noun, ending);
     }
+    Negated_Frame_Object(E);
 }
 
 void Pass_3(Engine& E) {

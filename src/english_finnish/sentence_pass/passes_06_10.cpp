@@ -379,8 +379,14 @@ namespace {
 // owner, the pronoun goes. False, nothing changed, for any
 // other group.
 bool Possessed_Person_With(Engine& E, long p) {
+    // (A word before "with" that governs its case keeps it: "vihainen
+    // veljelleen".)
+    if (!Governed_Preposition_Case(E, p).empty()) return false;
+    // One modifier may stand between: "vanhan yst\xE4v\xE4ni kanssa".
+    long n = p + 4;
+    if (WHEN(all(E.code_at(n) == "05", E.slot(n + 1) == " "))) n += 2;
     Text noun;
-    DO(noun = E.slot(p + 4));
+    DO(noun = E.slot(n));
     const bool pet = in_list(LCase(noun), " koira kissa hevonen pentu koiranpentu kissanpentu ");
     if (!WHEN(all(LCase(E.slot(p)) == "with", E.slot(p + 3) == " ")) || !(Person_Noun(noun) || pet)) return false;
     static constexpr std::string_view Suffixes[][2] = {
@@ -390,24 +396,29 @@ bool Possessed_Person_With(Engine& E, long p) {
     for (const auto& row : Suffixes)
         if (WHEN(E.slot(p + 2) == row[0])) suffix = Text(row[1]);
     if (suffix.empty()) return false;
-    build(E, Nominal_Word, p + 4);
-    const bool plural = WHEN(E.mark_at(p + 4) == "pl");
+    build(E, Nominal_Word, n);
+    const bool plural = WHEN(E.mark_at(n) == "pl");
     Text genitive;
-    DO(genitive = form(E, p + 4, plural ? 2 : 1));
+    DO(genitive = form(E, n, plural ? 2 : 1));
     if (!ends_with(genitive, "n") || Len(genitive) < 3) return false;
     genitive = Left(genitive, Len(genitive) - 1);
     // The singular's suffix stands on the strong grade of the nominative
     // ("poikansa kanssa", not "pojansa").
     if (!plural) {
         Text stem;
-        DO(stem = Possessive_Stem(E, p + 4));
+        DO(stem = Possessive_Stem(E, n));
         if (!stem.empty()) genitive = stem;
     }
     if (suffix == "nsa") DO(Front_Vowel_Ending(genitive, suffix));
-    DO(E.slot(p + 4) = genitive + suffix + " kanssa");
+    DO(E.slot(n) = genitive + suffix + " kanssa");
+    if (n > p + 4) {
+        build(E, Nominal_Word, p + 4);
+        take_form(E, p + 4, plural ? 2 : 1);
+    }
     DO(E.slot(p).clear());
     DO(E.slot(p + 2).clear());
     DO(write_codes(E, p, "888888"));
+    if (n > p + 4) DO(E.set_code_at(n, "88"));
     return true;
 }
 
@@ -416,6 +427,9 @@ bool Possessed_Person_With(Engine& E, long p) {
 void Pass_9(Engine& E) {
     const long end = E.Output_Index;
     for (long p = 1; p <= end; p += 2) {
+        // "with", a possessive pronoun, a modifier and a person ("vanhan
+        // yst\xE4v\xE4ni kanssa").
+        if (WHEN(codes_at(E, p, "90980501")) && Possessed_Person_With(E, p)) continue;
         // A preposition, a possessive pronoun and a noun: the case ending and
         // the possessive suffix.
         if (!WHEN(codes_at(E, p, "909801"))) continue;

@@ -27,6 +27,13 @@ bool Governed_Partitive_With_Suffix(Engine& E, long p, long n) {
         }
     });
     take_form(E, n, plural ? 4 : 7, suffix);
+    // A modifier between takes the partitive too ("ajattelen uutta
+    // ty\xF6t\xE4ni").
+    for (long m = p + 4; m < n; m += 2) {
+        build(E, Nominal_Word, m);
+        take_form(E, m, plural ? 4 : 7);
+        DO(E.set_code_at(m, "88"));
+    }
     DO(E.slot(p).clear());
     DO(write_codes(E, p, "8888"));
     DO(E.set_code_at(n, "88"));
@@ -211,6 +218,11 @@ void Pass_18(Engine& E) {
         if (Governed_Partitive_With_Suffix(E, p, n)) continue;
         DO(Case_Ending_For_Preposition(E, E.slot(n), ending, p, row_text, n));
         DO(Front_Vowel_Ending(E.slot(n), ending));
+        // A modifier between takes a local case or the translative with the
+        // noun, without the suffix ("asun vanhassa talossani", "puhui
+        // uudesta ty\xF6st\xE4\xE4n").
+        Text modifier_ending = Replace(ending, "\xE4", "a");
+        if (!in_list(modifier_ending, " ssa sta lla lta lle ksi ")) modifier_ending.clear();
         DO({
             const Text& pronoun = E.slot(p + 2);
             if (pronoun == "minun") ending += "ni";
@@ -220,6 +232,13 @@ void Pass_18(Engine& E) {
         });
         build(E, Nominal_Word, n);
         take_form(E, n, 5 + plural, ending);
+        for (long m = p + 4; m < n && !modifier_ending.empty(); m += 2) {
+            build(E, Nominal_Word, m);
+            Text own = modifier_ending;
+            DO(Front_Vowel_Ending(E.slot(m), own));
+            take_form(E, m, 5 + plural, own);
+            DO(E.set_code_at(m, "88"));
+        }
         DO(E.slot(p).clear());
         DO(write_codes(E, p, "8888"));
         DO(E.set_code_at(n, "88"));
@@ -742,9 +761,39 @@ void Before_Noun_Rule(Engine& E) {
     // "ennen pitki\xE4 iltoja"). A number in digits, a time of the clock
     // ("ennen kello viitt\xE4") or an -ing verb (the verbal noun of its own
     // rule) is no such group.
+    // After a verb of standing, sitting or kneeling "before" is the place in
+    // front: the genitive and "edess\xE4" ("seisoi kuninkaan edess\xE4",
+    // "istui h\xE4nen edess\xE4\xE4n"). A personal pronoun after "ennen" is
+    // its partitive ("ennen h\xE4nt\xE4").
+    static constexpr const char* Pronouns[][3] = {
+        // the forms the look-up gives, the partitive, the place in front
+        // (The nominatives are the subject pronouns of a clause, "before he
+        // came"; "sin\xE4" stands for both.)
+        {" minut minua ", "minua", "edess\xE4ni"},
+        {" sin\xE4 sinut sinua ", "sinua", "edess\xE4si"},
+        {" h\xE4net h\xE4nt\xE4 ", "h\xE4nt\xE4", "h\xE4nen edess\xE4\xE4n"},
+        {" meid\xE4t meit\xE4 ", "meit\xE4", "edess\xE4mme"},
+        {" heid\xE4t heit\xE4 ", "heit\xE4", "heid\xE4n edess\xE4\xE4n"},
+    };
     const long end = pass_end(E);
     for (long p = 1; p + 2 <= end; p += 2) {
         if (!WHEN(all(lower_in(E, p, " ennen "), E.slot(p + 1) == " "))) continue;
+        const bool in_front = p > 2 && WHEN(all(E.slot(p - 1) == " ", lower_in(E, p - 2, " seisoa istua polvistua ")));
+        bool pronoun = false;
+        // (A pronoun before a verb is the subject of a clause: "ennen kuin
+        // h\xE4n tuli".)
+        const bool subject = WHEN(all(E.slot(p + 3) == " ", any(in_list(E.code_at(p + 4), " 03 95 78 "),
+                                                               lower_in(E, p + 4, " on oli ei ovat olivat "))));
+        for (const auto& row : Pronouns) {
+            if (subject) break;
+            if (!WHEN(all(lower_in(E, p + 2, row[0]), E.slot(p + 3) != "'"))) continue;
+            if (in_front) DO(E.slot(p).clear());
+            DO(E.slot(p + 2) = in_front ? row[2] : row[1]);
+            DO(E.set_code_at(p + 2, "88"));
+            pronoun = true;
+            break;
+        }
+        if (pronoun) continue;
         long noun = 0;
         for (long q = p + 2; q <= end; q += 2) {
             if (!WHEN(all(E.slot(q - 1) == " ", in_list(E.code_at(q), " 01 05 "), E.mark_at(q) != "Nu"))) break;
@@ -762,9 +811,11 @@ void Before_Noun_Rule(Engine& E) {
         const bool plural = WHEN(E.mark_at(noun) == "pl");
         for (long q = p + 2; q <= noun; q += 2) {
             build(E, Nominal_Word, q);
-            take_form(E, q, plural ? 4 : 7);
+            if (in_front) take_form(E, q, plural ? 2 : 1, q == noun ? Text(" edess\xE4") : Text());
+            else take_form(E, q, plural ? 4 : 7);
             DO(E.set_code_at(q, "88"));
         }
+        if (in_front) DO(E.slot(p).clear());
     }
 }
 

@@ -398,6 +398,28 @@ void Passive_Subject_Rule(Engine& E) {
     DO(E.set_code_at(1, "88"));
 }
 
+namespace {
+
+// The English sentence sets one owner against another or stresses the
+// owner: "own", "mine", "yours", "ours", or possessives of two persons with
+// "and", "or" or "than" ("My sister and your sister").
+bool Stressed_Owner(Engine& E) {
+    bool joined = false;
+    Text first_owner;
+    bool two_owners = false;
+    for (long i = 1; i <= E.Source_Count; i += 2) {
+        const Text t = LCase(E.token(i));
+        if (in_list(t, " own mine yours ours ")) return true;
+        if (in_list(t, " and or than ")) joined = true;
+        if (!in_list(t, " my your our his her their ")) continue;
+        if (first_owner.empty()) first_owner = t;
+        else if (t != first_owner) two_owners = true;
+    }
+    return joined && two_owners;
+}
+
+}  // namespace
+
 void Own_Possessor_Rule(Engine& E) {
     // A possessive pronoun of the subject's own person is left out before
     // the noun with its suffix, which tells the person ("I washed my hands"
@@ -450,12 +472,22 @@ void Own_Possessor_Rule(Engine& E) {
             const Text suffix = row.suffix;
             // The third person's suffix is -nsa/-ns\xE4, or a long vowel and
             // "n" after a case ending ("yst\xE4villeen", "kotonaan").
-            const long n = Len(noun);
-            const bool long_vowel_n = n > 4 && ends_with(noun, "n") && Mid(noun, n - 2, 1) == Mid(noun, n - 1, 1) &&
-                                      InStr("aeiouy\xE4\xF6", Mid(noun, n - 1, 1)) > 0;
-            const bool suffixed = suffix == "ns"
-                                      ? any(ends_with(noun, "nsa"), ends_with(noun, "ns\xE4"), long_vowel_n)
-                                      : ends_with(noun, suffix);
+            const auto suffixed_word = [&](const Text& word) {
+                const long n = Len(word);
+                const bool long_vowel_n = n > 4 && ends_with(word, "n") && Mid(word, n - 2, 1) == Mid(word, n - 1, 1) &&
+                                          InStr("aeiouy\xE4\xF6", Mid(word, n - 1, 1)) > 0;
+                return suffix == "ns" ? any(ends_with(word, "nsa"), ends_with(word, "ns\xE4"), long_vowel_n)
+                                      : ends_with(word, suffix);
+            };
+            // One or two modifiers may stand before the noun ("vanhaa
+            // \xE4iti\xE4\xE4n").
+            bool suffixed = suffixed_word(noun);
+            for (long m = p + 2; !suffixed && m <= p + 4 && WHEN(all(E.slot(m + 1) == " ", InStr(E.slot(m), " ") == 0));
+                 m += 2) {
+                Text next;
+                DO(next = E.slot(m + 2));
+                suffixed = !next.empty() && InStr(next, " ") == 0 && suffixed_word(next);
+            }
             if (!suffixed) break;
             // Not the predicate of "olla", which names another owner ("Ranska
             // on h\xE4nen \xE4idinkielens\xE4", "Tom on heid\xE4n poikansa").
@@ -470,6 +502,12 @@ void Own_Possessor_Rule(Engine& E) {
             });
             bool subject = suffix == "ns" && noun_subject && !clause_break && !predicate && p > 3 &&
                            plural_subject == (slot == "heid\xE4n");
+            // The suffix of the first and second persons names the owner
+            // alone, whoever the subject is: the pronoun stays only for a
+            // stressed owner, set against another ("my own", "mine",
+            // "yours") ("Kissani nukkuu", "Tapasin yst\xE4v\xE4si", "Tom on
+            // poikani").
+            if (suffix != "ns" && !Stressed_Owner(E) && before < 1) subject = true;
             for (long i = 1; i < E.Source_Count && !subject; i += 2)
                 if (in_list(LCase(E.token(i)), row.subjects)) subject = true;
             if (subject) DO(E.slot(p).clear());

@@ -201,6 +201,35 @@ Text Governed_Preposition_Case(Engine& E, long a) {
     return governed;
 }
 
+Text Demonstrative_In_Case(const Text& word, const Text& ending) {
+    // The partitive, elative, inessive, adessive, ablative, allative and
+    // illative of each.
+    static constexpr struct {
+        const char* word;
+        const char* cases[7];
+    } Demonstratives[] = {
+        {"t\xE4m\xE4", {"t\xE4t\xE4", "t\xE4st\xE4", "t\xE4ss\xE4", "t\xE4ll\xE4", "t\xE4lt\xE4", "t\xE4lle", "t\xE4h\xE4n"}},
+        {"n\xE4m\xE4", {"n\xE4it\xE4", "n\xE4ist\xE4", "n\xE4iss\xE4", "n\xE4ill\xE4", "n\xE4ilt\xE4", "n\xE4ille", "n\xE4ihin"}},
+        {"tuo", {"tuota", "tuosta", "tuossa", "tuolla", "tuolta", "tuolle", "tuohon"}},
+        {"nuo", {"noita", "noista", "noissa", "noilla", "noilta", "noille", "noihin"}},
+        {"se", {"sit\xE4", "siit\xE4", "siin\xE4", "sill\xE4", "silt\xE4", "sille", "siihen"}},
+        {"ne", {"niit\xE4", "niist\xE4", "niiss\xE4", "niill\xE4", "niilt\xE4", "niille", "niihin"}},
+    };
+    static constexpr std::string_view Endings[] = {"", "sta", "ssa", "lla", "lta", "lle", "un"};
+    const Text back = Replace(ending, "\xE4", "a");
+    const Text lower = LCase(word);
+    for (const auto& row : Demonstratives) {
+        if (lower != row.word) continue;
+        for (long c = 0; c < 7; ++c) {
+            if (back != Endings[c]) continue;
+            Text out = row.cases[c];
+            if (word != lower) Mid_Set(out, 1, 1, UCase(Left(out, 1)));
+            return out;
+        }
+    }
+    return Text();
+}
+
 bool Person_Noun(const Text& noun) {
     // People by kin, age, friendship and work; an agent noun in -ja or -j\xE4
     // (opettaja, myyj\xE4, kuljettaja) is one as well. A possessive suffix

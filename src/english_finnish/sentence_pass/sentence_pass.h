@@ -68,6 +68,13 @@ Text Governed_Pronoun_Case_Of_Form(const Text& form);
 // "illative"); empty when no frame holds.
 Text Governed_Preposition_Case(Engine& E, long a);
 
+// The demonstrative pronoun `word` that opens a noun group ("t\xE4m\xE4",
+// "n\xE4m\xE4", "tuo", "nuo", "se", "ne") in the case that `ending` names as
+// Object_Frame_Ending writes it ("" the partitive, "sta" ..., "un" the
+// illative; in either vowel harmony): "t\xE4t\xE4", "n\xE4ist\xE4", "tuohon";
+// empty for another word or ending.
+Text Demonstrative_In_Case(const Text& word, const Text& ending);
+
 // A noun of a person ("is\xE4", "opettaja", "yst\xE4v\xE4ni"), the slot's last
 // word: the "person" frames of the verbs give it their case ("kysyi
 // is\xE4lt\xE4\xE4n", "vastasi opettajalle").

@@ -13,16 +13,16 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
 endif()
 
 # Script mode: each row becomes {head, stems, preposition, case}, the
-# Finnish letters in Windows-1252 (UTF-8 in the list); an adjective has no
-# stems, nor has a row of a verb's own object ("object", "person",
-# "receiver") with "-".
+# Finnish letters in Windows-1252 (UTF-8 in the list); an adjective or a
+# noun has no stems, nor has a row of a verb's own object ("object",
+# "person", "receiver") with "-".
 set(body "")
 set(count 0)
 kavrel_list_lines(${LIST} lines)
 foreach(numbered IN LISTS lines)
   kavrel_numbered_line("${numbered}" line_number line)
-  if(NOT line MATCHES "^([a-z\\\\x0-9EF\" ]+)\t(verb|adjective)\t(-|[a-z\\\\x0-9EF\" ,]+)\t([a-z]+)\t(partitive|elative|inessive|adessive|ablative|allative|illative)$")
-    message(FATAL_ERROR "${LIST}:${line_number}: not a Finnish word, verb or adjective, its stems or -, an English preposition and a case, tabs between: ${line}")
+  if(NOT line MATCHES "^([a-z\\\\x0-9EF\" ]+)\t(verb|adjective|noun)\t(-|[a-z\\\\x0-9EF\" ,]+)\t([a-z]+)\t(partitive|elative|inessive|adessive|ablative|allative|illative)$")
+    message(FATAL_ERROR "${LIST}:${line_number}: not a Finnish word, verb, adjective or noun, its stems or -, an English preposition and a case, tabs between: ${line}")
   endif()
   set(head "${CMAKE_MATCH_1}")
   set(kind "${CMAKE_MATCH_2}")
@@ -43,9 +43,9 @@ foreach(numbered IN LISTS lines)
     set(stems "")
   elseif(own_object)
     set(stems ",${stems},")
-  elseif(kind STREQUAL "adjective")
+  elseif(NOT kind STREQUAL "verb")
     if(NOT stems STREQUAL "-")
-      message(FATAL_ERROR "${LIST}:${line_number}: an adjective takes - for its stems: ${line}")
+      message(FATAL_ERROR "${LIST}:${line_number}: an adjective or a noun takes - for its stems: ${line}")
     endif()
     set(stems "")
   elseif(stems STREQUAL "-")
