@@ -76,6 +76,70 @@ TEST_F(Analyser_Real_Data, FormsAloneTakeTheReadingTheyCanHave) {
     }
 }
 
+// The present participle in a case form is the verb's -ing form; a noun with
+// the same letters keeps its own reading.
+TEST_F(Analyser_Real_Data, ParticiplesInCaseFormsAreTheVerbs) {
+    struct Case {
+        const char* in;
+        const char* part;
+    } cases[] = {
+        {"Tunnen monia maalla asuvia ihmisi\xE4.", "living"},
+        {"Annoin omenan kirjaa lukevalle pojalle.", "reading"},
+        {"He auttavat apua tarvitsevia vanhuksia.", "needing"},
+        // The singular of a noun in -vi, the weak grade of a noun in -pa, a
+        // plural of a noun in -vi.
+        {"S\xF6in kiivi\xE4.", "kiwi"},
+        {"H\xE4n sairastui sy\xF6v\xE4n takia.", "cancer"},
+        {"Kivi\xE4 oli paljon.", "stone"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = test::Translate(*E, *host, c.in);
+        EXPECT_NE(LCase(out).find(c.part), std::string::npos) << c.in << " -> " << out;
+    }
+}
+
+// Spoken forms of everyday talk read as their written forms: a table of
+// words, a final "n" dropped, "-ki" for "-kin"; a conditional and a
+// partitive with the same end stay themselves.
+TEST_F(Analyser_Real_Data, SpokenFormsTakeTheirWrittenReading) {
+    struct Case {
+        const char* in;
+        const char* part;
+    } cases[] = {
+        {"\xC4l\xE4 oo tyhm\xE4.", "be stupid"},
+        {"Se on oikeesti vaikee.", "really difficult"},
+        {"En tii\xE4.", "do not know"},
+        {"Kyl m\xE4 tied\xE4n.", "yes"},
+        {"M\xE4 tuun kans.", "also"},
+        {"En n\xE4hnyt ket\xE4\xE4.", "anyone"},
+        {"H\xE4n ei sy\xF6nyt mit\xE4\xE4.", "anything"},
+        {"Otan jotaki juotavaa.", "take some"},
+        {"Se oli ainaki hauskaa.", "at least"},
+        {"H\xE4n tulisi.", "he would come"},
+        {"He k\xE4veliv\xE4t pitk\xE4\xE4 tiet\xE4.", "long road"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = test::Translate(*E, *host, c.in);
+        EXPECT_NE(LCase(out).find(c.part), std::string::npos) << c.in << " -> " << out;
+    }
+}
+
+// Forms that a rare headword took: the common word's reading.
+TEST_F(Analyser_Real_Data, RareHeadwordsGiveWayToTheCommonWord) {
+    struct Case {
+        const char* in;
+        const char* part;
+    } cases[] = {
+        {"Ymm\xE4rr\xE4n sen jossain m\xE4\xE4rin.", "to some extent"},
+        {"H\xE4nell\xE4 on kysymys t\xE4t\xE4 asiaa koskien.", "concerning"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = test::Translate(*E, *host, c.in);
+        EXPECT_NE(LCase(out).find(c.part), std::string::npos) << c.in << " -> " << out;
+        EXPECT_EQ(out.find("Moravia"), std::string::npos) << c.in << " -> " << out;
+    }
+}
+
 }  // namespace
 }  // namespace kv
 
