@@ -124,6 +124,24 @@ TEST_F(Analyser_Real_Data, SpokenFormsTakeTheirWrittenReading) {
     }
 }
 
+// A third person's suffix after a local case: the owner is the pronoun
+// subject of its clause; without one, no owner is guessed.
+TEST_F(Analyser_Real_Data, ThirdPersonSuffixAfterALocalCaseTakesItsOwner) {
+    struct Case {
+        const char* in;
+        const char* part;
+    } cases[] = {
+        {"H\xE4n nukkuu kodissaan.", "in his home"},
+        {"H\xE4n kirjoitti is\xE4lleen.", "his father"},
+        {"Eilen h\xE4n soitti yst\xE4v\xE4lleen.", "called his friend"},
+        {"Se asuu kodissaan.", "in the home"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = test::Translate(*E, *host, c.in);
+        EXPECT_NE(LCase(out).find(c.part), std::string::npos) << c.in << " -> " << out;
+    }
+}
+
 // Forms that a rare headword took: the common word's reading.
 TEST_F(Analyser_Real_Data, RareHeadwordsGiveWayToTheCommonWord) {
     struct Case {
