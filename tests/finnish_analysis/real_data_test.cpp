@@ -37,6 +37,10 @@ TEST_F(Analyser_Real_Data, InflectedWordsFindTheirBaseWords) {
         {"Avaimet ovat lattialla.", "keys"},
         {"He myiv\xE4t auton.", "sold"},
         {"Kaupungissa on monta puistoa.", "city"},
+        // The stem of "l\xE4mmin" in both numbers.
+        {"Pid\xE4n l\xE4mpimist\xE4 p\xE4ivist\xE4.", "warm days"},
+        {"Ostin l\xE4mpim\xE4n takin.", "warm coat"},
+        {"Istuimme l\xE4mpim\xE4ss\xE4 huoneessa.", "warm room"},
     };
     // The base word is sought in any case: the first word's capital may land
     // on the noun after a pending possessive ("my the Dog": stage 5 finishes
