@@ -80,9 +80,10 @@ TEST_F(Analyser_Real_Data, FormsAloneTakeTheReadingTheyCanHave) {
     }
 }
 
-// The present participle in a case form is the verb's -ing form; a noun with
-// the same letters keeps its own reading.
-TEST_F(Analyser_Real_Data, ParticiplesInCaseFormsAreTheVerbs) {
+// The present participle in a case form is the verb's -ing form, the second
+// infinitive with a person's suffix is "when" and the person; a noun with the
+// same letters keeps its own reading.
+TEST_F(Analyser_Real_Data, ParticiplesAndInfinitivesInCaseFormsAreTheVerbs) {
     struct Case {
         const char* in;
         const char* part;
@@ -90,6 +91,8 @@ TEST_F(Analyser_Real_Data, ParticiplesInCaseFormsAreTheVerbs) {
         {"Tunnen monia maalla asuvia ihmisi\xE4.", "living"},
         {"Annoin omenan kirjaa lukevalle pojalle.", "reading"},
         {"He auttavat apua tarvitsevia vanhuksia.", "needing"},
+        {"Ollessani lapsi asuin maalla.", "when i am a child"},
+        {"Tullessamme kotiin satoi.", "when we are coming"},
         // The singular of a noun in -vi, the weak grade of a noun in -pa, a
         // plural of a noun in -vi.
         {"S\xF6in kiivi\xE4.", "kiwi"},

@@ -3,6 +3,7 @@
 // the hand-off to stage 2.
 #include "finnish_analysis/stage_1/stage_1.h"
 #include "finnish_analysis/analyser/kept_look_up.h"
+#include "finnish_analysis/stage_5/stage_5.h"
 
 #include <vector>
 
@@ -426,6 +427,17 @@ void Analyse_Word(Engine& E) {
     if (Spoken_Word(E) == Flow::Finished) return;
     if (Spoken_Final_N(E) == Flow::Finished) return;
     if (Participle_In_Case(E) == Flow::Finished) return;
+    // The second infinitive with a first or second person's suffix after a
+    // consonant ("ollessani", "tullessasi", "sy\xF6dess\xE4mme"), which the rules
+    // below took to another word ("o", "tulli", "sy\xF6te"): stage 5's rule 89
+    // first. (After a vowel, "kirjoittaessani", the -aessa rule of this stage
+    // reads it.)
+    const long essa = InStr(E.Current_Word, "ess");
+    if (!E.In_Compound_Analysis && essa > 1 && InStr("aeiouy\xE4\xF6", Mid(E.Current_Word, essa - 1, 1)) == 0) {
+        Text phrase;
+        long number = 0;
+        if (Essa_Person_Form(E, phrase, number) == Flow::Finished) return;
+    }
     if (Stage1_Person_Forms(E, S) == Flow::Finished) return;
     if (Stage1_Passives_Streets_Participles(E, S) == Flow::Finished) return;
     if (Stage1_Case_Endings_Genitives(E, S) == Flow::Finished) return;
