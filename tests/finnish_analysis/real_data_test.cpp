@@ -73,6 +73,13 @@ TEST_F(Analyser_Real_Data, FormsAloneTakeTheReadingTheyCanHave) {
         {"tekisimme", "we would make"},
         {"j\xE4isitte", "you would stay"},
         {"h\xE4visi", "lost"},
+        // A plural in -sut, -nut is a noun's where no verb has the letters;
+        // a plural partitive in -oja is of the noun in -o where there is one.
+        {"norsut", "elephant"},
+        {"tassut", "paw"},
+        {"noussut", "rise"},
+        {"poroja", "reindeer"},
+        {"kaloja", "fish"},
     };
     for (const auto& c : cases) {
         const std::string out = test::Translate(*E, *host, c.in);
