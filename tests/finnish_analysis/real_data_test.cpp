@@ -80,6 +80,9 @@ TEST_F(Analyser_Real_Data, FormsAloneTakeTheReadingTheyCanHave) {
         {"noussut", "rise"},
         {"poroja", "reindeer"},
         {"kaloja", "fish"},
+        // A plural genitive is a noun's, not a verb stem's with "-jen".
+        {"sanojen", "word"},
+        {"neulojen", "needle"},
     };
     for (const auto& c : cases) {
         const std::string out = test::Translate(*E, *host, c.in);
