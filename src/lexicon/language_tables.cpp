@@ -119,21 +119,24 @@ constexpr const char* Postpositions_Of_Code[] = {
 constexpr const char* Postpositions_Of_Each_Run = "sis\xE4\xE4n puolesta rinnalle ";
 
 // The stem-alternation rules placed in front of each row's rules from the file.
+// (Each row but row 7 ends with our rule of the stem of "l\xE4mmin", whose
+// gradation mm to mp no other rule makes: "l\xE4mpim\xE4n", "l\xE4mpimiss\xE4",
+// "l\xE4mpimi\xE4" found nothing.)
 constexpr const char* Noun_Stem_Rules_Of_Code[] = {
     "",
-    "/on#ko/hen#s/an#ka/an#e/un#ku/nan#ta/un#u/vun#ku/den#si/paan#pi/\xE4rjin#\xE4rki",
+    "/on#ko/hen#s/an#ka/an#e/un#ku/nan#ta/un#u/vun#ku/den#si/paan#pi/\xE4rjin#\xE4rki/pim\xE4n#min",
     "/int\xE4#inn\xF6i/sten#sa/ojen#a/min#m\xE4/sin#nen/teiden#de/eiden#e\xE4/si#nen/kein#kki/iden#a/sten#nen/isin#"
-    "inen/tein#tti/piin#pi",
-    "/let#li/nit#ti/nat#ta/ot#to/kot#kko",
-    "/li\xE4#l/eja#i/ksi\xE4#s/sia#nen/eni\xE4#en/k\xF6j\xE4#k\xF6/koita#kko/teisia#te",
+    "inen/tein#tti/piin#pi/pimien#min",
+    "/let#li/nit#ti/nat#ta/ot#to/kot#kko/pim\xE4t#min",
+    "/li\xE4#l/eja#i/ksi\xE4#s/sia#nen/eni\xE4#en/k\xF6j\xE4#k\xF6/koita#kko/teisia#te/pimi\xE4#min",
     "/g\xF6#k\xF6/da#de/lo#to/di#ti/he#s/e#i/oi#ointi/\xF6i#\xF6inti/i#ki/ne#n/ni#ti/o#to/\xE4\xE4ne#\xE4\xE4ni/ubi#"
-    "ub/pi#ppi/semm#nen/mis#minen/mma#mpi/mm\xE4#mpi",
+    "ub/pi#ppi/semm#nen/mis#minen/mma#mpi/mm\xE4#mpi/pim\xE4#min",
     "/oi#to/vi#p\xE4/oi#ka/g\xF6i#k\xF6/hi#s/ni#n/oi#o/oi#ka/ubei#ub/ki#kk\xE4/lai#las/oi#po/poi#ppo/semm#nen/ehi#"
     "es/mmi#n/impa#empi/uvi#uva/avi#ava/\xE4vi#\xE4v\xE4/oisi#oinen/mmi#mpi/k\xF6i#kk\xE4/keide#e/koi#kka/goi#"
-    "ka/koi#kka/anoi#ana",
+    "ka/koi#kka/anoi#ana/pimi#min",
     "/ita#s/tia#tti/aa#a/\xE4\xE4#\xE4/otta#o/\xF6tt\xE4#\xF6/",
-    "/yyn#y/teen#si/neen#nen/y\xF6h\xF6n#y\xF6/",
-    "/teisiin#ne/oihin#a/",
+    "/yyn#y/teen#si/neen#nen/y\xF6h\xF6n#y\xF6/pim\xE4\xE4n#min/",
+    "/teisiin#ne/oihin#a/pimiin#min/",
 };
 
 // (Row 2 ends with the past stem of "tuntea", tunsi- tuntea, our own: its

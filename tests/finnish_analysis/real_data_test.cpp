@@ -37,6 +37,10 @@ TEST_F(Analyser_Real_Data, InflectedWordsFindTheirBaseWords) {
         {"Avaimet ovat lattialla.", "keys"},
         {"He myiv\xE4t auton.", "sold"},
         {"Kaupungissa on monta puistoa.", "city"},
+        // The stem of "l\xE4mmin" in both numbers.
+        {"Pid\xE4n l\xE4mpimist\xE4 p\xE4ivist\xE4.", "warm days"},
+        {"Ostin l\xE4mpim\xE4n takin.", "warm coat"},
+        {"Istuimme l\xE4mpim\xE4ss\xE4 huoneessa.", "warm room"},
     };
     // The base word is sought in any case: the first word's capital may land
     // on the noun after a pending possessive ("my the Dog": stage 5 finishes
@@ -69,10 +73,105 @@ TEST_F(Analyser_Real_Data, FormsAloneTakeTheReadingTheyCanHave) {
         {"tekisimme", "we would make"},
         {"j\xE4isitte", "you would stay"},
         {"h\xE4visi", "lost"},
+        // A plural in -sut, -nut is a noun's where no verb has the letters;
+        // a plural partitive in -oja is of the noun in -o where there is one.
+        {"norsut", "elephant"},
+        {"tassut", "paw"},
+        {"noussut", "rise"},
+        {"poroja", "reindeer"},
+        {"kaloja", "fish"},
+        // A plural genitive is a noun's, not a verb stem's with "-jen".
+        {"sanojen", "word"},
+        {"neulojen", "needle"},
     };
     for (const auto& c : cases) {
         const std::string out = test::Translate(*E, *host, c.in);
         EXPECT_NE(LCase(out).find(c.part), std::string::npos) << c.in << " -> " << out;
+    }
+}
+
+// The present participle in a case form is the verb's -ing form, the second
+// infinitive with a person's suffix is "when" and the person; a noun with the
+// same letters keeps its own reading.
+TEST_F(Analyser_Real_Data, ParticiplesAndInfinitivesInCaseFormsAreTheVerbs) {
+    struct Case {
+        const char* in;
+        const char* part;
+    } cases[] = {
+        {"Tunnen monia maalla asuvia ihmisi\xE4.", "living"},
+        {"Annoin omenan kirjaa lukevalle pojalle.", "reading"},
+        {"He auttavat apua tarvitsevia vanhuksia.", "needing"},
+        {"Ollessani lapsi asuin maalla.", "when i am a child"},
+        {"Tullessamme kotiin satoi.", "when we are coming"},
+        // The singular of a noun in -vi, the weak grade of a noun in -pa, a
+        // plural of a noun in -vi.
+        {"S\xF6in kiivi\xE4.", "kiwi"},
+        {"H\xE4n sairastui sy\xF6v\xE4n takia.", "cancer"},
+        {"Kivi\xE4 oli paljon.", "stone"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = test::Translate(*E, *host, c.in);
+        EXPECT_NE(LCase(out).find(c.part), std::string::npos) << c.in << " -> " << out;
+    }
+}
+
+// Spoken forms of everyday talk read as their written forms: a table of
+// words, a final "n" dropped, "-ki" for "-kin"; a conditional and a
+// partitive with the same end stay themselves.
+TEST_F(Analyser_Real_Data, SpokenFormsTakeTheirWrittenReading) {
+    struct Case {
+        const char* in;
+        const char* part;
+    } cases[] = {
+        {"\xC4l\xE4 oo tyhm\xE4.", "be stupid"},
+        {"Se on oikeesti vaikee.", "really difficult"},
+        {"En tii\xE4.", "do not know"},
+        {"Kyl m\xE4 tied\xE4n.", "yes"},
+        {"M\xE4 tuun kans.", "also"},
+        {"En n\xE4hnyt ket\xE4\xE4.", "anyone"},
+        {"H\xE4n ei sy\xF6nyt mit\xE4\xE4.", "anything"},
+        {"Otan jotaki juotavaa.", "take some"},
+        {"Se oli ainaki hauskaa.", "at least"},
+        {"H\xE4n tulisi.", "he would come"},
+        {"He k\xE4veliv\xE4t pitk\xE4\xE4 tiet\xE4.", "long road"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = test::Translate(*E, *host, c.in);
+        EXPECT_NE(LCase(out).find(c.part), std::string::npos) << c.in << " -> " << out;
+    }
+}
+
+// A third person's suffix after a local case: the owner is the pronoun
+// subject of its clause; without one, no owner is guessed.
+TEST_F(Analyser_Real_Data, ThirdPersonSuffixAfterALocalCaseTakesItsOwner) {
+    struct Case {
+        const char* in;
+        const char* part;
+    } cases[] = {
+        {"H\xE4n nukkuu kodissaan.", "in his home"},
+        {"H\xE4n kirjoitti is\xE4lleen.", "his father"},
+        {"Eilen h\xE4n soitti yst\xE4v\xE4lleen.", "called his friend"},
+        {"Se asuu kodissaan.", "in the home"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = test::Translate(*E, *host, c.in);
+        EXPECT_NE(LCase(out).find(c.part), std::string::npos) << c.in << " -> " << out;
+    }
+}
+
+// Forms that a rare headword took: the common word's reading.
+TEST_F(Analyser_Real_Data, RareHeadwordsGiveWayToTheCommonWord) {
+    struct Case {
+        const char* in;
+        const char* part;
+    } cases[] = {
+        {"Ymm\xE4rr\xE4n sen jossain m\xE4\xE4rin.", "to some extent"},
+        {"H\xE4nell\xE4 on kysymys t\xE4t\xE4 asiaa koskien.", "concerning"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = test::Translate(*E, *host, c.in);
+        EXPECT_NE(LCase(out).find(c.part), std::string::npos) << c.in << " -> " << out;
+        EXPECT_EQ(out.find("Moravia"), std::string::npos) << c.in << " -> " << out;
     }
 }
 

@@ -124,7 +124,7 @@ TEST_F(Settings, TablesAreUnscrambledIntoTheirRows) {
     EXPECT_EQ(E.Stem_Endings_Long, "kissa/***8");
     // Stem rules: the rules of the code in front of the block's.
     EXPECT_TRUE(begins_with(E.Noun_Stem_Rules[1], "/on#ko/hen#s/"));
-    EXPECT_TRUE(ends_with(E.Noun_Stem_Rules[1], "\xE4rjin#\xE4rki/r9#s***9"));
+    EXPECT_TRUE(ends_with(E.Noun_Stem_Rules[1], "\xE4rjin#\xE4rki/pim\xE4n#min/r9#s***9"));
     EXPECT_EQ(E.Noun_Stem_Rules[10], "/r18#s***18");
     EXPECT_EQ(E.Verb_Stem_Rules[6], "/dettiin#taa/r24#s***24");
     EXPECT_EQ(E.Verb_Stem_Rules[7], "/oisi#oa");

@@ -62,7 +62,10 @@ const Row Rows[] = {
     // own: "vuodesta" is of "vuosi", "vuode" makes "vuoteesta".)
     {.n = 15, .list = " sta st\xE4 ", .when = [](Engine& E) { return !Stem_Of_Another_Noun(E, 3); },
      .look = {{{3, ""}}}, .pending = "from"},
-    {.n = 16, .list = " jen ", .look = {{{3, ""}}}, .plural = 1, .genitive = true},
+    // (Ours, rows 16 and 23: a noun's or an adjective's only. A plural case
+    // took a verb's stem or past of the same letters: "sanojen" sano,
+    // "sanoista" sanoi, for "sana".)
+    {.n = 16, .list = " jen ", .look = {{{3, ""}}}, .guard = Guard::Not_Verb, .plural = 1, .genitive = true},
     {.n = 17, .list = " nee ", .look = {{{2, "na"}}}, .plural = 1},
     {.n = 17, .list = " nee ", .look = {{{3, "da"}, {2, "taa"}, {3, "a"}}}, .word_class = 8,
      .prefix = "will probably "},
@@ -72,7 +75,7 @@ const Row Rows[] = {
     {.n = 20, .list = " aisi \xE4isi  ", .look = {{{1, "ta"}}}, .verb_form = 1},
     {.n = 21, .list = " sut syt ", .match = Match::Part, .look = {{{3, "ta"}}}, .verb_form = 2},
     {.n = 22, .list = " tti ", .look = {{{1, "aa"}}}, .verb_form = 1},
-    {.n = 23, .list = " ista ist\xE4 ", .look = {{{3, ""}}}, .pending = "from"},
+    {.n = 23, .list = " ista ist\xE4 ", .look = {{{3, ""}}}, .guard = Guard::Not_Verb, .pending = "from"},
     {.n = 24, .list = " naista n\xE4ist\xE4 ", .look = {{{3, "nen"}}}},
     {.n = 25, .list = " mman mm\xE4n ", .look = {{{4, "n"}, {3, "pi"}}}, .genitive = true},
     {.n = 26, .list = " mman mm\xE4n mmat mm\xE4t mmin ", .look = {{{3, "pi"}, {4, "n"}}}},

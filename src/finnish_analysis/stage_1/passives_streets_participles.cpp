@@ -3,6 +3,7 @@
 #include "finnish_analysis/stage_1/stage_1.h"
 
 #include "english_finnish/finnish_word_forms.h"
+#include "finnish_analysis/analyser/kept_look_up.h"
 
 namespace kv::analysis {
 
@@ -50,7 +51,12 @@ const Row Rows_3_To_12[] = {
     {.n = 10, .list = " joita j\xF6it\xE4 ", .look = {{{1, "taa"}}}},
     // A plural partitive of a noun in -a ("kaloja": kala); a verb's present
     // stem that the cut meets ("autoja": "auta", of "auttaa") is no reading.
-    {.n = 11, .list = " oja \xF6j\xE4 ", .look = {{{3, "a"}}}, .guard = Guard::Below_3, .plural = 1},
+    // (Ours: not where the word less "-ja" is a headword, a noun in -o whose
+    // plural it is: "poroja" poro, not pora; "tasoja" taso. Stage 4's rule 38
+    // reads it, the -o noun first.)
+    {.n = 11, .list = " oja \xF6j\xE4 ",
+     .when = [](Engine& E) { return !Is_Key_Held(E, Left(E.Current_Word, Len(E.Current_Word) - 2), nullptr); },
+     .look = {{{3, "a"}}}, .guard = Guard::Below_3, .plural = 1},
     {.n = 12, .list = " a \xE4 ", .match = Match::Part, .look = {{{1, ""}}}, .guard = Guard::Below_3,
      .then = [](Engine& E) {
          if (E.Word_Class < 3 && Partitive_Plural_Of_I_Word(E, E.Current_Word, E.Headword)) E.Plural_Flag = 1;

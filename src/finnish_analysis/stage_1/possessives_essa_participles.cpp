@@ -51,8 +51,11 @@ const Row Rows[] = {
     {.n = 14, .list = " kaan k\xE4\xE4n ", .match = Match::Part, .look = {{{4, "as"}}}, .genitive = true},
     {.n = 15, .list = " nnut nnyt ", .match = Match::Part, .look = {{{3, "na"}, {4, "ta"}, {4, "a"}}},
      .verb_form = 2},
+    // (Ours: the verb only. The plural of a noun in -su, -lu, -nu took a noun
+    // that the word less three letters makes: "norsut" norna, "tassut" tasa;
+    // the row after reads the plural.)
     {.n = 16, .list = " nut nyt lut lyt sut syt ", .match = Match::Part, .look = {{{3, "da"}, {3, "a"}, {3, "na"}}},
-     .verb_form = 2},
+     .guard = Guard::Verb, .verb_form = 2},
     {.n = 16, .list = " nut nyt lut lyt sut syt ", .match = Match::Part, .look = {{{1, ""}}}, .plural = 1},
     {.n = 16, .list = " nut nyt lut lyt sut syt ", .match = Match::Part, .look = {{{3, "tu"}}},
      .guard = Guard::Verb, .plural = 1},

@@ -3,6 +3,7 @@
 // the hand-off to stage 2.
 #include "finnish_analysis/stage_1/stage_1.h"
 #include "finnish_analysis/analyser/kept_look_up.h"
+#include "finnish_analysis/stage_5/stage_5.h"
 
 #include <vector>
 
@@ -209,6 +210,163 @@ Flow Abessive_Of_Noun(Engine& E) {
     return Flow::Go_On;
 }
 
+// Spoken forms of everyday talk that no ending rule reaches, with their
+// written forms: the persons and question of "olla" ("oo" ole, "oon" olen,
+// "ootko" oletko), the -ee- of -ea ("vaikee" vaikea, "oikeesti" oikeasti),
+// "tii\xE4" tied\xE4, "kyl" kyll\xE4, "kans" (kanssa) where everyday talk
+// uses it most, at the end of a clause: "my\xF6s" (too). The stem rules read them as another word
+// ("ootko" the interjection "oo", "vaikee" vaihtaa) or found nothing.
+struct Spoken_Form {
+    const char* spoken;
+    const char* written;
+};
+constexpr Spoken_Form Spoken_Forms[] = {
+    {"oo", "ole"},           {"oon", "olen"},        {"ootko", "oletko"},     {"ootte", "olette"},
+    {"vaikee", "vaikea"},    {"vaikeet", "vaikeat"}, {"vaikeeta", "vaikeaa"}, {"oikeesti", "oikeasti"},
+    {"pimee", "pime\xE4"},   {"tii\xE4", "tied\xE4"}, {"tii\xE4n", "tied\xE4n"}, {"kyl", "kyll\xE4"},
+    {"kans", "my\xF6s"},
+};
+
+// A spoken form of the table: its written form is read in its place, and its
+// token takes the written form, so that the later rules see it.
+Flow Spoken_Word(Engine& E) {
+    if (E.In_Compound_Analysis) return Flow::Go_On;
+    const Text word = E.Current_Word;
+    const Spoken_Form* form = nullptr;
+    for (const Spoken_Form& f : Spoken_Forms)
+        if (word == f.spoken) form = &f;
+    if (form == nullptr) return Flow::Go_On;
+    E.Current_Word = form->written;
+    if (!Look(E, 0, "")) Analyse_Word(E);
+    E.Current_Word = word;
+    E.Analysed_Word_Memo = word;
+    if (E.Found_Flag <= 0) return Flow::Go_On;
+    const Text written = form->written;
+    DO(E.token(E.Source_Index) = capitalised(E.token(E.Source_Index)) ? UCase(Left(written, 1)) + Mid(written, 2)
+                                                                       : written);
+    return Flow::Finished;
+}
+
+// Spoken forms that drop a final "n" ("mit\xE4\xE4" mit\xE4\xE4n, "ket\xE4\xE4", "kukaa",
+// "ollenkaa", "t\xE4n\xE4\xE4", "jotaki" jotakin, "ainaki"), and the clitic "-ki" for
+// "-kin" ("nytki", "sin\xE4ki"): the word with its "n" is read where it is a
+// function word, an adverb or a particle of the dictionary, or (for "-ki")
+// where the word less the clitic is one; its token takes the "n", so that
+// the later rules see the written form. A form of the other classes with the
+// "n" ("tule" tulen, "pala" palan) is a word of its own and stays as it is.
+// The later rules read these forms as another word or without their clitic
+// ("mit\xE4\xE4" what, "kukaa" who, "ollenkaa" not found, "nytki" fidget).
+Flow Spoken_Final_N(Engine& E) {
+    if (E.In_Compound_Analysis) return Flow::Go_On;
+    const Text word = E.Current_Word;
+    // (Only the clitics' and the pronouns' long vowel and "-ki": a
+    // conditional with its "n" is a person of its own, "tulisi" tulisin.)
+    if (Len(word) < 4 || !ends_one_of(word, " aa \xE4\xE4 ki ")) return Flow::Go_On;
+    const auto function_word = [](long c) { return c == 5 || c == 8 || c == 9 || c == 95; };
+    const Text written = word + "n";
+    // The partitive of a noun or an adjective in a long vowel ("pitk\xE4\xE4"
+    // of "pitk\xE4", not "pitk\xE4\xE4n" for long) is its own.
+    if (Right(word, 1) == Mid(word, Len(word) - 1, 1)) {
+        E.Current_Word = Left(word, Len(word) - 1);
+        bool partitive = false;
+        if (Look(E, 0, "")) {
+            partitive = E.Word_Class == 1 || E.Word_Class == 5;
+            Withdraw(E);
+        }
+        E.Current_Word = word;
+        if (partitive) return Flow::Go_On;
+    }
+    bool read = false;
+    if (Is_Key_Held(E, written, nullptr)) {
+        E.Current_Word = written;
+        if (Look(E, 0, "")) {
+            read = function_word(E.Word_Class);
+            if (!read) Withdraw(E);
+        }
+    } else if (ends_with(word, "ki") && Len(word) >= 5) {
+        E.Current_Word = Left(word, Len(word) - 2);
+        bool plain = false;
+        if (Look(E, 0, "")) {
+            plain = function_word(E.Word_Class);
+            Withdraw(E);
+        }
+        if (plain) {
+            E.Current_Word = written;
+            Analyse_Word(E);
+            read = E.Found_Flag > 0;
+        }
+    }
+    E.Current_Word = word;
+    E.Analysed_Word_Memo = word;
+    if (!read) return Flow::Go_On;
+    DO(E.token(E.Source_Index) = E.token(E.Source_Index) + "n");
+    return Flow::Finished;
+}
+
+// The present participle in -va/-v\xE4 in a case of either number ("asuvia"
+// living, "lukevassa", "odottaville", "tekev\xE4n"): the participle's base form
+// ("asuva") is analysed as the word, and where that gives the verb's -ing
+// form (stage 7, rule 11) the case form takes it: an attribute's case stays
+// on its noun, as an adjective's does ("pieniss\xE4" small). The singular "-van"
+// is the participle of the reported clause ("sanoi asuvan" to be living), as
+// rule 32 reads it. Left to the later rules: a base form that is a headword
+// ("nukkuva", "lava", "kiva"), the singular of a noun in -vi ("kiivi\xE4" of
+// "kiivi"), the weak grade of a noun in -pa ("sy\xF6v\xE4n" cancer's), and a word whose base the analysis gives no -ing form. The later
+// rules found the case forms only of the participles whose verb is a headword
+// of the form less "-va" plus "a" ("haluavan" gave want Van, "asuvia" nothing).
+Flow Participle_In_Case(Engine& E) {
+    if (E.In_Compound_Analysis) return Flow::Go_On;
+    const Text word = E.Current_Word;
+    if (Len(word) < 6) return Flow::Go_On;
+    // The ending after the participle's "va"/"v\xE4" (singular) or its plural
+    // "vi" (the letters cut, the vowel given back).
+    long cut = 0;
+    bool plural = false;
+    if (ends_one_of(word, " vassa v\xE4ss\xE4 vasta v\xE4st\xE4 valla v\xE4ll\xE4 valta v\xE4lt\xE4 valle v\xE4lle vaksi v\xE4ksi ")) {
+        cut = 3;
+    } else if (ends_one_of(word, " vaa v\xE4\xE4 vana v\xE4n\xE4 vaan v\xE4\xE4n ")) {
+        cut = ends_one_of(word, " vaa v\xE4\xE4 ") ? 1 : 2;
+    } else if (ends_one_of(word, " van v\xE4n ")) {
+        cut = 1;
+    } else if (ends_one_of(word, " vissa viss\xE4 vista vist\xE4 villa vill\xE4 vilta vilt\xE4 ville viksi vien viin vina vin\xE4 ")) {
+        cut = ends_one_of(word, " vien viin vina vin\xE4 ") ? 2 : 3;
+        plural = true;
+    } else if (ends_one_of(word, " via vi\xE4 ")) {
+        cut = 1;
+        plural = true;
+    } else {
+        return Flow::Go_On;
+    }
+    const Text stem = Left(word, Len(word) - cut - (plural ? 1 : 0));
+    const bool back = InStr(stem, "a") > 0 || InStr(stem, "o") > 0 || InStr(stem, "u") > 0;
+    const Text base = plural ? stem + (back ? "a" : "\xE4") : stem;
+    if (Len(base) < 5 || !ends_one_of(base, " va v\xE4 ") || Is_Key_Held(E, base, nullptr)) return Flow::Go_On;
+    // (A noun in -vi has the same letters in its singular: "kiivi\xE4" of
+    // "kiivi".)
+    if (plural && Is_Key_Held(E, Left(word, Len(word) - cut), nullptr)) return Flow::Go_On;
+    // (Nor is the weak grade of a noun in -pa/-p\xE4: "sy\xF6v\xE4n" of "sy\xF6p\xE4",
+    // "luvan" of "lupa"; its plural and its strong-grade cases are "sy\xF6pi\xE4",
+    // "sy\xF6p\xE4\xE4".)
+    if (!plural && !ends_one_of(word, " vaa v\xE4\xE4 vana v\xE4n\xE4 vaan v\xE4\xE4n ") &&
+        Is_Key_Held(E, Left(base, Len(base) - 2) + "p" + Right(base, 1), nullptr))
+        return Flow::Go_On;
+    const bool reported = ends_one_of(word, " van v\xE4n ");
+    E.Current_Word = base;
+    Analyse_Word(E);
+    E.Current_Word = word;
+    E.Analysed_Word_Memo = word;
+    if (E.Found_Flag <= 0) return Flow::Go_On;
+    if (E.Word_Class != 5 || Right_View(slot(E), 3) != "ing" || InStr(slot(E), " ") > 0) {
+        Withdraw(E);
+        return Flow::Go_On;
+    }
+    if (reported) {
+        DO(slot(E) = "to be " + slot(E));
+        E.Word_Class = 9;
+    }
+    return Flow::Finished;
+}
+
 }  // namespace
 
 void Analyse_Finnish_Word(Engine& E) {
@@ -266,6 +424,20 @@ void Analyse_Word(Engine& E) {
     // 12. The rule list, after the emphatic clitics.
     if (Emphatic_Clitic(E) == Flow::Finished) return;
     if (Abessive_Of_Noun(E) == Flow::Finished) return;
+    if (Spoken_Word(E) == Flow::Finished) return;
+    if (Spoken_Final_N(E) == Flow::Finished) return;
+    if (Participle_In_Case(E) == Flow::Finished) return;
+    // The second infinitive with a first or second person's suffix after a
+    // consonant ("ollessani", "tullessasi", "sy\xF6dess\xE4mme"), which the rules
+    // below took to another word ("o", "tulli", "sy\xF6te"): stage 5's rule 89
+    // first. (After a vowel, "kirjoittaessani", the -aessa rule of this stage
+    // reads it.)
+    const long essa = InStr(E.Current_Word, "ess");
+    if (!E.In_Compound_Analysis && essa > 1 && InStr("aeiouy\xE4\xF6", Mid(E.Current_Word, essa - 1, 1)) == 0) {
+        Text phrase;
+        long number = 0;
+        if (Essa_Person_Form(E, phrase, number) == Flow::Finished) return;
+    }
     if (Stage1_Person_Forms(E, S) == Flow::Finished) return;
     if (Stage1_Passives_Streets_Participles(E, S) == Flow::Finished) return;
     if (Stage1_Case_Endings_Genitives(E, S) == Flow::Finished) return;

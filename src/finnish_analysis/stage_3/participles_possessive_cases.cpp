@@ -8,13 +8,16 @@ namespace kv::analysis {
 namespace {
 
 // Rule 44: the ending's preposition from aligned columns; the possessive
-// suffix off for the case ending; the word back when nothing stood.
+// suffix off for the case ending; the word back when nothing stood. (Ours:
+// the ablative "-ltaan" too, and the owner by Third_Person_Owner.)
 Flow Possessive_Local_Case(Engine& E, Stage_Run& S) {
-    static constexpr const char* Endings = " ssaan ss\xE4\xE4n staan st\xE4\xE4n llaan ll\xE4\xE4n lleen ";
-    static constexpr const char* Prepositions = " in    in    from  from  with  with  to    ";
+    static constexpr const char* Endings = " ssaan ss\xE4\xE4n staan st\xE4\xE4n llaan ll\xE4\xE4n lleen ltaan lt\xE4\xE4n ";
+    static constexpr const char* Prepositions = " in    in    from  from  with  with  to    from  from  ";
     const long p = InStr(Endings, " " + Right(E.Current_Word, 5) + " ");
     if (p <= 0) return Flow::Go_On;
-    const Text with_possessor = Trim(Mid(Prepositions, p + 1, 4)) + " " + E.Possessor_Pronoun;
+    const Text preposition = Trim(Mid(Prepositions, p + 1, 4));
+    const Text with_possessor = preposition + " " + E.Possessor_Pronoun;
+
     if (Look(E, 2, "")) {
         if (E.Word_Class == 3) {
             E.Pending_Word = "is being";
@@ -28,6 +31,7 @@ Flow Possessive_Local_Case(Engine& E, Stage_Run& S) {
     if (E.Found_Flag > 0) {
         if (E.Word_Class < 3) {
             E.Pending_Word = with_possessor;
+            Owner_Before_Noun(E, preposition);
             return Flow::Finished;
         }
         if (E.Word_Class == 3 && E.Verb_Form_Code == 3) {
@@ -143,7 +147,7 @@ const Row Rows[] = {
     {.n = 43, .list = " pon p\xF6n ", .look = {{{2, "po"}}}, .genitive = true},
     // The third-person possessive of the local cases: "is being" for a verb,
     // else the case of the word without its suffix, with the possessor.
-    {.n = 44, .list = " ssaan ss\xE4\xE4n staan st\xE4\xE4n llaan ll\xE4\xE4n lleen ",
+    {.n = 44, .list = " ssaan ss\xE4\xE4n staan st\xE4\xE4n llaan ll\xE4\xE4n lleen ltaan lt\xE4\xE4n ",
      .then_run = [](Engine& E, Stage_Run& S) { return Possessive_Local_Case(E, S); }},
 };
 // clang-format on

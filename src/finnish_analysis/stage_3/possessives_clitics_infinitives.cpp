@@ -21,7 +21,8 @@ const Row Rows[] = {
     {.n = 5, .list = " ksesi ", .look = {{{5, ""}, {5, "a"}}}, .guard = Guard::Below_3, .pending = "for your"},
     {.n = 6, .list = " ksemme ", .look = {{{6, ""}, {6, "a"}}}, .guard = Guard::Below_3, .pending = "for our"},
     {.n = 7, .list = " ekseen ", .look = {{{6, ""}}}, .guard = Guard::Below_3, .pending = "for"},
-    {.n = 8, .list = " lleen ", .look = {{{5, ""}}}, .pending = "to"},
+    {.n = 8, .list = " lleen ", .look = {{{5, ""}}}, .pending = "to",
+     .then = [](Engine& E) { Owner_Before_Noun(E, "to"); return Flow::Finished; }},
     {.n = 9, .list = " tan t\xE4n ", .when = [](Engine& E) { return all(E.code_tail("0301"), !E.Previous_Pending_Word.empty()); }, .look = {{{2, "ta"}}}, .genitive = true},
     {.n = 10, .list = " koa k\xF6\xE4 ", .look = {{{1, ""}}}},
     {.n = 11, .list = " saa s\xE4\xE4 ", .look = {{{1, "n"}}}},
@@ -41,7 +42,8 @@ const Row Rows[] = {
     {.n = 25, .list = " aisiin \xE4isiin ", .look = {{{4, "nen"}}}, .pending = "to "},
     {.n = 26, .list = " dut dyt ", .look = {{{3, "tu"}, {3, "ty"}}}, .plural = 1},
     {.n = 26, .list = " dut dyt ", .look = {{{3, "da"}}}, .guard = Guard::Verb, .verb_form = 2},
-    {.n = 27, .list = " ssaan ss\xE4\xE4n ", .look = {{{5, ""}}}, .pending = "in"},
+    {.n = 27, .list = " ssaan ss\xE4\xE4n ", .look = {{{5, ""}}}, .pending = "in",
+     .then = [](Engine& E) { Owner_Before_Noun(E, "in"); return Flow::Finished; }},
     {.n = 28, .list = " nutkaan nytk\xE4\xE4n ", .look = {{{7, "da"}}}, .verb_form = 2},
     {.n = 29, .list = " kin ", .then = [](Engine& E) { DO(E.Current_Word = Left(E.Current_Word, Len(E.Current_Word) - 3)); return Flow::Go_On; }},
     {.n = 30, .list = " nnut nnyt ", .look = {{{2, "a"}, {4, "da"}, {4, "ta"}}}, .guard = Guard::Verb, .verb_form = 2},
@@ -86,6 +88,21 @@ const Row Rows[] = {
 // clang-format on
 
 }  // namespace
+
+void Owner_Before_Noun(Engine& E, const Text& preposition) {
+    if (E.Found_Flag <= 0 || E.Word_Class >= 3 || E.In_Compound_Analysis) return;
+    Text owner;
+    for (long k = -2; E.Source_Index + k >= 1; k -= 2) {
+        const Text w = LCase(word_at(E, k));
+        if (InStr(w, ",") > 0 || in_list(w, " ett\xE4 kun koska jos mutta ja ")) break;
+        if (w == "h\xE4n") owner = "his";
+        else if (w == "he") owner = "their";
+        if (!owner.empty()) break;
+    }
+    if (owner.empty()) return;
+    DO(slot(E) = owner + " " + slot(E));
+    E.Pending_Word = preposition;
+}
 
 Flow Stage3_Possessives_Clitics_Infinitives(Engine& E, Stage_Run& S) {
     return Run_Rows(E, S, Rows);

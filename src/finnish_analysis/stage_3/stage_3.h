@@ -9,6 +9,13 @@
 
 namespace kv::analysis {
 
+// A noun with a third person's suffix after a local case ("talossaan",
+// "is\xE4lleen"), found with `preposition` pending: where a "h\xE4n" or "he"
+// before it in its clause is the owner, the owner's "his" or "their" goes
+// before the noun in its slot ("in his house"), since the later rules take
+// the possessive off the pending word ("in his" is "in").
+void Owner_Before_Noun(Engine& E, const Text& preposition);
+
 Flow Stage3_Possessives_Clitics_Infinitives(Engine& E, Stage_Run& S);           // 45 rules
 Flow Stage3_Plurals_Partitives_Genitives(Engine& E, Stage_Run& S);              // 52 rules
 Flow Stage3_Past_Conditional_Kin(Engine& E, Stage_Run& S);                      // 46 rules

@@ -336,34 +336,44 @@ Flow Aisilla(Engine& E, Stage5_Run& S) {
 }
 
 // Rule 89: -essani, -essasi, -essamme, -essanne: "when I am" and the -ing form.
-Flow Essa_Person(Engine& E, Stage5_Run& S) {
-    S.Chosen_Phrase.clear();
-    S.Chosen_Number = 0;
+Flow Essa_Person(Engine& E, Stage5_Run& S) { return Essa_Person_Form(E, S.Chosen_Phrase, S.Chosen_Number); }
+
+}  // namespace
+
+Flow Essa_Person_Form(Engine& E, Text& phrase, long& number) {
+    phrase.clear();
+    number = 0;
     // (Read in place: nothing writes the word before the look-ups.)
     const std::string_view w6 = Right_View(E.Current_Word, 6);
     const std::string_view w7 = Right_View(E.Current_Word, 7);
     if (w6 == "essani" || w6 == "ess\xE4ni") {
-        S.Chosen_Number = 6;
-        S.Chosen_Phrase = "I am";
+        number = 6;
+        phrase = "I am";
     }
     if (w6 == "essasi" || w6 == "ess\xE4si") {
-        S.Chosen_Number = 6;
-        S.Chosen_Phrase = "you are";
+        number = 6;
+        phrase = "you are";
     }
     if (w7 == "essamme" || w7 == "ess\xE4mme") {
-        S.Chosen_Number = 7;
-        S.Chosen_Phrase = "we are";
+        number = 7;
+        phrase = "we are";
     }
     if (w7 == "essanne" || w7 == "ess\xE4nne") {
-        S.Chosen_Number = 7;
-        S.Chosen_Phrase = "you are";
+        number = 7;
+        phrase = "you are";
     }
-    if (S.Chosen_Number <= 0) return Flow::Go_On;
-    const long n = S.Chosen_Number;
+    if (number <= 0) return Flow::Go_On;
+    const long n = number;
     if (Look_Series(E, {{n, "a"}, {n, ""}, {n + 1, "ea"}})) {
         if (E.Word_Class == 3) {
-            Ing_Form(E);
-            DO(slot(E) = "when " + S.Chosen_Phrase + " " + slot(E));
+            // (Ours: "olla" is the person's "am", "are" alone, not "am
+            // being": "ollessani nuori" when I am young.)
+            if (slot(E) == "be") {
+                DO(slot(E) = "when " + phrase);
+            } else {
+                Ing_Form(E);
+                DO(slot(E) = "when " + phrase + " " + slot(E));
+            }
             E.Word_Class = 81;
             return Flow::Finished;
         }
@@ -371,8 +381,6 @@ Flow Essa_Person(Engine& E, Stage5_Run& S) {
     }
     return Flow::Go_On;
 }
-
-}  // namespace
 
 Flow Stage5_Genitive_Stems_Clitics(Engine& E, Stage5_Run& S) {
     KV_RUN(Run_Rows(E, Rows_1_To_3));

@@ -15,6 +15,12 @@ struct Stage5_Run : Stage_Run {
 };
 
 // Stage 5: its four blocks, in order.
+// Rule 89 of the last block: the second infinitive with the suffix of a
+// first or second person ("menness\xE4ni" when I am going); `phrase` and
+// `number` receive the person's words and the letters cut. Stage 1 reads it
+// first, before its rules take the word less its suffix ("ollessani").
+Flow Essa_Person_Form(Engine& E, Text& phrase, long& number);
+
 Flow Stage5_Possessives_Passives(Engine& E, Stage5_Run& S);        // rules 1 to 81
 Flow Stage5_Participles_Elatives(Engine& E, Stage5_Run& S);        // rules 1 to 90
 Flow Stage5_Genitive_Stems_Clitics(Engine& E, Stage5_Run& S);      // rules 1 to 89
