@@ -116,7 +116,7 @@ Text Contracted_Verbs(Engine& E, const Text& text) {
         // dad's always late", "The soup's cold".)
         size_t d = b >= 2 && text[b - 1] == ' ' ? b - 1 : 0;
         while (d > 0 && Is_Letter(text[d - 1])) --d;
-        const bool determined = d < b - 1 && (d == 0 || !Is_Letter(text[d - 1])) &&
+        const bool determined = b >= 2 && text[b - 1] == ' ' && d < b - 1 && (d == 0 || !Is_Letter(text[d - 1])) &&
                                 in_list(LCase(text.substr(d, b - 1 - d)), Noun_Determiners);
         const bool name = (text[b] >= 'A' && text[b] <= 'Z' && !in_list(word, Not_Names)) || determined;
         const char* verb = nullptr;
