@@ -954,9 +954,78 @@ void Perfect_Question_Rule(Engine& E) {
 
 }  // namespace
 
+// Words of time that stand between "had" or "have" and the participle
+// ("had already left", "had never met").
+constexpr Literal_Words Perfect_Adverbs = " jo juuri koskaan aina viel\xE4 ikin\xE4 ";
+
+// "had" and a participle after a subject pronoun of the third person or a
+// noun, which the look-up gives as "oli" and the verb: the pluperfect, "oli"
+// or "olivat" and the active past participle, never the passive of "was"
+// ("H\xE4n oli n\xE4hnyt elokuvan", "Tom oli jo l\xE4htenyt", "Lapset olivat
+// nukkuneet"); an adverb of time between stays there.
+void Pluperfect_Rule(Engine& E) {
+    // (The "oli" is the "had" of the source where the source has no "was"
+    // or "were" to give it.)
+    bool had = false;
+    for (long i = 1; i <= E.Source_Count; i += 2) {
+        const Text t = LCase(E.token(i));
+        if (in_list(t, " was were wasn't weren't ")) return;
+        if (t == "had") had = true;
+    }
+    if (!had) return;
+    const long end = pass_end(E);
+    for (long p = 3; p + 2 <= end; p += 2) {
+        if (!WHEN(all(E.code_at(p) == "95", lower_in(E, p, " oli "), E.slot(p - 1) == " ", E.slot(p + 1) == " ")))
+            continue;
+        // An adverb of time that the look-up put before it ("already had")
+        // goes after it ("olivat jo sy\xF6neet").
+        if (p > 4 && WHEN(all(E.code_at(p - 2) == "05", lower_in(E, p - 2, Perfect_Adverbs), E.slot(p - 3) == " "))) {
+            DO(std::swap(E.slot(p - 2), E.slot(p)));
+            DO(E.set_code_at(p - 2, "95"));
+            DO(E.set_code_at(p, "05"));
+            p -= 2;
+        }
+        if (!WHEN(in_list(E.code_at(p - 2), " 29 01 "))) continue;
+        long verb = p + 2;
+        if (WHEN(all(E.code_at(verb) == "05", lower_in(E, verb, Perfect_Adverbs), E.slot(verb + 1) == " ")))
+            verb += 2;
+        if (!WHEN(all(E.code_at(verb) == "03", any(E.mark_at(verb) == "pp", E.mark_at(verb) == "pt"))))
+            continue;
+        if (WHEN(lower_in(E, verb, " olla saada "))) continue;
+        Text subject;
+        DO(subject = LCase(E.slot(p - 2)));
+        if (WHEN(all(E.code_at(p - 2) == "29", !in_list(subject, " h\xE4n se he ne she he it they ")))) continue;
+        const bool plural = any(in_list(subject, " he ne they "), all(E.code_at(p - 2) == "01", WHEN(E.mark_at(p - 2) == "pl")));
+        E.Slot_Tail.clear();
+        split_first_blank(E, verb);
+        const Text participle = Connegative_Form(E, verb, true, plural);
+        if (participle.empty()) {
+            DO(E.slot(verb) += E.Slot_Tail);
+            E.Slot_Tail.clear();
+            continue;
+        }
+        DO(E.slot(verb) = participle + E.Slot_Tail);
+        E.Slot_Tail.clear();
+        // (The participle keeps its code: the rules of its object find it.)
+        DO(E.set_mark_at(verb, "  "));
+        DO(E.slot(p) = plural ? "olivat" : "oli");
+        DO(E.set_code_at(p, "88"));
+        // A plural noun subject in the nominative plural ("Lapset olivat
+        // nukkuneet"); after a possessive pronoun its suffix gives its form.
+        if (plural && E.code_at(p - 2) == "01" &&
+            !(p > 4 && WHEN(lower_in(E, p - 4, " minun sinun meid\xE4n teid\xE4n heid\xE4n h\xE4nen sen ")))) {
+            build(E, Nominal_Word, p - 2);
+            take_form(E, p - 2, 3);
+            DO(E.set_code_at(p - 2, "88"));
+            DO(E.set_mark_at(p - 2, "  "));
+        }
+    }
+}
+
 void Have_Been_Rule(Engine& E) {
     Negated_Perfect_Rule(E);
     Perfect_Question_Rule(E);
+    Pluperfect_Rule(E);
     // Rule 73. "have been", "has been" and "had been": the perfect and the
     // pluperfect of "olla", never possession ("Olen ollut kiireinen", "Tom on
     // ollut sairas", "He olivat olleet kotona").
@@ -2316,7 +2385,123 @@ bool Negated_Modal_Question(Engine& E) {
     return true;
 }
 
+// The one-word adverb of slot `adverb` moved to slot `to` (further on, after
+// its verb), the words between moving back one place; the rules of the
+// noun group after the verb give it no ending ("N\xE4itk\xF6 todella
+// karhun?"). Every slot between is one blank.
+bool Adverb_After_Verb(Engine& E, long adverb, long to) {
+    for (long q = adverb + 1; q < to; q += 2)
+        if (!WHEN(E.slot(q) == " ")) return false;
+    Text word;
+    DO(word = E.slot(adverb));
+    for (long q = adverb; q < to; q += 2) {
+        DO(E.slot(q) = E.slot(q + 2));
+        DO(E.set_code_at(q, E.code_at(q + 2)));
+        DO(E.set_mark_at(q, E.mark_at(q + 2)));
+    }
+    DO(E.slot(to) = word);
+    // (After a pronoun object it is done: the object rules read the pronoun
+    // as the last word of its clause.)
+    DO(E.set_code_at(to, in_list(E.code_at(to - 2), " 29 08 ") ? "88" : "05"));
+    DO(E.set_mark_at(to, "  "));
+    return true;
+}
+
+// A one-word adverb of the per-word stage, a word that takes no endings or
+// an adverb of time ("koskaan", "todella", "juuri"; not "muu" of "else").
+bool Single_Adverb(Engine& E, long q) {
+    return WHEN(all(E.code_at(q) == "05", InStr(E.slot(q), " ") == 0, Len(E.slot(q)) > 1,
+                    any(Takes_No_Endings(E.slot(q)), lower_in(E, q, Perfect_Adverbs))));
+}
+
 }  // namespace
+
+void Necessive_Object_Rule(Engine& E) {
+    // Rule 75a. After a verb of need with its subject in the genitive
+    // ("minun t\xE4ytyy", "meid\xE4n piti", "on pakko") the object of the
+    // infinitive is in the nominative, and so is the predicate of "olla"
+    // ("Sinun t\xE4ytyy lopettaa tupakointi", "H\xE4nen t\xE4ytyy olla hyv\xE4
+    // poika"); the object rules of other verbs leave the group so. A mass
+    // noun keeps its partitive ("l\xF6yt\xE4\xE4 ty\xF6t\xE4"), a plural its own
+    // rules.
+    const long end = pass_end(E);
+    for (long p = 1; p + 4 <= end; p += 2) {
+        Text need;
+        DO(need = LCase(E.slot(p)));
+        const long blank = InStrRev(need, " ");
+        const Text last = blank > 0 ? Mid(need, blank + 1) : need;
+        if (!in_list(last, " t\xE4ytyy t\xE4ytyi t\xE4ytyisi piti pit\xE4isi pakko ")) continue;
+        // (Alone, "t\xE4ytyy" and "piti" need the genitive before them.)
+        if (blank == 0 && !all(p > 2, WHEN(ends_with(LCase(E.slot(p - 2)), "n")), WHEN(E.slot(p - 1) == " "))) continue;
+        if (!WHEN(all(E.slot(p + 1) == " ", E.code_at(p + 2) == "03", InStr(E.slot(p + 2), " ") == 0, E.slot(p + 3) == " ")))
+            continue;
+        long noun = 0;
+        for (long q = p + 4; q <= end; q += 2) {
+            // (A demonstrative before the noun is of its group: "t\xE4m\xE4 kirja".)
+            if (!WHEN(all(E.slot(q - 1) == " ", any(in_list(E.code_at(q), " 01 05 "), lower_in(E, q, " t\xE4m\xE4 tuo se "))))) break;
+            if (WHEN(E.code_at(q) == "01")) {
+                noun = q;
+                break;
+            }
+        }
+        // One noun, not a name, and nothing of a noun after it (a second
+        // noun is the object after a receiver, or the head of a compound:
+        // "antaa Tomille mahdollisuus", "englannin koe").
+        if (noun == 0 || WHEN(any(E.mark_at(noun) == "pl", in_list(E.code_at(noun + 2), " 91 01 02 05 "),
+                                  Person_Name(E.slot(noun)))))
+            continue;
+        // A verb that gives its object a case of its own keeps it ("auttaa
+        // naapuria", "soittaa poliisille").
+        Text verb;
+        DO(verb = LCase(E.slot(p + 2)));
+        if (Object_Frame_Ending(verb, "object") != nullptr) continue;
+        bool mass = false;
+        DO(mass = Bare_Mass_Noun(E, noun));
+        if (mass) continue;
+        for (long q = p + 4; q <= noun; q += 2) DO(E.set_code_at(q, "88"));
+    }
+}
+
+void Do_Question_Adverb_Rule(Engine& E) {
+    // Rule 76a. An adverb between the do-word's subject and its verb ("Did
+    // you really see ...?", "Does she still live ...?"), or before the
+    // do-word after a question word ("What exactly did he buy?"), stands
+    // after the verb, so that the do-frame finds its subject and verb side
+    // by side: "N\xE4itk\xF6 todella ...?", "Asuuko h\xE4n viel\xE4 ...?",
+    // "Mit\xE4 h\xE4n osti tarkalleen?".
+    if (!WHEN(E.token(E.Source_Count) == "?")) return;
+    const long end = pass_end(E);
+    for (long d = 1; d + 4 <= end; d += 2) {
+        const bool opening = all(d == 1, lower_in(E, 1, " tehd\xE4 tekee teki do does did "));
+        const bool inner = WHEN(all(d > 4, E.code_at(d) == "95", lower_in(E, d, " do does did ")));
+        if (!opening && !inner) continue;
+        if (!WHEN(in_list(E.code_at(d + 2), " 29 01 "))) return;
+        long adverb = 0;
+        long verb = 0;
+        if (d + 6 <= end && Single_Adverb(E, d + 4) && WHEN(all(E.code_at(d + 6) == "03", E.mark_at(d + 6) == "  "))) {
+            adverb = d + 4;
+            verb = d + 6;
+        } else if (inner && Single_Adverb(E, d - 2) && WHEN(all(E.code_at(d + 4) == "03", E.mark_at(d + 4) == "  "))) {
+            adverb = d - 2;
+            verb = d + 4;
+        }
+        // (Not before a clause that the verb opens: "Ajatteletko todella,
+        // ett\xE4 ...?" keeps its order.)
+        if (adverb == 0 || (verb + 1 <= end && !WHEN(any(E.slot(verb + 1) == " ", E.slot(verb + 1).empty())))) return;
+        // A pronoun object stays next to its verb: the adverb goes after it
+        // ("Pid\xE4tk\xF6 siit\xE4 todella?").
+        long to = verb;
+        if (verb + 2 <= end && WHEN(all(E.slot(verb + 1) == " ", InStr(E.slot(verb + 2), " ") == 0,
+                                         in_list(E.code_at(verb + 2), " 29 08 "))))
+            to = verb + 2;
+        // (Not before a predicate word that ends the question: the rule of
+        // "feel" and "look" reads the adverb before the verb, "Tunnetko
+        // koskaan olosi yksin\xE4iseksi?".)
+        if (verb + 2 <= end && WHEN(all(E.slot(verb + 1) == " ", E.code_at(verb + 2) == "05", verb + 3 >= end))) return;
+        Adverb_After_Verb(E, adverb, to);
+        return;
+    }
+}
 
 void Do_Frame_Rule(Engine& E) {
     // Rule 76. "do", "does" and "did" of a question or a negation are no

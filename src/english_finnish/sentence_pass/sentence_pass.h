@@ -284,6 +284,10 @@ void Have_Been_Rule(Engine& E);
 void Lets_Rule(Engine& E);
 // "should not", "would not" and "might" with a verb.
 void Modal_Frame_Rule(Engine& E);
+// After a verb of need the object of the infinitive in the nominative.
+void Necessive_Object_Rule(Engine& E);
+// An adverb between the do-word's subject and its verb moved after the verb.
+void Do_Question_Adverb_Rule(Engine& E);
 // "do", "does" and "did" in questions: no word, their tense and person on the verb.
 void Do_Frame_Rule(Engine& E);
 // At the end of the pass a sentence with a question tag gets back the
