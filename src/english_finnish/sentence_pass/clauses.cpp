@@ -2416,6 +2416,92 @@ bool Single_Adverb(Engine& E, long q) {
 
 }  // namespace
 
+void Plural_Negation_Rule(Engine& E) {
+    // Rule 76b. A plural subject before the negation verb "ei" that the
+    // look-up gives for "didn't" (and "did not"), which holds no number: the
+    // negation verb in the third person plural, "eiv\xE4t" (the participle
+    // takes its number); a plural subject noun before the negation verb is
+    // in the nominative plural ("He eiv\xE4t puhuneet", "Pojat eiv\xE4t
+    // tulleet", "Kissat eiv\xE4t ui").
+    // ("doesn't" is of one: only "did" leaves the number to the subject.)
+    bool did = false;
+    for (long i = 1; i <= E.Source_Count; i += 2)
+        if (in_list(LCase(E.token(i)), " did didn't ")) did = true;
+    const long end = pass_end(E);
+    for (long p = 3; p + 2 <= end; p += 2) {
+        if (!WHEN(all(E.code_at(p) == "78", lower_in(E, p, " ei eiv\xE4t "), E.slot(p - 1) == " ", E.slot(p + 1) == " ",
+                      E.code_at(p + 2) == "03")))
+            continue;
+        Text subject;
+        DO(subject = LCase(E.slot(p - 2)));
+        const bool pronoun = all(WHEN(E.code_at(p - 2) == "29"), in_list(subject, " they he "));
+        const bool noun = WHEN(all(E.code_at(p - 2) == "01", E.mark_at(p - 2) == "pl", InStr(E.slot(p - 2), " ") == 0));
+        if (!pronoun && !noun) continue;
+        // (Not the object of a verb before it, nor a noun after a
+        // preposition: "I saw the boys, who ...".)
+        if (p > 4 && WHEN(all(E.slot(p - 3) == " ", in_list(E.code_at(p - 4), " 03 95 90 91 ")))) continue;
+        // (After a possessive pronoun the suffix gives the noun its form;
+        // after a number or a word of quantity it is partial: "paljon
+        // lapsia", "kolme naista".)
+        Text before;
+        if (p > 4) DO(before = LCase(E.slot(p - 4)));
+        const bool owner = in_list(before, " minun sinun meid\xE4n teid\xE4n heid\xE4n h\xE4nen sen ");
+        if (noun && (Val(before) > 0 || Left(before, 1) == "0" ||
+                     in_list(before, " paljon monta useita muutama muutamia v\xE4h\xE4n enemm\xE4n eniten liian ")))
+            continue;
+        if (WHEN(lower_in(E, p, " ei "))) {
+            if (!did) continue;
+            DO(E.slot(p) = Capital_Like(E, p, "eiv\xE4t"));
+        }
+        if (!noun || owner) continue;
+        build(E, Nominal_Word, p - 2);
+        take_form(E, p - 2, 3);
+        DO(E.set_code_at(p - 2, "88"));
+        DO(E.set_mark_at(p - 2, "  "));
+    }
+}
+
+void Perfect_Adverb_Order(Engine& E) {
+    // Rule 73a. "have just", "has already": the adverb that the look-up put
+    // before the "have" of a perfect goes after the finite "olla", where
+    // Finnish has it, before the participle ("Olen juuri saapunut", "Tom on
+    // jo l\xE4htenyt").
+    // (The look-up may have joined the "have" to its pronoun, and its token
+    // with it: the adverb's own token tells.)
+    bool adverb = false;
+    for (long i = 3; i <= E.Source_Count; i += 2)
+        if (in_list(LCase(E.token(i)), " just already ")) adverb = true;
+    if (!adverb) return;
+    static constexpr Literal_Words Finite_Olla = " olen olet on olemme olette ovat olin olit oli olimme olitte olivat ";
+    const long end = pass_end(E);
+    for (long p = 1; p + 4 <= end; p += 2) {
+        Text word;
+        Text olla;
+        Text participle;
+        DO({
+            word = E.slot(p);
+            olla = E.slot(p + 2);
+            participle = LCase(E.slot(p + 4)) + " ";
+        });
+        if (!in_list(LCase(word), Perfect_Adverbs) || !WHEN(all(E.slot(p + 1) == " ", E.slot(p + 3) == " "))) continue;
+        const long blank = InStrRev(olla, " ");
+        if (!in_list(LCase(blank > 0 ? Mid(olla, blank + 1) : olla), Finite_Olla)) continue;
+        participle = Left(participle, InStr(participle, " ") - 1);
+        const Text plural_ending = Right(participle, 4);
+        if (!Active_Past_Participle(participle) && !in_list(plural_ending, " neet leet reet seet ")) continue;
+        // The capital of the first word stays first.
+        if (Left(word, 1) != LCase(Left(word, 1))) {
+            word = LCase(word);
+            olla = UCase(Left(olla, 1)) + Mid(olla, 2);
+        }
+        DO({
+            E.slot(p) = olla;
+            E.slot(p + 2) = word;
+        });
+        return;
+    }
+}
+
 void Necessive_Object_Rule(Engine& E) {
     // Rule 75a. After a verb of need with its subject in the genitive
     // ("minun t\xE4ytyy", "meid\xE4n piti", "on pakko") the object of the

@@ -387,6 +387,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Lets_Rule(E);
     Clause_After_Thinking_Rule(E);
     Modal_Frame_Rule(E);
+    Plural_Negation_Rule(E);
     Necessive_Object_Rule(E);
     Do_Question_Adverb_Rule(E);
     Possession_Frame_Rule(E);
@@ -523,6 +524,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Ability_Verb_Rule(E);
     Opinion_Think_Rule(E);
     Clause_Comma_Rule(E);
+    Perfect_Adverb_Order(E);
     if (E.Keep_Pass_Slots) Keep_Slots(E, E.Slots_After_Pass);
 }
 

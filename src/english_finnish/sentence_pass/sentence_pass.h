@@ -284,6 +284,10 @@ void Have_Been_Rule(Engine& E);
 void Lets_Rule(Engine& E);
 // "should not", "would not" and "might" with a verb.
 void Modal_Frame_Rule(Engine& E);
+// "have just": the adverb after the finite "olla" of the perfect.
+void Perfect_Adverb_Order(Engine& E);
+// A plural subject before "ei": "eiv\xE4t", the noun in the nominative plural.
+void Plural_Negation_Rule(Engine& E);
 // After a verb of need the object of the infinitive in the nominative.
 void Necessive_Object_Rule(Engine& E);
 // An adverb between the do-word's subject and its verb moved after the verb.
