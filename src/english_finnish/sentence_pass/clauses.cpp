@@ -2502,14 +2502,89 @@ void Perfect_Adverb_Order(Engine& E) {
     }
 }
 
+// The object of the infinitive in slot `verb`, where no subject in the
+// nominative stands in its clause (after a verb of need, in "on helppoa
+// l\xF6yt\xE4\xE4"): the nominative, so the object rules leave the group
+// ("lukea t\xE4m\xE4 kirja"); one noun, not a name, with its modifiers and a
+// demonstrative before it, nothing of a noun after it (a second noun is the
+// object after a receiver or the head of a compound: "antaa Tomille
+// mahdollisuus", "englannin koe"). A verb that gives its object a case of its
+// own keeps it ("auttaa naapuria"), a mass noun its partitive ("l\xF6yt\xE4\xE4
+// ty\xF6t\xE4"), a plural its own rules.
+namespace {
+void Keep_Nominative_Object(Engine& E, long verb) {
+    const long end = pass_end(E);
+    long noun = 0;
+    for (long q = verb + 2; q <= end; q += 2) {
+        if (!WHEN(all(E.slot(q - 1) == " ", any(in_list(E.code_at(q), " 01 05 "), lower_in(E, q, " t\xE4m\xE4 tuo se "))))) break;
+        if (WHEN(E.code_at(q) == "01")) {
+            noun = q;
+            break;
+        }
+    }
+    if (noun == 0 ||
+        WHEN(any(E.mark_at(noun) == "pl", in_list(E.code_at(noun + 2), " 91 01 02 05 "), Person_Name(E.slot(noun)))))
+        return;
+    Text infinitive;
+    DO(infinitive = LCase(E.slot(verb)));
+    if (Object_Frame_Ending(infinitive, "object") != nullptr) return;
+    bool mass = false;
+    DO(mass = Bare_Mass_Noun(E, noun));
+    if (mass) return;
+    for (long q = verb + 2; q <= noun; q += 2) DO(E.set_code_at(q, "88"));
+}
+}  // namespace
+
+// The forms of "tiet\xE4\xE4" and those of "osata" in the same person, tense
+// and mood ("know how to" is a skill: "osata").
+struct Know_Form {
+    const char* know;
+    const char* can;
+};
+constexpr Know_Form Know_To_Can[] = {
+    {"tiet\xE4\xE4", "osata"},        {"tied\xE4n", "osaan"},          {"tied\xE4t", "osaat"},
+    {"tied\xE4mme", "osaamme"},      {"tied\xE4tte", "osaatte"},      {"tiet\xE4v\xE4t", "osaavat"},
+    {"tied\xE4nk\xF6", "osaanko"},   {"tied\xE4tk\xF6", "osaatko"},   {"tiet\xE4\xE4k\xF6", "osaako"},
+    {"tied\xE4mmek\xF6", "osaammeko"}, {"tied\xE4ttek\xF6", "osaatteko"}, {"tiet\xE4v\xE4tk\xF6", "osaavatko"},
+    {"tiesin", "osasin"},            {"tiesit", "osasit"},            {"tiesi", "osasi"},
+    {"tiesimme", "osasimme"},        {"tiesitte", "osasitte"},        {"tiesiv\xE4t", "osasivat"},
+    {"tied\xE4", "osaa"},            {"tiennyt", "osannut"},          {"tienneet", "osanneet"},
+};
+
+void How_To_Rule(Engine& E) {
+    // Rule 77a. "how to" and a verb: "miten" and the first infinitive, not
+    // the -maan form of "to" ("N\xE4yt\xE4 minulle miten korjata se"); after
+    // "know" it is a skill, "osata" and the infinitive without "miten"
+    // ("Osaatko ajaa?", "En osaa uida", "H\xE4n osaa soittaa pianoa").
+    const long end = pass_end(E);
+    for (long p = 1; p + 4 <= end; p += 2) {
+        if (!WHEN(all(lower_in(E, p, " miten kuinka "), lower_in(E, p + 2, " to "), E.code_at(p + 4) == "03",
+                      E.slot(p + 1) == " ", E.slot(p + 3) == " ")))
+            continue;
+        absorb(E, p + 2);
+        DO(E.slot(p + 3) = "");
+        if (p < 3 || !WHEN(E.slot(p - 1) == " ")) continue;
+        Text know;
+        DO(know = E.slot(p - 2));
+        const Text lower = LCase(know);
+        for (const Know_Form& row : Know_To_Can) {
+            if (lower != row.know) continue;
+            Text can = row.can;
+            if (Left(know, 1) != Left(lower, 1)) can = UCase(Left(can, 1)) + Mid(can, 2);
+            DO(E.slot(p - 2) = can);
+            absorb(E, p);
+            DO(E.slot(p + 1) = "");
+            break;
+        }
+    }
+}
+
 void Necessive_Object_Rule(Engine& E) {
     // Rule 75a. After a verb of need with its subject in the genitive
     // ("minun t\xE4ytyy", "meid\xE4n piti", "on pakko") the object of the
     // infinitive is in the nominative, and so is the predicate of "olla"
     // ("Sinun t\xE4ytyy lopettaa tupakointi", "H\xE4nen t\xE4ytyy olla hyv\xE4
-    // poika"); the object rules of other verbs leave the group so. A mass
-    // noun keeps its partitive ("l\xF6yt\xE4\xE4 ty\xF6t\xE4"), a plural its own
-    // rules.
+    // poika").
     const long end = pass_end(E);
     for (long p = 1; p + 4 <= end; p += 2) {
         Text need;
@@ -2521,30 +2596,7 @@ void Necessive_Object_Rule(Engine& E) {
         if (blank == 0 && !all(p > 2, WHEN(ends_with(LCase(E.slot(p - 2)), "n")), WHEN(E.slot(p - 1) == " "))) continue;
         if (!WHEN(all(E.slot(p + 1) == " ", E.code_at(p + 2) == "03", InStr(E.slot(p + 2), " ") == 0, E.slot(p + 3) == " ")))
             continue;
-        long noun = 0;
-        for (long q = p + 4; q <= end; q += 2) {
-            // (A demonstrative before the noun is of its group: "t\xE4m\xE4 kirja".)
-            if (!WHEN(all(E.slot(q - 1) == " ", any(in_list(E.code_at(q), " 01 05 "), lower_in(E, q, " t\xE4m\xE4 tuo se "))))) break;
-            if (WHEN(E.code_at(q) == "01")) {
-                noun = q;
-                break;
-            }
-        }
-        // One noun, not a name, and nothing of a noun after it (a second
-        // noun is the object after a receiver, or the head of a compound:
-        // "antaa Tomille mahdollisuus", "englannin koe").
-        if (noun == 0 || WHEN(any(E.mark_at(noun) == "pl", in_list(E.code_at(noun + 2), " 91 01 02 05 "),
-                                  Person_Name(E.slot(noun)))))
-            continue;
-        // A verb that gives its object a case of its own keeps it ("auttaa
-        // naapuria", "soittaa poliisille").
-        Text verb;
-        DO(verb = LCase(E.slot(p + 2)));
-        if (Object_Frame_Ending(verb, "object") != nullptr) continue;
-        bool mass = false;
-        DO(mass = Bare_Mass_Noun(E, noun));
-        if (mass) continue;
-        for (long q = p + 4; q <= noun; q += 2) DO(E.set_code_at(q, "88"));
+        Keep_Nominative_Object(E, p + 2);
     }
 }
 
@@ -2818,12 +2870,37 @@ namespace kv::sentence_pass {
 void It_Is_Adjective_To_Rule(Engine& E) {
     // Rule 77. "it is", an adjective, "to" and a verb: no subject, "on" or
     // "oli", the adjective in the partitive and the verb in its first
-    // infinitive ("On helppoa oppia", "Oli mukavaa tavata").
-    if (LCase(E.token(1)) != "it" ||
-        !WHEN(all(E.code_at(1) == "29", lower_in(E, 1, " se "), E.code_at(3) == "95", lower_in(E, 3, " is was on oli "),
-                  E.code_at(5) == "05", lower_in(E, 7, " to "), E.code_at(9) == "03", E.slot(6) == " ", E.slot(8) == " ")))
+    // infinitive ("On helppoa oppia", "Oli mukavaa tavata"); asked, "onko"
+    // or "oliko" first ("Onko vaikeaa uida?", "Oliko helppoa l\xF6yt\xE4\xE4
+    // talo?").
+    const bool question = all(in_list(LCase(E.token(1)), " is was "), LCase(E.token(3)) == "it",
+                              WHEN(all(E.code_at(1) == "95", lower_in(E, 1, " onko oliko on oli "), E.code_at(3) == "29",
+                                       lower_in(E, 3, " se "))));
+    if (!question && (LCase(E.token(1)) != "it" ||
+                      !WHEN(all(E.code_at(1) == "29", lower_in(E, 1, " se "), E.code_at(3) == "95",
+                                lower_in(E, 3, " is was on oli ")))))
+        return;
+    if (!WHEN(all(E.code_at(5) == "05", lower_in(E, 7, " to "), E.code_at(9) == "03", E.slot(6) == " ", E.slot(8) == " ")))
         return;
     if (WHEN(InStr(E.slot(5), " ") > 0)) return;
+    // (Not an adverb of place: "kaukana".)
+    Text adjective;
+    DO(adjective = LCase(E.slot(5)));
+    if (Takes_No_Endings(adjective) || ends_with(adjective, "na") || ends_with(adjective, "n\xE4")) return;
+    Keep_Nominative_Object(E, 9);
+    if (question) {
+        build(E, Nominal_Word, 5);
+        Text partitive;
+        DO(partitive = E.Case_Form_Table[7].empty() ? Text() : form(E, 5, 7));
+        if (partitive.empty()) return;
+        DO(E.slot(5) = partitive);
+        DO(E.set_code_at(5, "88"));
+        DO(if (lower_in(E, 1, " on oli ")) E.slot(1) += "ko");
+        DO(E.set_code_at(1, "xx"));
+        absorb(E, 3);
+        absorb(E, 7);
+        return;
+    }
     const bool past = WHEN(lower_in(E, 3, " was oli "));
     build(E, Nominal_Word, 5);
     Text partitive;

@@ -388,6 +388,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Clause_After_Thinking_Rule(E);
     Modal_Frame_Rule(E);
     Plural_Negation_Rule(E);
+    How_To_Rule(E);
     Necessive_Object_Rule(E);
     Do_Question_Adverb_Rule(E);
     Possession_Frame_Rule(E);

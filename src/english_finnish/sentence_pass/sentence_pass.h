@@ -284,6 +284,8 @@ void Have_Been_Rule(Engine& E);
 void Lets_Rule(Engine& E);
 // "should not", "would not" and "might" with a verb.
 void Modal_Frame_Rule(Engine& E);
+// "how to" and a verb: "miten" and the first infinitive; "know how to" "osata".
+void How_To_Rule(Engine& E);
 // "have just": the adverb after the finite "olla" of the perfect.
 void Perfect_Adverb_Order(Engine& E);
 // A plural subject before "ei": "eiv\xE4t", the noun in the nominative plural.
