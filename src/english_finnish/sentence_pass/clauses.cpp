@@ -1022,10 +1022,47 @@ void Pluperfect_Rule(Engine& E) {
     }
 }
 
+// "had never" and "have never" of a subject pronoun, which the look-up gives
+// as possession and "ei koskaan" before the verb: the negated perfect and
+// pluperfect, "koskaan" after the negated "olla" ("Emme olleet koskaan
+// tavanneet", "En ole koskaan uinut").
+void Never_Perfect_Rule(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p + 4 <= end; p += 2) {
+        if (!WHEN(all(in_list(E.code_at(p), " 88 95 "), E.code_at(p + 2) == "05", lower_in(E, p + 2, " ei koskaan "),
+                      E.code_at(p + 4) == "03", E.slot(p + 1) == " ", E.slot(p + 3) == " ")))
+            continue;
+        Text clause;
+        DO(clause = LCase(E.slot(p)));
+        const Perfect_Person* row = nullptr;
+        for (const Perfect_Person& r : Perfect_Persons)
+            if (clause == r.possession) row = &r;
+        if (row == nullptr || WHEN(lower_in(E, p + 4, " olla saada "))) continue;
+        E.Slot_Tail.clear();
+        split_first_blank(E, p + 4);
+        const Text participle = Connegative_Form(E, p + 4, true, row->plural);
+        if (participle.empty()) {
+            DO(E.slot(p + 4) += E.Slot_Tail);
+            E.Slot_Tail.clear();
+            continue;
+        }
+        DO(E.slot(p + 4) = participle + E.Slot_Tail);
+        E.Slot_Tail.clear();
+        DO(E.set_mark_at(p + 4, "  "));
+        Text negated = row->negated;
+        if (Left(E.slot(p), 1) != Left(clause, 1)) negated = UCase(Left(negated, 1)) + Mid(negated, 2);
+        DO(E.slot(p) = negated);
+        DO(E.set_code_at(p, "88"));
+        DO(E.slot(p + 2) = "koskaan");
+        DO(E.set_code_at(p + 2, "88"));
+    }
+}
+
 void Have_Been_Rule(Engine& E) {
     Negated_Perfect_Rule(E);
     Perfect_Question_Rule(E);
     Pluperfect_Rule(E);
+    Never_Perfect_Rule(E);
     // Rule 73. "have been", "has been" and "had been": the perfect and the
     // pluperfect of "olla", never possession ("Olen ollut kiireinen", "Tom on
     // ollut sairas", "He olivat olleet kotona").
@@ -2577,6 +2614,24 @@ void How_To_Rule(Engine& E) {
             break;
         }
     }
+}
+
+void Just_Dont_Rule(Engine& E, bool at_end) {
+    // Rule 78a. An opening "just don't" and a verb forbids as "don't" does,
+    // "just" after the negation verb of the imperative as "vain": "\xC4l\xE4
+    // vain koske siihen", "\xC4l\xE4 vain sy\xF6 kakkua". The negation verb
+    // stays in its slot through the pass, so that the verb and its object
+    // take the forms of a negation; at the end it is "vain".
+    if (LCase(E.token(1)) != "just" || E.token(E.Source_Count) == "?") return;
+    if (at_end) {
+        if (WHEN(all(E.slot(1) == "\xC4l\xE4", lower_in(E, 3, " ei eiv\xE4t ")))) DO(E.slot(3) = "vain");
+        return;
+    }
+    if (!WHEN(all(lower_in(E, 1, " juuri vain "), E.code_at(3) == "78", lower_in(E, 3, " ei eiv\xE4t "), E.code_at(5) == "03",
+                  E.slot(2) == " ", E.slot(4) == " ")))
+        return;
+    DO(E.slot(1) = "\xC4l\xE4");
+    DO(E.set_code_at(1, "88"));
 }
 
 void Necessive_Object_Rule(Engine& E) {

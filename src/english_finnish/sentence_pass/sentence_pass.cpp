@@ -389,6 +389,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Modal_Frame_Rule(E);
     Plural_Negation_Rule(E);
     How_To_Rule(E);
+    Just_Dont_Rule(E, false);
     Necessive_Object_Rule(E);
     Do_Question_Adverb_Rule(E);
     Possession_Frame_Rule(E);
@@ -526,6 +527,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Opinion_Think_Rule(E);
     Clause_Comma_Rule(E);
     Perfect_Adverb_Order(E);
+    Just_Dont_Rule(E, true);
     if (E.Keep_Pass_Slots) Keep_Slots(E, E.Slots_After_Pass);
 }
 

@@ -286,6 +286,8 @@ void Lets_Rule(Engine& E);
 void Modal_Frame_Rule(Engine& E);
 // "how to" and a verb: "miten" and the first infinitive; "know how to" "osata".
 void How_To_Rule(Engine& E);
+// An opening "just don't": "\xC4l\xE4 vain" (its second step at the end of the pass).
+void Just_Dont_Rule(Engine& E, bool at_end);
 // "have just": the adverb after the finite "olla" of the perfect.
 void Perfect_Adverb_Order(Engine& E);
 // A plural subject before "ei": "eiv\xE4t", the noun in the nominative plural.
