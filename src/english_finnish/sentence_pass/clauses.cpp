@@ -2232,10 +2232,13 @@ void Want_Someone_To_Rule(Engine& E) {
     // "want" someone "to" do something: the person in the genitive and the
     // verb in the present active participle's genitive ("Haluan sinun
     // tulevan", "H\xE4n haluaa minun auttavan h\xE4nt\xE4", "Halusimme heid\xE4n
-    // pysyv\xE4n").
+    // pysyv\xE4n"); "would like" so too, with the conditional that the
+    // look-up gives it ("Haluaisin sinun auttavan minua").
     const long end = pass_end(E);
     for (long p = 1; p + 4 <= end; p += 2) {
-        if (!WHEN(all(E.code_at(p) == "03", lower_in(E, p, " haluta "), E.slot(p + 1) == " ", E.slot(p + 3) == " ")))
+        if (!WHEN(all(any(all(E.code_at(p) == "03", lower_in(E, p, " haluta ")),
+                          lower_in(E, p, " haluaisin haluaisit haluaisi haluaisimme haluaisitte haluaisivat ")),
+                      E.slot(p + 1) == " ", E.slot(p + 3) == " ")))
             continue;
         Text person;
         DO(person = LCase(E.slot(p + 2)));
