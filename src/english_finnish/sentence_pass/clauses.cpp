@@ -2637,6 +2637,25 @@ void Just_Dont_Rule(Engine& E, bool at_end) {
     DO(E.set_code_at(1, "88"));
 }
 
+void Going_Doing_Rule(Engine& E) {
+    // Rule 78b. "go" (or "set off") and an -ing verb of what one goes to do:
+    // the illative of the -ma infinitive, not the -massa of an ongoing
+    // action ("Menen juoksemaan joka aamu", "L\xE4hdimme kalastamaan"); so
+    // too a forbidden "come" ("\xC4l\xE4 tule valittamaan"). The -ing verb is
+    // marked "im"; the last pass builds its form.
+    const Text first = LCase(E.token(1));
+    const bool forbidden = all(in_list(first, " do don't "), WHEN(all(E.code_at(1) == "78", lower_in(E, 1, " eiv\xE4t ei "))),
+                               E.token(E.Source_Count) != "?");
+    const long end = pass_end(E);
+    for (long p = 1; p + 2 <= end; p += 2) {
+        if (!WHEN(all(E.code_at(p) == "03", E.code_at(p + 2) == "03", E.mark_at(p + 2) == "ct", E.slot(p + 1) == " ")))
+            continue;
+        Text verb;
+        DO(verb = LCase(E.slot(p)));
+        if (in_list(verb, " menn\xE4 l\xE4hte\xE4 ") || (forbidden && verb == "tulla")) DO(E.set_mark_at(p + 2, "im"));
+    }
+}
+
 void Necessive_Object_Rule(Engine& E) {
     // Rule 75a. After a verb of need with its subject in the genitive
     // ("minun t\xE4ytyy", "meid\xE4n piti", "on pakko") the object of the

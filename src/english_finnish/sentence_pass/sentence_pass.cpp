@@ -390,6 +390,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Plural_Negation_Rule(E);
     How_To_Rule(E);
     Just_Dont_Rule(E, false);
+    Going_Doing_Rule(E);
     Necessive_Object_Rule(E);
     Do_Question_Adverb_Rule(E);
     Possession_Frame_Rule(E);

@@ -288,6 +288,8 @@ void Modal_Frame_Rule(Engine& E);
 void How_To_Rule(Engine& E);
 // An opening "just don't": "\xC4l\xE4 vain" (its second step at the end of the pass).
 void Just_Dont_Rule(Engine& E, bool at_end);
+// "go" and an -ing verb: the -maan form (marked "im" for the last pass).
+void Going_Doing_Rule(Engine& E);
 // "have just": the adverb after the finite "olla" of the perfect.
 void Perfect_Adverb_Order(Engine& E);
 // A plural subject before "ei": "eiv\xE4t", the noun in the nominative plural.
