@@ -854,6 +854,10 @@ TEST_F(Everyday_Constructions, WantSomeoneToDoSomething) {
         {"I don't want them to leave.", "En halua heid\xE4n l\xE4htev\xE4n."},
         {"I want you to open the door.", "Haluan sinun avaavan oven."},
         {"I want to go.", "Haluan menn\xE4."},
+        // "would like" so too, from the conditional of "haluta".
+        {"I'd like you to stay.", "Haluaisin sinun pysyv\xE4n."},
+        {"She would like them to leave.", "H\xE4n haluaisi heid\xE4n l\xE4htev\xE4n."},
+        {"I would like to go.", "Haluaisin menn\xE4."},
     };
     EXPECT_CASES(cases);
 }

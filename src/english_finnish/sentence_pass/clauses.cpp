@@ -954,9 +954,115 @@ void Perfect_Question_Rule(Engine& E) {
 
 }  // namespace
 
+// Words of time that stand between "had" or "have" and the participle
+// ("had already left", "had never met").
+constexpr Literal_Words Perfect_Adverbs = " jo juuri koskaan aina viel\xE4 ikin\xE4 ";
+
+// "had" and a participle after a subject pronoun of the third person or a
+// noun, which the look-up gives as "oli" and the verb: the pluperfect, "oli"
+// or "olivat" and the active past participle, never the passive of "was"
+// ("H\xE4n oli n\xE4hnyt elokuvan", "Tom oli jo l\xE4htenyt", "Lapset olivat
+// nukkuneet"); an adverb of time between stays there.
+void Pluperfect_Rule(Engine& E) {
+    // (The "oli" is the "had" of the source where the source has no "was"
+    // or "were" to give it.)
+    bool had = false;
+    for (long i = 1; i <= E.Source_Count; i += 2) {
+        const Text t = LCase(E.token(i));
+        if (in_list(t, " was were wasn't weren't ")) return;
+        if (t == "had") had = true;
+    }
+    if (!had) return;
+    const long end = pass_end(E);
+    for (long p = 3; p + 2 <= end; p += 2) {
+        if (!WHEN(all(E.code_at(p) == "95", lower_in(E, p, " oli "), E.slot(p - 1) == " ", E.slot(p + 1) == " ")))
+            continue;
+        // An adverb of time that the look-up put before it ("already had")
+        // goes after it ("olivat jo sy\xF6neet").
+        if (p > 4 && WHEN(all(E.code_at(p - 2) == "05", lower_in(E, p - 2, Perfect_Adverbs), E.slot(p - 3) == " "))) {
+            DO(std::swap(E.slot(p - 2), E.slot(p)));
+            DO(E.set_code_at(p - 2, "95"));
+            DO(E.set_code_at(p, "05"));
+            p -= 2;
+        }
+        if (!WHEN(in_list(E.code_at(p - 2), " 29 01 "))) continue;
+        long verb = p + 2;
+        if (WHEN(all(E.code_at(verb) == "05", lower_in(E, verb, Perfect_Adverbs), E.slot(verb + 1) == " ")))
+            verb += 2;
+        if (!WHEN(all(E.code_at(verb) == "03", any(E.mark_at(verb) == "pp", E.mark_at(verb) == "pt"))))
+            continue;
+        if (WHEN(lower_in(E, verb, " olla saada "))) continue;
+        Text subject;
+        DO(subject = LCase(E.slot(p - 2)));
+        if (WHEN(all(E.code_at(p - 2) == "29", !in_list(subject, " h\xE4n se he ne she he it they ")))) continue;
+        const bool plural = any(in_list(subject, " he ne they "), all(E.code_at(p - 2) == "01", WHEN(E.mark_at(p - 2) == "pl")));
+        E.Slot_Tail.clear();
+        split_first_blank(E, verb);
+        const Text participle = Connegative_Form(E, verb, true, plural);
+        if (participle.empty()) {
+            DO(E.slot(verb) += E.Slot_Tail);
+            E.Slot_Tail.clear();
+            continue;
+        }
+        DO(E.slot(verb) = participle + E.Slot_Tail);
+        E.Slot_Tail.clear();
+        // (The participle keeps its code: the rules of its object find it.)
+        DO(E.set_mark_at(verb, "  "));
+        DO(E.slot(p) = plural ? "olivat" : "oli");
+        DO(E.set_code_at(p, "88"));
+        // A plural noun subject in the nominative plural ("Lapset olivat
+        // nukkuneet"); after a possessive pronoun its suffix gives its form.
+        if (plural && E.code_at(p - 2) == "01" &&
+            !(p > 4 && WHEN(lower_in(E, p - 4, " minun sinun meid\xE4n teid\xE4n heid\xE4n h\xE4nen sen ")))) {
+            build(E, Nominal_Word, p - 2);
+            take_form(E, p - 2, 3);
+            DO(E.set_code_at(p - 2, "88"));
+            DO(E.set_mark_at(p - 2, "  "));
+        }
+    }
+}
+
+// "had never" and "have never" of a subject pronoun, which the look-up gives
+// as possession and "ei koskaan" before the verb: the negated perfect and
+// pluperfect, "koskaan" after the negated "olla" ("Emme olleet koskaan
+// tavanneet", "En ole koskaan uinut").
+void Never_Perfect_Rule(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p + 4 <= end; p += 2) {
+        if (!WHEN(all(in_list(E.code_at(p), " 88 95 "), E.code_at(p + 2) == "05", lower_in(E, p + 2, " ei koskaan "),
+                      E.code_at(p + 4) == "03", E.slot(p + 1) == " ", E.slot(p + 3) == " ")))
+            continue;
+        Text clause;
+        DO(clause = LCase(E.slot(p)));
+        const Perfect_Person* row = nullptr;
+        for (const Perfect_Person& r : Perfect_Persons)
+            if (clause == r.possession) row = &r;
+        if (row == nullptr || WHEN(lower_in(E, p + 4, " olla saada "))) continue;
+        E.Slot_Tail.clear();
+        split_first_blank(E, p + 4);
+        const Text participle = Connegative_Form(E, p + 4, true, row->plural);
+        if (participle.empty()) {
+            DO(E.slot(p + 4) += E.Slot_Tail);
+            E.Slot_Tail.clear();
+            continue;
+        }
+        DO(E.slot(p + 4) = participle + E.Slot_Tail);
+        E.Slot_Tail.clear();
+        DO(E.set_mark_at(p + 4, "  "));
+        Text negated = row->negated;
+        if (Left(E.slot(p), 1) != Left(clause, 1)) negated = UCase(Left(negated, 1)) + Mid(negated, 2);
+        DO(E.slot(p) = negated);
+        DO(E.set_code_at(p, "88"));
+        DO(E.slot(p + 2) = "koskaan");
+        DO(E.set_code_at(p + 2, "88"));
+    }
+}
+
 void Have_Been_Rule(Engine& E) {
     Negated_Perfect_Rule(E);
     Perfect_Question_Rule(E);
+    Pluperfect_Rule(E);
+    Never_Perfect_Rule(E);
     // Rule 73. "have been", "has been" and "had been": the perfect and the
     // pluperfect of "olla", never possession ("Olen ollut kiireinen", "Tom on
     // ollut sairas", "He olivat olleet kotona").
@@ -2126,10 +2232,13 @@ void Want_Someone_To_Rule(Engine& E) {
     // "want" someone "to" do something: the person in the genitive and the
     // verb in the present active participle's genitive ("Haluan sinun
     // tulevan", "H\xE4n haluaa minun auttavan h\xE4nt\xE4", "Halusimme heid\xE4n
-    // pysyv\xE4n").
+    // pysyv\xE4n"); "would like" so too, with the conditional that the
+    // look-up gives it ("Haluaisin sinun auttavan minua").
     const long end = pass_end(E);
     for (long p = 1; p + 4 <= end; p += 2) {
-        if (!WHEN(all(E.code_at(p) == "03", lower_in(E, p, " haluta "), E.slot(p + 1) == " ", E.slot(p + 3) == " ")))
+        if (!WHEN(all(any(all(E.code_at(p) == "03", lower_in(E, p, " haluta ")),
+                          lower_in(E, p, " haluaisin haluaisit haluaisi haluaisimme haluaisitte haluaisivat ")),
+                      E.slot(p + 1) == " ", E.slot(p + 3) == " ")))
             continue;
         Text person;
         DO(person = LCase(E.slot(p + 2)));
@@ -2316,7 +2425,298 @@ bool Negated_Modal_Question(Engine& E) {
     return true;
 }
 
+// The one-word adverb of slot `adverb` moved to slot `to` (further on, after
+// its verb), the words between moving back one place; the rules of the
+// noun group after the verb give it no ending ("N\xE4itk\xF6 todella
+// karhun?"). Every slot between is one blank.
+bool Adverb_After_Verb(Engine& E, long adverb, long to) {
+    for (long q = adverb + 1; q < to; q += 2)
+        if (!WHEN(E.slot(q) == " ")) return false;
+    Text word;
+    DO(word = E.slot(adverb));
+    for (long q = adverb; q < to; q += 2) {
+        DO(E.slot(q) = E.slot(q + 2));
+        DO(E.set_code_at(q, E.code_at(q + 2)));
+        DO(E.set_mark_at(q, E.mark_at(q + 2)));
+    }
+    DO(E.slot(to) = word);
+    // (After a pronoun object it is done: the object rules read the pronoun
+    // as the last word of its clause.)
+    DO(E.set_code_at(to, in_list(E.code_at(to - 2), " 29 08 ") ? "88" : "05"));
+    DO(E.set_mark_at(to, "  "));
+    return true;
+}
+
+// A one-word adverb of the per-word stage, a word that takes no endings or
+// an adverb of time ("koskaan", "todella", "juuri"; not "muu" of "else").
+bool Single_Adverb(Engine& E, long q) {
+    return WHEN(all(E.code_at(q) == "05", InStr(E.slot(q), " ") == 0, Len(E.slot(q)) > 1,
+                    any(Takes_No_Endings(E.slot(q)), lower_in(E, q, Perfect_Adverbs))));
+}
+
 }  // namespace
+
+void Plural_Negation_Rule(Engine& E) {
+    // Rule 76b. A plural subject before the negation verb "ei" that the
+    // look-up gives for "didn't" (and "did not"), which holds no number: the
+    // negation verb in the third person plural, "eiv\xE4t" (the participle
+    // takes its number); a plural subject noun before the negation verb is
+    // in the nominative plural ("He eiv\xE4t puhuneet", "Pojat eiv\xE4t
+    // tulleet", "Kissat eiv\xE4t ui").
+    // ("doesn't" is of one: only "did" leaves the number to the subject.)
+    bool did = false;
+    for (long i = 1; i <= E.Source_Count; i += 2)
+        if (in_list(LCase(E.token(i)), " did didn't ")) did = true;
+    const long end = pass_end(E);
+    for (long p = 3; p + 2 <= end; p += 2) {
+        if (!WHEN(all(E.code_at(p) == "78", lower_in(E, p, " ei eiv\xE4t "), E.slot(p - 1) == " ", E.slot(p + 1) == " ",
+                      E.code_at(p + 2) == "03")))
+            continue;
+        Text subject;
+        DO(subject = LCase(E.slot(p - 2)));
+        const bool pronoun = all(WHEN(E.code_at(p - 2) == "29"), in_list(subject, " they he "));
+        const bool noun = WHEN(all(E.code_at(p - 2) == "01", E.mark_at(p - 2) == "pl", InStr(E.slot(p - 2), " ") == 0));
+        if (!pronoun && !noun) continue;
+        // (Not the object of a verb before it, nor a noun after a
+        // preposition: "I saw the boys, who ...".)
+        if (p > 4 && WHEN(all(E.slot(p - 3) == " ", in_list(E.code_at(p - 4), " 03 95 90 91 ")))) continue;
+        // (After a possessive pronoun the suffix gives the noun its form;
+        // after a number or a word of quantity it is partial: "paljon
+        // lapsia", "kolme naista".)
+        Text before;
+        if (p > 4) DO(before = LCase(E.slot(p - 4)));
+        const bool owner = in_list(before, " minun sinun meid\xE4n teid\xE4n heid\xE4n h\xE4nen sen ");
+        if (noun && (Val(before) > 0 || Left(before, 1) == "0" ||
+                     in_list(before, " paljon monta useita muutama muutamia v\xE4h\xE4n enemm\xE4n eniten liian ")))
+            continue;
+        if (WHEN(lower_in(E, p, " ei "))) {
+            if (!did) continue;
+            DO(E.slot(p) = Capital_Like(E, p, "eiv\xE4t"));
+        }
+        if (!noun || owner) continue;
+        build(E, Nominal_Word, p - 2);
+        take_form(E, p - 2, 3);
+        DO(E.set_code_at(p - 2, "88"));
+        DO(E.set_mark_at(p - 2, "  "));
+    }
+}
+
+void Perfect_Adverb_Order(Engine& E) {
+    // Rule 73a. "have just", "has already": the adverb that the look-up put
+    // before the "have" of a perfect goes after the finite "olla", where
+    // Finnish has it, before the participle ("Olen juuri saapunut", "Tom on
+    // jo l\xE4htenyt").
+    // (The look-up may have joined the "have" to its pronoun, and its token
+    // with it: the adverb's own token tells.)
+    bool adverb = false;
+    for (long i = 3; i <= E.Source_Count; i += 2)
+        if (in_list(LCase(E.token(i)), " just already ")) adverb = true;
+    if (!adverb) return;
+    static constexpr Literal_Words Finite_Olla = " olen olet on olemme olette ovat olin olit oli olimme olitte olivat ";
+    const long end = pass_end(E);
+    for (long p = 1; p + 4 <= end; p += 2) {
+        Text word;
+        Text olla;
+        Text participle;
+        DO({
+            word = E.slot(p);
+            olla = E.slot(p + 2);
+            participle = LCase(E.slot(p + 4)) + " ";
+        });
+        if (!in_list(LCase(word), Perfect_Adverbs) || !WHEN(all(E.slot(p + 1) == " ", E.slot(p + 3) == " "))) continue;
+        const long blank = InStrRev(olla, " ");
+        if (!in_list(LCase(blank > 0 ? Mid(olla, blank + 1) : olla), Finite_Olla)) continue;
+        participle = Left(participle, InStr(participle, " ") - 1);
+        const Text plural_ending = Right(participle, 4);
+        if (!Active_Past_Participle(participle) && !in_list(plural_ending, " neet leet reet seet ")) continue;
+        // The capital of the first word stays first.
+        if (Left(word, 1) != LCase(Left(word, 1))) {
+            word = LCase(word);
+            olla = UCase(Left(olla, 1)) + Mid(olla, 2);
+        }
+        DO({
+            E.slot(p) = olla;
+            E.slot(p + 2) = word;
+        });
+        return;
+    }
+}
+
+// The object of the infinitive in slot `verb`, where no subject in the
+// nominative stands in its clause (after a verb of need, in "on helppoa
+// l\xF6yt\xE4\xE4"): the nominative, so the object rules leave the group
+// ("lukea t\xE4m\xE4 kirja"); one noun, not a name, with its modifiers and a
+// demonstrative before it, nothing of a noun after it (a second noun is the
+// object after a receiver or the head of a compound: "antaa Tomille
+// mahdollisuus", "englannin koe"). A verb that gives its object a case of its
+// own keeps it ("auttaa naapuria"), a mass noun its partitive ("l\xF6yt\xE4\xE4
+// ty\xF6t\xE4"), a plural its own rules.
+namespace {
+void Keep_Nominative_Object(Engine& E, long verb) {
+    const long end = pass_end(E);
+    long noun = 0;
+    for (long q = verb + 2; q <= end; q += 2) {
+        if (!WHEN(all(E.slot(q - 1) == " ", any(in_list(E.code_at(q), " 01 05 "), lower_in(E, q, " t\xE4m\xE4 tuo se "))))) break;
+        if (WHEN(E.code_at(q) == "01")) {
+            noun = q;
+            break;
+        }
+    }
+    if (noun == 0 ||
+        WHEN(any(E.mark_at(noun) == "pl", in_list(E.code_at(noun + 2), " 91 01 02 05 "), Person_Name(E.slot(noun)))))
+        return;
+    Text infinitive;
+    DO(infinitive = LCase(E.slot(verb)));
+    if (Object_Frame_Ending(infinitive, "object") != nullptr) return;
+    bool mass = false;
+    DO(mass = Bare_Mass_Noun(E, noun));
+    if (mass) return;
+    for (long q = verb + 2; q <= noun; q += 2) DO(E.set_code_at(q, "88"));
+}
+}  // namespace
+
+// The forms of "tiet\xE4\xE4" and those of "osata" in the same person, tense
+// and mood ("know how to" is a skill: "osata").
+struct Know_Form {
+    const char* know;
+    const char* can;
+};
+constexpr Know_Form Know_To_Can[] = {
+    {"tiet\xE4\xE4", "osata"},        {"tied\xE4n", "osaan"},          {"tied\xE4t", "osaat"},
+    {"tied\xE4mme", "osaamme"},      {"tied\xE4tte", "osaatte"},      {"tiet\xE4v\xE4t", "osaavat"},
+    {"tied\xE4nk\xF6", "osaanko"},   {"tied\xE4tk\xF6", "osaatko"},   {"tiet\xE4\xE4k\xF6", "osaako"},
+    {"tied\xE4mmek\xF6", "osaammeko"}, {"tied\xE4ttek\xF6", "osaatteko"}, {"tiet\xE4v\xE4tk\xF6", "osaavatko"},
+    {"tiesin", "osasin"},            {"tiesit", "osasit"},            {"tiesi", "osasi"},
+    {"tiesimme", "osasimme"},        {"tiesitte", "osasitte"},        {"tiesiv\xE4t", "osasivat"},
+    {"tied\xE4", "osaa"},            {"tiennyt", "osannut"},          {"tienneet", "osanneet"},
+};
+
+void How_To_Rule(Engine& E) {
+    // Rule 77a. "how to" and a verb: "miten" and the first infinitive, not
+    // the -maan form of "to" ("N\xE4yt\xE4 minulle miten korjata se"); after
+    // "know" it is a skill, "osata" and the infinitive without "miten"
+    // ("Osaatko ajaa?", "En osaa uida", "H\xE4n osaa soittaa pianoa").
+    const long end = pass_end(E);
+    for (long p = 1; p + 4 <= end; p += 2) {
+        if (!WHEN(all(lower_in(E, p, " miten kuinka "), lower_in(E, p + 2, " to "), E.code_at(p + 4) == "03",
+                      E.slot(p + 1) == " ", E.slot(p + 3) == " ")))
+            continue;
+        absorb(E, p + 2);
+        DO(E.slot(p + 3) = "");
+        if (p < 3 || !WHEN(E.slot(p - 1) == " ")) continue;
+        Text know;
+        DO(know = E.slot(p - 2));
+        const Text lower = LCase(know);
+        for (const Know_Form& row : Know_To_Can) {
+            if (lower != row.know) continue;
+            Text can = row.can;
+            if (Left(know, 1) != Left(lower, 1)) can = UCase(Left(can, 1)) + Mid(can, 2);
+            DO(E.slot(p - 2) = can);
+            absorb(E, p);
+            DO(E.slot(p + 1) = "");
+            break;
+        }
+    }
+}
+
+void Just_Dont_Rule(Engine& E, bool at_end) {
+    // Rule 78a. An opening "just don't" and a verb forbids as "don't" does,
+    // "just" after the negation verb of the imperative as "vain": "\xC4l\xE4
+    // vain koske siihen", "\xC4l\xE4 vain sy\xF6 kakkua". The negation verb
+    // stays in its slot through the pass, so that the verb and its object
+    // take the forms of a negation; at the end it is "vain".
+    if (LCase(E.token(1)) != "just" || E.token(E.Source_Count) == "?") return;
+    if (at_end) {
+        if (WHEN(all(E.slot(1) == "\xC4l\xE4", lower_in(E, 3, " ei eiv\xE4t ")))) DO(E.slot(3) = "vain");
+        return;
+    }
+    if (!WHEN(all(lower_in(E, 1, " juuri vain "), E.code_at(3) == "78", lower_in(E, 3, " ei eiv\xE4t "), E.code_at(5) == "03",
+                  E.slot(2) == " ", E.slot(4) == " ")))
+        return;
+    DO(E.slot(1) = "\xC4l\xE4");
+    DO(E.set_code_at(1, "88"));
+}
+
+void Going_Doing_Rule(Engine& E) {
+    // Rule 78b. "go" (or "set off") and an -ing verb of what one goes to do:
+    // the illative of the -ma infinitive, not the -massa of an ongoing
+    // action ("Menen juoksemaan joka aamu", "L\xE4hdimme kalastamaan"); so
+    // too a forbidden "come" ("\xC4l\xE4 tule valittamaan"). The -ing verb is
+    // marked "im"; the last pass builds its form.
+    const Text first = LCase(E.token(1));
+    const bool forbidden = all(in_list(first, " do don't "), WHEN(all(E.code_at(1) == "78", lower_in(E, 1, " eiv\xE4t ei "))),
+                               E.token(E.Source_Count) != "?");
+    const long end = pass_end(E);
+    for (long p = 1; p + 2 <= end; p += 2) {
+        if (!WHEN(all(E.code_at(p) == "03", E.code_at(p + 2) == "03", E.mark_at(p + 2) == "ct", E.slot(p + 1) == " ")))
+            continue;
+        Text verb;
+        DO(verb = LCase(E.slot(p)));
+        if (in_list(verb, " menn\xE4 l\xE4hte\xE4 ") || (forbidden && verb == "tulla")) DO(E.set_mark_at(p + 2, "im"));
+    }
+}
+
+void Necessive_Object_Rule(Engine& E) {
+    // Rule 75a. After a verb of need with its subject in the genitive
+    // ("minun t\xE4ytyy", "meid\xE4n piti", "on pakko") the object of the
+    // infinitive is in the nominative, and so is the predicate of "olla"
+    // ("Sinun t\xE4ytyy lopettaa tupakointi", "H\xE4nen t\xE4ytyy olla hyv\xE4
+    // poika").
+    const long end = pass_end(E);
+    for (long p = 1; p + 4 <= end; p += 2) {
+        Text need;
+        DO(need = LCase(E.slot(p)));
+        const long blank = InStrRev(need, " ");
+        const Text last = blank > 0 ? Mid(need, blank + 1) : need;
+        if (!in_list(last, " t\xE4ytyy t\xE4ytyi t\xE4ytyisi piti pit\xE4isi pakko ")) continue;
+        // (Alone, "t\xE4ytyy" and "piti" need the genitive before them.)
+        if (blank == 0 && !all(p > 2, WHEN(ends_with(LCase(E.slot(p - 2)), "n")), WHEN(E.slot(p - 1) == " "))) continue;
+        if (!WHEN(all(E.slot(p + 1) == " ", E.code_at(p + 2) == "03", InStr(E.slot(p + 2), " ") == 0, E.slot(p + 3) == " ")))
+            continue;
+        Keep_Nominative_Object(E, p + 2);
+    }
+}
+
+void Do_Question_Adverb_Rule(Engine& E) {
+    // Rule 76a. An adverb between the do-word's subject and its verb ("Did
+    // you really see ...?", "Does she still live ...?"), or before the
+    // do-word after a question word ("What exactly did he buy?"), stands
+    // after the verb, so that the do-frame finds its subject and verb side
+    // by side: "N\xE4itk\xF6 todella ...?", "Asuuko h\xE4n viel\xE4 ...?",
+    // "Mit\xE4 h\xE4n osti tarkalleen?".
+    if (!WHEN(E.token(E.Source_Count) == "?")) return;
+    const long end = pass_end(E);
+    for (long d = 1; d + 4 <= end; d += 2) {
+        const bool opening = all(d == 1, lower_in(E, 1, " tehd\xE4 tekee teki do does did "));
+        const bool inner = WHEN(all(d > 4, E.code_at(d) == "95", lower_in(E, d, " do does did ")));
+        if (!opening && !inner) continue;
+        if (!WHEN(in_list(E.code_at(d + 2), " 29 01 "))) return;
+        long adverb = 0;
+        long verb = 0;
+        if (d + 6 <= end && Single_Adverb(E, d + 4) && WHEN(all(E.code_at(d + 6) == "03", E.mark_at(d + 6) == "  "))) {
+            adverb = d + 4;
+            verb = d + 6;
+        } else if (inner && Single_Adverb(E, d - 2) && WHEN(all(E.code_at(d + 4) == "03", E.mark_at(d + 4) == "  "))) {
+            adverb = d - 2;
+            verb = d + 4;
+        }
+        // (Not before a clause that the verb opens: "Ajatteletko todella,
+        // ett\xE4 ...?" keeps its order.)
+        if (adverb == 0 || (verb + 1 <= end && !WHEN(any(E.slot(verb + 1) == " ", E.slot(verb + 1).empty())))) return;
+        // A pronoun object stays next to its verb: the adverb goes after it
+        // ("Pid\xE4tk\xF6 siit\xE4 todella?").
+        long to = verb;
+        if (verb + 2 <= end && WHEN(all(E.slot(verb + 1) == " ", InStr(E.slot(verb + 2), " ") == 0,
+                                         in_list(E.code_at(verb + 2), " 29 08 "))))
+            to = verb + 2;
+        // (Not before a predicate word that ends the question: the rule of
+        // "feel" and "look" reads the adverb before the verb, "Tunnetko
+        // koskaan olosi yksin\xE4iseksi?".)
+        if (verb + 2 <= end && WHEN(all(E.slot(verb + 1) == " ", E.code_at(verb + 2) == "05", verb + 3 >= end))) return;
+        Adverb_After_Verb(E, adverb, to);
+        return;
+    }
+}
 
 void Do_Frame_Rule(Engine& E) {
     // Rule 76. "do", "does" and "did" of a question or a negation are no
@@ -2547,12 +2947,37 @@ namespace kv::sentence_pass {
 void It_Is_Adjective_To_Rule(Engine& E) {
     // Rule 77. "it is", an adjective, "to" and a verb: no subject, "on" or
     // "oli", the adjective in the partitive and the verb in its first
-    // infinitive ("On helppoa oppia", "Oli mukavaa tavata").
-    if (LCase(E.token(1)) != "it" ||
-        !WHEN(all(E.code_at(1) == "29", lower_in(E, 1, " se "), E.code_at(3) == "95", lower_in(E, 3, " is was on oli "),
-                  E.code_at(5) == "05", lower_in(E, 7, " to "), E.code_at(9) == "03", E.slot(6) == " ", E.slot(8) == " ")))
+    // infinitive ("On helppoa oppia", "Oli mukavaa tavata"); asked, "onko"
+    // or "oliko" first ("Onko vaikeaa uida?", "Oliko helppoa l\xF6yt\xE4\xE4
+    // talo?").
+    const bool question = all(in_list(LCase(E.token(1)), " is was "), LCase(E.token(3)) == "it",
+                              WHEN(all(E.code_at(1) == "95", lower_in(E, 1, " onko oliko on oli "), E.code_at(3) == "29",
+                                       lower_in(E, 3, " se "))));
+    if (!question && (LCase(E.token(1)) != "it" ||
+                      !WHEN(all(E.code_at(1) == "29", lower_in(E, 1, " se "), E.code_at(3) == "95",
+                                lower_in(E, 3, " is was on oli ")))))
+        return;
+    if (!WHEN(all(E.code_at(5) == "05", lower_in(E, 7, " to "), E.code_at(9) == "03", E.slot(6) == " ", E.slot(8) == " ")))
         return;
     if (WHEN(InStr(E.slot(5), " ") > 0)) return;
+    // (Not an adverb of place: "kaukana".)
+    Text adjective;
+    DO(adjective = LCase(E.slot(5)));
+    if (Takes_No_Endings(adjective) || ends_with(adjective, "na") || ends_with(adjective, "n\xE4")) return;
+    Keep_Nominative_Object(E, 9);
+    if (question) {
+        build(E, Nominal_Word, 5);
+        Text partitive;
+        DO(partitive = E.Case_Form_Table[7].empty() ? Text() : form(E, 5, 7));
+        if (partitive.empty()) return;
+        DO(E.slot(5) = partitive);
+        DO(E.set_code_at(5, "88"));
+        DO(if (lower_in(E, 1, " on oli ")) E.slot(1) += "ko");
+        DO(E.set_code_at(1, "xx"));
+        absorb(E, 3);
+        absorb(E, 7);
+        return;
+    }
     const bool past = WHEN(lower_in(E, 3, " was oli "));
     build(E, Nominal_Word, 5);
     Text partitive;

@@ -551,8 +551,10 @@ void Pass_48(Engine& E) {
         // (viedess\xE4, luodessa, lukiessa); the particle takes no ending.
         if (WHEN(all(E.code_at(p) == "03", E.mark_at(p) == "ct")) && WHEN(Temporal_Form_After_Kun(E.slot(p))))
             DO(E.set_code_at(p, "88"));
-        // Rule 1. A continuous verb: "massa" or "m\xE4ss\xE4".
-        if (WHEN(all(E.code_at(p) == "03", E.mark_at(p) == "ct"))) {
+        // Rule 1. A continuous verb: "massa" or "m\xE4ss\xE4"; one of what one
+        // goes to do (marked "im"): "maan" or "m\xE4\xE4n".
+        const bool illative = WHEN(all(E.code_at(p) == "03", E.mark_at(p) == "im"));
+        if (illative || WHEN(all(E.code_at(p) == "03", E.mark_at(p) == "ct"))) {
             E.Slot_Tail.clear();
             Text vowel;
             DO({
@@ -570,9 +572,10 @@ void Pass_48(Engine& E) {
             build(E, Verb_Word, p);
             // The -ma form is built on the strong grade.
             DO(Strong_Grade_Row(E, p));
-            DO(E.Case_Form_Table[1] += "m" + vowel + "ss" + vowel);
+            DO(E.Case_Form_Table[1] += illative ? "m" + vowel + vowel + "n" : "m" + vowel + "ss" + vowel);
             take_form_with_tail(E, p, 1);
             DO(E.set_code_at(p, "88"));
+            if (illative) DO(E.set_mark_at(p, "  "));
             E.Slot_Tail.clear();
         }
         // Rule 2. A simple past: the past stem.

@@ -35,7 +35,8 @@ bool Takes_No_Endings(std::string_view word) {
         " eniten enemm\xE4n v\xE4hiten v\xE4hemm\xE4n miten kuinka kun kuin ett\xE4 jos sitten nyt jo viel\xE4 "
         "my\xF6s vain jopa aina joskus usein pian liian hyvin eritt\xE4in melko aivan kovin noin l\xE4hes melkein "
         "oikeastaan yhdess\xE4 erikseen erill\xE4\xE4n kokonaan yksin\xE4\xE4n paikallaan helposti selv\xE4sti tarkasti "
-        "varmasti vahvasti kovasti tarpeeksi \xE4skett\xE4in ";
+        "varmasti vahvasti kovasti tarpeeksi \xE4skett\xE4in koskaan ikin\xE4 todella tarkalleen edes en\xE4\xE4 ehk\xE4 "
+        "heti ensin yht\xE4kki\xE4 ";
     const Text w = LCase(word);
     const long n = Len(w);
     if (n < 2 || InStr(w, " ") > 0) return false;
@@ -386,6 +387,12 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Lets_Rule(E);
     Clause_After_Thinking_Rule(E);
     Modal_Frame_Rule(E);
+    Plural_Negation_Rule(E);
+    How_To_Rule(E);
+    Just_Dont_Rule(E, false);
+    Going_Doing_Rule(E);
+    Necessive_Object_Rule(E);
+    Do_Question_Adverb_Rule(E);
     Possession_Frame_Rule(E);
     Do_Frame_Rule(E);
     Unless_Rule(E);
@@ -520,6 +527,8 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Ability_Verb_Rule(E);
     Opinion_Think_Rule(E);
     Clause_Comma_Rule(E);
+    Perfect_Adverb_Order(E);
+    Just_Dont_Rule(E, true);
     if (E.Keep_Pass_Slots) Keep_Slots(E, E.Slots_After_Pass);
 }
 

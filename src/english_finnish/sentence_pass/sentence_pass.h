@@ -291,6 +291,20 @@ void Have_Been_Rule(Engine& E);
 void Lets_Rule(Engine& E);
 // "should not", "would not" and "might" with a verb.
 void Modal_Frame_Rule(Engine& E);
+// "how to" and a verb: "miten" and the first infinitive; "know how to" "osata".
+void How_To_Rule(Engine& E);
+// An opening "just don't": "\xC4l\xE4 vain" (its second step at the end of the pass).
+void Just_Dont_Rule(Engine& E, bool at_end);
+// "go" and an -ing verb: the -maan form (marked "im" for the last pass).
+void Going_Doing_Rule(Engine& E);
+// "have just": the adverb after the finite "olla" of the perfect.
+void Perfect_Adverb_Order(Engine& E);
+// A plural subject before "ei": "eiv\xE4t", the noun in the nominative plural.
+void Plural_Negation_Rule(Engine& E);
+// After a verb of need the object of the infinitive in the nominative.
+void Necessive_Object_Rule(Engine& E);
+// An adverb between the do-word's subject and its verb moved after the verb.
+void Do_Question_Adverb_Rule(Engine& E);
 // "do", "does" and "did" in questions: no word, their tense and person on the verb.
 void Do_Frame_Rule(Engine& E);
 // At the end of the pass a sentence with a question tag gets back the
