@@ -232,7 +232,8 @@ bool Negative_Polarity(Engine& E, long closing) {
             for (const char* negation : {"do not ", "does not ", "did not "})
                 if (begins_with(verb, negation)) {
                     was_past = was_past || Left(negation, 3) == "did";
-                    verb = Mid(verb, Len(negation) + 1);
+                    // "does not  understand": the blanks after the negation go.
+                    verb = Trim(Mid(verb, Len(negation) + 1));
                 }
             if (verb_at + 1 < w.size() && in_list(LCase(verb), Negations)) {
                 was_past = was_past || verb == "did not";

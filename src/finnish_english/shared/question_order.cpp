@@ -349,6 +349,67 @@ bool Negative_Yes_No_Question(Engine& E, const std::vector<long>& w) {
     return true;
 }
 
+// "Do you not can come?", "Don't they is be here?", "Do you not have a never
+// seen it?": a negative question of "be", of a modal or of the perfect opens
+// with that verb and "n't", its subject after it ("Etk\xF6 voi tulla?":
+// "Can't you come?", "Eiv\xE4tk\xF6 he ole t\xE4\xE4ll\xE4?": "Aren't they here?",
+// "Etk\xF6 ole koskaan n\xE4hnyt sit\xE4?": "Haven't you ever seen it?").
+bool Negative_Be_Or_Modal_Question(Engine& E, const std::vector<long>& w) {
+    if (w.size() < 2) return false;
+    const Text first = LCase(Trim(E.slot(w[0])));
+    Text subject;
+    size_t verb_at = 1;
+    bool past = false;
+    for (const char* a : {"do ", "does ", "did "})
+        if (begins_with(first, a)) {
+            const Text rest = Mid(first, Len(Text(a)) + 1);
+            if (stage::after_head(rest) != "not") return false;
+            subject = stage::head_word(rest);
+            past = Text(a) == "did ";
+        }
+    if (subject.empty()) {
+        // "don't" and its subject in the next slot.
+        if (!in_list(first, " don't doesn't didn't ") || w.size() < 3) return false;
+        subject = LCase(Trim(E.slot(w[1])));
+        past = first == "didn't";
+        verb_at = 2;
+    }
+    if (!in_list(subject, Subject_Pronouns)) return false;
+    Text after;
+    for (size_t i = verb_at; i < w.size(); ++i) after += (after.empty() ? "" : " ") + Trim(E.slot(w[i]));
+    if (LCase(stage::head_word(after)) == subject) after = stage::after_head(after);
+    Text verb = LCase(stage::head_word(after));
+    Text tail = stage::after_head(after);
+    const bool singular = in_list(subject, Third_Person);
+    Text opener;
+    if (in_list(verb, " is are am be ") && !past) {
+        // "is be tired", "be in right": the predicate after "be".
+        if (verb != "be" && LCase(stage::head_word(tail)) == "be") tail = stage::after_head(tail);
+        // "ole ollut": the perfect, "Haven't you been there?".
+        opener = LCase(stage::head_word(tail)) == "been" ? (singular ? "hasn't" : "haven't") : (singular ? "isn't" : "aren't");
+    } else if (in_list(verb, " was were been ") || (past && in_list(verb, " is are am be "))) {
+        // "ollut" after the negation: "been" is the past of "be".
+        opener = singular || subject == "i" ? "wasn't" : "weren't";
+        if (LCase(stage::head_word(tail)) == "be") tail = stage::after_head(tail);
+    } else if (in_list(verb, " can could would should must ")) {
+        if (begins_with(tail, "to ")) tail = Mid(tail, 4);
+        opener = verb == "can" ? Text("can't") : verb == "must" ? Text("mustn't") : verb + "n't";
+    } else if (verb == "have" && begins_with(LCase(tail), "a never ")) {
+        // The perfect with "koskaan": "ever" in a question.
+        tail = "ever " + Mid(tail, 9);
+        opener = singular ? "hasn't" : "haven't";
+    } else {
+        return false;
+    }
+    if (tail.empty()) return false;
+    E.slot(w[0]) = Upper_First(opener) + " " + (subject == "i" ? Text("I") : subject) + " " + tail;
+    for (size_t i = 1; i < w.size(); ++i) {
+        E.slot(w[i]) = "";
+        E.slot(w[i] - 1) = "";
+    }
+    return true;
+}
+
 // The possessive pronoun of a Finnish possessive suffix ("veljesi": "your
 // brother"); "" for none. The third person's "-nsa" may be "his", "her" or
 // "their": left as it is.
@@ -710,6 +771,7 @@ bool Question_Order(Engine& E, long closing) {
     if (!Word_Slots(E, closing, w)) return false;
     Question_Repairs(E, w);
     Owned_Subject_Of_Question(E, w);
+    if (Negative_Be_Or_Modal_Question(E, w)) return true;
     if (Negative_Yes_No_Question(E, w)) return true;
     if (Adessive_Have_Question(E, w)) return true;
     if (Held_Verb_After_Subject(E, w)) return true;
