@@ -2278,6 +2278,7 @@ void Finnish_English_Sentence_End(Engine& E) {
     long last = E.Output_Index;
     while (last > 1 && E.slot(last).empty()) --last;
     const long closing = in_list(Trim(E.slot(last)), " . ! ? ") ? last : E.Output_Index;
+    Ever_Without_Negation(E, closing);
     Clause_Rules(E, closing);
     Time_At_Clause_End(E, closing);
     Which_Of_Two(E, closing);

@@ -112,7 +112,35 @@ bool Perfect_Never(Engine& E, const std::vector<long>& w) {
     return false;
 }
 
+constexpr Literal_Words Ever_Words = " koskaan milloinkaan ikin\xE4 koskaanko ";
+// The negation verbs; the question forms ("etk\xF6 ole koskaan") are left to
+// the question order, which makes them "Haven't you ever".
+constexpr Literal_Words Clause_Negations =
+    " ei en et emme ette eiv\xE4t \xE4l\xE4 \xE4lk\xE4\xE4 ettei ellei eik\xF6 etk\xF6 enk\xF6 emmek\xF6 ettek\xF6 eiv\xE4tk\xF6 ";
+
 }  // namespace
+
+void Ever_Without_Negation(Engine& E, long closing) {
+    // Each "koskaan" of the sentence, and whether a negation verb stands in
+    // its clause (between the commas around it; a token may hold "en ole").
+    bool positive = false;
+    for (long j = 1; j <= E.Source_Count; j += 2) {
+        if (!in_list(LCase(E.token(j)), Ever_Words)) continue;
+        long first = j, last = j;
+        while (first > 2 && !shared::contains(E.token(first - 1), ",")) first -= 2;
+        while (last + 2 <= E.Source_Count && !shared::contains(E.token(last + 1), ",")) last += 2;
+        for (long t = first; t <= last; t += 2)
+            if (in_list(stage::head_word(LCase(E.token(t))), Clause_Negations)) return;
+        positive = true;
+    }
+    if (!positive) return;
+    for (long k = 1; k < closing; k += 2) {
+        const Text padded = " " + E.slot(k) + " ";
+        if (!shared::contains(padded, " never ") && !shared::contains(padded, " Never ")) continue;
+        Text out = Replace(Replace(padded, " never ", " ever "), " Never ", " Ever ");
+        E.slot(k) = Mid(out, 2, Len(out) - 2);
+    }
+}
 
 bool Negative_Polarity(Engine& E, long closing) {
     // The Finnish words: a negation verb, the polarity words, a participle.

@@ -169,7 +169,7 @@ void Question_Repairs(Engine& E, std::vector<long>& w) {
             E.slot(w[2]) = base;
         }
     }
-    if (w.size() >= 3 && LCase(Trim(E.slot(w[1]))) == "never" && E.mark_at(w[2]) == "pp" && E.code_at(w[2]) == "03") {
+    if (w.size() >= 3 && in_list(LCase(Trim(E.slot(w[1]))), " never ever ") && E.mark_at(w[2]) == "pp" && E.code_at(w[2]) == "03") {
         const Text be = LCase(stage::head_word(first));
         const Text who = stage::after_head(first);
         if (in_list(be, " are is am ") && in_list(LCase(who), Subject_Pronouns)) {
@@ -189,7 +189,7 @@ void Question_Repairs(Engine& E, std::vector<long>& w) {
     }
     // "Has he never gone": the subject in a slot of its own.
     if (w.size() >= 4 && in_list(LCase(first), " have has ") && in_list(LCase(Trim(E.slot(w[1]))), Subject_Pronouns) &&
-        LCase(Trim(E.slot(w[2]))) == "never" && E.mark_at(w[3]) == "pp")
+        in_list(LCase(Trim(E.slot(w[2]))), " never ever ") && E.mark_at(w[3]) == "pp")
         E.slot(w[2]) = "ever";
     if (w.size() >= 4 && LCase(first) == "how" && !shared::contains(Trim(E.slot(w[1])), " ") &&
         in_list(E.code_at(w[1]), " 88 05 ") && !in_list(next_head, Subject_Pronouns) && !capitalised(Trim(E.slot(w[1])))) {
