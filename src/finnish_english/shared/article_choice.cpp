@@ -548,6 +548,59 @@ static void Adjective_Alone_Object(Engine& E, long closing) {
     E.slot(last) = "the " + adjective + " one";
 }
 
+// A command whose object closes it, a noun in the nominative (singular, or
+// plural in -t): the thing the speaker has in view, "the" ("Avaa ovi!": "Open
+// the door!", "Avatkaa ikkunat": "Please open the windows", "Anna minulle
+// kyn\xE4": "Give me the pen"). None for a partitive ("Juo vett\xE4": "Drink
+// water"), a mass noun or a determiner.
+static void Command_Object_Article(Engine& E, long closing) {
+    const long last = closing - 1;
+    const long n = E.Source_Count;
+    if (last < 3 || n < 4 || E.code_at(last) != "01" || E.slot(last - 1) != " ") return;
+    // The command: the first slot a verb with no subject of its own, or
+    // "please" and the verb; a receiver pronoun may stand between.
+    const std::vector<Text> verb = Split(LCase(Trim(E.slot(1))), " ");
+    if (verb.empty() || verb.size() > 2 || (verb.size() == 2 && verb[0] != "please")) return;
+    if (in_list(verb.back(), " i you he she it we they is are was be do does did not can will have has let ")) return;
+    if (!in_list(E.code_at(1), " 03 88 ")) return;
+    if (last > 3 && !(last == 5 && in_list(LCase(Trim(E.slot(3))), " me him her us them ") && E.slot(4) == " ")) return;
+    // The Finnish: the verb first, the noun last in the nominative.
+    if (E.token(2) != " " || E.token(n - 2) != " " || capitalised(E.token(n - 1))) return;
+    const Text verb_finnish = LCase(E.token(1));
+    if (ends_in_list(verb_finnish, 1, " n t ") && !ends_in_list(verb_finnish, 3, " kaa k\xE4\xE4 ")) return;
+    const Text finnish = LCase(E.token(n - 1));
+    if (ends_in_list(finnish, 1, " n ") || ends_in_list(finnish, 2, " aa \xE4\xE4 ea e\xE4 ia i\xE4 oa \xF6\xE4 ua y\xE4 ") ||
+        ends_in_list(finnish, 3, " tta tt\xE4 ita it\xE4 oja \xF6j\xE4 eja ej\xE4 ") || ends_in_list(finnish, 2, " ni si ") ||
+        ends_in_list(finnish, 3, " nsa ns\xE4 mme nne "))
+        return;
+    const Text phrase = Trim(E.slot(last));
+    if (phrase.empty() || contains(phrase, " ")) return;
+    const bool plural = ends_with(finnish, "t");
+    if (plural ? !(ends_with(phrase, "s") && !Mass_Noun(phrase)) : !Countable_Singular_Noun(phrase)) return;
+    // A stretch of time is any one ("Odota hetki": "Wait a moment").
+    E.slot(last) = (in_list(phrase, " moment minute second while ") ? "a " : "the ") + phrase;
+}
+
+// "as" and a singular countable noun of the essive ("yst\xE4v\xE4n\xE4": "as a
+// friend", "opettajana": "as a teacher"), which the rules gave "the" or no
+// article; none after "such" or before a name.
+static void Essive_Role_Article(Engine& E, long closing) {
+    bool essive = false;
+    for (long j = 1; j <= E.Source_Count; j += 2)
+        if (ends_in_list(LCase(E.token(j)), 2, " na n\xE4 ") && Len(E.token(j)) > 4 && !capitalised(E.token(j))) essive = true;
+    if (!essive) return;
+    for (long k = 1; k < closing; k += 2) {
+        const Text slot = Trim(E.slot(k));
+        for (const char* lead : {"as the ", "as "}) {
+            if (!begins_with(slot, lead)) continue;
+            const Text noun = Mid(slot, Len(Text(lead)) + 1);
+            if (noun.empty() || contains(noun, " ") || !Countable_Singular_Noun(noun)) break;
+            E.slot(k) = "as " + Indefinite_Article(noun) + " " + noun;
+            break;
+        }
+    }
+}
+
 void Subject_Article(Engine& E, long closing) {
     Like_Comparison(E, closing);
     Modal_Object_Article(E, closing);
@@ -556,6 +609,8 @@ void Subject_Article(Engine& E, long closing) {
     Partitive_Object_Article(E, closing);
     Partitive_Countable_Object(E, closing);
     Predicate_Noun_Article(E, closing);
+    Command_Object_Article(E, closing);
+    Essive_Role_Article(E, closing);
     if (Modified_Subject_Article(E, closing)) return;
     if (closing < 4 || E.Source_Count < 4) return;
     Possessor_Article(E);
