@@ -345,7 +345,13 @@ static void Predicate_Noun_Article(Engine& E, long closing) {
     long verb = last - 2;
     while (verb > 2 && in_list(LCase(Trim(E.slot(verb))), Adverbs_Before_Article) && E.slot(verb - 1) == " ") verb -= 2;
     const std::vector<Text> be = Split(LCase(Trim(E.slot(verb))), " ");
-    if (be.empty() || !in_list(be[0], " is was am isn't wasn't ")) return;
+    // "are" of "olet", "olit" is one person's, as is "olette" before a
+    // singular noun (the polite "you": "Te olette sankari").
+    bool one_you = false;
+    for (long j = 1; j <= n; j += 2)
+        if (in_list(LCase(E.token(j)), " olet olit olette olitte ")) one_you = true;
+    if (be.empty() || !(in_list(be[0], " is was am isn't wasn't ") || (one_you && in_list(be[0], " are were aren't weren't "))))
+        return;
     for (size_t k = 1; k < be.size(); ++k)
         if (!(k == 1 && be[k] == "not") && !in_list(be[k], Adverbs_Before_Article)) return;
     // The Finnish: the noun last, in the nominative singular.
@@ -355,7 +361,7 @@ static void Predicate_Noun_Article(Engine& E, long closing) {
     if (ends_with(finnish, "t") || ends_in_list(finnish, 2, " ta t\xE4 aa \xE4\xE4 ia i\xE4 ") ||
         ends_in_list(finnish, 3, " uus yys ") || (ends_with(finnish, "n") && !ends_in_list(finnish, 2, " in ")))
         return;
-    Text phrase = E.slot(last);
+    Text phrase = Trim(E.slot(last));
     Text before;
     for (long b = stage::blank_at(phrase); b > 0 && in_list(Left(phrase, b - 1), Adverbs_Before_Article);
          b = stage::blank_at(phrase)) {
@@ -548,6 +554,24 @@ static void Adjective_Alone_Object(Engine& E, long closing) {
     E.slot(last) = "the " + adjective + " one";
 }
 
+// "X, not Y" after a predicate noun that took "a" or "an" ("H\xE4n on
+// opettaja, ei l\xE4\xE4k\xE4ri": "He is a teacher, not a doctor"): Y in the
+// nominative singular takes its article too.
+static void Contrast_Noun_Article(Engine& E, long closing) {
+    const long last = closing - 1;
+    const long n = E.Source_Count;
+    if (last < 7 || n < 8 || E.code_at(last) != "01" || E.slot(last - 1) != " ") return;
+    if (!in_list(LCase(Trim(E.slot(last - 2))), " no not ") || Trim(E.slot(last - 3)) != ",") return;
+    const Text earlier = LCase(Trim(E.slot(last - 4)));
+    if (!begins_with(earlier, "a ") && !begins_with(earlier, "an ")) return;
+    if (LCase(E.token(n - 3)) != "ei" || E.token(n - 2) != " " || capitalised(E.token(n - 1))) return;
+    const Text finnish = LCase(E.token(n - 1));
+    if (ends_with(finnish, "t") || ends_with(finnish, "n") || ends_in_list(finnish, 2, " ta t\xE4 aa \xE4\xE4 ia i\xE4 ")) return;
+    const Text noun = Trim(E.slot(last));
+    if (contains(noun, " ") || !Countable_Singular_Noun(noun)) return;
+    E.slot(last) = Indefinite_Article(noun) + " " + noun;
+}
+
 // A command whose object closes it, a noun in the nominative (singular, or
 // plural in -t): the thing the speaker has in view, "the" ("Avaa ovi!": "Open
 // the door!", "Avatkaa ikkunat": "Please open the windows", "Anna minulle
@@ -609,6 +633,7 @@ void Subject_Article(Engine& E, long closing) {
     Partitive_Object_Article(E, closing);
     Partitive_Countable_Object(E, closing);
     Predicate_Noun_Article(E, closing);
+    Contrast_Noun_Article(E, closing);
     Command_Object_Article(E, closing);
     Essive_Role_Article(E, closing);
     if (Modified_Subject_Article(E, closing)) return;
@@ -625,7 +650,11 @@ void Subject_Article(Engine& E, long closing) {
     for (const char c : noun)
         if (c < 'a' || c > 'z') return;
     const Text token = LCase(E.token(1));
-    if (token == noun || ends_with(token, "t") || ends_with(token, "n")) return;
+    // A final -n is the genitive's, but not in the nominative of the -nen
+    // nouns ("Nainen laulaa": "The woman is singing"); "ihminen" is man in
+    // general.
+    if (token == noun || ends_with(token, "t") || (ends_with(token, "n") && !ends_with(token, "nen")) || token == "ihminen")
+        return;
     // A first name, Finnish or English, in its base form or its partitive
     // ("Tomi": "tom", "Tomia").
     const Text stem = Len(token) > 3 && ends_in_list(token, 1, " a \xE4 ") ? Left(token, Len(token) - 1) : token;
