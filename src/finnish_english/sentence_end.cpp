@@ -1035,7 +1035,8 @@ bool Price_Question(Engine& E, long closing) {
     for (long j = 2; j < n; j += 2)
         if (!is_blank(E.token(j))) return false;
     long first_noun = 3;
-    if (Lower_Case_Is(E.token(1), "kuinka") && Lower_Case_Is(E.token(3), "paljon")) first_noun = 5;
+    if ((Lower_Case_Is(E.token(1), "kuinka") || Lower_Case_Is(E.token(1), "miten")) && Lower_Case_Is(E.token(3), "paljon"))
+        first_noun = 5;
     else if (!Lower_Case_Is(E.token(1), "paljonko")) return false;
     const Text verb = LCase(E.token(n - 1));
     const Text auxiliary = verb == "maksaa" ? "does" : verb == "maksavat" ? "do" : in_list(verb, " maksoi maksoivat ") ? "did" : "";

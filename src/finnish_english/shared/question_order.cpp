@@ -748,6 +748,55 @@ bool How_Noun_Subject(Engine& E, const std::vector<long>& w) {
     return true;
 }
 
+// The English plural of a counted noun ("book": "books", "child":
+// "children"); the noun itself when it is plural already.
+Text Counted_Plural(const Text& noun) {
+    static constexpr const char* Irregular[][2] = {
+        {"man", "men"}, {"woman", "women"}, {"child", "children"}, {"person", "people"}, {"foot", "feet"}, {"tooth", "teeth"}};
+    for (const auto& row : Irregular)
+        if (noun == row[0]) return row[1];
+    if (ends_with(noun, "s") || noun == "people" || noun == "children" || noun == "men" || noun == "women") return noun;
+    const long n = Len(noun);
+    if (n > 1 && ends_with(noun, "y") && !in_list(Mid(noun, n - 1, 1), " a e i o u ")) return Left(noun, n - 1) + "ies";
+    for (const char* ending : {"sh", "ch", "x", "z"})
+        if (ends_with(noun, ending)) return noun + "es";
+    return noun + "s";
+}
+
+// "How many books you read?": "how many", the counted noun in the plural,
+// "do"/"does"/"did", the subject pronoun and the plain verb ("Kuinka monta
+// kirjaa sin\xE4 luit?": "How many books did you read?").
+bool How_Many_Subject(Engine& E, const std::vector<long>& w) {
+    std::vector<Text> words;
+    for (long k : w)
+        for (const Text& word : Split(Trim(E.slot(k)), " "))
+            if (!word.empty()) words.push_back(word);
+    if (words.size() < 5 || LCase(words[0]) != "how" || LCase(words[1]) != "many") return false;
+    const Text noun = LCase(words[2]);
+    for (const char c : noun)
+        if (c < 'a' || c > 'z') return false;
+    const Text subject = LCase(words[3]);
+    if (!in_list(subject, Subject_Pronouns)) return false;
+    size_t verb_at = 4;
+    if (LCase(words[verb_at]) == subject && words.size() > 5) ++verb_at;
+    const Text verb = LCase(words[verb_at]);
+    if (in_list(verb, Inverting_Verbs) || in_list(verb, " do does did not ")) return false;
+    Text base = Base_Of_Past(E, verb);
+    Text auxiliary = "did";
+    if (base.empty()) {
+        base = Base_Of_Present(verb);
+        auxiliary = in_list(subject, Third_Person) ? "does" : "do";
+    }
+    Text text = "How many " + Counted_Plural(noun) + " " + auxiliary + " " + (subject == "i" ? Text("I") : subject) + " " + base;
+    for (size_t i = verb_at + 1; i < words.size(); ++i) text += " " + words[i];
+    E.slot(w[0]) = text;
+    for (size_t i = 1; i < w.size(); ++i) {
+        E.slot(w[i]) = "";
+        E.slot(w[i] - 1) = "";
+    }
+    return true;
+}
+
 // "Onko veljesi kotona?": a -ko question of "be" whose subject has a possessive
 // suffix that its reading dropped ("is a brother at home") takes the
 // suffix's pronoun ("Is your brother at home?").
@@ -777,6 +826,7 @@ bool Question_Order(Engine& E, long closing) {
     if (Held_Verb_After_Subject(E, w)) return true;
     if (Subject_After_Do_Verb(E, w)) return true;
     if (Noun_Subject_After_Do(E, w)) return true;
+    if (How_Many_Subject(E, w)) return true;
     if (How_Noun_Subject(E, w)) return true;
     if (Predicate_Noun_Article(E, w)) return true;
     if (Perfect_Of_Be(E, w)) return true;
