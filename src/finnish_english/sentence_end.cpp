@@ -8,7 +8,6 @@
 // English subject ("T\xE4\xE4ll\xE4 puhutaan suomea": "Finnish is spoken
 // here"). The driver runs them on a finished sentence, before its slots are
 // joined.
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -2214,6 +2213,43 @@ bool Tag_Question(Engine& E, long closing) {
     return true;
 }
 
+// A meal after a verb of eating or a preposition of time takes no article
+// ("Sy\xF6mme aamiaista": "We eat breakfast", "lounaaksi": "for lunch",
+// "p\xE4iv\xE4llisen j\xE4lkeen": "after dinner"), and "on" of the adessive is
+// "at" ("lounaalla": "at lunch").
+void Meal_Without_Article(Engine& E, long closing) {
+    static constexpr Literal_Words Meals = " breakfast lunch dinner supper brunch ";
+    static constexpr Literal_Words Before_Meal = " for at eat eats ate eating have has had after before during to ";
+    Text previous;
+    for (long k = 1; k < closing; ++k) {
+        if (k % 2 == 0) continue;
+        std::vector<Text> words = Words_Of(E.slot(k));
+        bool changed = false;
+        for (size_t i = 0; i + 1 < words.size(); ++i) {
+            const Text before = i == 0 ? previous : LCase(words[i - 1]);
+            if (LCase(words[i]) == "on" && in_list(LCase(words[i + 1]), Meals)) {
+                words[i] = "at";
+                changed = true;
+                continue;
+            }
+            if (!in_list(LCase(words[i]), " the a ") || !in_list(LCase(words[i + 1]), Meals) ||
+                (i + 2 < words.size() && LCase(words[i + 2]) == "of"))
+                continue;
+            // "on the lunch" of the adessive: "at lunch".
+            if (i > 0 && before == "on") words[i - 1] = "at";
+            else if (!in_list(before, Before_Meal)) continue;
+            words.erase(words.begin() + static_cast<long>(i));
+            changed = true;
+        }
+        if (changed) {
+            Text out;
+            for (const Text& w : words) out += (out.empty() ? "" : " ") + w;
+            E.slot(k) = (begins_with(E.slot(k), " ") ? " " : "") + out;
+        }
+        if (!words.empty()) previous = LCase(words.back());
+    }
+}
+
 // The rules of the sentence's one clause, over slots 1 .. closing.
 void Clause_Rules(Engine& E, long closing) {
     Go_Pastime(E, closing);
@@ -2281,6 +2317,7 @@ void Finnish_English_Sentence_End(Engine& E) {
     const long closing = in_list(Trim(E.slot(last)), " . ! ? ") ? last : E.Output_Index;
     Ever_Without_Negation(E, closing);
     Clause_Rules(E, closing);
+    Meal_Without_Article(E, closing);
     Time_At_Clause_End(E, closing);
     Which_Of_Two(E, closing);
 }

@@ -763,9 +763,9 @@ Text Counted_Plural(const Text& noun) {
     return noun + "s";
 }
 
-// "How many books you read?": "how many", the counted noun in the plural,
+// "How many cakes you baked?": "how many", the counted noun in the plural,
 // "do"/"does"/"did", the subject pronoun and the plain verb ("Kuinka monta
-// kirjaa sin\xE4 luit?": "How many books did you read?").
+// kakkua sin\xE4 leivoit?": "How many cakes did you bake?").
 bool How_Many_Subject(Engine& E, const std::vector<long>& w) {
     std::vector<Text> words;
     for (long k : w)
