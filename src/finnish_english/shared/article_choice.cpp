@@ -585,7 +585,9 @@ static void Command_Object_Article(Engine& E, long closing) {
     // "please" and the verb; a receiver pronoun may stand between.
     const std::vector<Text> verb = Split(LCase(Trim(E.slot(1))), " ");
     if (verb.empty() || verb.size() > 2 || (verb.size() == 2 && verb[0] != "please")) return;
-    if (in_list(verb.back(), " i you he she it we they is are was be do does did not can will have has let ")) return;
+    // (A verb of an activity, "Lopeta juoruilu": stop gossiping, takes
+    // none; nor does "don't".)
+    if (in_list(verb.back(), " i you he she it we they is are was be do does did not can will have has let don't stop quit start begin ")) return;
     if (!in_list(E.code_at(1), " 03 88 ")) return;
     if (last > 3 && !(last == 5 && in_list(LCase(Trim(E.slot(3))), " me him her us them ") && E.slot(4) == " ")) return;
     // The Finnish: the verb first, the noun last in the nominative.
@@ -598,27 +600,42 @@ static void Command_Object_Article(Engine& E, long closing) {
         ends_in_list(finnish, 3, " nsa ns\xE4 mme nne "))
         return;
     const Text phrase = Trim(E.slot(last));
-    if (phrase.empty() || contains(phrase, " ")) return;
+    if (phrase.empty() || contains(phrase, " ") || LCase(phrase) == finnish) return;
     const bool plural = ends_with(finnish, "t");
     if (plural ? !(ends_with(phrase, "s") && !Mass_Noun(phrase)) : !Countable_Singular_Noun(phrase)) return;
     // A stretch of time is any one ("Odota hetki": "Wait a moment").
     E.slot(last) = (in_list(phrase, " moment minute second while ") ? "a " : "the ") + phrase;
 }
 
-// "as" and a singular countable noun of the essive ("yst\xE4v\xE4n\xE4": "as a
-// friend", "opettajana": "as a teacher"), which the rules gave "the" or no
-// article; none after "such" or before a name.
+// A person's role, which "as" of the essive gives "a" or "an": the agent
+// nouns in -er, -or, -ist, -ian, -ant, -ent and the listed ones.
+static bool Role_Noun(const Text& noun) {
+    if (in_list(noun, " friend enemy guest child boy girl man woman hero member leader guide volunteer adult kid "
+                      "stranger tourist nurse doctor cook chef judge witness partner colleague pilot soldier "
+                      "student pupil monk nun spy king queen prince princess gift present example "))
+        return true;
+    if (Len(noun) < 5) return false;
+    for (const char* ending : {"er", "or", "ist", "ian", "ant", "ent"})
+        if (ends_with(noun, ending)) return true;
+    return false;
+}
+
+// "as" and a role noun of the essive ("yst\xE4v\xE4n\xE4": "as a friend",
+// "opettajana": "as a teacher"), which the rules gave "the" or no article;
+// none after a determiner ("tuona p\xE4iv\xE4n\xE4": "that day").
 static void Essive_Role_Article(Engine& E, long closing) {
     bool essive = false;
     for (long j = 1; j <= E.Source_Count; j += 2)
         if (ends_in_list(LCase(E.token(j)), 2, " na n\xE4 ") && Len(E.token(j)) > 4 && !capitalised(E.token(j))) essive = true;
     if (!essive) return;
     for (long k = 1; k < closing; k += 2) {
+        if (E.code_at(k) != "01") continue;
+        if (k > 2 && in_list(last_word_lower(LCase(Trim(E.slot(k - 2)))), Modifier_Determiners)) continue;
         const Text slot = Trim(E.slot(k));
         for (const char* lead : {"as the ", "as "}) {
             if (!begins_with(slot, lead)) continue;
             const Text noun = Mid(slot, Len(Text(lead)) + 1);
-            if (noun.empty() || contains(noun, " ") || !Countable_Singular_Noun(noun)) break;
+            if (noun.empty() || contains(noun, " ") || !Countable_Singular_Noun(noun) || !Role_Noun(noun)) break;
             E.slot(k) = "as " + Indefinite_Article(noun) + " " + noun;
             break;
         }

@@ -116,7 +116,8 @@ constexpr Literal_Words Ever_Words = " koskaan milloinkaan ikin\xE4 koskaanko ";
 // The negation verbs; the question forms ("etk\xF6 ole koskaan") are left to
 // the question order, which makes them "Haven't you ever".
 constexpr Literal_Words Clause_Negations =
-    " ei en et emme ette eiv\xE4t \xE4l\xE4 \xE4lk\xE4\xE4 ettei ellei eik\xF6 etk\xF6 enk\xF6 emmek\xF6 ettek\xF6 eiv\xE4tk\xF6 ";
+    " ei en et emme ette eiv\xE4t \xE4l\xE4 \xE4lk\xE4\xE4 ettei etten ettet ettemme ettette elleiv\xE4t ellei ellen ellet "
+    "eik\xE4 enk\xE4 etk\xE4 emmek\xE4 ettek\xE4 eiv\xE4tk\xE4 eik\xF6 etk\xF6 enk\xF6 emmek\xF6 ettek\xF6 eiv\xE4tk\xF6 ";
 
 }  // namespace
 
@@ -129,15 +130,18 @@ void Ever_Without_Negation(Engine& E, long closing) {
         long first = j, last = j;
         while (first > 2 && !shared::contains(E.token(first - 1), ",")) first -= 2;
         while (last + 2 <= E.Source_Count && !shared::contains(E.token(last + 1), ",")) last += 2;
+        // (A word the stages took into another's slot leaves its token empty:
+        // it may have been the negation, "ei ole".)
         for (long t = first; t <= last; t += 2)
-            if (in_list(stage::head_word(LCase(E.token(t))), Clause_Negations)) return;
+            if (in_list(stage::head_word(LCase(E.token(t))), Clause_Negations) || Trim(E.token(t)).empty()) return;
         positive = true;
     }
     if (!positive) return;
     for (long k = 1; k < closing; k += 2) {
         const Text padded = " " + E.slot(k) + " ";
         if (!shared::contains(padded, " never ") && !shared::contains(padded, " Never ")) continue;
-        Text out = Replace(Replace(padded, " never ", " ever "), " Never ", " Ever ");
+        // ("a never" of an article put before the adverb: "ever".)
+        Text out = Replace(Replace(Replace(padded, " a never ", " ever "), " never ", " ever "), " Never ", " Ever ");
         E.slot(k) = Mid(out, 2, Len(out) - 2);
     }
 }
