@@ -608,14 +608,14 @@ static void Command_Object_Article(Engine& E, long closing) {
 }
 
 // A person's role, which "as" of the essive gives "a" or "an": the agent
-// nouns in -er, -or, -ist, -ian, -ant, -ent and the listed ones.
+// nouns in -er, -or, -ist, -ian and the listed ones.
 static bool Role_Noun(const Text& noun) {
     if (in_list(noun, " friend enemy guest child boy girl man woman hero member leader guide volunteer adult kid "
                       "stranger tourist nurse doctor cook chef judge witness partner colleague pilot soldier "
                       "student pupil monk nun spy king queen prince princess gift present example "))
         return true;
     if (Len(noun) < 5) return false;
-    for (const char* ending : {"er", "or", "ist", "ian", "ant", "ent"})
+    for (const char* ending : {"er", "or", "ist", "ian"})
         if (ends_with(noun, ending)) return true;
     return false;
 }
