@@ -174,6 +174,21 @@ bool Negative_Polarity(Engine& E, long closing) {
                 E.slot(k) = "anywhere";
                 changed = true;
             }
+    // "am not" + "anymore hungry" of "en ole en\xE4\xE4": "am no longer hungry".
+    for (size_t i = 0; i + 1 < w.size(); ++i) {
+        const Text be = Trim(E.slot(w[i]));
+        const Text next = Trim(E.slot(w[i + 1]));
+        if ((!begins_with(LCase(next), "anymore ") && LCase(next) != "anymore") || !ends_with(LCase(be), " not")) continue;
+        bool be_form = false;
+        for (const char* form : {"am not", "is not", "are not", "was not", "were not"})
+            if (ends_with(LCase(be), form)) be_form = true;
+        if (!be_form) continue;
+        E.slot(w[i]) = Left(be, Len(be) - 4) + " no longer";
+        E.slot(w[i + 1]) = Mid(next, 9);
+        // "anymore" alone: its slot and the blank before it go.
+        if (E.slot(w[i + 1]).empty()) E.slot(w[i + 1] - 1) = "";
+        changed = true;
+    }
     // The perfect: "have not never seen", "has not been never ill": "have
     // never seen", "has never been ill" ("En ole koskaan n\xE4hnyt").
     if (Perfect_Never(E, w)) changed = true;
@@ -216,9 +231,10 @@ bool Negative_Polarity(Engine& E, long closing) {
             verb_at = 2;
         }
         Text word = first == "anyone" ? "nobody" : first == "either" ? "neither" : first;
-        // "kukaan meist\xE4": "none of us".
+        // "kukaan meist\xE4": "none of us"; "kumpikaan heist\xE4": "neither of
+        // them".
         Text group;
-        if (word == "nobody" && verb_at + 1 < w.size()) {
+        if ((word == "nobody" || word == "neither") && verb_at + 1 < w.size()) {
             const Text of = Trim(E.slot(w[verb_at]));
             const Text lead = LCase(stage::head_word(of));
             if (in_list(lead, " from about of ") && !stage::after_head(of).empty()) {
@@ -233,7 +249,7 @@ bool Negative_Polarity(Engine& E, long closing) {
                 if (!capitalised(group) && !in_list(group_head, " us them him her me you ") &&
                     !in_list(group_head, " the this that these those my your his her its our their "))
                     group = "the " + group;
-                word = "none";
+                if (word == "nobody") word = "none";
                 verb_at += 1;
             }
         }
