@@ -1034,7 +1034,8 @@ bool Price_Question(Engine& E, long closing) {
     for (long j = 2; j < n; j += 2)
         if (!is_blank(E.token(j))) return false;
     long first_noun = 3;
-    if (Lower_Case_Is(E.token(1), "kuinka") && Lower_Case_Is(E.token(3), "paljon")) first_noun = 5;
+    if ((Lower_Case_Is(E.token(1), "kuinka") || Lower_Case_Is(E.token(1), "miten")) && Lower_Case_Is(E.token(3), "paljon"))
+        first_noun = 5;
     else if (!Lower_Case_Is(E.token(1), "paljonko")) return false;
     const Text verb = LCase(E.token(n - 1));
     const Text auxiliary = verb == "maksaa" ? "does" : verb == "maksavat" ? "do" : in_list(verb, " maksoi maksoivat ") ? "did" : "";
@@ -2100,6 +2101,155 @@ void Which_Of_Two(Engine& E, long closing) {
     if (begins_with(rest_lower, "the ")) Rebuild(E, Left(sentence, 5) + " " + Mid(rest, 5), closing);
 }
 
+// The Finnish tags that close a question on a statement: "eik\xF6", "eik\xF6
+// niin", "eik\xF6 vain", "vai mit\xE4", and a negated verb with -kin ("etk\xF6
+// lukinnutkin").
+constexpr Literal_Words Tag_Openers = " eik\xF6 vai etk\xF6 ettek\xF6 eiv\xE4tk\xF6 enk\xF6 emmek\xF6 ";
+constexpr Literal_Words Tag_Closers = " niin vain vaan totta ";
+// Auxiliaries that a tag repeats.
+constexpr Literal_Words Tag_Auxiliaries = " am is are was were can could will would should must has have had do does did ";
+
+// The source tokens from `j` on are a tag and the closing mark.
+bool Finnish_Tag(Engine& E, long j) {
+    const Text opener = LCase(E.token(j));
+    if (!in_list(opener, Tag_Openers)) return false;
+    const Text next = LCase(E.token(j + 2));
+    if (E.token(j + 1) == "?") return opener == "eik\xF6";
+    if (E.token(j + 1) != " " || E.token(j + 3) != "?") return false;
+    if (opener == "eik\xF6") return in_list(next, Tag_Closers);
+    if (opener == "vai") return next == "mit\xE4";
+    return ends_in_list(next, 3, " kin ");
+}
+
+// The English tag of a statement, given its subject's words and its words
+// from the verb on: the auxiliary, made negative when the statement is
+// positive, and the subject's pronoun ("you like coffee": "don't you", "the
+// book is not good": "is it"); "" when there is no subject or verb.
+Text English_Tag(Engine& E, const std::vector<Text>& subject, const std::vector<Text>& words) {
+    if (subject.empty() || words.empty()) return "";
+    const Text& first = subject[0];
+    const Text& noun = subject.back();
+    Text verb = words[0];
+    Text who;
+    if (subject.size() == 1 && in_list(first, " i you he she it we they ")) {
+        who = first;
+    } else if (subject.size() == 1 && in_list(first, " this that ")) {
+        who = "it";
+    } else if (E.Finnish_Female_Names.Has_Lower_Case_Word(LCase(E.token(1))) || E.Finnish_Male_Names.Has_Lower_Case_Word(LCase(E.token(1)))) {
+        // A Finnish name opening the sentence ("Pekka").
+        who = E.Finnish_Female_Names.Has_Lower_Case_Word(LCase(E.token(1))) ? "she" : "he";
+    } else if (E.English_Female_Names.Has_Lower_Case_Word(noun) || E.Finnish_Female_Names.Has_Lower_Case_Word(noun) ||
+               in_list(noun, " woman girl mother sister daughter wife aunt queen ")) {
+        who = "she";
+    } else if (E.English_Male_Names.Has_Lower_Case_Word(noun) || E.Finnish_Male_Names.Has_Lower_Case_Word(noun) ||
+               in_list(noun, " man boy father brother son husband uncle king ")) {
+        who = "he";
+    } else if (ends_with(noun, "s") && !ends_with(noun, "ss") &&
+               (in_list(verb, " are were do have don't aren't weren't ") || !ends_with(verb, "s"))) {
+        who = "they";
+    } else {
+        who = "it";
+    }
+    bool negative = false;
+    for (const Text& w : words)
+        if (in_list(w, " not never nobody nothing no ") || ends_with(w, "n't")) negative = true;
+    if (ends_with(verb, "n't")) verb = verb == "don't" ? "do" : verb == "doesn't" ? "does" : verb == "didn't" ? "did" : Left(verb, Len(verb) - 3);
+    if (!in_list(verb, Tag_Auxiliaries)) {
+        if (ends_with(verb, "ed") || E.Irregular_Verbs.Past_At(verb) > 0) verb = "did";
+        else verb = in_list(who, " he she it ") ? "does" : "do";
+    }
+    if (verb == "am") return negative ? "am I" : "aren't I";
+    const Text person = who == "i" ? Text("I") : who;
+    if (negative) return verb + " " + person;
+    return (verb == "can" ? Text("can't") : verb == "will" ? Text("won't") : verb + "n't") + " " + person;
+}
+
+// A statement closed by a Finnish tag: the English tag after its comma ("Kirja
+// on hyv\xE4, eik\xF6 niin?": "The book is good, isn't it?", "Sin\xE4 pid\xE4t
+// kahvista, eik\xF6?": "You like coffee, don't you?", "Menit kotiin, etk\xF6
+// mennytkin?": "You went home, didn't you?"). True when the tag was written.
+bool Tag_Question(Engine& E, long closing) {
+    long j = 0;
+    for (long t = 2; t < E.Source_Count; t += 2)
+        if (Trim(E.token(t)) == "," && Finnish_Tag(E, t + 1)) j = t;
+    if (j == 0) return false;
+    long comma = 0;
+    for (long k = 2; k < closing; k += 2)
+        if (Trim(E.slot(k)) == ",") comma = k;
+    if (comma < 3) return false;
+    // The subject: the words before the first verb slot, or a pronoun that
+    // shares the verb's slot ("you like").
+    std::vector<Text> subject, words;
+    for (long k = 1; k < comma; ++k) {
+        if (k % 2 == 0) {
+            if (!Trim(E.slot(k)).empty()) return false;
+            continue;
+        }
+        std::vector<Text> here = Words_Of(LCase(E.slot(k)));
+        if (here.empty()) continue;
+        if (words.empty() && (E.code_at(k) == "03" || E.code_at(k) == "95" || in_list(here[0], Tag_Auxiliaries) ||
+                              (subject.empty() && here.size() > 1 && in_list(here[0], " i you he she it we they ")))) {
+            // The pronoun written again in the verb's slot ("you" "you locked").
+            if (here.size() > 1 && subject.size() == 1 && here[0] == subject[0]) here.erase(here.begin());
+            if (subject.empty() && here.size() > 1 && in_list(here[0], " i you he she it we they ")) {
+                subject.push_back(here[0]);
+                here.erase(here.begin());
+            }
+            words = here;
+            continue;
+        }
+        for (const Text& w : here) (words.empty() ? subject : words).push_back(w);
+    }
+    if (words.empty() && subject.size() > 1 && in_list(subject[0], " i you he she it we they ")) {
+        words.assign(subject.begin() + 1, subject.end());
+        subject.resize(1);
+    }
+    const Text tag = English_Tag(E, subject, words);
+    if (tag.empty()) return false;
+    E.slot(comma + 1) = tag;
+    for (long k = comma + 2; k < closing; ++k) E.slot(k).clear();
+    // The statement's subject takes its article as in any statement.
+    Subject_Article(E, comma);
+    return true;
+}
+
+// A meal after a verb of eating or a preposition of time takes no article
+// ("Sy\xF6mme aamiaista": "We eat breakfast", "lounaaksi": "for lunch",
+// "p\xE4iv\xE4llisen j\xE4lkeen": "after dinner"), and "on" of the adessive is
+// "at" ("lounaalla": "at lunch").
+void Meal_Without_Article(Engine& E, long closing) {
+    static constexpr Literal_Words Meals = " breakfast lunch dinner supper brunch ";
+    static constexpr Literal_Words Before_Meal = " for at eat eats ate eating have has had after before during to ";
+    Text previous;
+    for (long k = 1; k < closing; ++k) {
+        if (k % 2 == 0) continue;
+        std::vector<Text> words = Words_Of(E.slot(k));
+        bool changed = false;
+        for (size_t i = 0; i + 1 < words.size(); ++i) {
+            const Text before = i == 0 ? previous : LCase(words[i - 1]);
+            if (LCase(words[i]) == "on" && in_list(LCase(words[i + 1]), Meals)) {
+                words[i] = "at";
+                changed = true;
+                continue;
+            }
+            if (!in_list(LCase(words[i]), " the a ") || !in_list(LCase(words[i + 1]), Meals) ||
+                (i + 2 < words.size() && LCase(words[i + 2]) == "of"))
+                continue;
+            // "on the lunch" of the adessive: "at lunch".
+            if (i > 0 && before == "on") words[i - 1] = "at";
+            else if (!in_list(before, Before_Meal)) continue;
+            words.erase(words.begin() + static_cast<long>(i));
+            changed = true;
+        }
+        if (changed) {
+            Text out;
+            for (const Text& w : words) out += (out.empty() ? "" : " ") + w;
+            E.slot(k) = (begins_with(E.slot(k), " ") ? " " : "") + out;
+        }
+        if (!words.empty()) previous = LCase(words.back());
+    }
+}
+
 // The rules of the sentence's one clause, over slots 1 .. closing.
 void Clause_Rules(Engine& E, long closing) {
     Go_Pastime(E, closing);
@@ -2123,6 +2273,7 @@ void Clause_Rules(Engine& E, long closing) {
     No_Article_Before_Name(E, closing);
     if (Time_Question(E, closing)) return;
     if (Trim(E.slot(closing)) == "?") {
+        if (Tag_Question(E, closing)) return;
         if (Adessive_State(E, closing)) return;
         if (Price_Question(E, closing)) return;
         if (Existential_Question(E, closing)) return;
@@ -2164,7 +2315,9 @@ void Finnish_English_Sentence_End(Engine& E) {
     long last = E.Output_Index;
     while (last > 1 && E.slot(last).empty()) --last;
     const long closing = in_list(Trim(E.slot(last)), " . ! ? ") ? last : E.Output_Index;
+    Ever_Without_Negation(E, closing);
     Clause_Rules(E, closing);
+    Meal_Without_Article(E, closing);
     Time_At_Clause_End(E, closing);
     Which_Of_Two(E, closing);
 }

@@ -345,7 +345,13 @@ static void Predicate_Noun_Article(Engine& E, long closing) {
     long verb = last - 2;
     while (verb > 2 && in_list(LCase(Trim(E.slot(verb))), Adverbs_Before_Article) && E.slot(verb - 1) == " ") verb -= 2;
     const std::vector<Text> be = Split(LCase(Trim(E.slot(verb))), " ");
-    if (be.empty() || !in_list(be[0], " is was am isn't wasn't ")) return;
+    // "are" of "olet", "olit" is one person's, as is "olette" before a
+    // singular noun (the polite "you": "Te olette sankari").
+    bool one_you = false;
+    for (long j = 1; j <= n; j += 2)
+        if (in_list(LCase(E.token(j)), " olet olit olette olitte ")) one_you = true;
+    if (be.empty() || !(in_list(be[0], " is was am isn't wasn't ") || (one_you && in_list(be[0], " are were aren't weren't "))))
+        return;
     for (size_t k = 1; k < be.size(); ++k)
         if (!(k == 1 && be[k] == "not") && !in_list(be[k], Adverbs_Before_Article)) return;
     // The Finnish: the noun last, in the nominative singular.
@@ -355,7 +361,7 @@ static void Predicate_Noun_Article(Engine& E, long closing) {
     if (ends_with(finnish, "t") || ends_in_list(finnish, 2, " ta t\xE4 aa \xE4\xE4 ia i\xE4 ") ||
         ends_in_list(finnish, 3, " uus yys ") || (ends_with(finnish, "n") && !ends_in_list(finnish, 2, " in ")))
         return;
-    Text phrase = E.slot(last);
+    Text phrase = Trim(E.slot(last));
     Text before;
     for (long b = stage::blank_at(phrase); b > 0 && in_list(Left(phrase, b - 1), Adverbs_Before_Article);
          b = stage::blank_at(phrase)) {
@@ -548,6 +554,94 @@ static void Adjective_Alone_Object(Engine& E, long closing) {
     E.slot(last) = "the " + adjective + " one";
 }
 
+// "X, not Y" after a predicate noun that took "a" or "an" ("H\xE4n on
+// opettaja, ei l\xE4\xE4k\xE4ri": "He is a teacher, not a doctor"): Y in the
+// nominative singular takes its article too.
+static void Contrast_Noun_Article(Engine& E, long closing) {
+    const long last = closing - 1;
+    const long n = E.Source_Count;
+    if (last < 7 || n < 8 || E.code_at(last) != "01" || E.slot(last - 1) != " ") return;
+    if (!in_list(LCase(Trim(E.slot(last - 2))), " no not ") || Trim(E.slot(last - 3)) != ",") return;
+    const Text earlier = LCase(Trim(E.slot(last - 4)));
+    if (!begins_with(earlier, "a ") && !begins_with(earlier, "an ")) return;
+    if (LCase(E.token(n - 3)) != "ei" || E.token(n - 2) != " " || capitalised(E.token(n - 1))) return;
+    const Text finnish = LCase(E.token(n - 1));
+    if (ends_with(finnish, "t") || ends_with(finnish, "n") || ends_in_list(finnish, 2, " ta t\xE4 aa \xE4\xE4 ia i\xE4 ")) return;
+    const Text noun = Trim(E.slot(last));
+    if (contains(noun, " ") || !Countable_Singular_Noun(noun)) return;
+    E.slot(last) = Indefinite_Article(noun) + " " + noun;
+}
+
+// A command whose object closes it, a noun in the nominative (singular, or
+// plural in -t): the thing the speaker has in view, "the" ("Avaa ovi!": "Open
+// the door!", "Avatkaa ikkunat": "Please open the windows", "Anna minulle
+// kyn\xE4": "Give me the pen"). None for a partitive ("Juo vett\xE4": "Drink
+// water"), a mass noun or a determiner.
+static void Command_Object_Article(Engine& E, long closing) {
+    const long last = closing - 1;
+    const long n = E.Source_Count;
+    if (last < 3 || n < 4 || E.code_at(last) != "01" || E.slot(last - 1) != " ") return;
+    // The command: the first slot a verb with no subject of its own, or
+    // "please" and the verb; a receiver pronoun may stand between.
+    const std::vector<Text> verb = Split(LCase(Trim(E.slot(1))), " ");
+    if (verb.empty() || verb.size() > 2 || (verb.size() == 2 && verb[0] != "please")) return;
+    // (A verb of an activity, "Lopeta juoruilu": stop gossiping, takes
+    // none; nor does "don't".)
+    if (in_list(verb.back(), " i you he she it we they is are was be do does did not can will have has let don't stop quit start begin ")) return;
+    if (!in_list(E.code_at(1), " 03 88 ")) return;
+    if (last > 3 && !(last == 5 && in_list(LCase(Trim(E.slot(3))), " me him her us them ") && E.slot(4) == " ")) return;
+    // The Finnish: the verb first, the noun last in the nominative.
+    if (E.token(2) != " " || E.token(n - 2) != " " || capitalised(E.token(n - 1))) return;
+    const Text verb_finnish = LCase(E.token(1));
+    if (ends_in_list(verb_finnish, 1, " n t ") && !ends_in_list(verb_finnish, 3, " kaa k\xE4\xE4 ")) return;
+    const Text finnish = LCase(E.token(n - 1));
+    if (ends_in_list(finnish, 1, " n ") || ends_in_list(finnish, 2, " aa \xE4\xE4 ea e\xE4 ia i\xE4 oa \xF6\xE4 ua y\xE4 ") ||
+        ends_in_list(finnish, 3, " tta tt\xE4 ita it\xE4 oja \xF6j\xE4 eja ej\xE4 ") || ends_in_list(finnish, 2, " ni si ") ||
+        ends_in_list(finnish, 3, " nsa ns\xE4 mme nne "))
+        return;
+    const Text phrase = Trim(E.slot(last));
+    if (phrase.empty() || contains(phrase, " ") || LCase(phrase) == finnish) return;
+    const bool plural = ends_with(finnish, "t");
+    if (plural ? !(ends_with(phrase, "s") && !Mass_Noun(phrase)) : !Countable_Singular_Noun(phrase)) return;
+    // A stretch of time is any one ("Odota hetki": "Wait a moment").
+    E.slot(last) = (in_list(phrase, " moment minute second while ") ? "a " : "the ") + phrase;
+}
+
+// A person's role, which "as" of the essive gives "a" or "an": the agent
+// nouns in -er, -or, -ist, -ian and the listed ones.
+static bool Role_Noun(const Text& noun) {
+    if (in_list(noun, " friend enemy guest child boy girl man woman hero member leader guide volunteer adult kid "
+                      "stranger tourist nurse doctor cook chef judge witness partner colleague pilot soldier "
+                      "student pupil monk nun spy king queen prince princess gift present example "))
+        return true;
+    if (Len(noun) < 5) return false;
+    for (const char* ending : {"er", "or", "ist", "ian"})
+        if (ends_with(noun, ending)) return true;
+    return false;
+}
+
+// "as" and a role noun of the essive ("yst\xE4v\xE4n\xE4": "as a friend",
+// "opettajana": "as a teacher"), which the rules gave "the" or no article;
+// none after a determiner ("tuona p\xE4iv\xE4n\xE4": "that day").
+static void Essive_Role_Article(Engine& E, long closing) {
+    bool essive = false;
+    for (long j = 1; j <= E.Source_Count; j += 2)
+        if (ends_in_list(LCase(E.token(j)), 2, " na n\xE4 ") && Len(E.token(j)) > 4 && !capitalised(E.token(j))) essive = true;
+    if (!essive) return;
+    for (long k = 1; k < closing; k += 2) {
+        if (E.code_at(k) != "01") continue;
+        if (k > 2 && in_list(last_word_lower(LCase(Trim(E.slot(k - 2)))), Modifier_Determiners)) continue;
+        const Text slot = Trim(E.slot(k));
+        for (const char* lead : {"as the ", "as "}) {
+            if (!begins_with(slot, lead)) continue;
+            const Text noun = Mid(slot, Len(Text(lead)) + 1);
+            if (noun.empty() || contains(noun, " ") || !Countable_Singular_Noun(noun) || !Role_Noun(noun)) break;
+            E.slot(k) = "as " + Indefinite_Article(noun) + " " + noun;
+            break;
+        }
+    }
+}
+
 void Subject_Article(Engine& E, long closing) {
     Like_Comparison(E, closing);
     Modal_Object_Article(E, closing);
@@ -556,6 +650,9 @@ void Subject_Article(Engine& E, long closing) {
     Partitive_Object_Article(E, closing);
     Partitive_Countable_Object(E, closing);
     Predicate_Noun_Article(E, closing);
+    Contrast_Noun_Article(E, closing);
+    Command_Object_Article(E, closing);
+    Essive_Role_Article(E, closing);
     if (Modified_Subject_Article(E, closing)) return;
     if (closing < 4 || E.Source_Count < 4) return;
     Possessor_Article(E);
@@ -570,7 +667,11 @@ void Subject_Article(Engine& E, long closing) {
     for (const char c : noun)
         if (c < 'a' || c > 'z') return;
     const Text token = LCase(E.token(1));
-    if (token == noun || ends_with(token, "t") || ends_with(token, "n")) return;
+    // A final -n is the genitive's, but not in the nominative of the -nen
+    // nouns ("Nainen laulaa": "The woman is singing"); "ihminen" is man in
+    // general.
+    if (token == noun || ends_with(token, "t") || (ends_with(token, "n") && !ends_with(token, "nen")) || token == "ihminen")
+        return;
     // A first name, Finnish or English, in its base form or its partitive
     // ("Tomi": "tom", "Tomia").
     const Text stem = Len(token) > 3 && ends_in_list(token, 1, " a \xE4 ") ? Left(token, Len(token) - 1) : token;

@@ -20,10 +20,63 @@ bool Present_Passive(const Text& w, bool negated) {
            ends_in_list(w, 4, " taan t\xE4\xE4n daan d\xE4\xE4n laan l\xE4\xE4n raan r\xE4\xE4n naan n\xE4\xE4n ");
 }
 
+// The plain verb of an English past participle ("eaten": "eat", "updated":
+// "update"); "" when there is none.
+Text Plain_Verb_Of_Participle(Engine& E, const Text& participle) {
+    Text base;
+    const long at = E.Irregular_Verbs.Participle_At(participle);
+    if (at > 0) {
+        const long star = InStrRev(Left(E.Irregular_Verbs, at), "*");
+        const long hash = star > 0 ? InStr(star, E.Irregular_Verbs, "#") : 0;
+        if (hash > star) base = Mid(E.Irregular_Verbs, star + 1, hash - star - 1);
+    } else if (ends_with(participle, "ed") && Len(participle) > 4) {
+        base = Left(participle, Len(participle) - 2);
+        // ("looked", "cooked": no "e" after a long vowel and "k".)
+        if (in_list(Right(base, 1), " v c z g s k u ") && !ends_with(base, "ss") && !ends_with(base, "ck") &&
+            !ends_with(base, "ook") && !ends_with(base, "eek"))
+            base += "e";
+        // ("updated": "update", after a consonant and "at"; "created".)
+        else if (ends_with(base, "at") && Len(base) > 3 &&
+                 (InStr("aeiou", Mid(base, Len(base) - 2, 1)) == 0 || ends_with(base, "creat")))
+            base += "e";
+    }
+    return base;
+}
+
+// The present passive tokens of a second clause after "ja" take the opening's
+// "let's" ("Sy\xF6d\xE4\xE4n ja l\xE4hdet\xE4\xE4n": "Let's eat and leave"): the slot
+// after "and" that the rules made "is left" or "is being left" becomes the
+// plain verb.
+void Second_Lets_Clause(Engine& E, long closing) {
+    for (long j = 3; j + 2 <= E.Source_Count; j += 2) {
+        if (!Lower_Case_Is(E.token(j), "ja") || !Present_Passive(LCase(E.token(j + 2)), false)) continue;
+        for (long k = 3; k + 2 < closing; k += 2) {
+            if (!Lower_Case_Is(Trim(E.slot(k)), "and") || E.slot(k + 1) != " ") continue;
+            Text english = Trim(E.slot(k + 2));
+            for (const char* auxiliary : {"is being ", "is "}) {
+                if (!begins_with(LCase(english), auxiliary)) continue;
+                Text participle = Mid(english, Len(auxiliary) + 1);
+                const long gap = stage::blank_at(participle);
+                const Text tail = gap > 0 ? Mid(participle, gap) : Text();
+                if (gap > 0) participle = Left(participle, gap - 1);
+                const Text base = Plain_Verb_Of_Participle(E, participle);
+                if (!base.empty()) E.slot(k + 2) = base + tail;
+                break;
+            }
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 bool Lets_Passive(Engine& E, long closing) {
     if (E.Source_Count < 2 || closing < 2) return false;
+    // An opening that the stages made "let's" already: its second clause.
+    if (begins_with(LCase(E.slot(1)), "let's ")) {
+        Second_Lets_Clause(E, closing);
+        return false;
+    }
     const Text first = LCase(E.token(1));
     const bool negated = first == "ei";
     const Text verb_token = negated ? (E.Source_Count >= 4 ? LCase(E.token(3)) : Text()) : first;
@@ -62,20 +115,7 @@ bool Lets_Passive(Engine& E, long closing) {
             participle = Left(participle, gap - 1);
         }
         if (participle.empty()) return false;
-        Text base;
-        const long at = E.Irregular_Verbs.Participle_At(participle);
-        if (at > 0) {
-            const long star = InStrRev(Left(E.Irregular_Verbs, at), "*");
-            const long hash = star > 0 ? InStr(star, E.Irregular_Verbs, "#") : 0;
-            if (hash > star) base = Mid(E.Irregular_Verbs, star + 1, hash - star - 1);
-        } else if (ends_with(participle, "ed") && Len(participle) > 4) {
-            base = Left(participle, Len(participle) - 2);
-            if (in_list(Right(base, 1), " v c z g s k u ") && !ends_with(base, "ss") && !ends_with(base, "ck")) base += "e";
-            // ("updated": "update", after a consonant and "at"; "created".)
-            else if (ends_with(base, "at") && Len(base) > 3 &&
-                     (InStr("aeiou", Mid(base, Len(base) - 2, 1)) == 0 || ends_with(base, "creat")))
-                base += "e";
-        }
+        const Text base = Plain_Verb_Of_Participle(E, participle);
         if (base.empty()) return false;
         english = "to " + base + tail;
         break;
@@ -93,6 +133,7 @@ bool Lets_Passive(Engine& E, long closing) {
         E.slot(2) = "";
         E.slot(3) = "";
     }
+    Second_Lets_Clause(E, closing);
     return true;
 }
 

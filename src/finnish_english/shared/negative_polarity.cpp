@@ -112,7 +112,39 @@ bool Perfect_Never(Engine& E, const std::vector<long>& w) {
     return false;
 }
 
+constexpr Literal_Words Ever_Words = " koskaan milloinkaan ikin\xE4 koskaanko ";
+// The negation verbs; the question forms ("etk\xF6 ole koskaan") are left to
+// the question order, which makes them "Haven't you ever".
+constexpr Literal_Words Clause_Negations =
+    " ei en et emme ette eiv\xE4t \xE4l\xE4 \xE4lk\xE4\xE4 ettei etten ettet ettemme ettette elleiv\xE4t ellei ellen ellet "
+    "eik\xE4 enk\xE4 etk\xE4 emmek\xE4 ettek\xE4 eiv\xE4tk\xE4 eik\xF6 etk\xF6 enk\xF6 emmek\xF6 ettek\xF6 eiv\xE4tk\xF6 ";
+
 }  // namespace
+
+void Ever_Without_Negation(Engine& E, long closing) {
+    // Each "koskaan" of the sentence, and whether a negation verb stands in
+    // its clause (between the commas around it; a token may hold "en ole").
+    bool positive = false;
+    for (long j = 1; j <= E.Source_Count; j += 2) {
+        if (!in_list(LCase(E.token(j)), Ever_Words)) continue;
+        long first = j, last = j;
+        while (first > 2 && !shared::contains(E.token(first - 1), ",")) first -= 2;
+        while (last + 2 <= E.Source_Count && !shared::contains(E.token(last + 1), ",")) last += 2;
+        // (A word the stages took into another's slot leaves its token empty:
+        // it may have been the negation, "ei ole".)
+        for (long t = first; t <= last; t += 2)
+            if (in_list(stage::head_word(LCase(E.token(t))), Clause_Negations) || Trim(E.token(t)).empty()) return;
+        positive = true;
+    }
+    if (!positive) return;
+    for (long k = 1; k < closing; k += 2) {
+        const Text padded = " " + E.slot(k) + " ";
+        if (!shared::contains(padded, " never ") && !shared::contains(padded, " Never ")) continue;
+        // ("a never" of an article put before the adverb: "ever".)
+        Text out = Replace(Replace(Replace(padded, " a never ", " ever "), " never ", " ever "), " Never ", " Ever ");
+        E.slot(k) = Mid(out, 2, Len(out) - 2);
+    }
+}
 
 bool Negative_Polarity(Engine& E, long closing) {
     // The Finnish words: a negation verb, the polarity words, a participle.
@@ -142,6 +174,21 @@ bool Negative_Polarity(Engine& E, long closing) {
                 E.slot(k) = "anywhere";
                 changed = true;
             }
+    // "am not" + "anymore hungry" of "en ole en\xE4\xE4": "am no longer hungry".
+    for (size_t i = 0; i + 1 < w.size(); ++i) {
+        const Text be = Trim(E.slot(w[i]));
+        const Text next = Trim(E.slot(w[i + 1]));
+        if ((!begins_with(LCase(next), "anymore ") && LCase(next) != "anymore") || !ends_with(LCase(be), " not")) continue;
+        bool be_form = false;
+        for (const char* form : {"am not", "is not", "are not", "was not", "were not"})
+            if (ends_with(LCase(be), form)) be_form = true;
+        if (!be_form) continue;
+        E.slot(w[i]) = Left(be, Len(be) - 4) + " no longer";
+        E.slot(w[i + 1]) = Mid(next, 9);
+        // "anymore" alone: its slot and the blank before it go.
+        if (E.slot(w[i + 1]).empty()) E.slot(w[i + 1] - 1) = "";
+        changed = true;
+    }
     // The perfect: "have not never seen", "has not been never ill": "have
     // never seen", "has never been ill" ("En ole koskaan n\xE4hnyt").
     if (Perfect_Never(E, w)) changed = true;
@@ -184,9 +231,10 @@ bool Negative_Polarity(Engine& E, long closing) {
             verb_at = 2;
         }
         Text word = first == "anyone" ? "nobody" : first == "either" ? "neither" : first;
-        // "kukaan meist\xE4": "none of us".
+        // "kukaan meist\xE4": "none of us"; "kumpikaan heist\xE4": "neither of
+        // them".
         Text group;
-        if (word == "nobody" && verb_at + 1 < w.size()) {
+        if ((word == "nobody" || word == "neither") && verb_at + 1 < w.size()) {
             const Text of = Trim(E.slot(w[verb_at]));
             const Text lead = LCase(stage::head_word(of));
             if (in_list(lead, " from about of ") && !stage::after_head(of).empty()) {
@@ -201,7 +249,7 @@ bool Negative_Polarity(Engine& E, long closing) {
                 if (!capitalised(group) && !in_list(group_head, " us them him her me you ") &&
                     !in_list(group_head, " the this that these those my your his her its our their "))
                     group = "the " + group;
-                word = "none";
+                if (word == "nobody") word = "none";
                 verb_at += 1;
             }
         }
@@ -232,7 +280,8 @@ bool Negative_Polarity(Engine& E, long closing) {
             for (const char* negation : {"do not ", "does not ", "did not "})
                 if (begins_with(verb, negation)) {
                     was_past = was_past || Left(negation, 3) == "did";
-                    verb = Mid(verb, Len(negation) + 1);
+                    // "does not  understand": the blanks after the negation go.
+                    verb = Trim(Mid(verb, Len(negation) + 1));
                 }
             if (verb_at + 1 < w.size() && in_list(LCase(verb), Negations)) {
                 was_past = was_past || verb == "did not";

@@ -169,7 +169,7 @@ void Question_Repairs(Engine& E, std::vector<long>& w) {
             E.slot(w[2]) = base;
         }
     }
-    if (w.size() >= 3 && LCase(Trim(E.slot(w[1]))) == "never" && E.mark_at(w[2]) == "pp" && E.code_at(w[2]) == "03") {
+    if (w.size() >= 3 && in_list(LCase(Trim(E.slot(w[1]))), " never ever ") && E.mark_at(w[2]) == "pp" && E.code_at(w[2]) == "03") {
         const Text be = LCase(stage::head_word(first));
         const Text who = stage::after_head(first);
         if (in_list(be, " are is am ") && in_list(LCase(who), Subject_Pronouns)) {
@@ -189,7 +189,7 @@ void Question_Repairs(Engine& E, std::vector<long>& w) {
     }
     // "Has he never gone": the subject in a slot of its own.
     if (w.size() >= 4 && in_list(LCase(first), " have has ") && in_list(LCase(Trim(E.slot(w[1]))), Subject_Pronouns) &&
-        LCase(Trim(E.slot(w[2]))) == "never" && E.mark_at(w[3]) == "pp")
+        in_list(LCase(Trim(E.slot(w[2]))), " never ever ") && E.mark_at(w[3]) == "pp")
         E.slot(w[2]) = "ever";
     if (w.size() >= 4 && LCase(first) == "how" && !shared::contains(Trim(E.slot(w[1])), " ") &&
         in_list(E.code_at(w[1]), " 88 05 ") && !in_list(next_head, Subject_Pronouns) && !capitalised(Trim(E.slot(w[1])))) {
@@ -342,6 +342,67 @@ bool Negative_Yes_No_Question(Engine& E, const std::vector<long>& w) {
     else
         text = Text(auxiliary == "did" ? "didn't" : (singular ? "doesn't" : "don't")) + " " + subject + " " + verb;
     E.slot(w[0]) = Upper_First(text) + (tail.empty() ? "" : " " + tail);
+    for (size_t i = 1; i < w.size(); ++i) {
+        E.slot(w[i]) = "";
+        E.slot(w[i] - 1) = "";
+    }
+    return true;
+}
+
+// "Do you not can come?", "Don't they is be here?", "Do you not have a never
+// seen it?": a negative question of "be", of a modal or of the perfect opens
+// with that verb and "n't", its subject after it ("Etk\xF6 voi tulla?":
+// "Can't you come?", "Eiv\xE4tk\xF6 he ole t\xE4\xE4ll\xE4?": "Aren't they here?",
+// "Etk\xF6 ole koskaan n\xE4hnyt sit\xE4?": "Haven't you ever seen it?").
+bool Negative_Be_Or_Modal_Question(Engine& E, const std::vector<long>& w) {
+    if (w.size() < 2) return false;
+    const Text first = LCase(Trim(E.slot(w[0])));
+    Text subject;
+    size_t verb_at = 1;
+    bool past = false;
+    for (const char* a : {"do ", "does ", "did "})
+        if (begins_with(first, a)) {
+            const Text rest = Mid(first, Len(Text(a)) + 1);
+            if (stage::after_head(rest) != "not") return false;
+            subject = stage::head_word(rest);
+            past = Text(a) == "did ";
+        }
+    if (subject.empty()) {
+        // "don't" and its subject in the next slot.
+        if (!in_list(first, " don't doesn't didn't ") || w.size() < 3) return false;
+        subject = LCase(Trim(E.slot(w[1])));
+        past = first == "didn't";
+        verb_at = 2;
+    }
+    if (!in_list(subject, Subject_Pronouns)) return false;
+    Text after;
+    for (size_t i = verb_at; i < w.size(); ++i) after += (after.empty() ? "" : " ") + Trim(E.slot(w[i]));
+    if (LCase(stage::head_word(after)) == subject) after = stage::after_head(after);
+    Text verb = LCase(stage::head_word(after));
+    Text tail = stage::after_head(after);
+    const bool singular = in_list(subject, Third_Person);
+    Text opener;
+    if (in_list(verb, " is are am be ") && !past) {
+        // "is be tired", "be in right": the predicate after "be".
+        if (verb != "be" && LCase(stage::head_word(tail)) == "be") tail = stage::after_head(tail);
+        // "ole ollut": the perfect, "Haven't you been there?".
+        opener = LCase(stage::head_word(tail)) == "been" ? (singular ? "hasn't" : "haven't") : (singular ? "isn't" : "aren't");
+    } else if (in_list(verb, " was were been ") || (past && in_list(verb, " is are am be "))) {
+        // "ollut" after the negation: "been" is the past of "be".
+        opener = singular || subject == "i" ? "wasn't" : "weren't";
+        if (LCase(stage::head_word(tail)) == "be") tail = stage::after_head(tail);
+    } else if (in_list(verb, " can could would should must ")) {
+        if (begins_with(tail, "to ")) tail = Mid(tail, 4);
+        opener = verb == "can" ? Text("can't") : verb == "must" ? Text("mustn't") : verb + "n't";
+    } else if (verb == "have" && begins_with(LCase(tail), "a never ")) {
+        // The perfect with "koskaan": "ever" in a question.
+        tail = "ever " + Mid(tail, 9);
+        opener = singular ? "hasn't" : "haven't";
+    } else {
+        return false;
+    }
+    if (tail.empty()) return false;
+    E.slot(w[0]) = Upper_First(opener) + " " + (subject == "i" ? Text("I") : subject) + " " + tail;
     for (size_t i = 1; i < w.size(); ++i) {
         E.slot(w[i]) = "";
         E.slot(w[i] - 1) = "";
@@ -687,6 +748,55 @@ bool How_Noun_Subject(Engine& E, const std::vector<long>& w) {
     return true;
 }
 
+// The English plural of a counted noun ("book": "books", "child":
+// "children"); the noun itself when it is plural already.
+Text Counted_Plural(const Text& noun) {
+    static constexpr const char* Irregular[][2] = {
+        {"man", "men"}, {"woman", "women"}, {"child", "children"}, {"person", "people"}, {"foot", "feet"}, {"tooth", "teeth"}};
+    for (const auto& row : Irregular)
+        if (noun == row[0]) return row[1];
+    if (ends_with(noun, "s") || noun == "people" || noun == "children" || noun == "men" || noun == "women") return noun;
+    const long n = Len(noun);
+    if (n > 1 && ends_with(noun, "y") && !in_list(Mid(noun, n - 1, 1), " a e i o u ")) return Left(noun, n - 1) + "ies";
+    for (const char* ending : {"sh", "ch", "x", "z"})
+        if (ends_with(noun, ending)) return noun + "es";
+    return noun + "s";
+}
+
+// "How many cakes you baked?": "how many", the counted noun in the plural,
+// "do"/"does"/"did", the subject pronoun and the plain verb ("Kuinka monta
+// kakkua sin\xE4 leivoit?": "How many cakes did you bake?").
+bool How_Many_Subject(Engine& E, const std::vector<long>& w) {
+    std::vector<Text> words;
+    for (long k : w)
+        for (const Text& word : Split(Trim(E.slot(k)), " "))
+            if (!word.empty()) words.push_back(word);
+    if (words.size() < 5 || LCase(words[0]) != "how" || LCase(words[1]) != "many") return false;
+    const Text noun = LCase(words[2]);
+    for (const char c : noun)
+        if (c < 'a' || c > 'z') return false;
+    const Text subject = LCase(words[3]);
+    if (!in_list(subject, Subject_Pronouns)) return false;
+    size_t verb_at = 4;
+    if (LCase(words[verb_at]) == subject && words.size() > 5) ++verb_at;
+    const Text verb = LCase(words[verb_at]);
+    if (in_list(verb, Inverting_Verbs) || in_list(verb, " do does did not ")) return false;
+    Text base = Base_Of_Past(E, verb);
+    Text auxiliary = "did";
+    if (base.empty()) {
+        base = Base_Of_Present(verb);
+        auxiliary = in_list(subject, Third_Person) ? "does" : "do";
+    }
+    Text text = "How many " + Counted_Plural(noun) + " " + auxiliary + " " + (subject == "i" ? Text("I") : subject) + " " + base;
+    for (size_t i = verb_at + 1; i < words.size(); ++i) text += " " + words[i];
+    E.slot(w[0]) = text;
+    for (size_t i = 1; i < w.size(); ++i) {
+        E.slot(w[i]) = "";
+        E.slot(w[i] - 1) = "";
+    }
+    return true;
+}
+
 // "Onko veljesi kotona?": a -ko question of "be" whose subject has a possessive
 // suffix that its reading dropped ("is a brother at home") takes the
 // suffix's pronoun ("Is your brother at home?").
@@ -710,11 +820,13 @@ bool Question_Order(Engine& E, long closing) {
     if (!Word_Slots(E, closing, w)) return false;
     Question_Repairs(E, w);
     Owned_Subject_Of_Question(E, w);
+    if (Negative_Be_Or_Modal_Question(E, w)) return true;
     if (Negative_Yes_No_Question(E, w)) return true;
     if (Adessive_Have_Question(E, w)) return true;
     if (Held_Verb_After_Subject(E, w)) return true;
     if (Subject_After_Do_Verb(E, w)) return true;
     if (Noun_Subject_After_Do(E, w)) return true;
+    if (How_Many_Subject(E, w)) return true;
     if (How_Noun_Subject(E, w)) return true;
     if (Predicate_Noun_Article(E, w)) return true;
     if (Perfect_Of_Be(E, w)) return true;

@@ -102,6 +102,10 @@ void Subject_Article(Engine& E, long closing);
 // "Nobody knows", "No either come" as "Neither came", "to where" of
 // "miss\xE4\xE4n" as "anywhere". True when a slot was rewritten.
 bool Negative_Polarity(Engine& E, long closing);
+// "koskaan" in a clause with no negation verb (a question, a clause after
+// "jonka", "jos" or "ett\xE4") is "ever": "Has anyone never seen it?" as
+// "Has anyone ever seen it?".
+void Ever_Without_Negation(Engine& E, long closing);
 // The first person plural passive opening a statement, which the rules
 // wrote as an infinitive: "To go home" as "Let's go home", "No to go" as
 // "Let's not go". True when slot 1 was rewritten.

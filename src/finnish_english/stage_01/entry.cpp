@@ -140,6 +140,24 @@ bool No_Subject_Before(const Engine& E, long at) {
     return at == 1 || place || period || shared::contains(tok_or(E, at - 1), ",") || in_words(before, Weather_Openers);
 }
 
+// A subject stands right before the negation verb at source index `at`
+// (output slot `o`): a personal or demonstrative pronoun, or a noun or name
+// whose English has no preposition and whose ending is no local case or
+// partitive.
+bool Subject_Before_Negation(Engine& E, long at, long o) {
+    if (at < 3 || o < 3 || tok_or(E, at - 1) != " ") return false;
+    const Text before = LCase(tok_or(E, at - 2));
+    if (in_words(before, " h\xE4n se he ne t\xE4m\xE4 tuo n\xE4m\xE4 nuo kukaan kumpikaan joku jokainen kaikki ")) return true;
+    const Text english = LCase(Trim(E.slot(o - 2)));
+    if (E.code_at(o - 2) != "01" || english.empty()) return false;
+    const Text head = stage::head_word(english);
+    // A partitive ("Lihaa ei sy\xF6d\xE4": meat is not eaten) is the passive's
+    // object, no subject.
+    return !in_words(head, " in on at to from into with without of for by about here there ") &&
+           !ends_in_list(before, 3, " ssa ss\xE4 lla ll\xE4 sta st\xE4 lta lt\xE4 lle ") &&
+           !ends_in_list(before, 2, " aa \xE4\xE4 ia i\xE4 ta t\xE4 ");
+}
+
 // The English of a weather verb at source index `at` that has no subject,
 // or "" when the word is no such verb or something before it can be its
 // subject.
@@ -611,9 +629,12 @@ Flow Stage_1::First_Rules() {
     // the infinitive for verbs in -da/-d\xE4 and in -ta/-t\xE4 ("T\xE4\xE4ll\xE4
     // ei myyd\xE4 olutta": "beer is not sold here"); the active form after
     // "ei" is the bare stem ("ei myy": "does not sell").
+    // A subject before "ei" ("H\xE4n ei tied\xE4", "Tom ei l\xF6yd\xE4") makes the word
+    // the connegative that the dictionary lists as it is written ("tied\xE4",
+    // "l\xF6yd\xE4", "auta"), not the passive.
     if (O > 2 && E.Word_Class == 3 && E.Verb_Form_Code == 0 && tok_or(E, S - 1) == " " &&
         Lower_Case_Is(tok_or(E, S - 2), "ei") && Same_Lower_Case(word, E.Headword) &&
-        ends_in_list(LCase(word), 2, " da d\xE4 ta t\xE4 ") && code_in(O - 2) == "78") {
+        ends_in_list(LCase(word), 2, " da d\xE4 ta t\xE4 ") && code_in(O - 2) == "78" && !Subject_Before_Negation(E, S - 2, O - 2)) {
         // With nothing after it, what people do not do ("T\xE4\xE4ll\xE4 ei
         // tupakoida": people do not smoke here).
         if (tok_or(E, S + 1) != " " && Trim_View(slot_at(O)) != "be" && !shared::contains(Trim_View(slot_at(O)), " ")) {
