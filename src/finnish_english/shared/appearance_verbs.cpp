@@ -95,10 +95,14 @@ bool Make_Sense_Verb(Engine& E, long at) {
 // verb's complement, that the look-up gave as a verb of becoming ("get
 // tired", "be disappointed"): the state it names ("n\xE4ytt\xE4\xE4
 // v\xE4syneelt\xE4": looks tired).
+// The plural "-neilt\xE4" is the same state ("n\xE4ytt\xE4v\xE4t
+// v\xE4syneilt\xE4": look tired), and a look-up may give the verb that causes
+// it ("make tired").
 Text Participle_State(std::string_view source, const Text& slot) {
-    if (!ends_in_list(source, 6, " neelta neelt\xE4 ")) return slot;
-    if (begins_with(slot, "get ")) return Mid(slot, 5);
-    if (begins_with(slot, "be ")) return Mid(slot, 4);
+    if (!ends_in_list(source, 6, " neelta neelt\xE4 neilta neilt\xE4 ")) return slot;
+    for (const char* lead : {"get ", "be ", "become ", "make "})
+        if (begins_with(slot, lead) && !shared::contains(Mid(slot, Len(Text(lead)) + 1), " "))
+            return Mid(slot, Len(Text(lead)) + 1);
     return slot;
 }
 
@@ -126,6 +130,24 @@ constexpr Literal_Words Question_Subjects = " i you he she it we they this that 
 // complement.
 constexpr Literal_Words Degree_Words = " very really quite so too slightly rather somewhat a bit a little ";
 
+// The Finnish degree words before an adjective, with their English there
+// ("hyvin" very, not "well"; "v\xE4h\xE4n" a little, not "little"): the
+// look-up's own sense is that of a word standing alone.
+constexpr const char* Finnish_Degree_Words[][2] = {
+    {"kovin", "very"},     {"hyvin", "very"},      {"eritt\xE4in", "very"}, {"todella", "really"},
+    {"tosi", "really"},    {"niin", "so"},         {"liian", "too"},        {"v\xE4h\xE4n", "a little"},
+    {"hieman", "slightly"}, {"hiukan", "a bit"},   {"aika", "quite"},       {"melko", "rather"},
+    {"varsin", "quite"},   {"aivan", "quite"},     {"ihan", "quite"},       {"jotenkin", "somehow"},
+};
+
+// The English of a Finnish degree word; "" for another word.
+Text Degree_English(std::string_view finnish) {
+    const Text word = LCase(Text(finnish));
+    for (const auto& row : Finnish_Degree_Words)
+        if (word == row[0]) return row[1];
+    return Text();
+}
+
 // The complement `s` of source word `source` made the state its participle
 // names; the state is an adjective then, that no later rule makes a participle.
 void Name_State(Engine& E, std::string_view source, Text& s) {
@@ -143,15 +165,17 @@ void Name_State(Engine& E, std::string_view source, Text& s) {
 // the rules of the noun phrase.
 // After a degree word (`degree`) the complement is an adjective whatever
 // sense the look-up gave it ("todella hassulta": really funny).
-void Take_Complement(Engine& E, long at, std::string_view source, std::string_view next, Text& s, bool degree) {
-    if (E.Word_Class == 5 && ends_in_list(next, 3, " lta lt\xE4 ")) return;
-    if (!Make_Sense_Verb(E, at)) return;
+// True when the verb took the complement.
+bool Take_Complement(Engine& E, long at, std::string_view source, std::string_view next, Text& s, bool degree) {
+    if (E.Word_Class == 5 && ends_in_list(next, 3, " lta lt\xE4 ")) return false;
+    if (!Make_Sense_Verb(E, at)) return false;
     E.Pending_Word.clear();
     if (E.Word_Class < 3 && !degree) {
         DO(E.slot(at) += " like");
-        return;
+        return true;
     }
     Name_State(E, source, s);
+    return true;
 }
 
 }  // namespace
@@ -173,6 +197,21 @@ static void Translate_Appearance_Verb_Rule_List(Engine& E) {
     if (s == "impact on" && ends_in_list(next, 3, " van v\xE4n ")) s = "seem";
     if (s == "impact on" && ends_in_list(next, 4, " neen ")) s = "appear";
     if (s == "affect" && ends_in_list(next, 3, " van v\xE4n ")) s = "seem";
+    // Rule 14: "silt\xE4" or "t\xE4lt\xE4" after a verb of appearance
+    // that opens the sentence with no subject ("Vaikuttaa silt\xE4, ett\xE4":
+    // it seems that): the verb is the one of appearance, and "from it" is
+    // left for the rule of the sentence's opening.
+    if (p == 3 && in_list(LCase(Text(t)), " silt\xE4 t\xE4lt\xE4 ") && begins_with(s, "from ")) {
+        Text& verb = E.slot(1);
+        const Text lower = LCase(verb);
+        for (const Sense_Verb& row : Sense_Verbs)
+            for (int k = 0; k < 3; ++k)
+                if (lower == row.forms[k] && lower != row.becomes[k]) {
+                    verb = lower == verb ? Text(row.becomes[k]) : shared::capitalise(row.becomes[k]);
+                    return;
+                }
+        return;
+    }
     // Rules 5 to 7: an ablative complement.
     long ablative = 0;
     const bool lta = ends_in_list(t, 3, " lta lt\xE4 ");
@@ -194,11 +233,22 @@ static void Translate_Appearance_Verb_Rule_List(Engine& E) {
     if (!(ablative == 1 && p > 2)) {
         // Rule 11: a degree word between the verb and its ablative
         // complement ("n\xE4ytti hieman v\xE4syneelt\xE4": looked slightly tired).
-        if (!(lta && p > 4 && stage::tail_is(E, "0305") && in_list(LCase(E.slot(p - 2)), Degree_Words) &&
-              (E.Pending_Word == "from" || begins_with(s, "from "))))
-            return;
+        // A Finnish degree word is the English one its place asks for, with
+        // no article that an earlier rule gave it as a noun ("ei kuulosta
+        // kovin hyv\xE4lt\xE4": does not sound very good, not "a very from
+        // good").
+        if (!(lta && p > 4 && (E.Pending_Word == "from" || begins_with(s, "from ")))) return;
+        const Text degree = Degree_English(stage::tok_or(E, j - 2));
+        const bool listed = stage::tail_is(E, "0305") && in_list(LCase(E.slot(p - 2)), Degree_Words);
+        // (By then an earlier rule may have coded the degree word a noun or
+        // a phrase.)
+        const bool after_verb = stage::tail_is(E, "0305") || stage::tail_is(E, "0301") || stage::tail_is(E, "0388");
+        if (!listed && !(!degree.empty() && after_verb)) return;
         s = stage::replace_whole_words(s, "from ", "");
-        Take_Complement(E, p - 4, t, next, s, true);
+        if (Take_Complement(E, p - 4, t, next, s, true) && !degree.empty()) {
+            E.slot(p - 2) = degree;
+            E.set_code_at(p - 2, shared::contains(degree, " ") ? "88" : "05");
+        }
         return;
     }
     // Rules 8 and 9.
