@@ -178,6 +178,213 @@ bool Take_Complement(Engine& E, long at, std::string_view source, std::string_vi
     return true;
 }
 
+
+// Verbs of saying, thinking, knowing and the senses whose complement is a
+// participle clause ("sanoi olevansa": said he was, "luulin sinun olevan":
+// I thought you were, "kuulin h\xE4nen laulavan": I heard him singing), as
+// the look-up gives them, each with the verb the clause asks for ("forbid"
+// is "kielt\xE4\xE4" read as a ban, "deny" before a clause) and whether the
+// verb is of the senses (its clause's subject an object, its verb the -ing
+// form) and past.
+struct Clause_Verb {
+    const char* form;
+    const char* becomes;  // nullptr: the verb stays
+    bool past;
+    bool senses;
+};
+constexpr Clause_Verb Clause_Verbs[] = {
+    {"said", nullptr, true, false},      {"say", nullptr, false, false},       {"says", nullptr, false, false},
+    {"told", "said", true, false},       {"tell", "say", false, false},        {"tells", "says", false, false},
+    {"thought", nullptr, true, false},   {"think", nullptr, false, false},     {"thinks", nullptr, false, false},
+    {"believed", nullptr, true, false},  {"believe", nullptr, false, false},   {"believes", nullptr, false, false},
+    {"knew", nullptr, true, false},      {"know", nullptr, false, false},      {"knows", nullptr, false, false},
+    {"claimed", nullptr, true, false},   {"claim", nullptr, false, false},     {"claims", nullptr, false, false},
+    {"denied", nullptr, true, false},    {"deny", nullptr, false, false},      {"denies", nullptr, false, false},
+    {"forbade", "denied", true, false},  {"forbid", "deny", false, false},     {"forbids", "denies", false, false},
+    {"admitted", nullptr, true, false},  {"admit", nullptr, false, false},     {"admits", nullptr, false, false},
+    {"accepted", "admitted", true, false}, {"accept", "admit", false, false},  {"accepts", "admits", false, false},
+    {"hoped", nullptr, true, false},     {"hope", nullptr, false, false},      {"hopes", nullptr, false, false},
+    {"promised", nullptr, true, false},  {"promise", nullptr, false, false},   {"promises", nullptr, false, false},
+    {"realized", nullptr, true, false},  {"realize", nullptr, false, false},   {"realizes", nullptr, false, false},
+    {"dug", "realized", true, false},    {"dig", "realize", false, false},     {"digs", "realizes", false, false},
+    {"noticed", nullptr, true, false},   {"notice", nullptr, false, false},    {"notices", nullptr, false, false},
+    {"supposed", nullptr, true, false},  {"suppose", nullptr, false, false},   {"assumed", nullptr, true, false},
+    {"assume", nullptr, false, false},   {"imagined", nullptr, true, false},   {"imagine", nullptr, false, false},
+    {"pretended", nullptr, true, false}, {"pretend", nullptr, false, false},   {"pretends", nullptr, false, false},
+    {"feared", nullptr, true, false},    {"fear", nullptr, false, false},      {"fears", nullptr, false, false},
+    {"felt", nullptr, true, false},      {"feel", nullptr, false, false},      {"feels", nullptr, false, false},
+    {"heard", nullptr, true, true},      {"hear", nullptr, false, true},       {"hears", nullptr, false, true},
+    {"saw", nullptr, true, true},        {"see", nullptr, false, true},        {"sees", nullptr, false, true},
+};
+
+// The progressive the look-up may give a present verb of saying ("sanoo":
+// is saying), and its simple present: these verbs take a clause in the
+// simple tense.
+constexpr const char* Progressive_Clause_Verbs[][2] = {
+    {"saying", "says"},     {"telling", "says"},  {"thinking", "thinks"}, {"claiming", "claims"},
+    {"believing", "believes"}, {"hoping", "hopes"}, {"pretending", "pretends"},
+};
+
+// The row of the verb that ends a slot ("i thought", "did not dig"); the
+// text before the verb in `head`. nullptr for none. A progressive "is
+// saying" is read as "says" (`head` then without "is").
+const Clause_Verb* Clause_Verb_Of(const Text& slot, Text& head) {
+    const long blank = InStrRev(slot, " ");
+    Text last = LCase(blank > 0 ? Mid(slot, blank + 1) : slot);
+    head = blank > 0 ? Left(slot, blank) : Text();
+    for (const auto& row : Progressive_Clause_Verbs)
+        if (last == row[0] && (head == "is " || ends_with(head, " is "))) {
+            last = row[1];
+            head = Left(head, Len(head) - 3);
+        }
+    for (const Clause_Verb& row : Clause_Verbs)
+        if (last == row.form) return &row;
+    return nullptr;
+}
+
+// The object pronouns that may stand between a verb of saying and its
+// clause ("kertoi meille olevansa": told us he was).
+constexpr Literal_Words Told_Objects = " me you him her us them ";
+
+// The endings of the participle of a clause with its own subject, and the
+// subject each stands for ("" for the third person: the main clause's).
+constexpr const char* Own_Subject_Endings[][2] = {
+    {"vansa", ""},  {"v\xE4ns\xE4", ""}, {"vani", "I"},       {"v\xE4ni", "I"},  {"vasi", "you"},
+    {"v\xE4si", "you"}, {"vamme", "we"},  {"v\xE4mme", "we"},  {"vanne", "you"}, {"v\xE4nne", "you"},
+    {"neensa", ""}, {"neens\xE4", ""},   {"neeni", "I"},      {"neesi", "you"},  {"neemme", "we"},
+    {"neenne", "you"},
+};
+
+// A subject pronoun for a genitive one ("your": you), or the object one of
+// the senses' clause; "" for another word.
+constexpr const char* Genitive_Persons[][3] = {
+    {"my", "I", "me"},       {"your", "you", "you"}, {"his", "he", "him"},   {"her", "she", "her"},
+    {"its", "it", "it"},     {"our", "we", "us"},    {"their", "they", "them"},
+};
+
+// The verbs whose clause in the past is the simple past, not the -ing form
+// ("halusi": wanted), with that past.
+constexpr const char* State_Verbs[][3] = {
+    {"wanting", "wanted", "want"}, {"knowing", "knew", "know"},   {"having", "had", "have"},
+    {"needing", "needed", "need"}, {"liking", "liked", "like"},    {"loving", "loved", "love"},
+    {"hating", "hated", "hate"},   {"owning", "owned", "own"},
+};
+
+// The verb phrase of the participle clause of `subject` from the look-up's
+// text of the participle ("being", "to be wanting", "to have made"), in the
+// tense of the main verb; "" when the text is none of these.
+Text Clause_Predicate(const Text& text, const Text& subject, bool past) {
+    const bool singular = in_list(subject, " he she it ") || (subject != "I" && subject != "you" && subject != "we" &&
+                                                                subject != "they");
+    const Text be = past ? (subject == "I" || singular ? "was" : "were")
+                         : (subject == "I" ? "am" : singular ? "is" : "are");
+    Text rest = text;
+    if (begins_with(rest, "to have ") && !shared::contains(Mid(rest, 9), " "))
+        return (past ? "had" : singular ? "has" : "have") + Text(" ") + Mid(rest, 9);
+    if (begins_with(rest, "to be ")) rest = Mid(rest, 7);
+    if (rest == "being") return be;
+    if (!ends_with(rest, "ing") || shared::contains(rest, " ") || Len(rest) < 5) return Text();
+    for (const auto& row : State_Verbs)
+        if (rest == row[0]) return past ? Text(row[1]) : singular ? Text(row[2]) + "s" : Text(row[2]);
+    return be + " " + rest;
+}
+
+// The subject of the main clause as a pronoun: the pronoun the verb's slot
+// opens with, else the slot before it, else the pronoun of the possessor.
+// A name or a noun as the subject: "they" after a verb of the third
+// person plural ("sanoivat"), "she" for a woman's name or noun, else "he".
+constexpr Literal_Words Woman_Nouns = " girl woman mother sister daughter wife aunt grandmother lady queen ";
+
+Text Main_Subject(Engine& E, const Text& head, long verb_at, std::string_view verb_token) {
+    const Text first = LCase(shared::first_word(head));
+    Text subject = in_list(first, " i you he she it we they ") ? first : Text();
+    Text before;
+    if (subject.empty() && verb_at > 2) {
+        before = LCase(Trim(E.slot(verb_at - 2)));
+        if (in_list(before, " i you he she it we they ")) subject = before;
+    }
+    if (subject.empty()) {
+        const long blank = InStrRev(before, " ");
+        const Text noun = blank > 0 ? Mid(before, blank + 1) : before;
+        subject = ends_in_list(LCase(Text(verb_token)), 3, " vat v\xE4t ")  ? "they"
+                  : in_list(noun, Woman_Nouns) || stage::in_list_lower(noun, E.Finnish_Female_Names) ? "she"
+                                                                                                   : "he";
+    }
+    return subject == "i" ? Text("I") : subject;
+}
+
+// Rule 15: the participle clause of a verb of saying, thinking or the
+// senses ("Tom sanoi olevansa v\xE4synyt": Tom said he was tired; "Luulin
+// sinun olevan kotona": I thought you were at home; "Kuulin h\xE4nen
+// laulavan": I heard him singing). The participle's slot becomes the
+// clause's subject and verb, in the main verb's tense; a genitive person
+// before it is the subject. True when the clause was made.
+bool Participle_Clause(Engine& E, long p, std::string_view token) {
+    const Text word = LCase(Text(token));
+    Text own;
+    bool own_subject = false;
+    for (const auto& row : Own_Subject_Endings)
+        if (Len(word) > Len(Text(row[0])) + 2 && ends_with(word, row[0])) {
+            own = row[1];
+            own_subject = true;
+        }
+    const bool plain = !own_subject && Len(word) > 5 && ends_in_list(word, 3, " van v\xE4n ");
+    if (!own_subject && !plain) return false;
+    Text& slot = E.slot(p);
+    Text head;
+    if (own_subject) {
+        if (p < 3) return false;
+        long at = p - 2;
+        const Clause_Verb* verb = Clause_Verb_Of(E.slot(at), head);
+        // (The person told: the verb stays "told".)
+        const bool told = !verb && p > 4 && in_list(LCase(Trim(E.slot(p - 2))), Told_Objects);
+        if (told) verb = Clause_Verb_Of(E.slot(at = p - 4), head);
+        if (!verb || verb->senses) return false;
+        const long j = E.Source_Index;
+        const Text subject = own.empty() ? Main_Subject(E, head, at, stage::tok_or(E, told ? j - 4 : j - 2)) : own;
+        const Text predicate = Clause_Predicate(slot, subject, verb->past);
+        if (predicate.empty()) return false;
+        if (verb->becomes && !(told && in_list(Text(verb->form), " told tell tells ")))
+            E.slot(at) = head + verb->becomes;
+        else if (E.slot(at) != head + verb->form && !told)
+            E.slot(at) = head + verb->form;
+        // (The person told is no object of the clause's verb.)
+        if (told) E.set_code_at(p - 2, "88");
+        slot = subject + " " + predicate;
+    } else {
+        if (p < 5 || E.slot(p - 1) != " ") return false;
+        const Clause_Verb* verb = Clause_Verb_Of(E.slot(p - 4), head);
+        if (!verb) return false;
+        const Text genitive = Trim(E.slot(p - 2));
+        Text subject;
+        for (const auto& row : Genitive_Persons)
+            if (LCase(genitive) == row[0]) subject = verb->senses ? row[2] : row[1];
+        // (A name: "Tomin": Tom.)
+        if (subject.empty() && capitalised(genitive) && !shared::contains(genitive, " ") &&
+            E.Genitive_Flags.Get_Or(p - 2, 0) > 0 && capitalised(Text(stage::tok_or(E, E.Source_Index - 2))))
+            subject = genitive;
+        if (subject.empty()) return false;
+        Text predicate;
+        if (verb->senses) {
+            Text rest = begins_with(slot, "to be ") ? Mid(slot, 7) : slot;
+            if (!ends_with(rest, "ing") || shared::contains(rest, " ")) return false;
+            predicate = rest;
+        } else {
+            predicate = Clause_Predicate(slot, subject, verb->past);
+        }
+        if (predicate.empty()) return false;
+        if (verb->becomes) E.slot(p - 4) = head + verb->becomes;
+        E.slot(p - 2) = subject;
+        DO(E.flag(p - 2) = 0);
+        E.set_mark_at(p - 2, "  ");
+        slot = predicate;
+    }
+    E.Pending_Word.clear();
+    E.Word_Class = 9;
+    E.Verb_Form_Code = 0;
+    return true;
+}
+
 }  // namespace
 
 static void Translate_Appearance_Verb_Rule_List(Engine& E) {
@@ -212,6 +419,8 @@ static void Translate_Appearance_Verb_Rule_List(Engine& E) {
                 }
         return;
     }
+    // Rule 15.
+    if (Participle_Clause(E, p, t)) return;
     // Rules 5 to 7: an ablative complement.
     long ablative = 0;
     const bool lta = ends_in_list(t, 3, " lta lt\xE4 ");
