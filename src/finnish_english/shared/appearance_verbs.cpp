@@ -385,6 +385,35 @@ bool Participle_Clause(Engine& E, long p, std::string_view token) {
     return true;
 }
 
+// Rule 16: "olevan" or "olleen" after "tuntua", "n\xE4ytt\xE4\xE4" or
+// "vaikuttaa" read as feel, look or seem ("Tunnut olevan v\xE4synyt": you
+// seem to be tired; "Se tuntui olleen rikki": it seemed to have been
+// broken): the verb is "seem" in its form, the participle "to be" or "to
+// have been". True when it was made.
+bool Seems_To_Be(Engine& E, long p, std::string_view token) {
+    const Text word = LCase(Text(token));
+    if (p < 3 || !in_list(word, " olevan olleen ")) return false;
+    Text& verb = E.slot(p - 2);
+    const long blank = InStrRev(verb, " ");
+    const Text head = blank > 0 ? Left(verb, blank) : Text();
+    const Text last = LCase(blank > 0 ? Mid(verb, blank + 1) : verb);
+    constexpr const char* Seem_Forms[][2] = {
+        {"feel", "seem"},     {"feels", "seems"},   {"felt", "seemed"},    {"seem", "seem"},
+        {"seems", "seems"},   {"seemed", "seemed"}, {"look", "seem"},      {"looks", "seems"},
+        {"looked", "seemed"}, {"affect", "seem"},   {"affects", "seems"},  {"affected", "seemed"},
+    };
+    for (const auto& row : Seem_Forms) {
+        if (last != row[0]) continue;
+        verb = head + (capitalised(Right(verb, Len(verb) - blank)) && blank == 0 ? shared::capitalise(row[1]) : Text(row[1]));
+        E.slot(p) = word == "olevan" ? "to be" : "to have been";
+        E.Pending_Word.clear();
+        E.Word_Class = 9;
+        E.Verb_Form_Code = 0;
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 static void Translate_Appearance_Verb_Rule_List(Engine& E) {
@@ -421,6 +450,8 @@ static void Translate_Appearance_Verb_Rule_List(Engine& E) {
     }
     // Rule 15.
     if (Participle_Clause(E, p, t)) return;
+    // Rule 16.
+    if (Seems_To_Be(E, p, t)) return;
     // Rules 5 to 7: an ablative complement.
     long ablative = 0;
     const bool lta = ends_in_list(t, 3, " lta lt\xE4 ");
