@@ -1866,6 +1866,7 @@ constexpr Governing_Adjective Governing_Adjectives[] = {
     {"accustomed", "to", "used", ""}, {"sick", "of", "", "kyll\xE4sty"},
     {"tired", "of", "", "kyll\xE4sty"}, {"fond", "of", "", ""},
     {"afraid", "of", "", ""},         {"jealous", "of", "", ""},
+    {"worried", "about", "", "huoliss"},
 };
 
 // The adjective of the table in a slot, and after it the governed word as a

@@ -155,6 +155,7 @@ constexpr Verb_Forms Proud = {"proud", "proud", "proud", "proud", "proud"};
 constexpr Verb_Forms Interested = {"interested", "interested", "interested", "interested", "interested"};
 constexpr Verb_Forms Angry = {"angry", "angry", "angry", "angry", "angry"};
 constexpr Verb_Forms Happy = {"happy", "happy", "happy", "happy", "happy"};
+constexpr Verb_Forms Worried = {"worried", "worried", "worried", "worried", "worried"};
 constexpr Verb_Forms Enjoy = {"enjoy", "enjoys", "enjoyed", "enjoying", "enjoyed"};
 constexpr Verb_Forms Wait = {"wait", "waits", "waited", "waiting", "waited"};
 constexpr Verb_Forms Trust = {"trust", "trusts", "trusted", "trusting", "trusted"};
@@ -241,11 +242,12 @@ constexpr Government_Row Governments[] = {
     // Adjectives with the case they govern ("ylpe\xE4 pojasta": proud of the
     // boy, "kiinnostunut kirjasta": interested in the book, "vihainen
     // opettajalle": angry with the teacher, "iloinen lahjasta": happy about
-    // the gift).
+    // the gift, "huolissaan pojasta": worried about the boy).
     {" ylpe ", Governed::Elative, &Proud, nullptr, "of"},
     {" kiinnos ", Governed::Elative, &Interested, nullptr, "in"},
     {" viha ", Governed::Allative, &Angry, nullptr, "with"},
     {" iloi ", Governed::Elative, &Happy, nullptr, "about"},
+    {" huoli ", Governed::Elative, &Worried, nullptr, "about"},
 };
 
 // The first letters of the openings above: a word before the object that
