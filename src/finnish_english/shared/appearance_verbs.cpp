@@ -337,7 +337,11 @@ bool Participle_Clause(Engine& E, long p, std::string_view token) {
         long at = p - 2;
         const Clause_Verb* verb = Clause_Verb_Of(E.slot(at), head);
         // (The person told: the verb stays "told".)
-        const bool told = !verb && p > 4 && in_list(LCase(Trim(E.slot(p - 2))), Told_Objects);
+        // (A person in the allative: "kertoi \xE4idilleen": told his mother.)
+        const Text person = LCase(Trim(E.slot(p - 2)));
+        const bool allative = p > 4 && begins_with(person, "to ") &&
+                              shared::contains(LCase(Text(stage::tok_or(E, E.Source_Index - 2))), "lle");
+        const bool told = !verb && p > 4 && (in_list(person, Told_Objects) || allative);
         if (told) verb = Clause_Verb_Of(E.slot(at = p - 4), head);
         if (!verb || verb->senses) return false;
         const long j = E.Source_Index;
@@ -350,6 +354,8 @@ bool Participle_Clause(Engine& E, long p, std::string_view token) {
             E.slot(at) = head + verb->form;
         // (The person told is no object of the clause's verb.)
         if (told) E.set_code_at(p - 2, "88");
+        if (told && allative && in_list(Text(verb->form), " told tell tells "))
+            E.slot(p - 2) = Mid(Trim(E.slot(p - 2)), 4);
         slot = subject + " " + predicate;
     } else {
         if (p < 5 || E.slot(p - 1) != " ") return false;
@@ -361,7 +367,8 @@ bool Participle_Clause(Engine& E, long p, std::string_view token) {
             if (LCase(genitive) == row[0]) subject = verb->senses ? row[2] : row[1];
         // (A name: "Tomin": Tom.)
         if (subject.empty() && capitalised(genitive) && !shared::contains(genitive, " ") &&
-            E.Genitive_Flags.Get_Or(p - 2, 0) > 0 && capitalised(Text(stage::tok_or(E, E.Source_Index - 2))))
+            (E.Genitive_Flags.Get_Or(p - 2, 0) > 0 || E.mark_at(p - 2) == "g1") &&
+            capitalised(Text(stage::tok_or(E, E.Source_Index - 2))))
             subject = genitive;
         if (subject.empty()) return false;
         Text predicate;
@@ -503,6 +510,13 @@ static void Translate_Appearance_Verb_Rule_List(Engine& E) {
     // Rule 10: every other verb of appearance or sense, in any person and
     // tense, and a participle complement as its state.
     Take_Complement(E, p - 2, t, next, s, false);
+}
+
+bool Make_Participle_Clause(Engine& E) {
+    bool made = false;
+    DO(made = E.Output_Slots.Has(E.Output_Index) &&
+              Participle_Clause(E, E.Output_Index, stage::tok_or(E, E.Source_Index)));
+    return made;
 }
 
 // A fault that no statement of the rules takes ends the procedure.
