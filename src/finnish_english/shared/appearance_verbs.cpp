@@ -211,6 +211,7 @@ constexpr Clause_Verb Clause_Verbs[] = {
     {"supposed", nullptr, true, false},  {"suppose", nullptr, false, false},   {"assumed", nullptr, true, false},
     {"assume", nullptr, false, false},   {"imagined", nullptr, true, false},   {"imagine", nullptr, false, false},
     {"pretended", nullptr, true, false}, {"pretend", nullptr, false, false},   {"pretends", nullptr, false, false},
+    {"planned", nullptr, true, false},   {"plan", nullptr, false, false},      {"plans", nullptr, false, false},
     {"feared", nullptr, true, false},    {"fear", nullptr, false, false},      {"fears", nullptr, false, false},
     {"felt", nullptr, true, false},      {"feel", nullptr, false, false},      {"feels", nullptr, false, false},
     {"heard", nullptr, true, true},      {"hear", nullptr, false, true},       {"hears", nullptr, false, true},
@@ -344,6 +345,17 @@ bool Participle_Clause(Engine& E, long p, std::string_view token) {
         const bool told = !verb && p > 4 && (in_list(person, Told_Objects) || allative);
         if (told) verb = Clause_Verb_Of(E.slot(at = p - 4), head);
         if (!verb || verb->senses) return false;
+        // (A verb whose English takes an infinitive of the same subject:
+        // "teeskenteli olevansa", pretended to be; "suunnitteli olevansa",
+        // planned to be.)
+        if (!told && in_list(LCase(Text(verb->form)), " pretended pretend pretends planned plan plans ")) {
+            if (slot != "being" && slot != "to be being") return false;
+            slot = "to be";
+            E.Pending_Word.clear();
+            E.Word_Class = 9;
+            E.Verb_Form_Code = 0;
+            return true;
+        }
         const long j = E.Source_Index;
         const Text subject = own.empty() ? Main_Subject(E, head, at, stage::tok_or(E, told ? j - 4 : j - 2)) : own;
         const Text predicate = Clause_Predicate(slot, subject, verb->past);
