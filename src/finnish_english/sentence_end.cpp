@@ -852,6 +852,35 @@ bool Come_To_Will(Engine& E, long closing) {
         const Text come = LCase(E.token(k));
         const Text infinitive = LCase(E.token(k + 2));
         if (!begins_with(come, "tul") || !ends_in_list(infinitive, 4, " maan m\xE4\xE4n ") || E.slot(k + 1) != " ") continue;
+        // The negated "tule" after "ei", "en" ... is "will not" ("Tom ei tule
+        // unohtamaan": Tom will not forget; "En tule katumaan": I will not
+        // regret), the negation in the verb's slot ("does not come") or in
+        // the slot before it ("i do not", "come").
+        if (come == "tule" && k > 2 && in_list(LCase(E.token(k - 2)), " ei en et emme ette eiv\xE4t ")) {
+            const Text next = Trim(E.slot(k + 2));
+            if (!begins_with(LCase(next), "to ") || Len(next) < 5) continue;
+            Text verb = Trim(E.slot(k));
+            Text& before = E.slot(k - 2);
+            const Text lower = LCase(verb);
+            bool made = false;
+            for (const char* form : {"does not  come", "do not  come", "does not come", "do not come"})
+                if (lower == form || ends_with(lower, Text(" ") + form)) {
+                    E.slot(k) = Left(verb, Len(verb) - Len(Text(form))) + "will not";
+                    made = true;
+                    break;
+                }
+            if (!made && lower == "come" && ends_with(LCase(Trim(before)), "do not")) {
+                const Text b = Trim(before);
+                before = Left(b, Len(b) - 6) + "will not";
+                E.slot(k).clear();
+                E.slot(k + 1).clear();
+                made = true;
+            }
+            if (!made) continue;
+            E.slot(k + 2) = Mid(next, 4);
+            changed = true;
+            continue;
+        }
         if (!in_list(come, " tulen tulet tulee tulemme tulette tulevat ")) continue;
         const Text verb = Trim(E.slot(k));
         const Text lower = LCase(verb);
@@ -1867,6 +1896,7 @@ constexpr Governing_Adjective Governing_Adjectives[] = {
     {"accustomed", "to", "used", ""}, {"sick", "of", "", "kyll\xE4sty"},
     {"tired", "of", "", "kyll\xE4sty"}, {"fond", "of", "", ""},
     {"afraid", "of", "", ""},         {"jealous", "of", "", ""},
+    {"worried", "about", "", "huoliss"},
 };
 
 // The adjective of the table in a slot, and after it the governed word as a

@@ -70,7 +70,11 @@ bool Look_Class(Engine& E, long cut, bool class_3) {
     return false;
 }
 
-// Rule 8: the temporal participle ("when i have eaten").
+// Rule 8: the temporal participle, "after" and the -ing form ("sy\xF6ty\xE4ni":
+// after eating; "v\xE4sytty\xE4ni": after being tired). The person of the
+// suffix is the main clause's subject, and the -ing form keeps the tense
+// of the main clause, past or present ("Sy\xF6ty\xE4ni l\xE4hdin": after
+// eating I left, not "when i have eaten I left").
 Flow Temporal(Engine& E, Possessive_Call& P) {
     long length = 0;
     if (last_in(E, 5, " tuasi ty\xE4si ")) length = 2, P.Possessive_Text = "you";
@@ -81,9 +85,9 @@ Flow Temporal(Engine& E, Possessive_Call& P) {
     Look_Class(E, length, true);
     Look_Series(E, {{length + 3, "da"}, {length + 2, "taa"}, {length + 2, "aa"}});
     if (!found(E)) return Flow::Go_On;
-    if (Left(slot(E), 3) == "be ") DO(slot(E) = Mid(slot(E), 4));
-    else Verb_Form(E, 2);
-    DO(slot(E) = "when " + P.Possessive_Text + " have " + slot(E));
+    if (Left(slot(E), 3) == "be ") DO(slot(E) = "being " + Mid(slot(E), 4));
+    else Ing_Form(E);
+    DO(slot(E) = "after " + slot(E));
     E.Word_Class = 9;
     return Flow::Finished;
 }

@@ -95,10 +95,14 @@ bool Make_Sense_Verb(Engine& E, long at) {
 // verb's complement, that the look-up gave as a verb of becoming ("get
 // tired", "be disappointed"): the state it names ("n\xE4ytt\xE4\xE4
 // v\xE4syneelt\xE4": looks tired).
+// The plural "-neilt\xE4" is the same state ("n\xE4ytt\xE4v\xE4t
+// v\xE4syneilt\xE4": look tired), and a look-up may give the verb that causes
+// it ("make tired").
 Text Participle_State(std::string_view source, const Text& slot) {
-    if (!ends_in_list(source, 6, " neelta neelt\xE4 ")) return slot;
-    if (begins_with(slot, "get ")) return Mid(slot, 5);
-    if (begins_with(slot, "be ")) return Mid(slot, 4);
+    if (!ends_in_list(source, 6, " neelta neelt\xE4 neilta neilt\xE4 ")) return slot;
+    for (const char* lead : {"get ", "be ", "become ", "make "})
+        if (begins_with(slot, lead) && !shared::contains(Mid(slot, Len(Text(lead)) + 1), " "))
+            return Mid(slot, Len(Text(lead)) + 1);
     return slot;
 }
 
@@ -126,6 +130,24 @@ constexpr Literal_Words Question_Subjects = " i you he she it we they this that 
 // complement.
 constexpr Literal_Words Degree_Words = " very really quite so too slightly rather somewhat a bit a little ";
 
+// The Finnish degree words before an adjective, with their English there
+// ("hyvin" very, not "well"; "v\xE4h\xE4n" a little, not "little"): the
+// look-up's own sense is that of a word standing alone.
+constexpr const char* Finnish_Degree_Words[][2] = {
+    {"kovin", "very"},     {"hyvin", "very"},      {"eritt\xE4in", "very"}, {"todella", "really"},
+    {"tosi", "really"},    {"niin", "so"},         {"liian", "too"},        {"v\xE4h\xE4n", "a little"},
+    {"hieman", "slightly"}, {"hiukan", "a bit"},   {"aika", "quite"},       {"melko", "rather"},
+    {"varsin", "quite"},   {"aivan", "quite"},     {"ihan", "quite"},       {"jotenkin", "somehow"},
+};
+
+// The English of a Finnish degree word; "" for another word.
+Text Degree_English(std::string_view finnish) {
+    const Text word = LCase(Text(finnish));
+    for (const auto& row : Finnish_Degree_Words)
+        if (word == row[0]) return row[1];
+    return Text();
+}
+
 // The complement `s` of source word `source` made the state its participle
 // names; the state is an adjective then, that no later rule makes a participle.
 void Name_State(Engine& E, std::string_view source, Text& s) {
@@ -143,15 +165,272 @@ void Name_State(Engine& E, std::string_view source, Text& s) {
 // the rules of the noun phrase.
 // After a degree word (`degree`) the complement is an adjective whatever
 // sense the look-up gave it ("todella hassulta": really funny).
-void Take_Complement(Engine& E, long at, std::string_view source, std::string_view next, Text& s, bool degree) {
-    if (E.Word_Class == 5 && ends_in_list(next, 3, " lta lt\xE4 ")) return;
-    if (!Make_Sense_Verb(E, at)) return;
+// True when the verb took the complement.
+bool Take_Complement(Engine& E, long at, std::string_view source, std::string_view next, Text& s, bool degree) {
+    if (E.Word_Class == 5 && ends_in_list(next, 3, " lta lt\xE4 ")) return false;
+    if (!Make_Sense_Verb(E, at)) return false;
     E.Pending_Word.clear();
     if (E.Word_Class < 3 && !degree) {
         DO(E.slot(at) += " like");
-        return;
+        return true;
     }
     Name_State(E, source, s);
+    return true;
+}
+
+
+// Verbs of saying, thinking, knowing and the senses whose complement is a
+// participle clause ("sanoi olevansa": said he was, "luulin sinun olevan":
+// I thought you were, "kuulin h\xE4nen laulavan": I heard him singing), as
+// the look-up gives them, each with the verb the clause asks for ("forbid"
+// is "kielt\xE4\xE4" read as a ban, "deny" before a clause) and whether the
+// verb is of the senses (its clause's subject an object, its verb the -ing
+// form) and past.
+struct Clause_Verb {
+    const char* form;
+    const char* becomes;  // nullptr: the verb stays
+    bool past;
+    bool senses;
+};
+constexpr Clause_Verb Clause_Verbs[] = {
+    {"said", nullptr, true, false},      {"say", nullptr, false, false},       {"says", nullptr, false, false},
+    {"told", "said", true, false},       {"tell", "say", false, false},        {"tells", "says", false, false},
+    {"thought", nullptr, true, false},   {"think", nullptr, false, false},     {"thinks", nullptr, false, false},
+    {"believed", nullptr, true, false},  {"believe", nullptr, false, false},   {"believes", nullptr, false, false},
+    {"knew", nullptr, true, false},      {"know", nullptr, false, false},      {"knows", nullptr, false, false},
+    {"claimed", nullptr, true, false},   {"claim", nullptr, false, false},     {"claims", nullptr, false, false},
+    {"denied", nullptr, true, false},    {"deny", nullptr, false, false},      {"denies", nullptr, false, false},
+    {"forbade", "denied", true, false},  {"forbid", "deny", false, false},     {"forbids", "denies", false, false},
+    {"admitted", nullptr, true, false},  {"admit", nullptr, false, false},     {"admits", nullptr, false, false},
+    {"accepted", "admitted", true, false}, {"accept", "admit", false, false},  {"accepts", "admits", false, false},
+    {"hoped", nullptr, true, false},     {"hope", nullptr, false, false},      {"hopes", nullptr, false, false},
+    {"promised", nullptr, true, false},  {"promise", nullptr, false, false},   {"promises", nullptr, false, false},
+    {"realized", nullptr, true, false},  {"realize", nullptr, false, false},   {"realizes", nullptr, false, false},
+    {"dug", "realized", true, false},    {"dig", "realize", false, false},     {"digs", "realizes", false, false},
+    {"noticed", nullptr, true, false},   {"notice", nullptr, false, false},    {"notices", nullptr, false, false},
+    {"supposed", nullptr, true, false},  {"suppose", nullptr, false, false},   {"assumed", nullptr, true, false},
+    {"assume", nullptr, false, false},   {"imagined", nullptr, true, false},   {"imagine", nullptr, false, false},
+    {"pretended", nullptr, true, false}, {"pretend", nullptr, false, false},   {"pretends", nullptr, false, false},
+    {"planned", nullptr, true, false},   {"plan", nullptr, false, false},      {"plans", nullptr, false, false},
+    {"feared", nullptr, true, false},    {"fear", nullptr, false, false},      {"fears", nullptr, false, false},
+    {"felt", nullptr, true, false},      {"feel", nullptr, false, false},      {"feels", nullptr, false, false},
+    {"heard", nullptr, true, true},      {"hear", nullptr, false, true},       {"hears", nullptr, false, true},
+    {"saw", nullptr, true, true},        {"see", nullptr, false, true},        {"sees", nullptr, false, true},
+};
+
+// The progressive the look-up may give a present verb of saying ("sanoo":
+// is saying), and its simple present: these verbs take a clause in the
+// simple tense.
+constexpr const char* Progressive_Clause_Verbs[][2] = {
+    {"saying", "says"},     {"telling", "says"},  {"thinking", "thinks"}, {"claiming", "claims"},
+    {"believing", "believes"}, {"hoping", "hopes"}, {"pretending", "pretends"},
+};
+
+// The row of the verb that ends a slot ("i thought", "did not dig"); the
+// text before the verb in `head`. nullptr for none. A progressive "is
+// saying" is read as "says" (`head` then without "is").
+const Clause_Verb* Clause_Verb_Of(const Text& slot, Text& head) {
+    const long blank = InStrRev(slot, " ");
+    Text last = LCase(blank > 0 ? Mid(slot, blank + 1) : slot);
+    head = blank > 0 ? Left(slot, blank) : Text();
+    for (const auto& row : Progressive_Clause_Verbs)
+        if (last == row[0] && (head == "is " || ends_with(head, " is "))) {
+            last = row[1];
+            head = Left(head, Len(head) - 3);
+        }
+    for (const Clause_Verb& row : Clause_Verbs)
+        if (last == row.form) return &row;
+    return nullptr;
+}
+
+// The object pronouns that may stand between a verb of saying and its
+// clause ("kertoi meille olevansa": told us he was).
+constexpr Literal_Words Told_Objects = " me you him her us them ";
+
+// The endings of the participle of a clause with its own subject, and the
+// subject each stands for ("" for the third person: the main clause's).
+constexpr const char* Own_Subject_Endings[][2] = {
+    {"vansa", ""},  {"v\xE4ns\xE4", ""}, {"vani", "I"},       {"v\xE4ni", "I"},  {"vasi", "you"},
+    {"v\xE4si", "you"}, {"vamme", "we"},  {"v\xE4mme", "we"},  {"vanne", "you"}, {"v\xE4nne", "you"},
+    {"neensa", ""}, {"neens\xE4", ""},   {"neeni", "I"},      {"neesi", "you"},  {"neemme", "we"},
+    {"neenne", "you"},
+};
+
+// A subject pronoun for a genitive one ("your": you), or the object one of
+// the senses' clause; "" for another word.
+constexpr const char* Genitive_Persons[][3] = {
+    {"my", "I", "me"},       {"your", "you", "you"}, {"his", "he", "him"},   {"her", "she", "her"},
+    {"its", "it", "it"},     {"our", "we", "us"},    {"their", "they", "them"},
+};
+
+// The verbs whose clause in the past is the simple past, not the -ing form
+// ("halusi": wanted), with that past.
+constexpr const char* State_Verbs[][3] = {
+    {"wanting", "wanted", "want"}, {"knowing", "knew", "know"},   {"having", "had", "have"},
+    {"needing", "needed", "need"}, {"liking", "liked", "like"},    {"loving", "loved", "love"},
+    {"hating", "hated", "hate"},   {"owning", "owned", "own"},
+};
+
+// The verb phrase of the participle clause of `subject` from the look-up's
+// text of the participle ("being", "to be wanting", "to have made"), in the
+// tense of the main verb; "" when the text is none of these.
+Text Clause_Predicate(const Text& text, const Text& subject, bool past) {
+    const bool singular = in_list(subject, " he she it ") || (subject != "I" && subject != "you" && subject != "we" &&
+                                                                subject != "they");
+    const Text be = past ? (subject == "I" || singular ? "was" : "were")
+                         : (subject == "I" ? "am" : singular ? "is" : "are");
+    Text rest = text;
+    if (begins_with(rest, "to have ") && !shared::contains(Mid(rest, 9), " "))
+        return (past ? "had" : singular ? "has" : "have") + Text(" ") + Mid(rest, 9);
+    if (begins_with(rest, "to be ")) rest = Mid(rest, 7);
+    if (rest == "being") return be;
+    if (!ends_with(rest, "ing") || shared::contains(rest, " ") || Len(rest) < 5) return Text();
+    for (const auto& row : State_Verbs)
+        if (rest == row[0]) return past ? Text(row[1]) : singular ? Text(row[2]) + "s" : Text(row[2]);
+    return be + " " + rest;
+}
+
+// The subject of the main clause as a pronoun: the pronoun the verb's slot
+// opens with, else the slot before it, else the pronoun of the possessor.
+// A name or a noun as the subject: "they" after a verb of the third
+// person plural ("sanoivat"), "she" for a woman's name or noun, else "he".
+constexpr Literal_Words Woman_Nouns = " girl woman mother sister daughter wife aunt grandmother lady queen ";
+
+Text Main_Subject(Engine& E, const Text& head, long verb_at, std::string_view verb_token) {
+    const Text first = LCase(shared::first_word(head));
+    Text subject = in_list(first, " i you he she it we they ") ? first : Text();
+    Text before;
+    if (subject.empty() && verb_at > 2) {
+        before = LCase(Trim(E.slot(verb_at - 2)));
+        if (in_list(before, " i you he she it we they ")) subject = before;
+    }
+    if (subject.empty()) {
+        const long blank = InStrRev(before, " ");
+        const Text noun = blank > 0 ? Mid(before, blank + 1) : before;
+        subject = ends_in_list(LCase(Text(verb_token)), 3, " vat v\xE4t ")  ? "they"
+                  : in_list(noun, Woman_Nouns) || stage::in_list_lower(noun, E.Finnish_Female_Names) ? "she"
+                                                                                                   : "he";
+    }
+    return subject == "i" ? Text("I") : subject;
+}
+
+// Rule 15: the participle clause of a verb of saying, thinking or the
+// senses ("Tom sanoi olevansa v\xE4synyt": Tom said he was tired; "Luulin
+// sinun olevan kotona": I thought you were at home; "Kuulin h\xE4nen
+// laulavan": I heard him singing). The participle's slot becomes the
+// clause's subject and verb, in the main verb's tense; a genitive person
+// before it is the subject. True when the clause was made.
+bool Participle_Clause(Engine& E, long p, std::string_view token) {
+    const Text word = LCase(Text(token));
+    Text own;
+    bool own_subject = false;
+    for (const auto& row : Own_Subject_Endings)
+        if (Len(word) > Len(Text(row[0])) + 2 && ends_with(word, row[0])) {
+            own = row[1];
+            own_subject = true;
+        }
+    const bool plain = !own_subject && Len(word) > 5 && ends_in_list(word, 3, " van v\xE4n ");
+    if (!own_subject && !plain) return false;
+    Text& slot = E.slot(p);
+    Text head;
+    if (own_subject) {
+        if (p < 3) return false;
+        long at = p - 2;
+        const Clause_Verb* verb = Clause_Verb_Of(E.slot(at), head);
+        // (The person told: the verb stays "told".)
+        // (A person in the allative: "kertoi \xE4idilleen": told his mother.)
+        const Text person = LCase(Trim(E.slot(p - 2)));
+        const bool allative = p > 4 && begins_with(person, "to ") &&
+                              shared::contains(LCase(Text(stage::tok_or(E, E.Source_Index - 2))), "lle");
+        const bool told = !verb && p > 4 && (in_list(person, Told_Objects) || allative);
+        if (told) verb = Clause_Verb_Of(E.slot(at = p - 4), head);
+        if (!verb || verb->senses) return false;
+        // (A verb whose English takes an infinitive of the same subject:
+        // "teeskenteli olevansa", pretended to be; "suunnitteli olevansa",
+        // planned to be.)
+        if (!told && in_list(LCase(Text(verb->form)), " pretended pretend pretends planned plan plans ")) {
+            if (slot != "being" && slot != "to be being") return false;
+            slot = "to be";
+            E.Pending_Word.clear();
+            E.Word_Class = 9;
+            E.Verb_Form_Code = 0;
+            return true;
+        }
+        const long j = E.Source_Index;
+        const Text subject = own.empty() ? Main_Subject(E, head, at, stage::tok_or(E, told ? j - 4 : j - 2)) : own;
+        const Text predicate = Clause_Predicate(slot, subject, verb->past);
+        if (predicate.empty()) return false;
+        if (verb->becomes && !(told && in_list(Text(verb->form), " told tell tells ")))
+            E.slot(at) = head + verb->becomes;
+        else if (E.slot(at) != head + verb->form && !told)
+            E.slot(at) = head + verb->form;
+        // (The person told is no object of the clause's verb.)
+        if (told) E.set_code_at(p - 2, "88");
+        if (told && allative && in_list(Text(verb->form), " told tell tells "))
+            E.slot(p - 2) = Mid(Trim(E.slot(p - 2)), 4);
+        slot = subject + " " + predicate;
+    } else {
+        if (p < 5 || E.slot(p - 1) != " ") return false;
+        const Clause_Verb* verb = Clause_Verb_Of(E.slot(p - 4), head);
+        if (!verb) return false;
+        const Text genitive = Trim(E.slot(p - 2));
+        Text subject;
+        for (const auto& row : Genitive_Persons)
+            if (LCase(genitive) == row[0]) subject = verb->senses ? row[2] : row[1];
+        // (A name: "Tomin": Tom.)
+        if (subject.empty() && capitalised(genitive) && !shared::contains(genitive, " ") &&
+            (E.Genitive_Flags.Get_Or(p - 2, 0) > 0 || E.mark_at(p - 2) == "g1") &&
+            capitalised(Text(stage::tok_or(E, E.Source_Index - 2))))
+            subject = genitive;
+        if (subject.empty()) return false;
+        Text predicate;
+        if (verb->senses) {
+            Text rest = begins_with(slot, "to be ") ? Mid(slot, 7) : slot;
+            if (!ends_with(rest, "ing") || shared::contains(rest, " ")) return false;
+            predicate = rest;
+        } else {
+            predicate = Clause_Predicate(slot, subject, verb->past);
+        }
+        if (predicate.empty()) return false;
+        if (verb->becomes) E.slot(p - 4) = head + verb->becomes;
+        E.slot(p - 2) = subject;
+        DO(E.flag(p - 2) = 0);
+        E.set_mark_at(p - 2, "  ");
+        slot = predicate;
+    }
+    E.Pending_Word.clear();
+    E.Word_Class = 9;
+    E.Verb_Form_Code = 0;
+    return true;
+}
+
+// Rule 16: "olevan" or "olleen" after "tuntua", "n\xE4ytt\xE4\xE4" or
+// "vaikuttaa" read as feel, look or seem ("Tunnut olevan v\xE4synyt": you
+// seem to be tired; "Se tuntui olleen rikki": it seemed to have been
+// broken): the verb is "seem" in its form, the participle "to be" or "to
+// have been". True when it was made.
+bool Seems_To_Be(Engine& E, long p, std::string_view token) {
+    const Text word = LCase(Text(token));
+    if (p < 3 || !in_list(word, " olevan olleen ")) return false;
+    Text& verb = E.slot(p - 2);
+    const long blank = InStrRev(verb, " ");
+    const Text head = blank > 0 ? Left(verb, blank) : Text();
+    const Text last = LCase(blank > 0 ? Mid(verb, blank + 1) : verb);
+    constexpr const char* Seem_Forms[][2] = {
+        {"feel", "seem"},     {"feels", "seems"},   {"felt", "seemed"},    {"seem", "seem"},
+        {"seems", "seems"},   {"seemed", "seemed"}, {"look", "seem"},      {"looks", "seems"},
+        {"looked", "seemed"}, {"affect", "seem"},   {"affects", "seems"},  {"affected", "seemed"},
+    };
+    for (const auto& row : Seem_Forms) {
+        if (last != row[0]) continue;
+        verb = head + (capitalised(Right(verb, Len(verb) - blank)) && blank == 0 ? shared::capitalise(row[1]) : Text(row[1]));
+        E.slot(p) = word == "olevan" ? "to be" : "to have been";
+        E.Pending_Word.clear();
+        E.Word_Class = 9;
+        E.Verb_Form_Code = 0;
+        return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -173,6 +452,25 @@ static void Translate_Appearance_Verb_Rule_List(Engine& E) {
     if (s == "impact on" && ends_in_list(next, 3, " van v\xE4n ")) s = "seem";
     if (s == "impact on" && ends_in_list(next, 4, " neen ")) s = "appear";
     if (s == "affect" && ends_in_list(next, 3, " van v\xE4n ")) s = "seem";
+    // Rule 14: "silt\xE4" or "t\xE4lt\xE4" after a verb of appearance
+    // that opens the sentence with no subject ("Vaikuttaa silt\xE4, ett\xE4":
+    // it seems that): the verb is the one of appearance, and "from it" is
+    // left for the rule of the sentence's opening.
+    if (p == 3 && in_list(LCase(Text(t)), " silt\xE4 t\xE4lt\xE4 ") && begins_with(s, "from ")) {
+        Text& verb = E.slot(1);
+        const Text lower = LCase(verb);
+        for (const Sense_Verb& row : Sense_Verbs)
+            for (int k = 0; k < 3; ++k)
+                if (lower == row.forms[k] && lower != row.becomes[k]) {
+                    verb = lower == verb ? Text(row.becomes[k]) : shared::capitalise(row.becomes[k]);
+                    return;
+                }
+        return;
+    }
+    // Rule 15.
+    if (Participle_Clause(E, p, t)) return;
+    // Rule 16.
+    if (Seems_To_Be(E, p, t)) return;
     // Rules 5 to 7: an ablative complement.
     long ablative = 0;
     const bool lta = ends_in_list(t, 3, " lta lt\xE4 ");
@@ -194,11 +492,22 @@ static void Translate_Appearance_Verb_Rule_List(Engine& E) {
     if (!(ablative == 1 && p > 2)) {
         // Rule 11: a degree word between the verb and its ablative
         // complement ("n\xE4ytti hieman v\xE4syneelt\xE4": looked slightly tired).
-        if (!(lta && p > 4 && stage::tail_is(E, "0305") && in_list(LCase(E.slot(p - 2)), Degree_Words) &&
-              (E.Pending_Word == "from" || begins_with(s, "from "))))
-            return;
+        // A Finnish degree word is the English one its place asks for, with
+        // no article that an earlier rule gave it as a noun ("ei kuulosta
+        // kovin hyv\xE4lt\xE4": does not sound very good, not "a very from
+        // good").
+        if (!(lta && p > 4 && (E.Pending_Word == "from" || begins_with(s, "from ")))) return;
+        const Text degree = Degree_English(stage::tok_or(E, j - 2));
+        const bool listed = stage::tail_is(E, "0305") && in_list(LCase(E.slot(p - 2)), Degree_Words);
+        // (By then an earlier rule may have coded the degree word a noun or
+        // a phrase.)
+        const bool after_verb = stage::tail_is(E, "0305") || stage::tail_is(E, "0301") || stage::tail_is(E, "0388");
+        if (!listed && !(!degree.empty() && after_verb)) return;
         s = stage::replace_whole_words(s, "from ", "");
-        Take_Complement(E, p - 4, t, next, s, true);
+        if (Take_Complement(E, p - 4, t, next, s, true) && !degree.empty()) {
+            E.slot(p - 2) = degree;
+            E.set_code_at(p - 2, shared::contains(degree, " ") ? "88" : "05");
+        }
         return;
     }
     // Rules 8 and 9.
@@ -213,6 +522,13 @@ static void Translate_Appearance_Verb_Rule_List(Engine& E) {
     // Rule 10: every other verb of appearance or sense, in any person and
     // tense, and a participle complement as its state.
     Take_Complement(E, p - 2, t, next, s, false);
+}
+
+bool Make_Participle_Clause(Engine& E) {
+    bool made = false;
+    DO(made = E.Output_Slots.Has(E.Output_Index) &&
+              Participle_Clause(E, E.Output_Index, stage::tok_or(E, E.Source_Index)));
+    return made;
 }
 
 // A fault that no statement of the rules takes ends the procedure.

@@ -81,6 +81,11 @@ void Translate_Postposition(Engine& E);
 // Verbs of appearance with an ablative or participle complement as "look",
 // "seem" and "appear". Sets no flag and never moves p or j.
 void Translate_Appearance_Verb(Engine& E);
+// Its rule 15 alone, for a caller that finishes the word before it: the
+// participle clause of a verb of saying, thinking or the senses in the
+// current slot ("to be wanting" after "said": "he wanted"). True when the
+// clause was made; sets no flag and never moves p or j.
+bool Make_Participle_Clause(Engine& E);
 
 // The auxiliary that a subject pronoun of a verb's person ending takes in a
 // question opened by a question word right before the verb ("Where do you

@@ -155,6 +155,7 @@ constexpr Verb_Forms Proud = {"proud", "proud", "proud", "proud", "proud"};
 constexpr Verb_Forms Interested = {"interested", "interested", "interested", "interested", "interested"};
 constexpr Verb_Forms Angry = {"angry", "angry", "angry", "angry", "angry"};
 constexpr Verb_Forms Happy = {"happy", "happy", "happy", "happy", "happy"};
+constexpr Verb_Forms Worried = {"worried", "worried", "worried", "worried", "worried"};
 constexpr Verb_Forms Enjoy = {"enjoy", "enjoys", "enjoyed", "enjoying", "enjoyed"};
 constexpr Verb_Forms Wait = {"wait", "waits", "waited", "waiting", "waited"};
 constexpr Verb_Forms Trust = {"trust", "trusts", "trusted", "trusting", "trusted"};
@@ -177,6 +178,15 @@ constexpr Verb_Forms Say = {"say", "says", "said", "saying", "said"};
 constexpr Verb_Forms Show = {"show", "shows", "showed", "showing", "shown"};
 constexpr Verb_Forms Teach = {"teach", "teaches", "taught", "teaching", "taught"};
 constexpr Verb_Forms Promise = {"promise", "promises", "promised", "promising", "promised"};
+constexpr Verb_Forms Join = {"join", "joins", "joined", "joining", "joined"};
+constexpr Verb_Forms Affect = {"affect", "affects", "affected", "affecting", "affected"};
+constexpr Verb_Forms Touch = {"touch", "touches", "touched", "touching", "touched"};
+constexpr Verb_Forms Concentrate = {"concentrate", "concentrates", "concentrated", "concentrating", "concentrated"};
+constexpr Verb_Forms Disappointed = {"disappointed", "disappointed", "disappointed", "disappointed", "disappointed"};
+constexpr Verb_Forms Laugh = {"laugh", "laughs", "laughed", "laughing", "laughed"};
+constexpr Verb_Forms Shout = {"shout", "shouts", "shouted", "shouting", "shouted"};
+constexpr Verb_Forms Smile = {"smile", "smiles", "smiled", "smiling", "smiled"};
+constexpr Verb_Forms Fear = {"fear", "fears", "feared", "fearing", "feared"};
 
 // The governing verbs. Made by hand from the everyday verbs whose English
 // takes another preposition than the case's own (or none), each Finnish
@@ -199,6 +209,20 @@ constexpr Government_Row Governments[] = {
     {" kert kerro ", Governed::Elative, &Tell, nullptr, "about"},
     {" puhu puhe ", Governed::Elative, &Talk, nullptr, "about"},
     {" puhu puhe ", Governed::Elative, &Speak, nullptr, "about"},
+    // ("liitty\xE4 meihin": join us, "vaikuttaa minuun": affects me, "koskea
+    // h\xE4neen": touch him, with a person; "keskitty\xE4 ty\xF6h\xF6n":
+    // concentrate on the work, "petty\xE4 h\xE4neen": disappointed in him;
+    // "nauraa, huutaa, hymyill\xE4 jollekulle": laugh, shout, smile at
+    // someone; "pel\xE4t\xE4" a verb of state: fears, not "is fearing".)
+    {" liitt liity ", Governed::Illative, &Join, nullptr, "", false, true},
+    {" vaikut vaikuta ", Governed::Illative, &Affect, nullptr, "", false, true},
+    {" kosk ", Governed::Illative, &Touch, nullptr, "", false, true},
+    {" keskit keskity ", Governed::Illative, &Concentrate, nullptr, "on"},
+    {" pety pett ", Governed::Illative, &Disappointed, nullptr, "in"},
+    {" naur ", Governed::Allative, &Laugh, nullptr, "at"},
+    {" huud huut ", Governed::Allative, &Shout, nullptr, "at"},
+    {" hymy ", Governed::Allative, &Smile, nullptr, "at"},
+    {" pelk pel\xE4 ", Governed::Partitive, &Fear, nullptr, "", true},
     {" kuunte kuunne ", Governed::Partitive, &Listen, nullptr, "to"},
     {" kuunte kuunne ", Governed::Partitive, &Hear, &Listen, "to"},
     {" etsi ets ", Governed::Partitive, &Look, nullptr, "for"},
@@ -218,11 +242,12 @@ constexpr Government_Row Governments[] = {
     // Adjectives with the case they govern ("ylpe\xE4 pojasta": proud of the
     // boy, "kiinnostunut kirjasta": interested in the book, "vihainen
     // opettajalle": angry with the teacher, "iloinen lahjasta": happy about
-    // the gift).
+    // the gift, "huolissaan pojasta": worried about the boy).
     {" ylpe ", Governed::Elative, &Proud, nullptr, "of"},
     {" kiinnos ", Governed::Elative, &Interested, nullptr, "in"},
     {" viha ", Governed::Allative, &Angry, nullptr, "with"},
     {" iloi ", Governed::Elative, &Happy, nullptr, "about"},
+    {" huoli ", Governed::Elative, &Worried, nullptr, "about"},
 };
 
 // The first letters of the openings above: a word before the object that
@@ -253,7 +278,10 @@ bool Governed_Case(std::string_view w, Governed governed) {
             return (w[n - 1] == 'a' || w[n - 1] == '\xE4') &&
                    (!ends_in_list(w, 3, " ssa ss\xE4 lla ll\xE4 sta st\xE4 lta lt\xE4 ") ||
                     ends_in_list(w, 4, " usta yst\xE4 ")) &&
-                   !ends_in_list(w, 2, " na n\xE4 ");
+                   !ends_in_list(w, 2, " na n\xE4 ") &&
+                   // (A participle with a person ending is a clause, no object:
+                   // "pelk\xE4si voivansa", feared he could.)
+                   !ends_in_list(w, 5, " vansa v\xE4ns\xE4 vamme v\xE4mme vanne v\xE4nne ");
     }
     return false;
 }

@@ -169,6 +169,9 @@ Flow Stage_2::Word_Classes_And_Code_Repairs() {
         DO(E.slot(k) = "is past");
         return finish(E, "88");
     }
+    // Before rule 27: a participle that a verb of saying or thinking takes is
+    // a clause, no "to be" phrase ("sanoi haluavansa": said he wanted).
+    if (k > 2 && begins_with(S(k), "to be ")) Make_Participle_Clause(E);
     // Rule 27: "to be" phrases.
     if (k > 2 && begins_with(S(k), "to be ")) {
         if (mark_or(E, k - 2) != "g1" && !begins_with(S(k - 2), "to be ")) return finish(E, "01");

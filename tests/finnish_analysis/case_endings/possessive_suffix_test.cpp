@@ -60,7 +60,8 @@ TEST_F(Possessive, TemporalParticiple) {
     Set("sy\xC3\xB6ty\xC3\xA4ni");
     const Result r = Suffix();
     ASSERT_TRUE(r.found);
-    EXPECT_TRUE(begins_with(r.slot, "when i have ")) << r.slot;
+    // "after" and the -ing form, whatever the tense of the main clause.
+    EXPECT_TRUE(begins_with(r.slot, "after ") && ends_with(r.slot, "ing")) << r.slot;
     EXPECT_EQ(r.word_class, 9);
 }
 
