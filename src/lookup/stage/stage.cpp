@@ -609,7 +609,10 @@ bool Main_Look_Up(Engine& E, Stage& S) {
         DO(Look_Up_Base_Form_Phrase(E, E.Rule_Fired_Flag));
         E.Rule_Fired_Flag = 1;
     }
-    if (E.Rule_Fired_Flag > 0) return true;
+    if (E.Rule_Fired_Flag > 0) {
+        Keep_Given_Name_Capital(E);
+        return true;
+    }
     Re_Read(E, S);
     return false;
 }
