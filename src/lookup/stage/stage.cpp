@@ -351,6 +351,29 @@ bool Name_After_Title(Engine& E) {
     return WHEN(all(tok(E, -1) == " ", in_list(tok(E, -2), " Mr Mrs Ms Dr ")));
 }
 
+// A title written with its capital before a name written with one is the
+// Finnish title in small letters, in one slot with the name, so that the
+// case rules put the ending on the name alone ("to Mr Brown" herra
+// Brownille, "with Mrs Green" rouva Greenin kanssa, "Dr Smith" tohtori
+// Smith). The Finnish title, or none.
+struct Title_Row {
+    const char* english;
+    const char* finnish;
+};
+constexpr Title_Row Titles[] = {{"Mr", "herra"}, {"Mrs", "rouva"}, {"Ms", "neiti"}, {"Dr", "tohtori"}};
+
+const char* Title_Before_Name(Engine& E) {
+    if (!all(english_source(E), has_word(E))) return nullptr;
+    const Title_Row* title = nullptr;
+    for (const Title_Row& row : Titles)
+        if (token_text(E) == row.english) title = &row;
+    if (title == nullptr) return nullptr;
+    Text next;
+    DO(if (tok(E, 1) == " ") next = tok(E, 2));
+    if (any(Len(next) < 2, !capitalised(next), LCase(next) == next)) return nullptr;
+    return title->finnish;
+}
+
 // Rule 23a. "about" after a verb of speaking or knowing reads "from" from
 // the token split on ("talked about it"); a pronoun after it is its elative
 // as after "about" ("puhuimme siit\xE4", "kerro minulle heist\xE4"), not the
@@ -588,6 +611,12 @@ bool Main_Look_Up(Engine& E, Stage& S) {
         return true;
     }
     if (Name_After_Title(E)) return Fire_New_Slot(E, E.Current_Word_As_Written, 2);
+    if (const char* title = Title_Before_Name(E)) {
+        Text name;
+        DO(name = tok(E, 2));
+        E.Source_Index += 2;
+        return Fire_New_Slot(E, Text(title) + " " + name, 2);
+    }
     if (Closing_Please(E)) return Fire_New_Slot(E, "kiitos", 8);
     if (Longer_After_Verb(E)) return Fire_New_Slot(E, "pidemp\xE4\xE4n", 5);
     if (Even_Under_Negation(E)) return Fire_New_Slot(E, "edes", 5);
