@@ -35,8 +35,38 @@ void Skip_Word(Engine& E) {
 
 namespace {
 
+// "Has" or "have" opening a question with "got" right after its subject, a
+// name or a noun with "the", asks of possession as "does" and "have" do: the
+// tokens are read so ("Has Tom got a bike?" Onko Tomilla py\xF6r\xE4?, "Have the
+// neighbours got a dog?" Onko naapureilla koira?). (The pronouns have
+// phrases of their own: "Has she got" onko h\xE4nell\xE4.)
+void Has_Got_Question(Engine& E) {
+    if (!all(english_source(E), E.Source_Index == 1, has_word(E, 4))) return;
+    Text opening_word;
+    DO(Assign_LCase(opening_word, E.token(E.Source_Index)));
+    if (!in_list(opening_word, " has have ")) return;
+    bool question = false;
+    long got = 0;
+    DO({
+        question = E.token(E.Source_Count) == "?";
+        const Text subject = LCase(tok(E, 2));
+        if (all(tok(E, 1) == " ", tok(E, 3) == " ", !in_list(subject, " i you he she it we they there "))) {
+            if (tok(E, 4) == "got") got = 4;
+            else if (all(subject == "the", has_word(E, 6), tok(E, 5) == " ", tok(E, 6) == "got")) got = 6;
+        }
+    });
+    if (!question || got == 0) return;
+    DO({
+        Text& opening = E.token(E.Source_Index);
+        const bool capital = capitalised(opening);
+        opening = opening_word == "has" ? (capital ? "Does" : "does") : (capital ? "Do" : "do");
+        E.token(E.Source_Index + got) = "have";
+    });
+}
+
 // The entry, before any rule.
 void Entry(Engine& E) {
+    Has_Got_Question(E);
     DO(E.Source_Word_At_Entry = E.token(E.Source_Index));
     DO(Assign_LCase(E.Current_Word, E.token(E.Source_Index)));
     DO(E.Current_Word_As_Written = E.token(E.Source_Index));
