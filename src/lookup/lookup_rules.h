@@ -171,6 +171,10 @@ Next Place_First_Name(Engine& E);
 // Such a name, or its genitive ("Bill's"), placed as written before the
 // dictionary can give its word; false where the word is none.
 bool Place_Given_Name(Engine& E);
+// A listed given name whose dictionary entry is only the word itself in
+// small letters ("tom" tom, "morgan" morgan) keeps the capital it is written
+// with, wherever its slot goes: "When Tom woke" is "Kun Tom", not "Kun tom".
+void Keep_Given_Name_Capital(Engine& E);
 
 // The rule blocks, in the order in which they run.
 Next Rules_Before_Main_Look_Up(Engine& E, Stage& S);

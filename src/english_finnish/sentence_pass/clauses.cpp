@@ -568,7 +568,7 @@ void Possession_Frame_Rule(Engine& E) {
             }
         }
         // A noun or a name that has it: "Onko Tomilla auto?".
-        if (have && WHEN(all(E.code_at(3) == "01", E.code_at(5) == "03", LCase(E.slot(5)) == "olla", E.slot(4) == " "))) {
+        if (have && WHEN(all(in_list(E.code_at(3), " 01 02 "), E.code_at(5) == "03", LCase(E.slot(5)) == "olla", E.slot(4) == " "))) {
             Possessor_Noun_Form(E, 3);
             E.Pending_Suffix.clear();
             DO(E.slot(1) = opener);
@@ -2867,7 +2867,7 @@ void Do_Frame_Rule(Engine& E) {
     // the verb first with -ko or -k\xF6, in the past after "did" ("Asuuko
     // h\xE4n t\xE4\xE4ll\xE4?", "Tuliko h\xE4n?"); the question rule builds it from
     // the do-word "Tehd\xE4".
-    if (WHEN(all(lower_in(E, 1, " tekee teki did "), in_list(E.code_at(3), " 29 01 "), E.code_at(5) == "03",
+    if (WHEN(all(lower_in(E, 1, " tekee teki did "), in_list(E.code_at(3), " 29 01 02 "), E.code_at(5) == "03",
                  E.mark_at(5) == "  ", E.slot(2) == " ", E.slot(4) == " "))) {
         const bool past = WHEN(lower_in(E, 1, " teki did "));
         DO(E.slot(1) = "Tehd\xE4");

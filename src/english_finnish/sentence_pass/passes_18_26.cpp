@@ -880,10 +880,12 @@ constexpr Text_Pair Possession_As_Perfect[] = {
 // Slot p, a possessive clause, becomes the perfect auxiliary; the verb at
 // `verb` is marked as a participle.
 void Perfect_After_Possession(Engine& E, long p, long verb) {
-    DO(E.slot(p) = LCase(E.slot(p)));
+    // (Compared in small letters: a slot that is no possessive clause keeps
+    // its capital, "ett\xE4 Tom".)
     DO({
+        const Text clause = LCase(E.slot(p));
         for (const Text_Pair& row : Possession_As_Perfect) {
-            if (E.slot(p) == row.from) {
+            if (clause == row.from) {
                 E.slot(p) = row.to;
                 E.set_mark_at(verb, "pp");
                 break;

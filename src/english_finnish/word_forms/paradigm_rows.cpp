@@ -24,6 +24,12 @@ long Row_Of_Hit(long position, bool in_long_list) {
     return row <= last ? row : 0;
 }
 
+// Whether the word, in small letters, is a given name of the name lists.
+bool Given_Name(const Engine& E, const Text& lower) {
+    return any(E.English_Female_Names.Has_Lower_Case_Word(lower), E.English_Male_Names.Has_Lower_Case_Word(lower),
+               E.Finnish_Female_Names.Has_Lower_Case_Word(lower), E.Finnish_Male_Names.Has_Lower_Case_Word(lower));
+}
+
 }  // namespace
 
 void Select_And_Fill_Paradigm_Row(Engine& E, Nominal_Call& call, Text& word) {
@@ -91,6 +97,15 @@ void Finish_Nominal_Forms(Engine& E, Nominal_Call& call, Text& word) {
     if (E.Case_Form_Cut == 5) E.Case_Form_Cut = 4;
     // 2.
     if (LCase(word) == "housut") E.Case_Form_Cut = 5;
+    // A row that replaces the whole word gives the forms in small letters:
+    // a listed given name written with its capital keeps it ("Anna" Annan,
+    // Annalle, not "annan" from the row of "anna").
+    if (all(!word.empty(), E.Case_Form_Cut >= Len(word), Left(word, 1) != LCase(Left(word, 1)),
+            Given_Name(E, LCase(word))))
+        for (long i = 1; i <= 9; ++i) {
+            Text& row = E.Case_Form_Table[i];
+            if (!row.empty()) row = UCase(Left(row, 1)) + Mid(row, 2);
+        }
     // 3.
     word = call.prefix + word;
 }

@@ -149,6 +149,15 @@ bool Place_Given_Name(Engine& E) {
     return true;
 }
 
+void Keep_Given_Name_Capital(Engine& E) {
+    if (!english_source(E)) return;
+    const Text& written = E.Current_Word_As_Written;
+    if (!all(capitalised(written), InStr(written, " ") == 0)) return;
+    const Text word = LCase(written);
+    if (!any(E.English_Female_Names.Has_Lower_Case_Word(word), E.English_Male_Names.Has_Lower_Case_Word(word))) return;
+    DO(Text& slot = E.slot(E.Output_Index); if (slot == word) slot = written);
+}
+
 Next Quotes_Acronym_Endings_And_First_Names(Engine& E, Stage& S) {
     // Rule 1.
     if (E.Current_Word == "sttk:hon") {

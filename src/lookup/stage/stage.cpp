@@ -35,8 +35,38 @@ void Skip_Word(Engine& E) {
 
 namespace {
 
+// "Has" or "have" opening a question with "got" right after its subject, a
+// name or a noun with "the", asks of possession as "does" and "have" do: the
+// tokens are read so ("Has Tom got a bike?" Onko Tomilla py\xF6r\xE4?, "Have the
+// neighbours got a dog?" Onko naapureilla koira?). (The pronouns have
+// phrases of their own: "Has she got" onko h\xE4nell\xE4.)
+void Has_Got_Question(Engine& E) {
+    if (!all(english_source(E), E.Source_Index == 1, has_word(E, 4))) return;
+    Text opening_word;
+    DO(Assign_LCase(opening_word, E.token(E.Source_Index)));
+    if (!in_list(opening_word, " has have ")) return;
+    bool question = false;
+    long got = 0;
+    DO({
+        question = E.token(E.Source_Count) == "?";
+        const Text subject = LCase(tok(E, 2));
+        if (all(tok(E, 1) == " ", tok(E, 3) == " ", !in_list(subject, " i you he she it we they there "))) {
+            if (tok(E, 4) == "got") got = 4;
+            else if (all(subject == "the", has_word(E, 6), tok(E, 5) == " ", tok(E, 6) == "got")) got = 6;
+        }
+    });
+    if (!question || got == 0) return;
+    DO({
+        Text& opening = E.token(E.Source_Index);
+        const bool capital = capitalised(opening);
+        opening = opening_word == "has" ? (capital ? "Does" : "does") : (capital ? "Do" : "do");
+        E.token(E.Source_Index + got) = "have";
+    });
+}
+
 // The entry, before any rule.
 void Entry(Engine& E) {
+    Has_Got_Question(E);
     DO(E.Source_Word_At_Entry = E.token(E.Source_Index));
     DO(Assign_LCase(E.Current_Word, E.token(E.Source_Index)));
     DO(E.Current_Word_As_Written = E.token(E.Source_Index));
@@ -351,6 +381,29 @@ bool Name_After_Title(Engine& E) {
     return WHEN(all(tok(E, -1) == " ", in_list(tok(E, -2), " Mr Mrs Ms Dr ")));
 }
 
+// A title written with its capital before a name written with one is the
+// Finnish title in small letters, in one slot with the name, so that the
+// case rules put the ending on the name alone ("to Mr Brown" herra
+// Brownille, "with Mrs Green" rouva Greenin kanssa, "Dr Smith" tohtori
+// Smith). The Finnish title, or none.
+struct Title_Row {
+    const char* english;
+    const char* finnish;
+};
+constexpr Title_Row Titles[] = {{"Mr", "herra"}, {"Mrs", "rouva"}, {"Ms", "neiti"}, {"Dr", "tohtori"}};
+
+const char* Title_Before_Name(Engine& E) {
+    if (!all(english_source(E), has_word(E))) return nullptr;
+    const Title_Row* title = nullptr;
+    for (const Title_Row& row : Titles)
+        if (token_text(E) == row.english) title = &row;
+    if (title == nullptr) return nullptr;
+    Text next;
+    DO(if (tok(E, 1) == " ") next = tok(E, 2));
+    if (any(Len(next) < 2, !capitalised(next), LCase(next) == next)) return nullptr;
+    return title->finnish;
+}
+
 // Rule 23a. "about" after a verb of speaking or knowing reads "from" from
 // the token split on ("talked about it"); a pronoun after it is its elative
 // as after "about" ("puhuimme siit\xE4", "kerro minulle heist\xE4"), not the
@@ -588,6 +641,12 @@ bool Main_Look_Up(Engine& E, Stage& S) {
         return true;
     }
     if (Name_After_Title(E)) return Fire_New_Slot(E, E.Current_Word_As_Written, 2);
+    if (const char* title = Title_Before_Name(E)) {
+        Text name;
+        DO(name = tok(E, 2));
+        E.Source_Index += 2;
+        return Fire_New_Slot(E, Text(title) + " " + name, 2);
+    }
     if (Closing_Please(E)) return Fire_New_Slot(E, "kiitos", 8);
     if (Longer_After_Verb(E)) return Fire_New_Slot(E, "pidemp\xE4\xE4n", 5);
     if (Even_Under_Negation(E)) return Fire_New_Slot(E, "edes", 5);
@@ -609,7 +668,10 @@ bool Main_Look_Up(Engine& E, Stage& S) {
         DO(Look_Up_Base_Form_Phrase(E, E.Rule_Fired_Flag));
         E.Rule_Fired_Flag = 1;
     }
-    if (E.Rule_Fired_Flag > 0) return true;
+    if (E.Rule_Fired_Flag > 0) {
+        Keep_Given_Name_Capital(E);
+        return true;
+    }
     Re_Read(E, S);
     return false;
 }
