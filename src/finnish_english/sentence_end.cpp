@@ -2250,6 +2250,13 @@ bool Tag_Question(Engine& E, long closing) {
 void Meal_Without_Article(Engine& E, long closing) {
     static constexpr Literal_Words Meals = " breakfast lunch dinner supper brunch ";
     static constexpr Literal_Words Before_Meal = " for at eat eats ate eating have has had after before during to ";
+    // (A sentence without a meal is passed over before its slots are split:
+    // the meals' letters after the first, which a capital does not change.)
+    bool meal = false;
+    for (long k = 1; k < closing && !meal; k += 2)
+        for (const char* part : {"reakfast", "unch", "inner", "upper"})
+            if (E.slot(k).find(part) != Text::npos) meal = true;
+    if (!meal) return;
     Text previous;
     for (long k = 1; k < closing; ++k) {
         if (k % 2 == 0) continue;

@@ -321,6 +321,11 @@ Text Main_Subject(Engine& E, const Text& head, long verb_at, std::string_view ve
 // clause's subject and verb, in the main verb's tense; a genitive person
 // before it is the subject. True when the clause was made.
 bool Participle_Clause(Engine& E, long p, std::string_view token) {
+    // (Every ending of the clause has a "v" or "ee": a word with neither is
+    // passed over before it is lowered.)
+    if (token.find_first_of("vV") == std::string_view::npos && token.find("ee") == std::string_view::npos &&
+        token.find("EE") == std::string_view::npos)
+        return false;
     const Text word = LCase(Text(token));
     Text own;
     bool own_subject = false;
