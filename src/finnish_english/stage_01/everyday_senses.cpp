@@ -698,13 +698,15 @@ Flow Stage_1::Verb_Government() {
     const long blank = InStrRev(verb_slot, " ");
     const Text last = LCase(blank > 0 ? Mid(verb_slot, blank + 1) : verb_slot);
     for (const Government_Row& row : Governments) {
-        bool opens = false;
-        for (long k = 1; k <= 5 && !opens; ++k)
-            opens = Len(before.view()) > k + 1 && in_words(Left(before.view(), k + 2), row.openings);
-        if (!opens) continue;
+        // (The English verb first, which most rows fail: then the openings of
+        // the Finnish word, its first three to seven letters.)
         const Verb_Forms& from = *row.english;
         if (last != from.plain && last != from.third && last != from.past && last != from.ing && last != from.participle)
             continue;
+        bool opens = false;
+        for (long k = 1; k <= 5 && !opens; ++k)
+            opens = Len(before.view()) > k + 1 && in_words(before.view().substr(0, static_cast<size_t>(k + 2)), row.openings);
+        if (!opens) continue;
         if (!Governed_Case(source.view(), row.governed)) continue;
         // (An infinitive "to hold" is left to the rule of "pit\xE4\xE4" with an
         // elative noun, which makes it the person's "likes".)
