@@ -1477,5 +1477,31 @@ TEST_F(Everyday_Constructions, ToWorkAfterAVerbOfMotion) {
     EXPECT_CASES(cases);
 }
 
+// The question clitic belongs to the finite verb of the main clause: a verb
+// in a clause that a relative or subordinating word opens keeps its plain
+// form, and a clause that opens the sentence ends at its comma.
+TEST_F(Everyday_Constructions, TheQuestionCliticStaysOutOfOpenedClauses) {
+    const Case cases[] = {
+        {"Is this the letter that she wrote?", "Onko t\xE4m\xE4 kirje, jonka h\xE4n kirjoitti?"},
+        {"Did you find the bag that I bought?", "L\xF6ysitk\xF6 laukun, jonka ostin?"},
+        {"Is it true that they left?", "Onko se totta, ett\xE4 he l\xE4htiv\xE4t?"},
+        {"Do you know where she lives?", "Tied\xE4tk\xF6 miss\xE4 h\xE4n asuu?"},
+        {"Do they live here?", "Asuvatko he t\xE4\xE4ll\xE4?"},
+    };
+    EXPECT_CASES(cases);
+}
+
+// A noun whose dictionary form is a nominative plural ("housut") takes the
+// possessive suffix on that form less its "t", as subject and object alike.
+TEST_F(Everyday_Constructions, APluralOnlyNounWithItsPossessiveSuffix) {
+    const Case cases[] = {
+        {"My trousers are dirty.", "Housuni ovat likaisia."},
+        {"Your glasses are on the table.", "Silm\xE4lasisi ovat p\xF6yd\xE4ll\xE4."},
+        {"I forgot my glasses.", "Unohdin silm\xE4lasini."},
+        {"My beer is cold.", "Olueni on kylm\xE4."},
+    };
+    EXPECT_CASES(cases);
+}
+
 }  // namespace
 }  // namespace kv
