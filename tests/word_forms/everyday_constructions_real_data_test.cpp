@@ -1503,5 +1503,25 @@ TEST_F(Everyday_Constructions, APluralOnlyNounWithItsPossessiveSuffix) {
     EXPECT_CASES(cases);
 }
 
+// Quantities: "none of" and its group in the elative before the negation
+// verb; "we all" and "they all" with the verb in their plural person; a
+// measure keeps the number of a plural-only noun; a two-syllable a-word
+// with a, e or i in its first syllable takes "o" in the plural.
+TEST_F(Everyday_Constructions, QuantitiesOfPersonsAndThings) {
+    const Case cases[] = {
+        {"None of us saw it.", "Kukaan meist\xE4 ei n\xE4hnyt sit\xE4."},
+        {"None of them slept.", "Kukaan heist\xE4 ei nukkunut."},
+        {"None of the cars was new.", "Mik\xE4\xE4n autoista ei ollut uusi."},
+        {"Nobody knew it.", "Kukaan ei tiennyt sit\xE4."},
+        {"We all sing here.", "Me kaikki laulamme t\xE4\xE4ll\xE4."},
+        {"We all love you.", "Me kaikki rakastamme sinua."},
+        {"They all live in Turku.", "He kaikki asuvat Turussa."},
+        {"They all saw the car.", "He kaikki n\xE4kiv\xE4t auton."},
+        {"A pair of scissors is on the table.", "Pari saksia on p\xF6yd\xE4ll\xE4."},
+        {"We read the same books.", "Luemme samoja kirjoja."},
+    };
+    EXPECT_CASES(cases);
+}
+
 }  // namespace
 }  // namespace kv

@@ -420,6 +420,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Question_Phrase_Verb_Rule(E);
     Where_Of_Motion_Rule(E);
     Negative_Subject_Rule(E);
+    All_Of_Us_Subject_Rule(E);
     Plural_Predicate_Rule(E);
     Pass_5(E);
     E.Yield();
