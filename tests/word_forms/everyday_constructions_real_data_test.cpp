@@ -1519,6 +1519,9 @@ TEST_F(Everyday_Constructions, QuantitiesOfPersonsAndThings) {
         {"They all saw the car.", "He kaikki n\xE4kiv\xE4t auton."},
         {"A pair of scissors is on the table.", "Pari saksia on p\xF6yd\xE4ll\xE4."},
         {"We read the same books.", "Luemme samoja kirjoja."},
+        {"We need some more milk.", "Tarvitsemme lis\xE4\xE4 maitoa."},
+        {"She bought some more pears.", "H\xE4n osti lis\xE4\xE4 p\xE4\xE4ryn\xF6it\xE4."},
+        {"I slept less than an hour.", "Nukuin v\xE4hemm\xE4n kuin tunnin."},
     };
     EXPECT_CASES(cases);
 }

@@ -2292,6 +2292,22 @@ void Negative_Subject_Rule(Engine& E) {
     }
 }
 
+void Some_More_Rule(Engine& E) {
+    // "some more" before what one wants more of is "lis\xE4\xE4", the noun in
+    // the partitive after it as before ("Haluan lis\xE4\xE4 kahvia", "Ostin
+    // lis\xE4\xE4 omenoita").
+    const long end = pass_end(E);
+    for (long p = 1; p + 2 <= end; p += 2) {
+        if (!WHEN(all(lower_in(E, p, " jotain jotakin joitain joitakin jotkut "), E.slot(p + 1) == " ",
+                      LCase(E.slot(p + 2)) == "enemm\xE4n")))
+            continue;
+        const bool capital = WHEN(E.slot(p) != LCase(E.slot(p)));
+        DO(E.slot(p) = capital ? "Lis\xE4\xE4" : "lis\xE4\xE4");
+        DO(E.slot(p + 2).clear());
+        DO(write_codes(E, p, "8888"));
+    }
+}
+
 void All_Of_Us_Subject_Rule(Engine& E) {
     // "we all", "you all" and "they all" before their verb: the pronoun
     // stays before "kaikki", and the verb takes the plural person of the
@@ -2620,8 +2636,11 @@ void Pass_5(Engine& E) {
         // paidat"; "En silittänyt kaikkia paitoja").
         long row = Object_Row(E, p + 4, plural > 0);
         if (plural > 0 && WHEN(lower_in(E, p + 2, " kaikki ")) && Object_Row(E, p + 4, false) == 1) row = 3;
-        // ("kaikki" is its own nominative plural.)
-        if (row != 3 || !WHEN(lower_in(E, p + 2, " kaikki "))) {
+        // ("kaikki" is its own nominative plural.) A comparison before the
+        // noun ("v\xE4hemm\xE4n kuin", "enemm\xE4n kuin") is no modifier and
+        // keeps its words ("v\xE4hemm\xE4n kuin tunnin").
+        const bool comparison = WHEN(any(ends_with(LCase(E.slot(p + 2)), " kuin"), lower_in(E, p + 2, " kuin ")));
+        if (!comparison && (row != 3 || !WHEN(lower_in(E, p + 2, " kaikki ")))) {
             build(E, Nominal_Word, p + 2);
             take_form(E, p + 2, row);
         }

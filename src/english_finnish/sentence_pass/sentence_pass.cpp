@@ -421,6 +421,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Where_Of_Motion_Rule(E);
     Negative_Subject_Rule(E);
     All_Of_Us_Subject_Rule(E);
+    Some_More_Rule(E);
     Plural_Predicate_Rule(E);
     Pass_5(E);
     E.Yield();
