@@ -1526,5 +1526,17 @@ TEST_F(Everyday_Constructions, QuantitiesOfPersonsAndThings) {
     EXPECT_CASES(cases);
 }
 
+// "what" before a subject and its verb is the object of its clause,
+// "mit\xE4"; before its own verb it is the subject, "mik\xE4".
+TEST_F(Everyday_Constructions, WhatOpeningAClauseTakesTheCaseOfItsPlace) {
+    const Case cases[] = {
+        {"Do you know what he bought?", "Tied\xE4tk\xF6 mit\xE4 h\xE4n osti?"},
+        {"I forgot what she wanted.", "Unohdin mit\xE4 h\xE4n halusi."},
+        {"Tell me what you found.", "Kerro minulle mit\xE4 l\xF6ysit."},
+        {"I know what is wrong.", "Tied\xE4n mik\xE4 on v\xE4\xE4r\xE4."},
+    };
+    EXPECT_CASES(cases);
+}
+
 }  // namespace
 }  // namespace kv

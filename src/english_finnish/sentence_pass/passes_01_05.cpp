@@ -2292,6 +2292,20 @@ void Negative_Subject_Rule(Engine& E) {
     }
 }
 
+void What_As_Clause_Object_Rule(Engine& E) {
+    // "what" inside the sentence before a subject and its verb opens a
+    // clause whose object it is: the partitive "mit\xE4" ("Tied\xE4tk\xF6
+    // mit\xE4 h\xE4n sanoi?", "Kerro minulle mit\xE4 n\xE4it"); before its own
+    // verb it stays the subject "mik\xE4" ("Tied\xE4n mik\xE4 on vialla").
+    const long end = pass_end(E);
+    for (long p = 3; p + 4 <= end; p += 2) {
+        if (!WHEN(all(LCase(E.slot(p)) == "mik\xE4", E.slot(p + 1) == " ", in_list(E.code_at(p + 2), " 29 01 02 "),
+                      E.slot(p + 3) == " ", E.code_at(p + 4) == "03")))
+            continue;
+        DO(E.slot(p) = "mit\xE4");
+    }
+}
+
 void Some_More_Rule(Engine& E) {
     // "some more" before what one wants more of is "lis\xE4\xE4", the noun in
     // the partitive after it as before ("Haluan lis\xE4\xE4 kahvia", "Ostin
