@@ -1538,5 +1538,16 @@ TEST_F(Everyday_Constructions, WhatOpeningAClauseTakesTheCaseOfItsPlace) {
     EXPECT_CASES(cases);
 }
 
+// After "was" with a name or a noun as its subject, an adjective and a noun
+// are the predicate in the nominative, not an object.
+TEST_F(Everyday_Constructions, APredicateNounGroupInThePast) {
+    const Case cases[] = {
+        {"Tom was a famous painter.", "Tom oli kuuluisa taidemaalari."},
+        {"The man was a good cook.", "Mies oli hyv\xE4 kokki."},
+        {"She was a young teacher.", "H\xE4n oli nuori opettaja."},
+    };
+    EXPECT_CASES(cases);
+}
+
 }  // namespace
 }  // namespace kv

@@ -2636,6 +2636,9 @@ void Pass_5(Engine& E) {
         const bool demonstrative =
             p > 1 && WHEN(all(codes_at(E, p, "038801"), lower_in(E, p + 2, " t\xE4m\xE4 tuo jokainen "), E.mark_at(p + 4) != "pl")) &&
             !(WHEN(lower_in(E, p + 2, " jokainen ")) && WHEN(lower_in(E, p + 4, Units_Of_Time)));
+        // "olla" has no object: what follows it is the predicate, in the
+        // nominative ("Tom oli hyv\xE4 opettaja").
+        if (WHEN(lower_in(E, p, " olla "))) continue;
         if (Everything_Object(E, p)) continue;
         if (Two_Modifier_Object(E, p)) continue;
         if (!demonstrative && !WHEN(any(codes_at(E, p, "030101"), codes_at(E, p, "030501")))) continue;
