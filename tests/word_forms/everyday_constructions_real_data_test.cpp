@@ -1549,5 +1549,20 @@ TEST_F(Everyday_Constructions, APredicateNounGroupInThePast) {
     EXPECT_CASES(cases);
 }
 
+// "this" and "that" as an object take the cases of "it": the accusative,
+// the partitive under a negation and in a progressive, and the case a verb
+// governs; before a noun they are its determiner.
+TEST_F(Everyday_Constructions, ThisAndThatAsAnObject) {
+    const Case cases[] = {
+        {"I bought this.", "Ostin t\xE4m\xE4n."},
+        {"I do not remember this.", "En muista t\xE4t\xE4."},
+        {"She does not like this.", "H\xE4n ei pid\xE4 t\xE4st\xE4."},
+        {"We need this.", "Tarvitsemme t\xE4t\xE4."},
+        {"I like this car.", "Pid\xE4n t\xE4st\xE4 autosta."},
+        {"Read this.", "Lue t\xE4m\xE4."},
+    };
+    EXPECT_CASES(cases);
+}
+
 }  // namespace
 }  // namespace kv

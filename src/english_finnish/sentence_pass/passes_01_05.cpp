@@ -599,6 +599,9 @@ constexpr Pronoun_Cases Object_Pronouns[] = {
     {" meit\xE4 meid\xE4t me we ", {"meit\xE4", "meist\xE4", "meille", "meilt\xE4", "meihin", "meid\xE4t"}},
     // (The object of a passive, "se", is the nominative: "Se l\xF6ydettiin".)
     {" se ", {"sit\xE4", "siit\xE4", "sille", "silt\xE4", "siihen", "se"}},
+    // "this" and "that" ("Pid\xE4n t\xE4st\xE4", "Tarvitsen tuota").
+    {" t\xE4m\xE4 ", {"t\xE4t\xE4", "t\xE4st\xE4", "t\xE4lle", "t\xE4lt\xE4", "t\xE4h\xE4n", "t\xE4m\xE4"}},
+    {" tuo ", {"tuota", "tuosta", "tuolle", "tuolta", "tuohon", "tuo"}},
 };
 
 // The verb at slot p has its subject before it: a noun, a name or a
@@ -630,7 +633,7 @@ bool Pronoun_Object_Case(Engine& E, long p, const char* ending) {
     // ("her" before an article is the person: "asked her a question".)
     const bool her_person = form == "h\xE4nen" && WHEN(all(LCase(E.token(q)) == "her",
                                                          in_list(LCase(E.token(q + 2)), " a an the some ")));
-    if (!her_person && (form == "h\xE4nen" || form == "se") && WHEN(all(E.slot(q + 1) == " ", any(E.code_at(q + 2) == "01",
+    if (!her_person && in_list(form, " h\xE4nen se t\xE4m\xE4 tuo ") && WHEN(all(E.slot(q + 1) == " ", any(E.code_at(q + 2) == "01",
                                                                  all(E.code_at(q + 2) == "05", E.code_at(q + 4) == "01")))))
         return false;
     // In a question a pronoun after the verb is its subject ("Soittiko
