@@ -1545,6 +1545,7 @@ TEST_F(Everyday_Constructions, APredicateNounGroupInThePast) {
         {"Tom was a famous painter.", "Tom oli kuuluisa taidemaalari."},
         {"The man was a good cook.", "Mies oli hyv\xE4 kokki."},
         {"She was a young teacher.", "H\xE4n oli nuori opettaja."},
+        {"That was not a good plan.", "Se ei ollut hyv\xE4 suunnitelma."},
     };
     EXPECT_CASES(cases);
 }

@@ -2639,9 +2639,6 @@ void Pass_5(Engine& E) {
         const bool demonstrative =
             p > 1 && WHEN(all(codes_at(E, p, "038801"), lower_in(E, p + 2, " t\xE4m\xE4 tuo jokainen "), E.mark_at(p + 4) != "pl")) &&
             !(WHEN(lower_in(E, p + 2, " jokainen ")) && WHEN(lower_in(E, p + 4, Units_Of_Time)));
-        // "olla" has no object: what follows it is the predicate, in the
-        // nominative ("Tom oli hyv\xE4 opettaja").
-        if (WHEN(lower_in(E, p, " olla "))) continue;
         if (Everything_Object(E, p)) continue;
         if (Two_Modifier_Object(E, p)) continue;
         if (!demonstrative && !WHEN(any(codes_at(E, p, "030101"), codes_at(E, p, "030501")))) continue;
@@ -2655,6 +2652,15 @@ void Pass_5(Engine& E) {
         // thing's object would be: the nominative plural ("Silitin kaikki
         // paidat"; "En silittänyt kaikkia paitoja").
         long row = Object_Row(E, p + 4, plural > 0);
+        // "olla" has no object: a countable predicate after it stays in the
+        // nominative, negated too ("Tom oli hyv\xE4 opettaja", "Se ei ollut
+        // hyv\xE4 idea"); a mass noun and a plural take the partitive as
+        // before ("Joulu on onnellista aikaa").
+        if (plural == 0 && WHEN(lower_in(E, p, " olla "))) {
+            bool mass = false;
+            DO(mass = Bare_Mass_Noun(E, p + 4));
+            if (!mass) continue;
+        }
         if (plural > 0 && WHEN(lower_in(E, p + 2, " kaikki ")) && Object_Row(E, p + 4, false) == 1) row = 3;
         // ("kaikki" is its own nominative plural.) A comparison before the
         // noun ("v\xE4hemm\xE4n kuin", "enemm\xE4n kuin") is no modifier and
