@@ -2659,7 +2659,16 @@ void Pass_5(Engine& E) {
         if (plural == 0 && WHEN(lower_in(E, p, " olla "))) {
             bool mass = false;
             DO(mass = Bare_Mass_Noun(E, p + 4));
-            if (!mass) continue;
+            if (!mass) {
+                // A noun before the noun is its genitive ("Se oli
+                // tietokoneen virhe").
+                if (WHEN(codes_at(E, p, "030101"))) {
+                    build(E, Nominal_Word, p + 2);
+                    take_form(E, p + 2, 1);
+                    DO(write_codes(E, p + 2, "88"));
+                }
+                continue;
+            }
         }
         if (plural > 0 && WHEN(lower_in(E, p + 2, " kaikki ")) && Object_Row(E, p + 4, false) == 1) row = 3;
         // ("kaikki" is its own nominative plural.) A comparison before the
