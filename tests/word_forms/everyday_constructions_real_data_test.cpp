@@ -1487,6 +1487,9 @@ TEST_F(Everyday_Constructions, TheQuestionCliticStaysOutOfOpenedClauses) {
         {"Is it true that they left?", "Onko se totta, ett\xE4 he l\xE4htiv\xE4t?"},
         {"Do you know where she lives?", "Tied\xE4tk\xF6 miss\xE4 h\xE4n asuu?"},
         {"Do they live here?", "Asuvatko he t\xE4\xE4ll\xE4?"},
+        // "when" inside a question is "kun" but after a verb of knowing.
+        {"Are you tired when you run?", "Oletko v\xE4synyt, kun juokset?"},
+        {"Do you know when she comes?", "Tied\xE4tk\xF6 milloin h\xE4n tulee?"},
     };
     EXPECT_CASES(cases);
 }

@@ -2309,6 +2309,28 @@ void What_As_Clause_Object_Rule(Engine& E) {
     }
 }
 
+void When_In_A_Question_Rule(Engine& E) {
+    // "when" inside a question asks the time only after a verb of knowing,
+    // asking or telling ("Tied\xE4tk\xF6 milloin h\xE4n tulee?"); elsewhere it
+    // is the conjunction "kun" ("Oletko onnellinen, kun laulat?").
+    static constexpr std::string_view Asking_Stems[] = {
+        "tie", "kysy", "muist", "kerto", "kerro", "sano", "ihmet", "arva", "selvi", "p\xE4\xE4tt", "unoh", "n\xE4yt",
+    };
+    if (!WHEN(E.token(E.Source_Count) == "?")) return;
+    const long end = pass_end(E);
+    for (long p = 3; p <= end; p += 2) {
+        if (!WHEN(LCase(E.slot(p)) == "milloin")) continue;
+        Text before;
+        DO(before = LCase(E.slot(p - 2)));
+        bool asking = false;
+        for (std::string_view stem : Asking_Stems)
+            if (begins_with(before, Text(stem))) asking = true;
+        if (asking) continue;
+        DO(E.slot(p) = "kun");
+        if (WHEN(E.slot(p - 1) == " ")) DO(E.slot(p - 1) = ", ");
+    }
+}
+
 void Some_More_Rule(Engine& E) {
     // "some more" before what one wants more of is "lis\xE4\xE4", the noun in
     // the partitive after it as before ("Haluan lis\xE4\xE4 kahvia", "Ostin
@@ -2674,7 +2696,9 @@ void Pass_5(Engine& E) {
         // ("kaikki" is its own nominative plural.) A comparison before the
         // noun ("v\xE4hemm\xE4n kuin", "enemm\xE4n kuin") is no modifier and
         // keeps its words ("v\xE4hemm\xE4n kuin tunnin").
-        const bool comparison = WHEN(any(ends_with(LCase(E.slot(p + 2)), " kuin"), lower_in(E, p + 2, " kuin ")));
+        // Nor is a clause word ("milloin", "kun").
+        const bool comparison = WHEN(any(ends_with(LCase(E.slot(p + 2)), " kuin"),
+                                         lower_in(E, p + 2, " kuin milloin kun jos ett\xE4 miss\xE4 miksi ")));
         if (!comparison && (row != 3 || !WHEN(lower_in(E, p + 2, " kaikki ")))) {
             build(E, Nominal_Word, p + 2);
             take_form(E, p + 2, row);
