@@ -1481,5 +1481,96 @@ TEST_F(Everyday_Constructions, ToWorkAfterAVerbOfMotion) {
     EXPECT_CASES(cases);
 }
 
+// The question clitic belongs to the finite verb of the main clause: a verb
+// in a clause that a relative or subordinating word opens keeps its plain
+// form, and a clause that opens the sentence ends at its comma.
+TEST_F(Everyday_Constructions, TheQuestionCliticStaysOutOfOpenedClauses) {
+    const Case cases[] = {
+        {"Is this the letter that she wrote?", "Onko t\xE4m\xE4 kirje, jonka h\xE4n kirjoitti?"},
+        {"Did you find the bag that I bought?", "L\xF6ysitk\xF6 laukun, jonka ostin?"},
+        {"Is it true that they left?", "Onko se totta, ett\xE4 he l\xE4htiv\xE4t?"},
+        {"Do you know where she lives?", "Tied\xE4tk\xF6 miss\xE4 h\xE4n asuu?"},
+        {"Do they live here?", "Asuvatko he t\xE4\xE4ll\xE4?"},
+        // "when" inside a question is "kun" but after a verb of knowing.
+        {"Are you tired when you run?", "Oletko v\xE4synyt, kun juokset?"},
+        {"Do you know when she comes?", "Tied\xE4tk\xF6 milloin h\xE4n tulee?"},
+    };
+    EXPECT_CASES(cases);
+}
+
+// A noun whose dictionary form is a nominative plural ("housut") takes the
+// possessive suffix on that form less its "t", as subject and object alike.
+TEST_F(Everyday_Constructions, APluralOnlyNounWithItsPossessiveSuffix) {
+    const Case cases[] = {
+        {"My trousers are dirty.", "Housuni ovat likaisia."},
+        {"Your glasses are on the table.", "Silm\xE4lasisi ovat p\xF6yd\xE4ll\xE4."},
+        {"I forgot my glasses.", "Unohdin silm\xE4lasini."},
+        {"My beer is cold.", "Olueni on kylm\xE4."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// Quantities: "none of" and its group in the elative before the negation
+// verb; "we all" and "they all" with the verb in their plural person; a
+// measure keeps the number of a plural-only noun; a two-syllable a-word
+// with a, e or i in its first syllable takes "o" in the plural.
+TEST_F(Everyday_Constructions, QuantitiesOfPersonsAndThings) {
+    const Case cases[] = {
+        {"None of us saw it.", "Kukaan meist\xE4 ei n\xE4hnyt sit\xE4."},
+        {"None of them slept.", "Kukaan heist\xE4 ei nukkunut."},
+        {"None of the cars was new.", "Mik\xE4\xE4n autoista ei ollut uusi."},
+        {"Nobody knew it.", "Kukaan ei tiennyt sit\xE4."},
+        {"We all sing here.", "Me kaikki laulamme t\xE4\xE4ll\xE4."},
+        {"We all love you.", "Me kaikki rakastamme sinua."},
+        {"They all live in Turku.", "He kaikki asuvat Turussa."},
+        {"They all saw the car.", "He kaikki n\xE4kiv\xE4t auton."},
+        {"A pair of scissors is on the table.", "Pari saksia on p\xF6yd\xE4ll\xE4."},
+        {"We read the same books.", "Luemme samoja kirjoja."},
+        {"We need some more milk.", "Tarvitsemme lis\xE4\xE4 maitoa."},
+        {"She bought some more pears.", "H\xE4n osti lis\xE4\xE4 p\xE4\xE4ryn\xF6it\xE4."},
+        {"I slept less than an hour.", "Nukuin v\xE4hemm\xE4n kuin tunnin."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// "what" before a subject and its verb is the object of its clause,
+// "mit\xE4"; before its own verb it is the subject, "mik\xE4".
+TEST_F(Everyday_Constructions, WhatOpeningAClauseTakesTheCaseOfItsPlace) {
+    const Case cases[] = {
+        {"Do you know what he bought?", "Tied\xE4tk\xF6 mit\xE4 h\xE4n osti?"},
+        {"I forgot what she wanted.", "Unohdin mit\xE4 h\xE4n halusi."},
+        {"Tell me what you found.", "Kerro minulle mit\xE4 l\xF6ysit."},
+        {"I know what is wrong.", "Tied\xE4n mik\xE4 on v\xE4\xE4r\xE4."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// After "was" with a name or a noun as its subject, an adjective and a noun
+// are the predicate in the nominative, not an object.
+TEST_F(Everyday_Constructions, APredicateNounGroupInThePast) {
+    const Case cases[] = {
+        {"Tom was a famous painter.", "Tom oli kuuluisa taidemaalari."},
+        {"The man was a good cook.", "Mies oli hyv\xE4 kokki."},
+        {"She was a young teacher.", "H\xE4n oli nuori opettaja."},
+        {"That was not a good plan.", "Se ei ollut hyv\xE4 suunnitelma."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// "this" and "that" as an object take the cases of "it": the accusative,
+// the partitive under a negation and in a progressive, and the case a verb
+// governs; before a noun they are its determiner.
+TEST_F(Everyday_Constructions, ThisAndThatAsAnObject) {
+    const Case cases[] = {
+        {"I bought this.", "Ostin t\xE4m\xE4n."},
+        {"I do not remember this.", "En muista t\xE4t\xE4."},
+        {"She does not like this.", "H\xE4n ei pid\xE4 t\xE4st\xE4."},
+        {"We need this.", "Tarvitsemme t\xE4t\xE4."},
+        {"I like this car.", "Pid\xE4n t\xE4st\xE4 autosta."},
+        {"Read this.", "Lue t\xE4m\xE4."},
+    };
+    EXPECT_CASES(cases);
+}
+
 }  // namespace
 }  // namespace kv

@@ -287,7 +287,9 @@ void Measure_Of_Rule(Engine& E) {
         // of its place in the clause, what it holds the partitive after it
         // ("lasin vett\xE4", "kilo omenoita"), "of" no word.
         if (!WHEN(all(codes_at(E, p, "019101"), lower_in(E, p, Measure_Nouns)))) continue;
-        Singular_For_Plural_Forms(E, p + 4);
+        // What is measured keeps its number: a noun that the dictionary
+        // gives in the plural ("sakset", "ihmiset") takes the partitive of
+        // that plural ("pari saksia"), which its own forms give.
         const bool plural = WHEN(E.mark_at(p + 4) == "pl");
         build(E, Nominal_Word, p + 4);
         take_form(E, p + 4, plural ? 4 : 7);

@@ -599,6 +599,9 @@ constexpr Pronoun_Cases Object_Pronouns[] = {
     {" meit\xE4 meid\xE4t me we ", {"meit\xE4", "meist\xE4", "meille", "meilt\xE4", "meihin", "meid\xE4t"}},
     // (The object of a passive, "se", is the nominative: "Se l\xF6ydettiin".)
     {" se ", {"sit\xE4", "siit\xE4", "sille", "silt\xE4", "siihen", "se"}},
+    // "this" and "that" ("Pid\xE4n t\xE4st\xE4", "Tarvitsen tuota").
+    {" t\xE4m\xE4 ", {"t\xE4t\xE4", "t\xE4st\xE4", "t\xE4lle", "t\xE4lt\xE4", "t\xE4h\xE4n", "t\xE4m\xE4"}},
+    {" tuo ", {"tuota", "tuosta", "tuolle", "tuolta", "tuohon", "tuo"}},
 };
 
 // The verb at slot p has its subject before it: a noun, a name or a
@@ -630,7 +633,7 @@ bool Pronoun_Object_Case(Engine& E, long p, const char* ending) {
     // ("her" before an article is the person: "asked her a question".)
     const bool her_person = form == "h\xE4nen" && WHEN(all(LCase(E.token(q)) == "her",
                                                          in_list(LCase(E.token(q + 2)), " a an the some ")));
-    if (!her_person && (form == "h\xE4nen" || form == "se") && WHEN(all(E.slot(q + 1) == " ", any(E.code_at(q + 2) == "01",
+    if (!her_person && in_list(form, " h\xE4nen se t\xE4m\xE4 tuo ") && WHEN(all(E.slot(q + 1) == " ", any(E.code_at(q + 2) == "01",
                                                                  all(E.code_at(q + 2) == "05", E.code_at(q + 4) == "01")))))
         return false;
     // In a question a pronoun after the verb is its subject ("Soittiko
@@ -2204,45 +2207,198 @@ void Negative_Subject_Rule(Engine& E) {
     // negation verb takes its negative form: the present stem ("Kukaan ei
     // tied\xE4"), in the past the active past participle ("Mik\xE4\xE4n ei
     // tapahtunut"); "olla" is "ole" and "ollut".
+    // "none of" and a group is the pronoun and the group in the elative,
+    // "kukaan" of persons, "mik\xE4\xE4n" of things, the negation verb after
+    // the group ("Kukaan meist\xE4 ei tiennyt", "Mik\xE4\xE4n kirjoista ei ollut
+    // hyv\xE4").
+    static constexpr Text_Pair Elative_Pronouns[] = {
+        {"meit\xE4", "meist\xE4"}, {"teit\xE4", "teist\xE4"}, {"heit\xE4", "heist\xE4"}, {"niit\xE4", "niist\xE4"},
+    };
     const long end = pass_end(E);
     for (long p = 1; p <= end; p += 2) {
         Text subject;
         DO(subject = LCase(E.slot(p)));
-        const Text pronoun = subject == "ei kukaan" ? "kukaan" : subject == "ei mit\xE4\xE4n" ? "mik\xE4\xE4n" : "";
-        if (pronoun.empty() || !WHEN(all(E.slot(p + 1) == " ", in_list(E.code_at(p + 2), " 03 95 ")))) continue;
-        if (WHEN(E.code_at(p + 2) == "95")) {
+        Text pronoun = subject == "ei kukaan" ? "kukaan" : subject == "ei mit\xE4\xE4n" ? "mik\xE4\xE4n" : "";
+        if (subject == "ei mik\xE4\xE4n") pronoun = "mik\xE4\xE4n";
+        if (pronoun.empty()) continue;
+        long v = p + 2;
+        long group = 0;
+        if (WHEN(all(E.slot(p + 1) == " ", E.code_at(p + 2) == "91", LCase(E.slot(p + 2)) == "of", E.slot(p + 3) == " "))) {
+            Text word;
+            DO(word = LCase(E.slot(p + 4)));
+            for (const Text_Pair& row : Elative_Pronouns) {
+                if (word != row.from) continue;
+                DO(E.slot(p + 4) = row.to);
+                pronoun = word == "niit\xE4" ? "mik\xE4\xE4n" : "kukaan";
+                group = p + 4;
+            }
+            if (group == 0 && WHEN(all(E.code_at(p + 4) == "01", InStr(E.slot(p + 4), " ") == 0))) {
+                const bool person = Person_Noun(word);
+                build(E, Nominal_Word, p + 4);
+                Text ending = "sta";
+                DO(Front_Vowel_Ending(E.slot(p + 4), ending));
+                take_form(E, p + 4, 6, ending);
+                pronoun = person ? "kukaan" : "mik\xE4\xE4n";
+                group = p + 4;
+            }
+            if (group == 0) continue;
+            DO(E.slot(p + 2).clear());
+            DO(E.set_code_at(p + 2, "88"));
+            DO(E.set_code_at(group, "88"));
+            DO(E.set_mark_at(group, "  "));
+            v = p + 6;
+        }
+        if (!WHEN(all(E.slot(v - 1) == " ", in_list(E.code_at(v), " 03 95 ")))) continue;
+        if (WHEN(E.code_at(v) == "95")) {
             Text verb;
-            DO(verb = LCase(E.slot(p + 2)));
+            DO(verb = LCase(E.slot(v)));
             if (!in_list(verb, " on is oli was ")) continue;
-            DO(E.slot(p + 2) = in_list(verb, " on is ") ? "ole" : "ollut");
+            DO(E.slot(v) = in_list(verb, " on is ") ? "ole" : "ollut");
         } else {
-            const bool past = WHEN(E.mark_at(p + 2) == "pt");
+            const bool past = WHEN(E.mark_at(v) == "pt");
             E.Slot_Tail.clear();
-            split_first_blank(E, p + 2);
-            build(E, Verb_Word, p + 2);
+            split_first_blank(E, v);
+            build(E, Verb_Word, v);
             if (past) {
-                take_form_with_tail(E, p + 2, 4);
+                take_form_with_tail(E, v, 4);
             } else {
                 // The present stem in the weak grade, as before a person
                 // ending ("tapahdu", "tied\xE4").
                 bool built = false;
-                DO(E.slot(p + 2) = Person_Stem(E.slot(p + 2), form(E, p + 2, 1)) + E.Slot_Tail; built = true);
-                if (!built) DO(E.slot(p + 2) += E.Slot_Tail);
+                DO(E.slot(v) = Person_Stem(E.slot(v), form(E, v, 1)) + E.Slot_Tail; built = true);
+                if (!built) DO(E.slot(v) += E.Slot_Tail);
             }
             E.Slot_Tail.clear();
-            DO(E.set_mark_at(p + 2, "  "));
+            DO(E.set_mark_at(v, "  "));
             // Its object is partial, as after any negation ("Kukaan ei
             // n\xE4hnyt autoa").
-            if (WHEN(all(E.slot(p + 3) == " ", E.code_at(p + 4) == "01"))) {
-                const bool plural = WHEN(E.mark_at(p + 4) == "pl");
-                build(E, Nominal_Word, p + 4);
-                take_form(E, p + 4, Object_Row(E, p + 4, plural));
-                DO(E.set_code_at(p + 4, "88"));
-                DO(E.set_mark_at(p + 4, "  "));
+            if (WHEN(all(E.slot(v + 1) == " ", E.code_at(v + 2) == "01"))) {
+                const bool plural = WHEN(E.mark_at(v + 2) == "pl");
+                build(E, Nominal_Word, v + 2);
+                take_form(E, v + 2, Object_Row(E, v + 2, plural));
+                DO(E.set_code_at(v + 2, "88"));
+                DO(E.set_mark_at(v + 2, "  "));
+            }
+            // So is "it" or "them" ("Kukaan ei n\xE4hnyt sit\xE4").
+            if (WHEN(all(E.slot(v + 1) == " ", E.code_at(v + 2) == "29", lower_in(E, v + 2, " se it ne them ")))) {
+                DO(E.slot(v + 2) = lower_in(E, v + 2, " se it ") ? "sit\xE4" : "niit\xE4");
+                DO(E.set_code_at(v + 2, "88"));
             }
         }
-        DO(E.slot(p) = pronoun + " ei");
-        DO(E.set_code_at(p + 2, "88"));
+        if (group > 0) {
+            DO(E.slot(p) = pronoun);
+            DO(E.slot(group) += " ei");
+        } else {
+            DO(E.slot(p) = pronoun + " ei");
+        }
+        DO(E.set_code_at(v, "88"));
+    }
+}
+
+void What_As_Clause_Object_Rule(Engine& E) {
+    // "what" inside the sentence before a subject and its verb opens a
+    // clause whose object it is: the partitive "mit\xE4" ("Tied\xE4tk\xF6
+    // mit\xE4 h\xE4n sanoi?", "Kerro minulle mit\xE4 n\xE4it"); before its own
+    // verb it stays the subject "mik\xE4" ("Tied\xE4n mik\xE4 on vialla").
+    const long end = pass_end(E);
+    for (long p = 3; p + 4 <= end; p += 2) {
+        if (!WHEN(all(LCase(E.slot(p)) == "mik\xE4", E.slot(p + 1) == " ", in_list(E.code_at(p + 2), " 29 01 02 "),
+                      E.slot(p + 3) == " ", E.code_at(p + 4) == "03")))
+            continue;
+        DO(E.slot(p) = "mit\xE4");
+    }
+}
+
+void When_In_A_Question_Rule(Engine& E) {
+    // "when" inside a question asks the time only after a verb of knowing,
+    // asking or telling ("Tied\xE4tk\xF6 milloin h\xE4n tulee?"); elsewhere it
+    // is the conjunction "kun" ("Oletko onnellinen, kun laulat?").
+    static constexpr std::string_view Asking_Stems[] = {
+        "tie", "kysy", "muist", "kerto", "kerro", "sano", "ihmet", "arva", "selvi", "p\xE4\xE4tt", "unoh", "n\xE4yt",
+    };
+    if (!WHEN(E.token(E.Source_Count) == "?")) return;
+    const long end = pass_end(E);
+    for (long p = 3; p <= end; p += 2) {
+        if (!WHEN(LCase(E.slot(p)) == "milloin")) continue;
+        Text before;
+        DO(before = LCase(E.slot(p - 2)));
+        bool asking = false;
+        for (std::string_view stem : Asking_Stems)
+            if (begins_with(before, Text(stem))) asking = true;
+        if (asking) continue;
+        DO(E.slot(p) = "kun");
+        if (WHEN(E.slot(p - 1) == " ")) DO(E.slot(p - 1) = ", ");
+    }
+}
+
+void Some_More_Rule(Engine& E) {
+    // "some more" before what one wants more of is "lis\xE4\xE4", the noun in
+    // the partitive after it as before ("Haluan lis\xE4\xE4 kahvia", "Ostin
+    // lis\xE4\xE4 omenoita").
+    const long end = pass_end(E);
+    for (long p = 1; p + 2 <= end; p += 2) {
+        if (!WHEN(all(lower_in(E, p, " jotain jotakin joitain joitakin jotkut "), E.slot(p + 1) == " ",
+                      LCase(E.slot(p + 2)) == "enemm\xE4n")))
+            continue;
+        const bool capital = WHEN(E.slot(p) != LCase(E.slot(p)));
+        DO(E.slot(p) = capital ? "Lis\xE4\xE4" : "lis\xE4\xE4");
+        DO(E.slot(p + 2).clear());
+        DO(write_codes(E, p, "8888"));
+    }
+}
+
+void All_Of_Us_Subject_Rule(Engine& E) {
+    // "we all", "you all" and "they all" before their verb: the pronoun
+    // stays before "kaikki", and the verb takes the plural person of the
+    // pronoun ("Me kaikki asumme t\xE4\xE4ll\xE4", "He kaikki tulivat").
+    // A regular past, which the look-up marks as the participle ("wanted"),
+    // is the past where no "have" stands before it.
+    if (WHEN(E.token(E.Source_Count) == "?")) return;
+    bool have = false;
+    for (long i = 1; i <= E.Source_Count; i += 2)
+        if (in_list(LCase(E.token(i)), " have has had 've 'd ")) have = true;
+    const long end = pass_end(E);
+    for (long p = 1; p + 4 <= end; p += 2) {
+        if (!WHEN(all(E.code_at(p) == "29", E.slot(p + 1) == " ", LCase(E.slot(p + 2)) == "kaikki", E.slot(p + 3) == " ",
+                      E.code_at(p + 4) == "03",
+                      any(E.mark_at(p + 4) == "  ", E.mark_at(p + 4) == "pt", all(E.mark_at(p + 4) == "pp", !have)))))
+            continue;
+        Text pronoun;
+        DO(pronoun = LCase(E.slot(p)));
+        const char* finnish = in_list(pronoun, " me we ") ? "me" : in_list(pronoun, " te ") ? "te"
+                              : in_list(pronoun, " he they ") ? "he" : "";
+        if (*finnish == 0) continue;
+        const bool past = WHEN(E.mark_at(p + 4) != "  ");
+        E.Slot_Tail.clear();
+        split_first_blank(E, p + 4);
+        Text base;
+        DO(base = LCase(E.slot(p + 4)));
+        if (base == "olla") {
+            DO(E.slot(p + 4) += E.Slot_Tail);
+            E.Slot_Tail.clear();
+            continue;
+        }
+        build(E, Verb_Word, p + 4);
+        Text ending = Text(finnish) == "me" ? "mme" : Text(finnish) == "te" ? "tte" : "vat";
+        DO(Front_Vowel_Ending(base, ending));
+        Text verb;
+        if (Text(finnish) == "he") {
+            if (!past) Third_Plural_Row(E, p + 4, base);
+            DO(verb = form(E, p + 4, past ? 2 : 1));
+        } else {
+            DO(if (!E.Case_Form_Table[past ? 2 : 1].empty())
+                   verb = past ? Past_Person_Stem(base, form(E, p + 4, 2)) : Person_Stem(base, form(E, p + 4, 1)));
+        }
+        if (verb.empty()) {
+            DO(E.slot(p + 4) = base + E.Slot_Tail);
+            E.Slot_Tail.clear();
+            continue;
+        }
+        DO(E.slot(p + 4) = verb + ending + E.Slot_Tail);
+        E.Slot_Tail.clear();
+        // (The slot of "they" is the Finnish "he", as the post-edit writes it.)
+        DO(E.set_mark_at(p + 4, "  "));
+        DO(E.set_code_at(p, "88"));
     }
 }
 
@@ -2518,9 +2674,32 @@ void Pass_5(Engine& E) {
         // thing's object would be: the nominative plural ("Silitin kaikki
         // paidat"; "En silittänyt kaikkia paitoja").
         long row = Object_Row(E, p + 4, plural > 0);
+        // "olla" has no object: a countable predicate after it stays in the
+        // nominative, negated too ("Tom oli hyv\xE4 opettaja", "Se ei ollut
+        // hyv\xE4 idea"); a mass noun and a plural take the partitive as
+        // before ("Joulu on onnellista aikaa").
+        if (plural == 0 && WHEN(lower_in(E, p, " olla "))) {
+            bool mass = false;
+            DO(mass = Bare_Mass_Noun(E, p + 4));
+            if (!mass) {
+                // A noun before the noun is its genitive ("Se oli
+                // tietokoneen virhe").
+                if (WHEN(codes_at(E, p, "030101"))) {
+                    build(E, Nominal_Word, p + 2);
+                    take_form(E, p + 2, 1);
+                    DO(write_codes(E, p + 2, "88"));
+                }
+                continue;
+            }
+        }
         if (plural > 0 && WHEN(lower_in(E, p + 2, " kaikki ")) && Object_Row(E, p + 4, false) == 1) row = 3;
-        // ("kaikki" is its own nominative plural.)
-        if (row != 3 || !WHEN(lower_in(E, p + 2, " kaikki "))) {
+        // ("kaikki" is its own nominative plural.) A comparison before the
+        // noun ("v\xE4hemm\xE4n kuin", "enemm\xE4n kuin") is no modifier and
+        // keeps its words ("v\xE4hemm\xE4n kuin tunnin").
+        // Nor is a clause word ("milloin", "kun").
+        const bool comparison = WHEN(any(ends_with(LCase(E.slot(p + 2)), " kuin"),
+                                         lower_in(E, p + 2, " kuin milloin kun jos ett\xE4 miss\xE4 miksi ")));
+        if (!comparison && (row != 3 || !WHEN(lower_in(E, p + 2, " kaikki ")))) {
             build(E, Nominal_Word, p + 2);
             take_form(E, p + 2, row);
         }

@@ -59,8 +59,24 @@ Text First_Word(Engine& E, long q) {
 // Not after an opening verb (the imperative "Tee se!" and a question),
 // after "olla" or a verb of need, nor where a verb follows the pronoun,
 // whose subject it then is ("Luulen se on").
+// "this" and "that" take the same cases ("Ymm\xE4rr\xE4n t\xE4m\xE4n", "En
+// ymm\xE4rr\xE4 t\xE4t\xE4", "En usko tuota").
 void It_Object(Engine& E, long p, long end) {
-    if (!WHEN(lower_in(E, p + 2, " se it "))) return;
+    struct Object_Forms {
+        const char* words;
+        const char* english;
+        const char* total;
+        const char* partial;
+    };
+    static constexpr Object_Forms Pronouns[] = {
+        {" se it ", "it", "sen", "sit\xE4"},
+        {" t\xE4m\xE4 ", "this", "t\xE4m\xE4n", "t\xE4t\xE4"},
+        {" tuo ", "that", "tuon", "tuota"},
+    };
+    const Object_Forms* pronoun = nullptr;
+    for (const Object_Forms& row : Pronouns)
+        if (pronoun == nullptr && WHEN(lower_in(E, p + 2, row.words))) pronoun = &row;
+    if (pronoun == nullptr) return;
     // An opening verb is the imperative ("Tee se!") or, in a question, the
     // verb of the subject "se" ("Toimiiko se?"), but for a verb of the
     // first or second person ("Ostitko sen?").
@@ -90,8 +106,8 @@ void It_Object(Engine& E, long p, long end) {
     // rules have put it ("It was found": "Se l\xF6ydettiin").
     long its = 0;
     for (long i = 1; i <= E.Source_Count; i += 2)
-        if (LCase(E.token(i)) == "it") ++its;
-    if (its == 1 && WHEN(LCase(E.token(1)) == "it")) return;
+        if (LCase(E.token(i)) == pronoun->english) ++its;
+    if (its == 1 && WHEN(LCase(E.token(1)) == pronoun->english)) return;
     // "olla" as the verb itself; a verb of need anywhere before.
     for (long q = 1; q <= p; q += 2) {
         Text words;
@@ -105,7 +121,7 @@ void It_Object(Engine& E, long p, long end) {
     // the verb-government rule.)
     bool partial = false;
     DO(partial = prohibition || Negated_Sentence(E) || Progressive_Sentence(E));
-    DO(E.slot(p + 2) = partial ? "sit\xE4" : "sen");
+    DO(E.slot(p + 2) = partial ? pronoun->partial : pronoun->total);
     DO(E.set_code_at(p + 2, "88"));
 }
 
@@ -120,6 +136,10 @@ void Pass_27(Engine& E) {
             }
             It_Object(E, p, end);
         }
+        // (The per-word rules leave "this" and "that" coded "88", or "08" at
+        // the end.)
+        if (WHEN(all(E.code_at(p) == "03", in_list(E.code_at(p + 2), " 88 08 "), lower_in(E, p + 2, " t\xE4m\xE4 tuo "))))
+            It_Object(E, p, end);
         E.Slot_Tail.clear();
     }
 }

@@ -16,6 +16,25 @@ Text Question_Clitic(Engine& E) {
     return clitic;
 }
 
+// Whether the word at p stands in a clause that a relative or subordinating
+// word opens ("kuva, jonka h\xE4n piirsi", "totta, ett\xE4 h\xE4n l\xE4hti",
+// "tied\xE4tk\xF6, miss\xE4 h\xE4n asuu"): the question clitic belongs to the
+// verb of the main clause alone. A clause that opens the sentence ends at
+// its comma ("Jos sataa, j\xE4\xE4tk\xF6 kotiin?").
+bool In_Opened_Clause(Engine& E, long p) {
+    static constexpr std::string_view Clause_Words =
+        " joka jonka jota jotka joita jossa josta joissa joista johon joihin jolla joilla mik\xE4 mit\xE4 miss\xE4 mist\xE4"
+        " mihin milloin kuka ket\xE4 miksi miten kuinka ett\xE4 kun jos koska vaikka kunnes ennen kuin ";
+    bool leading = false;
+    DO(leading = in_list(LCase(E.slot(1)), " jos kun koska vaikka kunnes "));
+    bool open = leading;
+    for (long i = 3; i < p; i += 2) {
+        if (WHEN(all(leading, InStr(E.slot(i - 1), ",") > 0))) open = false;
+        if (WHEN(in_list(LCase(E.slot(i)), Clause_Words))) open = true;
+    }
+    return open;
+}
+
 }  // namespace
 
 void Pass_35(Engine& E) {
@@ -95,7 +114,8 @@ void Pass_35(Engine& E) {
         // tell, follows the verb ("Tuleeko h\xE4n?", "Nukkuvatko he?").
         Text clitic;
         if (WHEN(all(E.token(E.Source_Count) == "?",
-                     !in_list(LCase(E.token(1)), " what where when why how which who ")))) {
+                     !in_list(LCase(E.token(1)), " what where when why how which who "),
+                     !In_Opened_Clause(E, p)))) {
             E.Pending_Suffix = Question_Clitic(E);
             clitic = E.Pending_Suffix;
             Text pronoun;

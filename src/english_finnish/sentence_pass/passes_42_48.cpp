@@ -322,7 +322,14 @@ bool Plural_Olla(const Text& slot) {
 }  // namespace
 
 Text Possessive_Stem(Engine& E, long q) {
-    if (E.Case_Form_Table[8].empty() || ends_with(E.slot(q), "t")) return Text();
+    if (E.Case_Form_Table[8].empty()) return Text();
+    // A noun whose dictionary form is its nominative plural ("housut",
+    // "silm\xE4lasit") takes the suffix on that form less its "t"
+    // ("housuni", "silm\xE4lasini"), not on the stem of the cases.
+    if (ends_with(E.slot(q), "t")) {
+        if (Len(E.slot(q)) > 3 && form(E, q, 3) == E.slot(q)) return Left(E.slot(q), Len(E.slot(q)) - 1);
+        return Text();
+    }
     const Text illative = form(E, q, 8);
     const long n = Len(illative);
     if (n < 4 || Right(illative, 1) != "n") return Text();

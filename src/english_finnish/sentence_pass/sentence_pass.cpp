@@ -427,6 +427,10 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Question_Phrase_Verb_Rule(E);
     Where_Of_Motion_Rule(E);
     Negative_Subject_Rule(E);
+    All_Of_Us_Subject_Rule(E);
+    Some_More_Rule(E);
+    When_In_A_Question_Rule(E);
+    What_As_Clause_Object_Rule(E);
     Plural_Predicate_Rule(E);
     Pass_5(E);
     E.Yield();

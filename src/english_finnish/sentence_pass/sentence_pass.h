@@ -362,6 +362,10 @@ void Adverb_After_Verb_Rule(Engine& E);
 // "nobody" or "nothing" as a subject: "kukaan" or "mik\xE4\xE4n", the
 // negation verb and the verb's negative form ("Kukaan ei tullut").
 void Negative_Subject_Rule(Engine& E);
+void All_Of_Us_Subject_Rule(Engine& E);
+void Some_More_Rule(Engine& E);
+void When_In_A_Question_Rule(Engine& E);
+void What_As_Clause_Object_Rule(Engine& E);
 // "nothing" or "nobody" as an object: the negation verb in the subject's
 // person, the verb's negative form and "mit\xE4\xE4n" or "ket\xE4\xE4n".
 void Negative_Object_Rule(Engine& E);

@@ -395,6 +395,36 @@ void Give_Rows_The_Word_Harmony(Engine& E, const Text& word) {
     }
 }
 
+// A word of two syllables in "a" whose first syllable has a, e or i (sama,
+// kirja, herra, aika, raaka) takes "o" before the plural "i" (samoja,
+// kirjojen, herroihin): the row its last three letters find may be that of a
+// longer word in "-ia" (muutama, samia). The rows of the plural are mended
+// where they give the "i" alone.
+void Give_Two_Syllable_A_Word_Its_O(Engine& E, const Text& word) {
+    const Text lower = LCase(word);
+    const Text last = Mid(lower, InStrRev(Replace(lower, "-", " "), " ") + 1);
+    const long n = Len(last);
+    if (n < 3 || E.Case_Form_Cut >= n || !ends_with(last, "a")) return;
+    auto vowel = [](char c) { return InStr("aeiouy\xE4\xF6", Text(1, c)) > 0; };
+    long i = 0;
+    while (i < n && !vowel(last[static_cast<size_t>(i)])) ++i;
+    if (i >= n || InStr("aei", Text(1, last[static_cast<size_t>(i)])) == 0) return;
+    const char first = last[static_cast<size_t>(i)];
+    ++i;
+    if (i < n && (last[static_cast<size_t>(i)] == first || last[static_cast<size_t>(i)] == 'i' ||
+                  last[static_cast<size_t>(i)] == 'u'))
+        ++i;
+    const long consonants = i;
+    while (i < n - 1 && !vowel(last[static_cast<size_t>(i)])) ++i;
+    if (i == consonants || i != n - 1) return;
+    auto& t = E.Case_Form_Table;
+    if (!ends_with(t[4], "ia")) return;
+    t[4] = Left(t[4], Len(t[4]) - 2) + "oja";
+    if (ends_with(t[2], "ien")) t[2] = Left(t[2], Len(t[2]) - 3) + "ojen";
+    if (ends_with(t[6], "i")) t[6] = Left(t[6], Len(t[6]) - 1) + "oi";
+    if (ends_with(t[9], "iin")) t[9] = Left(t[9], Len(t[9]) - 3) + "oihin";
+}
+
 // A name of one word, a capital and then small letters, that ends in a
 // consonant other than those Finnish words end in (n, s, t, l, r), or in two
 // consonants ("Tom", "Jack", "Matt", "John"; not "Klaus", nor an
@@ -591,6 +621,7 @@ void Make_Finnish_Case_Forms(Engine& E, long word_kind, Text& word) {
         Case_Form_Corrections_Second_Run(E, call, word);
         if (!Case_Form_Corrections_Third_Run(E, call, word)) Finish_Nominal_Forms(E, call, word);
         Give_Rows_The_Word_Harmony(E, word);
+        Give_Two_Syllable_A_Word_Its_O(E, word);
     } else if (word_kind == Verb_Word) {
         Make_Finnish_Verb_Forms(E, word);
     }
