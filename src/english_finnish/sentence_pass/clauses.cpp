@@ -2718,6 +2718,109 @@ void Do_Question_Adverb_Rule(Engine& E) {
     }
 }
 
+void Question_Word_Modal_Rule(Engine& E) {
+    // Rule 79. A question word, "can", "could", "should", "must" or "will", a
+    // subject pronoun and a verb: the modal takes the person of the subject ("voin",
+    // "voisit"), after the pronoun for the third persons; "should" and
+    // "must" are "pit\xE4isi" and "t\xE4ytyy" after the pronoun in the
+    // genitive; the verb stays in its first infinitive, and "what" of such a
+    // verb is its object "mit\xE4" ("Miss\xE4 voin ostaa lipun?", "Miten h\xE4n
+    // voi auttaa?", "Mit\xE4 meid\xE4n pit\xE4isi tehd\xE4?").
+    struct Modal_Person {
+        const char* pronoun;
+        const char* ending;  // after "voi" and "voisi"
+        const char* genitive;
+        bool keeps_pronoun;
+    };
+    static constexpr Modal_Person Persons[] = {
+        {"min\xE4", "n", "minun", false}, {"sin\xE4", "t", "sinun", false}, {"h\xE4n", "", "h\xE4nen", true},
+        {"me", "mme", "meid\xE4n", false}, {"te", "tte", "teid\xE4n", false}, {"he", "vat", "heid\xE4n", true},
+        {"se", "", "sen", true},
+    };
+    if (!WHEN(all(E.token(E.Source_Count) == "?", E.token(2) == " ",
+                  in_list(LCase(E.token(1)), " what where when why how "),
+                  in_list(LCase(E.token(3)), " can could should must will "), E.slot(2) == " ", E.slot(4) == " ", E.slot(6) == " ",
+                  E.code_at(5) == "29", E.code_at(7) == "03", E.mark_at(7) == "  ")))
+        return;
+    Text pronoun;
+    DO(pronoun = LCase(E.slot(5)));
+    if (pronoun == "they") pronoun = "he";
+    const Modal_Person* person = nullptr;
+    for (const Modal_Person& row : Persons)
+        if (pronoun == row.pronoun) person = &row;
+    if (person == nullptr) return;
+    const Text modal = LCase(E.token(3));
+    Text finite;
+    if (modal == "will") {
+        // (The look-up leaves "will" no word, and the passes give the verb
+        // its person: only "what" is left to the rule.)
+        if (!WHEN(all(E.slot(3).empty(), E.code_at(3) == "88"))) return;
+    } else if (in_list(modal, " can could ")) {
+        if (!WHEN(lower_in(E, 3, " voi voisi "))) return;
+        finite = Text(modal == "can" ? "voi" : "voisi") + person->ending;
+        if (person->keeps_pronoun) finite = pronoun + " " + finite;
+    } else {
+        finite = Text(person->genitive) + (modal == "should" ? " pit\xE4isi" : " t\xE4ytyy");
+    }
+    Text verb;
+    DO(verb = LCase(E.slot(7)));
+    if (!finite.empty()) {
+        DO(E.slot(3) = finite);
+        DO(E.set_code_at(3, "88"));
+        absorb(E, 5);
+    }
+    // "what" of a verb other than "olla" is its object: "mit\xE4", of a verb
+    // whose object is in the elative "mist\xE4".
+    if (WHEN(all(LCase(E.token(1)) == "what", lower_in(E, 1, " mik\xE4 "))) && verb != "olla") {
+        const Text what = Governed_Object_Case(verb) == 2 ? "ist\xE4" : "it\xE4";
+        DO(E.slot(1) = Left(E.slot(1), 1) + what);
+        DO(E.set_code_at(1, "88"));
+    }
+}
+
+void Will_Noun_Subject_Rule(Engine& E) {
+    // Rule 80. A noun subject, "will" and a verb: Finnish says the future in
+    // the present, so the verb takes the present of the third person, of
+    // the plural after a plural noun ("Juna l\xE4htee pian", "Anna on
+    // vihainen", "Lapset ovat onnellisia"). The empty slot of "will" goes
+    // to the end, so that the passes find the subject and its verb side by
+    // side.
+    const long end = pass_end(E);
+    // (The codes take two places a word: the last word's slot is the one
+    // before the end.)
+    const long last = end % 2 == 0 ? end - 1 : end;
+    for (long p = 1; p + 4 <= end; p += 2) {
+        if (!WHEN(all(E.code_at(p) == "01", E.slot(p + 1) == " ", E.slot(p + 3) == " ", E.slot(p + 2).empty(),
+                      E.code_at(p + 2) == "88", E.code_at(p + 4) == "03", E.mark_at(p + 4) == "  ",
+                      InStr(E.slot(p + 4), " ") == 0)))
+            continue;
+        // (The look-up may have left an article before the noun without a
+        // slot: "will" is one or two tokens after the noun's slot.)
+        bool will = false;
+        DO(will = LCase(E.token(p + 2)) == "will" || (p + 4 <= E.Source_Count && LCase(E.token(p + 4)) == "will"));
+        if (!will) continue;
+        DO({
+            for (long k = p + 2; k + 2 <= last + 1; ++k) {
+                E.slot(k) = E.slot(k + 2);
+                if (k % 2 == 1) {
+                    E.set_code_at(k, E.code_at(k + 2));
+                    E.set_mark_at(k, E.mark_at(k + 2));
+                }
+            }
+            E.slot(last).clear();
+            E.set_code_at(last, "88");
+            E.set_mark_at(last, "  ");
+        });
+        const bool plural = WHEN(E.mark_at(p) == "pl");
+        if (WHEN(LCase(E.slot(p + 2)) == "olla")) {
+            DO(E.slot(p + 2) = plural ? "ovat" : "on");
+            DO(E.set_code_at(p + 2, "95"));
+        } else if (!plural) {
+            DO(E.set_mark_at(p + 2, "pl"));
+        }
+    }
+}
+
 void Do_Frame_Rule(Engine& E) {
     // Rule 76. "do", "does" and "did" of a question or a negation are no
     // word: the main verb takes their tense and person.

@@ -395,6 +395,8 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Do_Question_Adverb_Rule(E);
     Possession_Frame_Rule(E);
     Do_Frame_Rule(E);
+    Question_Word_Modal_Rule(E);
+    Will_Noun_Subject_Rule(E);
     Unless_Rule(E);
     Never_Person_Rule(E);
     Coordinated_Subject_Rule(E);
