@@ -2821,6 +2821,29 @@ void Will_Noun_Subject_Rule(Engine& E) {
     }
 }
 
+void Do_Question_That_Rule(Engine& E) {
+    // Rule 76c. "that" right after the do-word of a question is its subject,
+    // which the look-up gave as the relative "joka": the demonstrative
+    // "se", as "this" is "t\xE4m\xE4" there, so that the do-frame finds its
+    // subject ("What did that cost?" Mit\xE4 se maksoi?, "Miksi se
+    // tapahtui?").
+    if (!WHEN(E.token(E.Source_Count) == "?")) return;
+    for (long i = 1; i + 2 < E.Source_Count; i += 2) {
+        if (!WHEN(all(in_list(LCase(E.token(i)), " do does did "), LCase(E.token(i + 2)) == "that"))) continue;
+        // The slot of "that": the first "joka" after the do-word's slot.
+        const long end = pass_end(E);
+        for (long p = 1; p + 4 <= end; p += 2) {
+            if (!WHEN(all(lower_in(E, p, " do does did tehd\xE4 tekee teki "), lower_in(E, p + 2, " joka "),
+                          E.slot(p + 1) == " ", E.code_at(p + 4) == "03")))
+                continue;
+            DO(E.slot(p + 2) = "se");
+            DO(E.set_code_at(p + 2, "29"));
+            return;
+        }
+        return;
+    }
+}
+
 void Do_Frame_Rule(Engine& E) {
     // Rule 76. "do", "does" and "did" of a question or a negation are no
     // word: the main verb takes their tense and person.
