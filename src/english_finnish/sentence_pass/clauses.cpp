@@ -2844,6 +2844,66 @@ void Do_Question_That_Rule(Engine& E) {
     }
 }
 
+void Question_Noun_Object_Rule(Engine& E) {
+    // Rule 76d. "what" or "which" and a noun, a do-word, the subject and its
+    // verb: the question word and its noun are the verb's object, in the
+    // case the verb gives it, and the do-word is no word ("Which book did
+    // you read?" Mink\xE4 kirjan luit?, "What music do you like?" Mist\xE4
+    // musiikista pid\xE4t?). The whole object "mink\xE4" and the singular
+    // genitive, or "mitk\xE4" and the plural nominative after "which"; the
+    // part "mit\xE4" and the partitive after a verb that takes it, for a
+    // mass noun, and after "what" in the present, which asks of a kind.
+    if (!WHEN(all(E.token(E.Source_Count) == "?", E.token(2) == " ", E.token(4) == " ",
+                  in_list(LCase(E.token(1)), " what which "), in_list(LCase(E.token(5)), " do does did "),
+                  lower_in(E, 1, " mik\xE4 joka "), E.code_at(3) == "01", InStr(E.slot(3), " ") == 0,
+                  lower_in(E, 5, " do does did tehd\xE4 tekee teki "), E.slot(2) == " ", E.slot(4) == " ",
+                  E.slot(6) == " ", E.slot(8) == " ", in_list(E.code_at(7), " 29 01 02 "), E.code_at(9) == "03",
+                  E.mark_at(9) == "  ", InStr(E.slot(9), " ") == 0)))
+        return;
+    // (Not "what time" nor the nouns of a time, which ask "mihin aikaan"
+    // and the essive; not a question whose verb has an object of its own or
+    // ends in a preposition.)
+    if (in_list(LCase(E.token(3)), " time times day days year years month months week weeks morning evening night kind sort type "))
+        return;
+    const long end = pass_end(E);
+    if (9 + 2 <= end && !WHEN(all(E.slot(10) == " ", E.code_at(11) == "05"))) return;
+    if (in_list(LCase(E.token(E.Source_Count - 1)), " to for with about at on in from of into "))
+        return;
+    const Text do_word = LCase(E.token(5));
+    const bool which = LCase(E.token(1)) == "which";
+    const bool plural = WHEN(E.mark_at(3) == "pl");
+    Text verb;
+    DO(verb = LCase(E.slot(9)));
+    const long governed = Governed_Object_Case(verb);
+    bool partial = governed == 1 || (!which && do_word != "did");
+    DO(partial = partial || Bare_Mass_Noun(E, 3));
+    Text question;
+    build(E, Nominal_Word, 3);
+    const long row = governed == 2 ? (plural ? 6 : 5) : partial ? (plural ? 4 : 7) : (plural ? 3 : 1);
+    bool formed = false;
+    DO(formed = !E.Case_Form_Table[row].empty());
+    if (!formed) return;
+    if (governed == 2) {
+        question = "mist\xE4";
+        DO({
+            Text ending = "sta";
+            const Text stem = form(E, 3, row);
+            Front_Vowel_Ending(stem, ending);
+            E.slot(3) = stem + ending;
+        });
+    } else {
+        question = partial ? "mit\xE4" : (plural ? "mitk\xE4" : "mink\xE4");
+        take_form(E, 3, row);
+    }
+    DO(E.slot(1) = UCase(Left(question, 1)) + Mid(question, 2));
+    DO(E.set_code_at(1, "88"));
+    DO(E.set_code_at(3, "88"));
+    DO(E.set_mark_at(3, "  "));
+    absorb(E, 5);
+    if (do_word == "did") DO(E.set_mark_at(9, "pt"));
+    else if (WHEN(all(do_word == "does", E.code_at(7) != "29"))) DO(E.set_mark_at(9, "pl"));
+}
+
 void Do_Frame_Rule(Engine& E) {
     // Rule 76. "do", "does" and "did" of a question or a negation are no
     // word: the main verb takes their tense and person.

@@ -393,6 +393,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Going_Doing_Rule(E);
     Necessive_Object_Rule(E);
     Do_Question_That_Rule(E);
+    Question_Noun_Object_Rule(E);
     Do_Question_Adverb_Rule(E);
     Possession_Frame_Rule(E);
     Do_Frame_Rule(E);
