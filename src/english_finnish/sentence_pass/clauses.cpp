@@ -2904,6 +2904,61 @@ void Question_Noun_Object_Rule(Engine& E) {
     else if (WHEN(all(do_word == "does", E.code_at(7) != "29"))) DO(E.set_mark_at(9, "pl"));
 }
 
+void So_Do_I_Rule(Engine& E) {
+    // Rule 81. "so", an auxiliary and a subject pronoun that close the
+    // sentence say that the same holds for the pronoun: "niin" and the
+    // pronoun with "-kin" ("So do I." Niin min\xE4kin.); "neither" or "nor"
+    // the same of a negation: the negation verb of the person and the
+    // pronoun with "-k\xE4\xE4n" ("Neither do we." Emme mek\xE4\xE4n.).
+    struct Also_Person {
+        const char* pronouns;
+        const char* finnish;
+        const char* negation;
+    };
+    static constexpr Also_Person Persons[] = {
+        {" min\xE4 i ", "min\xE4", "en"}, {" sin\xE4 you ", "sin\xE4", "et"},  {" h\xE4n he she ", "h\xE4n", "ei"},
+        {" me we ", "me", "emme"},        {" te ", "te", "ette"},             {" he they ", "he", "eiv\xE4t"},
+    };
+    // The English: "so" or "neither"/"nor", an auxiliary and the pronoun
+    // before the closing mark.
+    const long n = E.Source_Count;
+    if (n < 6) return;
+    Text word;
+    Text auxiliary;
+    DO({
+        word = LCase(E.token(n - 5));
+        auxiliary = LCase(E.token(n - 3));
+    });
+    if (!in_list(word, " so neither nor ") || !in_list(E.token(n), " . ! ") ||
+        !in_list(auxiliary, " do does did am is are was were have has had can could will would should "))
+        return;
+    const bool negative = word != "so";
+    // The slots: "niin" (or the look-up's words of "neither"), the
+    // auxiliary's slot and the pronoun, the last slot.
+    const long end = pass_end(E);
+    const long last = end % 2 == 0 ? end - 1 : end;
+    if (last < 5 || !WHEN(all(E.code_at(last) == "29", E.slot(last - 1) == " ", E.slot(last - 3) == " "))) return;
+    Text pronoun;
+    DO(pronoun = LCase(E.slot(last)));
+    const Also_Person* person = nullptr;
+    for (const Also_Person& row : Persons)
+        if (in_list(pronoun, row.pronouns)) person = &row;
+    if (person == nullptr) return;
+    const long opening = last - 4;
+    Text first;
+    DO(first = LCase(E.slot(opening)));
+    if (!(negative ? in_list(first, " ei kumpikaan eik\xE4 kumpikaan ") : first == "niin")) return;
+    const Text lead = negative ? Text(person->negation) : Text("niin");
+    DO({
+        const bool capital = Left(E.slot(opening), 1) != LCase(Left(E.slot(opening), 1));
+        E.slot(opening) = capital ? UCase(Left(lead, 1)) + Mid(lead, 2) : lead;
+    });
+    DO(E.set_code_at(opening, "88"));
+    absorb(E, last - 2);
+    DO(E.slot(last) = Text(person->finnish) + (negative ? "k\xE4\xE4n" : "kin"));
+    DO(E.set_code_at(last, "88"));
+}
+
 void Do_Frame_Rule(Engine& E) {
     // Rule 76. "do", "does" and "did" of a question or a negation are no
     // word: the main verb takes their tense and person.

@@ -392,6 +392,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Just_Dont_Rule(E, false);
     Going_Doing_Rule(E);
     Necessive_Object_Rule(E);
+    So_Do_I_Rule(E);
     Do_Question_That_Rule(E);
     Question_Noun_Object_Rule(E);
     Do_Question_Adverb_Rule(E);
