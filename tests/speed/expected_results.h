@@ -34,7 +34,7 @@ constexpr const char* English_Text_Result =
     "\r\n"
     "Presidentti tapasi Ruotsin Kuninkaan maanantaina. Kokouksen j\xE4lkeen, he kertoivat toimittajille, ett\xE4 keskustelu oli ollut hy\xF6" "dyllinen. P\xE4\xE4ministeri ei osallistunut kokoukseen, koska h\xE4n matkusti ulkomailla.\r\n"
     "\r\n"
-    "Vuonna 2020 yrityksen liikevaihto kasvoi 15 prosentilla. Uusi tehdas olla rakennettu joella kaupungin ulkona. Enemm\xE4n ty\xF6ntekij\xF6it\xE4 ovat tarvinneet, ja palkkoja nousta ensi vuonna. Hinta oli kymmenen euroa halvempi kuin viime vuonna.\r\n"
+    "Vuonna 2020 yrityksen liikevaihto kasvoi 15 prosentilla. Uusi tehdas on rakennettu joella kaupungin ulkona. Enemm\xE4n ty\xF6ntekij\xF6it\xE4 ovat tarvinneet, ja palkat nousevat ensi vuonna. Hinta oli kymmenen euroa halvempi kuin viime vuonna.\r\n"
     "\r\n"
     "Koira touhusi talon ja haukkui naapurin kissalla. Lapset pelasivat puutarhassa koko p\xE4iv\xE4n, vaikka heid\xE4n \xE4itins\xE4 soitti heille sy\xF6m\xE4\xE4n. \"Tule sis\xE4ll\xE4 kyseinen Is\xE4 ruoka saa kylm\xE4.\" Pojat eiv\xE4t kuulleet mit\xE4\xE4n.\r\n"
     "\r\n"

@@ -2720,6 +2720,247 @@ void Do_Question_Adverb_Rule(Engine& E) {
     }
 }
 
+void Question_Word_Modal_Rule(Engine& E) {
+    // Rule 79. A question word, "can", "could", "should", "must" or "will", a
+    // subject pronoun and a verb: the modal takes the person of the subject ("voin",
+    // "voisit"), after the pronoun for the third persons; "should" and
+    // "must" are "pit\xE4isi" and "t\xE4ytyy" after the pronoun in the
+    // genitive; the verb stays in its first infinitive, and "what" of such a
+    // verb is its object "mit\xE4" ("Miss\xE4 voin ostaa lipun?", "Miten h\xE4n
+    // voi auttaa?", "Mit\xE4 meid\xE4n pit\xE4isi tehd\xE4?").
+    struct Modal_Person {
+        const char* pronoun;
+        const char* ending;  // after "voi" and "voisi"
+        const char* genitive;
+        bool keeps_pronoun;
+    };
+    static constexpr Modal_Person Persons[] = {
+        {"min\xE4", "n", "minun", false}, {"sin\xE4", "t", "sinun", false}, {"h\xE4n", "", "h\xE4nen", true},
+        {"me", "mme", "meid\xE4n", false}, {"te", "tte", "teid\xE4n", false}, {"he", "vat", "heid\xE4n", true},
+        {"se", "", "sen", true},
+    };
+    if (!WHEN(all(E.token(E.Source_Count) == "?", E.token(2) == " ",
+                  in_list(LCase(E.token(1)), " what where when why how "),
+                  in_list(LCase(E.token(3)), " can could should must will "), E.slot(2) == " ", E.slot(4) == " ", E.slot(6) == " ",
+                  E.code_at(5) == "29", E.code_at(7) == "03", E.mark_at(7) == "  ")))
+        return;
+    Text pronoun;
+    DO(pronoun = LCase(E.slot(5)));
+    if (pronoun == "they") pronoun = "he";
+    const Modal_Person* person = nullptr;
+    for (const Modal_Person& row : Persons)
+        if (pronoun == row.pronoun) person = &row;
+    if (person == nullptr) return;
+    const Text modal = LCase(E.token(3));
+    Text finite;
+    if (modal == "will") {
+        // (The look-up leaves "will" no word, and the passes give the verb
+        // its person: only "what" is left to the rule.)
+        if (!WHEN(all(E.slot(3).empty(), E.code_at(3) == "88"))) return;
+    } else if (in_list(modal, " can could ")) {
+        if (!WHEN(lower_in(E, 3, " voi voisi "))) return;
+        finite = Text(modal == "can" ? "voi" : "voisi") + person->ending;
+        if (person->keeps_pronoun) finite = pronoun + " " + finite;
+    } else {
+        finite = Text(person->genitive) + (modal == "should" ? " pit\xE4isi" : " t\xE4ytyy");
+    }
+    Text verb;
+    DO(verb = LCase(E.slot(7)));
+    if (!finite.empty()) {
+        DO(E.slot(3) = finite);
+        DO(E.set_code_at(3, "88"));
+        absorb(E, 5);
+    }
+    // "what" of a verb other than "olla" is its object: "mit\xE4", of a verb
+    // whose object is in the elative "mist\xE4".
+    if (WHEN(all(LCase(E.token(1)) == "what", lower_in(E, 1, " mik\xE4 "))) && verb != "olla") {
+        const Text what = Governed_Object_Case(verb) == 2 ? "ist\xE4" : "it\xE4";
+        DO(E.slot(1) = Left(E.slot(1), 1) + what);
+        DO(E.set_code_at(1, "88"));
+    }
+}
+
+void Will_Noun_Subject_Rule(Engine& E) {
+    // Rule 80. A noun subject, "will" and a verb: Finnish says the future in
+    // the present, so the verb takes the present of the third person, of
+    // the plural after a plural noun ("Juna l\xE4htee pian", "Anna on
+    // vihainen", "Lapset ovat onnellisia"). The empty slot of "will" goes
+    // to the end, so that the passes find the subject and its verb side by
+    // side.
+    const long end = pass_end(E);
+    // (The codes take two places a word: the last word's slot is the one
+    // before the end.)
+    const long last = end % 2 == 0 ? end - 1 : end;
+    for (long p = 1; p + 4 <= end; p += 2) {
+        if (!WHEN(all(E.code_at(p) == "01", E.slot(p + 1) == " ", E.slot(p + 3) == " ", E.slot(p + 2).empty(),
+                      E.code_at(p + 2) == "88", E.code_at(p + 4) == "03", E.mark_at(p + 4) == "  ",
+                      InStr(E.slot(p + 4), " ") == 0)))
+            continue;
+        // (The look-up may have left an article before the noun without a
+        // slot: "will" is one or two tokens after the noun's slot.)
+        bool will = false;
+        DO(will = LCase(E.token(p + 2)) == "will" || (p + 4 <= E.Source_Count && LCase(E.token(p + 4)) == "will"));
+        if (!will) continue;
+        DO({
+            for (long k = p + 2; k + 2 <= last + 1; ++k) {
+                E.slot(k) = E.slot(k + 2);
+                if (k % 2 == 1) {
+                    E.set_code_at(k, E.code_at(k + 2));
+                    E.set_mark_at(k, E.mark_at(k + 2));
+                }
+            }
+            E.slot(last).clear();
+            E.set_code_at(last, "88");
+            E.set_mark_at(last, "  ");
+        });
+        const bool plural = WHEN(E.mark_at(p) == "pl");
+        if (WHEN(LCase(E.slot(p + 2)) == "olla")) {
+            DO(E.slot(p + 2) = plural ? "ovat" : "on");
+            DO(E.set_code_at(p + 2, "95"));
+        } else if (!plural) {
+            DO(E.set_mark_at(p + 2, "pl"));
+        }
+    }
+}
+
+void Do_Question_That_Rule(Engine& E) {
+    // Rule 76c. "that" right after the do-word of a question is its subject,
+    // which the look-up gave as the relative "joka": the demonstrative
+    // "se", as "this" is "t\xE4m\xE4" there, so that the do-frame finds its
+    // subject ("What did that cost?" Mit\xE4 se maksoi?, "Miksi se
+    // tapahtui?").
+    if (!WHEN(E.token(E.Source_Count) == "?")) return;
+    for (long i = 1; i + 2 < E.Source_Count; i += 2) {
+        if (!WHEN(all(in_list(LCase(E.token(i)), " do does did "), LCase(E.token(i + 2)) == "that"))) continue;
+        // The slot of "that": the first "joka" after the do-word's slot.
+        const long end = pass_end(E);
+        for (long p = 1; p + 4 <= end; p += 2) {
+            if (!WHEN(all(lower_in(E, p, " do does did tehd\xE4 tekee teki "), lower_in(E, p + 2, " joka "),
+                          E.slot(p + 1) == " ", E.code_at(p + 4) == "03")))
+                continue;
+            DO(E.slot(p + 2) = "se");
+            DO(E.set_code_at(p + 2, "29"));
+            return;
+        }
+        return;
+    }
+}
+
+void Question_Noun_Object_Rule(Engine& E) {
+    // Rule 76d. "what" or "which" and a noun, a do-word, the subject and its
+    // verb: the question word and its noun are the verb's object, in the
+    // case the verb gives it, and the do-word is no word ("Which book did
+    // you read?" Mink\xE4 kirjan luit?, "What music do you like?" Mist\xE4
+    // musiikista pid\xE4t?). The whole object "mink\xE4" and the singular
+    // genitive, or "mitk\xE4" and the plural nominative after "which"; the
+    // part "mit\xE4" and the partitive after a verb that takes it, for a
+    // mass noun, and after "what" in the present, which asks of a kind.
+    if (!WHEN(all(E.token(E.Source_Count) == "?", E.token(2) == " ", E.token(4) == " ",
+                  in_list(LCase(E.token(1)), " what which "), in_list(LCase(E.token(5)), " do does did "),
+                  lower_in(E, 1, " mik\xE4 joka "), E.code_at(3) == "01", InStr(E.slot(3), " ") == 0,
+                  lower_in(E, 5, " do does did tehd\xE4 tekee teki "), E.slot(2) == " ", E.slot(4) == " ",
+                  E.slot(6) == " ", E.slot(8) == " ", in_list(E.code_at(7), " 29 01 02 "), E.code_at(9) == "03",
+                  E.mark_at(9) == "  ", InStr(E.slot(9), " ") == 0)))
+        return;
+    // (Not "what time" nor the nouns of a time, which ask "mihin aikaan"
+    // and the essive; not a question whose verb has an object of its own or
+    // ends in a preposition.)
+    if (in_list(LCase(E.token(3)), " time times day days year years month months week weeks morning evening night kind sort type "))
+        return;
+    const long end = pass_end(E);
+    if (9 + 2 <= end && !WHEN(all(E.slot(10) == " ", E.code_at(11) == "05"))) return;
+    if (in_list(LCase(E.token(E.Source_Count - 1)), " to for with about at on in from of into "))
+        return;
+    const Text do_word = LCase(E.token(5));
+    const bool which = LCase(E.token(1)) == "which";
+    const bool plural = WHEN(E.mark_at(3) == "pl");
+    Text verb;
+    DO(verb = LCase(E.slot(9)));
+    const long governed = Governed_Object_Case(verb);
+    bool partial = governed == 1 || (!which && do_word != "did");
+    DO(partial = partial || Bare_Mass_Noun(E, 3));
+    Text question;
+    build(E, Nominal_Word, 3);
+    const long row = governed == 2 ? (plural ? 6 : 5) : partial ? (plural ? 4 : 7) : (plural ? 3 : 1);
+    bool formed = false;
+    DO(formed = !E.Case_Form_Table[row].empty());
+    if (!formed) return;
+    if (governed == 2) {
+        question = "mist\xE4";
+        DO({
+            Text ending = "sta";
+            const Text stem = form(E, 3, row);
+            Front_Vowel_Ending(stem, ending);
+            E.slot(3) = stem + ending;
+        });
+    } else {
+        question = partial ? "mit\xE4" : (plural ? "mitk\xE4" : "mink\xE4");
+        take_form(E, 3, row);
+    }
+    DO(E.slot(1) = UCase(Left(question, 1)) + Mid(question, 2));
+    DO(E.set_code_at(1, "88"));
+    DO(E.set_code_at(3, "88"));
+    DO(E.set_mark_at(3, "  "));
+    absorb(E, 5);
+    if (do_word == "did") DO(E.set_mark_at(9, "pt"));
+    else if (WHEN(all(do_word == "does", E.code_at(7) != "29"))) DO(E.set_mark_at(9, "pl"));
+}
+
+void So_Do_I_Rule(Engine& E) {
+    // Rule 81. "so", an auxiliary and a subject pronoun that close the
+    // sentence say that the same holds for the pronoun: "niin" and the
+    // pronoun with "-kin" ("So do I." Niin min\xE4kin.); "neither" or "nor"
+    // the same of a negation: the negation verb of the person and the
+    // pronoun with "-k\xE4\xE4n" ("Neither do we." Emme mek\xE4\xE4n.).
+    struct Also_Person {
+        const char* pronouns;
+        const char* finnish;
+        const char* negation;
+    };
+    static constexpr Also_Person Persons[] = {
+        {" min\xE4 i ", "min\xE4", "en"}, {" sin\xE4 you ", "sin\xE4", "et"},  {" h\xE4n he she ", "h\xE4n", "ei"},
+        {" me we ", "me", "emme"},        {" te ", "te", "ette"},             {" he they ", "he", "eiv\xE4t"},
+    };
+    // The English: "so" or "neither"/"nor", an auxiliary and the pronoun
+    // before the closing mark.
+    const long n = E.Source_Count;
+    if (n < 6) return;
+    Text word;
+    Text auxiliary;
+    DO({
+        word = LCase(E.token(n - 5));
+        auxiliary = LCase(E.token(n - 3));
+    });
+    if (!in_list(word, " so neither nor ") || !in_list(E.token(n), " . ! ") ||
+        !in_list(auxiliary, " do does did am is are was were have has had can could will would should "))
+        return;
+    const bool negative = word != "so";
+    // The slots: "niin" (or the look-up's words of "neither"), the
+    // auxiliary's slot and the pronoun, the last slot.
+    const long end = pass_end(E);
+    const long last = end % 2 == 0 ? end - 1 : end;
+    if (last < 5 || !WHEN(all(E.code_at(last) == "29", E.slot(last - 1) == " ", E.slot(last - 3) == " "))) return;
+    Text pronoun;
+    DO(pronoun = LCase(E.slot(last)));
+    const Also_Person* person = nullptr;
+    for (const Also_Person& row : Persons)
+        if (in_list(pronoun, row.pronouns)) person = &row;
+    if (person == nullptr) return;
+    const long opening = last - 4;
+    Text first;
+    DO(first = LCase(E.slot(opening)));
+    if (!(negative ? in_list(first, " ei kumpikaan eik\xE4 kumpikaan ") : first == "niin")) return;
+    const Text lead = negative ? Text(person->negation) : Text("niin");
+    DO({
+        const bool capital = Left(E.slot(opening), 1) != LCase(Left(E.slot(opening), 1));
+        E.slot(opening) = capital ? UCase(Left(lead, 1)) + Mid(lead, 2) : lead;
+    });
+    DO(E.set_code_at(opening, "88"));
+    absorb(E, last - 2);
+    DO(E.slot(last) = Text(person->finnish) + (negative ? "k\xE4\xE4n" : "kin"));
+    DO(E.set_code_at(last, "88"));
+}
+
 void Do_Frame_Rule(Engine& E) {
     // Rule 76. "do", "does" and "did" of a question or a negation are no
     // word: the main verb takes their tense and person.

@@ -392,9 +392,14 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Just_Dont_Rule(E, false);
     Going_Doing_Rule(E);
     Necessive_Object_Rule(E);
+    So_Do_I_Rule(E);
+    Do_Question_That_Rule(E);
+    Question_Noun_Object_Rule(E);
     Do_Question_Adverb_Rule(E);
     Possession_Frame_Rule(E);
     Do_Frame_Rule(E);
+    Question_Word_Modal_Rule(E);
+    Will_Noun_Subject_Rule(E);
     Unless_Rule(E);
     Never_Person_Rule(E);
     Coordinated_Subject_Rule(E);

@@ -305,6 +305,16 @@ void Plural_Negation_Rule(Engine& E);
 void Necessive_Object_Rule(Engine& E);
 // An adverb between the do-word's subject and its verb moved after the verb.
 void Do_Question_Adverb_Rule(Engine& E);
+// "so do I", "neither do I": "niin min\xE4kin", "en min\xE4k\xE4\xE4n".
+void So_Do_I_Rule(Engine& E);
+// "what" or "which" and a noun before a do-word: the object of the verb.
+void Question_Noun_Object_Rule(Engine& E);
+// "that" after a do-word of a question: the subject "se".
+void Do_Question_That_Rule(Engine& E);
+// A noun subject and "will": the present of the verb.
+void Will_Noun_Subject_Rule(Engine& E);
+// A question word, a modal and a subject pronoun: the modal in the person.
+void Question_Word_Modal_Rule(Engine& E);
 // "do", "does" and "did" in questions: no word, their tense and person on the verb.
 void Do_Frame_Rule(Engine& E);
 // At the end of the pass a sentence with a question tag gets back the
