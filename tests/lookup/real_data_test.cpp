@@ -277,6 +277,14 @@ TEST_F(Real_Data, EverydaySensesByTheSentence) {
         {"Is\xE4 lataa k\xE4nnyk\xE4n.", "charg", "load"},
         {"Lataa laiva.", "oad", "charge"},
         {"Nuotio palaa rannalla.", "burn", "return"},
+        // "kaataa" of a tree fells it; of a drink it pours.
+        {"Is\xE4 kaatoi vanhan koivun.", "cut down", "pour"},
+        {"\xC4l\xE4 kaada sit\xE4 puuta.", "cut down", "pour"},
+        {"Kaada maitoa lasiin.", "Pour", "cut"},
+        // Everyday forms: "siivoa" clean, "sairaana" ill, "ajallaan" on time.
+        {"Siivoa keitti\xF6.", "Clean", "ecent"},
+        {"Is\xE4 oli sairaana.", "ill", "patient"},
+        {"Bussi l\xE4hti ajallaan.", "on time", "drive"},
         {"Is\xE4 palaa t\xF6ist\xE4.", "return", "burn"},
         {"Mets\xE4 paloi.", "burned", "return"},
         {"Viikot kuluivat.", "passed", "spent"},
