@@ -521,7 +521,10 @@ Text Owner_English(const Text& finnish, const Text& slot, Listed names) {
     }
     if (owner.empty() || shared::contains(owner, " ") || in_list(owner, " is are was were a an the ")) return "";
     const Text stem = LCase(Left(finnish, Len(finnish) - 3));
-    if ((owner == stem && names(owner)) || (ends_with(stem, "i") && owner == Left(stem, Len(stem) - 1)))
+    // (A name whose stem changes its grade, "Pekalla": Pekka, shares the
+    // stem's beginning.)
+    if ((names(owner) && (owner == stem || Left(owner, 2) == Left(stem, 2))) ||
+        (ends_with(stem, "i") && owner == Left(stem, Len(stem) - 1)))
         return UCase(Left(owner, 1)) + Mid(owner, 2);
     if (in_list(owner, " i you he she we they it ")) return "";
     return "the " + owner;

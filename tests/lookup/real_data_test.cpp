@@ -265,12 +265,26 @@ TEST_F(Real_Data, EverydaySensesByTheSentence) {
         {"Mit\xE4 s\xE4 luet?", "you", "spa"},
         {"H\xE4n tuli juuri kotiin.", "came just home", "a just"},
         {"M\xE4 oon kotona.", "I am at home", "ooh"},
+        // The suffix of the third person keeps the owner's "his" of a phrase
+        // or a word that has it; the first and third persons as before.
+        {"Is\xE4 muutti mielt\xE4\xE4n.", "changed his mind", "the mind"},
+        {"Poika ei muuttanut mielt\xE4\xE4n.", "change his mind", "the mind"},
+        {"Is\xE4 muutti nopeasti mielt\xE4\xE4n.", "his mind", "the mind"},
+        {"Muutin mielt\xE4ni.", "my mind", "the mind"},
         {"Me emme oo kotona.", "We are not at home", "ooh"},
         // A verb's sense by its neighbour: "ladata" of a phone, "palaa" of
         // a fire; the past "paloi" burned; "kulua" of time passes.
         {"Is\xE4 lataa k\xE4nnyk\xE4n.", "charg", "load"},
         {"Lataa laiva.", "oad", "charge"},
         {"Nuotio palaa rannalla.", "burn", "return"},
+        // "kaataa" of a tree fells it; of a drink it pours.
+        {"Is\xE4 kaatoi vanhan koivun.", "cut down", "pour"},
+        {"\xC4l\xE4 kaada sit\xE4 puuta.", "cut down", "pour"},
+        {"Kaada maitoa lasiin.", "Pour", "cut"},
+        // Everyday forms: "siivoa" clean, "sairaana" ill, "ajallaan" on time.
+        {"Siivoa keitti\xF6.", "Clean", "ecent"},
+        {"Is\xE4 oli sairaana.", "ill", "patient"},
+        {"Bussi l\xE4hti ajallaan.", "on time", "drive"},
         {"Is\xE4 palaa t\xF6ist\xE4.", "return", "burn"},
         {"Mets\xE4 paloi.", "burned", "return"},
         {"Viikot kuluivat.", "passed", "spent"},
@@ -360,6 +374,16 @@ TEST_F(Real_Data, CapitalisedNamesInsideTheSentence) {
         {"Marko lukee kirjaa.", "Marko", "Does"},
         {"Kirjeen kirjoitti Toivo.", "Toivo", "ope"},
         {"Toivo on t\xE4rke\xE4\xE4.", "Hope", "Toivo"},
+        // A name whose stem changes its grade, in its cases: the name, and an
+        // adessive owner opening the sentence takes no "the".
+        {"Pekalla on polkupy\xF6r\xE4.", "Pekka has a", "he pekka"},
+        {"Heikill\xE4 oli kiire.", "Heikki was in a hurry", "he heikki"},
+        {"Jukalla on kaksi kissaa.", "Jukka has", "ucca"},
+        {"Kirjoitin kirjeen Heikille.", "to Heikki", "Henry"},
+        {"Se on Mikon polkupy\xF6r\xE4.", "Mikko's", "Michael"},
+        {"Markku laulaa.", "Markku", "Mark "},
+        // A common noun opening the sentence keeps its article.
+        {"Pojalla on koira.", "The boy has", "Boy has"},
     };
     for (const auto& c : cases) {
         const std::string out = Go(c.in);

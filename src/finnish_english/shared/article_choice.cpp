@@ -525,8 +525,11 @@ static void Possessor_Article(Engine& E) {
     if (in_list(noun, " i you he she it we they who everyone everybody someone somebody nobody this that these those ") ||
         in_list(noun, " mother father mom mum dad grandma grandpa ") || Mass_Noun(noun) || in_list(noun, General_Nouns))
         return;
+    // A first name: the Finnish stem, or the look-up's name, Finnish or
+    // English (the stem of "Pekalla" is "peka", the name "Pekka").
     const Text stem = Left(t, Len(t) - 3);
     if (E.Finnish_Male_Names.Has_Lower_Case_Word(stem) || E.Finnish_Female_Names.Has_Lower_Case_Word(stem) ||
+        E.Finnish_Male_Names.Has_Lower_Case_Word(noun) || E.Finnish_Female_Names.Has_Lower_Case_Word(noun) ||
         E.English_Male_Names.Has_Lower_Case_Word(noun) || E.English_Female_Names.Has_Lower_Case_Word(noun))
         return;
     if (ends_in_list(t, 5, " llani ll\xE4ni llasi ll\xE4si ") || ends_in_list(t, 6, " llamme ll\xE4mme llanne ll\xE4nne "))

@@ -217,6 +217,23 @@ inline Text after_head(const Text& x) {
     return blank > 0 ? Trim(Mid(x, blank + 1)) : Text();
 }
 
+// The Finnish word (the last of a phrase) ends in the possessive suffix of
+// the third person, "-nsa"/"-ns\xE4" or a long vowel and "n" ("mielt\xE4\xE4n",
+// "k\xE4tens\xE4"): a "his" of its English is the owner's, not "the".
+inline bool third_person_suffix(std::string_view w) {
+    const size_t n = w.size();
+    if (n < 5) return false;
+    const std::string_view end = w.substr(n - 3);
+    if (end == "nsa" || end == "ns\xE4") return true;
+    return w[n - 1] == 'n' && w[n - 2] == w[n - 3] && std::string_view("aeiouy\xE4\xF6").find(w[n - 2]) != std::string_view::npos;
+}
+
+// The current word as written, or the phrase the look-up found with it
+// (its `Headword`), ends in the suffix of the third person.
+inline bool owner_suffix(const Engine& E, std::string_view written) {
+    return third_person_suffix(LCase(Text(written))) || third_person_suffix(E.Headword);
+}
+
 // Slot i (when it is there) ends in a singular form of "be" or a form of
 // "have": a person form of "olla" as "i am", the possessor's "minulla on" as
 // "i have", "meill\xE4 oli" as "we had".

@@ -255,7 +255,10 @@ Flow Stage_1::Negated_Verbs_And_Last_Touches() {
         DO(E.set_code_at(Negation_Slot, "88"));
     }
     // Rules 39 to 45.
-    DO(stage::replace_whole_words_in(E.slot(O), " his ", " the "));
+    // (Where the Finnish word, or the last of a phrase, has the suffix of the
+    // third person, "his" is its owner's: "muutti mielt\xE4\xE4n" changed his
+    // mind.)
+    if (!stage::owner_suffix(E, word)) DO(stage::replace_whole_words_in(E.slot(O), " his ", " the "));
     if (E.Pending_Word == "as" && WHEN(ends_with(slot_at(O), "ing") && !ends_in_list(word, 2, " na n\xE4 "))) {
         E.Pending_Word = "while";
         E.Word_Class = 3;

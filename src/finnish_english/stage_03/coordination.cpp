@@ -58,7 +58,8 @@ Flow Stage_3::Rules_3_Coordination_Clause_Fixes() {
         }
     }
     // Rule 134.
-    if (E.Word_Class == 3 && has(Sr(E), " his ")) Sp(E) = stage::replace_whole_words(Sp(E), " his ", " the ");
+    if (E.Word_Class == 3 && has(Sr(E), " his ") && !stage::owner_suffix(E, T(E, j)))
+        Sp(E) = stage::replace_whole_words(Sp(E), " his ", " the ");
     // Rule 135: "yhä" ("still") joined to the modifier after it.
     if (p > 2 && E.Word_Class == 5 && WHEN(S(E, p - 2) == "still" && T(E, j - 2) == "yh\xE4")) {
         DO(E.slot(p - 2) = "still " + Sr(E));

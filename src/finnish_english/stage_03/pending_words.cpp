@@ -102,7 +102,8 @@ Flow Stage_3::Rules_3_Pending_Words_Quantities() {
         return Flow::Finished;
     }
     // Rules 43 to 49.
-    if (has(Sr(E), " his ")) Sp(E) = stage::replace_whole_words(Sp(E), " his ", " the ");
+    if (has(Sr(E), " his ") && !stage::owner_suffix(E, T(E, j)))
+        Sp(E) = stage::replace_whole_words(Sp(E), " his ", " the ");
     if (has(Sr(E), " her ")) Sp(E) = stage::replace_whole_words(Sp(E), " her ", " the ");
     if (E.Pending_Word == "in the") E.Pending_Word = "in";
     if (E.Previous_Word_Class == 1 && E.Previous_Plural_Flag == 1 && E.Pending_Word == "is") E.Pending_Word = "are";

@@ -152,7 +152,7 @@ Flow Stage_5::Pronouns_Possessives_Verb_Phrases() {
         if (WHEN(contains(S_at(P), " person "))) DO(S(P) = stage::replace_whole_words(S(P), " person ", " "));
         // Rules 272 to 274.
         for (const char* possessive : {" his ", " its ", " their "})
-            if (WHEN(all(contains(S_at(P), possessive), ends_with(source, "n"))))
+            if (WHEN(all(contains(S_at(P), possessive), ends_with(source, "n"), !stage::owner_suffix(E, source))))
                 DO(S(P) = stage::replace_whole_words(S(P), possessive, " the "));
     }
     // Rule 275.

@@ -1047,6 +1047,11 @@ constexpr Neighbour_Sense Neighbour_Senses[] = {
     // liehuu salossa").
     {" lippu liput lipun lippua lippuja ", " liehu salko salkoon salossa ", false,
      {{"ticket", "flag"}, {"tickets", "flags"}}, 1},
+    // "kaataa" (pour) of a tree fells it ("He kaatoivat vanhan koivun").
+    {" kaada kaadan kaadat kaataa kaadamme kaadatte kaatavat kaadoin kaadoit kaatoi kaadoimme kaadoitte kaatoivat "
+     "kaatakaa kaatamaan kaatanut kaatoivatko kaadetaan kaadettiin ",
+     " puu puun puuta puut puita puiden koivu koivun m\xE4nty m\xE4nnyn kuusen kuusia tammen tammi ", true,
+     {{"pour", "cut down"}, {"pours", "cuts down"}, {"poured", "cut down"}, {"pouring", "cutting down"}}},
 };
 
 // The word k tokens on (k < 0: back) opens with one of the neighbours.

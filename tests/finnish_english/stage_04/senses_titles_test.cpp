@@ -123,10 +123,16 @@ TEST_F(Stage_4_Late_Test, PossessiveCleanUpSenses) {
     auto b = &Stage_4::Rules_4_Possessive_Clean_Up;
     Run_Cases({
         {"olevien", b, "talo olevien", 1, "", {}, "house", "", 1, "talo", 0, "", 0, {}, false, "house", "", 2},
-        {"his", b, "talonsa", 1, "", {}, "his house and his dog", "", 1, "talo", 0, "", 0, {}, false,
+        {"his", b, "talo", 1, "", {}, "his house and his dog", "", 1, "talo", 0, "", 0, {}, false,
          "the house and the dog", "", 0},
         // ("his " inside "this " is no possessive.)
-        {"this", b, "talonsa", 1, "", {}, "his this house", "", 1, "talo", 0, "", 0, {}, false, "the this house", "", 0},
+        {"this", b, "talo", 1, "", {}, "his this house", "", 1, "talo", 0, "", 0, {}, false, "the this house", "", 0},
+        // The suffix of the third person on the word, or on the last word of
+        // the phrase found, keeps the owner's "his".
+        {"his, suffixed", b, "talonsa", 1, "", {}, "his house and his dog", "", 1, "talo", 0, "", 0, {}, false,
+         "his house and his dog", "", 0},
+        {"his, phrase", b, "muutti", 1, "", {}, "changed his mind", "", 9, "muutti mielt\xE4\xE4n", 0, "", 0, {}, false,
+         "changed his mind", "", 0},
         {"she", b, "h\xE4n", 1, "", {}, "she said", "", 1, "x", 0, "", 0, [](Engine& E, L4&) { E.Possessor_Pronoun = "his"; },
          false, "he said", "", 0},
         // A female given name opens the slot: the lists hold their names in
