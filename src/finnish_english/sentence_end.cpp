@@ -2250,6 +2250,122 @@ void Meal_Without_Article(Engine& E, long closing) {
     }
 }
 
+// Words that no article stands before: adverbs of time and frequency
+// ("never", "already"), the personal, object and possessive pronouns, the
+// indefinite pronouns, and "so", "too", "much" and "any" before what they
+// qualify ("Hän ei käynyt koskaan ulkona": "He never went outside", not
+// "the never").
+constexpr Literal_Words Time_Words_Without_Article = " never ever already again always often sometimes seldom now soon yet still ";
+constexpr Literal_Words Never_After_Article =
+    " me him her us them you it my your his our their its "
+    " anything something nothing everything anyone someone nobody everybody anybody somebody "
+    " what so too much any ";
+// Degree words: an article before them only where a modifier and its noun
+// follow ("a very cold day", "the very best one"), none before an adverb or a
+// predicate adjective ("Hän ei voi juosta kovin nopeasti": "He cannot run
+// very quickly", "Eilen ei ollut kovin kylmä": "... not very cold").
+constexpr Literal_Words Degree_Words = " very really quite rather pretty fairly extremely terribly awfully ";
+// Words after a degree word's modifier that are no noun of it.
+constexpr Literal_Words No_Noun_After_Modifier =
+    " to as than in on at with from about for of by into and or but that if when because ";
+// Words after a degree word that are no modifier of a noun: adverbs and
+// quantities ("very much", "so many").
+constexpr Literal_Words Adverbs_After_Degree = " much many few well soon far often more less ";
+// The Finnish adverbs whose English "only", "even" or "rather" is an adverb
+// too ("vain yksi": "only one", "edes": "even", "mieluummin": "rather").
+constexpr Literal_Words Finnish_Focus_Adverbs = " vain ainoastaan pelk\xE4st\xE4\xE4n edes jopa mieluummin ennemmin ";
+
+// Words after an adverb of time that are no noun the article belongs to.
+constexpr Literal_Words No_Noun_After_Adverb =
+    " outside inside home here there away abroad out up down back where when how why who which what ";
+
+// An article before an adverb, a degree word that no noun phrase follows, or
+// a pronoun is dropped; after a capital article the next word takes the
+// capital. Before an adverb of time that a noun follows, with a modifier or
+// not, the article moves after the adverb ("Pimeys peitti yh\xE4 laaksoa":
+// "still the valley"), and after "only" of "vain" before a countable noun
+// ("H\xE4n on vain lapsi": "He is only a child"). The slots are changed where
+// they stand.
+void No_Article_Before_Adverb(Engine& E, long closing) {
+    struct Place {
+        long slot;
+        size_t at;
+    };
+    std::vector<std::vector<Text>> words(static_cast<size_t>(closing) + 1);
+    std::vector<Place> places;
+    for (long k = 1; k <= closing; ++k) {
+        words[static_cast<size_t>(k)] = Words_Of(E.slot(k));
+        for (size_t i = 0; i < words[static_cast<size_t>(k)].size(); ++i) places.push_back({k, i});
+    }
+    auto word = [&](size_t n) -> Text {
+        return n < places.size() ? LCase(words[static_cast<size_t>(places[n].slot)][places[n].at]) : Text();
+    };
+    auto is_word = [&](size_t n) {
+        const Text w = word(n);
+        return !w.empty() && w[0] >= 'a' && w[0] <= 'z';
+    };
+    std::vector<bool> changed(static_cast<size_t>(closing) + 1, false);
+    for (size_t n = 0; n + 1 < places.size(); ++n) {
+        if (!in_list(word(n), " the a an ")) continue;
+        const Text next = word(n + 1);
+        const Text finnish = LCase(E.token(places[n + 1].slot));
+        // A noun of the article two or three words on: a countable noun that
+        // ends a noun's slot.
+        auto noun_at = [&](size_t m) {
+            const Text w = word(m);
+            return is_word(m) && E.code_at(places[m].slot) == "01" &&
+                   places[m].at + 1 == words[static_cast<size_t>(places[m].slot)].size() && Countable_Singular_Noun(w) && !in_list(w, No_Noun_After_Adverb) &&
+                   !in_list(w, No_Noun_After_Modifier) && !in_list(w, Never_After_Article) && !in_list(w, Time_Words_Without_Article) &&
+                   !in_list(w, Degree_Words);
+        };
+        const bool focus = in_list(next, " only even rather ") && in_list(finnish, Finnish_Focus_Adverbs);
+        bool move = false;
+        if (in_list(next, Time_Words_Without_Article))
+            move = noun_at(n + 2) ||
+                   (is_word(n + 2) && !ends_with(word(n + 2), "ly") && !in_list(word(n + 2), No_Noun_After_Modifier) &&
+                    !in_list(word(n + 2), No_Noun_After_Adverb) && noun_at(n + 3));
+        if (focus && next == "only" && noun_at(n + 2)) move = true;
+        if (move) {
+            // The adverb takes the article's place and the article the adverb's.
+            Text& article = words[static_cast<size_t>(places[n].slot)][places[n].at];
+            Text& adverb = words[static_cast<size_t>(places[n + 1].slot)][places[n + 1].at];
+            const bool capital = capitalised(article);
+            Text a = LCase(article);
+            if (a != "the" || next == "only") a = Indefinite_Article(word(n + 2));
+            article = capital ? UCase(Left(adverb, 1)) + Mid(adverb, 2) : adverb;
+            adverb = a;
+            changed[static_cast<size_t>(places[n].slot)] = true;
+            changed[static_cast<size_t>(places[n + 1].slot)] = true;
+            ++n;
+            continue;
+        }
+        bool drop = in_list(next, Never_After_Article) || in_list(next, Time_Words_Without_Article) || focus;
+        if (!drop && in_list(next, Degree_Words)) {
+            // The degree word's modifier, and the word after it.
+            const Text modifier = word(n + 2);
+            drop = !is_word(n + 2) || ends_with(modifier, "ly") || in_list(modifier, Adverbs_After_Degree) ||
+                   in_list(modifier, Degree_Words) || !is_word(n + 3) || in_list(word(n + 3), No_Noun_After_Modifier);
+        }
+        if (!drop) continue;
+        std::vector<Text>& in = words[static_cast<size_t>(places[n].slot)];
+        Text& article = in[places[n].at];
+        if (capitalised(article)) {
+            Text& following = words[static_cast<size_t>(places[n + 1].slot)][places[n + 1].at];
+            following = UCase(Left(following, 1)) + Mid(following, 2);
+        }
+        article.clear();
+        changed[static_cast<size_t>(places[n].slot)] = true;
+        changed[static_cast<size_t>(places[n + 1].slot)] = true;
+    }
+    for (long k = 1; k <= closing; ++k) {
+        if (!changed[static_cast<size_t>(k)]) continue;
+        Text out;
+        for (const Text& w : words[static_cast<size_t>(k)])
+            if (!w.empty()) out += (out.empty() ? "" : " ") + w;
+        E.slot(k) = (begins_with(E.slot(k), " ") ? " " : "") + out;
+    }
+}
+
 // The rules of the sentence's one clause, over slots 1 .. closing.
 void Clause_Rules(Engine& E, long closing) {
     Go_Pastime(E, closing);
@@ -2318,6 +2434,7 @@ void Finnish_English_Sentence_End(Engine& E) {
     Ever_Without_Negation(E, closing);
     Clause_Rules(E, closing);
     Meal_Without_Article(E, closing);
+    No_Article_Before_Adverb(E, closing);
     Time_At_Clause_End(E, closing);
     Which_Of_Two(E, closing);
 }
