@@ -2253,8 +2253,8 @@ void Meal_Without_Article(Engine& E, long closing) {
 // Words that no article stands before: adverbs of time and frequency
 // ("never", "already"), the personal, object and possessive pronouns, the
 // indefinite pronouns, and "so", "too", "much" and "any" before what they
-// qualify ("Hän ei käynyt koskaan ulkona": "He never went outside", not
-// "the never").
+// qualify ("Poika ei sy\xF6nyt koskaan kalaa": "The boy did not eat never
+// fish", not "a never fish").
 constexpr Literal_Words Time_Words_Without_Article = " never ever already again always often sometimes seldom now soon yet still ";
 constexpr Literal_Words Never_After_Article =
     " me him her us them you it my your his our their its "
@@ -2262,8 +2262,8 @@ constexpr Literal_Words Never_After_Article =
     " what so too much any ";
 // Degree words: an article before them only where a modifier and its noun
 // follow ("a very cold day", "the very best one"), none before an adverb or a
-// predicate adjective ("Hän ei voi juosta kovin nopeasti": "He cannot run
-// very quickly", "Eilen ei ollut kovin kylmä": "... not very cold").
+// predicate adjective ("Emme osaa laulaa kovin hyvin": "We cannot sing very
+// well", "T\xE4n\xE4\xE4n ei ole kovin l\xE4mmin": "Today is not very warm").
 constexpr Literal_Words Degree_Words = " very really quite rather pretty fairly extremely terribly awfully ";
 // Words after a degree word's modifier that are no noun of it.
 constexpr Literal_Words No_Noun_After_Modifier =
@@ -2282,8 +2282,8 @@ constexpr Literal_Words No_Noun_After_Adverb =
 // An article before an adverb, a degree word that no noun phrase follows, or
 // a pronoun is dropped; after a capital article the next word takes the
 // capital. Before an adverb of time that a noun follows, with a modifier or
-// not, the article moves after the adverb ("Pimeys peitti yh\xE4 laaksoa":
-// "still the valley"), and after "only" of "vain" before a countable noun
+// not, the article moves after the adverb ("Sumu peitti yh\xE4 j\xE4rve\xE4":
+// "still a lake"), and after "only" of "vain" before a countable noun
 // ("H\xE4n on vain lapsi": "He is only a child"). The slots are changed where
 // they stand.
 void No_Article_Before_Adverb(Engine& E, long closing) {
