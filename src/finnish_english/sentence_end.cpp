@@ -102,6 +102,18 @@ bool Plural_Subject(const Engine& E, const Text& subject) {
     return E.Plural_Flag > 0 || begins_with(LCase(subject), "a few ") || Val(first) > 1 || stage::number_word(E, first) || in_list(first, Plural_Openers);
 }
 
+// "ei ole" or "ei ollut" and "ket\xE4\xE4n" or "mit\xE4\xE4n" after it, closing the
+// sentence.
+bool Negated_Pronoun_Existential(Engine& E) {
+    const long n = E.Source_Count;
+    return n > 4 && stage::in_list_lower(E.token(n - 1), " ket\xE4\xE4n mit\xE4\xE4n ") &&
+           (Lower_Case_Is(E.token(n - 3), "ei ole") || Lower_Case_Is(E.token(n - 3), "ei ollut"));
+}
+
+// The adverbs of place that may open an existential clause ("t\xE4\xE4ll\xE4":
+// "here", "siell\xE4": "there").
+constexpr Literal_Words Place_Adverbs = " t\xE4\xE4ll\xE4 siell\xE4 ";
+
 // The place, "on" or "oli" and an indefinite subject: "there is/are/was/were"
 // + subject + place. True when the sentence was rebuilt.
 bool Existential_Clause(Engine& E, long closing) {
@@ -143,7 +155,10 @@ bool Existential_Clause(Engine& E, long closing) {
                 if (verb_token > 0) return false;
                 verb_token = j;
             }
-        if (verb_token < 3 || !ends_in_list(LCase(E.token(verb_token - 2)), 3, " ssa ss\xE4 ")) return false;
+        // Or an adverb of place alone before the verb ("T\xE4\xE4ll\xE4 ei ole
+        // mit\xE4\xE4n": "There is nothing here").
+        const bool adverb = verb_token == 3 && stage::in_list_lower(E.token(1), Place_Adverbs);
+        if (verb_token < 3 || (!adverb && !ends_in_list(LCase(E.token(verb_token - 2)), 3, " ssa ss\xE4 "))) return false;
         const Text finnish_verb = LCase(E.token(verb_token));
         past = finnish_verb == "oli" || finnish_verb == "ei ollut";
         negated = begins_with(finnish_verb, "ei ");
@@ -156,7 +171,7 @@ bool Existential_Clause(Engine& E, long closing) {
             }
         if (verb_slot == 0 || !Plain_Blanks(E, 1, verb_slot)) return false;
         place = Joined(E, 1, verb_slot - 2);
-        if (!begins_with(LCase(place), "in ")) return false;
+        if (adverb ? !in_list(LCase(place), " here there ") : !begins_with(LCase(place), "in ")) return false;
         // A demonstrative that took the preposition leaves none to its
         // noun ("in this in house": "in this house").
         for (const char* determiner : {" this in ", " that in ", " these in ", " those in "})
@@ -184,6 +199,8 @@ bool Existential_Clause(Engine& E, long closing) {
     }
     if (subject_token >= n || stage::in_list_lower(E.token(subject_token), Place_Predicates)) return false;
     Text subject = Subject(E, subject_slot, closing);
+    if (subject.empty() && negated && subject_slot == closing - 1 && Negated_Pronoun_Existential(E))
+        subject = Trim(E.slot(subject_slot));
     if (time_in_subject) subject = Trim(Mid(subject, Len(time) + 1));
     if (subject.empty()) return false;
     const bool plural = Plural_Subject(E, subject);
@@ -196,10 +213,17 @@ bool Existential_Clause(Engine& E, long closing) {
         // "nx", which the post-editing gives back as "no" (a plain "no" it
         // reads as the negation).
         if (in_list(opener, " much many any ") && shared::contains(subject, " ")) counted = Mid(subject, Len(opener) + 2);
-        counted = "nx " + counted;
+        // "ket\xE4\xE4n", "mit\xE4\xE4n": "there is no one", "there is nothing".
+        if (in_list(LCase(subject), " anyone anybody ")) counted = "nx one";
+        else if (LCase(subject) == "anything") counted = "nothing";
+        else counted = "nx " + counted;
     } else if (plural && begins_with(LCase(subject), "much ")) {
         // "paljon" before a plural is "many", not "much".
         counted = "many " + Mid(subject, 6);
+    } else if (begins_with(LCase(subject), "much ")) {
+        // And before a mass "a lot of" ("T\xE4\xE4ll\xE4 on paljon lunta": "There
+        // is a lot of snow here").
+        counted = "a lot of " + Mid(subject, 6);
     } else if (!plural && !shared::contains(subject, " and ") && Same_Lower_Case(E.token(n - 1), E.Headword) &&
                !in_list(opener, Determiners) && Val(opener) == 0 && !stage::number_word(E, opener) &&
                !capitalised(subject)) {
@@ -2407,6 +2431,9 @@ void Clause_Rules(Engine& E, long closing) {
     if (Negated_Have_Object(E, closing)) return;
     if (Thing_Must_Undergo(E, closing)) return;
     if (Indirect_Object_Article(E, closing)) return;
+    // A negated existential of "ket\xE4\xE4n" or "mit\xE4\xE4n": "there is no one",
+    // "there is nothing" before the one negation of the pronoun.
+    if (Negated_Pronoun_Existential(E) && Existential_Clause(E, closing)) return;
     // One negation made: the articles of the clause are chosen as in any
     // statement ("I have never seen a bear").
     if (Negative_Polarity(E, closing)) {
