@@ -16,6 +16,7 @@
 #include "finnish_english/shared/name_article.h"
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "lexicon/lexicon.h"
 #include "runtime/rules.h"
 
 namespace kv {
@@ -2274,6 +2275,78 @@ void Meal_Without_Article(Engine& E, long closing) {
     }
 }
 
+// Nouns of a man or a boy, whose possessive is "his".
+constexpr Literal_Words Male_Nouns = " man boy father brother son husband uncle king grandfather ";
+
+// The possessive of the sentence's subject in slot 1: "his", "her",
+// "their"; "" for none that is known.
+Text Subject_Possessive(Engine& E) {
+    const std::vector<Text> subject = Words_Of(LCase(E.slot(1)));
+    if (subject.empty()) return "";
+    const Text& first = subject[0];
+    if (first == "he") return "his";
+    if (first == "she") return "her";
+    if (first == "they") return "their";
+    const Text finnish = LCase(E.token(1));
+    if (E.Finnish_Male_Names.Has_Lower_Case_Word(finnish)) return "his";
+    if (E.Finnish_Female_Names.Has_Lower_Case_Word(finnish)) return "her";
+    if (E.code_at(1) != "01" || subject.size() > 2 || (subject.size() == 2 && first != "the")) return "";
+    const Text& noun = subject.back();
+    if (in_list(noun, Male_Nouns)) return "his";
+    if (in_list(noun, Female_Nouns)) return "her";
+    if (in_list(noun, " children people men women ") || (ends_with(noun, "s") && !ends_with(noun, "ss"))) return "their";
+    return "";
+}
+
+// A noun with the third person's possessive suffix in a clause of one
+// subject takes the subject's possessive for its "the" ("H\xE4n myi vanhan
+// polkupy\xF6r\xE4ns\xE4": "He sold his old bicycle", "Tytt\xF6 unohti kirjansa
+// kouluun": "The girl forgot her book ..."). A modifier before the noun may
+// hold the noun's English in its slot. The slots are changed where they stand.
+void Possessive_Of_Subject(Engine& E, long closing) {
+    const long n = E.Source_Count;
+    for (long j = 2; j < n; j += 2)
+        if (!is_blank(E.token(j))) return;
+    for (long j = 1; j < n; j += 2)
+        if (stage::in_list_lower(E.token(j), " ett\xE4 joka jotka mik\xE4 kun jos ")) return;
+    Text possessive;
+    for (long j = 3; j < n; j += 2) {
+        // The third person's suffix: "-nsa" and "-ns\xE4" after any case
+        // ("autonsa": his car), "-Vn" after a local case or a partitive
+        // plural ("talossaan": in his house, "avaimiaan": his keys).
+        const Text finnish = LCase(E.token(j));
+        if (Len(finnish) < 6 || !(ends_in_list(finnish, 3, " nsa ns\xE4 ") || ends_in_list(finnish, 5, " ssaan ss\xE4\xE4n staan st\xE4\xE4n llaan ll\xE4\xE4n ltaan lt\xE4\xE4n lleen ") ||
+                                  ends_in_list(finnish, 4, " iaan i\xE4\xE4n ")))
+            continue;
+        // Not a state ("innoissaan": excited), a participle of a clause
+        // ("tehneens\xE4"), an adverb or "each other".
+        if (ends_in_list(finnish, 6, " issaan iss\xE4\xE4n neensa neens\xE4 ") || ends_in_list(finnish, 5, " vansa v\xE4ns\xE4 ") ||
+            in_list(finnish, " puolestaan puoleensa pitk\xE4lleen toisensa toistensa "))
+            continue;
+        Select_Dictionary_Bucket(E, finnish);
+        if (Find_Headword_Line(E, finnish) > 0) continue;
+        if (possessive.empty()) possessive = Subject_Possessive(E);
+        if (possessive.empty()) return;
+        // The modifier before the noun agrees with its case: "-n" or "-t"
+        // before "-nsa", the local case's ending before "-Vn".
+        const Text modifier = LCase(E.token(j - 2));
+        const bool agrees = ends_in_list(finnish, 3, " nsa ns\xE4 ") ? ends_in_list(modifier, 1, " n t ")
+                                                                     : ends_with(modifier, Mid(Right(finnish, 5), 1, 3));
+        for (const long k : {j, j - 2}) {
+            if (k < 3 || k >= closing || (k < j && !agrees)) continue;
+            const Text slot = " " + E.slot(k) + " ";
+            if (shared::contains(slot, " his ") || shared::contains(slot, " her ") || shared::contains(slot, " their ") ||
+                shared::contains(slot, " my ") || shared::contains(slot, " your ") || shared::contains(slot, " our ") ||
+                shared::contains(slot, "'s "))
+                break;
+            if (!shared::contains(slot, " the ")) continue;
+            E.slot(k) = Mid(stage::replace_whole_words(slot, " the ", " " + possessive + " "), 2);
+            E.slot(k) = Left(E.slot(k), Len(E.slot(k)) - 1);
+            break;
+        }
+    }
+}
+
 // Words that no article stands before: adverbs of time and frequency
 // ("never", "already"), the personal, object and possessive pronouns, the
 // indefinite pronouns, and "so", "too", "much" and "any" before what they
@@ -2461,6 +2534,7 @@ void Finnish_English_Sentence_End(Engine& E) {
     Ever_Without_Negation(E, closing);
     Clause_Rules(E, closing);
     Meal_Without_Article(E, closing);
+    Possessive_Of_Subject(E, closing);
     No_Article_Before_Adverb(E, closing);
     Time_At_Clause_End(E, closing);
     Which_Of_Two(E, closing);
