@@ -2352,16 +2352,16 @@ void Possessive_Of_Subject(Engine& E, long closing) {
 // indefinite pronouns, and "so", "too", "much" and "any" before what they
 // qualify ("Poika ei sy\xF6nyt koskaan kalaa": "The boy did not eat never
 // fish", not "a never fish").
-constexpr Literal_Words Time_Words_Without_Article = " never ever already again always often sometimes seldom now soon yet still ";
+constexpr Literal_Words Time_Words_Without_Article = " never ever already again always often sometimes seldom now then soon yet still ";
 constexpr Literal_Words Never_After_Article =
     " me him her us them you it my your his our their its "
     " anything something nothing everything anyone someone nobody everybody anybody somebody "
-    " what so too much any ";
+    " what so too much any almost nearly perhaps maybe enough away else ";
 // Degree words: an article before them only where a modifier and its noun
 // follow ("a very cold day", "the very best one"), none before an adverb or a
 // predicate adjective ("Emme osaa laulaa kovin hyvin": "We cannot sing very
 // well", "T\xE4n\xE4\xE4n ei ole kovin l\xE4mmin": "Today is not very warm").
-constexpr Literal_Words Degree_Words = " very really quite rather pretty fairly extremely terribly awfully ";
+constexpr Literal_Words Degree_Words = " very really quite rather pretty fairly extremely terribly awfully hardly barely ";
 // Words after a degree word's modifier that are no noun of it.
 constexpr Literal_Words No_Noun_After_Modifier =
     " to as than in on at with from about for of by into and or but that if when because ";
@@ -2437,7 +2437,8 @@ void No_Article_Before_Adverb(Engine& E, long closing) {
             continue;
         }
         bool drop = in_list(next, Never_After_Article) || in_list(next, Time_Words_Without_Article) || focus;
-        if (!drop && in_list(next, Degree_Words)) {
+        // "hyvin" before a modifier or an adverb is a degree word, "well".
+        if (!drop && (in_list(next, Degree_Words) || (next == "well" && finnish == "hyvin"))) {
             // The degree word's modifier, and the word after it.
             const Text modifier = word(n + 2);
             drop = !is_word(n + 2) || ends_with(modifier, "ly") || in_list(modifier, Adverbs_After_Degree) ||
