@@ -2275,6 +2275,34 @@ void Meal_Without_Article(Engine& E, long closing) {
     }
 }
 
+// Postpositions whose English is a preposition alone.
+constexpr Literal_Words Plain_Postpositions =
+    " kanssa luona takia vuoksi j\xE4lkeen edess\xE4 takana vieress\xE4 alla kautta ymp\xE4rill\xE4 l\xE4hell\xE4 ";
+constexpr Literal_Words English_Prepositions =
+    " with at after before behind under near through around because of in front of next to for by ";
+
+// A postposition after a noun with a possessive suffix, which the stages
+// left after it: its preposition goes before the noun ("H\xE4n puhui
+// \xE4itins\xE4 kanssa": "He spoke with his mother", "Istuin yst\xE4v\xE4ni
+// vieress\xE4": "next to my friend"). The slots are changed where they stand.
+void Postposition_After_Suffix(Engine& E, long closing) {
+    for (long k = 3; k < closing; k += 2) {
+        if (!stage::in_list_lower(E.token(k), Plain_Postpositions) || !is_blank(E.token(k - 1))) continue;
+        const Text preposition = Trim(E.slot(k));
+        if (!in_list(LCase(preposition), English_Prepositions)) continue;
+        const Text noun = LCase(E.token(k - 2));
+        if (Len(noun) < 5 || !(ends_in_list(noun, 3, " nsa ns\xE4 mme nne ") || ends_in_list(noun, 2, " ni si "))) continue;
+        Text& owned = E.slot(k - 2);
+        if (Trim(owned).empty() || in_list(LCase(shared::first_word(Trim(owned))), English_Prepositions)) continue;
+        // The genitive's mark goes with the postposition ("lastensa": "children's").
+        Text noun_phrase = Trim(owned);
+        if (ends_with(noun_phrase, "'s")) noun_phrase = Left(noun_phrase, Len(noun_phrase) - 2);
+        owned = (begins_with(owned, " ") ? " " : "") + preposition + " " + noun_phrase;
+        E.slot(k).clear();
+        if (is_blank(E.slot(k - 1))) E.slot(k - 1).clear();
+    }
+}
+
 // Nouns of a man or a boy, whose possessive is "his".
 constexpr Literal_Words Male_Nouns = " man boy father brother son husband uncle king grandfather ";
 
@@ -2535,6 +2563,7 @@ void Finnish_English_Sentence_End(Engine& E) {
     Ever_Without_Negation(E, closing);
     Clause_Rules(E, closing);
     Meal_Without_Article(E, closing);
+    Postposition_After_Suffix(E, closing);
     Possessive_Of_Subject(E, closing);
     No_Article_Before_Adverb(E, closing);
     Time_At_Clause_End(E, closing);
