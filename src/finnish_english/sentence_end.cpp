@@ -2351,10 +2351,10 @@ void Possessive_Of_Subject(Engine& E, long closing) {
         if (ends_in_list(finnish, 6, " issaan iss\xE4\xE4n neensa neens\xE4 ") || ends_in_list(finnish, 5, " vansa v\xE4ns\xE4 ") ||
             in_list(finnish, " puolestaan puoleensa pitk\xE4lleen toisensa toistensa "))
             continue;
-        Select_Dictionary_Bucket(E, finnish);
-        if (Find_Headword_Line(E, finnish) > 0) continue;
         if (possessive.empty()) possessive = Subject_Possessive(E);
         if (possessive.empty()) return;
+        Select_Dictionary_Bucket(E, finnish);
+        if (Find_Headword_Line(E, finnish) > 0) continue;
         // The modifier before the noun agrees with its case: "-n" or "-t"
         // before "-nsa", the local case's ending before "-Vn".
         const Text modifier = LCase(E.token(j - 2));
@@ -2416,6 +2416,13 @@ void No_Article_Before_Adverb(Engine& E, long closing) {
         long slot;
         size_t at;
     };
+    // Nothing to do in a sentence with no article.
+    bool article_found = false;
+    for (long k = 1; k <= closing && !article_found; ++k) {
+        const Text l = " " + LCase(E.slot(k)) + " ";
+        article_found = shared::contains(l, " the ") || shared::contains(l, " a ") || shared::contains(l, " an ");
+    }
+    if (!article_found) return;
     std::vector<std::vector<Text>> words(static_cast<size_t>(closing) + 1);
     std::vector<Place> places;
     for (long k = 1; k <= closing; ++k) {
