@@ -16,6 +16,7 @@
 #include "finnish_english/shared/name_article.h"
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/shared/stage_helpers.h"
+#include "lexicon/lexicon.h"
 #include "runtime/rules.h"
 
 namespace kv {
@@ -102,6 +103,18 @@ bool Plural_Subject(const Engine& E, const Text& subject) {
     return E.Plural_Flag > 0 || begins_with(LCase(subject), "a few ") || Val(first) > 1 || stage::number_word(E, first) || in_list(first, Plural_Openers);
 }
 
+// "ei ole" or "ei ollut" and "ket\xE4\xE4n" or "mit\xE4\xE4n" after it, closing the
+// sentence.
+bool Negated_Pronoun_Existential(Engine& E) {
+    const long n = E.Source_Count;
+    return n > 4 && stage::in_list_lower(E.token(n - 1), " ket\xE4\xE4n mit\xE4\xE4n ") &&
+           (Lower_Case_Is(E.token(n - 3), "ei ole") || Lower_Case_Is(E.token(n - 3), "ei ollut"));
+}
+
+// The adverbs of place that may open an existential clause ("t\xE4\xE4ll\xE4":
+// "here", "siell\xE4": "there").
+constexpr Literal_Words Place_Adverbs = " t\xE4\xE4ll\xE4 siell\xE4 ";
+
 // The place, "on" or "oli" and an indefinite subject: "there is/are/was/were"
 // + subject + place. True when the sentence was rebuilt.
 bool Existential_Clause(Engine& E, long closing) {
@@ -143,7 +156,10 @@ bool Existential_Clause(Engine& E, long closing) {
                 if (verb_token > 0) return false;
                 verb_token = j;
             }
-        if (verb_token < 3 || !ends_in_list(LCase(E.token(verb_token - 2)), 3, " ssa ss\xE4 ")) return false;
+        // Or an adverb of place alone before the verb ("T\xE4\xE4ll\xE4 ei ole
+        // mit\xE4\xE4n": "There is nothing here").
+        const bool adverb = verb_token == 3 && stage::in_list_lower(E.token(1), Place_Adverbs);
+        if (verb_token < 3 || (!adverb && !ends_in_list(LCase(E.token(verb_token - 2)), 3, " ssa ss\xE4 "))) return false;
         const Text finnish_verb = LCase(E.token(verb_token));
         past = finnish_verb == "oli" || finnish_verb == "ei ollut";
         negated = begins_with(finnish_verb, "ei ");
@@ -156,7 +172,7 @@ bool Existential_Clause(Engine& E, long closing) {
             }
         if (verb_slot == 0 || !Plain_Blanks(E, 1, verb_slot)) return false;
         place = Joined(E, 1, verb_slot - 2);
-        if (!begins_with(LCase(place), "in ")) return false;
+        if (adverb ? !in_list(LCase(place), " here there ") : !begins_with(LCase(place), "in ")) return false;
         // A demonstrative that took the preposition leaves none to its
         // noun ("in this in house": "in this house").
         for (const char* determiner : {" this in ", " that in ", " these in ", " those in "})
@@ -184,6 +200,8 @@ bool Existential_Clause(Engine& E, long closing) {
     }
     if (subject_token >= n || stage::in_list_lower(E.token(subject_token), Place_Predicates)) return false;
     Text subject = Subject(E, subject_slot, closing);
+    if (subject.empty() && negated && subject_slot == closing - 1 && Negated_Pronoun_Existential(E))
+        subject = Trim(E.slot(subject_slot));
     if (time_in_subject) subject = Trim(Mid(subject, Len(time) + 1));
     if (subject.empty()) return false;
     const bool plural = Plural_Subject(E, subject);
@@ -196,10 +214,17 @@ bool Existential_Clause(Engine& E, long closing) {
         // "nx", which the post-editing gives back as "no" (a plain "no" it
         // reads as the negation).
         if (in_list(opener, " much many any ") && shared::contains(subject, " ")) counted = Mid(subject, Len(opener) + 2);
-        counted = "nx " + counted;
+        // "ket\xE4\xE4n", "mit\xE4\xE4n": "there is no one", "there is nothing".
+        if (in_list(LCase(subject), " anyone anybody ")) counted = "nx one";
+        else if (LCase(subject) == "anything") counted = "nothing";
+        else counted = "nx " + counted;
     } else if (plural && begins_with(LCase(subject), "much ")) {
         // "paljon" before a plural is "many", not "much".
         counted = "many " + Mid(subject, 6);
+    } else if (begins_with(LCase(subject), "much ")) {
+        // And before a mass "a lot of" ("T\xE4\xE4ll\xE4 on paljon lunta": "There
+        // is a lot of snow here").
+        counted = "a lot of " + Mid(subject, 6);
     } else if (!plural && !shared::contains(subject, " and ") && Same_Lower_Case(E.token(n - 1), E.Headword) &&
                !in_list(opener, Determiners) && Val(opener) == 0 && !stage::number_word(E, opener) &&
                !capitalised(subject)) {
@@ -2290,6 +2315,230 @@ void Meal_Without_Article(Engine& E, long closing) {
     }
 }
 
+// Postpositions whose English is a preposition alone.
+constexpr Literal_Words Plain_Postpositions =
+    " kanssa luona takia vuoksi j\xE4lkeen edess\xE4 takana vieress\xE4 alla kautta ymp\xE4rill\xE4 l\xE4hell\xE4 ";
+constexpr Literal_Words English_Prepositions =
+    " with at after before behind under near through around because of in front of next to for by ";
+
+// A postposition after a noun with a possessive suffix, which the stages
+// left after it: its preposition goes before the noun ("H\xE4n puhui
+// \xE4itins\xE4 kanssa": "He spoke with his mother", "Istuin yst\xE4v\xE4ni
+// vieress\xE4": "next to my friend"). The slots are changed where they stand.
+void Postposition_After_Suffix(Engine& E, long closing) {
+    for (long k = 3; k < closing; k += 2) {
+        if (!stage::in_list_lower(E.token(k), Plain_Postpositions) || !is_blank(E.token(k - 1))) continue;
+        const Text preposition = Trim(E.slot(k));
+        if (!in_list(LCase(preposition), English_Prepositions)) continue;
+        const Text noun = LCase(E.token(k - 2));
+        if (Len(noun) < 5 || !(ends_in_list(noun, 3, " nsa ns\xE4 mme nne ") || ends_in_list(noun, 2, " ni si "))) continue;
+        Text& owned = E.slot(k - 2);
+        if (Trim(owned).empty() || in_list(LCase(shared::first_word(Trim(owned))), English_Prepositions)) continue;
+        // The genitive's mark goes with the postposition ("lastensa": "children's").
+        Text noun_phrase = Trim(owned);
+        if (ends_with(noun_phrase, "'s")) noun_phrase = Left(noun_phrase, Len(noun_phrase) - 2);
+        owned = (begins_with(owned, " ") ? " " : "") + preposition + " " + noun_phrase;
+        E.slot(k).clear();
+        if (is_blank(E.slot(k - 1))) E.slot(k - 1).clear();
+    }
+}
+
+// Nouns of a man or a boy, whose possessive is "his".
+constexpr Literal_Words Male_Nouns = " man boy father brother son husband uncle king grandfather ";
+
+// The possessive of the sentence's subject in slot 1: "his", "her",
+// "their"; "" for none that is known.
+Text Subject_Possessive(Engine& E) {
+    const std::vector<Text> subject = Words_Of(LCase(E.slot(1)));
+    if (subject.empty()) return "";
+    const Text& first = subject[0];
+    if (first == "he") return "his";
+    if (first == "she") return "her";
+    if (first == "they") return "their";
+    const Text finnish = LCase(E.token(1));
+    if (E.Finnish_Male_Names.Has_Lower_Case_Word(finnish)) return "his";
+    if (E.Finnish_Female_Names.Has_Lower_Case_Word(finnish)) return "her";
+    if (E.code_at(1) != "01" || subject.size() > 2 || (subject.size() == 2 && first != "the")) return "";
+    const Text& noun = subject.back();
+    if (in_list(noun, Male_Nouns)) return "his";
+    if (in_list(noun, Female_Nouns)) return "her";
+    if (in_list(noun, " children people men women ") || (ends_with(noun, "s") && !ends_with(noun, "ss"))) return "their";
+    return "";
+}
+
+// A noun with the third person's possessive suffix in a clause of one
+// subject takes the subject's possessive for its "the" ("H\xE4n myi vanhan
+// polkupy\xF6r\xE4ns\xE4": "He sold his old bicycle", "Tytt\xF6 unohti kirjansa
+// kouluun": "The girl forgot her book ..."). A modifier before the noun may
+// hold the noun's English in its slot. The slots are changed where they stand.
+void Possessive_Of_Subject(Engine& E, long closing) {
+    const long n = E.Source_Count;
+    for (long j = 2; j < n; j += 2)
+        if (!is_blank(E.token(j))) return;
+    for (long j = 1; j < n; j += 2)
+        if (stage::in_list_lower(E.token(j), " ett\xE4 joka jotka mik\xE4 kun jos ")) return;
+    Text possessive;
+    for (long j = 3; j < n; j += 2) {
+        // The third person's suffix: "-nsa" and "-ns\xE4" after any case
+        // ("autonsa": his car), "-Vn" after a local case or a partitive
+        // plural ("talossaan": in his house, "avaimiaan": his keys).
+        const Text finnish = LCase(E.token(j));
+        if (Len(finnish) < 6 || !(ends_in_list(finnish, 3, " nsa ns\xE4 ") || ends_in_list(finnish, 5, " ssaan ss\xE4\xE4n staan st\xE4\xE4n llaan ll\xE4\xE4n ltaan lt\xE4\xE4n lleen ") ||
+                                  ends_in_list(finnish, 4, " iaan i\xE4\xE4n ")))
+            continue;
+        // Not a state ("innoissaan": excited), a participle of a clause
+        // ("tehneens\xE4"), an adverb or "each other".
+        if (ends_in_list(finnish, 6, " issaan iss\xE4\xE4n neensa neens\xE4 ") || ends_in_list(finnish, 5, " vansa v\xE4ns\xE4 ") ||
+            in_list(finnish, " puolestaan puoleensa pitk\xE4lleen toisensa toistensa "))
+            continue;
+        if (possessive.empty()) possessive = Subject_Possessive(E);
+        if (possessive.empty()) return;
+        Select_Dictionary_Bucket(E, finnish);
+        if (Find_Headword_Line(E, finnish) > 0) continue;
+        // The modifier before the noun agrees with its case: "-n" or "-t"
+        // before "-nsa", the local case's ending before "-Vn".
+        const Text modifier = LCase(E.token(j - 2));
+        const bool agrees = ends_in_list(finnish, 3, " nsa ns\xE4 ") ? ends_in_list(modifier, 1, " n t ")
+                                                                     : ends_with(modifier, Mid(Right(finnish, 5), 1, 3));
+        for (const long k : {j, j - 2}) {
+            if (k < 3 || k >= closing || (k < j && !agrees)) continue;
+            const Text slot = " " + E.slot(k) + " ";
+            if (shared::contains(slot, " his ") || shared::contains(slot, " her ") || shared::contains(slot, " their ") ||
+                shared::contains(slot, " my ") || shared::contains(slot, " your ") || shared::contains(slot, " our ") ||
+                shared::contains(slot, "'s "))
+                break;
+            if (!shared::contains(slot, " the ")) continue;
+            E.slot(k) = Mid(stage::replace_whole_words(slot, " the ", " " + possessive + " "), 2);
+            E.slot(k) = Left(E.slot(k), Len(E.slot(k)) - 1);
+            break;
+        }
+    }
+}
+
+// Words that no article stands before: adverbs of time and frequency
+// ("never", "already"), the personal, object and possessive pronouns, the
+// indefinite pronouns, and "so", "too", "much" and "any" before what they
+// qualify ("Poika ei sy\xF6nyt koskaan kalaa": "The boy did not eat never
+// fish", not "a never fish").
+constexpr Literal_Words Time_Words_Without_Article = " never ever already again always often sometimes seldom now then soon yet still ";
+constexpr Literal_Words Never_After_Article =
+    " me him her us them you it my your his our their its "
+    " anything something nothing everything anyone someone nobody everybody anybody somebody "
+    " what so too much any almost nearly perhaps maybe enough away else ";
+// Degree words: an article before them only where a modifier and its noun
+// follow ("a very cold day", "the very best one"), none before an adverb or a
+// predicate adjective ("Emme osaa laulaa kovin hyvin": "We cannot sing very
+// well", "T\xE4n\xE4\xE4n ei ole kovin l\xE4mmin": "Today is not very warm").
+constexpr Literal_Words Degree_Words = " very really quite rather pretty fairly extremely terribly awfully hardly barely ";
+// Words after a degree word's modifier that are no noun of it.
+constexpr Literal_Words No_Noun_After_Modifier =
+    " to as than in on at with from about for of by into and or but that if when because ";
+// Words after a degree word that are no modifier of a noun: adverbs and
+// quantities ("very much", "so many").
+constexpr Literal_Words Adverbs_After_Degree = " much many few well soon far often more less ";
+// The Finnish adverbs whose English "only", "even" or "rather" is an adverb
+// too ("vain yksi": "only one", "edes": "even", "mieluummin": "rather").
+constexpr Literal_Words Finnish_Focus_Adverbs = " vain ainoastaan pelk\xE4st\xE4\xE4n edes jopa mieluummin ennemmin ";
+
+// Words after an adverb of time that are no noun the article belongs to.
+constexpr Literal_Words No_Noun_After_Adverb =
+    " outside inside home here there away abroad out up down back where when how why who which what ";
+
+// An article before an adverb, a degree word that no noun phrase follows, or
+// a pronoun is dropped; after a capital article the next word takes the
+// capital. Before an adverb of time that a noun follows, with a modifier or
+// not, the article moves after the adverb ("Sumu peitti yh\xE4 j\xE4rve\xE4":
+// "still a lake"), and after "only" of "vain" before a countable noun
+// ("H\xE4n on vain lapsi": "He is only a child"). The slots are changed where
+// they stand.
+void No_Article_Before_Adverb(Engine& E, long closing) {
+    struct Place {
+        long slot;
+        size_t at;
+    };
+    // Nothing to do in a sentence with no article.
+    bool article_found = false;
+    for (long k = 1; k <= closing && !article_found; ++k) {
+        const Text l = " " + LCase(E.slot(k)) + " ";
+        article_found = shared::contains(l, " the ") || shared::contains(l, " a ") || shared::contains(l, " an ");
+    }
+    if (!article_found) return;
+    std::vector<std::vector<Text>> words(static_cast<size_t>(closing) + 1);
+    std::vector<Place> places;
+    for (long k = 1; k <= closing; ++k) {
+        words[static_cast<size_t>(k)] = Words_Of(E.slot(k));
+        for (size_t i = 0; i < words[static_cast<size_t>(k)].size(); ++i) places.push_back({k, i});
+    }
+    auto word = [&](size_t n) -> Text {
+        return n < places.size() ? LCase(words[static_cast<size_t>(places[n].slot)][places[n].at]) : Text();
+    };
+    auto is_word = [&](size_t n) {
+        const Text w = word(n);
+        return !w.empty() && w[0] >= 'a' && w[0] <= 'z';
+    };
+    std::vector<bool> changed(static_cast<size_t>(closing) + 1, false);
+    for (size_t n = 0; n + 1 < places.size(); ++n) {
+        if (!in_list(word(n), " the a an ")) continue;
+        const Text next = word(n + 1);
+        const Text finnish = LCase(E.token(places[n + 1].slot));
+        // A noun of the article two or three words on: a countable noun that
+        // ends a noun's slot.
+        auto noun_at = [&](size_t m) {
+            const Text w = word(m);
+            return is_word(m) && E.code_at(places[m].slot) == "01" &&
+                   places[m].at + 1 == words[static_cast<size_t>(places[m].slot)].size() && Countable_Singular_Noun(w) && !in_list(w, No_Noun_After_Adverb) &&
+                   !in_list(w, No_Noun_After_Modifier) && !in_list(w, Never_After_Article) && !in_list(w, Time_Words_Without_Article) &&
+                   !in_list(w, Degree_Words);
+        };
+        const bool focus = in_list(next, " only even rather ") && in_list(finnish, Finnish_Focus_Adverbs);
+        bool move = false;
+        if (in_list(next, Time_Words_Without_Article))
+            move = noun_at(n + 2) ||
+                   (is_word(n + 2) && !ends_with(word(n + 2), "ly") && !in_list(word(n + 2), No_Noun_After_Modifier) &&
+                    !in_list(word(n + 2), No_Noun_After_Adverb) && noun_at(n + 3));
+        if (focus && next == "only" && noun_at(n + 2)) move = true;
+        if (move) {
+            // The adverb takes the article's place and the article the adverb's.
+            Text& article = words[static_cast<size_t>(places[n].slot)][places[n].at];
+            Text& adverb = words[static_cast<size_t>(places[n + 1].slot)][places[n + 1].at];
+            const bool capital = capitalised(article);
+            Text a = LCase(article);
+            if (a != "the" || next == "only") a = Indefinite_Article(word(n + 2));
+            article = capital ? UCase(Left(adverb, 1)) + Mid(adverb, 2) : adverb;
+            adverb = a;
+            changed[static_cast<size_t>(places[n].slot)] = true;
+            changed[static_cast<size_t>(places[n + 1].slot)] = true;
+            ++n;
+            continue;
+        }
+        bool drop = in_list(next, Never_After_Article) || in_list(next, Time_Words_Without_Article) || focus;
+        // "hyvin" before a modifier or an adverb is a degree word, "well".
+        if (!drop && (in_list(next, Degree_Words) || (next == "well" && finnish == "hyvin"))) {
+            // The degree word's modifier, and the word after it.
+            const Text modifier = word(n + 2);
+            drop = !is_word(n + 2) || ends_with(modifier, "ly") || in_list(modifier, Adverbs_After_Degree) ||
+                   in_list(modifier, Degree_Words) || !is_word(n + 3) || in_list(word(n + 3), No_Noun_After_Modifier);
+        }
+        if (!drop) continue;
+        std::vector<Text>& in = words[static_cast<size_t>(places[n].slot)];
+        Text& article = in[places[n].at];
+        if (capitalised(article)) {
+            Text& following = words[static_cast<size_t>(places[n + 1].slot)][places[n + 1].at];
+            following = UCase(Left(following, 1)) + Mid(following, 2);
+        }
+        article.clear();
+        changed[static_cast<size_t>(places[n].slot)] = true;
+        changed[static_cast<size_t>(places[n + 1].slot)] = true;
+    }
+    for (long k = 1; k <= closing; ++k) {
+        if (!changed[static_cast<size_t>(k)]) continue;
+        Text out;
+        for (const Text& w : words[static_cast<size_t>(k)])
+            if (!w.empty()) out += (out.empty() ? "" : " ") + w;
+        E.slot(k) = (begins_with(E.slot(k), " ") ? " " : "") + out;
+    }
+}
+
 // The rules of the sentence's one clause, over slots 1 .. closing.
 void Clause_Rules(Engine& E, long closing) {
     Go_Pastime(E, closing);
@@ -2331,6 +2580,9 @@ void Clause_Rules(Engine& E, long closing) {
     if (Negated_Have_Object(E, closing)) return;
     if (Thing_Must_Undergo(E, closing)) return;
     if (Indirect_Object_Article(E, closing)) return;
+    // A negated existential of "ket\xE4\xE4n" or "mit\xE4\xE4n": "there is no one",
+    // "there is nothing" before the one negation of the pronoun.
+    if (Negated_Pronoun_Existential(E) && Existential_Clause(E, closing)) return;
     // One negation made: the articles of the clause are chosen as in any
     // statement ("I have never seen a bear").
     if (Negative_Polarity(E, closing)) {
@@ -2358,6 +2610,9 @@ void Finnish_English_Sentence_End(Engine& E) {
     Ever_Without_Negation(E, closing);
     Clause_Rules(E, closing);
     Meal_Without_Article(E, closing);
+    Postposition_After_Suffix(E, closing);
+    Possessive_Of_Subject(E, closing);
+    No_Article_Before_Adverb(E, closing);
     Time_At_Clause_End(E, closing);
     Which_Of_Two(E, closing);
 }
