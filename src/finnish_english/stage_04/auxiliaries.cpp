@@ -209,11 +209,11 @@ Flow Stage_4::Rules_4_Possessive_Clean_Up() {
 
     // Rule 1: a following participle of "olla" is skipped.
     if (in_list(tok(2), " olleita oleville olevien ollutta olevassa ")) S += 2;
-    // Rules 2 to 4: a possessive at the front of the slot becomes "the ",
-    // but where the Finnish word has the suffix of the third person.
+    // Rules 2 to 4: a possessive at the front of the slot becomes "the " (the
+    // sentence end gives the owner's possessive back where the Finnish word
+    // has the suffix of the third person).
     // (A slot that opens with none of their first letters begins with none.)
-    if (const char first = cur().empty() ? '\0' : cur()[0];
-        (first == 'h' || first == 'i' || first == 't') && !stage::owner_suffix(E, tok(0)))
+    if (const char first = cur().empty() ? '\0' : cur()[0]; first == 'h' || first == 'i' || first == 't')
         for (const char* possessive : {"his ", "its ", "their "})
             if (begins_with(cur(), possessive)) cur() = replace_whole_words(cur(), possessive, "the ");
     // Rule 5: "she" after a male possessor.

@@ -127,10 +127,13 @@ TEST_F(Stage_4_Late_Test, PossessiveCleanUpSenses) {
          "the house and the dog", "", 0},
         // ("his " inside "this " is no possessive.)
         {"this", b, "talo", 1, "", {}, "his this house", "", 1, "talo", 0, "", 0, {}, false, "the this house", "", 0},
-        // The suffix of the third person on the word, or on the last word of
-        // the phrase found, keeps the owner's "his".
+        // A possessive at the front of the slot becomes "the" also on a word
+        // with the suffix of the third person (the sentence end gives the
+        // subject's possessive back; kept here, it lost the "to" of an
+        // allative: "antoi lahjan yst\xE4v\xE4lleen"); the suffix on the last
+        // word of a phrase found keeps the owner's "his" inside the slot.
         {"his, suffixed", b, "talonsa", 1, "", {}, "his house and his dog", "", 1, "talo", 0, "", 0, {}, false,
-         "his house and his dog", "", 0},
+         "the house and the dog", "", 0},
         {"his, phrase", b, "muutti", 1, "", {}, "changed his mind", "", 9, "muutti mielt\xE4\xE4n", 0, "", 0, {}, false,
          "changed his mind", "", 0},
         {"she", b, "h\xE4n", 1, "", {}, "she said", "", 1, "x", 0, "", 0, [](Engine& E, L4&) { E.Possessor_Pronoun = "his"; },
