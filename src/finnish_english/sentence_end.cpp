@@ -2415,6 +2415,8 @@ void Possessive_Of_Subject(Engine& E, long closing) {
     }
 }
 
+namespace {
+
 // Words that no article stands before: adverbs of time and frequency
 // ("never", "already"), the personal, object and possessive pronouns, the
 // indefinite pronouns, and "so", "too", "much" and "any" before what they
@@ -2443,6 +2445,8 @@ constexpr Literal_Words Finnish_Focus_Adverbs = " vain ainoastaan pelk\xE4st\xE4
 // Words after an adverb of time that are no noun the article belongs to.
 constexpr Literal_Words No_Noun_After_Adverb =
     " outside inside home here there away abroad out up down back where when how why who which what ";
+
+}  // namespace
 
 // An article before an adverb, a degree word that no noun phrase follows, or
 // a pronoun is dropped; after a capital article the next word takes the
