@@ -2431,7 +2431,7 @@ constexpr Literal_Words Never_After_Article =
 // follow ("a very cold day", "the very best one"), none before an adverb or a
 // predicate adjective ("Emme osaa laulaa kovin hyvin": "We cannot sing very
 // well", "T\xE4n\xE4\xE4n ei ole kovin l\xE4mmin": "Today is not very warm").
-constexpr Literal_Words Degree_Words = " very really quite rather pretty fairly extremely terribly awfully hardly barely ";
+constexpr Literal_Words Article_Degree_Words = " very really quite rather pretty fairly extremely terribly awfully hardly barely ";
 // Words after a degree word's modifier that are no noun of it.
 constexpr Literal_Words No_Noun_After_Modifier =
     " to as than in on at with from about for of by into and or but that if when because ";
@@ -2492,7 +2492,7 @@ void No_Article_Before_Adverb(Engine& E, long closing) {
             return is_word(m) && E.code_at(places[m].slot) == "01" &&
                    places[m].at + 1 == words[static_cast<size_t>(places[m].slot)].size() && Countable_Singular_Noun(w) && !in_list(w, No_Noun_After_Adverb) &&
                    !in_list(w, No_Noun_After_Modifier) && !in_list(w, Never_After_Article) && !in_list(w, Time_Words_Without_Article) &&
-                   !in_list(w, Degree_Words);
+                   !in_list(w, Article_Degree_Words);
         };
         const bool focus = in_list(next, " only even rather ") && in_list(finnish, Finnish_Focus_Adverbs);
         bool move = false;
@@ -2517,11 +2517,11 @@ void No_Article_Before_Adverb(Engine& E, long closing) {
         }
         bool drop = in_list(next, Never_After_Article) || in_list(next, Time_Words_Without_Article) || focus;
         // "hyvin" before a modifier or an adverb is a degree word, "well".
-        if (!drop && (in_list(next, Degree_Words) || (next == "well" && finnish == "hyvin"))) {
+        if (!drop && (in_list(next, Article_Degree_Words) || (next == "well" && finnish == "hyvin"))) {
             // The degree word's modifier, and the word after it.
             const Text modifier = word(n + 2);
             drop = !is_word(n + 2) || ends_with(modifier, "ly") || in_list(modifier, Adverbs_After_Degree) ||
-                   in_list(modifier, Degree_Words) || !is_word(n + 3) || in_list(word(n + 3), No_Noun_After_Modifier);
+                   in_list(modifier, Article_Degree_Words) || !is_word(n + 3) || in_list(word(n + 3), No_Noun_After_Modifier);
         }
         if (!drop) continue;
         std::vector<Text>& in = words[static_cast<size_t>(places[n].slot)];
