@@ -192,6 +192,29 @@ Next Pronouns_Verbs_And_Number_Pairs(Engine& E, Stage& S);
 Next Second_Special_Words_And_Sense_Look_Ups(Engine& E, Stage& S);
 Next Olla_Forms_Names_And_Finnish_Context(Engine& E, Stage& S);
 Next Finnish_Plural_Verbs(Engine& E, Stage& S);
+// The hours of the clock in the nominative, the ablative (at what time) and
+// the genitive (about what time), with their English.
+struct Clock_Hour_Word {
+    const char* nominative;
+    const char* ablative;
+    const char* genitive;
+    const char* english;
+};
+inline constexpr Clock_Hour_Word Clock_Hour_Words[] = {
+    {"yksi", "yhdelt\xE4", "yhden", "one"},
+    {"kaksi", "kahdelta", "kahden", "two"},
+    {"kolme", "kolmelta", "kolmen", "three"},
+    {"nelj\xE4", "nelj\xE4lt\xE4", "nelj\xE4n", "four"},
+    {"viisi", "viidelt\xE4", "viiden", "five"},
+    {"kuusi", "kuudelta", "kuuden", "six"},
+    {"seitsem\xE4n", "seitsem\xE4lt\xE4", "seitsem\xE4n", "seven"},
+    {"kahdeksan", "kahdeksalta", "kahdeksan", "eight"},
+    {"yhdeks\xE4n", "yhdeks\xE4lt\xE4", "yhdeks\xE4n", "nine"},
+    {"kymmenen", "kymmenelt\xE4", "kymmenen", "ten"},
+    {"yksitoista", "yhdelt\xE4toista", "yhdentoista", "eleven"},
+    {"kaksitoista", "kahdeltatoista", "kahdentoista", "twelve"},
+};
+
 Next Questions_Numbers_Clock_And_Colon_Endings(Engine& E, Stage& S);
 Next Fixed_Words_Kello_And_Postpositions(Engine& E, Stage& S);
 Next English_Verbs_Nouns_And_Closing_Words(Engine& E, Stage& S);

@@ -500,9 +500,7 @@ Text Pronoun_Possessor(Engine& E, long q) {
 // The words of the source include a form of "have" (the look-up may have
 // joined it to its pronoun or its negation).
 bool Source_Has_Have(Engine& E) {
-    for (long i = 1; i <= E.Source_Count; i += 2)
-        if (in_list(LCase(E.token(i)), " have has had ")) return true;
-    return false;
+    return Source_Word_In(E, " have has had ");
 }
 
 // What the possessor has, from slot q on (its modifiers and its noun): "any"
@@ -674,12 +672,7 @@ void Possession_Frame_Rule(Engine& E) {
             }
             if (be) continue;
             if (WHEN(all(E.code_at(p + 4) == "03", E.mark_at(p + 4) == "pp"))) {
-                E.Slot_Tail.clear();
-                split_first_blank(E, p + 4);
-                const Text participle = Connegative_Form(E, p + 4, true, true);
-                DO(E.slot(p + 4) = (participle.empty() ? E.slot(p + 4) : participle) + E.Slot_Tail);
-                E.Slot_Tail.clear();
-                if (participle.empty()) continue;
+                if (!Put_Connegative(E, p + 4, true, true)) continue;
                 DO(E.set_mark_at(p + 4, "  "));
                 DO(E.slot(p + 2) = had ? "olivat" : "ovat");
                 DO(E.set_mark_at(p + 2, "  "));
@@ -811,12 +804,7 @@ void Negated_Perfect_Rule(Engine& E) {
                      any(person, all(p > 2, E.slot(p - 1) == " ", in_list(E.code_at(p - 2), " 29 01 ")))))) {
             const bool plural = person ? ends_with(opening, "olleet")
                                        : WHEN(any(E.mark_at(p - 2) == "pl", lower_in(E, p - 2, " he they ")));
-            E.Slot_Tail.clear();
-            split_first_blank(E, p + 2);
-            const Text participle = Connegative_Form(E, p + 2, true, plural);
-            DO(E.slot(p + 2) = (participle.empty() ? E.slot(p + 2) : participle) + E.Slot_Tail);
-            E.Slot_Tail.clear();
-            if (participle.empty()) continue;
+            if (!Put_Connegative(E, p + 2, true, plural)) continue;
             DO(E.set_mark_at(p + 2, "  "));
             if (plural && third) DO(E.slot(p) = "eiv\xE4t olleet");
             continue;
@@ -931,16 +919,14 @@ void Perfect_Question_Rule(Engine& E) {
     if (!been && !WHEN(all(E.code_at(verb) == "03", any(E.mark_at(verb) == "pp", E.mark_at(verb) == "pt"))))
         return;
     if (!been && WHEN(lower_in(E, verb, " olla saada "))) return;
-    E.Slot_Tail.clear();
-    split_first_blank(E, verb);
-    const Text participle = been ? Text(row->plural ? "olleet" : "ollut") : Connegative_Form(E, verb, true, row->plural);
-    if (participle.empty()) {
-        DO(E.slot(verb) += E.Slot_Tail);
+    if (been) {
         E.Slot_Tail.clear();
+        split_first_blank(E, verb);
+        DO(E.slot(verb) = Text(row->plural ? "olleet" : "ollut") + E.Slot_Tail);
+        E.Slot_Tail.clear();
+    } else if (!Put_Connegative(E, verb, true, row->plural)) {
         return;
     }
-    DO(E.slot(verb) = participle + E.Slot_Tail);
-    E.Slot_Tail.clear();
     DO(E.set_mark_at(verb, "  "));
     const Text opener = past ? row->past : row->present;
     DO(E.slot(1) = UCase(Left(opener, 1)) + Mid(opener, 2));
@@ -998,16 +984,7 @@ void Pluperfect_Rule(Engine& E) {
         DO(subject = LCase(E.slot(p - 2)));
         if (WHEN(all(E.code_at(p - 2) == "29", !in_list(subject, " h\xE4n se he ne she he it they ")))) continue;
         const bool plural = any(in_list(subject, " he ne they "), all(E.code_at(p - 2) == "01", WHEN(E.mark_at(p - 2) == "pl")));
-        E.Slot_Tail.clear();
-        split_first_blank(E, verb);
-        const Text participle = Connegative_Form(E, verb, true, plural);
-        if (participle.empty()) {
-            DO(E.slot(verb) += E.Slot_Tail);
-            E.Slot_Tail.clear();
-            continue;
-        }
-        DO(E.slot(verb) = participle + E.Slot_Tail);
-        E.Slot_Tail.clear();
+        if (!Put_Connegative(E, verb, true, plural)) continue;
         // (The participle keeps its code: the rules of its object find it.)
         DO(E.set_mark_at(verb, "  "));
         DO(E.slot(p) = plural ? "olivat" : "oli");
@@ -1040,16 +1017,7 @@ void Never_Perfect_Rule(Engine& E) {
         for (const Perfect_Person& r : Perfect_Persons)
             if (clause == r.possession) row = &r;
         if (row == nullptr || WHEN(lower_in(E, p + 4, " olla saada "))) continue;
-        E.Slot_Tail.clear();
-        split_first_blank(E, p + 4);
-        const Text participle = Connegative_Form(E, p + 4, true, row->plural);
-        if (participle.empty()) {
-            DO(E.slot(p + 4) += E.Slot_Tail);
-            E.Slot_Tail.clear();
-            continue;
-        }
-        DO(E.slot(p + 4) = participle + E.Slot_Tail);
-        E.Slot_Tail.clear();
+        if (!Put_Connegative(E, p + 4, true, row->plural)) continue;
         DO(E.set_mark_at(p + 4, "  "));
         Text negated = row->negated;
         if (Left(E.slot(p), 1) != Left(clause, 1)) negated = UCase(Left(negated, 1)) + Mid(negated, 2);
@@ -1234,9 +1202,7 @@ namespace {
 void Will_Not_Person(Engine& E) {
     // (Most sentences have no pronoun before a negation.)
     if (find_codes(E, "2978") == 0) return;
-    bool will = false;
-    for (long i = 1; i <= E.Source_Count; i += 2)
-        if (in_list(LCase(E.token(i)), " will won't ")) will = true;
+    const bool will = Source_Word_In(E, " will won't ");
     if (!will) return;
     const long end = pass_end(E);
     for (long p = 1; p + 4 <= end; p += 2) {
@@ -2466,9 +2432,7 @@ void Plural_Negation_Rule(Engine& E) {
     // in the nominative plural ("He eiv\xE4t puhuneet", "Pojat eiv\xE4t
     // tulleet", "Kissat eiv\xE4t ui").
     // ("doesn't" is of one: only "did" leaves the number to the subject.)
-    bool did = false;
-    for (long i = 1; i <= E.Source_Count; i += 2)
-        if (in_list(LCase(E.token(i)), " did didn't ")) did = true;
+    const bool did = Source_Word_In(E, " did didn't ");
     const long end = pass_end(E);
     for (long p = 3; p + 2 <= end; p += 2) {
         if (!WHEN(all(E.code_at(p) == "78", lower_in(E, p, " ei eiv\xE4t "), E.slot(p - 1) == " ", E.slot(p + 1) == " ",
@@ -2510,9 +2474,7 @@ void Perfect_Adverb_Order(Engine& E) {
     // jo l\xE4htenyt").
     // (The look-up may have joined the "have" to its pronoun, and its token
     // with it: the adverb's own token tells.)
-    bool adverb = false;
-    for (long i = 3; i <= E.Source_Count; i += 2)
-        if (in_list(LCase(E.token(i)), " just already ")) adverb = true;
+    const bool adverb = Source_Word_In(E, " just already ", 3);
     if (!adverb) return;
     static constexpr Literal_Words Finite_Olla = " olen olet on olemme olette ovat olin olit oli olimme olitte olivat ";
     const long end = pass_end(E);
@@ -3294,9 +3256,7 @@ void Felt_State_Rule(Engine& E) {
     // The subject in the adessive, the copula in the third person singular,
     // the state in the nominative; a thing that is cold keeps its copula
     // ("Keitto on kylm\xE4").
-    bool felt = false;
-    for (long i = 1; i <= E.Source_Count; i += 2)
-        if (in_list(LCase(E.token(i)), " cold hot ")) felt = true;
+    const bool felt = Source_Word_In(E, " cold hot ");
     if (!felt) return;
     static constexpr Literal_Words States = " kylm\xE4 kylmi\xE4 kuuma kuumia ";
     static constexpr Literal_Words Degrees = " hyvin niin todella liian aika tosi melko kovin ";

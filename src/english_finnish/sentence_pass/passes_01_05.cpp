@@ -419,9 +419,7 @@ void Rules_Before_Pass_2(Engine& E) {
     DO({
         // (The look-up may have taken "not" into the phrase and rewritten
         // its token.)
-        bool have_not = false;
-        for (long i = 1; i <= E.Source_Count; i += 2)
-            if (in_list(LCase(E.token(i)), " have has ")) have_not = true;
+        const bool have_not = Source_Word_In(E, " have has ");
         const long end = pass_end(E);
         for (long p = 1; have_not && p + 2 <= end; p += 2) {
             const Text slot = LCase(E.slot(p));
@@ -1051,9 +1049,7 @@ void Appearance_Verb_Rule(Engine& E) {
 // noun group or adjective after it ("Haluan tulla opettajaksi", "H\xE4n tuli
 // vihaiseksi", "tuli hyv\xE4ksi yst\xE4v\xE4ksi"), past an adverb of degree.
 void Become_Rule(Engine& E) {
-    bool become = false;
-    for (long i = 1; i <= E.Source_Count; i += 2)
-        if (in_list(LCase(E.token(i)), " become becomes became becoming ")) become = true;
+    const bool become = Source_Word_In(E, " become becomes became becoming ");
     if (!become) return;
     const long end = pass_end(E);
     for (long p = 1; p + 2 <= end; p += 2) {
@@ -1138,9 +1134,7 @@ void Afraid_Of_Rule(Engine& E) {
                 if (in_list(subject, Subjects[i])) person = i;
             if (person < 0) person = WHEN(E.mark_at(v - 2) == "pl") ? 5 : 2;
         }
-        bool past = false;
-        for (long i = 1; i <= E.Source_Count; i += 2)
-            if (in_list(LCase(E.token(i)), " was were wasn't weren't ")) past = true;
+        const bool past = Source_Word_In(E, " was were wasn't weren't ");
         // What one fears: a pronoun, or a noun group (an adjective alone:
         // "the dark").
         const long q = p + 4;
@@ -1470,9 +1464,7 @@ void Verb_Government_Rule(Engine& E) {
         if (verb == "pit\xE4\xE4") {
             // "like" after a verb is the preposition ("work like ...").
             if (p > 2 && WHEN(E.code_at(p - 2) == "03")) continue;
-            bool like = false;
-            for (long i = 1; i <= E.Source_Count; i += 2)
-                if (in_list(LCase(E.token(i)), " like likes liked liking ")) like = true;
+            const bool like = Source_Word_In(E, " like likes liked liking ");
             if (!like) continue;
         }
         // "soittaa" of "play" is playing an instrument, whose object is in
@@ -2354,9 +2346,7 @@ void All_Of_Us_Subject_Rule(Engine& E) {
     // A regular past, which the look-up marks as the participle ("wanted"),
     // is the past where no "have" stands before it.
     if (WHEN(E.token(E.Source_Count) == "?")) return;
-    bool have = false;
-    for (long i = 1; i <= E.Source_Count; i += 2)
-        if (in_list(LCase(E.token(i)), " have has had 've 'd ")) have = true;
+    const bool have = Source_Word_In(E, " have has had 've 'd ");
     const long end = pass_end(E);
     for (long p = 1; p + 4 <= end; p += 2) {
         if (!WHEN(all(E.code_at(p) == "29", E.slot(p + 1) == " ", LCase(E.slot(p + 2)) == "kaikki", E.slot(p + 3) == " ",

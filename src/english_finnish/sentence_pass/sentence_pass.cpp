@@ -165,10 +165,14 @@ bool Progressive_Sentence(Engine& E) {
     return false;
 }
 
+bool Source_Word_In(Engine& E, const Literal_Words& words, long from) {
+    for (long i = from; i <= E.Source_Count; i += 2)
+        if (in_list(LCase(E.token(i)), words)) return true;
+    return false;
+}
+
 bool Negated_Sentence(Engine& E) {
-    for (long i = 1; i <= E.Source_Count; i += 2) {
-        if (in_list(LCase(E.token(i)), " not cannot never ")) return true;
-    }
+    if (Source_Word_In(E, " not cannot never ")) return true;
     // The per-word rules may have taken "not" into the negation verb.
     const long end = pass_end(E);
     for (long p = 1; p <= end; p += 2) {

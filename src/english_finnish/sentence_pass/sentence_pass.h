@@ -164,6 +164,9 @@ void Front_Vowel_Ending(const Text& word, Text& ending);
 // not "going to"): the Finnish verb is then unfinished, and its object is
 // the partial one, in the partitive ("lukee kirjett\xE4").
 bool Progressive_Sentence(Engine& E);
+// Whether a source word, from token `from` on, is one of `words` (in lower
+// case): the test the sentence rules make before they look at the slots.
+bool Source_Word_In(Engine& E, const Literal_Words& words, long from = 1);
 // Whether the source sentence holds "not", "cannot" or "never", or the
 // output a form of the negation verb.
 bool Negated_Sentence(Engine& E);

@@ -425,15 +425,21 @@ void Give_Two_Syllable_A_Word_Its_O(Engine& E, const Text& word) {
     if (ends_with(t[9], "iin")) t[9] = Left(t[9], Len(t[9]) - 3) + "oihin";
 }
 
+// A capital and then small letters, as a name of one word is written.
+bool Name_Letters(const Text& word) {
+    if (word.empty() || word[0] < 'A' || word[0] > 'Z') return false;
+    for (size_t i = 1; i < word.size(); ++i)
+        if (word[i] < 'a' || word[i] > 'z') return false;
+    return true;
+}
+
 // A name of one word, a capital and then small letters, that ends in a
 // consonant other than those Finnish words end in (n, s, t, l, r), or in two
 // consonants ("Tom", "Jack", "Matt", "John"; not "Klaus", nor an
 // abbreviation without a vowel, "Mr"), or in -vin, -tin, -lin, -rin, -ian.
 bool Foreign_Consonant_Name(const Text& word) {
     const long n = Len(word);
-    if (n < 2 || word[0] < 'A' || word[0] > 'Z') return false;
-    for (long i = 1; i < n; ++i)
-        if (word[static_cast<size_t>(i)] < 'a' || word[static_cast<size_t>(i)] > 'z') return false;
+    if (n < 2 || !Name_Letters(word)) return false;
     auto consonant = [](char c) { return Text("aeiouy").find(c) == Text::npos; };
     // (A title without a vowel, "Mr", "Dr", is an abbreviation.)
     if (LCase(word).find_first_of("aeiouy") == Text::npos) return false;
@@ -453,9 +459,7 @@ bool Foreign_Consonant_Name(const Text& word) {
 // paradigms give).
 bool Foreign_Y_Name(const Text& word) {
     const long n = Len(word);
-    if (n < 3 || word[0] < 'A' || word[0] > 'Z' || word[static_cast<size_t>(n - 1)] != 'y') return false;
-    for (long i = 1; i < n; ++i)
-        if (word[static_cast<size_t>(i)] < 'a' || word[static_cast<size_t>(i)] > 'z') return false;
+    if (n < 3 || !Name_Letters(word) || word[static_cast<size_t>(n - 1)] != 'y') return false;
     if (LCase(word).find_first_of("aou") == Text::npos) return false;
     return Text("aeiouy").find(word[static_cast<size_t>(n - 2)]) == Text::npos;
 }
@@ -468,9 +472,7 @@ bool Foreign_Y_Name(const Text& word) {
 // "Lappeenranta" Lappeenrannassa).
 bool Foreign_Vowel_Name(const Engine& E, const Text& word) {
     const long n = Len(word);
-    if (n < 4 || word[0] < 'A' || word[0] > 'Z') return false;
-    for (long i = 1; i < n; ++i)
-        if (word[static_cast<size_t>(i)] < 'a' || word[static_cast<size_t>(i)] > 'z') return false;
+    if (n < 4 || !Name_Letters(word)) return false;
     const char last = word[static_cast<size_t>(n - 1)];
     const char stop = word[static_cast<size_t>(n - 2)];
     const char before = word[static_cast<size_t>(n - 3)];

@@ -7,10 +7,20 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/engine.h"
 
 namespace kv {
+
+// The hours of the clock in the ablative (at what time) with their English:
+// "kymmenelt\xE4" at ten.
+inline constexpr std::string_view Hour_Ablatives[][2] = {
+    {"yhdelt\xE4", "one"},       {"kahdelta", "two"},        {"kolmelta", "three"},
+    {"nelj\xE4lt\xE4", "four"},    {"viidelt\xE4", "five"},     {"kuudelta", "six"},
+    {"seitsem\xE4lt\xE4", "seven"}, {"kahdeksalta", "eight"},  {"yhdeks\xE4lt\xE4", "nine"},
+    {"kymmenelt\xE4", "ten"},     {"yhdelt\xE4toista", "eleven"}, {"kahdeltatoista", "twelve"},
+};
 
 // The capitals of the source word carried over to slot(p), the pending
 // preposition dropped when the slot begins with it, month and day names

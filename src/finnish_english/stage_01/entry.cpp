@@ -319,12 +319,6 @@ Flow Stage_1::First_Rules() {
     // the time something happens, not where it comes from: "Juna l\xE4htee
     // kymmenelt\xE4" (at ten), "Tulen kotiin viidelt\xE4".
     {
-        static constexpr std::string_view Hour_Ablatives[][2] = {
-            {"yhdelt\xE4", "one"},       {"kahdelta", "two"},        {"kolmelta", "three"},
-            {"nelj\xE4lt\xE4", "four"},    {"viidelt\xE4", "five"},     {"kuudelta", "six"},
-            {"seitsem\xE4lt\xE4", "seven"}, {"kahdeksalta", "eight"},  {"yhdeks\xE4lt\xE4", "nine"},
-            {"kymmenelt\xE4", "ten"},     {"yhdelt\xE4toista", "eleven"}, {"kahdeltatoista", "twelve"},
-        };
         const std::string_view closing = tok_or(E, S + 1);
         // Every word of the list begins with ".", "!" or "?": a token that
         // begins otherwise is none of them.

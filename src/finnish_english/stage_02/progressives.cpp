@@ -117,9 +117,9 @@ bool Action_Going_On(const Engine& E) {
             return false;
         // A time on the clock, of a timetable ("alkaa kello yhdeks\xE4n",
         // "sulkeutuu seitsem\xE4lt\xE4": "begins at nine", "closes at seven").
-        if (t == "kello" || in_list(t, " yhdelt\xE4 kahdelta kolmelta nelj\xE4lt\xE4 viidelt\xE4 kuudelta seitsem\xE4lt\xE4 "
-                                       "kahdeksalta yhdeks\xE4lt\xE4 kymmenelt\xE4 yhdeltatoista kahdeltatoista "))
-            return false;
+        if (t == "kello") return false;
+        for (const auto& hour : Hour_Ablatives)
+            if (t == hour[0]) return false;
     }
     return true;
 }

@@ -11,28 +11,6 @@ using namespace lookup;
 
 namespace {
 
-// The hours written as words, in the nominative and the ablative, with
-// their English.
-struct Hour_Word {
-    const char* finnish;
-    const char* ablative;
-    const char* english;
-};
-constexpr Hour_Word Hour_Words[] = {
-    {"yksi", "yhdelt\xE4", "one"},
-    {"kaksi", "kahdelta", "two"},
-    {"kolme", "kolmelta", "three"},
-    {"nelj\xE4", "nelj\xE4lt\xE4", "four"},
-    {"viisi", "viidelt\xE4", "five"},
-    {"kuusi", "kuudelta", "six"},
-    {"seitsem\xE4n", "seitsem\xE4lt\xE4", "seven"},
-    {"kahdeksan", "kahdeksalta", "eight"},
-    {"yhdeks\xE4n", "yhdeks\xE4lt\xE4", "nine"},
-    {"kymmenen", "kymmenelt\xE4", "ten"},
-    {"yksitoista", "yhdelt\xE4toista", "eleven"},
-    {"kaksitoista", "kahdeltatoista", "twelve"},
-};
-
 bool Starts_With_Digit(std::string_view t) { return !t.empty() && t[0] >= '0' && t[0] <= '9'; }
 
 // A time as English writes it: a Finnish case ending after a colon (12:n,
@@ -50,8 +28,8 @@ bool Clock_Time_Follows(Engine& E) {
     Text T;
     DO(T = LCase(tok(E, 2)));
     if (Starts_With_Digit(T)) return true;
-    for (const Hour_Word& h : Hour_Words)
-        if (T == h.finnish || T == h.ablative) return true;
+    for (const Clock_Hour_Word& h : Clock_Hour_Words)
+        if (T == h.nominative || T == h.ablative) return true;
     return false;
 }
 
@@ -102,7 +80,7 @@ void Translate_Clock_Time(Engine& E) {
         if (E.Found_Flag == 0) DO(Analyse_Finnish_Word(E));
         // An hour word that the analysis does not know.
         if (E.Found_Flag == 0) {
-            for (const Hour_Word& h : Hour_Words)
+            for (const Clock_Hour_Word& h : Clock_Hour_Words)
                 if (E.Current_Word == h.ablative) New_Slot(E, h.english, 5);
         }
         if (E.Found_Flag > 0) {
@@ -118,8 +96,8 @@ void Translate_Clock_Time(Engine& E) {
     }
     // An hour word in the nominative after "kello" (kello kolme).
     if (w == "kello") {
-        for (const Hour_Word& h : Hour_Words) {
-            if (LCase(T) != h.finnish) continue;
+        for (const Clock_Hour_Word& h : Clock_Hour_Words) {
+            if (LCase(T) != h.nominative) continue;
             New_Slot(E, Text("at ") + h.english + " o'clock", 8);
             E.Source_Index += 2;
             return;

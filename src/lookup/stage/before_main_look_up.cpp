@@ -971,6 +971,20 @@ struct Sense_Pair {
 };
 constexpr Sense_Pair Know_For_Feel[] = {{"feel", "know"}, {"feels", "knows"}, {"felt", "knew"}};
 
+// The English of the word just placed with each whole word `from` of the
+// rows made `to`; true when the slot changed (a row with no word is none).
+template <std::size_t N>
+bool Change_Senses(Engine& E, const Sense_Pair (&rows)[N]) {
+    Text english;
+    DO(english = E.slot(E.Output_Index));
+    Text changed = " " + english + " ";
+    for (const Sense_Pair& row : rows)
+        if (row.from != nullptr) changed = Replace(changed, " " + Text(row.from) + " ", " " + Text(row.to) + " ");
+    if (changed == " " + english + " ") return false;
+    DO(E.slot(E.Output_Index) = Mid(changed, 2, Len(changed) - 2));
+    return true;
+}
+
 // A form of "tuntea" (the stems tunne-, tunte-, tuns-) before an object that
 // is a person, a name or a thing in the accusative is "know" ("Tunnen
 // h\xE4net", "En tunne ket\xE4\xE4n", "Tom tunsi Marin", "h\xE4n tuntee aiheen"); before a
@@ -999,17 +1013,7 @@ bool Tuntea_Of_Knowing(Engine& E) {
         if (!Look(E, 0)) DO(Analyse_Finnish_Word(E));
         found = E.Found_Flag > 0 && (E.Word_Class == 3 || E.Word_Class == 8 || E.Word_Class == 9);
     }
-    if (found) {
-        Text english;
-        DO(english = E.slot(E.Output_Index));
-        Text changed = " " + english + " ";
-        for (const Sense_Pair& row : Know_For_Feel)
-            changed = Replace(changed, " " + Text(row.from) + " ", " " + Text(row.to) + " ");
-        if (changed != " " + english + " ") {
-            DO(E.slot(E.Output_Index) = Mid(changed, 2, Len(changed) - 2));
-            return true;
-        }
-    }
+    if (found && Change_Senses(E, Know_For_Feel)) return true;
     Undo_Analysis(E);
     E.Current_Word = word;
     return false;
@@ -1072,18 +1076,7 @@ bool Sense_By_Neighbour(Engine& E) {
                           (!row.after_only && Neighbour_At(E, -2, row.neighbours));
         if (!near) return false;
         if (!Look(E, 0)) DO(Analyse_Finnish_Word(E));
-        if (E.Found_Flag > 0 && E.Word_Class == row.word_class) {
-            Text english;
-            DO(english = E.slot(E.Output_Index));
-            Text changed = " " + english + " ";
-            for (const Sense_Pair& pair : row.changes)
-                if (pair.from != nullptr)
-                    changed = Replace(changed, " " + Text(pair.from) + " ", " " + Text(pair.to) + " ");
-            if (changed != " " + english + " ") {
-                DO(E.slot(E.Output_Index) = Mid(changed, 2, Len(changed) - 2));
-                return true;
-            }
-        }
+        if (E.Found_Flag > 0 && E.Word_Class == row.word_class && Change_Senses(E, row.changes)) return true;
         Undo_Analysis(E);
         E.Current_Word = word;
         return false;
@@ -1389,29 +1382,6 @@ bool Listed_Given_Name(Engine& E) {
     DO(New_Slot(E, written, 2));
     return true;
 }
-
-// The hours of the clock in the nominative, the ablative (at what time) and
-// the genitive (about what time), with their English.
-struct Clock_Hour_Word {
-    const char* nominative;
-    const char* ablative;
-    const char* genitive;
-    const char* english;
-};
-constexpr Clock_Hour_Word Clock_Hour_Words[] = {
-    {"yksi", "yhdelt\xE4", "yhden", "one"},
-    {"kaksi", "kahdelta", "kahden", "two"},
-    {"kolme", "kolmelta", "kolmen", "three"},
-    {"nelj\xE4", "nelj\xE4lt\xE4", "nelj\xE4n", "four"},
-    {"viisi", "viidelt\xE4", "viiden", "five"},
-    {"kuusi", "kuudelta", "kuuden", "six"},
-    {"seitsem\xE4n", "seitsem\xE4lt\xE4", "seitsem\xE4n", "seven"},
-    {"kahdeksan", "kahdeksalta", "kahdeksan", "eight"},
-    {"yhdeks\xE4n", "yhdeks\xE4lt\xE4", "yhdeks\xE4n", "nine"},
-    {"kymmenen", "kymmenelt\xE4", "kymmenen", "ten"},
-    {"yksitoista", "yhdelt\xE4toista", "yhdentoista", "eleven"},
-    {"kaksitoista", "kahdeltatoista", "kahdentoista", "twelve"},
-};
 
 // The minutes before "yli" (past) or "vaille" (to), in the partitive and
 // the nominative, with their English.
