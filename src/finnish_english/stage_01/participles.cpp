@@ -38,6 +38,11 @@ Flow Stage_1::Perfect_Participles_And_Fixes() {
             DO(E.slot(O - 2) = stage::replace_whole_words(slot_at(O - 2), "is ", "has "));
         if (O > 4 && WHEN(begins_with(slot_at(O - 4), "is ")))
             DO(E.slot(O - 4) = stage::replace_whole_words(slot_at(O - 4), "is ", "has "));
+        // A question's "was"/"were" before its subject ("Olitko": were you)
+        // before an active past participle is the pluperfect's "had".
+        for (long q : {O - 2, O - 4})
+            if (q > 0 && WHEN(begins_with(slot_at(q), "was ") || begins_with(slot_at(q), "were ")))
+                DO(E.slot(q) = "had" + Mid(slot_at(q), InStr(slot_at(q), " ")));
         Make_English_Verb_Form(E);
         append(E, "03");
         DO(E.set_mark_at(O, "pp"));
@@ -56,7 +61,9 @@ Flow Stage_1::Perfect_Participles_And_Fixes() {
         // with the pronoun in the slot.
         const Text be = negation.empty() ? auxiliary : Left(auxiliary, Len(auxiliary) - 4);
         const bool have = ends_with(word, "et") || !person.empty() || in_words(be, " am are have ");
-        DO(E.slot(Auxiliary_Slot) = person + (have ? "have" : "has") + negation);
+        // The past "was"/"were" ("oli", "olivat") gives the pluperfect.
+        const bool past = in_words(Mid(be, Len(person) + 1), " was were had ");
+        DO(E.slot(Auxiliary_Slot) = person + (past ? "had" : have ? "have" : "has") + negation);
         if (WHEN(begins_with(slot_at(O), "be ")))
             DO(E.slot(O) = stage::replace_whole_words(slot_at(O), "be ", "been "));
         else

@@ -45,6 +45,16 @@ Text Subject_Possessive(const Engine& E, long s) {
 
 }  // namespace
 
+void stage_1::Past_Be_As_Had(Text& q) {
+    for (const char* be : {"was", "were"}) {
+        const Text word(be);
+        if (Lower_Case_Is(q, word)) q = "had";
+        else if (ends_with(q, " " + word)) q = Left(q, Len(q) - Len(word)) + "had";
+        else if (ends_with(q, " " + word + " not")) q = Left(q, Len(q) - Len(word) - 4) + "had not";
+        else if (begins_with(q, word + " not")) q = "had" + Mid(q, Len(word) + 1);
+    }
+}
+
 // Rules 43 to 65.
 Flow Stage_1::Perfects_And_Merges() {
     // Rule 43.
@@ -67,6 +77,9 @@ Flow Stage_1::Perfects_And_Merges() {
         E.Word_Class = 5;
         E.Verb_Form_Code = 0;
     }
+    // Rules 46 and 47 also make the past "was"/"were" before an active past
+    // participle the pluperfect's "had" ("Olin sy\xF6nyt." I had eaten).
+    const bool past_participle = E.Word_Class == 3 && E.Verb_Form_Code == 2 && ends_in_list(word, 2, " ut yt et ");
     // Rule 46: "be" in the previous slot before a past participle.
     if (O > 2 && E.Word_Class == 3 && E.Verb_Form_Code > 1) {
         Text& q = E.slot(O - 2);
@@ -74,6 +87,7 @@ Flow Stage_1::Perfects_And_Merges() {
         if (ends_with(q, " am") || ends_with(q, " be")) replace_last(q, 2, "have");
         if (ends_with(q, " are")) replace_last(q, 3, "have");
         if (Lower_Case_Is(q, "is")) q = "has";
+        if (past_participle) Past_Be_As_Had(q);
     }
     // Rule 47: the same two words back. A lone "is" becomes "has": "have"
     // would not agree with its singular subject.
@@ -85,6 +99,7 @@ Flow Stage_1::Perfects_And_Merges() {
         if (ends_with(q, " is")) q = stage::replace_whole_words(q, " is", " has");
         if (ends_with(q, " be")) q = stage::replace_whole_words(q, " be", " have");
         if (ends_with(q, " are")) q = stage::replace_whole_words(q, " are", " have");
+        if (past_participle) Past_Be_As_Had(q);
     }
     // Rule 48.
     if (stage::tail_is(E, "05") && E.Word_Class == 3 && WHEN(slot_at(O) == "hamper")) {

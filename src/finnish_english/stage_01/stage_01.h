@@ -135,6 +135,10 @@ inline bool in_words_lower(std::string_view w, const Literal_Words& L) {
     return stage::lower_in_place(w, lower) ? stage::in_words(std::string_view(lower, w.size()), L)
                                            : stage::in_words(LCase(w), L);
 }
+// "was" or "were", alone or after its pronoun ("i was", "we were not"),
+// made "had": the Finnish past of "olla" before an active past participle
+// is the pluperfect.
+void Past_Be_As_Had(Text& q);
 // The first words of the English verb phrases that the look-up gives in
 // the past ("got married", "fell asleep"): a finite verb, never made an
 // infinitive with "to".

@@ -107,7 +107,9 @@ Flow Stage_3::Rules_3_Year_Phrases_Numerals() {
         DO(set_G(E, p, 1));
     }
     // Rule 270.
-    if (WHEN(Sr(E) == "dead" && T(E, j) == "kuollut")) {
+    // (After the past "oli" the adjective stays: "Koira oli kuollut." The
+    // dog was dead.)
+    if (WHEN(Sr(E) == "dead" && T(E, j) == "kuollut") && !(p > 2 && WHEN(in_list(S(E, p - 2), " was were ")))) {
         Sp(E) = "has died";
         E.Word_Class = 3;
         append(E, "03");
