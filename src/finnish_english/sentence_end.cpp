@@ -2579,6 +2579,7 @@ void Clause_Rules(Engine& E, long closing) {
     if (Lets_Passive(E, closing)) return;
     Come_To_Will(E, closing);
     Come_To_Will_Not_Must(E, closing);
+    Future_Of_Time_Word(E, closing);
     if (Adessive_State(E, closing)) return;
     if (Adjective_Before_Owned(E, closing)) return;
     if (Negated_Have_Object(E, closing)) return;

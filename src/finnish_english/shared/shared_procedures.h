@@ -125,6 +125,11 @@ void Ever_Without_Negation(Engine& E, long closing);
 // wrote as an infinitive: "To go home" as "Let's go home", "No to go" as
 // "Let's not go". True when slot 1 was rewritten.
 bool Lets_Passive(Engine& E, long closing);
+// A statement's present verb in a clause with a time to come ("tomorrow",
+// "next week", "later", "soon") takes "will": "Autan sinua huomenna." I
+// will help you tomorrow; "En tule huomenna." I will not come tomorrow. Not
+// in a clause that "when", "if" or "until" opens, which keeps the present.
+void Future_Of_Time_Word(Engine& E, long closing);
 
 // The slot is an inverted modal question, "can I", "may I" or "could you", or
 // a subject and "should" or "must" ("i should"), or "let" and its person

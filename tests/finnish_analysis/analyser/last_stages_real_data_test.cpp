@@ -124,7 +124,7 @@ TEST_F(Last_Stages_Real_Data, SentencesFindTheirWords) {
         // "tuli" is the past of "tulla", not the noun "fire".
         {"H\xE4n tuli Tampereelta.", {"came from Tampere"}, {"fire"}},
         {"H\xE4n matkustaa Turkuun.", {"to Turku"}, {}},
-        {"Huomenna menemme kauppaan.", {"we go"}, {"nectar"}},
+        {"Huomenna menemme kauppaan.", {"we will go"}, {"nectar"}},
         {"En tied\xE4.", {"know"}, {}},
         // A failed try's "in" is not left behind for the acronym rules.
         {"Se on GIMPiss\xE4.", {"in GIMP"}, {"GIMPISS"}},

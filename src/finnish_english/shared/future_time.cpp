@@ -1,0 +1,162 @@
+// The English future of a Finnish present: a statement's present verb in a
+// clause that names a time to come takes "will".
+#include "finnish_english/shared/shared_procedures.h"
+#include "finnish_english/shared/stage_helpers.h"
+#include "runtime/rules.h"
+
+namespace kv {
+
+namespace {
+
+// The English words of a time to come, as the look-up gives them.
+constexpr Literal_Words Time_To_Come = " tomorrow later soon ";
+// The subjects that take the plain verb, and those that take its -s form.
+constexpr Literal_Words Plain_Subjects = " i you we they ";
+constexpr Literal_Words Third_Subjects = " he she it ";
+// Words that are no plain main verb of the present.
+constexpr Literal_Words Not_Plain_Verbs =
+    " am is are was were be been have has had do does did can could will would shall should must may might "
+    "not never also always ";
+// The words that open a clause whose verb keeps the present ("when you come
+// tomorrow").
+constexpr Literal_Words Clause_Openers = " when if until unless before after once while as ";
+
+// The words of a slot, lower case, split at blanks (a double blank gives no
+// empty word).
+std::vector<Text> Words_Of(const Text& slot) {
+    std::vector<Text> words;
+    Text word;
+    for (char c : LCase(slot)) {
+        if (c == ' ') {
+            if (!word.empty()) words.push_back(word);
+            word.clear();
+        } else {
+            word += c;
+        }
+    }
+    if (!word.empty()) words.push_back(word);
+    return words;
+}
+
+// The plain verb of an -s form ("goes" go, "tries" try, "watches" watch,
+// "knows" know); "" for a word that is none.
+Text Plain_Of_S_Form(const Text& w) {
+    if (Len(w) < 3 || !ends_with(w, "s") || ends_with(w, "ss") || ends_with(w, "us")) return Text();
+    if (w == "has") return "have";
+    if (w == "does" || w == "goes") return Left(w, Len(w) - 2);
+    if (ends_with(w, "ies") && Len(w) > 4) return Left(w, Len(w) - 3) + "y";
+    for (const char* end : {"ches", "shes", "sses", "xes", "zes"})
+        if (ends_with(w, end)) return Left(w, Len(w) - 2);
+    return Left(w, Len(w) - 1);
+}
+
+// Prepositions before which "tomorrow" is a noun ("about tomorrow").
+constexpr Literal_Words Before_Time_Noun = " about for of until till from since on to than as by ";
+
+// A word of the clause names a time to come: "tomorrow", "later", "soon"
+// after no preposition ("as soon as", "care about tomorrow"), "next" before a
+// word that is not "to".
+bool Names_Time_To_Come(const std::vector<Text>& words) {
+    for (size_t i = 0; i < words.size(); ++i) {
+        if (in_list(words[i], Time_To_Come) && !(i > 0 && in_list(words[i - 1], Before_Time_Noun))) return true;
+        if (words[i] == "next" && i + 1 < words.size() && words[i + 1] != "to" && words[i + 1] != "door") return true;
+    }
+    return false;
+}
+
+// The slot before k across a plain blank, lower case and trimmed; "" when
+// something else stands between.
+Text Word_Before(Engine& E, long k) {
+    if (k < 3 || E.slot(k - 1) != " ") return Text();
+    return LCase(Trim(E.slot(k - 2)));
+}
+
+// The verb slot k in the future; true when it changed.
+bool Make_Future(Engine& E, long k) {
+    Text& slot = E.slot(k);
+    const std::vector<Text> words = Words_Of(slot);
+    if (words.empty()) return false;
+    const Text before = Word_Before(E, k);
+    // "i do not" | "come": the negation in the slot before.
+    if (!in_list(words[0], Not_Plain_Verbs) && (ends_with(before, "do not") || ends_with(before, "does not"))) {
+        Text& b = E.slot(k - 2);
+        const Text t = Trim(b);
+        const long cut = ends_with(LCase(t), "does not") ? 8 : 6;
+        b = Left(t, Len(t) - cut) + "will not";
+        return true;
+    }
+    size_t at = 0;
+    Text subject = before;
+    if (in_list(words[0], Plain_Subjects) || in_list(words[0], Third_Subjects)) {
+        subject = words[0];
+        at = 1;
+    }
+    if (at >= words.size()) return false;
+    const Text& verb = words[at];
+    // Where the verb stands in the slot, with its capital kept before it.
+    const long from = InStr(LCase(slot), verb);
+    if (from == 0) return false;
+    const Text head = Left(slot, from - 1);
+    const Text rest = Mid(slot, from + Len(verb));
+    // "do not"/"does not" and the verb: "will not".
+    if ((verb == "do" || verb == "does") && at + 1 < words.size() && words[at + 1] == "not" &&
+        (at + 2 == words.size() || !in_list(words[at + 2], Not_Plain_Verbs))) {
+        const long negation = InStr(from, LCase(slot), "not");
+        slot = head + "will" + Mid(slot, negation - 1);
+        return true;
+    }
+    if (in_list(verb, Not_Plain_Verbs)) return false;
+    // The plain verb after I, you, we, they; not a past ("went").
+    if (in_list(subject, Plain_Subjects)) {
+        if (ends_with(verb, "ed") || (E.Irregular_Verbs.Past_At(verb) > 0 && E.Irregular_Verbs.Base_At(verb) == 0))
+            return false;
+        slot = head + "will " + Mid(slot, from);
+        return true;
+    }
+    // The -s form after he, she, it or a noun.
+    const Text plain = Plain_Of_S_Form(verb);
+    if (plain.empty() || subject.empty() || in_list(subject, Plain_Subjects)) return false;
+    slot = head + "will " + plain + rest;
+    return true;
+}
+
+}  // namespace
+
+void Future_Of_Time_Word(Engine& E, long closing) {
+    if (Trim(E.slot(closing)) != ".") return;
+    // The clauses, each from a slot after a comma or semicolon. A clause that
+    // "when" or "if" opens keeps its present, and hands its time to the
+    // clause after it ("When you come tomorrow, I will help you").
+    long start = 1;
+    bool time_before = false;
+    while (start < closing) {
+        long end = start;
+        while (end < closing && !shared::contains(E.slot(end), ",") && !shared::contains(E.slot(end), ";")) ++end;
+        bool time = time_before;
+        bool opened = false;
+        std::vector<Text> clause;
+        for (long k = start; k < end; ++k) {
+            const std::vector<Text> words = Words_Of(E.slot(k));
+            if (k == start && !words.empty() && in_list(words[0], Clause_Openers)) opened = true;
+            clause.insert(clause.end(), words.begin(), words.end());
+        }
+        if (Names_Time_To_Come(clause)) time = true;
+        time_before = opened && time;
+        if (time && !opened) {
+            // The verb: the first slot coded a verb, or one that opens with
+            // its subject ("i call").
+            for (long k = start; k < end; ++k) {
+                const bool verb = E.code_at(k) == "03";
+                if (!verb) {
+                    const std::vector<Text> words = Words_Of(E.slot(k));
+                    if (words.size() < 2 || !(in_list(words[0], Plain_Subjects) || in_list(words[0], Third_Subjects)))
+                        continue;
+                }
+                if (Make_Future(E, k) || verb) break;
+            }
+        }
+        start = end + 1;
+    }
+}
+
+}  // namespace kv
