@@ -2620,6 +2620,7 @@ void Finnish_English_Sentence_End(Engine& E) {
     No_Article_Before_Adverb(E, closing);
     Time_At_Clause_End(E, closing);
     Which_Of_Two(E, closing);
+    Clause_Comma(E, closing);
 }
 
 }  // namespace kv

@@ -130,6 +130,12 @@ bool Lets_Passive(Engine& E, long closing);
 // will help you tomorrow; "En tule huomenna." I will not come tomorrow. Not
 // in a clause that "when", "if" or "until" opens, which keeps the present.
 void Future_Of_Time_Word(Engine& E, long closing);
+// The comma that Finnish writes before every clause, dropped where English
+// writes none: before "that", a question word or "when", "if", "because"
+// ("Tied\xE4n, ett\xE4 h\xE4n tulee." I know that he is coming), and round a
+// relative clause before its verb ("The man who lives next door is a
+// painter"). Only as many as the source has commas before the Finnish word.
+void Clause_Comma(Engine& E, long closing);
 
 // The slot is an inverted modal question, "can I", "may I" or "could you", or
 // a subject and "should" or "must" ("i should"), or "let" and its person
