@@ -2621,6 +2621,7 @@ void Finnish_English_Sentence_End(Engine& E) {
     Time_At_Clause_End(E, closing);
     Which_Of_Two(E, closing);
     Clause_Comma(E, closing);
+    Do_Of_Tehda(E, closing);
 }
 
 }  // namespace kv

@@ -1224,7 +1224,7 @@ extern const Post_Edit_Pair English_Pairs_Second_Run[] = {
     {" Hope ", " Toivo ", Match::Anywhere},
     {"Showy", "Korea", Match::Whole_Word | Match::Not_First},  // a name: a whole word inside the sentence
     {"Theft ", "Varkaus ", Match::Word_Start | Match::Not_First},  // a name: a whole word inside the sentence
-    {"he do ", "he does ", Match::Anywhere},
+    {"he do ", "he does ", Match::Anywhere, "*that *that s*when *when s*if *if s*and *and s*but *but s*because *because s*why *why s*what *what s*where *where s*how *how s*so *so s*, *, s*"},  // "he/she" as the subject of a clause, not after "does" ("What does he do now")
     {"Please to ", "Please ", Match::Anywhere},
     {"please to ", "please ", Match::Anywhere},
     {" does you ", " do you ", Match::Anywhere},
@@ -1373,7 +1373,7 @@ extern const Post_Edit_Pair English_Pairs_Second_Run[] = {
     {"h\xE4vitt\xE4j\xE4", "fighter plane", Match::Anywhere},
     {"dispute from ", "dispute about ", Match::Anywhere},
     {"Dispute from ", "Dispute about ", Match::Anywhere},
-    {" do it ", " does it ", Match::Anywhere},
+    {" do it ", " does it ", Match::Anywhere, "*what*What*why*Why*how*How*where*Where*when*When*"},  // "it" as the subject after a question word ("What do it mean"), not the object ("I will do it now")
     {" feel from ", " feel ", Match::Anywhere},
     {" their's ", " their ", Match::Anywhere},
     {" Park ", " Puisto ", Match::Anywhere},

@@ -27,7 +27,7 @@ TEST_F(Analyser_Real_Data, InflectedWordsFindTheirBaseWords) {
         {"Lapset ovat taloissa.", "house"},
         {"Menen kouluun.", "school"},
         {"H\xE4n juoksee.", "run"},
-        {"Se tehd\xE4\xE4n.", "made"},
+        {"Se tehd\xE4\xE4n.", "done"},
         {"Koirani on iso.", "dog"},
         {"Kirjoittaisin kirjeen.", "write"},
         {"Tuliko h\xE4n?", "id"},

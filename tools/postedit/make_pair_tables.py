@@ -280,6 +280,10 @@ MENDED = [
 # the text before the occurrence.
 CONSONANTS_NOT_BEFORE_D = "*c*f*j*k*m*p*q*s*t*v*w*x*z*"
 NARROWED = [
+    ("second", "he do ", "Anywhere", "*that *that s*when *when s*if *if s*and *and s*but *but s*because *because s*why *why s*what *what s*where *where s*how *how s*so *so s*, *, s*",
+     '"he/she" as the subject of a clause, not after "does" ("What does he do now")'),
+    ("second", " do it ", "Anywhere", "*what*What*why*Why*how*How*where*Where*when*When*",
+     '"it" as the subject after a question word ("What do it mean"), not the object ("I will do it now")'),
     ("second", "Usa", "Word_End", None, 'the acronym USA, not "Usage"'),
     ("first", "Who ", "Word_Start|Not_First", None,
      'the organisation WHO inside the sentence, not a question that begins with "Who"'),

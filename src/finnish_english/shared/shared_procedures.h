@@ -136,6 +136,11 @@ void Future_Of_Time_Word(Engine& E, long closing);
 // relative clause before its verb ("The man who lives next door is a
 // painter"). Only as many as the source has commas before the Finnish word.
 void Clause_Comma(Engine& E, long closing);
+// "tehd\xE4" is "do" unless what is made is a thing that English makes ("a
+// mistake", "dinner", "a decision") or the verb makes someone something
+// ("make me happy"): "Mit\xE4 sin\xE4 teet?" What are you doing?, "Tee se itse."
+// Do it yourself. As many forms of "make" as the source has of "tehd\xE4".
+void Do_Of_Tehda(Engine& E, long closing);
 
 // The slot is an inverted modal question, "can I", "may I" or "could you", or
 // a subject and "should" or "must" ("i should"), or "let" and its person
