@@ -90,7 +90,8 @@ Text Conjugated(Engine& E, const Text& phrase, const Text& subject, bool past, b
     if (past) {
         form = Past_Of(E, head);
         if (head == "be" && in_list(who, " you we they ")) form = "were";
-    } else if (!in_list(who, Plural_Subjects) && !(Len(subject) > 1 && ends_with(LCase(subject), "s") && !capitalised(subject))) {
+    } else if (!in_list(who, Plural_Subjects) &&
+               !(Len(subject) > 1 && ends_with(LCase(subject), "s") && !capitalised(subject) && who != "this")) {
         form = Third_Of(head);
     }
     return rest.empty() ? form : form + " " + rest;
@@ -164,7 +165,8 @@ bool Never_After_Verb(Engine& E, const std::vector<long>& w) {
                     negation = true;
                 }
         }
-        if (!negation || verb.empty()) return false;
+        // (An object pronoun between the verb and the adverb is no verb.)
+        if (!negation || verb.empty() || (owner >= 0 && E.code_at(w[i - 1]) != "03")) return false;
         Text subject = Single_Blanks(E.slot(w[0]));
         if (owner == 0) subject = owner_left;
         for (const char* not_ : {" do not", " does not", " did not"})
