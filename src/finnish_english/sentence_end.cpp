@@ -2616,6 +2616,7 @@ void Finnish_English_Sentence_End(Engine& E) {
     Clause_Rules(E, closing);
     Meal_Without_Article(E, closing);
     Postposition_After_Suffix(E, closing);
+    Postposition_After_Its_Case(E, closing);
     Possessive_Of_Subject(E, closing);
     No_Article_Before_Adverb(E, closing);
     Time_At_Clause_End(E, closing);

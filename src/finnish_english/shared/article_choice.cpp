@@ -648,7 +648,27 @@ static void Essive_Role_Article(Engine& E, long closing) {
     }
 }
 
+// "ilman" and a singular countable noun in the partitive: "without a" or
+// "an" ("H\xE4n l\xE4hti ilman takkia": "He left without a coat"); none for a
+// plural, a mass noun, a name or a phrase that a determiner leads.
+static void Without_Article(Engine& E, long closing) {
+    bool ilman = false;
+    for (long j = 1; j + 2 <= E.Source_Count; j += 2)
+        if (LCase(E.token(j)) == "ilman" && E.token(j + 1) == " " && ends_in_list(LCase(E.token(j + 2)), 1, " a \xE4 ") &&
+            !capitalised(E.token(j + 2)))
+            ilman = true;
+    if (!ilman) return;
+    for (long k = 1; k + 2 < closing; k += 2) {
+        if (LCase(Trim(E.slot(k))) != "without" || E.slot(k + 1) != " " || E.code_at(k + 2) != "01") continue;
+        const Text noun = Trim(E.slot(k + 2));
+        if (!Countable_Singular_Noun(noun)) continue;
+        E.slot(k + 2) = Indefinite_Article(noun) + " " + noun;
+        return;
+    }
+}
+
 void Subject_Article(Engine& E, long closing) {
+    Without_Article(E, closing);
     Like_Comparison(E, closing);
     Modal_Object_Article(E, closing);
     Adjective_Alone_Object(E, closing);
