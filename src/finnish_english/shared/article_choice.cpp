@@ -353,9 +353,30 @@ static void Predicate_Noun_Article(Engine& E, long closing) {
     bool one_you = false;
     for (long j = 1; j <= n; j += 2)
         if (in_list(LCase(E.token(j)), " olet olit olette olitte ")) one_you = true;
-    if (be.empty() || !(in_list(be[0], " is was am isn't wasn't ") || (one_you && in_list(be[0], " are were aren't weren't "))))
+    // "be" after a modal, "to" or "have to", with the subject pronoun in the
+    // slot or not ("Se voi olla virhe": "It can be a mistake", "Haluan olla
+    // opettaja": "I want to be a teacher").
+    static constexpr Literal_Words Before_Be =
+        " i you he she it we they can could may might must should would will to have has had not cannot ";
+    std::vector<Text> modal = be;
+    // (The modal in a slot of its own: "cannot" "be".)
+    if (be.size() == 1 && in_list(be[0], " be become ") && verb > 2 && E.slot(verb - 1) == " ") {
+        const std::vector<Text> before = Split(LCase(Trim(E.slot(verb - 2))), " ");
+        if (!before.empty()) modal.insert(modal.begin(), before.begin(), before.end());
+    }
+    bool modal_be = modal.size() >= 2 && in_list(modal.back(), " be become ");
+    for (size_t k = 0; modal_be && k + 1 < modal.size(); ++k)
+        if (!in_list(modal[k], Before_Be)) modal_be = false;
+    // "became" of "H\xE4nest\xE4 tuli opettaja": "He became a teacher".
+    if (!be.empty() && in_list(be.back(), " became becomes ")) {
+        modal_be = true;
+        for (size_t k = 0; k + 1 < be.size(); ++k)
+            if (!in_list(be[k], " i you he she it we they ")) modal_be = false;
+    }
+    if (be.empty() ||
+        !(modal_be || in_list(be[0], " is was am isn't wasn't ") || (one_you && in_list(be[0], " are were aren't weren't "))))
         return;
-    for (size_t k = 1; k < be.size(); ++k)
+    for (size_t k = 1; !modal_be && k < be.size(); ++k)
         if (!(k == 1 && be[k] == "not") && !in_list(be[k], Adverbs_Before_Article)) return;
     // The Finnish: the noun last, in the nominative singular.
     if (E.token(n - 2) != " " || capitalised(E.token(n - 1))) return;
