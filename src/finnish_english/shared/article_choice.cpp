@@ -1000,8 +1000,9 @@ constexpr Demonstrative_Case Demonstrative_Cases[] = {
     {"niille", " lle ", true},
 };
 
-// The endings of the local and other cases that a nominative has not.
-constexpr const char* Case_Endings_Not_Nominative = " ssa ss\xE4 sta st\xE4 lla ll\xE4 lta lt\xE4 lle ksi na n\xE4 ";
+// The endings of the local cases and the translative, which a nominative
+// of more than five letters seldom has ("kissa", "villa" have them).
+constexpr const char* Case_Endings_Not_Nominative = " ssa ss\xE4 sta st\xE4 lla ll\xE4 lta lt\xE4 lle ksi ";
 
 // The Finnish noun `w` is in the case whose endings are listed (empty: the
 // nominative singular).
@@ -1011,8 +1012,8 @@ bool Agrees_With(const Text& w, const Demonstrative_Case& c) {
         if (ch == ' ' || ch == '-' || (ch >= '0' && ch <= '9')) return false;
     const Text endings(c.endings);
     if (endings.empty()) {
-        if (ends_with(w, "t") || ends_in_list(w, 2, Case_Endings_Not_Nominative) ||
-            ends_in_list(w, 3, Case_Endings_Not_Nominative) || ends_in_list(w, 2, " ta t\xE4 "))
+        if (ends_with(w, "t") || (Len(w) > 5 && ends_in_list(w, 3, Case_Endings_Not_Nominative)) ||
+            ends_in_list(w, 2, " ta t\xE4 "))
             return false;
         return !ends_with(w, "n") || ends_with(w, "nen") || ends_with(w, "in");
     }
