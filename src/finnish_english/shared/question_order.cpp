@@ -947,9 +947,64 @@ bool Negated_Auxiliary_After_Question_Word(Engine& E, std::vector<long> w) {
     return true;
 }
 
+// "Miten/Kuinka" + subject + "voi" asks how one is ("Miten is\xE4si voi?":
+// "How is your father?"), "Mist\xE4" + subject + "kertoo" what a thing is
+// about ("Mist\xE4 kirja kertoo?": "What is the book about?"): three Finnish
+// words, the subject between.
+bool How_Is_Or_What_About(Engine& E, const std::vector<long>& w) {
+    // The opener, a subject of one word or a demonstrative and a noun, the
+    // verb, the question mark.
+    const long n = E.Source_Count;
+    if ((n != 6 && n != 8) || w.size() < 2) return false;
+    for (long j = 2; j < n; j += 2)
+        if (E.token(j) != " ") return false;
+    if (n == 8 && !in_list(LCase(E.token(3)), " t\xE4m\xE4 tuo se ")) return false;
+    const Text opener = LCase(E.token(1));
+    const Text verb = LCase(E.token(n - 1));
+    const bool how = in_list(opener, " miten kuinka ") && in_list(verb, " voi voivat ");
+    const bool about = opener == "mist\xE4" && in_list(verb, " kertoo kertovat ");
+    if (!how && !about) return false;
+    // The subject's English: the slots between, or what follows "where from"
+    // in the first.
+    Text subject;
+    const Text first = Trim(E.slot(w[0]));
+    const Text lead = how ? Text("how") : Text("where from");
+    if (!begins_with(LCase(first), lead)) return false;
+    const Text rest = Trim(Mid(first, Len(lead) + 1));
+    if (!rest.empty() && !in_list(rest, " does do ")) subject = rest;
+    for (size_t i = 1; i + 1 < w.size(); ++i) subject += (subject.empty() ? "" : " ") + Trim(E.slot(w[i]));
+    if (subject.empty() || !in_list(E.code_at(w.back()), " 03 88 ")) return false;
+    for (const char c : subject)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == ' ')) return false;
+    const Text pronoun = LCase(subject);
+    Text noun, be;
+    if (in_list(pronoun, Subject_Pronouns)) {
+        // "How is he?", "How are they?", "What is it about?".
+        noun = pronoun == "i" ? Text("I") : pronoun;
+        be = pronoun == "i" ? "am" : in_list(pronoun, " he she it ") ? "is" : "are";
+    } else {
+        std::vector<Text> words = Split(subject, " ");
+        // No "the" before a name; "the" before a common noun alone.
+        if (words.size() == 2 && words[0] == "the" && capitalised(words[1])) words.erase(words.begin());
+        // ("veljesi": "your brother".)
+        const Text owner = n == 6 ? Subject_Suffix_Pronoun(E, LCase(E.token(3))) : Text();
+        if (words.size() == 1 && !capitalised(words[0])) words.insert(words.begin(), owner.empty() ? Text("the") : owner);
+        else if (words.size() == 2 && words[0] == "the" && !owner.empty()) words[0] = owner;
+        for (const Text& x : words) noun += (noun.empty() ? "" : " ") + x;
+        be = ends_in_list(verb, 3, " vat ") || in_list(LCase(words.back()), " children people men women ") ? "are" : "is";
+    }
+    E.slot(w[0]) = how ? "How " + be + " " + noun : "What " + be + " " + noun + " about";
+    for (size_t i = 1; i < w.size(); ++i) {
+        E.slot(w[i]) = "";
+        E.slot(w[i] - 1) = "";
+    }
+    return true;
+}
+
 bool Question_Order(Engine& E, long closing) {
     std::vector<long> w;
     if (!Word_Slots(E, closing, w)) return false;
+    if (How_Is_Or_What_About(E, w)) return true;
     Question_Repairs(E, w);
     if (Negated_Auxiliary_After_Question_Word(E, w)) return true;
     Owned_Subject_Of_Question(E, w);
