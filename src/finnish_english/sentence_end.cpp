@@ -2613,9 +2613,11 @@ void Finnish_English_Sentence_End(Engine& E) {
     while (last > 1 && E.slot(last).empty()) --last;
     const long closing = in_list(Trim(E.slot(last)), " . ! ? ") ? last : E.Output_Index;
     Ever_Without_Negation(E, closing);
+    Demonstrative_Before_Noun(E, closing);
     Clause_Rules(E, closing);
     Meal_Without_Article(E, closing);
     Postposition_After_Suffix(E, closing);
+    Postposition_After_Its_Case(E, closing);
     Possessive_Of_Subject(E, closing);
     No_Article_Before_Adverb(E, closing);
     Time_At_Clause_End(E, closing);

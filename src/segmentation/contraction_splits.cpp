@@ -7,13 +7,13 @@ namespace kv {
 // The words of rule 4 and the rules after it.
 constexpr Newest_Word_Gate Contraction_Split_Words_4_On{
     " ei ollut olisi on ole kannata aina asti asti. voi se n\xE4" "e edes p\xE4\xE4se "
-    "p\xE4\xE4st\xE4 mukaan lainkaan miksei "};
+    "p\xE4\xE4st\xE4 mukaan lainkaan miksei miksen mikset miksemme miksette mikseiv\xE4t "};
 
 // The tokens of every rule of the block: a token with an apostrophe (rules 1
 // to 3) and the words of rule 4 on.
 constexpr Newest_Word_Gate Contraction_Split_Tokens = Newest_Word_Gate(
     " ei ollut olisi on ole kannata aina asti asti. voi se n\xE4" "e edes p\xE4\xE4se "
-    "p\xE4\xE4st\xE4 mukaan lainkaan miksei ").Holding("'");
+    "p\xE4\xE4st\xE4 mukaan lainkaan miksei miksen mikset miksemme miksette mikseiv\xE4t ").Holding("'");
 
 template <bool Passing_Over>
 Flow Contraction_Splits(Engine& E) {
@@ -128,11 +128,14 @@ Flow Contraction_Splits(Engine& E) {
             DO(newest(E) = "ei lainkaan");
             E.Negation_Token = 0;
         }
-        // Rule 22. "miksei" is "miksi", "ei".
-        if (WHEN(newest_lower(E) == "miksei")) {
-            DO(newest(E) = "miksi");
-            insert_tokens(E, " ", "ei");
-        }
+        // Rule 22. "miksei" is "miksi", "ei"; so the other persons ("mikset"
+        // is "miksi", "et").
+        for (const char* person : {"miksei", "miksen", "mikset", "miksemme", "miksette", "mikseiv\xE4t"})
+            if (WHEN(newest_lower(E) == Text(person))) {
+                DO(newest(E) = "miksi");
+                insert_tokens(E, " ", Mid(Text(person), 5));
+                break;
+            }
     }
     return Flow::Go_On;
 }

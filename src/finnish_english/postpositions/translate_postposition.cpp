@@ -4,6 +4,7 @@
 #include "finnish_english/postpositions/postposition_rows.h"
 
 #include <cstdint>
+#include <vector>
 
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/shared/stage_helpers.h"
@@ -539,5 +540,86 @@ void Translate_Postposition_Rows(Engine& E, bool through_index) {
 
 // A fault that no statement of the rules takes ends the procedure.
 void Translate_Postposition(Engine& E) { DO(Translate_Postposition_Rows(E, true)); }
+
+namespace {
+
+// A postposition, the English the stages gave it, and the endings of the
+// case it governs (" " around each).
+struct After_Case {
+    const char* finnish;
+    const char* english;
+    const char* endings;
+};
+constexpr After_Case After_Cases[] = {
+    {"vasten", "against", " a \xE4 "},
+    {"asti", "until", " n lle "},
+    {"saakka", "until", " n lle "},
+    {"l\xE4pi", "through", " n "},
+    {"l\xE4vitse", "through", " n "},
+};
+
+// Words of a time: "asti" after them is "until"; after a place "as far as".
+constexpr Literal_Words Time_Words =
+    " tomorrow today tonight now morning evening night noon midnight day week month year weekend end death "
+    "monday tuesday wednesday thursday friday saturday sunday spring summer autumn fall winter christmas easter "
+    "january february march april may june july august september october november december o'clock ";
+
+// The possessives that leave no room for "the" after them.
+constexpr Literal_Words Owners = " my your his her its our their ";
+
+}  // namespace
+
+void Postposition_After_Its_Case(Engine& E, long closing) {
+    for (long k = 3; k < closing && k <= E.Source_Count; k += 2) {
+        const Text postposition = LCase(E.token(k));
+        const After_Case* row = nullptr;
+        for (const auto& r : After_Cases)
+            if (postposition == r.finnish) row = &r;
+        if (!row || E.token(k - 1) != " " || E.slot(k - 1) != " " || LCase(Trim(E.slot(k))) != row->english) continue;
+        const Text finnish = LCase(E.token(k - 2));
+        bool governed = false;
+        for (const Text& e : Split(Trim(Text(row->endings)), " "))
+            if (!e.empty() && ends_with(finnish, e)) governed = true;
+        // ("kaupunkimme l\xE4pi", "kuolemaansa asti": a possessive suffix
+        // after the case.)
+        if (Text(row->english) != "against" &&
+            (ends_in_list(finnish, 3, " mme nne nsa ns\xE4 ") || (Len(finnish) > 4 && ends_in_list(finnish, 2, " ni si "))))
+            governed = true;
+        if (!governed) continue;
+        Text& owned = E.slot(k - 2);
+        std::vector<Text> words = Split(Trim(owned), " ");
+        if (words.empty()) continue;
+        for (const Text& w : words)
+            for (const char c : w)
+                if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '\'')) words.clear();
+        if (words.empty()) continue;
+        Text english = row->english;
+        if (english == "until") {
+            // The case's own "to" goes ("to Monday"); a place: "as far as".
+            if (LCase(words[0]) == "to" && words.size() > 1) words.erase(words.begin());
+            // (The greeting's sense of an illative of time, "huomiseen": "see
+            // tomorrow".)
+            if (words.size() == 2 && LCase(words[0]) == "see" && in_list(LCase(words[1]), Time_Words)) words.erase(words.begin());
+            if (!in_list(LCase(words.back()), Time_Words) && !stage::number_word(E, LCase(words.back()))) english = "as far as";
+        } else if (english == "through") {
+            // "its": "it"; "our the city": "our city"; "the man's": "the man".
+            if (words.size() == 1 && LCase(words[0]) == "its") words[0] = "it";
+            if (words.size() > 2 && in_list(LCase(words[0]), Owners) && LCase(words[1]) == "the") words.erase(words.begin() + 1);
+            if (ends_with(words.back(), "'s")) words.back() = Left(words.back(), Len(words.back()) - 2);
+        } else {
+            // "a wall": the thing leaned on is known, "the wall".
+            if (in_list(LCase(words[0]), " a an ") && words.size() > 1) words[0] = "the";
+            else if (!in_list(LCase(words[0]), Owners) && !in_list(LCase(words[0]), " the this that these those ") &&
+                     !in_list(LCase(words[0]), " it him her them me us you ") && !not_lower(first_char(words[0])))
+                words.insert(words.begin(), "the");
+        }
+        if (in_list(LCase(words[0]), " in on at to from into with by for of about ")) continue;
+        Text phrase = english;
+        for (const Text& w : words) phrase += " " + w;
+        owned = (begins_with(owned, " ") ? " " : "") + phrase;
+        E.slot(k).clear();
+        E.slot(k - 1).clear();
+    }
+}
 
 }  // namespace kv

@@ -303,6 +303,9 @@ static void Partitive_Object_Article(Engine& E, long closing) {
     if (E.token(n - 2) != " ") return;
     const Text finnish = LCase(E.token(n - 1));
     if (!ends_in_list(finnish, 1, " a \xE4 ") || capitalised(E.token(n - 1))) return;
+    // A demonstrative before it makes it known ("Pese niit\xE4 lautasia":
+    // "Wash the plates").
+    if (n > 4 && E.token(n - 4) == " " && in_list(LCase(E.token(n - 3)), " sit\xE4 niit\xE4 ")) return;
     const bool plural = ends_with(noun, "s") && !ends_with(noun, "ss") &&
                         (ends_in_list(finnish, 2, " ja j\xE4 ia i\xE4 ") || ends_in_list(finnish, 3, " ita it\xE4 ")) &&
                         !ends_in_list(finnish, 3, " aja \xE4j\xE4 ");
@@ -350,9 +353,30 @@ static void Predicate_Noun_Article(Engine& E, long closing) {
     bool one_you = false;
     for (long j = 1; j <= n; j += 2)
         if (in_list(LCase(E.token(j)), " olet olit olette olitte ")) one_you = true;
-    if (be.empty() || !(in_list(be[0], " is was am isn't wasn't ") || (one_you && in_list(be[0], " are were aren't weren't "))))
+    // "be" after a modal, "to" or "have to", with the subject pronoun in the
+    // slot or not ("Se voi olla virhe": "It can be a mistake", "Haluan olla
+    // opettaja": "I want to be a teacher").
+    static constexpr Literal_Words Before_Be =
+        " i you he she it we they can could may might must should would will to have has had not cannot ";
+    std::vector<Text> modal = be;
+    // (The modal in a slot of its own: "cannot" "be".)
+    if (be.size() == 1 && in_list(be[0], " be become ") && verb > 2 && E.slot(verb - 1) == " ") {
+        const std::vector<Text> before = Split(LCase(Trim(E.slot(verb - 2))), " ");
+        if (!before.empty()) modal.insert(modal.begin(), before.begin(), before.end());
+    }
+    bool modal_be = modal.size() >= 2 && in_list(modal.back(), " be become ");
+    for (size_t k = 0; modal_be && k + 1 < modal.size(); ++k)
+        if (!in_list(modal[k], Before_Be)) modal_be = false;
+    // "became" of "H\xE4nest\xE4 tuli opettaja": "He became a teacher".
+    if (!be.empty() && in_list(be.back(), " became becomes ")) {
+        modal_be = true;
+        for (size_t k = 0; k + 1 < be.size(); ++k)
+            if (!in_list(be[k], " i you he she it we they ")) modal_be = false;
+    }
+    if (be.empty() ||
+        !(modal_be || in_list(be[0], " is was am isn't wasn't ") || (one_you && in_list(be[0], " are were aren't weren't "))))
         return;
-    for (size_t k = 1; k < be.size(); ++k)
+    for (size_t k = 1; !modal_be && k < be.size(); ++k)
         if (!(k == 1 && be[k] == "not") && !in_list(be[k], Adverbs_Before_Article)) return;
     // The Finnish: the noun last, in the nominative singular.
     if (E.token(n - 2) != " " || capitalised(E.token(n - 1))) return;
@@ -645,7 +669,27 @@ static void Essive_Role_Article(Engine& E, long closing) {
     }
 }
 
+// "ilman" and a singular countable noun in the partitive: "without a" or
+// "an" ("H\xE4n l\xE4hti ilman takkia": "He left without a coat"); none for a
+// plural, a mass noun, a name or a phrase that a determiner leads.
+static void Without_Article(Engine& E, long closing) {
+    bool ilman = false;
+    for (long j = 1; j + 2 <= E.Source_Count; j += 2)
+        if (LCase(E.token(j)) == "ilman" && E.token(j + 1) == " " && ends_in_list(LCase(E.token(j + 2)), 1, " a \xE4 ") &&
+            !capitalised(E.token(j + 2)))
+            ilman = true;
+    if (!ilman) return;
+    for (long k = 1; k + 2 < closing; k += 2) {
+        if (LCase(Trim(E.slot(k))) != "without" || E.slot(k + 1) != " " || E.code_at(k + 2) != "01") continue;
+        const Text noun = Trim(E.slot(k + 2));
+        if (!Countable_Singular_Noun(noun)) continue;
+        E.slot(k + 2) = Indefinite_Article(noun) + " " + noun;
+        return;
+    }
+}
+
 void Subject_Article(Engine& E, long closing) {
+    Without_Article(E, closing);
     Like_Comparison(E, closing);
     Modal_Object_Article(E, closing);
     Adjective_Alone_Object(E, closing);
@@ -923,6 +967,163 @@ static void Article_For_Slot_Rule_List(Engine& E, long n, Text& article) {
 void Article_For_Word(Engine& E, Text word, Text& article) { DO(Article_For_Word_Rule_List(E, word, article)); }
 
 void Article_For_Slot(Engine& E, long n, Text& article) { DO(Article_For_Slot_Rule_List(E, n, article)); }
+
+namespace {
+
+// The cases of "se" and "ne" and the endings that a noun of the same case
+// after them has ("sen": a genitive in -n, "siin\xE4": an inessive); an empty
+// ending is the nominative's.
+struct Demonstrative_Case {
+    const char* form;
+    const char* endings;  // the last letters of the noun, " " around each
+    bool plural;
+};
+constexpr Demonstrative_Case Demonstrative_Cases[] = {
+    {"se", "", false},
+    {"sen", " n ", false},
+    {"sit\xE4", " a \xE4 ", false},
+    {"siin\xE4", " ssa ss\xE4 ", false},
+    {"siit\xE4", " sta st\xE4 ", false},
+    {"siihen", " n ", false},
+    {"sill\xE4", " lla ll\xE4 ", false},
+    {"silt\xE4", " lta lt\xE4 ", false},
+    {"sille", " lle ", false},
+    {"ne", " t ", true},
+    {"niiden", " en ", true},
+    {"niitten", " en ", true},
+    {"niit\xE4", " a \xE4 ", true},
+    {"niiss\xE4", " ssa ss\xE4 ", true},
+    {"niist\xE4", " sta st\xE4 ", true},
+    {"niihin", " n ", true},
+    {"niill\xE4", " lla ll\xE4 ", true},
+    {"niilt\xE4", " lta lt\xE4 ", true},
+    {"niille", " lle ", true},
+};
+
+// The endings of the local cases and the translative, which a nominative
+// of more than five letters seldom has ("kissa", "villa" have them).
+constexpr const char* Case_Endings_Not_Nominative = " ssa ss\xE4 sta st\xE4 lla ll\xE4 lta lt\xE4 lle ksi ";
+
+// The Finnish noun `w` is in the case whose endings are listed (empty: the
+// nominative singular).
+bool Agrees_With(const Text& w, const Demonstrative_Case& c) {
+    if (Len(w) < 3 || capitalised(w)) return false;
+    for (const char ch : w)
+        if (ch == ' ' || ch == '-' || (ch >= '0' && ch <= '9')) return false;
+    const Text endings(c.endings);
+    if (endings.empty()) {
+        if (ends_with(w, "t") || (Len(w) > 5 && ends_in_list(w, 3, Case_Endings_Not_Nominative)) ||
+            ends_in_list(w, 2, " ta t\xE4 "))
+            return false;
+        return !ends_with(w, "n") || ends_with(w, "nen") || ends_with(w, "in");
+    }
+    for (const Text& e : Split(Trim(endings), " "))
+        if (!e.empty() && ends_with(w, e)) return true;
+    return false;
+}
+
+// The English plural of a countable noun.
+Text English_Plural_Of(const Text& noun) {
+    static constexpr const char* Irregular[][2] = {
+        {"man", "men"},     {"woman", "women"}, {"child", "children"}, {"foot", "feet"},   {"tooth", "teeth"},
+        {"mouse", "mice"},  {"person", "people"}, {"knife", "knives"}, {"wife", "wives"}, {"leaf", "leaves"},
+        {"life", "lives"},  {"shelf", "shelves"}, {"wolf", "wolves"},  {"half", "halves"}, {"thief", "thieves"}};
+    for (const auto& row : Irregular)
+        if (noun == row[0]) return row[1];
+    const long n = Len(noun);
+    if (ends_with(noun, "y") && n > 1 && !in_list(Mid(noun, n - 1, 1), " a e i o u ")) return Left(noun, n - 1) + "ies";
+    for (const char* e : {"s", "sh", "ch", "x", "z"})
+        if (ends_with(noun, e)) return noun + "es";
+    return noun + "s";
+}
+
+}  // namespace
+
+void Demonstrative_Before_Noun(Engine& E, long closing) {
+    // The Finnish: each case of "se", "ne" right before a word of its case;
+    // whether "tuo" or "nuo" stands before a word.
+    std::vector<bool> plurals;
+    bool that = false, possessor = false;
+    for (long j = 1; j + 2 <= E.Source_Count; j += 2) {
+        const Text t = LCase(E.token(j));
+        if (in_list(t, " heid\xE4n h\xE4nen ")) possessor = true;
+        if (E.token(j + 1) != " ") continue;
+        if (in_list(t, " tuo nuo ")) that = true;
+        // "Onko se rikos?": the pronoun is the subject, the noun its
+        // predicate.
+        if (j > 2 && in_list(LCase(E.token(j - 2)), " onko oliko olisiko ovatko olivatko eik\xF6 eiv\xE4tk\xF6 ")) continue;
+        for (const auto& c : Demonstrative_Cases)
+            if (t == c.form && Agrees_With(E.token(j + 2), c)) {
+                const Text noun = LCase(E.token(j + 2));
+                if (!(c.plural && (ends_in_list(noun, 3, " nsa ns\xE4 ")))) plurals.push_back(c.plural);
+            }
+    }
+    if (plurals.empty() && !that) return;
+    size_t next_match = 0;
+    // The words from `from` on are a noun phrase: small letters, no
+    // determiner or preposition first.
+    const auto noun_words = [&E](const std::vector<Text>& words, size_t from) {
+        if (from >= words.size() || in_list(words[from], Object_Determiners) ||
+            No_Noun_Start(E, words[from] + (from + 1 < words.size() ? " x" : "")))
+            return false;
+        for (size_t i = from; i < words.size(); ++i) {
+            if (words[i].empty()) return false;
+            for (const char ch : words[i])
+                if (ch < 'a' || ch > 'z') return false;
+        }
+        return true;
+    };
+    // The pronoun `words[at]` made "the", the last word in the plural for
+    // "ne".
+    const auto determiner = [&](std::vector<Text>& words, size_t at, bool plural) {
+        words[at] = at == 0 && not_lower(first_char(words[at])) ? "The" : "the";
+        if (plural && Countable_Singular_Noun(words.back())) words.back() = English_Plural_Of(words.back());
+    };
+    const auto joined = [](const std::vector<Text>& words) {
+        Text out;
+        for (const Text& w : words) out += (out.empty() ? "" : " ") + w;
+        return out;
+    };
+    for (long k = 1; k < closing; k += 2) {
+        std::vector<Text> words = Split(Trim(E.slot(k)), " ");
+        if (words.empty()) continue;
+        const Text last = LCase(words.back());
+        // "Tuo mies": "that" + "the man".
+        if (that && in_list(last, " that those ") && k + 2 < closing && E.slot(k + 1) == " ") {
+            std::vector<Text> noun = Split(Trim(E.slot(k + 2)), " ");
+            if (noun.size() > 1 && in_list(noun[0], " the a an ") && noun_words(noun, 1)) {
+                noun.erase(noun.begin());
+                E.slot(k + 2) = joined(noun);
+            }
+            continue;
+        }
+        if (next_match >= plurals.size()) continue;
+        const bool plural = plurals[next_match];
+        const Text pronouns = plural ? " they them their " : " it its ";
+        // The pronoun and its noun in one slot ("to it shop", "their shoes").
+        if (E.code_at(k) == "01" && !(plural && possessor)) {
+            size_t at = 0;
+            while (at + 1 < words.size() && !in_list(LCase(words[at]), pronouns)) ++at;
+            if (at + 1 < words.size() && noun_words(words, at + 1)) {
+                determiner(words, at, plural);
+                E.slot(k) = joined(words);
+                ++next_match;
+                continue;
+            }
+        }
+        // The pronoun last in its slot, the noun in the next ("i read it"
+        // " book").
+        if (!in_list(last, pronouns) || k + 2 >= closing || Trim(E.slot(k + 1)) != "" || E.code_at(k + 2) != "01") continue;
+        if (plural && possessor && last == "their") continue;
+        std::vector<Text> noun = Split(Trim(E.slot(k + 2)), " ");
+        if (!noun_words(noun, 0)) continue;
+        determiner(words, words.size() - 1, false);
+        if (plural && Countable_Singular_Noun(noun.back())) noun.back() = English_Plural_Of(noun.back());
+        E.slot(k) = joined(words);
+        E.slot(k + 2) = (begins_with(E.slot(k + 2), " ") ? " " : "") + joined(noun);
+        ++next_match;
+    }
+}
 
 void No_Article_Before_Name(Engine& E, long closing) {
     for (long k = 1; k < closing; k += 2) {

@@ -65,7 +65,7 @@ Text Third_Of(const Text& base) {
 
 // The verb phrase `phrase` ("to live here", "come") with its verb in the
 // person of `subject` and the tense.
-Text Conjugated(Engine& E, const Text& phrase, const Text& subject, bool past) {
+Text Conjugated(Engine& E, const Text& phrase, const Text& subject, bool past, bool past_of_participle = false) {
     Text verb = phrase;
     if (begins_with(verb, "to ")) verb = Mid(verb, 4);
     const Text head = stage::head_word(verb);
@@ -73,10 +73,15 @@ Text Conjugated(Engine& E, const Text& phrase, const Text& subject, bool past) {
     if (head.empty() || in_list(head, " is are was were am can could will would must should ")) return "";
     // A place or a time after the adverb ("in Finland") is no verb.
     if (in_list(LCase(head), " in on at to from into with without of for by about here there ")) return "";
-    // A participle ("gone") belongs to a perfect: left alone.
-    if (E.Irregular_Verbs.Participle_At(head) > 0 && E.Irregular_Verbs.Base_At(head) == 0 &&
-        E.Irregular_Verbs.Past_At(head) == 0)
-        return "";
+    // A participle ("gone") belongs to a perfect: left alone; after "ei"
+    // with no perfect it is the past ("ei koskaan k\xE4ynyt": "never went").
+    const long participle = E.Irregular_Verbs.Participle_At(head);
+    if (participle > 0 && E.Irregular_Verbs.Base_At(head) == 0 && E.Irregular_Verbs.Past_At(head) == 0) {
+        const long hash = past_of_participle ? InStrRev(Left(E.Irregular_Verbs, participle), "#") : 0;
+        if (hash == 0 || hash >= participle) return "";
+        const Text form = Mid(E.Irregular_Verbs, hash + 1, participle - hash - 1);
+        return rest.empty() ? form : form + " " + rest;
+    }
     // A verb that has its tense already ("came", "answered").
     if (E.Irregular_Verbs.Past_At(head) > 0 || (ends_with(head, "ed") && E.Irregular_Verbs.Base_At(head) == 0))
         return verb;
@@ -85,7 +90,8 @@ Text Conjugated(Engine& E, const Text& phrase, const Text& subject, bool past) {
     if (past) {
         form = Past_Of(E, head);
         if (head == "be" && in_list(who, " you we they ")) form = "were";
-    } else if (!in_list(who, Plural_Subjects) && !(Len(subject) > 1 && ends_with(LCase(subject), "s") && !capitalised(subject))) {
+    } else if (!in_list(who, Plural_Subjects) &&
+               !(Len(subject) > 1 && ends_with(LCase(subject), "s") && !capitalised(subject) && who != "this")) {
         form = Third_Of(head);
     }
     return rest.empty() ? form : form + " " + rest;
@@ -108,6 +114,91 @@ bool Perfect_Never(Engine& E, const std::vector<long>& w) {
             return true;
         }
         return false;
+    }
+    return false;
+}
+
+// "ei" + verb + "koskaan", "ikin\xE4" or "milloinkaan" ("H\xE4n ei sy\xF6 koskaan
+// kalaa": "does not eat" and "a never fish"): "never" and the verb in its
+// person and tense before what follows the adverb ("He never eats fish"),
+// the negation "do not" gone from the verb or the subject. A modal keeps its
+// place: "could never" and the plain verb ("En voisi ikin\xE4 unohtaa sinua":
+// "I could never forget you").
+bool Never_After_Verb(Engine& E, const std::vector<long>& w) {
+    for (size_t i = 1; i < w.size(); ++i) {
+        Text here = Single_Blanks(E.slot(w[i]));
+        for (const char* article : {"a ", "an ", "the "})
+            if (begins_with(LCase(here), article)) here = Mid(here, Len(Text(article)) + 1);
+        if (LCase(stage::head_word(here)) != "never") continue;
+        const Text rest = stage::after_head(here);
+        Text verb = Single_Blanks(E.slot(w[i - 1]));
+        bool did = false, negation = false;
+        for (const char* not_ : {"do not ", "does not ", "did not "})
+            if (begins_with(LCase(verb), not_)) {
+                did = Left(Text(not_), 3) == "did";
+                verb = Mid(verb, Len(Text(not_)) + 1);
+                negation = true;
+            }
+        // A negated modal ("cannot", "i could not"): the modal alone.
+        Text person;
+        {
+            const Text l = " " + LCase(verb);
+            const long blank = InStrRev(Left(l, Len(l) - (ends_with(l, " not") ? 4 : 0)), " ");
+            const Text modal = Mid(l, blank + 1);
+            if (modal == "cannot" || (ends_with(modal, " not") && in_list(Left(modal, Len(modal) - 4), " could can would should will must might "))) {
+                person = Trim(Left(verb, blank - 1));
+                verb = modal == "cannot" ? Text("can") : Left(modal, Len(modal) - 4);
+                negation = true;
+            }
+        }
+        // The negation of the subject's slot or a slot of its own ("i do
+        // not", "did not").
+        long owner = -1;
+        Text owner_left;
+        for (size_t k = 0; !negation && k + 1 < i; ++k) {
+            const Text before = Single_Blanks(E.slot(w[k]));
+            for (const char* not_ : {"do not", "does not", "did not"})
+                if (LCase(before) == not_ || ends_with(LCase(before), Text(" ") + not_)) {
+                    did = Left(Text(not_), 3) == "did";
+                    owner = static_cast<long>(k);
+                    owner_left = Trim(Left(before, Len(before) - Len(Text(not_))));
+                    negation = true;
+                }
+        }
+        // (An object pronoun between the verb and the adverb is no verb.)
+        if (!negation || verb.empty() || (owner >= 0 && E.code_at(w[i - 1]) != "03")) return false;
+        Text subject = Single_Blanks(E.slot(w[0]));
+        if (owner == 0) subject = owner_left;
+        for (const char* not_ : {" do not", " does not", " did not"})
+            if (ends_with(LCase(subject), not_)) subject = Trim(Left(subject, Len(subject) - Len(Text(not_))));
+        Text form;
+        const Text head = LCase(stage::head_word(verb));
+        if (in_list(head, " could can would should will must might ") && stage::after_head(verb).empty()) {
+            // The plain verb after the modal ("forgets": "forget").
+            if (i + 1 >= w.size()) return false;
+            const Text next = Single_Blanks(E.slot(w[i + 1]));
+            const Text next_head = stage::head_word(next);
+            if (E.code_at(w[i + 1]) == "03" && Len(next_head) > 3 && ends_with(next_head, "s") && !ends_with(next_head, "ss")) {
+                Text plain = Left(next_head, Len(next_head) - 1);
+                if (ends_with(plain, "ie")) plain = Left(plain, Len(plain) - 2) + "y";
+                else if (ends_in_list(plain, 2, " sh ch ") || ends_with(plain, "xe")) plain = Left(plain, Len(plain) - 1);
+                E.slot(w[i + 1]) = stage::after_head(next).empty() ? plain : plain + " " + stage::after_head(next);
+            }
+            form = Trim(person + " " + verb + " never");
+        } else {
+            const Text conjugated = Conjugated(E, verb, subject, did);
+            if (conjugated.empty()) return false;
+            form = "never " + conjugated;
+        }
+        if (owner >= 0) E.slot(w[owner]) = owner_left;
+        if (owner == 0 || owner < 0) E.slot(w[0]) = subject;
+        E.slot(w[i - 1]) = form;
+        E.slot(w[i]) = rest;
+        // The adverb alone: its slot and the blank before it go.
+        if (rest.empty()) E.slot(w[i] - 1) = "";
+        // A slot of the negation alone: it and the blank after it go.
+        if (owner > 0 && owner_left.empty()) E.slot(w[owner] + 1) = "";
+        return true;
     }
     return false;
 }
@@ -192,6 +283,8 @@ bool Negative_Polarity(Engine& E, long closing) {
     // The perfect: "have not never seen", "has not been never ill": "have
     // never seen", "has never been ill" ("En ole koskaan n\xE4hnyt").
     if (Perfect_Never(E, w)) changed = true;
+    // "ei" + verb + "koskaan": "never" before the verb, one negation.
+    if (Never_After_Verb(E, w)) changed = true;
     // "never" or "no longer" and the verb after it.
     for (size_t i = 1; i + 1 < w.size(); ++i) {
         const Text adverb = LCase(Trim(E.slot(w[i])));
@@ -215,7 +308,11 @@ bool Negative_Polarity(Engine& E, long closing) {
         Text verb = Trim(E.slot(w[i + 1]));
         for (const char* negation : {"do not ", "does not ", "did not "})
             if (begins_with(LCase(verb), negation)) verb = Mid(verb, Len(negation) + 1);
-        const Text form = Conjugated(E, verb, subject, past);
+        bool perfect = false;
+        for (long k : w)
+            for (const Text& word : Split(LCase(Single_Blanks(E.slot(k))), " "))
+                if (in_list(word, " have has had ")) perfect = true;
+        const Text form = Conjugated(E, verb, subject, past, past && !perfect);
         if (form.empty()) break;
         E.slot(w[i + 1]) = form;
         changed = true;

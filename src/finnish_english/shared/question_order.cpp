@@ -150,9 +150,49 @@ void Drop_Word_Slot(Engine& E, std::vector<long>& w, size_t i) {
 // surprise"), the perfect with "koskaan" ("are you never eaten": "have you
 // ever eaten") and "how" with its adverb ("how late Tom worked": "how late"
 // as one question phrase).
+// The plain verb of an English past participle ("come", "eaten": "eat",
+// "answered": "answer"); "" when there is none.
+Text Base_Of_Participle(Engine& E, const Text& w) {
+    const long at = E.Irregular_Verbs.Participle_At(w);
+    if (at > 0) {
+        const long star = InStrRev(Left(E.Irregular_Verbs, at), "*");
+        const long hash = star > 0 ? InStr(star, E.Irregular_Verbs, "#") : 0;
+        if (hash > star && hash < at) return Mid(E.Irregular_Verbs, star + 1, hash - star - 1);
+    }
+    return Base_Of_Past(E, w);
+}
+
 void Question_Repairs(Engine& E, std::vector<long>& w) {
     if (w.size() < 2) return;
+    // "miksei" + subject + participle ("Miksei h\xE4n tullut?", read "why has
+    // not he come"): no "olla" in the sentence, so it is the past, "why did
+    // not he come": "Why didn't he come?".
+    if (w.size() >= 4 && in_list(LCase(Trim(E.slot(w[0]))), Question_Words) &&
+        (LCase(Trim(E.slot(w[1]))) == "has not" || LCase(Trim(E.slot(w[1]))) == "have not") &&
+        (in_list(LCase(Trim(E.slot(w[2]))), Subject_Pronouns) || Is_Name(Trim(E.slot(w[2])))) && E.code_at(w[3]) == "03") {
+        bool olla = false;
+        for (long j = 1; j <= E.Source_Count; j += 2)
+            for (const Text& t : Split(LCase(E.token(j)), " "))
+                if (in_list(t, " ole ollut olleet olisi ")) olla = true;
+        const std::vector<Text> verb = Split(Trim(E.slot(w[3])), " ");
+        const Text base = verb.empty() ? Text() : Base_Of_Participle(E, LCase(verb[0]));
+        if (!olla && !base.empty()) {
+            Text rest;
+            for (size_t k = 1; k < verb.size(); ++k) rest += " " + verb[k];
+            E.slot(w[1]) = "didn't";
+            E.slot(w[3]) = base + rest;
+        }
+    }
     const Text first = Trim(E.slot(w[0]));
+    // "Don't they likes": the plain verb after the subject.
+    if (w.size() >= 3 && in_list(LCase(first), " don't doesn't ") &&
+        (in_list(LCase(Trim(E.slot(w[1]))), Subject_Pronouns) || Is_Name(Trim(E.slot(w[1])))) &&
+        in_list(E.code_at(w[2]), " 03 88 ")) {
+        const Text verb = Trim(E.slot(w[2]));
+        const Text head = stage::head_word(verb);
+        const Text rest = stage::after_head(verb);
+        if (head == LCase(head)) E.slot(w[2]) = Base_Of_Present(head) + (rest.empty() ? "" : " " + rest);
+    }
     const Text next_head = LCase(stage::head_word(Trim(E.slot(w[1]))));
     for (const char* a : {" does", " do", " did"}) {
         if (!ends_with(LCase(first), a) || Len(first) == Len(Text(a)) - 1) continue;
@@ -340,7 +380,9 @@ bool Negative_Yes_No_Question(Engine& E, const std::vector<long>& w) {
     if (!going.empty())
         text = Text(singular ? "isn't" : (LCase(subject) == "i" ? "am" : "aren't")) + " " + subject + (LCase(subject) == "i" ? " not " : " ") + going;
     else
-        text = Text(auxiliary == "did" ? "didn't" : (singular ? "doesn't" : "don't")) + " " + subject + " " + verb;
+        // (The plain verb after "don't": "likes" of a plural "you" is "like".)
+        text = Text(auxiliary == "did" ? "didn't" : (singular ? "doesn't" : "don't")) + " " + subject + " " +
+               (auxiliary == "did" ? verb : Base_Of_Present(verb));
     E.slot(w[0]) = Upper_First(text) + (tail.empty() ? "" : " " + tail);
     for (size_t i = 1; i < w.size(); ++i) {
         E.slot(w[i]) = "";
@@ -815,10 +857,156 @@ void Owned_Subject_Of_Question(Engine& E, const std::vector<long>& w) {
 
 }  // namespace
 
+// A question word, a subject and a negated modal or "do not" ("Why i
+// cannot to go", "Why he cannot come", "Why this does not  work"): the
+// contracted auxiliary before the subject, the plain verb after it ("Miksi
+// en voi menn\xE4?": "Why can't I go?", "Miksi t\xE4m\xE4 ei toimi?": "Why
+// doesn't this work?").
+bool Negated_Auxiliary_After_Question_Word(Engine& E, std::vector<long> w) {
+    static constexpr const char* Contracted[][2] = {
+        {"cannot", "can't"},       {"can not", "can't"},        {"could not", "couldn't"}, {"would not", "wouldn't"},
+        {"will not", "won't"},     {"should not", "shouldn't"}, {"must not", "mustn't"},   {"does not", "doesn't"},
+        {"do not", "don't"},       {"did not", "didn't"}};
+    if (w.size() < 3 || !in_list(LCase(Trim(E.slot(w[0]))), " why where when how what who ")) return false;
+    const auto single = [](const Text& x) {
+        Text out;
+        for (const char c : Trim(x))
+            if (c != ' ' || out.empty() || out.back() != ' ') out += c;
+        return out;
+    };
+    // A pronoun, a name, or a determiner and a noun ("this door").
+    const auto subject_word = [](const Text& x) {
+        if (in_list(LCase(x), Subject_Pronouns) || in_list(LCase(x), " this that ") || Is_Name(x)) return true;
+        const std::vector<Text> two = Split(x, " ");
+        if (two.size() != 2 || !in_list(LCase(two[0]), " this that the my your his her our their ") || two[1].empty())
+            return false;
+        for (const char c : two[1])
+            if (c < 'a' || c > 'z') return false;
+        return true;
+    };
+    Text subject, negation, verb;
+    size_t verb_at = 0;
+    Text second = single(E.slot(w[1]));
+    // A determiner and its noun in two slots ("this" "door"): one subject.
+    long noun_slot = 0;
+    if (w.size() >= 4 && in_list(LCase(second), " this that the my your his her our their ") && E.code_at(w[2]) == "01" &&
+        !shared::contains(Trim(E.slot(w[2])), " ")) {
+        noun_slot = w[2];
+        second += " " + Trim(E.slot(w[2]));
+        w.erase(w.begin() + 2);
+    }
+    for (const auto& c : Contracted) {
+        const Text n(c[0]);
+        // "i cannot" in one slot, the verb in the next.
+        if (ends_with(LCase(second), " " + n) && subject_word(Left(second, Len(second) - Len(n) - 1))) {
+            subject = Left(second, Len(second) - Len(n) - 1);
+            negation = c[1];
+            verb_at = 2;
+            break;
+        }
+        // The subject in its slot, then "cannot" or "does not work".
+        if (subject_word(second) && w.size() >= 3) {
+            const Text third = single(E.slot(w[2]));
+            if (LCase(third) == n && w.size() >= 4) {
+                subject = second;
+                negation = c[1];
+                verb_at = 3;
+                break;
+            }
+            if (in_list(Left(n, 3), " do doe did ") && begins_with(LCase(third), n + " ")) {
+                subject = second;
+                negation = c[1];
+                verb = Mid(third, Len(n) + 2);
+                verb_at = 2;
+                break;
+            }
+        }
+    }
+    if (subject.empty()) return false;
+    // The subject written again ("you do not" "you").
+    if (verb.empty() && verb_at + 1 < w.size() && LCase(Trim(E.slot(w[verb_at]))) == LCase(subject)) ++verb_at;
+    if (verb.empty()) {
+        if (verb_at >= w.size() || !in_list(E.code_at(w[verb_at]), " 03 88 ")) return false;
+        verb = single(E.slot(w[verb_at]));
+        if (begins_with(verb, "to ")) verb = Mid(verb, 4);
+    }
+    if (verb.empty() || LCase(stage::head_word(verb)) != stage::head_word(verb) ||
+        in_list(stage::head_word(verb), " is are am was were "))
+        return false;
+    if (noun_slot > 0) {
+        E.slot(noun_slot) = "";
+        E.slot(noun_slot - 1) = "";
+    }
+    const Text who = LCase(subject) == "i" ? Text("I") : subject;
+    E.slot(w[1]) = negation + " " + who;
+    E.slot(w[2]) = verb;
+    for (size_t i = 3; i <= verb_at; ++i) {
+        E.slot(w[i]) = "";
+        E.slot(w[i] - 1) = "";
+    }
+    return true;
+}
+
+// "Miten/Kuinka" + subject + "voi" asks how one is ("Miten is\xE4si voi?":
+// "How is your father?"), "Mist\xE4" + subject + "kertoo" what a thing is
+// about ("Mist\xE4 kirja kertoo?": "What is the book about?"): three Finnish
+// words, the subject between.
+bool How_Is_Or_What_About(Engine& E, const std::vector<long>& w) {
+    // The opener, a subject of one word or a demonstrative and a noun, the
+    // verb, the question mark.
+    const long n = E.Source_Count;
+    if ((n != 6 && n != 8) || w.size() < 2) return false;
+    for (long j = 2; j < n; j += 2)
+        if (E.token(j) != " ") return false;
+    if (n == 8 && !in_list(LCase(E.token(3)), " t\xE4m\xE4 tuo se ")) return false;
+    const Text opener = LCase(E.token(1));
+    const Text verb = LCase(E.token(n - 1));
+    const bool how = in_list(opener, " miten kuinka ") && in_list(verb, " voi voivat ");
+    const bool about = opener == "mist\xE4" && in_list(verb, " kertoo kertovat ");
+    if (!how && !about) return false;
+    // The subject's English: the slots between, or what follows "where from"
+    // in the first.
+    Text subject;
+    const Text first = Trim(E.slot(w[0]));
+    const Text lead = how ? Text("how") : Text("where from");
+    if (!begins_with(LCase(first), lead)) return false;
+    const Text rest = Trim(Mid(first, Len(lead) + 1));
+    if (!rest.empty() && !in_list(rest, " does do ")) subject = rest;
+    for (size_t i = 1; i + 1 < w.size(); ++i) subject += (subject.empty() ? "" : " ") + Trim(E.slot(w[i]));
+    if (subject.empty() || !in_list(E.code_at(w.back()), " 03 88 ")) return false;
+    for (const char c : subject)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == ' ')) return false;
+    const Text pronoun = LCase(subject);
+    Text noun, be;
+    if (in_list(pronoun, Subject_Pronouns)) {
+        // "How is he?", "How are they?", "What is it about?".
+        noun = pronoun == "i" ? Text("I") : pronoun;
+        be = pronoun == "i" ? "am" : in_list(pronoun, " he she it ") ? "is" : "are";
+    } else {
+        std::vector<Text> words = Split(subject, " ");
+        // No "the" before a name; "the" before a common noun alone.
+        if (words.size() == 2 && words[0] == "the" && capitalised(words[1])) words.erase(words.begin());
+        // ("veljesi": "your brother".)
+        const Text owner = n == 6 ? Subject_Suffix_Pronoun(E, LCase(E.token(3))) : Text();
+        if (words.size() == 1 && !capitalised(words[0])) words.insert(words.begin(), owner.empty() ? Text("the") : owner);
+        else if (words.size() == 2 && words[0] == "the" && !owner.empty()) words[0] = owner;
+        for (const Text& x : words) noun += (noun.empty() ? "" : " ") + x;
+        be = ends_in_list(verb, 3, " vat ") || in_list(LCase(words.back()), " children people men women ") ? "are" : "is";
+    }
+    E.slot(w[0]) = how ? "How " + be + " " + noun : "What " + be + " " + noun + " about";
+    for (size_t i = 1; i < w.size(); ++i) {
+        E.slot(w[i]) = "";
+        E.slot(w[i] - 1) = "";
+    }
+    return true;
+}
+
 bool Question_Order(Engine& E, long closing) {
     std::vector<long> w;
     if (!Word_Slots(E, closing, w)) return false;
+    if (How_Is_Or_What_About(E, w)) return true;
     Question_Repairs(E, w);
+    if (Negated_Auxiliary_After_Question_Word(E, w)) return true;
     Owned_Subject_Of_Question(E, w);
     if (Negative_Be_Or_Modal_Question(E, w)) return true;
     if (Negative_Yes_No_Question(E, w)) return true;

@@ -87,6 +87,12 @@ void Degree_Rules(Engine& E);
 // A Finnish postposition after a genitive recognised (Word_Class 81) and
 // given its English phrase. Sets no flag: the caller goes on.
 void Translate_Postposition(Engine& E);
+// A postposition that the stages left after its noun, in the case it
+// governs, on a finished sentence: its preposition before the noun ("a wall
+// against" of "sein\xE4\xE4 vasten" as "against the wall", "to Monday until" of
+// "maanantaihin asti" as "until Monday", "its through" of "sen l\xE4pi" as
+// "through it").
+void Postposition_After_Its_Case(Engine& E, long closing);
 
 // Verbs of appearance with an ablative or participle complement as "look",
 // "seem" and "appear". Sets no flag and never moves p or j.
