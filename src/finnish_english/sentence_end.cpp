@@ -519,6 +519,29 @@ constexpr State_Adverb State_Adverbs[] = {
     {"tosi", "really", false}, {"hyvin", "very", false},   {"kova", "very", false},  {"kauhea", "terribly", false},
     {"v\xE4h\xE4n", "a little", false}, {"jo", "already", false}, {"viel\xE4", "still", false},
     {"yleens\xE4", "usually", false}, {"koskaan", "ever", false}, {"varmasti", "surely", false}, {"nyt", "now", true}, {"taas", "again", true},
+    {"t\xE4n\xE4\xE4n", "today", true}, {"eilen", "yesterday", true}, {"t\xE4\xE4ll\xE4", "here", true},
+    {"siell\xE4", "there", true}, {"kotona", "at home", true}, {"aamulla", "in the morning", true},
+    {"illalla", "in the evening", true},
+};
+
+// "koko" and a time in the accusative after the state, with their English
+// ("Meill\xE4 oli kylm\xE4 koko y\xF6n": "We were cold all night").
+constexpr const char* Whole_Times[][2] = {
+    {"p\xE4iv\xE4n", "all day"}, {"y\xF6n", "all night"}, {"illan", "all evening"},
+    {"viikon", "all week"},     {"ajan", "all the time"},
+};
+
+// How a person feels: an adjective before "olo" after the person in the
+// adessive, with its English after "feel" ("Minulla on paha olo": "I feel
+// bad", "Onko sinulla syyllinen olo?": "Do you feel guilty?"). Made by hand
+// from the everyday feelings, each Finnish word checked with voikko, each
+// English word with hunspell.
+constexpr const char* Feeling_Adjectives[][2] = {
+    {"paha", "bad"},           {"huono", "sick"},          {"hyv\xE4", "good"},         {"syyllinen", "guilty"},
+    {"outo", "strange"},       {"kummallinen", "strange"}, {"turvallinen", "safe"},    {"v\xE4synyt", "tired"},
+    {"yksin\xE4inen", "lonely"}, {"tyhm\xE4", "stupid"},      {"typer\xE4", "stupid"},      {"kurja", "miserable"},
+    {"helpottunut", "relieved"}, {"levoton", "restless"},  {"ep\xE4mukava", "uncomfortable"}, {"mukava", "comfortable"},
+    {"onnellinen", "happy"},   {"surullinen", "sad"},     {"kotoisa", "at home"},     {"nolo", "embarrassed"},
 };
 
 // The English of a noun or name owner in the adessive: the look-up's own
@@ -570,11 +593,40 @@ bool Adessive_State(Engine& E, long closing) {
     // The last word before the closing mark: the state.
     long last = in_list(Trim(E.token(n)), " . ! ? ") ? n - 1 : n;
     if (last % 2 == 0) --last;
+    // A time or a place after the state goes last in English too ("tyls\xE4\xE4
+    // t\xE4n\xE4\xE4n": bored today, "kylm\xE4 koko y\xF6n": cold all night).
+    Text trailing;
+    for (bool more = true; more && last > 5;) {
+        more = false;
+        const Text w = LCase(E.token(last));
+        for (const auto& whole : Whole_Times)
+            if (w == whole[0] && LCase(E.token(last - 2)) == "koko") {
+                trailing = Text(" ") + whole[1] + trailing;
+                last -= 4;
+                more = true;
+            }
+        if (more) continue;
+        for (const State_Adverb& a : State_Adverbs)
+            if (a.last && w == a.finnish) {
+                trailing = Text(" ") + a.english + trailing;
+                last -= 2;
+                more = true;
+            }
+    }
     const Text state_word = LCase(E.token(last));
     const State_Row* state = nullptr;
     for (const State_Row& row : Adessive_States)
         if (state_word == row.finnish) state = &row;
-    if (state == nullptr) return false;
+    // An adjective and "olo": how the person feels.
+    Text feeling;
+    if (state == nullptr && state_word == "olo" && last > 5) {
+        const Text adjective = LCase(E.token(last - 2));
+        for (const auto& row : Feeling_Adjectives)
+            if (adjective == row[0]) feeling = row[1];
+        if (feeling.empty()) return false;
+        last -= 2;
+    }
+    if (state == nullptr && feeling.empty()) return false;
     long j = 1;
     bool past = false, negated = false, question = false, verb = false;
     Text owner_token;
@@ -585,6 +637,16 @@ bool Adessive_State(Engine& E, long closing) {
         past = first == "oliko";
         owner_token = E.token(3);
         j = 5;
+    } else if (first == "eik\xF6 ole" || first == "eik\xF6 ollut" ||
+               (first == "eik\xF6" && n > 7 && in_list(LCase(E.token(5)), " ole ollut "))) {
+        // The negated question, its verb after the person or joined with
+        // "eik\xF6" by the tokeniser ("Eik\xF6 sinulla ole kylm\xE4?": "Aren't you
+        // cold?", "Eik\xF6 teill\xE4 ollut hauskaa?": "Didn't you have fun?").
+        if (!asked) return false;
+        question = verb = negated = true;
+        past = first == "eik\xF6 ollut" || (first == "eik\xF6" && LCase(E.token(5)) == "ollut");
+        owner_token = E.token(3);
+        j = first == "eik\xF6" ? 7 : 5;
     } else {
         if (asked) return false;
         owner_token = E.token(1);
@@ -625,18 +687,27 @@ bool Adessive_State(Engine& E, long closing) {
         const bool linked = Len(stem) > 3 && ends_with(stem, "i") && InStr("aeiouy\xE4\xF6", Mid(stem, Len(stem) - 1, 1)) == 0;
         // The look-up's own reading of the name, where it is the stem less
         // the linking "i" ("Tomilla": Tom, though "Tomi" is a name too).
-        const Text looked_up = stage::head_word(Trim(E.slot(question ? 3 : 1)));
-        if (linked && (!listed(stem) || LCase(looked_up) == LCase(Left(stem, Len(stem) - 1))))
+        // (Its first word, or its last after "with" of a negated question.)
+        const Text read_slot = Trim(E.slot(question ? 3 : 1));
+        const Text looked_up = stage::head_word(read_slot);
+        const Text read_last = Mid(read_slot, InStrRev(read_slot, " ") + 1);
+        const Text unlinked = LCase(Left(stem, Len(stem) - 1));
+        if (linked && (!listed(stem) || LCase(looked_up) == unlinked || (negated && LCase(read_last) == unlinked)))
             stem = Left(stem, Len(stem) - 1);
         if (!question && !listed(stem)) return false;
         subject = stem;
     }
     if (subject.empty()) return false;
     Text between, after;
-    bool never = false;
+    bool never = false, verb_taken = false;
     if (!question && E.token(3).empty()) {
         const Text owned = LCase(Trim(E.slot(1)));
-        verb = true;
+        // (Where the slot does not hold it, "with us" of "Meill\xE4 ei
+        // koskaan ole", a token of its own may follow; with none, the
+        // look-up took it into another word.)
+        verb = ends_with(owned, " have") || ends_with(owned, " has") || ends_with(owned, " had") ||
+               ends_with(owned, " hasn't");
+        verb_taken = !verb;
         past = ends_with(owned, " had") || ends_with(owned, " did not have");
         negated = ends_with(owned, " not have") || ends_with(owned, " hasn't");
     }
@@ -667,9 +738,10 @@ bool Adessive_State(Engine& E, long closing) {
             for (const State_Adverb& a : State_Adverbs)
                 if (w == a.finnish) adverb = &a;
             if (adverb == nullptr) return false;
-            if (w == "koskaan") {
+            if (w == "koskaan" && !question) {
                 // (In a statement "koskaan" stands only with a negation,
-                // which the look-up may have taken into another word.)
+                // which the look-up may have taken into another word; asked,
+                // it is "ever".)
                 never = true;
                 continue;
             }
@@ -677,6 +749,7 @@ bool Adessive_State(Engine& E, long closing) {
             else between += Text(" ") + adverb->english;
         }
     }
+    if (verb_taken) verb = true;
     if (!verb) return false;
     const Text s = LCase(subject);
     // A noun owner in the English plural ("the boys", "the children").
@@ -686,17 +759,35 @@ bool Adessive_State(Engine& E, long closing) {
                              ((ends_with(owner_head, "s") && !ends_with(owner_head, "ss") && !ends_with(owner_head, "us")) ||
                               in_list(owner_head, " children people men women "));
     const bool plural = in_list(s, " you we they ") || plural_noun;
+    after += trailing;
     Text text;
-    if (!state->have) {
+    if (!feeling.empty()) {
+        const bool third = !plural && s != "i";
+        const Text aux = past ? "did" : third ? "does" : "do";
+        if (question && negated)
+            text = aux + "n't " + subject + between + " feel " + feeling + after;
+        else if (question)
+            text = aux + " " + subject + between + " feel " + feeling + after;
+        else if (never)
+            text = subject + " never" + between + (past ? " felt " : third ? " feels " : " feel ") + feeling + after;
+        else if (negated)
+            text = subject + " " + aux + " not" + between + " feel " + feeling + after;
+        else
+            text = subject + between + (past ? " felt " : third ? " feels " : " feel ") + feeling + after;
+    } else if (!state->have) {
         const Text be = s == "i" ? (past ? "was" : "am") : plural ? (past ? "were" : "are") : (past ? "was" : "is");
         const Text negation = never ? " never" : negated ? " not" : "";
-        if (question)
+        if (question && negated)
+            text = (s == "i" ? Text("aren't") : be + "n't") + " " + subject + between + " " + state->english + after;
+        else if (question)
             text = be + " " + subject + between + " " + state->english + after;
         else
             text = subject + " " + be + negation + between + " " + state->english + after;
     } else {
         const bool third = !plural && s != "i";
-        if (question)
+        if (question && negated)
+            text = (past ? Text("didn't ") : Text("don't ")) + subject + " have" + between + " " + state->english + after;
+        else if (question)
             text = past ? "did " + subject + " have" + between + " " + state->english + after
                         : (s == "i" ? Text("am") : plural ? Text("are") : Text("is")) + " " + subject + " having" + between +
                               " " + state->english + after;
