@@ -1260,6 +1260,77 @@ void Where_From_At_The_End(Engine& E, long closing) {
     Rebuild(E, Left(sentence, 5) + " " + rest + (closes_with_from ? "" : " from"), closing);
 }
 
+// The demonstratives in the local cases, with the endings of a noun in the
+// same case after them ("t\xE4st\xE4 kirjasta", "siihen taloon", "noilla
+// kaduilla").
+struct Demonstrative_Case {
+    Literal_Words demonstratives;
+    std::string_view endings;
+};
+constexpr Demonstrative_Case Demonstrative_Cases[] = {
+    {" t\xE4st\xE4 tuosta siit\xE4 n\xE4ist\xE4 noista niist\xE4 ", " sta st\xE4 "},
+    {" t\xE4ss\xE4 tuossa siin\xE4 n\xE4iss\xE4 noissa niiss\xE4 ", " ssa ss\xE4 "},
+    {" t\xE4ll\xE4 tuolla sill\xE4 n\xE4ill\xE4 noilla niill\xE4 ", " lla ll\xE4 "},
+    {" t\xE4lt\xE4 tuolta silt\xE4 n\xE4ilt\xE4 noilta niilt\xE4 ", " lta lt\xE4 "},
+    {" t\xE4lle tuolle sille n\xE4ille noille niille ", " lle "},
+    {" t\xE4h\xE4n tuohon siihen n\xE4ihin noihin niihin ", ""},
+};
+
+// A Finnish word in the illative by its ending: "-seen", "-siin", a long
+// vowel or "h" and a vowel before the "n" ("taloon", "maahan", "kirjaan").
+bool Illative_Noun(const Text& w) {
+    const long n = Len(w);
+    if (n < 4 || w[n - 1] != 'n') return false;
+    if (ends_with(w, "seen") || ends_with(w, "siin")) return true;
+    const auto vowel = [](char c) { return InStr("aeiouy\xE4\xF6", Text(1, c)) > 0; };
+    if (!vowel(w[n - 2])) return false;
+    return w[n - 3] == w[n - 2] || (w[n - 3] == 'h' && vowel(w[n - 4]));
+}
+
+// A demonstrative and its noun in one local case ("Tykk\xE4\xE4n
+// t\xE4st\xE4 laulusta", "Luotan t\xE4h\xE4n mieheen") take one preposition,
+// the demonstrative's, or none after a verb that takes its object bare:
+// "I like this song", "I trust this man", "proud of this work", "about that
+// film"; "it" and "them" before the noun are "that" and "those". The slots
+// are changed where they stand.
+void Demonstrative_Before_Its_Noun(Engine& E, long closing) {
+    bool pair = false;
+    for (long j = 1; j + 2 <= E.Source_Count && !pair; j += 2) {
+        if (!is_blank(E.token(j + 1))) continue;
+        const Text demonstrative = LCase(E.token(j));
+        const Text noun = LCase(E.token(j + 2));
+        for (const Demonstrative_Case& c : Demonstrative_Cases)
+            if (in_list(demonstrative, c.demonstratives) && Len(noun) > 4)
+                pair = !c.endings.empty() ? ends_in_list(noun, 3, c.endings) : Illative_Noun(noun);
+    }
+    if (!pair) return;
+    constexpr Literal_Words Leads = " from to into in on at about of with for ";
+    for (long k = 1; k + 2 < closing; ++k) {
+        if (E.slot(k + 1) != " ") continue;
+        Text& slot = E.slot(k);
+        const long blank = InStrRev(slot, " ");
+        const Text last = LCase(blank > 0 ? Mid(slot, blank + 1) : slot);
+        if (!in_list(last, " this that these those it them ")) continue;
+        Text& next = E.slot(k + 2);
+        const long lead_end = InStr(next, " ");
+        if (lead_end == 0 || !in_list(LCase(Left(next, lead_end - 1)), Leads)) continue;
+        Text rest = Mid(next, lead_end + 1);
+        if (begins_with(LCase(rest), "the ")) rest = Mid(rest, 5);
+        // (A capital or a pronoun after it is no noun of the demonstrative.)
+        if (rest.empty() || capitalised(rest) || in_list(LCase(stage::head_word(rest)), " me you him her us them it ")) continue;
+        next = rest;
+        Text head = blank > 0 ? Left(slot, blank) : Text();
+        const Text word = last == "it" ? Text("that") : last == "them" ? Text("those") : last;
+        // A verb that takes its object bare before the demonstrative's slot.
+        const long lead = InStr(head, " ");
+        const Text verb = k > 2 ? LCase(Mid(E.slot(k - 2), InStrRev(E.slot(k - 2), " ") + 1)) : Text();
+        if (lead > 0 && lead == Len(head) && in_list(LCase(Left(head, lead - 1)), Leads) &&
+            in_list(verb, " like likes liked enjoy enjoys enjoyed trust trusts trusted "))
+            head.clear();
+        slot = head + (capitalised(Mid(slot, blank + 1)) && head.empty() ? shared::capitalise(word) : word);
+    }
+}
+
 // A demonstrative that took its case's preposition ("in this", "in that")
 // leaves none to the noun in the slot after it: "In this in shop" is "In
 // this shop".
@@ -1274,6 +1345,7 @@ void Preposition_Of_Demonstrative(Engine& E, long closing) {
         const Text next = E.slot(k + 2);
         if (begins_with(LCase(next), preposition + " ")) E.slot(k + 2) = Mid(next, Len(preposition) + 2);
     }
+    Demonstrative_Before_Its_Noun(E, closing);
 }
 
 // A possessive that closes its clause ("T\xE4m\xE4 kirja on minun": this book
