@@ -2088,6 +2088,9 @@ constexpr Governing_Adjective Governing_Adjectives[] = {
     {"tired", "of", "", "kyll\xE4sty"}, {"fond", "of", "", ""},
     {"afraid", "of", "", ""},         {"jealous", "of", "", ""},
     {"worried", "about", "", "huoliss"},
+    // (A skill in the inessive: "hyv\xE4 shakissa" good at chess, "huono
+    // laulamisessa" bad at singing.)
+    {"good", "at", "", "hyv"},        {"bad", "at", "", "huono"},
 };
 
 // The adjective of the table in a slot, and after it the governed word as a
@@ -2105,9 +2108,17 @@ void Governed_Adjective(Engine& E, long closing) {
         for (const Governing_Adjective& r : Governing_Adjectives)
             if (last == r.english) row = &r;
         if (row == nullptr || E.slot(k + 1) != " ") continue;
+        // A skill: the Finnish adjective and a word in the inessive right
+        // after it ("Tomi on hyv\xE4 shakissa"), which takes "at" for the
+        // "in" of its case, with no article.
+        const bool skill = std::string_view(row->preposition) == "at";
         if (*row->source) {
             bool found = false;
-            for (long j = 1; j <= E.Source_Count && !found; ++j) found = begins_with(LCase(E.token(j)), row->source);
+            for (long j = 1; j <= E.Source_Count && !found; ++j)
+                found = begins_with(LCase(E.token(j)), row->source) &&
+                        (!skill || (j + 2 <= E.Source_Count && is_blank(E.token(j + 1)) &&
+                                    ends_in_list(E.token(j + 2), 3, " ssa ss\xE4 ") &&
+                                    !capitalised(E.token(j + 2))));
             if (!found) continue;
         }
         // (An infinitive after it is no governed word: "tottunut puhumaan".)
@@ -2118,7 +2129,12 @@ void Governed_Adjective(Engine& E, long closing) {
         Text& governed = E.slot(k + 2);
         Text rest = Trim(governed);
         const Text lower = LCase(rest);
-        if (E.code_at(k + 2) == "29" && !shared::contains(rest, " ")) {
+        if (skill) {
+            if (!begins_with(lower, "in ")) continue;
+            rest = Mid(rest, 4);
+            if (begins_with(LCase(rest), "the ")) rest = Mid(rest, 5);
+            if (rest.empty()) continue;
+        } else if (E.code_at(k + 2) == "29" && !shared::contains(rest, " ")) {
             // (A bare pronoun.)
         } else {
             bool lead = false;
