@@ -2070,6 +2070,66 @@ void Appearance_Complements(Engine& E, long closing) {
     }
 }
 
+// The second infinitive in the inessive, with or without its person ending
+// ("pelatessaan", "sy\xF6dess\xE4ni", "juostessa"), says what goes on at the
+// same time: "while" and the -ing form ("H\xE4n loukkasi k\xE4tens\xE4
+// pelatessaan": he hurt his hand while playing; "Kuuntelen musiikkia
+// opiskellessani": while studying), "when" for a verb of a moment ("H\xE4n
+// hymyili n\xE4hdess\xE4\xE4n minut": when seeing me), in place of the "after",
+// "when" or "as" and the person that the word's rules gave it ("after I am
+// eating"). The slot is changed where it stands.
+constexpr Literal_Words Essa_Endings = " essa ess\xE4 essani ess\xE4ni essasi ess\xE4si essaan ess\xE4\xE4n "
+                                       "essamme ess\xE4mme essanne ess\xE4nne essansa ess\xE4ns\xE4 ";
+constexpr Literal_Words Moment_Verbs = " seeing hearing noticing leaving arriving finding realizing waking entering ";
+constexpr Literal_Words Temporal_Leads = " after when as while ";
+constexpr Literal_Words Be_Of_Person = " i am you are he is she is it is we are they are ";
+
+bool Essa_Infinitive(const Text& token) {
+    const Text w = LCase(token);
+    const long at = InStrRev(w, "ess");
+    if (at < 3 || !in_list(Mid(w, at), Essa_Endings) || capitalised(token)) return false;
+    // (Not a noun in -e, "huoneessa", nor "menness\xE4", by.)
+    return Mid(w, at - 1, 1) != "e" && !begins_with(w, "menness");
+}
+
+void Temporal_Infinitive(Engine& E, long closing) {
+    bool found = false, after_form = false;
+    for (long j = 1; j <= E.Source_Count; j += 2) {
+        found = found || Essa_Infinitive(E.token(j));
+        // (The temporal participle, "sy\xF6ty\xE4ni", is "after": its "after"
+        // stays.)
+        const Text w = LCase(E.token(j));
+        after_form = after_form || ends_in_list(w, 5, " tuani tuasi tuaan ty\xE4ni ty\xE4si ty\xE4\xE4n ") ||
+                     ends_in_list(w, 6, " tuamme tuanne ty\xE4mme ty\xE4nne tuansa ty\xE4ns\xE4 ") ||
+                     ends_in_list(w, 4, " ttua tty\xE4 ");
+    }
+    if (!found) return;
+    for (long k = 1; k < closing; ++k) {
+        const Text words = " " + E.slot(k) + " ";
+        const Text lower = LCase(words);
+        for (long at = InStr(lower, " "); at > 0 && at < Len(lower); at = InStr(at + 1, lower, " ")) {
+            const long lead_end = InStr(at + 1, lower, " ");
+            if (lead_end == 0) break;
+            const Text lead_word = Mid(lower, at + 1, lead_end - at - 1);
+            if (!in_list(lead_word, Temporal_Leads) || (after_form && lead_word == "after")) continue;
+            // The person and "be" that may stand between: "after I am eating".
+            long verb_at = lead_end + 1;
+            const long second = InStr(verb_at, lower, " ");
+            const long third = second > 0 ? InStr(second + 1, lower, " ") : 0;
+            if (third > 0 && in_list(Mid(lower, verb_at, third - verb_at), Be_Of_Person)) verb_at = third + 1;
+            const long verb_end = InStr(verb_at, lower, " ");
+            if (verb_end == 0) break;
+            const Text verb = Mid(lower, verb_at, verb_end - verb_at);
+            if (Len(verb) < 5 || !ends_with(verb, "ing")) continue;
+            const Text lead = in_list(verb, Moment_Verbs) ? "when " : "while ";
+            const bool capital = capitalised(Mid(words, at + 1, 1));
+            const Text joined = Mid(words, 2, at - 1) + (capital ? shared::capitalise(lead) : lead) + Mid(words, verb_at);
+            E.slot(k) = Mid(joined, 1, Len(joined) - 1);
+            return;
+        }
+    }
+}
+
 // Adjectives and participles with the case they govern, as the sentence
 // leaves them: the English adjective, the preposition it takes, the adjective
 // it becomes ("" keeps it), and the opening of the Finnish word it must
@@ -2740,6 +2800,7 @@ void Clause_Rules(Engine& E, long closing) {
     Subject_Exists(E, closing);
     Appearance_Complements(E, closing);
     Governed_Adjective(E, closing);
+    Temporal_Infinitive(E, closing);
     Preposition_Of_Demonstrative(E, closing);
     Indirect_Question_Comma(E, closing);
     No_Article_Before_Name(E, closing);
