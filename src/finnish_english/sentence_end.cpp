@@ -2845,6 +2845,89 @@ void Clause_Rules(Engine& E, long closing) {
     Subject_Article(E, closing);
 }
 
+// "ever" and "never" before the verb, as English places them: after the
+// subject of a question ("Tulisitko koskaan takaisin?": Would you ever come
+// back?, "K\xE4ytk\xF6 koskaan uimassa?": Do you ever go swimming?), after a modal
+// in a statement ("En koskaan tekisi sit\xE4": I would never do it), and after
+// the subject of "if" ("Jos koskaan tarvitset apua": If you ever need help).
+// The words change places among the slots, which keep their number.
+constexpr Literal_Words Question_Auxiliaries = " do does did would could will can should might ";
+constexpr Literal_Words Modals_After_Never = " would could will can should might must ";
+constexpr Literal_Words Subject_Pronouns = " i you he she it we they ";
+
+void Ever_Before_Verb(Engine& E, long closing) {
+    struct Place {
+        long slot;
+        size_t at;
+    };
+    std::vector<std::vector<Text>> words(static_cast<size_t>(closing) + 1);
+    std::vector<Place> places;
+    // The words' parts of the sentence between separators other than a
+    // blank (a comma): words change places only within one.
+    std::vector<long> part;
+    long parts = 0;
+    bool ever = false;
+    for (long k = 1; k < closing; ++k) {
+        if (k % 2 == 0) {
+            if (E.slot(k) != " " && !E.slot(k).empty()) ++parts;
+            continue;
+        }
+        Text rest = Trim(E.slot(k));
+        while (!rest.empty()) {
+            const long blank = InStr(rest, " ");
+            const Text w = blank > 0 ? Left(rest, blank - 1) : rest;
+            rest = blank > 0 ? Trim(Mid(rest, blank + 1)) : Text();
+            words[static_cast<size_t>(k)].push_back(w);
+            places.push_back({k, words[static_cast<size_t>(k)].size() - 1});
+            part.push_back(parts);
+            ever = ever || in_list(LCase(w), " ever never nevers ");
+        }
+    }
+    if (!ever || places.size() < 3) return;
+    const auto word = [&](size_t n) -> Text& { return words[static_cast<size_t>(places[n].slot)][places[n].at]; };
+    const auto lower = [&](size_t n) { return LCase(word(n)); };
+    bool changed = false;
+    const bool asked = Trim(E.slot(closing)) == "?";
+    for (size_t n = 1; n + 1 < places.size(); ++n) {
+        const Text w = lower(n);
+        if (part[n] != part[n + 1] || part[n] != part[n - 1]) continue;
+        // (An article the stages put before the adverb goes: "eat the ever".)
+        const bool article = n == 4 && in_list(lower(3), " a an the ");
+        if (asked && w == "ever" && (n == 3 || article) && part[0] == part[n] && in_list(lower(0), Question_Auxiliaries) &&
+            (in_list(lower(1), Subject_Pronouns) || capitalised(word(1))) &&
+            !in_list(lower(2), " not been ever to a an the ")) {
+            // "Would you come ever back": "Would you ever come back".
+            const Text verb = word(2);
+            word(2) = word(n);
+            word(3) = verb;
+            if (article) word(4).clear();
+            changed = true;
+        } else if (asked && w == "ever" && n == 2 && lower(n + 1) == "to" && in_list(lower(0), Modals_After_Never) &&
+                   in_list(lower(1), Subject_Pronouns)) {
+            // "Could you ever to forgive": the plain verb after the modal.
+            word(n + 1).clear();
+            changed = true;
+        } else if (!asked && (w == "never" || w == "nevers") && in_list(lower(n + 1), Modals_After_Never)) {
+            // "I never would do it": "I would never do it"; "ever" after "nobody".
+            word(n) = in_list(lower(n - 1), " nobody no-one ") ? "ever" : "never";
+            std::swap(word(n), word(n + 1));
+            changed = true;
+        } else if (w == "ever" && lower(n - 1) == "if" && in_list(lower(n + 1), Subject_Pronouns)) {
+            // "If ever you need": "If you ever need".
+            std::swap(word(n), word(n + 1));
+            changed = true;
+        }
+    }
+    if (!changed) return;
+    for (long k = 1; k < closing; k += 2) {
+        if (words[static_cast<size_t>(k)].empty()) continue;
+        Text out;
+        for (const Text& w : words[static_cast<size_t>(k)])
+            if (!w.empty()) out += (out.empty() ? "" : " ") + w;
+        E.slot(k) = (begins_with(E.slot(k), " ") ? " " : "") + out;
+    }
+}
+
 void Finnish_English_Sentence_End(Engine& E) {
     // The closing mark: empty slots after it (a token the tokeniser moved,
     // "Kuinka vanha talo on?") are no part of the sentence.
@@ -2853,6 +2936,7 @@ void Finnish_English_Sentence_End(Engine& E) {
     const long closing = in_list(Trim(E.slot(last)), " . ! ? ") ? last : E.Output_Index;
     Ever_Without_Negation(E, closing);
     Clause_Rules(E, closing);
+    Ever_Before_Verb(E, closing);
     Meal_Without_Article(E, closing);
     Postposition_After_Suffix(E, closing);
     Possessive_Of_Subject(E, closing);
