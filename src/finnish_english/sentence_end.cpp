@@ -483,6 +483,54 @@ bool Place_State(Engine& E, long closing) {
     return true;
 }
 
+// The genitive of a person or thing, "on" or "oli", an adjective of ease and
+// an infinitive: it is easy or hard for the one in the genitive to do it
+// ("Opettajan oli vaikea selitt\xE4\xE4 asiaa": It was difficult for the
+// teacher to explain the thing, "Marin on helppo puhua ranskaa": It is easy
+// for Mari to speak French), where the stages left the one in the genitive
+// as the subject of "is" ("Mari is easy to speak French"). True when the
+// sentence was rebuilt.
+constexpr Literal_Words Ease_Adjectives = " helppo helppoa vaikea vaikeaa mahdoton mahdotonta hauska hauskaa t\xE4rke\xE4\xE4 ";
+constexpr const char* Object_Of_Possessive[][2] = {
+    {"my", "me"}, {"your", "you"}, {"his", "him"}, {"her", "her"}, {"our", "us"}, {"their", "them"},
+};
+
+bool Genitive_Ease(Engine& E, long closing) {
+    if (E.Source_Count < 7 || closing < 8) return false;
+    const Text owner_token = LCase(E.token(1));
+    if (!ends_with(owner_token, "n") || !in_list(LCase(E.token(3)), " on oli ") ||
+        !in_list(LCase(E.token(5)), Ease_Adjectives))
+        return false;
+    if (!Plain_Blanks(E, 1, 6) || !in_list(LCase(Trim(E.slot(3))), " is was are were ") ||
+        !begins_with(LCase(E.slot(7)), "to ") || shared::contains(Trim(E.slot(5)), " "))
+        return false;
+    Text owner = Trim(E.slot(1));
+    const Text lower = LCase(owner);
+    if (owner.empty() || in_list(lower, " i you he she we they it this that ")) return false;
+    bool pronoun = false;
+    for (const auto& row : Object_Of_Possessive)
+        if (lower == row[0]) {
+            owner = row[1];
+            pronoun = true;
+        }
+    if (!pronoun) {
+        // A name keeps its capital; a noun takes "the", a plural none.
+        const Text last = Mid(lower, InStrRev(lower, " ") + 1);
+        const auto listed = [&E](const Text& w) {
+            return in_list(w, E.Finnish_Male_Names) || in_list(w, E.Finnish_Female_Names) ||
+                   in_list(w, E.English_Male_Names) || in_list(w, E.English_Female_Names);
+        };
+        const bool name = listed(lower) || listed(Left(owner_token, Len(owner_token) - 1));
+        const bool plural = (ends_with(last, "s") && !ends_with(last, "ss")) || in_list(last, " people children men women ");
+        if (name) owner = UCase(Left(owner, 1)) + Mid(owner, 2);
+        else if (!plural && !begins_with(lower, "the ")) owner = "the " + lower;
+        else owner = lower;
+    }
+    const Text be = LCase(E.token(3)) == "oli" ? "was" : "is";
+    Rebuild(E, "it " + be + " " + LCase(Trim(E.slot(5))) + " for " + owner + " " + Joined(E, 7, closing - 1), closing);
+    return true;
+}
+
 // The states that a person "has" in Finnish and "is" in English, with the
 // person in the adessive ("Minulla on n\xE4lk\xE4": "I am hungry", "Tomilla
 // oli kiire": "Tom was in a hurry"); a row with `have` keeps "have" ("Meill\xE4
@@ -2819,6 +2867,7 @@ void Clause_Rules(Engine& E, long closing) {
     if (Lets_Passive(E, closing)) return;
     Come_To_Will(E, closing);
     Come_To_Will_Not_Must(E, closing);
+    if (Genitive_Ease(E, closing)) return;
     if (Adessive_State(E, closing)) return;
     if (Adjective_Before_Owned(E, closing)) return;
     if (Negated_Have_Object(E, closing)) return;
