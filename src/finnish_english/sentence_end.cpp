@@ -2196,6 +2196,14 @@ constexpr Governing_Adjective Governing_Adjectives[] = {
     {"tired", "of", "", "kyll\xE4sty"}, {"fond", "of", "", ""},
     {"afraid", "of", "", ""},         {"jealous", "of", "", ""},
     {"worried", "about", "", "huoliss"},
+    // ("ihastunut h\xE4neen" fond of him, "rakastunut h\xE4neen" in love with
+    // him, "innostui ideasta" got excited about the idea, "vihainen sinulle"
+    // angry with you, "pettynyt sinuun" disappointed in you, "varma siit\xE4"
+    // sure of it, "kiitollinen avusta" grateful for the help.)
+    {"devoted", "of", "fond", "ihastu"}, {"amorous", "with", "in love", "rakastu"},
+    {"excited", "about", "", "innostu"}, {"angry", "with", "", "vihai"},
+    {"disappointed", "in", "", "petty"}, {"sure", "of", "", "varm"},
+    {"grateful", "for", "", "kiitolli"},
     // (A skill in the inessive: "hyv\xE4 shakissa" good at chess, "huono
     // laulamisessa" bad at singing.)
     {"good", "at", "", "hyv"},        {"bad", "at", "", "huono"},
@@ -2208,8 +2216,8 @@ constexpr Governing_Adjective Governing_Adjectives[] = {
 void Governed_Adjective(Engine& E, long closing) {
     for (long k = 1; k + 2 < closing; ++k) {
         Text& adjective = E.slot(k);
-        // (Every adjective of the table ends in "d", "k" or "s".)
-        if (adjective.empty() || !InStr("dks", Right(adjective, 1)) || E.slot(k + 1) != " ") continue;
+        // (Every adjective of the table ends in "d", "k", "s", "y", "e" or "l".)
+        if (adjective.empty() || !InStr("dksyel", Right(adjective, 1)) || E.slot(k + 1) != " ") continue;
         const long blank = InStrRev(adjective, " ");
         const Text last = LCase(blank > 0 ? Mid(adjective, blank + 1) : adjective);
         const Governing_Adjective* row = nullptr;
@@ -2246,7 +2254,8 @@ void Governed_Adjective(Engine& E, long closing) {
             // (A bare pronoun.)
         } else {
             bool lead = false;
-            for (const char* case_lead : {"to the ", "of the ", "from the ", "about the ", "to ", "about ", "from ", "of "})
+            for (const char* case_lead :
+                 {"to the ", "of the ", "from the ", "about the ", "into the ", "to ", "about ", "from ", "of ", "into "})
                 if (!lead && begins_with(lower, case_lead)) {
                     rest = Mid(rest, Len(Text(case_lead)) + 1);
                     lead = true;
@@ -2255,7 +2264,7 @@ void Governed_Adjective(Engine& E, long closing) {
             // ("the" kept before a noun: "sick of the work".)
             const Text word = LCase(shared::first_word(rest, rest));
             if (begins_with(lower, "to the ") || begins_with(lower, "of the ") || begins_with(lower, "from the ") ||
-                begins_with(lower, "about the "))
+                begins_with(lower, "about the ") || begins_with(lower, "into the "))
                 if (!in_list(word, " me you him her it us them this that these those ") && !ends_with(word, "ing"))
                     rest = "the " + rest;
         }
