@@ -2178,6 +2178,32 @@ void Temporal_Infinitive(Engine& E, long closing) {
     }
 }
 
+// "kannattaa" with no subject before an infinitive, alone or after an
+// adverb, advises: "you should" and the plain verb ("Kannattaa yritt\xE4\xE4":
+// You should try, "Nyt kannattaa l\xE4hte\xE4": Now you should leave, "Ei
+// kannata odottaa": You should not wait), where the stages left "worth to".
+// The slots are changed where they stand.
+void Worth_To_Should(Engine& E, long closing) {
+    if (!in_list(Trim(E.slot(closing)), " . ! ")) return;
+    bool advice = false;
+    for (long j = 1; j <= E.Source_Count && !advice; j += 2)
+        advice = in_list(LCase(E.token(j)), " kannattaa ") || LCase(E.token(j)) == "ei kannata";
+    if (!advice) return;
+    for (long k = 1; k + 2 < closing && k <= 3; k += 2) {
+        const Text worth = LCase(Trim(E.slot(k)));
+        if (!in_list(worth, " worth ") && worth != "is worth" && worth != "not worth") continue;
+        if (E.slot(k + 1) != " " || !begins_with(LCase(E.slot(k + 2)), "to ")) return;
+        // (One adverb before it, "nyt", "huomenna"; no noun or determiner.)
+        if (k == 3 && (!in_list(E.code_at(1), " 05 88 ") || E.slot(2) != " " || shared::contains(Trim(E.slot(1)), " ") ||
+                       in_list(LCase(Trim(E.slot(1))), Determiners)))
+            return;
+        const Text should = worth == "not worth" ? "you should not" : "you should";
+        E.slot(k) = k == 1 ? shared::capitalise(should) : should;
+        E.slot(k + 2) = Mid(E.slot(k + 2), 4);
+        return;
+    }
+}
+
 // Adjectives and participles with the case they govern, as the sentence
 // leaves them: the English adjective, the preposition it takes, the adjective
 // it becomes ("" keeps it), and the opening of the Finnish word it must
@@ -2857,6 +2883,7 @@ void Clause_Rules(Engine& E, long closing) {
     Subject_Exists(E, closing);
     Appearance_Complements(E, closing);
     Governed_Adjective(E, closing);
+    Worth_To_Should(E, closing);
     Temporal_Infinitive(E, closing);
     Preposition_Of_Demonstrative(E, closing);
     Indirect_Question_Comma(E, closing);
