@@ -8,6 +8,7 @@
 // English subject ("T\xE4\xE4ll\xE4 puhutaan suomea": "Finnish is spoken
 // here"). The driver runs them on a finished sentence, before its slots are
 // joined.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -1342,23 +1343,35 @@ bool Illative_Noun(const Text& w) {
 // film"; "it" and "them" before the noun are "that" and "those". The slots
 // are changed where they stand.
 void Demonstrative_Before_Its_Noun(Engine& E, long closing) {
-    bool pair = false;
-    for (long j = 1; j + 2 <= E.Source_Count && !pair; j += 2) {
+    // The English words each pair's demonstrative may stand as: "t\xE4-" this,
+    // "tuo-" that, "se" it or that, and their plurals; one slot for each pair.
+    std::vector<Literal_Words> pairs;
+    for (long j = 1; j + 2 <= E.Source_Count; j += 2) {
         if (!is_blank(E.token(j + 1))) continue;
         const Text demonstrative = LCase(E.token(j));
         const Text noun = LCase(E.token(j + 2));
+        bool pair = false;
         for (const Demonstrative_Case& c : Demonstrative_Cases)
             if (in_list(demonstrative, c.demonstratives) && Len(noun) > 4)
                 pair = !c.endings.empty() ? ends_in_list(noun, 3, c.endings) : Illative_Noun(noun);
+        if (!pair) continue;
+        const bool plural = begins_with(demonstrative, "n");
+        if (begins_with(demonstrative, "t\xE4")) pairs.push_back(" this ");
+        else if (begins_with(demonstrative, "n\xE4")) pairs.push_back(" these ");
+        else if (begins_with(demonstrative, "tuo")) pairs.push_back(" that ");
+        else if (begins_with(demonstrative, "no")) pairs.push_back(" those ");
+        else pairs.push_back(plural ? Literal_Words(" them those ") : Literal_Words(" it that "));
     }
-    if (!pair) return;
+    if (pairs.empty()) return;
     constexpr Literal_Words Leads = " from to into in on at about of with for ";
     for (long k = 1; k + 2 < closing; ++k) {
         if (E.slot(k + 1) != " ") continue;
         Text& slot = E.slot(k);
         const long blank = InStrRev(slot, " ");
         const Text last = LCase(blank > 0 ? Mid(slot, blank + 1) : slot);
-        if (!in_list(last, " this that these those it them ")) continue;
+        size_t owner = 0;
+        while (owner < pairs.size() && !in_list(last, pairs[owner])) ++owner;
+        if (owner == pairs.size()) continue;
         Text& next = E.slot(k + 2);
         const long lead_end = InStr(next, " ");
         if (lead_end == 0 || !in_list(LCase(Left(next, lead_end - 1)), Leads)) continue;
@@ -1367,6 +1380,7 @@ void Demonstrative_Before_Its_Noun(Engine& E, long closing) {
         // (A capital or a pronoun after it is no noun of the demonstrative.)
         if (rest.empty() || capitalised(rest) || in_list(LCase(stage::head_word(rest)), " me you him her us them it ")) continue;
         next = rest;
+        pairs.erase(pairs.begin() + static_cast<long>(owner));
         Text head = blank > 0 ? Left(slot, blank) : Text();
         const Text word = last == "it" ? Text("that") : last == "them" ? Text("those") : last;
         // A verb that takes its object bare before the demonstrative's slot.
@@ -1376,6 +1390,7 @@ void Demonstrative_Before_Its_Noun(Engine& E, long closing) {
             in_list(verb, " like likes liked enjoy enjoys enjoyed trust trusts trusted "))
             head.clear();
         slot = head + (capitalised(Mid(slot, blank + 1)) && head.empty() ? shared::capitalise(word) : word);
+        if (pairs.empty()) return;
     }
 }
 
@@ -2132,18 +2147,24 @@ constexpr Literal_Words Moment_Verbs = " seeing hearing noticing leaving arrivin
 constexpr Literal_Words Temporal_Leads = " after when as while ";
 constexpr Literal_Words Be_Of_Person = " i am you are he is she is it is we are they are ";
 
-bool Essa_Infinitive(const Text& token) {
+// 0: no such form; 1: the form without a person ending ("juostessa", also
+// the passive's "sumennettaessa"); 2: with one ("juostessaan").
+int Essa_Infinitive(const Text& token) {
     const Text w = LCase(token);
     const long at = InStrRev(w, "ess");
-    if (at < 3 || !in_list(Mid(w, at), Essa_Endings) || capitalised(token)) return false;
+    if (at < 3 || !in_list(Mid(w, at), Essa_Endings) || capitalised(token)) return 0;
     // (Not a noun in -e, "huoneessa", nor "menness\xE4", by.)
-    return Mid(w, at - 1, 1) != "e" && !begins_with(w, "menness");
+    if (Mid(w, at - 1, 1) == "e" || begins_with(w, "menness")) return 0;
+    return Len(w) - at + 1 > 4 ? 2 : 1;
 }
 
 void Temporal_Infinitive(Engine& E, long closing) {
-    bool found = false, after_form = false;
+    // (Without a person ending the form is also the passive's, "when" a
+    // thing is done: only its "after" becomes "when".)
+    int found = 0;
+    bool after_form = false;
     for (long j = 1; j <= E.Source_Count; j += 2) {
-        found = found || Essa_Infinitive(E.token(j));
+        found = std::max(found, Essa_Infinitive(E.token(j)));
         // (The temporal participle, "sy\xF6ty\xE4ni", is "after": its "after"
         // stays.)
         const Text w = LCase(E.token(j));
@@ -2159,7 +2180,9 @@ void Temporal_Infinitive(Engine& E, long closing) {
             const long lead_end = InStr(at + 1, lower, " ");
             if (lead_end == 0) break;
             const Text lead_word = Mid(lower, at + 1, lead_end - at - 1);
-            if (!in_list(lead_word, Temporal_Leads) || (after_form && lead_word == "after")) continue;
+            if (!in_list(lead_word, Temporal_Leads) || (after_form && lead_word == "after") ||
+                (found == 1 && lead_word != "after"))
+                continue;
             // The person and "be" that may stand between: "after I am eating".
             long verb_at = lead_end + 1;
             const long second = InStr(verb_at, lower, " ");
@@ -2169,7 +2192,7 @@ void Temporal_Infinitive(Engine& E, long closing) {
             if (verb_end == 0) break;
             const Text verb = Mid(lower, verb_at, verb_end - verb_at);
             if (Len(verb) < 5 || !ends_with(verb, "ing")) continue;
-            const Text lead = in_list(verb, Moment_Verbs) ? "when " : "while ";
+            const Text lead = found == 1 || in_list(verb, Moment_Verbs) ? "when " : "while ";
             const bool capital = capitalised(Mid(words, at + 1, 1));
             const Text joined = Mid(words, 2, at - 1) + (capital ? shared::capitalise(lead) : lead) + Mid(words, verb_at);
             E.slot(k) = Mid(joined, 1, Len(joined) - 1);
