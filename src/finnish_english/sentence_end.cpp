@@ -8,6 +8,7 @@
 // English subject ("T\xE4\xE4ll\xE4 puhutaan suomea": "Finnish is spoken
 // here"). The driver runs them on a finished sentence, before its slots are
 // joined.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -483,6 +484,54 @@ bool Place_State(Engine& E, long closing) {
     return true;
 }
 
+// The genitive of a person or thing, "on" or "oli", an adjective of ease and
+// an infinitive: it is easy or hard for the one in the genitive to do it
+// ("Opettajan oli vaikea selitt\xE4\xE4 asiaa": It was difficult for the
+// teacher to explain the thing, "Marin on helppo puhua ranskaa": It is easy
+// for Mari to speak French), where the stages left the one in the genitive
+// as the subject of "is" ("Mari is easy to speak French"). True when the
+// sentence was rebuilt.
+constexpr Literal_Words Ease_Adjectives = " helppo helppoa vaikea vaikeaa mahdoton mahdotonta hauska hauskaa t\xE4rke\xE4\xE4 ";
+constexpr const char* Object_Of_Possessive[][2] = {
+    {"my", "me"}, {"your", "you"}, {"his", "him"}, {"her", "her"}, {"our", "us"}, {"their", "them"},
+};
+
+bool Genitive_Ease(Engine& E, long closing) {
+    if (E.Source_Count < 7 || closing < 8) return false;
+    const Text owner_token = LCase(E.token(1));
+    if (!ends_with(owner_token, "n") || !in_list(LCase(E.token(3)), " on oli ") ||
+        !in_list(LCase(E.token(5)), Ease_Adjectives))
+        return false;
+    if (!Plain_Blanks(E, 1, 6) || !in_list(LCase(Trim(E.slot(3))), " is was are were ") ||
+        !begins_with(LCase(E.slot(7)), "to ") || shared::contains(Trim(E.slot(5)), " "))
+        return false;
+    Text owner = Trim(E.slot(1));
+    const Text lower = LCase(owner);
+    if (owner.empty() || in_list(lower, " i you he she we they it this that ")) return false;
+    bool pronoun = false;
+    for (const auto& row : Object_Of_Possessive)
+        if (lower == row[0]) {
+            owner = row[1];
+            pronoun = true;
+        }
+    if (!pronoun) {
+        // A name keeps its capital; a noun takes "the", a plural none.
+        const Text last = Mid(lower, InStrRev(lower, " ") + 1);
+        const auto listed = [&E](const Text& w) {
+            return in_list(w, E.Finnish_Male_Names) || in_list(w, E.Finnish_Female_Names) ||
+                   in_list(w, E.English_Male_Names) || in_list(w, E.English_Female_Names);
+        };
+        const bool name = listed(lower) || listed(Left(owner_token, Len(owner_token) - 1));
+        const bool plural = (ends_with(last, "s") && !ends_with(last, "ss")) || in_list(last, " people children men women ");
+        if (name) owner = UCase(Left(owner, 1)) + Mid(owner, 2);
+        else if (!plural && !begins_with(lower, "the ")) owner = "the " + lower;
+        else owner = lower;
+    }
+    const Text be = LCase(E.token(3)) == "oli" ? "was" : "is";
+    Rebuild(E, "it " + be + " " + LCase(Trim(E.slot(5))) + " for " + owner + " " + Joined(E, 7, closing - 1), closing);
+    return true;
+}
+
 // The states that a person "has" in Finnish and "is" in English, with the
 // person in the adessive ("Minulla on n\xE4lk\xE4": "I am hungry", "Tomilla
 // oli kiire": "Tom was in a hurry"); a row with `have` keeps "have" ("Meill\xE4
@@ -519,6 +568,29 @@ constexpr State_Adverb State_Adverbs[] = {
     {"tosi", "really", false}, {"hyvin", "very", false},   {"kova", "very", false},  {"kauhea", "terribly", false},
     {"v\xE4h\xE4n", "a little", false}, {"jo", "already", false}, {"viel\xE4", "still", false},
     {"yleens\xE4", "usually", false}, {"koskaan", "ever", false}, {"varmasti", "surely", false}, {"nyt", "now", true}, {"taas", "again", true},
+    {"t\xE4n\xE4\xE4n", "today", true}, {"eilen", "yesterday", true}, {"t\xE4\xE4ll\xE4", "here", true},
+    {"siell\xE4", "there", true}, {"kotona", "at home", true}, {"aamulla", "in the morning", true},
+    {"illalla", "in the evening", true},
+};
+
+// "koko" and a time in the accusative after the state, with their English
+// ("Meill\xE4 oli kylm\xE4 koko y\xF6n": "We were cold all night").
+constexpr const char* Whole_Times[][2] = {
+    {"p\xE4iv\xE4n", "all day"}, {"y\xF6n", "all night"}, {"illan", "all evening"},
+    {"viikon", "all week"},     {"ajan", "all the time"},
+};
+
+// How a person feels: an adjective before "olo" after the person in the
+// adessive, with its English after "feel" ("Minulla on paha olo": "I feel
+// bad", "Onko sinulla syyllinen olo?": "Do you feel guilty?"). Made by hand
+// from the everyday feelings, each Finnish word checked with voikko, each
+// English word with hunspell.
+constexpr const char* Feeling_Adjectives[][2] = {
+    {"paha", "bad"},           {"huono", "sick"},          {"hyv\xE4", "good"},         {"syyllinen", "guilty"},
+    {"outo", "strange"},       {"kummallinen", "strange"}, {"turvallinen", "safe"},    {"v\xE4synyt", "tired"},
+    {"yksin\xE4inen", "lonely"}, {"tyhm\xE4", "stupid"},      {"typer\xE4", "stupid"},      {"kurja", "miserable"},
+    {"helpottunut", "relieved"}, {"levoton", "restless"},  {"ep\xE4mukava", "uncomfortable"}, {"mukava", "comfortable"},
+    {"onnellinen", "happy"},   {"surullinen", "sad"},     {"kotoisa", "at home"},     {"nolo", "embarrassed"},
 };
 
 // The English of a noun or name owner in the adessive: the look-up's own
@@ -570,11 +642,40 @@ bool Adessive_State(Engine& E, long closing) {
     // The last word before the closing mark: the state.
     long last = in_list(Trim(E.token(n)), " . ! ? ") ? n - 1 : n;
     if (last % 2 == 0) --last;
+    // A time or a place after the state goes last in English too ("tyls\xE4\xE4
+    // t\xE4n\xE4\xE4n": bored today, "kylm\xE4 koko y\xF6n": cold all night).
+    Text trailing;
+    for (bool more = true; more && last > 5;) {
+        more = false;
+        const Text w = LCase(E.token(last));
+        for (const auto& whole : Whole_Times)
+            if (w == whole[0] && LCase(E.token(last - 2)) == "koko") {
+                trailing = Text(" ") + whole[1] + trailing;
+                last -= 4;
+                more = true;
+            }
+        if (more) continue;
+        for (const State_Adverb& a : State_Adverbs)
+            if (a.last && w == a.finnish) {
+                trailing = Text(" ") + a.english + trailing;
+                last -= 2;
+                more = true;
+            }
+    }
     const Text state_word = LCase(E.token(last));
     const State_Row* state = nullptr;
     for (const State_Row& row : Adessive_States)
         if (state_word == row.finnish) state = &row;
-    if (state == nullptr) return false;
+    // An adjective and "olo": how the person feels.
+    Text feeling;
+    if (state == nullptr && state_word == "olo" && last > 5) {
+        const Text adjective = LCase(E.token(last - 2));
+        for (const auto& row : Feeling_Adjectives)
+            if (adjective == row[0]) feeling = row[1];
+        if (feeling.empty()) return false;
+        last -= 2;
+    }
+    if (state == nullptr && feeling.empty()) return false;
     long j = 1;
     bool past = false, negated = false, question = false, verb = false;
     Text owner_token;
@@ -585,6 +686,16 @@ bool Adessive_State(Engine& E, long closing) {
         past = first == "oliko";
         owner_token = E.token(3);
         j = 5;
+    } else if (first == "eik\xF6 ole" || first == "eik\xF6 ollut" ||
+               (first == "eik\xF6" && n > 7 && in_list(LCase(E.token(5)), " ole ollut "))) {
+        // The negated question, its verb after the person or joined with
+        // "eik\xF6" by the tokeniser ("Eik\xF6 sinulla ole kylm\xE4?": "Aren't you
+        // cold?", "Eik\xF6 teill\xE4 ollut hauskaa?": "Didn't you have fun?").
+        if (!asked) return false;
+        question = verb = negated = true;
+        past = first == "eik\xF6 ollut" || (first == "eik\xF6" && LCase(E.token(5)) == "ollut");
+        owner_token = E.token(3);
+        j = first == "eik\xF6" ? 7 : 5;
     } else {
         if (asked) return false;
         owner_token = E.token(1);
@@ -625,18 +736,27 @@ bool Adessive_State(Engine& E, long closing) {
         const bool linked = Len(stem) > 3 && ends_with(stem, "i") && InStr("aeiouy\xE4\xF6", Mid(stem, Len(stem) - 1, 1)) == 0;
         // The look-up's own reading of the name, where it is the stem less
         // the linking "i" ("Tomilla": Tom, though "Tomi" is a name too).
-        const Text looked_up = stage::head_word(Trim(E.slot(question ? 3 : 1)));
-        if (linked && (!listed(stem) || LCase(looked_up) == LCase(Left(stem, Len(stem) - 1))))
+        // (Its first word, or its last after "with" of a negated question.)
+        const Text read_slot = Trim(E.slot(question ? 3 : 1));
+        const Text looked_up = stage::head_word(read_slot);
+        const Text read_last = Mid(read_slot, InStrRev(read_slot, " ") + 1);
+        const Text unlinked = LCase(Left(stem, Len(stem) - 1));
+        if (linked && (!listed(stem) || LCase(looked_up) == unlinked || (negated && LCase(read_last) == unlinked)))
             stem = Left(stem, Len(stem) - 1);
         if (!question && !listed(stem)) return false;
         subject = stem;
     }
     if (subject.empty()) return false;
     Text between, after;
-    bool never = false;
+    bool never = false, verb_taken = false;
     if (!question && E.token(3).empty()) {
         const Text owned = LCase(Trim(E.slot(1)));
-        verb = true;
+        // (Where the slot does not hold it, "with us" of "Meill\xE4 ei
+        // koskaan ole", a token of its own may follow; with none, the
+        // look-up took it into another word.)
+        verb = ends_with(owned, " have") || ends_with(owned, " has") || ends_with(owned, " had") ||
+               ends_with(owned, " hasn't");
+        verb_taken = !verb;
         past = ends_with(owned, " had") || ends_with(owned, " did not have");
         negated = ends_with(owned, " not have") || ends_with(owned, " hasn't");
     }
@@ -667,9 +787,10 @@ bool Adessive_State(Engine& E, long closing) {
             for (const State_Adverb& a : State_Adverbs)
                 if (w == a.finnish) adverb = &a;
             if (adverb == nullptr) return false;
-            if (w == "koskaan") {
+            if (w == "koskaan" && !question) {
                 // (In a statement "koskaan" stands only with a negation,
-                // which the look-up may have taken into another word.)
+                // which the look-up may have taken into another word; asked,
+                // it is "ever".)
                 never = true;
                 continue;
             }
@@ -677,6 +798,7 @@ bool Adessive_State(Engine& E, long closing) {
             else between += Text(" ") + adverb->english;
         }
     }
+    if (verb_taken) verb = true;
     if (!verb) return false;
     const Text s = LCase(subject);
     // A noun owner in the English plural ("the boys", "the children").
@@ -686,17 +808,35 @@ bool Adessive_State(Engine& E, long closing) {
                              ((ends_with(owner_head, "s") && !ends_with(owner_head, "ss") && !ends_with(owner_head, "us")) ||
                               in_list(owner_head, " children people men women "));
     const bool plural = in_list(s, " you we they ") || plural_noun;
+    after += trailing;
     Text text;
-    if (!state->have) {
+    if (!feeling.empty()) {
+        const bool third = !plural && s != "i";
+        const Text aux = past ? "did" : third ? "does" : "do";
+        if (question && negated)
+            text = aux + "n't " + subject + between + " feel " + feeling + after;
+        else if (question)
+            text = aux + " " + subject + between + " feel " + feeling + after;
+        else if (never)
+            text = subject + " never" + between + (past ? " felt " : third ? " feels " : " feel ") + feeling + after;
+        else if (negated)
+            text = subject + " " + aux + " not" + between + " feel " + feeling + after;
+        else
+            text = subject + between + (past ? " felt " : third ? " feels " : " feel ") + feeling + after;
+    } else if (!state->have) {
         const Text be = s == "i" ? (past ? "was" : "am") : plural ? (past ? "were" : "are") : (past ? "was" : "is");
         const Text negation = never ? " never" : negated ? " not" : "";
-        if (question)
+        if (question && negated)
+            text = (s == "i" ? Text("aren't") : be + "n't") + " " + subject + between + " " + state->english + after;
+        else if (question)
             text = be + " " + subject + between + " " + state->english + after;
         else
             text = subject + " " + be + negation + between + " " + state->english + after;
     } else {
         const bool third = !plural && s != "i";
-        if (question)
+        if (question && negated)
+            text = (past ? Text("didn't ") : Text("don't ")) + subject + " have" + between + " " + state->english + after;
+        else if (question)
             text = past ? "did " + subject + " have" + between + " " + state->english + after
                         : (s == "i" ? Text("am") : plural ? Text("are") : Text("is")) + " " + subject + " having" + between +
                               " " + state->english + after;
@@ -1169,6 +1309,91 @@ void Where_From_At_The_End(Engine& E, long closing) {
     Rebuild(E, Left(sentence, 5) + " " + rest + (closes_with_from ? "" : " from"), closing);
 }
 
+// The demonstratives in the local cases, with the endings of a noun in the
+// same case after them ("t\xE4st\xE4 kirjasta", "siihen taloon", "noilla
+// kaduilla").
+struct Demonstrative_Case {
+    Literal_Words demonstratives;
+    std::string_view endings;
+};
+constexpr Demonstrative_Case Demonstrative_Cases[] = {
+    {" t\xE4st\xE4 tuosta siit\xE4 n\xE4ist\xE4 noista niist\xE4 ", " sta st\xE4 "},
+    {" t\xE4ss\xE4 tuossa siin\xE4 n\xE4iss\xE4 noissa niiss\xE4 ", " ssa ss\xE4 "},
+    {" t\xE4ll\xE4 tuolla sill\xE4 n\xE4ill\xE4 noilla niill\xE4 ", " lla ll\xE4 "},
+    {" t\xE4lt\xE4 tuolta silt\xE4 n\xE4ilt\xE4 noilta niilt\xE4 ", " lta lt\xE4 "},
+    {" t\xE4lle tuolle sille n\xE4ille noille niille ", " lle "},
+    {" t\xE4h\xE4n tuohon siihen n\xE4ihin noihin niihin ", ""},
+};
+
+// A Finnish word in the illative by its ending: "-seen", "-siin", a long
+// vowel or "h" and a vowel before the "n" ("taloon", "maahan", "kirjaan").
+bool Illative_Noun(const Text& w) {
+    const long n = Len(w);
+    if (n < 4 || w[n - 1] != 'n') return false;
+    if (ends_with(w, "seen") || ends_with(w, "siin")) return true;
+    const auto vowel = [](char c) { return InStr("aeiouy\xE4\xF6", Text(1, c)) > 0; };
+    if (!vowel(w[n - 2])) return false;
+    return w[n - 3] == w[n - 2] || (w[n - 3] == 'h' && vowel(w[n - 4]));
+}
+
+// A demonstrative and its noun in one local case ("Tykk\xE4\xE4n
+// t\xE4st\xE4 laulusta", "Luotan t\xE4h\xE4n mieheen") take one preposition,
+// the demonstrative's, or none after a verb that takes its object bare:
+// "I like this song", "I trust this man", "proud of this work", "about that
+// film"; "it" and "them" before the noun are "that" and "those". The slots
+// are changed where they stand.
+void Demonstrative_Before_Its_Noun(Engine& E, long closing) {
+    // The English words each pair's demonstrative may stand as: "t\xE4-" this,
+    // "tuo-" that, "se" it or that, and their plurals; one slot for each pair.
+    std::vector<Literal_Words> pairs;
+    for (long j = 1; j + 2 <= E.Source_Count; j += 2) {
+        if (!is_blank(E.token(j + 1))) continue;
+        const Text demonstrative = LCase(E.token(j));
+        const Text noun = LCase(E.token(j + 2));
+        bool pair = false;
+        for (const Demonstrative_Case& c : Demonstrative_Cases)
+            if (in_list(demonstrative, c.demonstratives) && Len(noun) > 4)
+                pair = !c.endings.empty() ? ends_in_list(noun, 3, c.endings) : Illative_Noun(noun);
+        if (!pair) continue;
+        const bool plural = begins_with(demonstrative, "n");
+        if (begins_with(demonstrative, "t\xE4")) pairs.push_back(" this ");
+        else if (begins_with(demonstrative, "n\xE4")) pairs.push_back(" these ");
+        else if (begins_with(demonstrative, "tuo")) pairs.push_back(" that ");
+        else if (begins_with(demonstrative, "no")) pairs.push_back(" those ");
+        else pairs.push_back(plural ? Literal_Words(" them those ") : Literal_Words(" it that "));
+    }
+    if (pairs.empty()) return;
+    constexpr Literal_Words Leads = " from to into in on at about of with for ";
+    for (long k = 1; k + 2 < closing; ++k) {
+        if (E.slot(k + 1) != " ") continue;
+        Text& slot = E.slot(k);
+        const long blank = InStrRev(slot, " ");
+        const Text last = LCase(blank > 0 ? Mid(slot, blank + 1) : slot);
+        size_t owner = 0;
+        while (owner < pairs.size() && !in_list(last, pairs[owner])) ++owner;
+        if (owner == pairs.size()) continue;
+        Text& next = E.slot(k + 2);
+        const long lead_end = InStr(next, " ");
+        if (lead_end == 0 || !in_list(LCase(Left(next, lead_end - 1)), Leads)) continue;
+        Text rest = Mid(next, lead_end + 1);
+        if (begins_with(LCase(rest), "the ")) rest = Mid(rest, 5);
+        // (A capital or a pronoun after it is no noun of the demonstrative.)
+        if (rest.empty() || capitalised(rest) || in_list(LCase(stage::head_word(rest)), " me you him her us them it ")) continue;
+        next = rest;
+        pairs.erase(pairs.begin() + static_cast<long>(owner));
+        Text head = blank > 0 ? Left(slot, blank) : Text();
+        const Text word = last == "it" ? Text("that") : last == "them" ? Text("those") : last;
+        // A verb that takes its object bare before the demonstrative's slot.
+        const long lead = InStr(head, " ");
+        const Text verb = k > 2 ? LCase(Mid(E.slot(k - 2), InStrRev(E.slot(k - 2), " ") + 1)) : Text();
+        if (lead > 0 && lead == Len(head) && in_list(LCase(Left(head, lead - 1)), Leads) &&
+            in_list(verb, " like likes liked enjoy enjoys enjoyed trust trusts trusted "))
+            head.clear();
+        slot = head + (capitalised(Mid(slot, blank + 1)) && head.empty() ? shared::capitalise(word) : word);
+        if (pairs.empty()) return;
+    }
+}
+
 // A demonstrative that took its case's preposition ("in this", "in that")
 // leaves none to the noun in the slot after it: "In this in shop" is "In
 // this shop".
@@ -1183,6 +1408,7 @@ void Preposition_Of_Demonstrative(Engine& E, long closing) {
         const Text next = E.slot(k + 2);
         if (begins_with(LCase(next), preposition + " ")) E.slot(k + 2) = Mid(next, Len(preposition) + 2);
     }
+    Demonstrative_Before_Its_Noun(E, closing);
 }
 
 // A possessive that closes its clause ("T\xE4m\xE4 kirja on minun": this book
@@ -1907,6 +2133,100 @@ void Appearance_Complements(Engine& E, long closing) {
     }
 }
 
+// The second infinitive in the inessive, with or without its person ending
+// ("pelatessaan", "sy\xF6dess\xE4ni", "juostessa"), says what goes on at the
+// same time: "while" and the -ing form ("H\xE4n loukkasi k\xE4tens\xE4
+// pelatessaan": he hurt his hand while playing; "Kuuntelen musiikkia
+// opiskellessani": while studying), "when" for a verb of a moment ("H\xE4n
+// hymyili n\xE4hdess\xE4\xE4n minut": when seeing me), in place of the "after",
+// "when" or "as" and the person that the word's rules gave it ("after I am
+// eating"). The slot is changed where it stands.
+constexpr Literal_Words Essa_Endings = " essa ess\xE4 essani ess\xE4ni essasi ess\xE4si essaan ess\xE4\xE4n "
+                                       "essamme ess\xE4mme essanne ess\xE4nne essansa ess\xE4ns\xE4 ";
+constexpr Literal_Words Moment_Verbs = " seeing hearing noticing leaving arriving finding realizing waking entering ";
+constexpr Literal_Words Temporal_Leads = " after when as while ";
+constexpr Literal_Words Be_Of_Person = " i am you are he is she is it is we are they are ";
+
+// 0: no such form; 1: the form without a person ending ("juostessa", also
+// the passive's "sumennettaessa"); 2: with one ("juostessaan").
+int Essa_Infinitive(const Text& token) {
+    const Text w = LCase(token);
+    const long at = InStrRev(w, "ess");
+    if (at < 3 || !in_list(Mid(w, at), Essa_Endings) || capitalised(token)) return 0;
+    // (Not a noun in -e, "huoneessa", nor "menness\xE4", by.)
+    if (Mid(w, at - 1, 1) == "e" || begins_with(w, "menness")) return 0;
+    return Len(w) - at + 1 > 4 ? 2 : 1;
+}
+
+void Temporal_Infinitive(Engine& E, long closing) {
+    // (Without a person ending the form is also the passive's, "when" a
+    // thing is done: only its "after" becomes "when".)
+    int found = 0;
+    bool after_form = false;
+    for (long j = 1; j <= E.Source_Count; j += 2) {
+        found = std::max(found, Essa_Infinitive(E.token(j)));
+        // (The temporal participle, "sy\xF6ty\xE4ni", is "after": its "after"
+        // stays.)
+        const Text w = LCase(E.token(j));
+        after_form = after_form || ends_in_list(w, 5, " tuani tuasi tuaan ty\xE4ni ty\xE4si ty\xE4\xE4n ") ||
+                     ends_in_list(w, 6, " tuamme tuanne ty\xE4mme ty\xE4nne tuansa ty\xE4ns\xE4 ") ||
+                     ends_in_list(w, 4, " ttua tty\xE4 ");
+    }
+    if (!found) return;
+    for (long k = 1; k < closing; ++k) {
+        const Text words = " " + E.slot(k) + " ";
+        const Text lower = LCase(words);
+        for (long at = InStr(lower, " "); at > 0 && at < Len(lower); at = InStr(at + 1, lower, " ")) {
+            const long lead_end = InStr(at + 1, lower, " ");
+            if (lead_end == 0) break;
+            const Text lead_word = Mid(lower, at + 1, lead_end - at - 1);
+            if (!in_list(lead_word, Temporal_Leads) || (after_form && lead_word == "after") ||
+                (found == 1 && lead_word != "after"))
+                continue;
+            // The person and "be" that may stand between: "after I am eating".
+            long verb_at = lead_end + 1;
+            const long second = InStr(verb_at, lower, " ");
+            const long third = second > 0 ? InStr(second + 1, lower, " ") : 0;
+            if (third > 0 && in_list(Mid(lower, verb_at, third - verb_at), Be_Of_Person)) verb_at = third + 1;
+            const long verb_end = InStr(verb_at, lower, " ");
+            if (verb_end == 0) break;
+            const Text verb = Mid(lower, verb_at, verb_end - verb_at);
+            if (Len(verb) < 5 || !ends_with(verb, "ing")) continue;
+            const Text lead = found == 1 || in_list(verb, Moment_Verbs) ? "when " : "while ";
+            const bool capital = capitalised(Mid(words, at + 1, 1));
+            const Text joined = Mid(words, 2, at - 1) + (capital ? shared::capitalise(lead) : lead) + Mid(words, verb_at);
+            E.slot(k) = Mid(joined, 1, Len(joined) - 1);
+            return;
+        }
+    }
+}
+
+// "kannattaa" with no subject before an infinitive, alone or after an
+// adverb, advises: "you should" and the plain verb ("Kannattaa yritt\xE4\xE4":
+// You should try, "Nyt kannattaa l\xE4hte\xE4": Now you should leave, "Ei
+// kannata odottaa": You should not wait), where the stages left "worth to".
+// The slots are changed where they stand.
+void Worth_To_Should(Engine& E, long closing) {
+    if (!in_list(Trim(E.slot(closing)), " . ! ")) return;
+    bool advice = false;
+    for (long j = 1; j <= E.Source_Count && !advice; j += 2)
+        advice = in_list(LCase(E.token(j)), " kannattaa ") || LCase(E.token(j)) == "ei kannata";
+    if (!advice) return;
+    for (long k = 1; k + 2 < closing && k <= 3; k += 2) {
+        const Text worth = LCase(Trim(E.slot(k)));
+        if (!in_list(worth, " worth ") && worth != "is worth" && worth != "not worth") continue;
+        if (E.slot(k + 1) != " " || !begins_with(LCase(E.slot(k + 2)), "to ")) return;
+        // (One adverb before it, "nyt", "huomenna"; no noun or determiner.)
+        if (k == 3 && (!in_list(E.code_at(1), " 05 88 ") || E.slot(2) != " " || shared::contains(Trim(E.slot(1)), " ") ||
+                       in_list(LCase(Trim(E.slot(1))), Determiners)))
+            return;
+        const Text should = worth == "not worth" ? "you should not" : "you should";
+        E.slot(k) = k == 1 ? shared::capitalise(should) : should;
+        E.slot(k + 2) = Mid(E.slot(k + 2), 4);
+        return;
+    }
+}
+
 // Adjectives and participles with the case they govern, as the sentence
 // leaves them: the English adjective, the preposition it takes, the adjective
 // it becomes ("" keeps it), and the opening of the Finnish word it must
@@ -1925,6 +2245,17 @@ constexpr Governing_Adjective Governing_Adjectives[] = {
     {"tired", "of", "", "kyll\xE4sty"}, {"fond", "of", "", ""},
     {"afraid", "of", "", ""},         {"jealous", "of", "", ""},
     {"worried", "about", "", "huoliss"},
+    // ("ihastunut h\xE4neen" fond of him, "rakastunut h\xE4neen" in love with
+    // him, "innostui ideasta" got excited about the idea, "vihainen sinulle"
+    // angry with you, "pettynyt sinuun" disappointed in you, "varma siit\xE4"
+    // sure of it, "kiitollinen avusta" grateful for the help.)
+    {"devoted", "of", "fond", "ihastu"}, {"amorous", "with", "in love", "rakastu"},
+    {"excited", "about", "", "innostu"}, {"angry", "with", "", "vihai"},
+    {"disappointed", "in", "", "petty"}, {"sure", "of", "", "varm"},
+    {"grateful", "for", "", "kiitolli"},
+    // (A skill in the inessive: "hyv\xE4 shakissa" good at chess, "huono
+    // laulamisessa" bad at singing.)
+    {"good", "at", "", "hyv"},        {"bad", "at", "", "huono"},
 };
 
 // The adjective of the table in a slot, and after it the governed word as a
@@ -1934,17 +2265,25 @@ constexpr Governing_Adjective Governing_Adjectives[] = {
 void Governed_Adjective(Engine& E, long closing) {
     for (long k = 1; k + 2 < closing; ++k) {
         Text& adjective = E.slot(k);
-        // (Every adjective of the table ends in "d", "k" or "s".)
-        if (adjective.empty() || !InStr("dks", Right(adjective, 1)) || E.slot(k + 1) != " ") continue;
+        // (Every adjective of the table ends in "d", "k", "s", "y", "e" or "l".)
+        if (adjective.empty() || !InStr("dksyel", Right(adjective, 1)) || E.slot(k + 1) != " ") continue;
         const long blank = InStrRev(adjective, " ");
         const Text last = LCase(blank > 0 ? Mid(adjective, blank + 1) : adjective);
         const Governing_Adjective* row = nullptr;
         for (const Governing_Adjective& r : Governing_Adjectives)
             if (last == r.english) row = &r;
         if (row == nullptr || E.slot(k + 1) != " ") continue;
+        // A skill: the Finnish adjective and a word in the inessive right
+        // after it ("Tomi on hyv\xE4 shakissa"), which takes "at" for the
+        // "in" of its case, with no article.
+        const bool skill = std::string_view(row->preposition) == "at";
         if (*row->source) {
             bool found = false;
-            for (long j = 1; j <= E.Source_Count && !found; ++j) found = begins_with(LCase(E.token(j)), row->source);
+            for (long j = 1; j <= E.Source_Count && !found; ++j)
+                found = begins_with(LCase(E.token(j)), row->source) &&
+                        (!skill || (j + 2 <= E.Source_Count && is_blank(E.token(j + 1)) &&
+                                    ends_in_list(E.token(j + 2), 3, " ssa ss\xE4 ") &&
+                                    !capitalised(E.token(j + 2))));
             if (!found) continue;
         }
         // (An infinitive after it is no governed word: "tottunut puhumaan".)
@@ -1955,11 +2294,17 @@ void Governed_Adjective(Engine& E, long closing) {
         Text& governed = E.slot(k + 2);
         Text rest = Trim(governed);
         const Text lower = LCase(rest);
-        if (E.code_at(k + 2) == "29" && !shared::contains(rest, " ")) {
+        if (skill) {
+            if (!begins_with(lower, "in ")) continue;
+            rest = Mid(rest, 4);
+            if (begins_with(LCase(rest), "the ")) rest = Mid(rest, 5);
+            if (rest.empty()) continue;
+        } else if (E.code_at(k + 2) == "29" && !shared::contains(rest, " ")) {
             // (A bare pronoun.)
         } else {
             bool lead = false;
-            for (const char* case_lead : {"to the ", "of the ", "from the ", "about the ", "to ", "about ", "from ", "of "})
+            for (const char* case_lead :
+                 {"to the ", "of the ", "from the ", "about the ", "into the ", "to ", "about ", "from ", "of ", "into "})
                 if (!lead && begins_with(lower, case_lead)) {
                     rest = Mid(rest, Len(Text(case_lead)) + 1);
                     lead = true;
@@ -1968,7 +2313,7 @@ void Governed_Adjective(Engine& E, long closing) {
             // ("the" kept before a noun: "sick of the work".)
             const Text word = LCase(shared::first_word(rest, rest));
             if (begins_with(lower, "to the ") || begins_with(lower, "of the ") || begins_with(lower, "from the ") ||
-                begins_with(lower, "about the "))
+                begins_with(lower, "about the ") || begins_with(lower, "into the "))
                 if (!in_list(word, " me you him her it us them this that these those ") && !ends_with(word, "ing"))
                     rest = "the " + rest;
         }
@@ -2561,6 +2906,8 @@ void Clause_Rules(Engine& E, long closing) {
     Subject_Exists(E, closing);
     Appearance_Complements(E, closing);
     Governed_Adjective(E, closing);
+    Worth_To_Should(E, closing);
+    Temporal_Infinitive(E, closing);
     Preposition_Of_Demonstrative(E, closing);
     Indirect_Question_Comma(E, closing);
     No_Article_Before_Name(E, closing);
@@ -2580,6 +2927,7 @@ void Clause_Rules(Engine& E, long closing) {
     Come_To_Will(E, closing);
     Come_To_Will_Not_Must(E, closing);
     Future_Of_Time_Word(E, closing);
+    if (Genitive_Ease(E, closing)) return;
     if (Adessive_State(E, closing)) return;
     if (Adjective_Before_Owned(E, closing)) return;
     if (Negated_Have_Object(E, closing)) return;
@@ -2606,6 +2954,89 @@ void Clause_Rules(Engine& E, long closing) {
     Subject_Article(E, closing);
 }
 
+// "ever" and "never" before the verb, as English places them: after the
+// subject of a question ("Tulisitko koskaan takaisin?": Would you ever come
+// back?, "K\xE4ytk\xF6 koskaan uimassa?": Do you ever go swimming?), after a modal
+// in a statement ("En koskaan tekisi sit\xE4": I would never do it), and after
+// the subject of "if" ("Jos koskaan tarvitset apua": If you ever need help).
+// The words change places among the slots, which keep their number.
+constexpr Literal_Words Question_Auxiliaries = " do does did would could will can should might ";
+constexpr Literal_Words Modals_After_Never = " would could will can should might must ";
+constexpr Literal_Words Subject_Pronouns = " i you he she it we they ";
+
+void Ever_Before_Verb(Engine& E, long closing) {
+    struct Place {
+        long slot;
+        size_t at;
+    };
+    std::vector<std::vector<Text>> words(static_cast<size_t>(closing) + 1);
+    std::vector<Place> places;
+    // The words' parts of the sentence between separators other than a
+    // blank (a comma): words change places only within one.
+    std::vector<long> part;
+    long parts = 0;
+    bool ever = false;
+    for (long k = 1; k < closing; ++k) {
+        if (k % 2 == 0) {
+            if (E.slot(k) != " " && !E.slot(k).empty()) ++parts;
+            continue;
+        }
+        Text rest = Trim(E.slot(k));
+        while (!rest.empty()) {
+            const long blank = InStr(rest, " ");
+            const Text w = blank > 0 ? Left(rest, blank - 1) : rest;
+            rest = blank > 0 ? Trim(Mid(rest, blank + 1)) : Text();
+            words[static_cast<size_t>(k)].push_back(w);
+            places.push_back({k, words[static_cast<size_t>(k)].size() - 1});
+            part.push_back(parts);
+            ever = ever || in_list(LCase(w), " ever never nevers ");
+        }
+    }
+    if (!ever || places.size() < 3) return;
+    const auto word = [&](size_t n) -> Text& { return words[static_cast<size_t>(places[n].slot)][places[n].at]; };
+    const auto lower = [&](size_t n) { return LCase(word(n)); };
+    bool changed = false;
+    const bool asked = Trim(E.slot(closing)) == "?";
+    for (size_t n = 1; n + 1 < places.size(); ++n) {
+        const Text w = lower(n);
+        if (part[n] != part[n + 1] || part[n] != part[n - 1]) continue;
+        // (An article the stages put before the adverb goes: "eat the ever".)
+        const bool article = n == 4 && in_list(lower(3), " a an the ");
+        if (asked && w == "ever" && (n == 3 || article) && part[0] == part[n] && in_list(lower(0), Question_Auxiliaries) &&
+            (in_list(lower(1), Subject_Pronouns) || capitalised(word(1))) &&
+            !in_list(lower(2), " not been ever to a an the ")) {
+            // "Would you come ever back": "Would you ever come back".
+            const Text verb = word(2);
+            word(2) = word(n);
+            word(3) = verb;
+            if (article) word(4).clear();
+            changed = true;
+        } else if (asked && w == "ever" && n == 2 && lower(n + 1) == "to" && in_list(lower(0), Modals_After_Never) &&
+                   in_list(lower(1), Subject_Pronouns)) {
+            // "Could you ever to forgive": the plain verb after the modal.
+            word(n + 1).clear();
+            changed = true;
+        } else if (!asked && (w == "never" || w == "nevers") && in_list(lower(n + 1), Modals_After_Never)) {
+            // "I never would do it": "I would never do it"; "ever" after "nobody".
+            word(n) = in_list(lower(n - 1), " nobody no-one ") ? "ever" : "never";
+            std::swap(word(n), word(n + 1));
+            changed = true;
+        } else if (w == "ever" && lower(n - 1) == "if" && in_list(lower(n + 1), Subject_Pronouns)) {
+            // "If ever you need": "If you ever need".
+            std::swap(word(n), word(n + 1));
+            changed = true;
+        }
+    }
+    if (!changed) return;
+    for (long k = 1; k < closing; k += 2) {
+        if (words[static_cast<size_t>(k)].empty()) continue;
+        Text out;
+        for (const Text& w : words[static_cast<size_t>(k)])
+            if (!w.empty()) out += (out.empty() ? "" : " ") + w;
+        E.slot(k) = (begins_with(E.slot(k), " ") ? " " : "") + out;
+    }
+}
+
 void Finnish_English_Sentence_End(Engine& E) {
     // The closing mark: empty slots after it (a token the tokeniser moved,
     // "Kuinka vanha talo on?") are no part of the sentence.
@@ -2615,6 +3046,7 @@ void Finnish_English_Sentence_End(Engine& E) {
     Ever_Without_Negation(E, closing);
     Demonstrative_Before_Noun(E, closing);
     Clause_Rules(E, closing);
+    Ever_Before_Verb(E, closing);
     Meal_Without_Article(E, closing);
     Postposition_After_Suffix(E, closing);
     Postposition_After_Its_Case(E, closing);
