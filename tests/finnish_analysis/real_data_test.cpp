@@ -141,6 +141,30 @@ TEST_F(Analyser_Real_Data, SpokenFormsTakeTheirWrittenReading) {
     }
 }
 
+// The present third person in -ee of a verb whose stem ends in -e is that
+// verb, not a causative in -staa or -nt\xE4\xE4, a potential or another verb of
+// like letters.
+TEST_F(Analyser_Real_Data, PresentThirdPersonInEeIsItsOwnVerb) {
+    struct Case {
+        const char* in;
+        const char* part;
+        const char* not_part;
+    } cases[] = {
+        {"H\xE4n p\xE4\xE4see kotiin illalla.", "reach", "let"},
+        {"Ilta pimenee.", "dark", "darken"},
+        {"Opettaja kohtelee oppilaita hyvin.", "treat", "scissors"},
+        {"Poika vaikenee.", "silent", "difficult"},
+        {"Juna l\xE4henee asemaa.", "approach", "send"},
+        {"H\xE4n rohkenee puhua.", "dar", "brave"},
+        {"Vesi kylmenee y\xF6ll\xE4.", "cold", "freez"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = LCase(test::Translate(*E, *host, c.in));
+        EXPECT_NE(out.find(c.part), std::string::npos) << c.in << " -> " << out;
+        EXPECT_EQ(out.find(c.not_part), std::string::npos) << c.in << " -> " << out;
+    }
+}
+
 // A third person's suffix after a local case: the owner is the pronoun
 // subject of its clause; without one, no owner is guessed.
 TEST_F(Analyser_Real_Data, ThirdPersonSuffixAfterALocalCaseTakesItsOwner) {

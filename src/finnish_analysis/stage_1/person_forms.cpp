@@ -440,6 +440,55 @@ Flow Plural_Suffix_On_E_Stem(Engine& E) {
     return Flow::Finished;
 }
 
+// Rule of our own. The present third person of a verb whose present stem
+// ends in -e after a consonant ("p\xE4\xE4se-e", "pimene-e", "kohtele-e") is that
+// verb: the word less its last "e" as a verb headword (the dictionary keeps
+// the present stems), else the infinitive the stem comes from: of -see the
+// verb in -sta ("hai-see" haista), of -nee the verb in -ta after the stem's
+// weak grade ("vanhe-nee" vanheta, "l\xE4mpe-nee" l\xE4mmet\xE4, "rohke-nee"
+// rohjeta), of -lee the verb in -lla after the weak grade ("kohte-lee"
+// kohdella). The later rules read the letters as a causative in -staa or
+// -nt\xE4\xE4 ("p\xE4\xE4st\xE4\xE4" let, "piment\xE4\xE4" darken), a potential ("vaikea"), or
+// another verb ("kohella").
+Flow Present_Third_Person_In_Ee(Engine& E) {
+    const Text word = E.Current_Word;
+    const long n = Len(word);
+    if (n < 5 || !ends_with(word, "ee") || Vowel(word[static_cast<size_t>(n - 3)])) return Flow::Go_On;
+    const bool back = InStr(word, "a") > 0 || InStr(word, "o") > 0 || InStr(word, "u") > 0;
+    const Text a = back ? "a" : "\xE4";
+    const Text stem = Left(word, n - 3);
+    const Text c = Mid(word, n - 2, 1);
+    std::vector<Text> verbs = {Left(word, n - 1)};
+    if (Vowel(stem.back())) {
+        const Text weak = Weak_Grade(stem);
+        if (c == "s") verbs.push_back(stem + "st" + a);
+        if (c == "n" && stem.back() == 'e') {
+            verbs.push_back(weak + "t" + a);
+            // (A single k of the strong grade: dropped after a vowel, j after
+            // l, r or h: "vaike" vaie-, "tarke" tarje-.)
+            const long m = Len(stem);
+            if (m >= 4 && stem[static_cast<size_t>(m - 2)] == 'k') {
+                const char before = stem[static_cast<size_t>(m - 3)];
+                if (Vowel(before)) verbs.push_back(Left(stem, m - 2) + "et" + a);
+                else if (InStr("lrh", Text(1, before)) > 0) verbs.push_back(Left(stem, m - 2) + "jet" + a);
+            }
+        }
+        if (c == "l" && weak != stem) verbs.push_back(weak + "ll" + a);
+    }
+    for (const Text& v : verbs) {
+        E.Current_Word = v;
+        Look(E, 0, "");
+        E.Current_Word = word;
+        if (E.Found_Flag <= 0) continue;
+        if (E.Word_Class == 3) {
+            E.Plural_Flag = 1;
+            return Flow::Finished;
+        }
+        Withdraw(E);
+    }
+    return Flow::Go_On;
+}
+
 }  // namespace
 
 // A past person form ("sanoin", "synnyimme", "pesit", "s\xF6imme", "teimme")
@@ -459,6 +508,7 @@ Flow Stage1_Person_Forms(Engine& E, Stage1_Call&) {
     }
     KV_RUN(Partitive_With_Suffix(E));
     KV_RUN(Plural_Suffix_On_E_Stem(E));
+    KV_RUN(Present_Third_Person_In_Ee(E));
     const Text word = E.Current_Word;
     if (ends_one_of(word, " iin ")) return Flow::Go_On;
     for (const Past_Person& p : Past_Persons) {
