@@ -165,6 +165,29 @@ TEST_F(Analyser_Real_Data, PresentThirdPersonInEeIsItsOwnVerb) {
     }
 }
 
+// A capitalised word inside the sentence that is a listed given name, or a
+// case form of one, keeps the name where its letters are also another
+// word's; a name headword keeps its own reading, and a case form that the
+// name cannot have is the other word's.
+TEST_F(Analyser_Real_Data, GivenNamesInCaseFormsStayNames) {
+    struct Case {
+        const char* in;
+        const char* part;
+        const char* not_part;
+    } cases[] = {
+        {"Annoin kirjan Antille.", "to antti", "issue"},
+        {"Sain kirjeen Riikalta.", "from riikka", "riga"},
+        {"Hei Susan, mit\xE4 kuuluu?", "susan", "daub"},
+        {"Menimme Riikaan lomalle.", "riga", "riikka"},
+        {"Palautitko Tomin kirjan?", "tom", "tomi"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = LCase(test::Translate(*E, *host, c.in));
+        EXPECT_NE(out.find(c.part), std::string::npos) << c.in << " -> " << out;
+        EXPECT_EQ(out.find(c.not_part), std::string::npos) << c.in << " -> " << out;
+    }
+}
+
 // A third person's suffix after a local case: the owner is the pronoun
 // subject of its clause; without one, no owner is guessed.
 TEST_F(Analyser_Real_Data, ThirdPersonSuffixAfterALocalCaseTakesItsOwner) {
