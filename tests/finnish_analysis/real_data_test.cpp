@@ -165,6 +165,28 @@ TEST_F(Analyser_Real_Data, PresentThirdPersonInEeIsItsOwnVerb) {
     }
 }
 
+// The question in -ko/-k\xF6 of a past second person or of a present third
+// person in -ee is the question of that verb.
+TEST_F(Analyser_Real_Data, QuestionsOfPersonFormsAskWithTheirOwnVerb) {
+    struct Case {
+        const char* in;
+        const char* part;
+        const char* not_part;
+    } cases[] = {
+        {"Saitko kirjeen eilen?", "did you get", "rain"},
+        {"Pesitk\xF6 auton?", "did you wash", "hire"},
+        {"Nukuitko hyvin?", "did you sleep", "put to sleep"},
+        {"Meneek\xF6 juna Turkuun?", "does the train go", "lose"},
+        {"Olitko sin\xE4 kotona?", "were you at home", "you you"},
+        {"Lukitseeko h\xE4n oven?", "lock", "does he do"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = LCase(test::Translate(*E, *host, c.in));
+        EXPECT_NE(out.find(c.part), std::string::npos) << c.in << " -> " << out;
+        EXPECT_EQ(out.find(c.not_part), std::string::npos) << c.in << " -> " << out;
+    }
+}
+
 // A capitalised word inside the sentence that is a listed given name, or a
 // case form of one, keeps the name where its letters are also another
 // word's; a name headword keeps its own reading, and a case form that the

@@ -440,10 +440,13 @@ Flow Plural_Suffix_On_E_Stem(Engine& E) {
     return Flow::Finished;
 }
 
+}  // namespace
+
 // Rule of our own. The present third person of a verb whose present stem
 // ends in -e after a consonant ("p\xE4\xE4se-e", "pimene-e", "kohtele-e") is that
-// verb: the word less its last "e" as a verb headword (the dictionary keeps
-// the present stems), else the infinitive the stem comes from: of -see the
+// verb: the infinitive in -ea or -ita where the stem is of one, the word
+// less its last "e" as a verb headword (the dictionary keeps the present
+// stems), else the infinitive the stem comes from: of -see the
 // verb in -sta ("hai-see" haista), of -nee the verb in -ta after the stem's
 // weak grade ("vanhe-nee" vanheta, "l\xE4mpe-nee" l\xE4mmet\xE4, "rohke-nee"
 // rohjeta), of -lee the verb in -lla after the weak grade ("kohte-lee"
@@ -458,7 +461,11 @@ Flow Present_Third_Person_In_Ee(Engine& E) {
     const Text a = back ? "a" : "\xE4";
     const Text stem = Left(word, n - 3);
     const Text c = Mid(word, n - 2, 1);
-    std::vector<Text> verbs = {Left(word, n - 1)};
+    // (First the infinitives that are the dictionary's headwords of such a
+    // stem: of -ea, "luke-e" lukea, and of -ita, "lukitse-e" lukita.)
+    std::vector<Text> verbs = {Left(word, n - 1) + a};
+    if (ends_with(word, "itsee")) verbs.push_back(Left(word, n - 4) + "t" + a);
+    verbs.push_back(Left(word, n - 1));
     if (Vowel(stem.back())) {
         const Text weak = Weak_Grade(stem);
         if (c == "s") verbs.push_back(stem + "st" + a);
@@ -489,14 +496,7 @@ Flow Present_Third_Person_In_Ee(Engine& E) {
     return Flow::Go_On;
 }
 
-}  // namespace
-
-// A past person form ("sanoin", "synnyimme", "pesit", "s\xF6imme", "teimme")
-// whose present stem is a verb of the dictionary is that verb's past, with
-// its pronoun. The later rules cut the same endings and take the first word
-// of any class they find: a present stem taken for a genitive ("synnyin"),
-// the present for the past ("yövyimme"), or another word ("s\xF6imme" sata,
-// "joimme" jota, "pesin" pesi\xE4, "teimme" te).
+// The person-form rules of this stage, in their order.
 Flow Stage1_Person_Forms(Engine& E, Stage1_Call&) {
     if (E.In_Compound_Analysis) return Flow::Go_On;
     KV_RUN(Present_Of_Noun_Stem(E));
@@ -509,6 +509,16 @@ Flow Stage1_Person_Forms(Engine& E, Stage1_Call&) {
     KV_RUN(Partitive_With_Suffix(E));
     KV_RUN(Plural_Suffix_On_E_Stem(E));
     KV_RUN(Present_Third_Person_In_Ee(E));
+    return Past_Person_Form(E);
+}
+
+// A past person form ("sanoin", "synnyimme", "pesit", "s\xF6imme", "teimme")
+// whose present stem is a verb of the dictionary is that verb's past, with
+// its pronoun. The later rules cut the same endings and take the first word
+// of any class they find: a present stem taken for a genitive ("synnyin"),
+// the present for the past ("yövyimme"), or another word ("s\xF6imme" sata,
+// "joimme" jota, "pesin" pesi\xE4, "teimme" te).
+Flow Past_Person_Form(Engine& E) {
     const Text word = E.Current_Word;
     if (ends_one_of(word, " iin ")) return Flow::Go_On;
     for (const Past_Person& p : Past_Persons) {
