@@ -165,6 +165,26 @@ TEST_F(Analyser_Real_Data, PresentThirdPersonInEeIsItsOwnVerb) {
     }
 }
 
+// A past person in -si is of the verb in -ta, -t\xE4 or -t\xE4\xE4 whose stem it
+// has, not of a verb in -staa or an adjective with the same letters; a noun's
+// genitive in -sin stays the noun's.
+TEST_F(Analyser_Real_Data, PastPersonsInSiAreTheirVerbs) {
+    struct Case {
+        const char* in;
+        const char* part;
+        const char* not_part;
+    } cases[] = {
+        {"Pelasimme jalkapalloa eilen.", "we played", "saved"},
+        {"L\xF6ysimme avaimet sohvalta.", "we found", "loose"},
+        {"Lasin reuna on ter\xE4v\xE4.", "glass", "load"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = LCase(test::Translate(*E, *host, c.in));
+        EXPECT_NE(out.find(c.part), std::string::npos) << c.in << " -> " << out;
+        EXPECT_EQ(out.find(c.not_part), std::string::npos) << c.in << " -> " << out;
+    }
+}
+
 // The question in -ko/-k\xF6 of a past second person or of a present third
 // person in -ee is the question of that verb.
 TEST_F(Analyser_Real_Data, QuestionsOfPersonFormsAskWithTheirOwnVerb) {
@@ -174,6 +194,8 @@ TEST_F(Analyser_Real_Data, QuestionsOfPersonFormsAskWithTheirOwnVerb) {
         const char* not_part;
     } cases[] = {
         {"Saitko kirjeen eilen?", "did you get", "rain"},
+        {"Pelasitko shakkia?", "did you play", "save"},
+        {"Vahtisitko koiraa huomenna?", "would you", "did you"},
         {"Pesitk\xF6 auton?", "did you wash", "hire"},
         {"Nukuitko hyvin?", "did you sleep", "put to sleep"},
         {"Meneek\xF6 juna Turkuun?", "does the train go", "lose"},

@@ -181,11 +181,14 @@ Flow Conditional_Person(Engine& E) {
 // "pesi-t-k\xF6", "nousi-t-ko") or of a present third person in -ee
 // ("mene-e-k\xF6", "pimene-e-k\xF6"), where the person-form rules read the form
 // without its clitic as a verb: "did you" and the verb, or "does" holding
-// the verb, as the rows give the forms they know. The rows took such letters
+// the verb, as the rows give the forms they know (the conditional in
+// -isitko is theirs). The rows took such letters
 // to another verb ("sataa" rain, "pestaa", "menet\xE4", "piment\xE4\xE4").
 Flow Person_Form_Question(Engine& E) {
     const Text word = E.Current_Word;
-    if (E.In_Compound_Analysis || !ends_one_of(word, " itko itk\xF6 eeko eek\xF6 ")) return Flow::Go_On;
+    if (E.In_Compound_Analysis || !ends_one_of(word, " itko itk\xF6 eeko eek\xF6 ") ||
+        ends_one_of(word, " isitko isitk\xF6 "))
+        return Flow::Go_On;
     const bool past = ends_one_of(word, " itko itk\xF6 ");
     const long plural = E.Plural_Flag;
     const Text pending = E.Pending_Word;

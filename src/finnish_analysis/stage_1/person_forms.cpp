@@ -47,6 +47,8 @@ bool Two_Syllables_After_A_E_I(const Text& w) {
 // ("anno-i" of "anna"); and, for a stem of one syllable, the long vowel or
 // the diphthong that the "i" shortened ("te-i" of "tee", "s\xF6-i" of "sy\xF6",
 // "jo-i" of "juo", "ve-i" of "vie").
+Text Weak_Grade(const Text& stem);
+
 std::vector<Text> Present_Stems(const Text& past, bool back) {
     std::vector<Text> stems;
     const long n = Len(past);
@@ -64,6 +66,31 @@ std::vector<Text> Present_Stems(const Text& past, bool back) {
     // into "o" ("kasvo-i" of "kasva"), so "kasv-i" is no past of it.
     if (!back || Vowel(last) || !Two_Syllables_After_A_E_I(past + a)) stems.push_back(past + a);
     if (last == 'o' || last == '\xF6') stems.push_back(Left(past, n - 1) + a);
+    // (Ours.) The past in -si of a verb in -ta or -t\xE4 after a vowel ("pela-si"
+    // pelaa, "halu-si" halua, "tapa-si" tavata) or of one in -t\xE4\xE4 ("l\xF6y-si"
+    // l\xF6yt\xE4\xE4, "ymm\xE4r-si" ymm\xE4rt\xE4\xE4): the present stem with "a"/"\xE4", the
+    // infinitive after the weak grade, and the infinitive in -taa/-t\xE4\xE4. The
+    // stem before "-si" has two syllables, or a long vowel or a diphthong,
+    // ("lasi-n" is no past of "lataa"). The later rules read "pelasin" as
+    // "pelastaa" (save) and "l\xF6ysimme" as "l\xF6ys\xE4" (loose).
+    // (A stem in -isi is a conditional's: "vahti-si-n".)
+    if (n >= 3 && last == 's' && past[n - 2] != 't' && past[n - 2] != 'i') {
+        const Text base = Left(past, n - 1);
+        long groups = 0;
+        bool long_vowel = false;
+        for (long k = 0; k < Len(base); ++k) {
+            if (!Vowel(base[k])) continue;
+            if (k == 0 || !Vowel(base[k - 1])) ++groups;
+            else long_vowel = true;
+        }
+        if (groups >= 2 || long_vowel) {
+            if (Vowel(base.back())) {
+                stems.push_back(base + a);
+                stems.push_back(Weak_Grade(base) + "t" + a);
+            }
+            stems.push_back(base + "t" + a + a);
+        }
+    }
     if (One_Syllable(past)) {
         const Text head = Left(past, n - 1);
         Text whole = past + Text(1, last);
