@@ -185,6 +185,29 @@ TEST_F(Analyser_Real_Data, PastPersonsInSiAreTheirVerbs) {
     }
 }
 
+// The superlative in -in of an adjective is its English superlative; a
+// verb's past person, an adjective's genitive in -in and a pair of
+// instructives keep their own reading.
+TEST_F(Analyser_Real_Data, SuperlativesInInAreTheAdjectives) {
+    struct Case {
+        const char* in;
+        const char* part;
+        const char* not_part;
+    } cases[] = {
+        {"T\xE4m\xE4 on helpoin teht\xE4v\xE4.", "easiest", "reliev"},
+        {"H\xE4n on luokan nopein juoksija.", "fastest", "nopein"},
+        {"T\xE4m\xE4 on kylmin talvi.", "coldest", "cold winter"},
+        {"L\xF6ysin kenk\xE4ni.", "i found", "loosest"},
+        {"Saimme anonyymin kirjeen.", "anonymous", "most"},
+        {"He kulkivat paljain jaloin.", "naked", "most"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = LCase(test::Translate(*E, *host, c.in));
+        EXPECT_NE(out.find(c.part), std::string::npos) << c.in << " -> " << out;
+        EXPECT_EQ(out.find(c.not_part), std::string::npos) << c.in << " -> " << out;
+    }
+}
+
 // The question in -ko/-k\xF6 of a past second person or of a present third
 // person in -ee is the question of that verb.
 TEST_F(Analyser_Real_Data, QuestionsOfPersonFormsAskWithTheirOwnVerb) {

@@ -439,6 +439,7 @@ void Analyse_Word(Engine& E) {
         if (Essa_Person_Form(E, phrase, number) == Flow::Finished) return;
     }
     if (Stage1_Person_Forms(E, S) == Flow::Finished) return;
+    if (Superlative_In_In(E) == Flow::Finished) return;
     if (Stage1_Passives_Streets_Participles(E, S) == Flow::Finished) return;
     if (Stage1_Case_Endings_Genitives(E, S) == Flow::Finished) return;
     if (Stage1_Possessives_Essa_Participles(E, S) == Flow::Finished) return;
