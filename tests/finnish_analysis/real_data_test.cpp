@@ -185,6 +185,27 @@ TEST_F(Analyser_Real_Data, PastPersonsInSiAreTheirVerbs) {
     }
 }
 
+// Numerals in case forms: an ordinal on its stem in -nne, the illative of
+// "kaksi", and the teens with their first part inflected.
+TEST_F(Analyser_Real_Data, NumeralsInCaseFormsAreTheirNumbers) {
+    struct Case {
+        const char* in;
+        const char* part;
+        const char* not_part;
+    } cases[] = {
+        {"Asun nelj\xE4nness\xE4 kerroksessa.", "fourth", "four e"},
+        {"Jaoimme kakun kahteen osaan.", "two", "fetter"},
+        {"Pojat tulivat kahdestatoista maasta.", "from twelve", "bring"},
+        {"Kello on viitt\xE4toista vaille kaksi.", "fifteen", "this"},
+        {"H\xE4n syntyi kahdennentoista p\xE4iv\xE4n\xE4.", "twelfth", "what about"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = LCase(test::Translate(*E, *host, c.in));
+        EXPECT_NE(out.find(c.part), std::string::npos) << c.in << " -> " << out;
+        EXPECT_EQ(out.find(c.not_part), std::string::npos) << c.in << " -> " << out;
+    }
+}
+
 // The superlative in -in of an adjective is its English superlative; a
 // verb's past person, an adjective's genitive in -in and a pair of
 // instructives keep their own reading.

@@ -247,6 +247,38 @@ Flow Spoken_Word(Engine& E) {
     return Flow::Finished;
 }
 
+// Rule of our own. A numeral of the teens in a case form: the first part
+// inflected, then "toista" ("kahde-sta-toista" from twelve, "viide-n-toista"
+// fifteen's, "nelj\xE4nne-n-toista" fourteenth's): the first part is analysed
+// as a word, with the effects of its case, and its cardinal or ordinal from
+// one to nine takes the teen. The later rules split the word into two others
+// ("two bring", "from the fifth this").
+Flow Teen_Numeral(Engine& E) {
+    static constexpr const char* Teens[][2] = {
+        {"one", "eleven"},      {"two", "twelve"},        {"three", "thirteen"},   {"four", "fourteen"},
+        {"five", "fifteen"},    {"six", "sixteen"},       {"seven", "seventeen"},  {"eight", "eighteen"},
+        {"nine", "nineteen"},   {"first", "eleventh"},    {"second", "twelfth"},   {"third", "thirteenth"},
+        {"fourth", "fourteenth"}, {"fifth", "fifteenth"}, {"sixth", "sixteenth"},  {"seventh", "seventeenth"},
+        {"eighth", "eighteenth"}, {"ninth", "nineteenth"},
+    };
+    if (E.In_Compound_Analysis) return Flow::Go_On;
+    const Text word = E.Current_Word;
+    if (Len(word) < 9 || !ends_with(word, "toista")) return Flow::Go_On;
+    E.Current_Word = Left(word, Len(word) - 6);
+    if (!Look(E, 0, "")) Analyse_Word(E);
+    E.Current_Word = word;
+    E.Analysed_Word_Memo = word;
+    if (E.Found_Flag <= 0) return Flow::Go_On;
+    for (const auto& t : Teens) {
+        if (slot(E) != t[0]) continue;
+        DO(slot(E) = t[1]);
+        E.Word_Class = 5;
+        return Flow::Finished;
+    }
+    Withdraw(E);
+    return Flow::Go_On;
+}
+
 // Spoken forms that drop a final "n" ("mit\xE4\xE4" mit\xE4\xE4n, "ket\xE4\xE4", "kukaa",
 // "ollenkaa", "t\xE4n\xE4\xE4", "jotaki" jotakin, "ainaki"), and the clitic "-ki" for
 // "-kin" ("nytki", "sin\xE4ki"): the word with its "n" is read where it is a
@@ -425,6 +457,7 @@ void Analyse_Word(Engine& E) {
     if (Emphatic_Clitic(E) == Flow::Finished) return;
     if (Abessive_Of_Noun(E) == Flow::Finished) return;
     if (Spoken_Word(E) == Flow::Finished) return;
+    if (Teen_Numeral(E) == Flow::Finished) return;
     if (Spoken_Final_N(E) == Flow::Finished) return;
     if (Participle_In_Case(E) == Flow::Finished) return;
     // The second infinitive with a first or second person's suffix after a
