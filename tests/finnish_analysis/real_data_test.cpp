@@ -186,7 +186,7 @@ TEST_F(Analyser_Real_Data, PastPersonsInSiAreTheirVerbs) {
 }
 
 // Numerals in case forms: an ordinal on its stem in -nne, the illative of
-// "kaksi", and the teens with their first part inflected.
+// "kaksi", and the teens and tens with their first part inflected.
 TEST_F(Analyser_Real_Data, NumeralsInCaseFormsAreTheirNumbers) {
     struct Case {
         const char* in;
@@ -198,6 +198,7 @@ TEST_F(Analyser_Real_Data, NumeralsInCaseFormsAreTheirNumbers) {
         {"Pojat tulivat kahdestatoista maasta.", "from twelve", "bring"},
         {"Kello on viitt\xE4toista vaille kaksi.", "fifteen", "this"},
         {"H\xE4n syntyi kahdennentoista p\xE4iv\xE4n\xE4.", "twelfth", "what about"},
+        {"Lippu maksaa kolmekymment\xE4 euroa, ja se nousee nelj\xE4\xE4nkymmeneen.", "forty", "nelj"},
     };
     for (const auto& c : cases) {
         const std::string out = LCase(test::Translate(*E, *host, c.in));

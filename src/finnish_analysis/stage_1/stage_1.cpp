@@ -251,8 +251,10 @@ Flow Spoken_Word(Engine& E) {
 // inflected, then "toista" ("kahde-sta-toista" from twelve, "viide-n-toista"
 // fifteen's, "nelj\xE4nne-n-toista" fourteenth's): the first part is analysed
 // as a word, with the effects of its case, and its cardinal or ordinal from
-// one to nine takes the teen. The later rules split the word into two others
-// ("two bring", "from the fifth this").
+// one to nine takes the teen. So do the tens, the first part inflected
+// before the case form of "kymmenen" ("kahde-sta-kymmenest\xE4" from twenty).
+// The later rules split the word into two others ("two bring", "from the
+// fifth this") or left it untranslated.
 Flow Teen_Numeral(Engine& E) {
     static constexpr const char* Teens[][2] = {
         {"one", "eleven"},      {"two", "twelve"},        {"three", "thirteen"},   {"four", "fourteen"},
@@ -261,19 +263,46 @@ Flow Teen_Numeral(Engine& E) {
         {"fourth", "fourteenth"}, {"fifth", "fifteenth"}, {"sixth", "sixteenth"},  {"seventh", "seventeenth"},
         {"eighth", "eighteenth"}, {"ninth", "nineteenth"},
     };
+    static constexpr const char* Tens[][2] = {
+        {"two", "twenty"}, {"three", "thirty"}, {"four", "forty"},  {"five", "fifty"},
+        {"six", "sixty"},  {"seven", "seventy"}, {"eight", "eighty"}, {"nine", "ninety"},
+    };
     if (E.In_Compound_Analysis) return Flow::Go_On;
     const Text word = E.Current_Word;
-    if (Len(word) < 9 || !ends_with(word, "toista")) return Flow::Go_On;
-    E.Current_Word = Left(word, Len(word) - 6);
+    const long n = Len(word);
+    // The first part: before "toista", or before the case form of
+    // "kymmenen" that ends the word ("kahde-lle-kymmenelle" to twenty).
+    long first = 0;
+    bool teen = false;
+    if (n >= 9 && ends_with(word, "toista")) {
+        first = n - 6;
+        teen = true;
+    } else {
+        const long at = InStr(word, "kymmen");
+        if (at > 3 && n - at + 1 <= 11 &&
+            in_list(Mid(word, at + 6), " t\xE4 en een eksi ell\xE4 elt\xE4 elle ess\xE4 est\xE4 en\xE4 "))
+            first = at - 1;
+    }
+    if (first < 3) return Flow::Go_On;
+    E.Current_Word = Left(word, first);
     if (!Look(E, 0, "")) Analyse_Word(E);
     E.Current_Word = word;
     E.Analysed_Word_Memo = word;
     if (E.Found_Flag <= 0) return Flow::Go_On;
-    for (const auto& t : Teens) {
-        if (slot(E) != t[0]) continue;
-        DO(slot(E) = t[1]);
-        E.Word_Class = 5;
-        return Flow::Finished;
+    if (teen) {
+        for (const auto& t : Teens) {
+            if (slot(E) != t[0]) continue;
+            DO(slot(E) = t[1]);
+            E.Word_Class = 5;
+            return Flow::Finished;
+        }
+    } else {
+        for (const auto& t : Tens) {
+            if (slot(E) != t[0]) continue;
+            DO(slot(E) = t[1]);
+            E.Word_Class = 5;
+            return Flow::Finished;
+        }
     }
     Withdraw(E);
     return Flow::Go_On;
