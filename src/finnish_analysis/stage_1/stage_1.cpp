@@ -289,11 +289,14 @@ Flow Teen_Numeral(Engine& E) {
     E.Current_Word = word;
     E.Analysed_Word_Memo = word;
     if (E.Found_Flag <= 0) return Flow::Go_On;
+    // (A cardinal's headword takes the second part: "viisi" viisitoista.)
+    const bool cardinal = in_list(E.Headword, " yksi kaksi kolme nelj\xE4 viisi kuusi ");
     if (teen) {
         for (const auto& t : Teens) {
             if (slot(E) != t[0]) continue;
             DO(slot(E) = t[1]);
             E.Word_Class = 5;
+            if (cardinal) E.Headword += "toista";
             return Flow::Finished;
         }
     } else {
@@ -301,6 +304,7 @@ Flow Teen_Numeral(Engine& E) {
             if (slot(E) != t[0]) continue;
             DO(slot(E) = t[1]);
             E.Word_Class = 5;
+            if (cardinal) E.Headword += "kymment\xE4";
             return Flow::Finished;
         }
     }
