@@ -257,7 +257,8 @@ TEST_F(Analyser_Real_Data, QuestionsOfPersonFormsAskWithTheirOwnVerb) {
 // A capitalised word inside the sentence that is a listed given name, or a
 // case form of one, keeps the name where its letters are also another
 // word's; a name headword keeps its own reading, and a case form that the
-// name cannot have is the other word's.
+// name cannot have, or a word found that holds more of its letters than the
+// name, is the other word's.
 TEST_F(Analyser_Real_Data, GivenNamesInCaseFormsStayNames) {
     struct Case {
         const char* in;
@@ -269,6 +270,8 @@ TEST_F(Analyser_Real_Data, GivenNamesInCaseFormsStayNames) {
         {"Hei Susan, mit\xE4 kuuluu?", "susan", "daub"},
         {"Menimme Riikaan lomalle.", "riga", "riikka"},
         {"Palautitko Tomin kirjan?", "tom", "tomi"},
+        {"Punaista, vihre\xE4\xE4 ja Sinist\xE4 on paljon.", "blue", "sini"},
+        {"Valitse Avaa-painike.", "open", "ava"},
     };
     for (const auto& c : cases) {
         const std::string out = LCase(test::Translate(*E, *host, c.in));

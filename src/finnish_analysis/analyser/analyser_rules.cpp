@@ -688,7 +688,9 @@ void Listed_Name_Reading(Engine& E) {
     // Tom's.)
     else if (start != key && LCase(token) == start && (E.Word_Class != 2 || !Listed_Name(E, key))) {
         name = Listed_Name(E, start) ? start : Listed_Name_Of_Case_Form(E, start);
-        if (E.Word_Class == 2 && Len(name) <= n) name.clear();
+        // (The word found keeps a word of which the name holds fewer
+        // letters: "Sini-st\xE4" is of "sininen", "Ava-a" of "avata".)
+        if (Len(name) < n || (E.Word_Class == 2 && Len(name) == n)) name.clear();
     }
     if (name.empty()) return;
     slot(E) = UCase(Left(name, 1)) + Mid(name, 2);
