@@ -141,6 +141,145 @@ TEST_F(Analyser_Real_Data, SpokenFormsTakeTheirWrittenReading) {
     }
 }
 
+// The present third person in -ee of a verb whose stem ends in -e is that
+// verb, not a causative in -staa or -nt\xE4\xE4, a potential or another verb of
+// like letters.
+TEST_F(Analyser_Real_Data, PresentThirdPersonInEeIsItsOwnVerb) {
+    struct Case {
+        const char* in;
+        const char* part;
+        const char* not_part;
+    } cases[] = {
+        {"H\xE4n p\xE4\xE4see kotiin illalla.", "reach", "let"},
+        {"Ilta pimenee.", "dark", "darken"},
+        {"Opettaja kohtelee oppilaita hyvin.", "treat", "scissors"},
+        {"Poika vaikenee.", "silent", "difficult"},
+        {"Juna l\xE4henee asemaa.", "approach", "send"},
+        {"H\xE4n rohkenee puhua.", "dar", "brave"},
+        {"Vesi kylmenee y\xF6ll\xE4.", "cold", "freez"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = LCase(test::Translate(*E, *host, c.in));
+        EXPECT_NE(out.find(c.part), std::string::npos) << c.in << " -> " << out;
+        EXPECT_EQ(out.find(c.not_part), std::string::npos) << c.in << " -> " << out;
+    }
+}
+
+// A past person in -si is of the verb in -ta, -t\xE4 or -t\xE4\xE4 whose stem it
+// has, not of a verb in -staa or an adjective with the same letters; a noun's
+// genitive in -sin stays the noun's.
+TEST_F(Analyser_Real_Data, PastPersonsInSiAreTheirVerbs) {
+    struct Case {
+        const char* in;
+        const char* part;
+        const char* not_part;
+    } cases[] = {
+        {"Pelasimme jalkapalloa eilen.", "we played", "saved"},
+        {"L\xF6ysimme avaimet sohvalta.", "we found", "loose"},
+        {"Lasin reuna on ter\xE4v\xE4.", "glass", "load"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = LCase(test::Translate(*E, *host, c.in));
+        EXPECT_NE(out.find(c.part), std::string::npos) << c.in << " -> " << out;
+        EXPECT_EQ(out.find(c.not_part), std::string::npos) << c.in << " -> " << out;
+    }
+}
+
+// Numerals in case forms: an ordinal on its stem in -nne, the illative of
+// "kaksi", and the teens and tens with their first part inflected.
+TEST_F(Analyser_Real_Data, NumeralsInCaseFormsAreTheirNumbers) {
+    struct Case {
+        const char* in;
+        const char* part;
+        const char* not_part;
+    } cases[] = {
+        {"Asun nelj\xE4nness\xE4 kerroksessa.", "fourth", "four e"},
+        {"Jaoimme kakun kahteen osaan.", "two", "fetter"},
+        {"Pojat tulivat kahdestatoista maasta.", "from twelve", "bring"},
+        {"Kello on viitt\xE4toista vaille kaksi.", "fifteen", "this"},
+        {"H\xE4n syntyi kahdennentoista p\xE4iv\xE4n\xE4.", "twelfth", "what about"},
+        {"Lippu maksaa kolmekymment\xE4 euroa, ja se nousee nelj\xE4\xE4nkymmeneen.", "forty", "nelj"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = LCase(test::Translate(*E, *host, c.in));
+        EXPECT_NE(out.find(c.part), std::string::npos) << c.in << " -> " << out;
+        EXPECT_EQ(out.find(c.not_part), std::string::npos) << c.in << " -> " << out;
+    }
+}
+
+// The superlative in -in of an adjective is its English superlative; a
+// verb's past person, an adjective's genitive in -in and a pair of
+// instructives keep their own reading.
+TEST_F(Analyser_Real_Data, SuperlativesInInAreTheAdjectives) {
+    struct Case {
+        const char* in;
+        const char* part;
+        const char* not_part;
+    } cases[] = {
+        {"T\xE4m\xE4 on helpoin teht\xE4v\xE4.", "easiest", "reliev"},
+        {"H\xE4n on luokan nopein juoksija.", "fastest", "nopein"},
+        {"T\xE4m\xE4 on kylmin talvi.", "coldest", "cold winter"},
+        {"L\xF6ysin kenk\xE4ni.", "i found", "loosest"},
+        {"Saimme anonyymin kirjeen.", "anonymous", "most"},
+        {"He kulkivat paljain jaloin.", "naked", "most"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = LCase(test::Translate(*E, *host, c.in));
+        EXPECT_NE(out.find(c.part), std::string::npos) << c.in << " -> " << out;
+        EXPECT_EQ(out.find(c.not_part), std::string::npos) << c.in << " -> " << out;
+    }
+}
+
+// The question in -ko/-k\xF6 of a past second person or of a present third
+// person in -ee is the question of that verb.
+TEST_F(Analyser_Real_Data, QuestionsOfPersonFormsAskWithTheirOwnVerb) {
+    struct Case {
+        const char* in;
+        const char* part;
+        const char* not_part;
+    } cases[] = {
+        {"Saitko kirjeen eilen?", "did you get", "rain"},
+        {"Pelasitko shakkia?", "did you play", "save"},
+        {"Vahtisitko koiraa huomenna?", "would you", "did you"},
+        {"Pesitk\xF6 auton?", "did you wash", "hire"},
+        {"Nukuitko hyvin?", "did you sleep", "put to sleep"},
+        {"Meneek\xF6 juna Turkuun?", "does the train go", "lose"},
+        {"Olitko sin\xE4 kotona?", "were you at home", "you you"},
+        {"Lukitseeko h\xE4n oven?", "lock", "does he do"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = LCase(test::Translate(*E, *host, c.in));
+        EXPECT_NE(out.find(c.part), std::string::npos) << c.in << " -> " << out;
+        EXPECT_EQ(out.find(c.not_part), std::string::npos) << c.in << " -> " << out;
+    }
+}
+
+// A capitalised word inside the sentence that is a listed given name, or a
+// case form of one, keeps the name where its letters are also another
+// word's; a name headword keeps its own reading, and a case form that the
+// name cannot have, or a word found that holds more of its letters than the
+// name, is the other word's.
+TEST_F(Analyser_Real_Data, GivenNamesInCaseFormsStayNames) {
+    struct Case {
+        const char* in;
+        const char* part;
+        const char* not_part;
+    } cases[] = {
+        {"Annoin kirjan Antille.", "to antti", "issue"},
+        {"Sain kirjeen Riikalta.", "from riikka", "riga"},
+        {"Hei Susan, mit\xE4 kuuluu?", "susan", "daub"},
+        {"Menimme Riikaan lomalle.", "riga", "riikka"},
+        {"Palautitko Tomin kirjan?", "tom", "tomi"},
+        {"Punaista, vihre\xE4\xE4 ja Sinist\xE4 on paljon.", "blue", "sini"},
+        {"Valitse Avaa-painike.", "open", "ava"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = LCase(test::Translate(*E, *host, c.in));
+        EXPECT_NE(out.find(c.part), std::string::npos) << c.in << " -> " << out;
+        EXPECT_EQ(out.find(c.not_part), std::string::npos) << c.in << " -> " << out;
+    }
+}
+
 // A third person's suffix after a local case: the owner is the pronoun
 // subject of its clause; without one, no owner is guessed.
 TEST_F(Analyser_Real_Data, ThirdPersonSuffixAfterALocalCaseTakesItsOwner) {

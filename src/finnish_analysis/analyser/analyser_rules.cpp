@@ -627,19 +627,73 @@ bool Past_Of_Present_Stem(Engine& E, long cut, std::string_view ending) {
 // stem changes it ("Peka-lle"), and is not shorter than it. A word at the start
 // of the sentence has its capital from its place ("Annan" I give) and is
 // left as found.
+bool Listed_Name(const Engine& E, const Text& w) {
+    return E.Finnish_Female_Names.Has_Lower_Case_Word(w) || E.Finnish_Male_Names.Has_Lower_Case_Word(w) ||
+           E.English_Female_Names.Has_Lower_Case_Word(w) || E.English_Male_Names.Has_Lower_Case_Word(w);
+}
+
+// (Ours.) The listed given name of which `word` is a case form, "" when
+// none: the word less a case ending ("Sami-lla", "Marika-a", "Liisa-sta"),
+// or less the illative's long vowel and "n" ("Ainoo-n"), as it stands or,
+// before an ending that closes the syllable, with the strong grade of a
+// single k, p or t before its last vowel ("Riika-lla" Riikka, "Anti-lle"
+// Antti, "Peka-n" Pekka; but "Riikaa-n" is no form of Riikka).
+Text Listed_Name_Of_Case_Form(const Engine& E, const Text& word) {
+    struct Ending {
+        const char* text;
+        bool weak;
+    };
+    static constexpr Ending Endings[] = {
+        {"lla", true}, {"ll\xE4", true}, {"lle", true}, {"lta", true}, {"lt\xE4", true}, {"ssa", true},
+        {"ss\xE4", true}, {"sta", true}, {"st\xE4", true}, {"ksi", true}, {"n", true}, {"na", false},
+        {"n\xE4", false}, {"ta", false}, {"t\xE4", false}, {"a", false}, {"\xE4", false},
+    };
+    const long n = Len(word);
+    std::vector<std::pair<Text, bool>> stems;
+    for (const Ending& e : Endings)
+        if (ends_with(word, e.text) && n - Len(e.text) >= 3) stems.emplace_back(Left(word, n - Len(e.text)), e.weak);
+    if (n >= 6 && ends_with(word, "n") && word[static_cast<size_t>(n - 2)] == word[static_cast<size_t>(n - 3)] &&
+        Vowel_Letter(word[static_cast<size_t>(n - 2)]))
+        stems.emplace_back(Left(word, n - 2), false);
+    for (const auto& [stem, weak] : stems) {
+        if (!Vowel_Letter(stem.back())) continue;
+        if (Listed_Name(E, stem)) return stem;
+        const long m = Len(stem);
+        const char c = stem[static_cast<size_t>(m - 2)];
+        if (weak && (c == 'k' || c == 'p' || c == 't') && stem[static_cast<size_t>(m - 3)] != c) {
+            const Text strong = Left(stem, m - 1) + Text(1, c) + Right(stem, 1);
+            if (Listed_Name(E, strong)) return strong;
+        }
+    }
+    return Text();
+}
+
 void Listed_Name_Reading(Engine& E) {
-    if (E.Found_Flag <= 0 || E.Word_Class == 2 || E.In_Compound_Analysis || E.Source_Index < 2) return;
+    if (E.Found_Flag <= 0 || E.In_Compound_Analysis || E.Source_Index < 2) return;
     if (!E.Source_Tokens.Has(E.Source_Index)) return;
     const Text& token = E.Source_Tokens[E.Source_Index];
     if (token.empty() || !capitalised(token) || LCase(Left(token, 1)) == Left(token, 1)) return;
     const Text& key = E.Look_Up_Key;
     const Text& start = E.Analysis_Start_Word;
     const long n = Len(key);
-    if (n < 3 || start == key || Len(start) < n || Left(start, n - 2) != Left(key, n - 2) || InStr(key, " ") > 0) return;
-    if (!E.Finnish_Female_Names.Has_Lower_Case_Word(key) && !E.Finnish_Male_Names.Has_Lower_Case_Word(key) &&
-        !E.English_Female_Names.Has_Lower_Case_Word(key) && !E.English_Male_Names.Has_Lower_Case_Word(key))
-        return;
-    slot(E) = UCase(Left(key, 1)) + Mid(key, 2);
+    if (n < 3 || InStr(key, " ") > 0) return;
+    Text name;
+    if (E.Word_Class != 2 && start != key && Len(start) >= n && Left(start, n - 2) == Left(key, n - 2) &&
+        Listed_Name(E, key))
+        name = key;
+    // (Ours: the name, or a case form of it, whose letters the rules took to
+    // another word: "Anti-lle" anti, "Sami-lla" saada, "Susan" sutia. A
+    // name found gives way only where it is none of the listed names and the
+    // listed one is longer: "Riika-lla" is Riikka, not Riga; "Tomin" stays
+    // Tom's.)
+    else if (start != key && LCase(token) == start && (E.Word_Class != 2 || !Listed_Name(E, key))) {
+        name = Listed_Name(E, start) ? start : Listed_Name_Of_Case_Form(E, start);
+        // (The word found keeps a word of which the name holds fewer
+        // letters: "Sini-st\xE4" is of "sininen", "Ava-a" of "avata".)
+        if (Len(name) < n || (E.Word_Class == 2 && Len(name) == n)) name.clear();
+    }
+    if (name.empty()) return;
+    slot(E) = UCase(Left(name, 1)) + Mid(name, 2);
     E.Word_Class = 2;
 }
 

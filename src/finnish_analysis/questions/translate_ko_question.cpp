@@ -1,6 +1,7 @@
 // Yes/no questions in -ko/-kö: the verb-ending rules. The question-ending
 // table and the fallback follow in ko_question_endings.cpp.
 #include "finnish_analysis/analyser/analyser_rules.h"
+#include "finnish_analysis/stage_1/stage_1.h"
 
 namespace kv {
 
@@ -176,12 +177,49 @@ Flow Conditional_Person(Engine& E) {
     return Flow::Finished;
 }
 
+// Rule of our own. The question of a past second person ("sai-t-ko",
+// "pesi-t-k\xF6", "nousi-t-ko") or of a present third person in -ee
+// ("mene-e-k\xF6", "pimene-e-k\xF6"), where the person-form rules read the form
+// without its clitic as a verb: "did you" and the verb, or "does" holding
+// the verb, as the rows give the forms they know (the conditional in
+// -isitko is theirs). The rows took such letters
+// to another verb ("sataa" rain, "pestaa", "menet\xE4", "piment\xE4\xE4").
+Flow Person_Form_Question(Engine& E) {
+    const Text word = E.Current_Word;
+    if (E.In_Compound_Analysis || !ends_one_of(word, " itko itk\xF6 eeko eek\xF6 ") ||
+        ends_one_of(word, " isitko isitk\xF6 "))
+        return Flow::Go_On;
+    const bool past = ends_one_of(word, " itko itk\xF6 ");
+    const long plural = E.Plural_Flag;
+    const Text pending = E.Pending_Word;
+    E.Current_Word = Left(word, Len(word) - 2);
+    const Flow found = past ? Past_Person_Form(E) : Present_Third_Person_In_Ee(E);
+    E.Current_Word = word;
+    E.Plural_Flag = plural;
+    E.Pending_Word = pending;
+    if (found != Flow::Finished || E.Found_Flag <= 0 || E.Word_Class != 3 || (past && E.Verb_Form_Code != 1)) {
+        if (E.Found_Flag > 0) Withdraw(E);
+        E.Verb_Form_Code = 0;
+        return Flow::Go_On;
+    }
+    if (!past) return Hold(E, "does");
+    // ("be" and "can" are inverted; the pronoun after the verb is the one
+    // the auxiliary holds.)
+    E.Verb_Form_Code = 0;
+    const Text verb = slot(E);
+    DO(slot(E) = verb == "be" ? "were you" : verb == "can" ? "could you" : "did you " + verb);
+    E.Word_Class = 8;
+    if (next_word(E) == "sin\xE4") DO(E.token(E.Source_Index + 2).clear());
+    return Flow::Finished;
+}
+
 }  // namespace
 
 void Translate_Ko_Question(Engine& E) {
     // 1, 2.
     const Text starting_word = E.Current_Word;
     if (InStr(E.Current_Word, " ") > 0) return;
+    if (Person_Form_Question(E) == Flow::Finished) return;
     // 3.
     if (Run_Rows(E, Rows_1_To_5) == Flow::Finished) return;
     if (Vatko(E) == Flow::Finished) return;

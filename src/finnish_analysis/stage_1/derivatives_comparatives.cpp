@@ -5,6 +5,7 @@
 #include "finnish_analysis/analyser/noun_stems.h"
 
 #include "english_finnish/finnish_word_forms.h"
+#include "finnish_analysis/case_endings/case_endings.h"
 
 namespace kv::analysis {
 
@@ -104,6 +105,92 @@ const Row Rows[] = {
 };
 
 }  // namespace
+
+// Rule of our own. The superlative in -in of an adjective of the dictionary
+// ("iso-in" iso, "pien-in" pieni, "kylm-in" kylm\xE4, "heiko-in" heikko, "kaune-in" kaunis,
+// "nope-in" nopea, "hita-in" hidas, "lyhy-in" lyhyt) is that adjective's
+// English superlative ("biggest", "easiest", "most beautiful"). The later
+// rules read the letters as the positive ("pienin" small), a genitive, or a
+// verb's past person ("helpoin" helpota). A numeral's instructive ("kaksin"),
+// an adjective's genitive in -in ("anonyymin") and the instructives of a
+// pair ("paljain jaloin") are none; a verb's past person ("l\xF6ysin" found)
+// is read before it.
+Flow Superlative_In_In(Engine& E) {
+    const Text word = E.Current_Word;
+    const long n = Len(word);
+    if (E.In_Compound_Analysis || n < 5 || !ends_with(word, "in") || ends_one_of(word, " iin ")) return Flow::Go_On;
+    // (Two words in -in side by side are instructives: "paljain jaloin".)
+    if (ends_with(previous_word(E), "in") || ends_with(LCase(next_word(E)), "in")) return Flow::Go_On;
+    const Text x = Left(word, n - 2);
+    const char last = x.back();
+    const bool back = InStr(word, "a") > 0 || InStr(word, "o") > 0 || InStr(word, "u") > 0;
+    const Text a = back ? "a" : "\xE4";
+    const auto vowel = [](char c) { return InStr("aeiouy\xE4\xF6", Text(1, c)) > 0; };
+    // The strong grade of a single k, p or t before the last vowel, after a
+    // vowel or l, r, h, m, n ("heiko" heikko, "helpo" helppo).
+    const auto strong = [&](const Text& s) {
+        const long m = Len(s);
+        if (m < 3 || !vowel(s.back())) return Text();
+        const char c = s[static_cast<size_t>(m - 2)];
+        const char before = s[static_cast<size_t>(m - 3)];
+        if ((c != 'k' && c != 'p' && c != 't') || (!vowel(before) && InStr("lrhmn", Text(1, before)) == 0)) return Text();
+        return Left(s, m - 1) + Text(1, c) + Right(s, 1);
+    };
+    std::vector<Text> positives;
+    if (vowel(last)) {
+        positives.push_back(x);
+        positives.push_back(strong(x));
+    } else {
+        positives.push_back(x + "i");
+        positives.push_back(x + a);
+    }
+    if (last == 'e') {
+        positives.push_back(Left(x, Len(x) - 1) + "is");
+        positives.push_back(x + a);
+    }
+    if (last == 'a' || last == '\xE4') {
+        Text s = Left(x, Len(x) - 1);
+        const long m = Len(s);
+        if (m >= 2 && s[static_cast<size_t>(m - 1)] == 't' && vowel(s[static_cast<size_t>(m - 2)])) s = Left(s, m - 1) + "d";
+        else if (m >= 3 && s[static_cast<size_t>(m - 1)] == s[static_cast<size_t>(m - 2)] && InStr("kpt", Right(s, 1)) > 0)
+            s = Left(s, m - 1);
+        positives.push_back(s + Text(1, last) + "s");
+    }
+    if (last == 'u' || last == 'y') positives.push_back(x + "t");
+    for (const Text& positive : positives) {
+        if (positive.empty() || in_list(positive, " yksi kaksi kolme kuusi ")) continue;
+        E.Current_Word = positive;
+        Look(E, 0, "");
+        E.Current_Word = word;
+        if (E.Found_Flag <= 0) continue;
+        const Text adjective = slot(E);
+        // (The genitive of an adjective in -i that keeps it, "anonyymi-n",
+        // is the genitive.)
+        bool genitive = false;
+        if (E.Word_Class == 5 && ends_with(positive, "i")) {
+            const Arr<Text> table = E.Case_Form_Table;
+            const long kept_cut = E.Case_Form_Cut;
+            Text base = positive;
+            Make_Finnish_Case_Forms(E, Nominal_Word, base);
+            genitive = !E.Case_Form_Table.Get_Or(1, "").empty() && Case_Form(E, base, 1) == word;
+            E.Case_Form_Table = table;
+            E.Case_Form_Cut = kept_cut;
+        }
+        if (genitive || E.Word_Class != 5 || adjective.empty() || Val(adjective) != 0 || InStr(adjective, " ") > 0) {
+            Withdraw(E);
+            continue;
+        }
+        const Text comparative = English_Comparative(adjective);
+        Text superlative = "most " + adjective;
+        if (comparative == "better") superlative = "best";
+        else if (comparative == "worse") superlative = "worst";
+        else if (comparative == "more") superlative = "most";
+        else if (ends_with(comparative, "er")) superlative = Left(comparative, Len(comparative) - 2) + "est";
+        DO(slot(E) = superlative);
+        return Flow::Finished;
+    }
+    return Flow::Go_On;
+}
 
 Flow Stage1_Derivatives_Comparatives(Engine& E, Stage1_Call&) { return Run_Rows(E, Rows); }
 

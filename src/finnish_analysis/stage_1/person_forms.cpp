@@ -47,6 +47,8 @@ bool Two_Syllables_After_A_E_I(const Text& w) {
 // ("anno-i" of "anna"); and, for a stem of one syllable, the long vowel or
 // the diphthong that the "i" shortened ("te-i" of "tee", "s\xF6-i" of "sy\xF6",
 // "jo-i" of "juo", "ve-i" of "vie").
+Text Weak_Grade(const Text& stem);
+
 std::vector<Text> Present_Stems(const Text& past, bool back) {
     std::vector<Text> stems;
     const long n = Len(past);
@@ -64,6 +66,31 @@ std::vector<Text> Present_Stems(const Text& past, bool back) {
     // into "o" ("kasvo-i" of "kasva"), so "kasv-i" is no past of it.
     if (!back || Vowel(last) || !Two_Syllables_After_A_E_I(past + a)) stems.push_back(past + a);
     if (last == 'o' || last == '\xF6') stems.push_back(Left(past, n - 1) + a);
+    // (Ours.) The past in -si of a verb in -ta or -t\xE4 after a vowel ("pela-si"
+    // pelaa, "halu-si" halua, "tapa-si" tavata) or of one in -t\xE4\xE4 ("l\xF6y-si"
+    // l\xF6yt\xE4\xE4, "ymm\xE4r-si" ymm\xE4rt\xE4\xE4): the present stem with "a"/"\xE4", the
+    // infinitive after the weak grade, and the infinitive in -taa/-t\xE4\xE4. The
+    // stem before "-si" has two syllables, or a long vowel or a diphthong,
+    // ("lasi-n" is no past of "lataa"). The later rules read "pelasin" as
+    // "pelastaa" (save) and "l\xF6ysimme" as "l\xF6ys\xE4" (loose).
+    // (A stem in -isi is a conditional's: "vahti-si-n".)
+    if (n >= 3 && last == 's' && past[n - 2] != 't' && past[n - 2] != 'i') {
+        const Text base = Left(past, n - 1);
+        long groups = 0;
+        bool long_vowel = false;
+        for (long k = 0; k < Len(base); ++k) {
+            if (!Vowel(base[k])) continue;
+            if (k == 0 || !Vowel(base[k - 1])) ++groups;
+            else long_vowel = true;
+        }
+        if (groups >= 2 || long_vowel) {
+            if (Vowel(base.back())) {
+                stems.push_back(base + a);
+                stems.push_back(Weak_Grade(base) + "t" + a);
+            }
+            stems.push_back(base + "t" + a + a);
+        }
+    }
     if (One_Syllable(past)) {
         const Text head = Left(past, n - 1);
         Text whole = past + Text(1, last);
@@ -442,12 +469,61 @@ Flow Plural_Suffix_On_E_Stem(Engine& E) {
 
 }  // namespace
 
-// A past person form ("sanoin", "synnyimme", "pesit", "s\xF6imme", "teimme")
-// whose present stem is a verb of the dictionary is that verb's past, with
-// its pronoun. The later rules cut the same endings and take the first word
-// of any class they find: a present stem taken for a genitive ("synnyin"),
-// the present for the past ("yövyimme"), or another word ("s\xF6imme" sata,
-// "joimme" jota, "pesin" pesi\xE4, "teimme" te).
+// Rule of our own. The present third person of a verb whose present stem
+// ends in -e after a consonant ("p\xE4\xE4se-e", "pimene-e", "kohtele-e") is that
+// verb: the infinitive in -ea or -ita where the stem is of one, the word
+// less its last "e" as a verb headword (the dictionary keeps the present
+// stems), else the infinitive the stem comes from: of -see the
+// verb in -sta ("hai-see" haista), of -nee the verb in -ta after the stem's
+// weak grade ("vanhe-nee" vanheta, "l\xE4mpe-nee" l\xE4mmet\xE4, "rohke-nee"
+// rohjeta), of -lee the verb in -lla after the weak grade ("kohte-lee"
+// kohdella). The later rules read the letters as a causative in -staa or
+// -nt\xE4\xE4 ("p\xE4\xE4st\xE4\xE4" let, "piment\xE4\xE4" darken), a potential ("vaikea"), or
+// another verb ("kohella").
+Flow Present_Third_Person_In_Ee(Engine& E) {
+    const Text word = E.Current_Word;
+    const long n = Len(word);
+    if (n < 5 || !ends_with(word, "ee") || Vowel(word[static_cast<size_t>(n - 3)])) return Flow::Go_On;
+    const bool back = InStr(word, "a") > 0 || InStr(word, "o") > 0 || InStr(word, "u") > 0;
+    const Text a = back ? "a" : "\xE4";
+    const Text stem = Left(word, n - 3);
+    const Text c = Mid(word, n - 2, 1);
+    // (First the infinitives that are the dictionary's headwords of such a
+    // stem: of -ea, "luke-e" lukea, and of -ita, "lukitse-e" lukita.)
+    std::vector<Text> verbs = {Left(word, n - 1) + a};
+    if (ends_with(word, "itsee")) verbs.push_back(Left(word, n - 4) + "t" + a);
+    verbs.push_back(Left(word, n - 1));
+    if (Vowel(stem.back())) {
+        const Text weak = Weak_Grade(stem);
+        if (c == "s") verbs.push_back(stem + "st" + a);
+        if (c == "n" && stem.back() == 'e') {
+            verbs.push_back(weak + "t" + a);
+            // (A single k of the strong grade: dropped after a vowel, j after
+            // l, r or h: "vaike" vaie-, "tarke" tarje-.)
+            const long m = Len(stem);
+            if (m >= 4 && stem[static_cast<size_t>(m - 2)] == 'k') {
+                const char before = stem[static_cast<size_t>(m - 3)];
+                if (Vowel(before)) verbs.push_back(Left(stem, m - 2) + "et" + a);
+                else if (InStr("lrh", Text(1, before)) > 0) verbs.push_back(Left(stem, m - 2) + "jet" + a);
+            }
+        }
+        if (c == "l" && weak != stem) verbs.push_back(weak + "ll" + a);
+    }
+    for (const Text& v : verbs) {
+        E.Current_Word = v;
+        Look(E, 0, "");
+        E.Current_Word = word;
+        if (E.Found_Flag <= 0) continue;
+        if (E.Word_Class == 3) {
+            E.Plural_Flag = 1;
+            return Flow::Finished;
+        }
+        Withdraw(E);
+    }
+    return Flow::Go_On;
+}
+
+// The person-form rules of this stage, in their order.
 Flow Stage1_Person_Forms(Engine& E, Stage1_Call&) {
     if (E.In_Compound_Analysis) return Flow::Go_On;
     KV_RUN(Present_Of_Noun_Stem(E));
@@ -459,6 +535,17 @@ Flow Stage1_Person_Forms(Engine& E, Stage1_Call&) {
     }
     KV_RUN(Partitive_With_Suffix(E));
     KV_RUN(Plural_Suffix_On_E_Stem(E));
+    KV_RUN(Present_Third_Person_In_Ee(E));
+    return Past_Person_Form(E);
+}
+
+// A past person form ("sanoin", "synnyimme", "pesit", "s\xF6imme", "teimme")
+// whose present stem is a verb of the dictionary is that verb's past, with
+// its pronoun. The later rules cut the same endings and take the first word
+// of any class they find: a present stem taken for a genitive ("synnyin"),
+// the present for the past ("yövyimme"), or another word ("s\xF6imme" sata,
+// "joimme" jota, "pesin" pesi\xE4, "teimme" te).
+Flow Past_Person_Form(Engine& E) {
     const Text word = E.Current_Word;
     if (ends_one_of(word, " iin ")) return Flow::Go_On;
     for (const Past_Person& p : Past_Persons) {

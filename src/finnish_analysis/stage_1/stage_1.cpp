@@ -247,6 +247,71 @@ Flow Spoken_Word(Engine& E) {
     return Flow::Finished;
 }
 
+// Rule of our own. A numeral of the teens in a case form: the first part
+// inflected, then "toista" ("kahde-sta-toista" from twelve, "viide-n-toista"
+// fifteen's, "nelj\xE4nne-n-toista" fourteenth's): the first part is analysed
+// as a word, with the effects of its case, and its cardinal or ordinal from
+// one to nine takes the teen. So do the tens, the first part inflected
+// before the case form of "kymmenen" ("kahde-sta-kymmenest\xE4" from twenty).
+// The later rules split the word into two others ("two bring", "from the
+// fifth this") or left it untranslated.
+Flow Teen_Numeral(Engine& E) {
+    static constexpr const char* Teens[][2] = {
+        {"one", "eleven"},      {"two", "twelve"},        {"three", "thirteen"},   {"four", "fourteen"},
+        {"five", "fifteen"},    {"six", "sixteen"},       {"seven", "seventeen"},  {"eight", "eighteen"},
+        {"nine", "nineteen"},   {"first", "eleventh"},    {"second", "twelfth"},   {"third", "thirteenth"},
+        {"fourth", "fourteenth"}, {"fifth", "fifteenth"}, {"sixth", "sixteenth"},  {"seventh", "seventeenth"},
+        {"eighth", "eighteenth"}, {"ninth", "nineteenth"},
+    };
+    static constexpr const char* Tens[][2] = {
+        {"two", "twenty"}, {"three", "thirty"}, {"four", "forty"},  {"five", "fifty"},
+        {"six", "sixty"},  {"seven", "seventy"}, {"eight", "eighty"}, {"nine", "ninety"},
+    };
+    if (E.In_Compound_Analysis) return Flow::Go_On;
+    const Text word = E.Current_Word;
+    const long n = Len(word);
+    // The first part: before "toista", or before the case form of
+    // "kymmenen" that ends the word ("kahde-lle-kymmenelle" to twenty).
+    long first = 0;
+    bool teen = false;
+    if (n >= 9 && ends_with(word, "toista")) {
+        first = n - 6;
+        teen = true;
+    } else {
+        const long at = InStr(word, "kymmen");
+        if (at > 3 && n - at + 1 <= 11 &&
+            in_list(Mid(word, at + 6), " t\xE4 en een eksi ell\xE4 elt\xE4 elle ess\xE4 est\xE4 en\xE4 "))
+            first = at - 1;
+    }
+    if (first < 3) return Flow::Go_On;
+    E.Current_Word = Left(word, first);
+    if (!Look(E, 0, "")) Analyse_Word(E);
+    E.Current_Word = word;
+    E.Analysed_Word_Memo = word;
+    if (E.Found_Flag <= 0) return Flow::Go_On;
+    // (A cardinal's headword takes the second part: "viisi" viisitoista.)
+    const bool cardinal = in_list(E.Headword, " yksi kaksi kolme nelj\xE4 viisi kuusi ");
+    if (teen) {
+        for (const auto& t : Teens) {
+            if (slot(E) != t[0]) continue;
+            DO(slot(E) = t[1]);
+            E.Word_Class = 5;
+            if (cardinal) E.Headword += "toista";
+            return Flow::Finished;
+        }
+    } else {
+        for (const auto& t : Tens) {
+            if (slot(E) != t[0]) continue;
+            DO(slot(E) = t[1]);
+            E.Word_Class = 5;
+            if (cardinal) E.Headword += "kymment\xE4";
+            return Flow::Finished;
+        }
+    }
+    Withdraw(E);
+    return Flow::Go_On;
+}
+
 // Spoken forms that drop a final "n" ("mit\xE4\xE4" mit\xE4\xE4n, "ket\xE4\xE4", "kukaa",
 // "ollenkaa", "t\xE4n\xE4\xE4", "jotaki" jotakin, "ainaki"), and the clitic "-ki" for
 // "-kin" ("nytki", "sin\xE4ki"): the word with its "n" is read where it is a
@@ -425,6 +490,7 @@ void Analyse_Word(Engine& E) {
     if (Emphatic_Clitic(E) == Flow::Finished) return;
     if (Abessive_Of_Noun(E) == Flow::Finished) return;
     if (Spoken_Word(E) == Flow::Finished) return;
+    if (Teen_Numeral(E) == Flow::Finished) return;
     if (Spoken_Final_N(E) == Flow::Finished) return;
     if (Participle_In_Case(E) == Flow::Finished) return;
     // The second infinitive with a first or second person's suffix after a
@@ -439,6 +505,7 @@ void Analyse_Word(Engine& E) {
         if (Essa_Person_Form(E, phrase, number) == Flow::Finished) return;
     }
     if (Stage1_Person_Forms(E, S) == Flow::Finished) return;
+    if (Superlative_In_In(E) == Flow::Finished) return;
     if (Stage1_Passives_Streets_Participles(E, S) == Flow::Finished) return;
     if (Stage1_Case_Endings_Genitives(E, S) == Flow::Finished) return;
     if (Stage1_Possessives_Essa_Participles(E, S) == Flow::Finished) return;

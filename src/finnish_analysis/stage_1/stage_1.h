@@ -15,6 +15,13 @@ struct Stage1_Call {
 // Stage 1: rows 1 and 2 of the first block run in the entry (step 7).
 Flow Stage1_Passive_Rows(Engine& E, Stage1_Call& S);
 Flow Stage1_Person_Forms(Engine& E, Stage1_Call& S);             // person forms
+// Two of its rules, which the question rules read too: the present third
+// person in -ee, and a past person form with its pronoun.
+Flow Present_Third_Person_In_Ee(Engine& E);
+Flow Past_Person_Form(Engine& E);
+// The superlative in -in of an adjective (a rule of our own, after the
+// person forms).
+Flow Superlative_In_In(Engine& E);
 Flow Stage1_Passives_Streets_Participles(Engine& E, Stage1_Call& S);   // rows 3 to 30
 Flow Stage1_Case_Endings_Genitives(Engine& E, Stage1_Call& S);         // 35 rows
 Flow Stage1_Possessives_Essa_Participles(Engine& E, Stage1_Call& S);   // 24 rows
