@@ -2636,7 +2636,90 @@ bool Two_Modifier_Object(Engine& E, long p) {
 
 }  // namespace
 
+namespace {
+
+// The object group after a verb: a wish in the conditional that the
+// look-up gives as one finished word ("I would like" "haluaisin", "they'd
+// like" "he haluaisivat") has the object of any verb, the accusative of a
+// thing counted and the partitive of a mass and of a plural ("Haluaisin
+// uuden py\xF6r\xE4n", "Haluaisin vett\xE4", "Haluaisin uusia kenki\xE4"),
+// never the nominative. A plural that "these" or "those" makes whole is the
+// total object of any verb, in the nominative plural ("Luen n\xE4m\xE4
+// kirjat", "Haluaisin nuo keng\xE4t"); negated, the partitive of both words
+// ("En ostanut n\xE4it\xE4 kirjoja"). The group is a demonstrative,
+// adjectives and the noun, or nouns, of a compound group.
+void Object_Group_Rule(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p + 2 <= end; p += 2) {
+        if (!WHEN(E.slot(p + 1) == " ")) continue;
+        Text verb;
+        DO(verb = LCase(E.slot(p)));
+        verb = Mid(verb, InStrRev(verb, " ") + 1);
+        const bool wish = in_list(verb, " haluaisin haluaisit haluaisi haluaisimme haluaisitte haluaisivat ") &&
+                          WHEN(E.code_at(p) == "88");
+        // (A verb that a frame rule has finished is coded "xx": "En
+        // haluaisi".)
+        const bool other_verb = !wish && WHEN(all(in_list(E.code_at(p), " 03 xx "), !lower_in(E, p, " olla ")));
+        if (!wish && !other_verb) continue;
+        const long from = p + 2;
+        Text first;
+        DO(first = LCase(E.slot(from)));
+        if (InStr(first, " ") > 0) first = Left(first, InStr(first, " ") - 1);
+        const bool pointing = in_list(first, " t\xE4m\xE4 tuo n\xE4m\xE4 nuo ");
+        const bool these = in_list(first, " n\xE4m\xE4 nuo ");
+        if (!wish && !these) continue;
+        long noun = 0;
+        bool plural = these;
+        for (long q = from; q <= end; q += 2) {
+            const bool alone = q == from && pointing && WHEN(all(E.code_at(q) == "88", InStr(E.slot(q), " ") == 0));
+            if (!alone && !WHEN(in_list(E.code_at(q), " 01 05 "))) break;
+            if (noun > 0 && WHEN(E.code_at(q) != "01")) break;
+            if (WHEN(E.mark_at(q) == "pl")) plural = true;
+            if (WHEN(E.code_at(q) == "01")) noun = q;
+            if (!WHEN(E.slot(q + 1) == " ")) break;
+        }
+        if (noun == 0) continue;
+        // (A noun that an "of" follows heads a chain of genitives that a
+        // later pass builds, "kaupungin kartta", and is left.)
+        if (WHEN(all(E.slot(noun + 1) == " ", E.code_at(noun + 2) == "91"))) continue;
+        long row = Object_Row(E, noun, plural);
+        const bool partial = Progressive_Sentence(E) || Negated_Before_In_Clause(E, noun);
+        if (these) row = partial ? 4 : 3;
+        // The demonstrative's own form: "t\xE4m\xE4n" and "tuon" in the
+        // accusative, the partitive of the table otherwise; the nominative
+        // plural is the word itself.
+        Text own;
+        if (pointing && row == 1) own = first == "t\xE4m\xE4" ? "t\xE4m\xE4n" : "tuon";
+        else if (pointing && row != 3) own = Demonstrative_In_Case(first, "");
+        for (long q = from; q <= noun; q += 2) {
+            const bool by_itself = q == from && pointing && WHEN(E.code_at(q) == "88");
+            if (by_itself) {
+                if (!own.empty()) DO(E.slot(q) = own);
+            } else {
+                build(E, Nominal_Word, q);
+                take_form(E, q, row);
+                if (q == from && !own.empty()) DO(E.slot(q) = own + Mid(E.slot(q), InStr(E.slot(q), " ")));
+            }
+            DO(E.set_code_at(q, "88"));
+        }
+        // A noun that "ja" or "tai" joins to the group takes the case of
+        // its own number ("Haluaisin kahvin ja voileiv\xE4n").
+        if (these) continue;
+        for (long q = noun + 2; q <= end; q += 2) {
+            if (!WHEN(all(E.slot(q - 1) == " ", E.code_at(q) == "01",
+                          any(begins_with(LCase(E.slot(q)), "ja "), begins_with(LCase(E.slot(q)), "tai ")))))
+                break;
+            build(E, Nominal_Word, q);
+            take_form(E, q, Object_Row(E, q, WHEN(E.mark_at(q) == "pl")));
+            DO(E.set_code_at(q, "88"));
+        }
+    }
+}
+
+}  // namespace
+
 void Pass_5(Engine& E) {
+    Object_Group_Rule(E);
     const long end = pass_end(E);
     for (long p = 1; p <= end; p += 2) {
         // The noun group after a verb: the genitive. The number is the
