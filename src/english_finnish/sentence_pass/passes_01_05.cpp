@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "english_finnish/sentence_pass/sentence_pass.h"
+#include "english_finnish/word_rules/word_rules.h"
 #include "english_finnish/intransitive_verbs.h"
 
 namespace kv::sentence_pass {
@@ -2485,7 +2486,70 @@ constexpr Literal_Words State_Participles =
     "j\xE4rkyttynyt h\xE4mm\xE4stynyt ihastunut tottunut kiintynyt loukkaantunut suuttunut vihastunut masentunut "
     "\xE4rtynyt h\xE4mmentynyt helpottunut eksynyt ";
 
+namespace {
+
+// The English word of a mass noun whose Finnish word ends slot q, where
+// the source holds it ("water" for "vesi"), else "".
+Text Mass_Noun_In_Source(Engine& E, long q) {
+    Text word;
+    DO(word = LCase(E.slot(q)));
+    word = Mid(word, InStrRev(word, " ") + 1);
+    if (word.empty()) return Text();
+    const Text list = Mass_Nouns;
+    for (long at = InStr(list, "#" + word + "*"); at > 0; at = InStr(at + 1, list, "#" + word + "*")) {
+        const size_t start = list.rfind('*', static_cast<size_t>(at - 2)) + 1;
+        const Text english = list.substr(start, static_cast<size_t>(at - 1) - start);
+        for (long i = 1; i <= E.Source_Count; i += 2)
+            if (LCase(E.token(i)) == english) return english;
+    }
+    return Text();
+}
+
+// Rule. The predicate adjective of a mass subject is in the partitive,
+// as the matter is a quantity without a bound ("Vesi on kylm\xE4\xE4", "T\xE4m\xE4
+// kahvi oli liian kuumaa", "Leip\xE4 ei ole tuoretta", "Onko keitto
+// kuumaa?"). Not a language ("Suomi on vaikea" of "Finnish"; "Suomi" is
+// also the country) nor "time" ("Aika on lyhyt"). The subject is the noun
+// right before "is" or "was" (or after the "onko" of a question), not one
+// after a preposition; the adjective, degree words before it, ends the
+// clause or comes before "ja" and a second adjective, which takes the form
+// too.
+void Mass_Subject_Predicate_Rule(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p + 2 <= end; p += 2) {
+        Text copula;
+        DO(copula = LCase(E.slot(p)));
+        const bool question = p == 1 && in_list(copula, " onko oliko ");
+        if (!question && !in_list(copula, " is was on oli ei ole ei ollut ")) continue;
+        if (!question && !WHEN(in_list(E.code_at(p), " 95 88 "))) continue;
+        const long subject = question ? p + 2 : p - 2;
+        if (subject < 1 || !WHEN(all(E.code_at(subject) == "01", E.slot(question ? p + 1 : p - 1) == " ")))
+            continue;
+        if (subject > 2 && WHEN(in_list(E.code_at(subject - 2), " 90 91 "))) continue;
+        const Text english = Mass_Noun_In_Source(E, subject);
+        if (english.empty() || english == "time" || in_list(english, word_rules::Language_Words)) continue;
+        long q = (question ? subject : p) + 2;
+        while (q <= end && WHEN(all(E.slot(q - 1) == " ", lower_in(E, q, Degree_Words)))) q += 2;
+        for (; q <= end; q += 4) {
+            if (!WHEN(all(E.slot(q - 1) == " ", E.code_at(q) == "05", InStr(E.slot(q), " ") == 0))) break;
+            const bool last = q + 2 > end || WHEN(E.slot(q + 1) != " ");
+            const bool and_next = !last && WHEN(E.slot(q + 2) == "ja");
+            if (!last && !and_next) break;
+            Text word;
+            DO(word = E.slot(q));
+            if (any(ends_with(word, "sti"), ends_with(word, "ksi"))) break;
+            build(E, Nominal_Word, q);
+            take_form(E, q, 7);
+            DO(E.set_code_at(q, "88"));
+            if (last) break;
+        }
+    }
+}
+
+}  // namespace
+
 void Plural_Predicate_Rule(Engine& E) {
+    Mass_Subject_Predicate_Rule(E);
     const long end = pass_end(E);
     for (long p = 1; p <= end; p += 2) {
         // After a plural form of "olla" the predicate adjective is plural:
