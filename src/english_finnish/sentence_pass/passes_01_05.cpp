@@ -2532,8 +2532,12 @@ void Mass_Subject_Predicate_Rule(Engine& E) {
         while (q <= end && WHEN(all(E.slot(q - 1) == " ", lower_in(E, q, Degree_Words)))) q += 2;
         for (; q <= end; q += 4) {
             if (!WHEN(all(E.slot(q - 1) == " ", E.code_at(q) == "05", InStr(E.slot(q), " ") == 0))) break;
-            const bool last = q + 2 > end || WHEN(E.slot(q + 1) != " ");
-            const bool and_next = !last && WHEN(E.slot(q + 2) == "ja");
+            Text next;
+            DO(if (q + 2 <= end && E.slot(q + 1) == " ") next = LCase(E.slot(q + 2)));
+            // (A comparative before "kuin" ends it too: "Olut on halvempaa kuin
+            // viini".)
+            const bool last = next.empty() || (begins_with(next, "kuin ") && WHEN(ends_with(E.slot(q), "mpi")));
+            const bool and_next = !last && next == "ja";
             if (!last && !and_next) break;
             Text word;
             DO(word = E.slot(q));
@@ -2589,15 +2593,21 @@ void Plural_Predicate_Rule(Engine& E) {
             if (last == 0 && WHEN(all(E.code_at(q) == "01", E.slot(q - 1) == " ")) &&
                 WHEN(any(q + 2 > end, E.slot(q + 1) != " ", E.slot(q + 2) == "ja", begins_with(E.slot(q + 2), "ja "))))
                 last = q;
-            if (last == 0 || WHEN(all(E.code_at(last + 2) == "01", !begins_with(E.slot(last + 2), "ja ")))) break;
+            if (last == 0 || WHEN(all(E.code_at(last + 2) == "01", !begins_with(E.slot(last + 2), "ja "),
+                                      !begins_with(E.slot(last + 2), "kuin "))))
+                break;
             Text word;
             DO(word = E.slot(last));
             // An adverb the dictionary gives as a modifier ("yleens\xE4", "tarpeeksi")
             // keeps its form, and so does a word that does not end the clause
             // (a participle in -nut is the predicate wherever it stands).
             const bool participle = any(ends_with(word, "nut"), ends_with(word, "nyt"));
-            const bool ends_clause = participle || WHEN(any(last + 2 > end, E.slot(last + 1) != " ",
-                                                            E.slot(last + 2) == "ja", begins_with(E.slot(last + 2), "ja ")));
+            // (A comparative before "kuin" and what it is compared with ends
+            // it too: "He ovat vanhempia kuin me".)
+            const bool compared = ends_with(word, "mpi") && WHEN(all(E.slot(last + 1) == " ", begins_with(E.slot(last + 2), "kuin ")));
+            const bool ends_clause = participle || compared ||
+                                     WHEN(any(last + 2 > end, E.slot(last + 1) != " ", E.slot(last + 2) == "ja",
+                                              begins_with(E.slot(last + 2), "ja ")));
             // A predicate in a local case ("menossa", "hereill\xE4") keeps
             // its form too.
             const bool local = any(ends_with(word, "ssa"), ends_with(word, "ss\xE4"), ends_with(word, "lla"),
