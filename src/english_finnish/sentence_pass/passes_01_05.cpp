@@ -1284,6 +1284,39 @@ void Put_Group_Case(Engine& E, long from, long noun, const char* ending) {
     }
 }
 
+// A verb whose frame is the person's alone has the thing asked as its
+// object after the person, whose group ends at slot `person` ("Kysyin
+// h\xE4nelt\xE4 kysymyksen", "Kysyin Marylt\xE4 kysymyksen", "kysyi
+// is\xE4lt\xE4\xE4n neuvoa").
+void Thing_Asked(Engine& E, long person, long end) {
+    if (!WHEN(E.slot(person + 1) == " ")) return;
+    const long thing_asked = Object_Group_End(E, person + 2, end);
+    if (thing_asked == 0 || Person_Noun(E.slot(thing_asked))) return;
+    const bool plural = WHEN(E.mark_at(thing_asked) == "pl");
+    const long row = Object_Row(E, thing_asked, plural);
+    for (long q = person + 2; q <= thing_asked; q += 2) {
+        build(E, Nominal_Word, q);
+        take_form(E, q, row);
+        DO(E.set_code_at(q, "88"));
+        DO(E.set_mark_at(q, "  "));
+    }
+}
+
+// Slot q is a person's name: a listed given name, or one word with a
+// capital and small letters that the source has as written, not as its
+// first word ("Kate", "Pekka").
+bool Name_Slot(Engine& E, long q) {
+    Text word;
+    DO(word = E.slot(q));
+    if (word.empty() || InStr(word, " ") > 0) return false;
+    if (Person_Name(word)) return true;
+    // (Letters all in capitals are an abbreviation: "TV".)
+    if (Left(word, 1) == LCase(Left(word, 1)) || Len(word) < 2 || Mid(word, 2, 1) != LCase(Mid(word, 2, 1))) return false;
+    for (long i = 3; i <= E.Source_Count; i += 2)
+        if (E.token(i) == word) return true;
+    return false;
+}
+
 // A verb that a frame rule has finished after the negation verb ("En
 // syytt\xE4isi", from "wouldn't blame"), and its object group: the
 // partitive ("En syytt\xE4isi Tomia"), unless the verb's forms govern
@@ -1491,17 +1524,7 @@ void Verb_Government_Rule(Engine& E) {
             // kysymyksen").
             long person = p + 2;
             if (WHEN(E.slot(person).empty())) person += 2;
-            const long thing_asked = object_ending == nullptr ? Object_Group_End(E, person + 2, end) : 0;
-            if (thing_asked > 0 && !Person_Noun(E.slot(thing_asked))) {
-                const bool plural = WHEN(E.mark_at(thing_asked) == "pl");
-                const long row = Object_Row(E, thing_asked, plural);
-                for (long q = person + 2; q <= thing_asked; q += 2) {
-                    build(E, Nominal_Word, q);
-                    take_form(E, q, row);
-                    DO(E.set_code_at(q, "88"));
-                    DO(E.set_mark_at(q, "  "));
-                }
-            }
+            if (object_ending == nullptr) Thing_Asked(E, person, end);
             continue;
         }
         // A possessed noun group as the object: the verb's case before the
@@ -1516,8 +1539,10 @@ void Verb_Government_Rule(Engine& E) {
             const char* possessed_ending = person ? person_ending : object_ending;
             if (possessed_ending != nullptr && (person || person_ending == nullptr || *possessed_ending == 0 ||
                                                 Text(possessed_ending) == person_ending) &&
-                Possessed_Object_Case(E, p + 2, Text(possessed_ending)))
+                Possessed_Object_Case(E, p + 2, Text(possessed_ending))) {
+                if (person && object_ending == nullptr) Thing_Asked(E, possessed, end);
                 continue;
+            }
         }
         // The object group right after the verb: its words take the verb's
         // case in the number of its last noun. "wait for the bus": the
@@ -1534,16 +1559,27 @@ void Verb_Government_Rule(Engine& E) {
         if (wait_for) {
             ending = person_ending;
         } else if (const long person = person_ending != nullptr ? Object_Group_End(E, group, end) : 0;
-                   person > 0 && Person_Noun(E.slot(person))) {
-            // A noun of a person takes the person's case ("kysyi
-            // is\xE4lt\xE4\xE4n", "vastasi opettajalle").
+                   person > 0 && (Person_Noun(E.slot(person)) || Name_Slot(E, person))) {
+            // A noun of a person or a name takes the person's case ("kysyi
+            // is\xE4lt\xE4\xE4n", "vastasi opettajalle", "Kysy Marylt\xE4").
             ending = person_ending;
         } else if (object_ending == nullptr) {
             continue;
         }
         if (ending == nullptr) continue;
-        const long noun = Object_Group_End(E, group, end);
+        long noun = Object_Group_End(E, group, end);
         if (noun == 0) continue;
+        // A verb whose frame is the person's alone: a person or a name with
+        // the thing asked after it ("Kysyin opettajalta kysymyksen", "kysyi
+        // Marylt\xE4 kysymyksen") ends the person's group at its noun.
+        if (object_ending == nullptr && person_ending != nullptr) {
+            long first = group;
+            while (first < noun && !WHEN(E.code_at(first) == "01")) first += 2;
+            if (first < noun && (Person_Noun(E.slot(first)) || Name_Slot(E, first))) {
+                noun = first;
+                ending = person_ending;
+            }
+        }
         // After a verb of thinking a noun before a finite verb is the
         // subject of a clause, which keeps the nominative ("Ajattelen Tom on
         // heikko"): the object passes leave it.
@@ -1560,6 +1596,7 @@ void Verb_Government_Rule(Engine& E) {
             DO(E.set_code_at(p + 2, "88"));
         }
         Put_Group_Case(E, from, noun, ending);
+        if (object_ending == nullptr && ending == person_ending) Thing_Asked(E, noun, end);
     }
     Negated_Frame_Object(E);
 }
