@@ -905,7 +905,7 @@ void Quantity_Partitive_Rule(Engine& E) {
         if (word == "jotkut") {
             // As the subject "some" stays "jotkut" ("Jotkut ihmiset"); before
             // a singular it is "jotain" ("Haluan jotain hedelm\xE4\xE4").
-            if (p < 3 || !WHEN(in_list(E.code_at(p - 2), " 03 95 "))) continue;
+            if (p < 3 || !WHEN(in_list(E.code_at(p - 2), " 03 95 xx "))) continue;
             DO(E.slot(p) = plural || plural_headword ? "joitakin" : "jotain");
         }
         if (plural_headword) {
@@ -1416,10 +1416,14 @@ void Verb_Government_Rule(Engine& E) {
                                                in_list(LCase(E.token(p + 4)), " a an the some ")));
             // An infinitive after "to" or another verb ("want to give you",
             // "can give you").
-            // (The look-up gives "I can", "we could" as one word: "voin".)
+            // (The look-up gives "I can", "we could" as one word: "voin";
+            // negated, with the negation verb before it: "en voi".)
+            Text modal;
+            DO(if (p > 2) modal = LCase(E.slot(p - 2)));
+            modal = Mid(modal, InStrRev(modal, " ") + 1);
             const bool infinitive =
-                p > 2 && WHEN(any(all(E.code_at(p - 2) == "90", E.slot(p - 2) == "to"), in_list(E.code_at(p - 2), " 03 av "),
-                                  lower_in(E, p - 2, " voin voit voimme voisin voisit voisimme ")));
+                p > 2 && (WHEN(any(all(E.code_at(p - 2) == "90", E.slot(p - 2) == "to"), in_list(E.code_at(p - 2), " 03 av "))) ||
+                          in_list(modal, " voin voit voi voimme voitte voivat voisin voisit voisi voisimme voisitte voisivat voinut voineet "));
             long receiver = 0;  // the receiver's last slot
             // (A subject before the verb makes the pronoun after it the
             // receiver: "Kuka kertoi sinulle?")
