@@ -1027,6 +1027,9 @@ void Appearance_Verb_Rule(Engine& E) {
         bool plural_noun = false;
         DO(plural_noun = s >= 1 && E.code_at(s) == "01" && E.mark_at(s) == "pl");
         const bool plural = person == nullptr && (in_list(subject, " me te he they we ") || plural_noun);
+        // "true" is the look-up's "totta", the partitive of "tosi", whose
+        // forms it takes ("kuulostaa todelta").
+        if (WHEN(LCase(E.slot(a)) == "totta")) DO(E.slot(a) = "tosi");
         build(E, Nominal_Word, a);
         Text ending = person != nullptr ? "ksi" : "lta";
         DO(Front_Vowel_Ending(E.slot(a), ending));
@@ -2650,9 +2653,10 @@ void Plural_Predicate_Rule(Engine& E) {
                                      WHEN(any(last + 2 > end, E.slot(last + 1) != " ", E.slot(last + 2) == "ja",
                                               begins_with(E.slot(last + 2), "ja ")));
             // A predicate in a local case ("menossa", "hereill\xE4") keeps
-            // its form too.
+            // its form too, and so does "totta" of "true", the same in both
+            // numbers ("Huhut ovat totta").
             const bool local = any(ends_with(word, "ssa"), ends_with(word, "ss\xE4"), ends_with(word, "lla"),
-                                   ends_with(word, "ll\xE4"));
+                                   ends_with(word, "ll\xE4"), LCase(word) == "totta");
             if (ends_clause && !local && !any(ends_with(word, "sti"), ends_with(word, "ksi"), ends_with(word, "ns\xE4"),
                                               ends_with(word, "nsa"), in_list(word, Degree_Words))) {
                 build(E, Nominal_Word, last);
