@@ -2837,8 +2837,39 @@ void Object_Group_Rule(Engine& E) {
 
 }  // namespace
 
+// Rule. A comparative after a verb of action, or after its object, that
+// ends the clause or comes before "kuin" tells how: the comparative adverb
+// in "-mmin" ("juoksee nopeammin kuin veljens\xE4", "Sinun pit\xE4isi
+// ty\xF6skennell\xE4 kovemmin", "puhuu ranskaa paremmin"). Not after "olla" and
+// the verbs of seeming, becoming and staying, whose predicate it is ("kasvoi
+// pidemm\xE4ksi"), nor after a verb that makes or gets a thing so.
+void Comparative_Adverb_Rule(Engine& E) {
+    static constexpr Literal_Words Predicate_Verbs =
+        " olla tulla n\xE4ytt\xE4\xE4 tuntua kuulostaa maistua vaikuttaa pysy\xE4 j\xE4\xE4" "d\xE4 muuttua kasvaa tehd\xE4"
+        " saada pit\xE4\xE4 haluta tarvita l\xF6yt\xE4\xE4 valita ostaa ";
+    const long end = pass_end(E);
+    for (long q = 3; q <= end; q += 2) {
+        Text word;
+        DO(word = E.slot(q));
+        if (!ends_with(word, "mpi") || InStr(word, " ") > 0 || !WHEN(all(E.code_at(q) == "05", E.slot(q - 1) == " ")))
+            continue;
+        Text next;
+        DO(if (q + 2 <= end && E.slot(q + 1) == " ") next = LCase(E.slot(q + 2)));
+        if (!next.empty() && next != "kuin" && !begins_with(next, "kuin ")) continue;
+        long verb = q - 2;
+        // (An object that an earlier rule gave its case is coded "88".)
+        if (verb > 2 && WHEN(all(in_list(E.code_at(verb), " 01 88 "), !E.slot(verb).empty(), E.slot(verb - 1) == " ")))
+            verb -= 2;
+        if (!WHEN(E.code_at(verb) == "03")) continue;
+        if (in_list(Verb_Word_Of(E, verb), Predicate_Verbs)) continue;
+        DO(E.slot(q) = Left(word, Len(word) - 3) + "mmin");
+        DO(E.set_code_at(q, "88"));
+    }
+}
+
 void Pass_5(Engine& E) {
     Object_Group_Rule(E);
+    Comparative_Adverb_Rule(E);
     const long end = pass_end(E);
     for (long p = 1; p <= end; p += 2) {
         // The noun group after a verb: the genitive. The number is the
