@@ -2520,8 +2520,9 @@ void Negative_Object_Rule(Engine& E) {
     }
 }
 
-// Words before a predicate adjective that modify it and keep their form.
-constexpr Literal_Words Degree_Words = " liian hyvin todella eritt\xE4in aika melko niin t\xE4\xE4ll\xE4 siell\xE4 ";
+// Words before a predicate adjective that modify it and keep their form
+// ("yht\xE4" of "as ... as": "ovat yht\xE4 kalliita kuin").
+constexpr Literal_Words Degree_Words = " liian hyvin todella eritt\xE4in aika melko niin t\xE4\xE4ll\xE4 siell\xE4 yht\xE4 ";
 
 // Participles in -nut that name a state of mind or body, adjectives after
 // "olla" ("v\xE4synyt", "kiinnostunut", "yll\xE4ttynyt").
@@ -2646,9 +2647,11 @@ void Plural_Predicate_Rule(Engine& E) {
             // keeps its form, and so does a word that does not end the clause
             // (a participle in -nut is the predicate wherever it stands).
             const bool participle = any(ends_with(word, "nut"), ends_with(word, "nyt"));
-            // (A comparative before "kuin" and what it is compared with ends
-            // it too: "He ovat vanhempia kuin me".)
-            const bool compared = ends_with(word, "mpi") && WHEN(all(E.slot(last + 1) == " ", begins_with(E.slot(last + 2), "kuin ")));
+            // (A comparative, or "yht\xE4" and an adjective, before "kuin" and
+            // what it is compared with ends it too: "He ovat vanhempia kuin
+            // me", "Keng\xE4t ovat yht\xE4 kalliita kuin saappaat".)
+            const bool compared = (ends_with(word, "mpi") || WHEN(all(last > 2, lower_in(E, last - 2, " yht\xE4 ")))) &&
+                                  WHEN(all(E.slot(last + 1) == " ", begins_with(E.slot(last + 2), "kuin ")));
             const bool ends_clause = participle || compared ||
                                      WHEN(any(last + 2 > end, E.slot(last + 1) != " ", E.slot(last + 2) == "ja",
                                               begins_with(E.slot(last + 2), "ja ")));
@@ -2851,18 +2854,34 @@ void Comparative_Adverb_Rule(Engine& E) {
     for (long q = 3; q <= end; q += 2) {
         Text word;
         DO(word = E.slot(q));
-        if (!ends_with(word, "mpi") || InStr(word, " ") > 0 || !WHEN(all(E.code_at(q) == "05", E.slot(q - 1) == " ")))
-            continue;
+        if (InStr(word, " ") > 0 || !WHEN(all(E.code_at(q) == "05", E.slot(q - 1) == " "))) continue;
+        // "as fast as": "yhtä" and the adjective's adverb ("juoksee yht\xE4
+        // nopeasti kuin", "yht\xE4 hyvin kuin"), before "kuin" only.
+        // (An adverb the look-up gave, "ihanasti" of "beautifully", is one.)
+        const bool as = q > 4 && !ends_with(word, "sti") && WHEN(all(lower_in(E, q - 2, " yht\xE4 "), E.slot(q - 3) == " "));
+        if (!ends_with(word, "mpi") && !as) continue;
         Text next;
         DO(if (q + 2 <= end && E.slot(q + 1) == " ") next = LCase(E.slot(q + 2)));
         if (!next.empty() && next != "kuin" && !begins_with(next, "kuin ")) continue;
-        long verb = q - 2;
+        if (as && next.empty()) continue;
+        long verb = as ? q - 4 : q - 2;
         // (An object that an earlier rule gave its case is coded "88".)
         if (verb > 2 && WHEN(all(in_list(E.code_at(verb), " 01 88 "), !E.slot(verb).empty(), E.slot(verb - 1) == " ")))
             verb -= 2;
         if (!WHEN(E.code_at(verb) == "03")) continue;
         if (in_list(Verb_Word_Of(E, verb), Predicate_Verbs)) continue;
-        DO(E.slot(q) = Left(word, Len(word) - 3) + "mmin");
+        if (!as) {
+            DO(E.slot(q) = Left(word, Len(word) - 3) + "mmin");
+        } else if (LCase(word) == "hyv\xE4") {
+            DO(E.slot(q) = "hyvin");
+        } else {
+            // The adverb in "-sti" on the genitive's stem (nopea nopeasti,
+            // hidas hitaasti, helppo helposti).
+            build(E, Nominal_Word, q);
+            take_form(E, q, 1);
+            if (!WHEN(ends_with(E.slot(q), "n"))) continue;
+            DO(E.slot(q) = Left(E.slot(q), Len(E.slot(q)) - 1) + "sti");
+        }
         DO(E.set_code_at(q, "88"));
     }
 }

@@ -490,14 +490,16 @@ void Compared_Word_Rule(Engine& E) {
             if (word == row.from) DO(E.slot(p) = Left(E.slot(p), 5) + Text(row.to));
         if (word == "ett\xE4" && WHEN(all(E.slot(p + 1) == " ", E.code_at(p + 2) == "01")))
             DO(E.slot(p) = Left(E.slot(p), 5) + "tuo");
-        // A plural noun compared after a comparative is in the nominative
-        // plural, as the subject is ("Keng\xE4t ovat halvempia kuin
+        // A plural noun compared after a comparative (or "yht\xE4" and an
+        // adjective) is in the nominative plural, as the subject is ("Keng\xE4t ovat halvempia kuin
         // saappaat").
         Text before;
         DO(before = LCase(E.slot(p - 2)));
         bool comparative = false;
         for (const char* ending : {"mpi", "mpia", "mpi\xE4", "mpaa", "mp\xE4\xE4", "mmat", "mm\xE4t"})
             if (ends_with(before, ending)) comparative = true;
+        // (So after "yht\xE4" and an adjective: "yht\xE4 kalliita kuin saappaat".)
+        if (p > 4 && WHEN(all(lower_in(E, p - 4, " yht\xE4 "), E.slot(p - 3) == " "))) comparative = true;
         if (comparative && InStr(word, " ") == 0 &&
             WHEN(all(E.slot(p - 1) == " ", E.code_at(p) == "01", E.mark_at(p) == "pl"))) {
             build(E, Nominal_Word, p);
