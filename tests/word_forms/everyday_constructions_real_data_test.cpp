@@ -177,7 +177,7 @@ TEST_F(Everyday_Constructions, TheComparative) {
     const Case cases[] = {
         {"The box is smaller.", "Laatikko on pienempi."},
         {"The night is darker.", "Y\xF6 on pime\xE4mpi."},
-        {"The tea is hotter.", "Tee on kuumempi."},
+        {"The tea is hotter.", "Tee on kuumempaa."},
         {"The bag is heavier.", "Laukku on painavampi."},
         {"The sea is deeper than the lake.", "Meri on syvempi kuin j\xE4rvi."},
         {"The tree is taller than the house.", "Puu on pidempi kuin talo."},
@@ -1070,7 +1070,7 @@ TEST_F(Everyday_Constructions, AdverbsAndParticlesTakeNoEndings) {
         {"The available colors are shown in the list.", "Saatavilla"},
         {"The available brushes are listed here.", "Saatavilla"},
         {"You need more memory for large images.", "enemm\xE4n"},
-        {"He bought cotton and wool.", "puuvillan"},
+        {"He bought cotton and wool.", "puuvillaa"},
         {"Changes the color of the currently selected layer.", "parhaillaan"},
     };
     EXPECT_WORDS(cases);
@@ -1505,7 +1505,7 @@ TEST_F(Everyday_Constructions, APluralOnlyNounWithItsPossessiveSuffix) {
         {"My trousers are dirty.", "Housuni ovat likaisia."},
         {"Your glasses are on the table.", "Silm\xE4lasisi ovat p\xF6yd\xE4ll\xE4."},
         {"I forgot my glasses.", "Unohdin silm\xE4lasini."},
-        {"My beer is cold.", "Olueni on kylm\xE4."},
+        {"My beer is cold.", "Olueni on kylm\xE4\xE4."},
     };
     EXPECT_CASES(cases);
 }

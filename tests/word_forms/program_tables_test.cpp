@@ -102,6 +102,9 @@ TEST_F(Program_Tables, NominalsOfEveryKind) {
                        "aika moneen", "aika moniin"}},
         {"paras", {"parhaan", "parhaiden", "parhaat", "parhaita", "parhaa", "parhai", "parasta", "parhaaseen",
                    "parhaisiin"}},
+        // "l\xE4mmin": the strong "mm" in the partitive, "mp" elsewhere.
+        {"l\xE4mmin", {"l\xE4mpim\xE4n", "l\xE4mpimien", "l\xE4mpim\xE4t", "l\xE4mpimi\xE4", "l\xE4mpim\xE4",
+                      "l\xE4mpimi", "l\xE4mmint\xE4", "l\xE4mpim\xE4\xE4n", "l\xE4mpimiin"}},
         {"lentokonesuihkuturbiinimoottoriapumekaanikko",
          {"lentokonesuihkuturbiinimoottoriapumekaanikon", "lentokonesuihkuturbiinimoottoriapumekaanikkojen",
           "lentokonesuihkuturbiinimoottoriapumekaanikot", "lentokonesuihkuturbiinimoottoriapumekaanikkoja",

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "english_finnish/sentence_pass/sentence_pass.h"
+#include "english_finnish/word_rules/word_rules.h"
 #include "english_finnish/intransitive_verbs.h"
 
 namespace kv::sentence_pass {
@@ -904,7 +905,7 @@ void Quantity_Partitive_Rule(Engine& E) {
         if (word == "jotkut") {
             // As the subject "some" stays "jotkut" ("Jotkut ihmiset"); before
             // a singular it is "jotain" ("Haluan jotain hedelm\xE4\xE4").
-            if (p < 3 || !WHEN(in_list(E.code_at(p - 2), " 03 95 "))) continue;
+            if (p < 3 || !WHEN(in_list(E.code_at(p - 2), " 03 95 xx "))) continue;
             DO(E.slot(p) = plural || plural_headword ? "joitakin" : "jotain");
         }
         if (plural_headword) {
@@ -1026,6 +1027,9 @@ void Appearance_Verb_Rule(Engine& E) {
         bool plural_noun = false;
         DO(plural_noun = s >= 1 && E.code_at(s) == "01" && E.mark_at(s) == "pl");
         const bool plural = person == nullptr && (in_list(subject, " me te he they we ") || plural_noun);
+        // "true" is the look-up's "totta", the partitive of "tosi", whose
+        // forms it takes ("kuulostaa todelta").
+        if (WHEN(LCase(E.slot(a)) == "totta")) DO(E.slot(a) = "tosi");
         build(E, Nominal_Word, a);
         Text ending = person != nullptr ? "ksi" : "lta";
         DO(Front_Vowel_Ending(E.slot(a), ending));
@@ -1283,6 +1287,39 @@ void Put_Group_Case(Engine& E, long from, long noun, const char* ending) {
     }
 }
 
+// A verb whose frame is the person's alone has the thing asked as its
+// object after the person, whose group ends at slot `person` ("Kysyin
+// h\xE4nelt\xE4 kysymyksen", "Kysyin Marylt\xE4 kysymyksen", "kysyi
+// is\xE4lt\xE4\xE4n neuvoa").
+void Thing_Asked(Engine& E, long person, long end) {
+    if (!WHEN(E.slot(person + 1) == " ")) return;
+    const long thing_asked = Object_Group_End(E, person + 2, end);
+    if (thing_asked == 0 || Person_Noun(E.slot(thing_asked))) return;
+    const bool plural = WHEN(E.mark_at(thing_asked) == "pl");
+    const long row = Object_Row(E, thing_asked, plural);
+    for (long q = person + 2; q <= thing_asked; q += 2) {
+        build(E, Nominal_Word, q);
+        take_form(E, q, row);
+        DO(E.set_code_at(q, "88"));
+        DO(E.set_mark_at(q, "  "));
+    }
+}
+
+// Slot q is a person's name: a listed given name, or one word with a
+// capital and small letters that the source has as written, not as its
+// first word ("Kate", "Pekka").
+bool Name_Slot(Engine& E, long q) {
+    Text word;
+    DO(word = E.slot(q));
+    if (word.empty() || InStr(word, " ") > 0) return false;
+    if (Person_Name(word)) return true;
+    // (Letters all in capitals are an abbreviation: "TV".)
+    if (Left(word, 1) == LCase(Left(word, 1)) || Len(word) < 2 || Mid(word, 2, 1) != LCase(Mid(word, 2, 1))) return false;
+    for (long i = 3; i <= E.Source_Count; i += 2)
+        if (E.token(i) == word) return true;
+    return false;
+}
+
 // A verb that a frame rule has finished after the negation verb ("En
 // syytt\xE4isi", from "wouldn't blame"), and its object group: the
 // partitive ("En syytt\xE4isi Tomia"), unless the verb's forms govern
@@ -1382,10 +1419,14 @@ void Verb_Government_Rule(Engine& E) {
                                                in_list(LCase(E.token(p + 4)), " a an the some ")));
             // An infinitive after "to" or another verb ("want to give you",
             // "can give you").
-            // (The look-up gives "I can", "we could" as one word: "voin".)
+            // (The look-up gives "I can", "we could" as one word: "voin";
+            // negated, with the negation verb before it: "en voi".)
+            Text modal;
+            DO(if (p > 2) modal = LCase(E.slot(p - 2)));
+            modal = Mid(modal, InStrRev(modal, " ") + 1);
             const bool infinitive =
-                p > 2 && WHEN(any(all(E.code_at(p - 2) == "90", E.slot(p - 2) == "to"), in_list(E.code_at(p - 2), " 03 av "),
-                                  lower_in(E, p - 2, " voin voit voimme voisin voisit voisimme ")));
+                p > 2 && (WHEN(any(all(E.code_at(p - 2) == "90", E.slot(p - 2) == "to"), in_list(E.code_at(p - 2), " 03 av "))) ||
+                          in_list(modal, " voin voit voi voimme voitte voivat voisin voisit voisi voisimme voisitte voisivat voinut voineet "));
             long receiver = 0;  // the receiver's last slot
             // (A subject before the verb makes the pronoun after it the
             // receiver: "Kuka kertoi sinulle?")
@@ -1490,17 +1531,7 @@ void Verb_Government_Rule(Engine& E) {
             // kysymyksen").
             long person = p + 2;
             if (WHEN(E.slot(person).empty())) person += 2;
-            const long thing_asked = object_ending == nullptr ? Object_Group_End(E, person + 2, end) : 0;
-            if (thing_asked > 0 && !Person_Noun(E.slot(thing_asked))) {
-                const bool plural = WHEN(E.mark_at(thing_asked) == "pl");
-                const long row = Object_Row(E, thing_asked, plural);
-                for (long q = person + 2; q <= thing_asked; q += 2) {
-                    build(E, Nominal_Word, q);
-                    take_form(E, q, row);
-                    DO(E.set_code_at(q, "88"));
-                    DO(E.set_mark_at(q, "  "));
-                }
-            }
+            if (object_ending == nullptr) Thing_Asked(E, person, end);
             continue;
         }
         // A possessed noun group as the object: the verb's case before the
@@ -1515,8 +1546,10 @@ void Verb_Government_Rule(Engine& E) {
             const char* possessed_ending = person ? person_ending : object_ending;
             if (possessed_ending != nullptr && (person || person_ending == nullptr || *possessed_ending == 0 ||
                                                 Text(possessed_ending) == person_ending) &&
-                Possessed_Object_Case(E, p + 2, Text(possessed_ending)))
+                Possessed_Object_Case(E, p + 2, Text(possessed_ending))) {
+                if (person && object_ending == nullptr) Thing_Asked(E, possessed, end);
                 continue;
+            }
         }
         // The object group right after the verb: its words take the verb's
         // case in the number of its last noun. "wait for the bus": the
@@ -1533,16 +1566,27 @@ void Verb_Government_Rule(Engine& E) {
         if (wait_for) {
             ending = person_ending;
         } else if (const long person = person_ending != nullptr ? Object_Group_End(E, group, end) : 0;
-                   person > 0 && Person_Noun(E.slot(person))) {
-            // A noun of a person takes the person's case ("kysyi
-            // is\xE4lt\xE4\xE4n", "vastasi opettajalle").
+                   person > 0 && (Person_Noun(E.slot(person)) || Name_Slot(E, person))) {
+            // A noun of a person or a name takes the person's case ("kysyi
+            // is\xE4lt\xE4\xE4n", "vastasi opettajalle", "Kysy Marylt\xE4").
             ending = person_ending;
         } else if (object_ending == nullptr) {
             continue;
         }
         if (ending == nullptr) continue;
-        const long noun = Object_Group_End(E, group, end);
+        long noun = Object_Group_End(E, group, end);
         if (noun == 0) continue;
+        // A verb whose frame is the person's alone: a person or a name with
+        // the thing asked after it ("Kysyin opettajalta kysymyksen", "kysyi
+        // Marylt\xE4 kysymyksen") ends the person's group at its noun.
+        if (object_ending == nullptr && person_ending != nullptr) {
+            long first = group;
+            while (first < noun && !WHEN(E.code_at(first) == "01")) first += 2;
+            if (first < noun && (Person_Noun(E.slot(first)) || Name_Slot(E, first))) {
+                noun = first;
+                ending = person_ending;
+            }
+        }
         // After a verb of thinking a noun before a finite verb is the
         // subject of a clause, which keeps the nominative ("Ajattelen Tom on
         // heikko"): the object passes leave it.
@@ -1559,6 +1603,7 @@ void Verb_Government_Rule(Engine& E) {
             DO(E.set_code_at(p + 2, "88"));
         }
         Put_Group_Case(E, from, noun, ending);
+        if (object_ending == nullptr && ending == person_ending) Thing_Asked(E, noun, end);
     }
     Negated_Frame_Object(E);
 }
@@ -2475,8 +2520,9 @@ void Negative_Object_Rule(Engine& E) {
     }
 }
 
-// Words before a predicate adjective that modify it and keep their form.
-constexpr Literal_Words Degree_Words = " liian hyvin todella eritt\xE4in aika melko niin t\xE4\xE4ll\xE4 siell\xE4 ";
+// Words before a predicate adjective that modify it and keep their form
+// ("yht\xE4" of "as ... as": "ovat yht\xE4 kalliita kuin").
+constexpr Literal_Words Degree_Words = " liian hyvin todella eritt\xE4in aika melko niin t\xE4\xE4ll\xE4 siell\xE4 yht\xE4 ";
 
 // Participles in -nut that name a state of mind or body, adjectives after
 // "olla" ("v\xE4synyt", "kiinnostunut", "yll\xE4ttynyt").
@@ -2485,7 +2531,74 @@ constexpr Literal_Words State_Participles =
     "j\xE4rkyttynyt h\xE4mm\xE4stynyt ihastunut tottunut kiintynyt loukkaantunut suuttunut vihastunut masentunut "
     "\xE4rtynyt h\xE4mmentynyt helpottunut eksynyt ";
 
+namespace {
+
+// The English word of a mass noun whose Finnish word ends slot q, where
+// the source holds it ("water" for "vesi"), else "".
+Text Mass_Noun_In_Source(Engine& E, long q) {
+    Text word;
+    DO(word = LCase(E.slot(q)));
+    word = Mid(word, InStrRev(word, " ") + 1);
+    if (word.empty()) return Text();
+    const Text list = Mass_Nouns;
+    for (long at = InStr(list, "#" + word + "*"); at > 0; at = InStr(at + 1, list, "#" + word + "*")) {
+        const size_t start = list.rfind('*', static_cast<size_t>(at - 2)) + 1;
+        const Text english = list.substr(start, static_cast<size_t>(at - 1) - start);
+        for (long i = 1; i <= E.Source_Count; i += 2)
+            if (LCase(E.token(i)) == english) return english;
+    }
+    return Text();
+}
+
+// Rule. The predicate adjective of a mass subject is in the partitive,
+// as the matter is a quantity without a bound ("Vesi on kylm\xE4\xE4", "T\xE4m\xE4
+// kahvi oli liian kuumaa", "Leip\xE4 ei ole tuoretta", "Onko keitto
+// kuumaa?"). Not a language ("Suomi on vaikea" of "Finnish"; "Suomi" is
+// also the country) nor "time" ("Aika on lyhyt"). The subject is the noun
+// right before "is" or "was" (or after the "onko" of a question), not one
+// after a preposition; the adjective, degree words before it, ends the
+// clause or comes before "ja" and a second adjective, which takes the form
+// too.
+void Mass_Subject_Predicate_Rule(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p + 2 <= end; p += 2) {
+        Text copula;
+        DO(copula = LCase(E.slot(p)));
+        const bool question = p == 1 && in_list(copula, " onko oliko ");
+        if (!question && !in_list(copula, " is was on oli ei ole ei ollut ")) continue;
+        if (!question && !WHEN(in_list(E.code_at(p), " 95 88 "))) continue;
+        const long subject = question ? p + 2 : p - 2;
+        if (subject < 1 || !WHEN(all(E.code_at(subject) == "01", E.slot(question ? p + 1 : p - 1) == " ")))
+            continue;
+        if (subject > 2 && WHEN(in_list(E.code_at(subject - 2), " 90 91 "))) continue;
+        const Text english = Mass_Noun_In_Source(E, subject);
+        if (english.empty() || english == "time" || in_list(english, word_rules::Language_Words)) continue;
+        long q = (question ? subject : p) + 2;
+        while (q <= end && WHEN(all(E.slot(q - 1) == " ", lower_in(E, q, Degree_Words)))) q += 2;
+        for (; q <= end; q += 4) {
+            if (!WHEN(all(E.slot(q - 1) == " ", E.code_at(q) == "05", InStr(E.slot(q), " ") == 0))) break;
+            Text next;
+            DO(if (q + 2 <= end && E.slot(q + 1) == " ") next = LCase(E.slot(q + 2)));
+            // (A comparative before "kuin" ends it too: "Olut on halvempaa kuin
+            // viini".)
+            const bool last = next.empty() || (begins_with(next, "kuin ") && WHEN(ends_with(E.slot(q), "mpi")));
+            const bool and_next = !last && next == "ja";
+            if (!last && !and_next) break;
+            Text word;
+            DO(word = E.slot(q));
+            if (any(ends_with(word, "sti"), ends_with(word, "ksi"))) break;
+            build(E, Nominal_Word, q);
+            take_form(E, q, 7);
+            DO(E.set_code_at(q, "88"));
+            if (last) break;
+        }
+    }
+}
+
+}  // namespace
+
 void Plural_Predicate_Rule(Engine& E) {
+    Mass_Subject_Predicate_Rule(E);
     const long end = pass_end(E);
     for (long p = 1; p <= end; p += 2) {
         // After a plural form of "olla" the predicate adjective is plural:
@@ -2525,19 +2638,28 @@ void Plural_Predicate_Rule(Engine& E) {
             if (last == 0 && WHEN(all(E.code_at(q) == "01", E.slot(q - 1) == " ")) &&
                 WHEN(any(q + 2 > end, E.slot(q + 1) != " ", E.slot(q + 2) == "ja", begins_with(E.slot(q + 2), "ja "))))
                 last = q;
-            if (last == 0 || WHEN(all(E.code_at(last + 2) == "01", !begins_with(E.slot(last + 2), "ja ")))) break;
+            if (last == 0 || WHEN(all(E.code_at(last + 2) == "01", !begins_with(E.slot(last + 2), "ja "),
+                                      !begins_with(E.slot(last + 2), "kuin "))))
+                break;
             Text word;
             DO(word = E.slot(last));
             // An adverb the dictionary gives as a modifier ("yleens\xE4", "tarpeeksi")
             // keeps its form, and so does a word that does not end the clause
             // (a participle in -nut is the predicate wherever it stands).
             const bool participle = any(ends_with(word, "nut"), ends_with(word, "nyt"));
-            const bool ends_clause = participle || WHEN(any(last + 2 > end, E.slot(last + 1) != " ",
-                                                            E.slot(last + 2) == "ja", begins_with(E.slot(last + 2), "ja ")));
+            // (A comparative, or "yht\xE4" and an adjective, before "kuin" and
+            // what it is compared with ends it too: "He ovat vanhempia kuin
+            // me", "Keng\xE4t ovat yht\xE4 kalliita kuin saappaat".)
+            const bool compared = (ends_with(word, "mpi") || WHEN(all(last > 2, lower_in(E, last - 2, " yht\xE4 ")))) &&
+                                  WHEN(all(E.slot(last + 1) == " ", begins_with(E.slot(last + 2), "kuin ")));
+            const bool ends_clause = participle || compared ||
+                                     WHEN(any(last + 2 > end, E.slot(last + 1) != " ", E.slot(last + 2) == "ja",
+                                              begins_with(E.slot(last + 2), "ja ")));
             // A predicate in a local case ("menossa", "hereill\xE4") keeps
-            // its form too.
+            // its form too, and so does "totta" of "true", the same in both
+            // numbers ("Huhut ovat totta").
             const bool local = any(ends_with(word, "ssa"), ends_with(word, "ss\xE4"), ends_with(word, "lla"),
-                                   ends_with(word, "ll\xE4"));
+                                   ends_with(word, "ll\xE4"), LCase(word) == "totta");
             if (ends_clause && !local && !any(ends_with(word, "sti"), ends_with(word, "ksi"), ends_with(word, "ns\xE4"),
                                               ends_with(word, "nsa"), in_list(word, Degree_Words))) {
                 build(E, Nominal_Word, last);
@@ -2636,7 +2758,137 @@ bool Two_Modifier_Object(Engine& E, long p) {
 
 }  // namespace
 
+namespace {
+
+// The object group after a verb: a wish in the conditional that the
+// look-up gives as one finished word ("I would like" "haluaisin", "they'd
+// like" "he haluaisivat") has the object of any verb, the accusative of a
+// thing counted and the partitive of a mass and of a plural ("Haluaisin
+// uuden py\xF6r\xE4n", "Haluaisin vett\xE4", "Haluaisin uusia kenki\xE4"),
+// never the nominative. A plural that "these" or "those" makes whole is the
+// total object of any verb, in the nominative plural ("Luen n\xE4m\xE4
+// kirjat", "Haluaisin nuo keng\xE4t"); negated, the partitive of both words
+// ("En ostanut n\xE4it\xE4 kirjoja"). The group is a demonstrative,
+// adjectives and the noun, or nouns, of a compound group.
+void Object_Group_Rule(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p + 2 <= end; p += 2) {
+        if (!WHEN(E.slot(p + 1) == " ")) continue;
+        Text verb;
+        DO(verb = LCase(E.slot(p)));
+        verb = Mid(verb, InStrRev(verb, " ") + 1);
+        const bool wish = in_list(verb, " haluaisin haluaisit haluaisi haluaisimme haluaisitte haluaisivat ") &&
+                          WHEN(E.code_at(p) == "88");
+        // (A verb that a frame rule has finished is coded "xx": "En
+        // haluaisi".)
+        const bool other_verb = !wish && WHEN(all(in_list(E.code_at(p), " 03 xx "), !lower_in(E, p, " olla ")));
+        if (!wish && !other_verb) continue;
+        const long from = p + 2;
+        Text first;
+        DO(first = LCase(E.slot(from)));
+        if (InStr(first, " ") > 0) first = Left(first, InStr(first, " ") - 1);
+        const bool pointing = in_list(first, " t\xE4m\xE4 tuo n\xE4m\xE4 nuo ");
+        const bool these = in_list(first, " n\xE4m\xE4 nuo ");
+        if (!wish && !these) continue;
+        long noun = 0;
+        bool plural = these;
+        for (long q = from; q <= end; q += 2) {
+            const bool alone = q == from && pointing && WHEN(all(E.code_at(q) == "88", InStr(E.slot(q), " ") == 0));
+            if (!alone && !WHEN(in_list(E.code_at(q), " 01 05 "))) break;
+            if (noun > 0 && WHEN(E.code_at(q) != "01")) break;
+            if (WHEN(E.mark_at(q) == "pl")) plural = true;
+            if (WHEN(E.code_at(q) == "01")) noun = q;
+            if (!WHEN(E.slot(q + 1) == " ")) break;
+        }
+        if (noun == 0) continue;
+        // (A noun that an "of" follows heads a chain of genitives that a
+        // later pass builds, "kaupungin kartta", and is left.)
+        if (WHEN(all(E.slot(noun + 1) == " ", E.code_at(noun + 2) == "91"))) continue;
+        long row = Object_Row(E, noun, plural);
+        const bool partial = Progressive_Sentence(E) || Negated_Before_In_Clause(E, noun);
+        if (these) row = partial ? 4 : 3;
+        // The demonstrative's own form: "t\xE4m\xE4n" and "tuon" in the
+        // accusative, the partitive of the table otherwise; the nominative
+        // plural is the word itself.
+        Text own;
+        if (pointing && row == 1) own = first == "t\xE4m\xE4" ? "t\xE4m\xE4n" : "tuon";
+        else if (pointing && row != 3) own = Demonstrative_In_Case(first, "");
+        for (long q = from; q <= noun; q += 2) {
+            const bool by_itself = q == from && pointing && WHEN(E.code_at(q) == "88");
+            if (by_itself) {
+                if (!own.empty()) DO(E.slot(q) = own);
+            } else {
+                build(E, Nominal_Word, q);
+                take_form(E, q, row);
+                if (q == from && !own.empty()) DO(E.slot(q) = own + Mid(E.slot(q), InStr(E.slot(q), " ")));
+            }
+            DO(E.set_code_at(q, "88"));
+        }
+        // A noun that "ja" or "tai" joins to the group takes the case of
+        // its own number ("Haluaisin kahvin ja voileiv\xE4n").
+        if (these) continue;
+        for (long q = noun + 2; q <= end; q += 2) {
+            if (!WHEN(all(E.slot(q - 1) == " ", E.code_at(q) == "01",
+                          any(begins_with(LCase(E.slot(q)), "ja "), begins_with(LCase(E.slot(q)), "tai ")))))
+                break;
+            build(E, Nominal_Word, q);
+            take_form(E, q, Object_Row(E, q, WHEN(E.mark_at(q) == "pl")));
+            DO(E.set_code_at(q, "88"));
+        }
+    }
+}
+
+}  // namespace
+
+// Rule. A comparative after a verb of action, or after its object, that
+// ends the clause or comes before "kuin" tells how: the comparative adverb
+// in "-mmin" ("juoksee nopeammin kuin veljens\xE4", "Sinun pit\xE4isi
+// ty\xF6skennell\xE4 kovemmin", "puhuu ranskaa paremmin"). Not after "olla" and
+// the verbs of seeming, becoming and staying, whose predicate it is ("kasvoi
+// pidemm\xE4ksi"), nor after a verb that makes or gets a thing so.
+void Comparative_Adverb_Rule(Engine& E) {
+    static constexpr Literal_Words Predicate_Verbs =
+        " olla tulla n\xE4ytt\xE4\xE4 tuntua kuulostaa maistua vaikuttaa pysy\xE4 j\xE4\xE4" "d\xE4 muuttua kasvaa tehd\xE4"
+        " saada pit\xE4\xE4 haluta tarvita l\xF6yt\xE4\xE4 valita ostaa ";
+    const long end = pass_end(E);
+    for (long q = 3; q <= end; q += 2) {
+        Text word;
+        DO(word = E.slot(q));
+        if (InStr(word, " ") > 0 || !WHEN(all(E.code_at(q) == "05", E.slot(q - 1) == " "))) continue;
+        // "as fast as": "yhtä" and the adjective's adverb ("juoksee yht\xE4
+        // nopeasti kuin", "yht\xE4 hyvin kuin"), before "kuin" only.
+        // (An adverb the look-up gave, "ihanasti" of "beautifully", is one.)
+        const bool as = q > 4 && !ends_with(word, "sti") && WHEN(all(lower_in(E, q - 2, " yht\xE4 "), E.slot(q - 3) == " "));
+        if (!ends_with(word, "mpi") && !as) continue;
+        Text next;
+        DO(if (q + 2 <= end && E.slot(q + 1) == " ") next = LCase(E.slot(q + 2)));
+        if (!next.empty() && next != "kuin" && !begins_with(next, "kuin ")) continue;
+        if (as && next.empty()) continue;
+        long verb = as ? q - 4 : q - 2;
+        // (An object that an earlier rule gave its case is coded "88".)
+        if (verb > 2 && WHEN(all(in_list(E.code_at(verb), " 01 88 "), !E.slot(verb).empty(), E.slot(verb - 1) == " ")))
+            verb -= 2;
+        if (!WHEN(E.code_at(verb) == "03")) continue;
+        if (in_list(Verb_Word_Of(E, verb), Predicate_Verbs)) continue;
+        if (!as) {
+            DO(E.slot(q) = Left(word, Len(word) - 3) + "mmin");
+        } else if (LCase(word) == "hyv\xE4") {
+            DO(E.slot(q) = "hyvin");
+        } else {
+            // The adverb in "-sti" on the genitive's stem (nopea nopeasti,
+            // hidas hitaasti, helppo helposti).
+            build(E, Nominal_Word, q);
+            take_form(E, q, 1);
+            if (!WHEN(ends_with(E.slot(q), "n"))) continue;
+            DO(E.slot(q) = Left(E.slot(q), Len(E.slot(q)) - 1) + "sti");
+        }
+        DO(E.set_code_at(q, "88"));
+    }
+}
+
 void Pass_5(Engine& E) {
+    Object_Group_Rule(E);
+    Comparative_Adverb_Rule(E);
     const long end = pass_end(E);
     for (long p = 1; p <= end; p += 2) {
         // The noun group after a verb: the genitive. The number is the

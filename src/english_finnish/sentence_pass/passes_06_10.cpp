@@ -462,15 +462,74 @@ void Pass_9(Engine& E) {
     }
 }
 
+namespace {
+
+// Rule. The word compared after "than" (or "as" and "like"), which the
+// look-up joins to "kuin" in one slot, stands in the case of the word it is compared with, the
+// subject's nominative: a pronoun's object form is its nominative
+// ("nuorempi kuin h\xE4n" of "than him", "kuin min\xE4" of "than me"), a
+// plural noun the nominative plural, and "that" before a noun is the
+// demonstrative ("nopeampi kuin tuo bussi"), not the conjunction.
+void Compared_Word_Rule(Engine& E) {
+    struct Object_Form {
+        const char* from;
+        const char* to;
+    };
+    static constexpr Object_Form Nominatives[] = {
+        {"minut", "min\xE4"}, {"minua", "min\xE4"}, {"sinut", "sin\xE4"}, {"sinua", "sin\xE4"},
+        {"h\xE4net", "h\xE4n"}, {"h\xE4nt\xE4", "h\xE4n"}, {"meid\xE4t", "me"},  {"meit\xE4", "me"},
+        {"teid\xE4t", "te"},    {"teit\xE4", "te"},   {"heid\xE4t", "he"},   {"heit\xE4", "he"},
+    };
+    const long end = pass_end(E);
+    for (long p = 3; p <= end; p += 2) {
+        Text slot;
+        DO(slot = LCase(E.slot(p)));
+        if (!begins_with(slot, "kuin ")) continue;
+        const Text word = Mid(slot, 6);
+        for (const Object_Form& row : Nominatives)
+            if (word == row.from) DO(E.slot(p) = Left(E.slot(p), 5) + Text(row.to));
+        if (word == "ett\xE4" && WHEN(all(E.slot(p + 1) == " ", E.code_at(p + 2) == "01")))
+            DO(E.slot(p) = Left(E.slot(p), 5) + "tuo");
+        // A plural noun compared after a comparative (or "yht\xE4" and an
+        // adjective) is in the nominative plural, as the subject is ("Keng\xE4t ovat halvempia kuin
+        // saappaat").
+        Text before;
+        DO(before = LCase(E.slot(p - 2)));
+        bool comparative = false;
+        for (const char* ending : {"mpi", "mpia", "mpi\xE4", "mpaa", "mp\xE4\xE4", "mmat", "mm\xE4t"})
+            if (ends_with(before, ending)) comparative = true;
+        // (So after "yht\xE4" and an adjective: "yht\xE4 kalliita kuin saappaat".)
+        if (p > 4 && WHEN(all(lower_in(E, p - 4, " yht\xE4 "), E.slot(p - 3) == " "))) comparative = true;
+        if (comparative && InStr(word, " ") == 0 &&
+            WHEN(all(E.slot(p - 1) == " ", E.code_at(p) == "01", E.mark_at(p) == "pl"))) {
+            build(E, Nominal_Word, p);
+            take_form(E, p, 3);
+            DO(E.set_code_at(p, "88"));
+            DO(E.set_mark_at(p, "  "));
+        }
+    }
+}
+
+}  // namespace
+
 void Pass_10(Engine& E) {
+    Compared_Word_Rule(E);
     const long end = E.Output_Index;
     for (long p = 1; p <= end; p += 2) {
-        // A possessive pronoun and a noun: the stem and the suffix.
-        if (!WHEN(codes_at(E, p, "9801"))) continue;
-        if (WHEN(E.slot(p) == "minun")) E.Pending_Suffix = "ni";
-        if (WHEN(E.slot(p) == "sinun")) E.Pending_Suffix = "si";
-        if (WHEN(E.slot(p) == "meid\xE4n")) E.Pending_Suffix = "mme";
-        if (WHEN(in_list(E.slot(p), " heid\xE4n h\xE4nen sen "))) E.Pending_Suffix = "nsa";
+        // A possessive pronoun and a noun: the stem and the suffix. "than
+        // my" is one slot of the look-up ("kuin minun"), whose pronoun owns
+        // the noun the same way ("pidempi kuin minun is\xE4ni").
+        Text owner;
+        DO(owner = E.slot(p));
+        const bool compared =
+            begins_with(owner, "kuin ") && in_list(Mid(owner, 6), " minun sinun meid\xE4n heid\xE4n h\xE4nen ") &&
+            WHEN(all(E.code_at(p) == "88", E.slot(p + 1) == " ", E.code_at(p + 2) == "01"));
+        if (compared) owner = Mid(owner, 6);
+        else if (!WHEN(codes_at(E, p, "9801"))) continue;
+        if (owner == "minun") E.Pending_Suffix = "ni";
+        if (owner == "sinun") E.Pending_Suffix = "si";
+        if (owner == "meid\xE4n") E.Pending_Suffix = "mme";
+        if (in_list(owner, " heid\xE4n h\xE4nen sen ")) E.Pending_Suffix = "nsa";
         build(E, Nominal_Word, p + 2);
         if (WHEN(all(E.Pending_Suffix == "nsa", last_char(E.Case_Form_Table[4]) == "\xE4"))) E.Pending_Suffix = "ns\xE4";
         if (Partitive_With_Suffix(E, p)) continue;

@@ -477,7 +477,8 @@ void Head_Noun(Engine& E, long a, long h, Text& kept_ending) {
         if (WHEN(E.slot(h + 1) != " ")) DO(E.slot(h + 1) = ", ");
         return;
     }
-    const bool allative = governed == "allative";
+    // (The "lle" of "for" a person is the allative too: "lapsille".)
+    const bool allative = governed == "allative" || WHEN(LCase(E.slot(a)) == "for");
     bool illative = governed == "illative" || (Illative_After(E, a) && !surface && !allative);
     // A person's name is no place: one goes to a person "Tomin luo" and
     // comes back from one "Tomilta", not "Tomiin", "Tomista".

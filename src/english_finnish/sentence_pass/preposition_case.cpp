@@ -387,6 +387,22 @@ void Case_Ending_For_Preposition(Engine& E, Text& noun, Text& ending, long prepo
             if (governed == c[0]) ending = Text(c[1]);
     }
     if (WHEN(all(governed.empty(), LCase(E.slot(preposition_slot)) == "at", At_Inside_Noun(noun)))) ending = "ssa";
+    // "for" a person is the one who gets or profits: the allative, not the
+    // translative of a purpose ("Ostin lahjan \xE4idilleni", "Tein kakun
+    // Annalle", "lahja opettajalle"); so for a name, a word with a capital
+    // that stands in the source as written ("Christmas" "joulu" is none).
+    if (WHEN(all(governed.empty(), LCase(E.slot(preposition_slot)) == "for", !noun.empty()))) {
+        bool person = sentence_pass::Person_Noun(noun);
+        // (After a verb of motion a name is the place one leaves for:
+        // "l\xE4hti Australiaan".)
+        bool motion = false;
+        DO(motion = preposition_slot > 2 && in_list(E.code_at(preposition_slot - 2), " 03 88 ") &&
+                    sentence_pass::Motion_Verb(LCase(E.slot(preposition_slot - 2))));
+        if (!person && !motion && Left(noun, 1) != LCase(Left(noun, 1)))
+            for (long i = 1; i <= E.Source_Count; i += 2)
+                if (E.token(i) == noun) person = true;
+        if (person) ending = "lle";
+    }
     // Step 2. "to" before a name that ends in a vowel: the illative made by
     // doubling that vowel (Helsinki, Helsinkiin).
     if (WHEN(all(E.slot(preposition_slot) == "to", !noun.empty(), capitalised(noun),

@@ -114,6 +114,15 @@ bool Superlative_Forms(Engine& E, const Text& whole) {
         E.Case_Form_Cut = 3;
         return true;
     }
+    // "l\xE4mmin" has the strong "mm" only in its nominative and partitive
+    // ("l\xE4mmint\xE4"), the stem "l\xE4mpim\xE4" elsewhere ("l\xE4mpim\xE4n").
+    if (lw == "l\xE4mmin") {
+        const char* rows[9] = {"mpim\xE4n", "mpimien", "mpim\xE4t", "mpimi\xE4", "mpim\xE4",
+                               "mpimi",     "mmint\xE4", "mpim\xE4\xE4n", "mpimiin"};
+        for (int r = 0; r < 9; ++r) E.Case_Form_Table[r + 1] = rows[r];
+        E.Case_Form_Cut = 4;
+        return true;
+    }
     if (!in_list(lw, Superlatives_In)) return false;
     const bool back = lw.find_first_of("aou") != Text::npos;
     const Text a = back ? "a" : "\xE4";
