@@ -69,11 +69,11 @@ bool Infinitive_Governor(const Text& slot) {
     if (in_list(s, " voin voit voimme voisin voisit voisimme ")) return true;
     // ("voida yht\xE4 hyvin" of "might as well": "voimme yht\xE4 hyvin".)
     if (ends_with(s, " yht\xE4 hyvin")) return true;
-    // And the phrases of "feel like", "had better" and "would rather":
-    // "minun tekee mieli tanssia", "sinun olisi parasta l\xE4hte\xE4",
-    // "haluaisin mieluummin k\xE4vell\xE4".
+    // And the phrases of "feel like", "had better", "would rather" and "be
+    // about to": "minun tekee mieli tanssia", "sinun olisi parasta l\xE4hte\xE4",
+    // "haluaisin mieluummin k\xE4vell\xE4", "olin aikeissa soittaa".
     if (any(ends_with(s, " mieli"), ends_with(s, " mielesi"), ends_with(s, " olisi parasta"),
-            ends_with(s, " mieluummin")))
+            ends_with(s, " mieluummin"), ends_with(s, " aikeissa")))
         return true;
     return all(InStr(s, " ") > 0, any(ends_with(s, " piti"), ends_with(s, " pit\xE4isi")));
 }

@@ -658,17 +658,17 @@ TEST_F(Everyday_Constructions, QuestionsInThePerfect) {
 TEST_F(Everyday_Constructions, QuestionsWithBe) {
     const Case cases[] = {
         {"Were you tired?", "Olitko v\xE4synyt?"},
-        {"Am I late?", "Olenko my\xF6h\xE4inen?"},
+        {"Am I late?", "Olenko my\xF6h\xE4ss\xE4?"},
         {"Is he ready?", "Onko h\xE4n valmis?"},
         {"Are they hungry?", "Ovatko he n\xE4lk\xE4isi\xE4?"},
         {"Were they happy?", "Olivatko he onnellisia?"},
         {"Are we there?", "Olemmeko siell\xE4?"},
-        {"Was the bus late?", "Oliko bussi my\xF6h\xE4inen?"},
+        {"Was the bus late?", "Oliko bussi my\xF6h\xE4ss\xE4?"},
         {"Are the children ready?", "Ovatko lapset valmiita?"},
         {"Is this your bag?", "Onko t\xE4m\xE4 sinun laukkusi?"},
         // After a question word: the person alone.
         {"Where were you?", "Miss\xE4 olit?"},
-        {"Why were they late?", "Miksi olivat he my\xF6h\xE4isi\xE4?"},
+        {"Why were they late?", "Miksi olivat he my\xF6h\xE4ss\xE4?"},
         {"Where are the keys?", "Miss\xE4 ovat avaimet?"},
         // Before an -ing verb the verb itself is the question.
         {"Are we leaving?", "L\xE4hdemmek\xF6?"},

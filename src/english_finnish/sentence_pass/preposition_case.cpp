@@ -99,7 +99,7 @@ bool Preposition_Taken_By_Phrase(Engine& E) {
         // "look", "sound", "feel", "taste" and "smell" with their "like" are a phrase of the
         // verb whatever its subject ("It sounds like a plan", "Tom looks
         // like his father").
-        if (in_list(word, " look looks looked sound sounds sounded feel feels felt taste tastes tasted smell smells smelled "))
+        if (in_list(word, " look looks looked seem seems seemed sound sounds sounded feel feels felt taste tastes tasted smell smells smelled "))
             return true;
         // "believe in" after a name ("Tom believes in ghosts") or a noun
         // after its determiner ("My father believes in luck").

@@ -199,11 +199,22 @@ Flow Mark_And_Quantity_Rules(Engine& E) {
     // Rule 67: obligation.
     if (all(O > 2, E.Word_Class == 3, E.Verb_Form_Code == 0, E.Plural_Flag == 0,
             in_star_list(sl(E, O - 2), "*t\xE4yty\xE4*on pakko*oli pakko*"))) {
+        // A verb phrase of the look-up ("k\xE4yd\xE4 l\xE4\xE4k\xE4riss\xE4" of "see a
+        // doctor") takes the form on its verb, the words after it kept
+        // ("Tomin oli k\xE4yt\xE4v\xE4 l\xE4\xE4k\xE4riss\xE4").
+        Text rest;
+        {
+            const long blank = InStr(sl(E, O), " ");
+            if (blank > 0) {
+                rest = Mid(sl(E, O), blank);
+                DO(E.slot(O) = Left(sl(E, O), blank - 1));
+            }
+        }
         Make_Forms(E, Verb_Word, O);
         const Harmony h{"ava", "\xE4v\xE4", 3, 'u'};
         const Text suffix = Harmony_Suffix(E, h);
         DO(E.Case_Form_Table[3] = Left(E.Case_Form_Table[3], Len(E.Case_Form_Table[3]) - 1));
-        DO(E.slot(O) = Stem(E, O) + Row(E, 3) + suffix);
+        DO(E.slot(O) = Stem(E, O) + Row(E, 3) + suffix + rest);
         DO(E.slot(O - 2) = begins_with(E.slot(O - 2), "oli ") ? "oli" : "on");
         // A noun subject before it is the one who must: the genitive
         // ("Tomin on opiskeltava", "Lasten on odotettava").

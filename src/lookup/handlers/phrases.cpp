@@ -278,6 +278,22 @@ void Next_To_After_Motion(Engine& E, long start) {
 
 // Steps 1 to 3: the longest phrase that opens at the token, taken into its
 // slot. False when none is found.
+// Into Finnish a leave-taking of "see you" ("see you" n\xE4kemiin, "see you
+// later" heippa) opens its sentence or follows a mark ("Bye, see you!");
+// after a word, or in another form of "see", the verb and its object are
+// meant ("I want to see you" haluan n\xE4hd\xE4 sinut, "I saw you" n\xE4in
+// sinut).
+bool See_You_Out_Of_Place(Engine& E, const Phrase_Hit& hit) {
+    if (!english_source(E) || !begins_with(hit.key, "see you")) return false;
+    Text written;
+    DO(Assign_LCase(written, tok(E)));
+    if (written != "see") return true;
+    if (E.Source_Index < 3) return false;
+    Text before;
+    DO(before = tok(E, -1));
+    return before == " ";
+}
+
 bool Take_Longest_Phrase(Engine& E) {
     Text first;
     DO(Assign_LCase(first, tok(E)));
@@ -298,7 +314,7 @@ bool Take_Longest_Phrase(Engine& E) {
     const Phrase_Hit hit = Longest_Phrase(E, first, english_source(E));
     // Step 3.
     const long start = E.Source_Index;
-    if (hit.words == 0 || !Take_Phrase(E, hit)) return false;
+    if (hit.words == 0 || See_You_Out_Of_Place(E, hit) || !Take_Phrase(E, hit)) return false;
     if (hit.cut == 1) E.Plural_Flag = 1;
     E.Current_Word = hit.last;
     if (english_source(E) && begins_with(hit.key, "next to")) Next_To_After_Motion(E, start);
@@ -436,7 +452,7 @@ void Look_Up_Base_Form_Phrase(Engine& E, long& flag) {
     Phrase_Hit hit;
     if (!E.Headword.empty()) hit = Longest_Phrase(E, LCase(E.Headword), false);
     if (hit.words == 0 && english_source(E) && !E.Headword.empty()) hit = Particle_Moved_To_Verb(E, LCase(E.Headword));
-    const bool taken = hit.words > 0 && Take_Phrase(E, hit);
+    const bool taken = hit.words > 0 && !See_You_Out_Of_Place(E, hit) && Take_Phrase(E, hit);
     // Into Finnish the phrasal verb's sense by what follows it, as a word's
     // ("take off the coat" riisua, "the plane took off" lähteä).
     if (taken && english_source(E)) {

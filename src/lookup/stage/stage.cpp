@@ -100,8 +100,8 @@ bool Relative_That(Engine& E) {
 // Se on puu, "That's not fair"), not the phrase "that is" (eli, in other
 // words), which a comma after "is" keeps ("That is, the file is gone"); the
 // same after a comma or "and"/"but", and, as the relative pronoun, after a
-// noun ("a dog that is old"). "that is why" and "that is to say" are
-// phrases of their own.
+// noun ("a dog that is old"). "that is why", "that is to say" and "that is
+// right" closing the sentence (aivan oikein) are phrases of their own.
 bool That_Is_Not_The_Phrase(Engine& E) {
     if (!all(english_source(E), E.Current_Word == "that", has_word(E, 4))) return false;
     Text before;
@@ -112,7 +112,8 @@ bool That_Is_Not_The_Phrase(Engine& E) {
              Relative_That(E)))
         return false;
     return WHEN(all(tok(E, 1) == " ", Lower_Case_Is(tok(E, 2), "is"), tok(E, 3) == " ",
-                    !Lower_Case_Is(tok(E, 4), "why"), !Lower_Case_Is(tok(E, 4), "to")));
+                    !Lower_Case_Is(tok(E, 4), "why"), !Lower_Case_Is(tok(E, 4), "to"),
+                    !(Lower_Case_Is(tok(E, 4), "right") && !has_word(E, 6))));
 }
 
 // An English "since" that opens the sentence or follows a comma, with a
