@@ -242,12 +242,34 @@ Next Past_After_Subject(Engine& E, Stage& S) {
     // After "have" (the look-up's possessive clause, "minulla on", "meill\xE4
     // oli") the form is the participle of the perfect ("I have washed the
     // car").
+    // (Also the slot that holds the subject with it, "minulla oli" of "I
+    // had", and with an adverb between: "She has just left." H\xE4n on juuri
+    // l\xE4htenyt, "They had already finished.")
+    constexpr const char* Have_Codes = " 95 88 08 ";
     Text clause;
-    if (E.code_tail("95")) DO(clause = LCase(out_before(E)));
+    if (in_list(Right(E.Class_Codes, 2), Have_Codes)) DO(clause = LCase(out_before(E)));
+    if (all(E.Output_Index > 3, E.code_tail("05"), in_list(Left(Right(E.Class_Codes, 4), 2), Have_Codes),
+            E.Source_Index > 2) &&
+        WHEN(in_list(LCase(tok(E, -2)), Verb_Adverbs)))
+        DO(clause = LCase(out_before(E, 3)));
+    // The English word of that slot, the auxiliary as it is written: "on"
+    // or "oli" alone after a pronoun or a noun ("He had left." H\xE4n oli
+    // l\xE4htenyt, "The ferry had already gone."), "has" or "have" as
+    // written after a name or a noun ("Tom has already left."). "been" keeps
+    // the rules of "be"; "had" after a name keeps those of the passive.
+    Text auxiliary;
+    const long at = E.code_tail("05") ? -4 : -2;
+    if (all(in_list(clause, " on oli has have "), E.Source_Index + at > 2, base != "be")) {
+        DO(auxiliary = LCase(tok(E, at)));
+        Text subject;
+        DO(subject = tok(E, at - 2));
+        if (all(auxiliary == "had", capitalised(subject), !in_list(LCase(subject), " i you he she it we they ")))
+            auxiliary.clear();
+    }
     const long blank = InStr(clause, " ");
     const bool perfect = (blank > 0 && in_list(Mid(clause, blank + 1), " on oli ") &&
                           in_list(Mid(clause, blank - 3, 3), " lla ll\xE4 ")) ||
-                         perfect_question;
+                         perfect_question || in_list(auxiliary, " has have had ");
     // (A particle after an irregular past only after "have": "he went off"
     // keeps its own rules; a regular past before one is the verb, "he
     // hurried up".)
