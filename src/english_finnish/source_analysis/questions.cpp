@@ -21,6 +21,20 @@ constexpr Possessive Possessives[] = {
 
 }  // namespace
 
+const char* Opening_Question_Word(Engine& E) {
+    if (!all(E.Source_Letter() == 'E', E.Source_Index == 1, E.Source_Count > 3,
+             E.Source_Tokens.Get_Or(E.Source_Count, Text()) == "?"))
+        return nullptr;
+    const Text& w = E.Current_Word;
+    if (w == "whose") return "kenen";
+    if (w != "which") return nullptr;
+    // (A choice of two: "or" in the question.)
+    for (long k = 3; k < E.Source_Count; k += 2) {
+        if (LCase(E.Source_Tokens.Get_Or(k, Text())) == "or") return "kumpi";
+    }
+    return "mik\xE4";
+}
+
 void Translate_English_Question(Engine& E, long& flag) {
     Text& w = E.Current_Word;
     const Text last_token = E.Source_Tokens.Get_Or(E.Source_Count, Text());

@@ -27,6 +27,12 @@ void Translate_English_Compound(Engine& E);
 // by context: the flag becomes 1 (placed) or 2 (finished) when it acts, and
 // is left as it was otherwise.
 void Translate_English_Question(Engine& E, long& flag);
+// The Finnish question word of "which" or "whose" that opens a question:
+// "mik\xE4", "kumpi" where the question offers a choice with "or" ("Which is
+// yours?" Mik\xE4 on sinun?, "Which is better, tea or coffee?" Kumpi on
+// parempi ...), "kenen" ("Whose is this?"); null elsewhere, where the
+// entries' relative words "joka" and "jonka" stand.
+const char* Opening_Question_Word(Engine& E);
 // Clock times with "am"/"pm", day ordinals, digit pairs and ages.
 void Translate_Time_And_Age(Engine& E);
 

@@ -626,6 +626,14 @@ bool Main_Look_Up(Engine& E, Stage& S) {
             return Fire_New_Slot(E, "", 8);
         }
     }
+    if (const char* question = Opening_Question_Word(E)) {
+        if (Look(E, 0)) {
+            E.slot(E.Output_Index) = question;
+            E.Rule_Fired_Flag = 1;
+            return true;
+        }
+        Re_Read(E, S);
+    }
     if (Who_Are_Question(E)) {
         if (Look(E, 0)) {
             E.slot(E.Output_Index) = "keit\xE4";
