@@ -2158,7 +2158,8 @@ void Adverb_After_Verb_Rule(Engine& E) {
     // An adverb between a subject pronoun and its verb ("We also built a
     // house") follows the verb in Finnish, which then takes the person of
     // the pronoun ("Rakensimme my\xF6s talon").
-    static constexpr Literal_Words Adverbs = " my\xF6s juuri jo aina usein lopulta sitten yht\xE4kki\xE4 viel\xE4 yh\xE4 edelleen todella ";
+    static constexpr Literal_Words Adverbs =
+        " my\xF6s juuri vain jo aina usein lopulta sitten yht\xE4kki\xE4 viel\xE4 yh\xE4 edelleen todella ";
     const long end = pass_end(E);
     for (long p = 1; p + 4 <= end; p += 2) {
         // (Also an adverb of manner or likelihood in -sti: "He nopeasti

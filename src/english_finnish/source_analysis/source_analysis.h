@@ -33,6 +33,21 @@ void Translate_English_Question(Engine& E, long& flag);
 // parempi ...), "kenen" ("Whose is this?"); null elsewhere, where the
 // entries' relative words "joka" and "jonka" stand.
 const char* Opening_Question_Word(Engine& E);
+// Function words by their place, for the look-up to place as they say (null
+// or false elsewhere): "just" of "only", "vain", after a subject pronoun
+// that opens its clause and before a verb in the present, or after "am",
+// "is", "are" ("I just want to sleep.", "I'm just looking."; "just now",
+// "I just arrived", "I was just leaving" keep "juuri"); "too" that closes
+// its clause, "my\xF6s" ("I like it too."); "so" after a comma or opening
+// the sentence before the subject of a clause, "joten" ("It rained, so we
+// stayed in."; "so much", "so do I" keep theirs).
+const char* Just_Of_Only(Engine& E);
+const char* Too_Of_Also(Engine& E);
+const char* So_Of_Consequence(Engine& E);
+// The word after a subject pronoun that opens its clause and an adverb
+// ("I just want", "We really need", "They still live") is its verb, in its
+// base form: the look-up takes the verb's sense where the entry has one.
+bool Verb_After_Pronoun_And_Adverb(Engine& E);
 // Clock times with "am"/"pm", day ordinals, digit pairs and ages.
 void Translate_Time_And_Age(Engine& E);
 

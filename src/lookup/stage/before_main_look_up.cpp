@@ -1886,6 +1886,11 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
         if (next != Next::Go_On) return next;
         DO(next = Present_After_Singular_Pronoun(E));
         if (next != Next::Go_On) return next;
+        if (Verb_After_Pronoun_And_Adverb(E)) {
+            Verb_Request(E);
+            if (Look_Only(E, 3, 0)) return Next::Found_Tail;
+            E.Verb_Sense_Request = 0;
+        }
         DO(next = Verb_After_Lets(E));
         if (next != Next::Go_On) return next;
     }

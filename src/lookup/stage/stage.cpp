@@ -660,6 +660,18 @@ bool Main_Look_Up(Engine& E, Stage& S) {
     if (Even_Under_Negation(E)) return Fire_New_Slot(E, "edes", 5);
     if (Yet_In_Question(E)) return Fire_New_Slot(E, "jo", 5);
     if (const char* just = Just_Before_Article_Or_Like(E)) return Fire_New_Slot(E, just, 8);
+    // (Looked up first, so that the word keeps its entry: only its Finnish
+    // changes.)
+    for (const char* placed : {Just_Of_Only(E), Too_Of_Also(E), So_Of_Consequence(E)}) {
+        if (placed == nullptr) continue;
+        if (Look(E, 0)) {
+            E.slot(E.Output_Index) = placed;
+            E.Rule_Fired_Flag = 1;
+            return true;
+        }
+        Re_Read(E, S);
+        break;
+    }
     if (Like_Is_The_Comparison(E)) return Fire_New_Slot(E, "kuin", 8);
     if (const char* as = As_As_Comparison(E)) return Fire_New_Slot(E, as, 8);
     if (From_Is_The_Topic(E) && Pronoun_Elative(E)) return true;
