@@ -74,6 +74,25 @@ const char* So_Of_Consequence(Engine& E) {
     return all(capitalised(next_written), Len(next_written) > 1) ? "joten" : nullptr;
 }
 
+const char* Like_This_Or_That(Engine& E) {
+    if (!all(E.Source_Letter() == 'E', E.Current_Word == "like", E.Source_Index > 2, has_word(E), tk(E, 1) == " "))
+        return nullptr;
+    // ("this" or "that" ends the clause: "like this one" is a comparison of
+    // its own.)
+    const Text next = LCase(tk(E, 2));
+    if (!all(in_list(next, " this that "), tk(E, 3) != " ")) return nullptr;
+    // After an object pronoun ("Do it like this.") or a verb that is no
+    // auxiliary and no verb of liking after its adverb ("Don't talk like
+    // that."; "I like that", "They really like this" keep the verb).
+    const Text previous = LCase(tk(E, -2));
+    const bool compared = in_list(previous, " it me him her them us ") ||
+                          all(E.code_tail("03"), !in_list(previous, " do does did not would will can could should "
+                                                                    "might must may really also still just only "
+                                                                    "always never usually often "));
+    if (!compared) return nullptr;
+    return next == "this" ? "n\xE4in" : "noin";
+}
+
 bool Verb_After_Pronoun_And_Adverb(Engine& E) {
     if (!all(E.Source_Letter() == 'E', E.Source_Index > 4, Len(E.Current_Word) > 1)) return false;
     const Text& w = E.Current_Word;

@@ -44,6 +44,11 @@ const char* Opening_Question_Word(Engine& E);
 const char* Just_Of_Only(Engine& E);
 const char* Too_Of_Also(Engine& E);
 const char* So_Of_Consequence(Engine& E);
+// "like this" and "like that" closing a clause after an object pronoun or a
+// verb are the manner "n\xE4in" and "noin" ("Do it like this." Tee se n\xE4in,
+// "Don't talk like that."), not the verb "pit\xE4\xE4"; the look-up places
+// the word for both.
+const char* Like_This_Or_That(Engine& E);
 // The word after a subject pronoun that opens its clause and an adverb
 // ("I just want", "We really need", "They still live") is its verb, in its
 // base form: the look-up takes the verb's sense where the entry has one.

@@ -672,6 +672,10 @@ bool Main_Look_Up(Engine& E, Stage& S) {
         Re_Read(E, S);
         break;
     }
+    if (const char* manner = Like_This_Or_That(E)) {
+        E.Source_Index += 2;
+        return Fire_New_Slot(E, manner, 8);
+    }
     if (Like_Is_The_Comparison(E)) return Fire_New_Slot(E, "kuin", 8);
     if (const char* as = As_As_Comparison(E)) return Fire_New_Slot(E, as, 8);
     if (From_Is_The_Topic(E) && Pronoun_Elative(E)) return true;
