@@ -70,6 +70,11 @@ const char* So_Of_Consequence(Engine& E) {
     const Text& next_written = tk(E, 2);
     const Text next = LCase(next_written);
     if (in_list(next, So_Of_Degree)) return nullptr;
+    // (A subject pronoun and a modal after it say what for: "..., so I can
+    // sleep." jotta voin nukkua.)
+    if (all(in_list(next, Place_Subject_Pronouns), tk(E, 3) == " ",
+            in_list(LCase(tk(E, 4)), " can could will would ")))
+        return "jotta";
     if (in_list(next, So_Clause_Subjects)) return "joten";
     return all(capitalised(next_written), Len(next_written) > 1) ? "joten" : nullptr;
 }

@@ -40,7 +40,8 @@ const char* Opening_Question_Word(Engine& E);
 // "I just arrived", "I was just leaving" keep "juuri"); "too" that closes
 // its clause, "my\xF6s" ("I like it too."); "so" after a comma or opening
 // the sentence before the subject of a clause, "joten" ("It rained, so we
-// stayed in."; "so much", "so do I" keep theirs).
+// stayed in."; before a subject pronoun and a modal "jotta", "..., so I can
+// sleep."; "so much", "so do I" keep theirs).
 const char* Just_Of_Only(Engine& E);
 const char* Too_Of_Also(Engine& E);
 const char* So_Of_Consequence(Engine& E);
