@@ -520,6 +520,17 @@ That_Reading Read_That(Engine& E) {
         (ends_clause || (!knowing && in_list(next, After_Pronoun_That))))
         return E.code_tail("01") ? That_Reading::Conjunction : That_Reading::Pronoun;
     if (be) {
+        // After the "be" of an opening question word "that" is the subject:
+        // the determiner before a noun ("Who is that man?" Kuka on tuo mies?),
+        // the pronoun alone ("Who is that?").
+        Text first;
+        Text last;
+        DO(Assign_LCase(first, E.token(1)));
+        DO(last = E.token(E.Source_Count));
+        if (all(E.Source_Index == 5, last == "?", in_list(first, " who what which whose where "))) {
+            if (ends_clause) return That_Reading::Pronoun;
+            if (Class_Of_Word_At(E, 2) == 1) return That_Reading::Determiner;
+        }
         if (next.empty() || !has_word(E, 2)) return That_Reading::Conjunction;
         Text after_next;
         DO(after_next = tok(E, 3));
