@@ -247,6 +247,7 @@ Next Past_After_Subject(Engine& E, Stage& S) {
     // left yet." "been" and "had" keep the rules of "be" and "have".)
     const bool own_rules = all(irregular > 0, in_list(base, " be have "));
     constexpr const char* Have_Codes = " 95 88 08 ";
+    constexpr const char* Have_Words = " has have had ";
     Text clause;
     if (in_list(Right(E.Class_Codes, 2), own_rules ? " 95 " : Have_Codes)) DO(clause = LCase(out_before(E)));
     Text before;
@@ -259,7 +260,7 @@ Next Past_After_Subject(Engine& E, Stage& S) {
         DO(clause = LCase(out_before(E, 3)));
     // The English auxiliary before the form, past an adverb or "not".
     const Text auxiliary = between ? two_before : before;
-    const bool after_have = all(!own_rules, in_list(auxiliary, " has have had "));
+    const bool after_have = all(!own_rules, in_list(auxiliary, Have_Words));
     const long blank = InStr(clause, " ");
     const Text clause_verb = blank > 0 ? Mid(clause, blank + 1) : clause;
     // The clause is the look-up's possessive clause ("minulla on",
@@ -273,8 +274,9 @@ Next Past_After_Subject(Engine& E, Stage& S) {
                    perfect_question;
     // (The negation clause may stand where the subject pronoun stood: "We
     // have not" is read there as "have", "we".)
-    if (all(!perfect, !own_rules, blank > 0, any(in_list(before, " has have had "), in_list(two_before, " has have had "))))
-        perfect = all(in_list(Left(clause, blank - 1), " en et ei emme ette eiv\xE4t "), in_list(clause_verb, " ole ollut "));
+    if (all(!perfect, !own_rules, blank > 0, any(in_list(before, Have_Words), in_list(two_before, Have_Words))))
+        perfect = all(in_list(Left(clause, blank - 1), " en et ei emme ette eiv\xE4t "),
+                      in_list(clause_verb, " ole ollut "));
     if (all(!perfect, after_have, in_list(clause, " on oli has have "))) {
         Text subject;
         DO(subject = tok(E, between ? -6 : -4));
