@@ -41,7 +41,8 @@ void Append_In_Pieces(std::vector<Text>& out, std::vector<bool>& continued, cons
 // participle ("He's eaten", "Tom's seen it"). "it's", "that's" and the other
 // pronouns before anything else are split by the token rewrites.
 // ("just", "never" and "already" are left out: "Tom's just left" is
-// "has".) A preposition or a place word too ("Tom's in Turku", "Tom's
+// "has", as is a participle after one of them: Perfect_Adverbs_After_S.)
+// A preposition or a place word too ("Tom's in Turku", "Tom's
 // here"); and an adjective in lower case that ends its clause ("Tom's
 // busy", "Tom's happy to help"), not one before its noun ("Tom's new car"),
 // nor a language ("Mary's French").
@@ -101,6 +102,29 @@ bool Ends_Clause(const Text& text, size_t e) {
     return f > e + 1 && in_list(LCase(text.substr(e + 1, f - e - 1)), After_Predicate_Adjective);
 }
 
+// Adverbs between "'s" and a participle that make it "has" ("She's just
+// arrived", "He's already eaten", "Tom's never left").
+constexpr const char* Perfect_Adverbs_After_S = " just already never ever finally recently ";
+// Irregular participles that are also the simple past.
+constexpr const char* Past_And_Participles =
+    " left lost found made done gone come become bought brought kept told sent ";
+// Verbs in -ed in their base form.
+constexpr const char* Base_Forms_In_Ed = " need feed bleed speed breed proceed succeed exceed ";
+
+// The word after the blank at e of the text is a past participle: an
+// irregular one, or a regular one in -ed whose first sense is no adjective
+// ("She's just tired" keeps "is").
+bool Participle_After(Engine& E, const Text& text, size_t e) {
+    if (e >= text.size() || text[e] != ' ') return false;
+    size_t f = e + 1;
+    while (f < text.size() && Is_Letter(text[f])) ++f;
+    const Text word = LCase(text.substr(e + 1, f - e - 1));
+    if (in_list(word, Has_Participles) || in_list(word, Change_Participles) || in_list(word, Past_And_Participles))
+        return true;
+    return word.size() > 3 && ends_with(word, "ed") && !in_list(word, Base_Forms_In_Ed) &&
+           !First_Sense_Is_Adjective(E, word);
+}
+
 Text Contracted_Verbs(Engine& E, const Text& text) {
     Text out;
     size_t from = 0;
@@ -121,6 +145,10 @@ Text Contracted_Verbs(Engine& E, const Text& text) {
         const bool name = (text[b] >= 'A' && text[b] <= 'Z' && !in_list(word, Not_Names)) || determined;
         const char* verb = nullptr;
         if (in_list(next, Has_Participles) && (name || in_list(word, Has_Pronouns))) verb = " has ";
+        else if (in_list(next, Perfect_Adverbs_After_S) &&
+                 (name || in_list(word, Has_Pronouns) || in_list(word, Change_Subjects)) &&
+                 Participle_After(E, text, e))
+            verb = " has ";
         else if (in_list(next, Change_Participles) && (name || in_list(word, Change_Subjects))) verb = " has ";
         else if (name && (in_list(next, Is_After_Name) || next == "been" ||
                           (next.size() > 4 && ends_with(next, "ing") && !in_list(next, Ing_Nouns)) ||
@@ -172,8 +200,6 @@ Text Possessive_Got(const Text& text) {
 // ("I'd never met", "I'd just like"). "'d rather" is "would rather".
 constexpr const char* Would_Pronouns = " i you he she it we they who there ";
 constexpr const char* Had_Words = " better been got gotten had ";
-// Verbs in -ed in their base form.
-constexpr const char* Base_Forms_In_Ed = " need feed bleed speed breed proceed succeed exceed ";
 constexpr const char* Adverbs_Before_Verb = " never already just always also probably really ever still only ";
 
 Text Contracted_Would(const Text& text) {

@@ -1904,7 +1904,7 @@ void Copula_Question_Rule(Engine& E) {
     Text opener;
     DO(opener = LCase(E.token(1)));
     long c = 1;
-    if (in_list(opener, " where what when why how which ")) {
+    if (in_list(opener, " where what when why how which who ")) {
         DO(opener = LCase(E.token(3)));
         c = 3;
     }

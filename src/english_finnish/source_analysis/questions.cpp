@@ -21,6 +21,24 @@ constexpr Possessive Possessives[] = {
 
 }  // namespace
 
+const char* Opening_Question_Word(Engine& E) {
+    if (!all(E.Source_Letter() == 'E', E.Source_Index == 1, E.Source_Count > 3,
+             E.Source_Tokens.Get_Or(E.Source_Count, Text()) == "?"))
+        return nullptr;
+    const Text& w = E.Current_Word;
+    if (w == "whose") return "kenen";
+    if (w != "which") return nullptr;
+    // ("which of" is read as "which about", as "some of" is: the pronoun or
+    // the noun group after it takes the elative, "Which of them is yours?"
+    // Mik\xE4 heist\xE4 on sinun?)
+    if (all(tk(E, 1) == " ", LCase(tk(E, 2)) == "of")) DO(E.token(E.Source_Index + 2) = "about");
+    // (A choice of two: "or" in the question.)
+    for (long k = 3; k < E.Source_Count; k += 2) {
+        if (LCase(E.Source_Tokens.Get_Or(k, Text())) == "or") return "kumpi";
+    }
+    return "mik\xE4";
+}
+
 void Translate_English_Question(Engine& E, long& flag) {
     Text& w = E.Current_Word;
     const Text last_token = E.Source_Tokens.Get_Or(E.Source_Count, Text());

@@ -27,6 +27,33 @@ void Translate_English_Compound(Engine& E);
 // by context: the flag becomes 1 (placed) or 2 (finished) when it acts, and
 // is left as it was otherwise.
 void Translate_English_Question(Engine& E, long& flag);
+// The Finnish question word of "which" or "whose" that opens a question:
+// "mik\xE4", "kumpi" where the question offers a choice with "or" ("Which is
+// yours?" Mik\xE4 on sinun?, "Which is better, tea or coffee?" Kumpi on
+// parempi ...), "kenen" ("Whose is this?"); null elsewhere, where the
+// entries' relative words "joka" and "jonka" stand.
+const char* Opening_Question_Word(Engine& E);
+// Function words by their place, for the look-up to place as they say (null
+// or false elsewhere): "just" of "only", "vain", after a subject pronoun
+// that opens its clause and before a verb in the present, or after "am",
+// "is", "are" ("I just want to sleep.", "I'm just looking."; "just now",
+// "I just arrived", "I was just leaving" keep "juuri"); "too" that closes
+// its clause, "my\xF6s" ("I like it too."); "so" after a comma or opening
+// the sentence before the subject of a clause, "joten" ("It rained, so we
+// stayed in."; before a subject pronoun and a modal "jotta", "..., so I can
+// sleep."; "so much", "so do I" keep theirs).
+const char* Just_Of_Only(Engine& E);
+const char* Too_Of_Also(Engine& E);
+const char* So_Of_Consequence(Engine& E);
+// "like this" and "like that" closing a clause after an object pronoun or a
+// verb are the manner "n\xE4in" and "noin" ("Do it like this." Tee se n\xE4in,
+// "Don't talk like that."), not the verb "pit\xE4\xE4"; the look-up places
+// the word for both.
+const char* Like_This_Or_That(Engine& E);
+// The word after a subject pronoun that opens its clause and an adverb
+// ("I just want", "We really need", "They still live") is its verb, in its
+// base form: the look-up takes the verb's sense where the entry has one.
+bool Verb_After_Pronoun_And_Adverb(Engine& E);
 // Clock times with "am"/"pm", day ordinals, digit pairs and ages.
 void Translate_Time_And_Age(Engine& E);
 

@@ -42,9 +42,13 @@ bool Singular_Subject_Opens_Sentence(Engine& E) {
         return WHEN(any(in_list(LCase(tk(E, -2)), " he she it this that "),
                         all(any(E.code_tail("01"), E.code_tail("02")), capitalised(tk(E, -2)),
                             !ends_with(LCase(tk(E, -2)), "s"))));
+    const char* determiners = " the a an my your his her our its their this that ";
+    // (Also with one adjective between: "A cold wind blows.", "My old
+    // uncle lives here.")
+    if (all(E.Source_Index == 7, Right(E.Class_Codes, 4) == "0501", E.Previous_Plural_Flag == 0))
+        return WHEN(in_list(LCase(tk(E, -6)), determiners));
     if (E.Source_Index != 5) return false;
-    return WHEN(all(E.code_tail("01"), E.Previous_Plural_Flag == 0,
-                    in_list(LCase(tk(E, -4)), " the a an my your his her our its their this that ")));
+    return WHEN(all(E.code_tail("01"), E.Previous_Plural_Flag == 0, in_list(LCase(tk(E, -4)), determiners)));
 }
 
 bool Plural_Subject_Opens_Sentence(Engine& E) {
@@ -153,6 +157,26 @@ bool Verb_Under_S_Form(Engine& E) {
     return found;
 }
 
+// The word follows the subject of a question opened by "has", "have" or
+// "had": a name or a noun ("Has Tom", "Have children"), a determiner or a
+// possessive and a noun ("Has the bus", "Have your parents"), an indefinite
+// pronoun ("Has anyone"), or two names joined by "and" ("Have Tom and Mary").
+// A personal pronoun has rules of its own.
+bool Subject_After_Opening_Have(Engine& E) {
+    if (!all(E.Source_Index >= 5, E.Source_Tokens.Get_Or(E.Source_Count, Text()) == "?",
+             in_list(LCase(E.Source_Tokens.Get_Or(1, Text())), " has have had ")))
+        return false;
+    for (long k = 2; k < E.Source_Index; k += 2) {
+        if (E.Source_Tokens.Get_Or(k, Text()) != " ") return false;
+    }
+    const Text first = LCase(E.Source_Tokens.Get_Or(3, Text()));
+    if (in_list(first, " i you we they he she it there ")) return false;
+    if (E.Source_Index == 5) return !any(ends_with(first, "ed"), ends_with(first, "ing"));
+    if (E.Source_Index == 7) return in_list(first, " the a an my your his her our its their this that these those ");
+    if (E.Source_Index == 9) return all(capitalised(tk(E, -6)), LCase(tk(E, -4)) == "and", capitalised(tk(E, -2)));
+    return false;
+}
+
 // Passes over the current word: the rules go on with the next one.
 void Pass_Over(Engine& E, Word_Analysis& A) {
     E.Source_Index += 2;
@@ -251,7 +275,8 @@ Flow First_Word_Rules(Engine& E, Word_Analysis& A) {
         if (Class_Probe(E, ":3", Accept::Verb)) return Finish(A, 2);
     }
     // Rule 13a. A word in -s after a singular subject that opens the
-    // sentence ("the" or a possessive and a noun; he, she, it, a name, or a
+    // sentence ("the" or a possessive and a noun, also with an adjective
+    // between, "A cold wind blows."; he, she, it, a name, or a
     // determiner and a noun with an adverb of frequency between) is that
     // subject's verb where the entry has one ("The bell rings.", "She often
     // reads books.", "Mary always cleans"), unless a verb, a conjunction or
@@ -259,7 +284,7 @@ Flow First_Word_Rules(Engine& E, Word_Analysis& A) {
     // an adverb, whatever follows ("My aunt often travels to Spain").
     if (all(ends_with(w, "s"), !ends_with(w, "ss"), !in_list(w, " is was has does this his its us "),
             any(all(!in_list(LCase(tk(E, 2)), Not_After_Singular_Verb),
-                    any(all(E.Source_Index == 5, Singular_Subject_Opens_Sentence(E)),
+                    any(all(E.Source_Index >= 5, Singular_Subject_Opens_Sentence(E)),
                         all(E.Source_Index == 5, in_list(LCase(tk(E, -2)), Adverbs_Before_Verb),
                             in_list(LCase(tk(E, -4)), " he she it ")))),
                 Singular_Subject_Before_Adverb(E)))) {
@@ -408,6 +433,17 @@ Flow First_Word_Rules(Engine& E, Word_Analysis& A) {
         if (Probe(E, Request::Verb, 0, Accept::Verb)) return Finish(A, 2);
     }
 
+    // Rule 29a. In a question opened by "has", "have" or "had" a form in
+    // -ed after the subject is the participle of the perfect, not the past
+    // ("Has Tom arrived?" Onko Tom saapunut?, "Had your sister called?").
+    if (all(ends_with(w, "ed"), Subject_After_Opening_Have(E))) {
+        Ask(E, Request::Verb);
+        if (Participle_Stem_Tries(E) || Probe(E, Request::Verb, 3, Accept::Verb)) {
+            E.Verb_Form_Code = 2;
+            return Finish(A, 1);
+        }
+        w = A.Saved_Word;
+    }
     // Rule 30.
     if (all(E.Source_Index == 1, in_list(tk(E), " Do Does Did Will "),
             E.Source_Tokens.Get_Or(E.Source_Count, Text()) == "?")) {

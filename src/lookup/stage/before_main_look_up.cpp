@@ -238,16 +238,57 @@ Next Past_After_Subject(Engine& E, Stage& S) {
     const bool perfect_question = in_star_list(opener, Perfect_Question_Openers);
     long follower = perfect_question ? 1 : Past_Follower(E);
     if (all(follower == 0, irregular == 0)) follower = Regular_Past_Follower(E);
-    if (!all(E.Output_Index > 1, follower > 0)) return Next::Go_On;
     // After "have" (the look-up's possessive clause, "minulla on", "meill\xE4
     // oli") the form is the participle of the perfect ("I have washed the
     // car").
+    // (Also the slot that holds the subject with it, "minulla oli" of "I
+    // had", and with an adverb or the negation between: "She has just left."
+    // H\xE4n on juuri l\xE4htenyt, "They had already finished.", "He hasn't
+    // left yet." "been" and "had" keep the rules of "be" and "have".)
+    const bool own_rules = all(irregular > 0, in_list(base, " be have "));
+    constexpr const char* Have_Codes = " 95 88 08 ";
+    constexpr const char* Have_Words = " has have had ";
     Text clause;
-    if (E.code_tail("95")) DO(clause = LCase(out_before(E)));
+    if (in_list(Right(E.Class_Codes, 2), own_rules ? " 95 " : Have_Codes)) DO(clause = LCase(out_before(E)));
+    Text before;
+    Text two_before;
+    if (E.Source_Index > 2) DO(before = LCase(tok(E, -2)));
+    if (E.Source_Index > 4) DO(two_before = LCase(tok(E, -4)));
+    const bool between = any(in_list(before, Verb_Adverbs), before == "not");
+    if (all(!own_rules, E.Output_Index > 3, any(E.code_tail("05"), E.code_tail("78")),
+            in_list(Left(Right(E.Class_Codes, 4), 2), Have_Codes), between))
+        DO(clause = LCase(out_before(E, 3)));
+    // The English auxiliary before the form, past an adverb or "not".
+    const Text auxiliary = between ? two_before : before;
+    const bool after_have = all(!own_rules, in_list(auxiliary, Have_Words));
     const long blank = InStr(clause, " ");
-    const bool perfect = (blank > 0 && in_list(Mid(clause, blank + 1), " on oli ") &&
-                          in_list(Mid(clause, blank - 3, 3), " lla ll\xE4 ")) ||
-                         perfect_question;
+    const Text clause_verb = blank > 0 ? Mid(clause, blank + 1) : clause;
+    // The clause is the look-up's possessive clause ("minulla on",
+    // "h\xE4nell\xE4 ei ole"), or, after the English auxiliary, its negation
+    // ("emme ole" of "we have not"), "on" or "oli" alone after a pronoun or
+    // a noun ("He had left." H\xE4n oli l\xE4htenyt, "The ferry had already
+    // gone."), or "has" or "have" as written after a name or a noun ("Tom
+    // has already left."; "had" after a name keeps the passive's rules).
+    bool perfect = (blank > 0 && in_list(clause_verb, " on oli ei ole ei ollut ") &&
+                    in_list(Mid(clause, blank - 3, 3), " lla ll\xE4 ")) ||
+                   perfect_question;
+    // (The negation clause may stand where the subject pronoun stood: "We
+    // have not" is read there as "have", "we".)
+    if (all(!perfect, !own_rules, blank > 0, any(in_list(before, Have_Words), in_list(two_before, Have_Words))))
+        perfect = all(in_list(Left(clause, blank - 1), " en et ei emme ette eiv\xE4t "),
+                      in_list(clause_verb, " ole ollut "));
+    if (all(!perfect, after_have, in_list(clause, " on oli has have "))) {
+        Text subject;
+        DO(subject = tok(E, between ? -6 : -4));
+        perfect = !all(auxiliary == "had", capitalised(subject), !in_list(LCase(subject), " i you he she it we they "));
+    }
+    // (After "have" an irregular form is the participle whatever follows
+    // it, a regular one where it ends its clause: "He hasn't left yet.", "We
+    // haven't finished."; "I have mixed feelings" keeps the adjective.)
+    bool ends_clause = !has_word(E);
+    DO(ends_clause = ends_clause || tok(E, 1) != " ");
+    if (!all(E.Output_Index > 1, any(follower > 0, all(perfect, !own_rules, any(irregular > 0, ends_clause)))))
+        return Next::Go_On;
     // (A particle after an irregular past only after "have": "he went off"
     // keeps its own rules; a regular past before one is the verb, "he
     // hurried up".)
@@ -1864,6 +1905,11 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
         if (next != Next::Go_On) return next;
         DO(next = Present_After_Singular_Pronoun(E));
         if (next != Next::Go_On) return next;
+        if (Verb_After_Pronoun_And_Adverb(E)) {
+            Verb_Request(E);
+            if (Look_Only(E, 3, 0)) return Next::Found_Tail;
+            E.Verb_Sense_Request = 0;
+        }
         DO(next = Verb_After_Lets(E));
         if (next != Next::Go_On) return next;
     }

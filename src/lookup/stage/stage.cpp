@@ -521,6 +521,17 @@ That_Reading Read_That(Engine& E) {
         (ends_clause || (!knowing && in_list(next, After_Pronoun_That))))
         return E.code_tail("01") ? That_Reading::Conjunction : That_Reading::Pronoun;
     if (be) {
+        // After the "be" of an opening question word "that" is the subject:
+        // the determiner before a noun ("Who is that man?" Kuka on tuo mies?),
+        // the pronoun alone ("Who is that?").
+        Text first;
+        Text last;
+        DO(Assign_LCase(first, E.token(1)));
+        DO(last = E.token(E.Source_Count));
+        if (all(E.Source_Index == 5, last == "?", in_list(first, " who what which whose where "))) {
+            if (ends_clause) return That_Reading::Pronoun;
+            if (Class_Of_Word_At(E, 2) == 1) return That_Reading::Determiner;
+        }
         if (next.empty() || !has_word(E, 2)) return That_Reading::Conjunction;
         Text after_next;
         DO(after_next = tok(E, 3));
@@ -627,6 +638,14 @@ bool Main_Look_Up(Engine& E, Stage& S) {
             return Fire_New_Slot(E, "", 8);
         }
     }
+    if (const char* question = Opening_Question_Word(E)) {
+        if (Look(E, 0)) {
+            E.slot(E.Output_Index) = question;
+            E.Rule_Fired_Flag = 1;
+            return true;
+        }
+        Re_Read(E, S);
+    }
     if (Who_Are_Question(E)) {
         if (Look(E, 0)) {
             E.slot(E.Output_Index) = "keit\xE4";
@@ -653,6 +672,22 @@ bool Main_Look_Up(Engine& E, Stage& S) {
     if (Even_Under_Negation(E)) return Fire_New_Slot(E, "edes", 5);
     if (Yet_In_Question(E)) return Fire_New_Slot(E, "jo", 5);
     if (const char* just = Just_Before_Article_Or_Like(E)) return Fire_New_Slot(E, just, 8);
+    // (Looked up first, so that the word keeps its entry: only its Finnish
+    // changes.)
+    for (const char* placed : {Just_Of_Only(E), Too_Of_Also(E), So_Of_Consequence(E)}) {
+        if (placed == nullptr) continue;
+        if (Look(E, 0)) {
+            E.slot(E.Output_Index) = placed;
+            E.Rule_Fired_Flag = 1;
+            return true;
+        }
+        Re_Read(E, S);
+        break;
+    }
+    if (const char* manner = Like_This_Or_That(E)) {
+        E.Source_Index += 2;
+        return Fire_New_Slot(E, manner, 8);
+    }
     if (Like_Is_The_Comparison(E)) return Fire_New_Slot(E, "kuin", 8);
     if (const char* as = As_As_Comparison(E)) return Fire_New_Slot(E, as, 8);
     if (From_Is_The_Topic(E) && Pronoun_Elative(E)) return true;
