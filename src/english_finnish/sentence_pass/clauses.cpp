@@ -1771,6 +1771,10 @@ void Coordinated_Subject_Rule(Engine& E) {
     }
 }
 
+namespace {
+bool Single_Adverb(Engine& E, long q);
+}  // namespace
+
 void Never_Person_Rule(Engine& E) {
     // "never" before the verb of its subject is the negation verb in the
     // subject's person, "koskaan" after it, and the verb in the form the
@@ -1786,7 +1790,11 @@ void Never_Person_Rule(Engine& E) {
         DO(never = LCase(E.slot(p)));
         if (never != "ei koskaan") continue;
         const long subject = p - 2;
-        const long verb = p + 2;
+        // A second adverb may stand between "never" and the verb ("I never
+        // really cared" En koskaan oikeastaan v\xE4litt\xE4nyt); it keeps its
+        // place.
+        const bool between = p + 4 <= end && Single_Adverb(E, p + 2) && WHEN(E.slot(p + 3) == " ");
+        const long verb = between ? p + 4 : p + 2;
         if (!WHEN(all(E.code_at(p) == "05", E.slot(p + 1) == " ", E.code_at(verb) == "03",
                       any(E.mark_at(verb) == "  ", E.mark_at(verb) == "pl", E.mark_at(verb) == "pp"))))
             continue;
@@ -1815,6 +1823,7 @@ void Never_Person_Rule(Engine& E) {
             const long at = InStr(words, " never ");
             if (at > 0) {
                 Text next = Mid(words, at + 7);
+                if (between) next = Mid(next, InStr(next + " ", " ") + 1);
                 next = Left(next, InStr(next + " ", " ") - 1);
                 past = (E.Irregular_Verbs.Past_At(next) > 0 && E.Irregular_Verbs.Base_At(next) == 0) ||
                        (Len(next) > 3 && ends_with(next, "ed"));
@@ -1822,12 +1831,29 @@ void Never_Person_Rule(Engine& E) {
         }
         if (!Put_Connegative(E, verb, past, plural)) continue;
         DO(E.set_mark_at(verb, "  "));
+        // (The adverb between is done: it takes no ending, and no rule reads
+        // it as a noun before the verb.)
+        if (between) DO(E.set_code_at(p + 2, "88"));
         if (person != nullptr && !person->keeps_pronoun) {
             DO(E.slot(p) = Capital_Like(E, subject, negation) + " koskaan");
             absorb(E, subject);
             DO(E.slot(subject + 1) = "");
         } else {
             DO(E.slot(p) = negation + " koskaan");
+            // A plural noun subject is in the nominative plural ("Lapset
+            // eiv\xE4t koskaan kuuntele"), unless an owner's word or a word
+            // of quantity before it gives it its form ("paljon lapsia").
+            Text before;
+            if (subject > 2) DO(before = LCase(E.slot(subject - 2)));
+            if (!pronoun && negation == "eiv\xE4t" && WHEN(InStr(E.slot(subject), " ") == 0) &&
+                !in_list(before, " minun sinun meid\xE4n teid\xE4n heid\xE4n h\xE4nen sen paljon monta useita muutama muutamia "
+                                 "v\xE4h\xE4n enemm\xE4n eniten liian ") &&
+                Val(before) == 0 && Left(before, 1) != "0") {
+                build(E, Nominal_Word, subject);
+                take_form(E, subject, 3);
+                DO(E.set_code_at(subject, "88"));
+                DO(E.set_mark_at(subject, "  "));
+            }
             DO(if (LCase(E.slot(subject)) == "they") E.slot(subject) = Capital_Like(E, subject, "he"));
             DO(if (LCase(E.slot(subject)) == "she") E.slot(subject) = Capital_Like(E, subject, "h\xE4n"));
             DO(if (LCase(E.slot(subject)) == "it") E.slot(subject) = Capital_Like(E, subject, "se"));
@@ -2676,8 +2702,11 @@ void Do_Question_Adverb_Rule(Engine& E) {
         // (Not before a predicate word that ends the question: the rule of
         // "feel" and "look" reads the adverb before the verb, "Tunnetko
         // koskaan olosi yksin\xE4iseksi?".)
-        if (verb + 2 <= end && WHEN(all(E.slot(verb + 1) == " ", E.code_at(verb + 2) == "05", verb + 3 >= end))) return;
+        const bool last_word = to == verb && verb + 2 <= end &&
+                               WHEN(all(E.slot(verb + 1) == " ", E.code_at(verb + 2) == "05", verb + 3 >= end));
+        if (last_word) to = verb + 2;
         Adverb_After_Verb(E, adverb, to);
+        if (last_word) DO(E.set_code_at(to, "88"));
         return;
     }
 }
@@ -3249,6 +3278,27 @@ Text Capital_Like(const Text& text, bool capital) {
 }
 
 }  // namespace
+
+void Felt_Question_Subject_Rule(Engine& E) {
+    // The question verb of feeling with its "olo" in the first slot and the
+    // subject pronoun of a third person after it: the pronoun between the
+    // verb and "olo" ("Tunteeko h\xE4n olonsa yksin\xE4iseksi?", "Tunsivatko
+    // he olonsa onnelliseksi?").
+    // (So too a noun subject of one word: "Tunteeko Tom olonsa sairaaksi?".)
+    if (!WHEN(all(E.token(E.Source_Count) == "?", E.slot(2) == " ",
+                  any(all(E.code_at(3) == "29", lower_in(E, 3, " h\xE4n he ")),
+                      all(E.code_at(3) == "01", InStr(E.slot(3), " ") == 0, !E.slot(3).empty())))))
+        return;
+    Text first;
+    DO(first = E.slot(1));
+    const long blank = InStr(first, " ");
+    if (blank == 0) return;
+    const Text verb = LCase(Left(first, blank - 1));
+    const Text rest = Mid(first, blank + 1);
+    if (!any(ends_with(verb, "ko"), ends_with(verb, "k\xF6")) || !in_list(rest, " olonsa ")) return;
+    DO(E.slot(1) = Left(first, blank - 1));
+    DO(E.slot(3) = E.slot(3) + " " + rest);
+}
 
 void Felt_State_Rule(Engine& E) {
     // A person who is cold or hot feels it: "Minulla on kylm\xE4", "Onko

@@ -467,6 +467,9 @@ void Question_It_Object_Rule(Engine& E);
 void Plural_You_Predicate_Rule(Engine& E);
 // A person who is cold or hot: "Minulla on kylm\xE4", "Onko sinulla kuuma?".
 void Felt_State_Rule(Engine& E);
+// The subject pronoun of a question of feeling stands before "olo": "Tunteeko
+// h\xE4n olonsa yksin\xE4iseksi?".
+void Felt_Question_Subject_Rule(Engine& E);
 // In a question "or" offers a choice: the Finnish "tai" becomes "vai"
 // ("Haluatko teet\xE4 vai kahvia?").
 void Question_Choice_With_Vai(Engine& E);
