@@ -1348,7 +1348,7 @@ constexpr std::string_view Tag_Auxiliaries =
 constexpr std::string_view Tag_Pronouns = " it you he she they we i there ";
 
 // A question tag after a comma ("..., isn't it?", "..., don't you?"): the
-// Finnish asks it with "eik\xF6" alone ("On kylm\xE4\xE4, eik\xF6?").
+// Finnish asks it with "eik\xF6 niin" ("On kylm\xE4\xE4, eik\xF6 niin?").
 void Question_Tag(Engine& E) {
     Text sentence;
     DO(sentence = LCase(Trim(E.Source_Sentences.Get_Or(E.Sentence_Index, Text()))));
@@ -1372,10 +1372,10 @@ void Question_Tag(Engine& E) {
     for (long q = first; q <= end; q += 2)
         if (WHEN(!Trim(E.slot(q)).empty())) ++words;
     if (words == 0 || words > 3) return;
-    DO(E.slot(first) = "eik\xF6");
+    DO(E.slot(first) = "eik\xF6 niin");
     DO(E.set_code_at(first, "xx"));
     // The clause before the tag is a statement: the question rules, which
-    // read the closing token, leave it ("Pid\xE4t teest\xE4, eik\xF6?").
+    // read the closing token, leave it ("Pid\xE4t teest\xE4, eik\xF6 niin?").
     DO(E.token(E.Source_Count) = ".");
     for (long q = first + 2; q <= end; q += 2) {
         absorb(E, q);

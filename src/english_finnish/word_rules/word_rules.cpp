@@ -62,7 +62,10 @@ struct Negated_Adverb {
     const char* finnish;
 };
 constexpr Negated_Adverb Negated_Adverbs[] = {
-    {"ever", "koskaan"}, {"even", "edes"}, {"always", "aina"}, {"really", "oikeastaan"}, {"just", "vain"},
+    {"ever", "koskaan"},        {"even", "edes"},        {"always", "aina"},       {"really", "oikeastaan"},
+    {"just", "vain"},           {"actually", "oikeastaan"}, {"usually", "yleens\xE4"}, {"often", "usein"},
+    {"necessarily", "v\xE4ltt\xE4m\xE4tt\xE4"}, {"quite", "aivan"}, {"exactly", "tarkalleen"}, {"fully", "t\xE4ysin"},
+    {"completely", "t\xE4ysin"}, {"yet", "viel\xE4"},
 };
 
 // A word of letters (no sign, number or closing mark).
@@ -72,8 +75,8 @@ bool Letter_Word(const Text& t) {
     return (c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0xC0;
 }
 
-// A negated verb frame with "never", or with "ever", "even",
-// "always", "really" or "just" after its "not": the adverb between the auxiliary and the verb
+// A negated verb frame with "never", or with an adverb of Negated_Adverbs
+// ("ever", "even", "always", "really", "actually", "yet" ...) after its "not": the adverb between the auxiliary and the verb
 // hides the frame from the rules that give the verb its form, and Finnish
 // puts it after the negation verb anyway ("En ole koskaan n\xE4hnyt", "H\xE4n
 // ei edes soittanut"). At the first word of the sentence, "never" after an
