@@ -1028,7 +1028,82 @@ void Never_Perfect_Rule(Engine& E) {
     }
 }
 
+namespace {
+
+// Rule 73b. "gone" and "left" after a form of "have" (an adverb of time may
+// stand between) are the participles of "go" and "leave", which the look-up
+// gave as the adverb "poissa" and the adjective "vasen": the verbs "menn\xE4"
+// and "l\xE4hte\xE4" marked as participles, for the rules of the perfect
+// after it ("He olivat menneet kotiin", "H\xE4n on juuri l\xE4htenyt").
+void Gone_Left_Participle(Engine& E) {
+    struct Participle_Row {
+        Literal_Words english;
+        Literal_Words read_as;  // the look-up's word
+        const char* verb;
+        const char* home;  // "home" after it
+    };
+    static constexpr Participle_Row Participles[] = {
+        {" gone ", " poissa ", "menn\xE4", "kotiin"},
+        {" left ", " vasen ", "l\xE4hte\xE4", "kotoa"},
+    };
+    // (The look-up may have joined "have" to its pronoun: the words of the
+    // sentence itself.)
+    Text words;
+    DO(words = " " + LCase(E.Source_Sentences.Get_Or(E.Sentence_Index, Text())) + " ");
+    for (char& c : words)
+        if (std::string_view(".,;:!?\"()").find(c) != std::string_view::npos) c = ' ';
+    if (InStr(words, " have ") + InStr(words, " has ") + InStr(words, " had ") + InStr(words, "'ve ") +
+            InStr(words, "'d ") + InStr(words, " hasn't ") + InStr(words, " haven't ") + InStr(words, " hadn't ") ==
+        0)
+        return;
+    const long end = pass_end(E);
+    for (long p = 3; p <= end; p += 2) {
+        const Participle_Row* row = nullptr;
+        for (const Participle_Row& r : Participles)
+            if (WHEN(all(lower_in(E, p, r.read_as), in_list(E.code_at(p), " 01 05 ")))) row = &r;
+        if (row == nullptr || InStr(words, Text(row->english.text())) == 0) continue;
+        long have = p - 2;
+        if (have > 2 && WHEN(all(E.code_at(have) == "05", lower_in(E, have, Perfect_Adverbs), E.slot(have - 1) == " ")))
+            have -= 2;
+        if (!WHEN(E.slot(p - 1) == " ")) continue;
+        Text clause;
+        DO(clause = LCase(E.slot(have)));
+        const long blank = InStrRev(clause, " ");
+        const Text last = blank > 0 ? Mid(clause, blank + 1) : clause;
+        // (The form of "olla" that the look-up gave "have", with its subject
+        // or alone, "have" itself after a noun, or the negation verb of
+        // "hasn't" after it.)
+        const bool olla = WHEN(any(all(in_list(E.code_at(have), " 95 88 "), in_list(last, " on oli ole has have had ")),
+                                   all(E.code_at(have) == "03", clause == "olla"),
+                                   all(E.code_at(have) == "78", clause == "ei", have > 2, E.code_at(have - 2) == "95")));
+        if (!olla) continue;
+        DO(E.slot(p) = row->verb);
+        DO(E.set_code_at(p, "03"));
+        DO(E.set_mark_at(p, "pp"));
+        // An adverb between the English "has" of a noun and the participle
+        // stands before it, where the look-up puts it before a participle
+        // it knows ("juuri has"): the rules of the perfect read it there.
+        if (have == p - 4 && in_list(last, " has have had ")) {
+            DO(std::swap(E.slot(have), E.slot(have + 2)));
+            DO({
+                const Text code = E.code_at(have);
+                E.set_code_at(have, E.code_at(have + 2));
+                E.set_code_at(have + 2, code);
+            });
+        }
+        // "home" after it is where one went, or whence one left ("kotiin",
+        // "kotoa").
+        if (p + 2 <= end && WHEN(all(E.slot(p + 1) == " ", lower_in(E, p + 2, " koti "), InStr(words, " home ") > 0))) {
+            DO(E.slot(p + 2) = row->home);
+            DO(E.set_code_at(p + 2, "88"));
+        }
+    }
+}
+
+}  // namespace
+
 void Have_Been_Rule(Engine& E) {
+    Gone_Left_Participle(E);
     Negated_Perfect_Rule(E);
     Perfect_Question_Rule(E);
     Pluperfect_Rule(E);
