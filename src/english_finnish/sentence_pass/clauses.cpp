@@ -535,9 +535,74 @@ void Possessed_Group(Engine& E, long q, bool partitive) {
 Text Connegative_Form(Engine& E, long verb, bool past, bool plural);
 bool Put_Connegative(Engine& E, long verb, bool past, bool plural);
 
+Text Capital_Like(Engine& E, long like, const Text& word);
+
+// The indefinite pronouns that the look-up gives for "everybody",
+// "everyone", "somebody", "someone", "nobody" and "no one", and the owner
+// each is in the adessive: "Kaikilla on", "Jollakulla on", "Kenell\xE4k\xE4\xE4n
+// ei ole" (with the partitive of what no one has).
+struct Indefinite_Owner {
+    const char* pronoun;
+    const char* owner;
+    bool negated;
+};
+constexpr Indefinite_Owner Indefinite_Owners[] = {
+    {"jokainen", "kaikilla", false},
+    {"joku", "jollakulla", false},
+    {"ei kukaan", "kenell\xE4k\xE4\xE4n", true},
+};
+
+const Indefinite_Owner* Indefinite_Owner_Of(Engine& E, long q) {
+    Text pronoun;
+    DO(pronoun = LCase(E.slot(q)));
+    for (const Indefinite_Owner& row : Indefinite_Owners)
+        if (pronoun == row.pronoun) return &row;
+    return nullptr;
+}
+
+// Rule 72b. An indefinite pronoun that has something: the owner in the
+// adessive, "on" or "oli" (under "nobody", "ei ole" or "ei ollut"), and
+// what it has ("Kaikilla on puhelin", "Kenell\xE4k\xE4\xE4n ei ole autoa");
+// in a question with "does" or "did", "onko" or "oliko" first ("Onko
+// kaikilla lippu?"). Not before a participle, where "have" is the perfect.
+bool Indefinite_Possession(Engine& E) {
+    const long end = pass_end(E);
+    const bool question = WHEN(E.token(E.Source_Count) == "?");
+    if (question && end >= 7 &&
+        WHEN(all(lower_in(E, 1, " tehd\xE4 tekee teki "), E.code_at(1) == "88", E.slot(2) == " ", E.slot(4) == " ",
+                 E.code_at(5) == "03", lower_in(E, 5, " olla "), E.slot(6) == " ", in_list(E.code_at(7), " 01 05 98 ")))) {
+        const Indefinite_Owner* row = Indefinite_Owner_Of(E, 3);
+        if (row == nullptr || row->negated) return false;
+        const bool past = WHEN(lower_in(E, 1, " teki "));
+        DO(E.slot(1) = past ? "Oliko" : "Onko");
+        DO(E.slot(3) = row->owner);
+        absorb(E, 5);
+        DO(write_codes(E, 1, "8888"));
+        Possessed_Group(E, 7, false);
+        return true;
+    }
+    for (long p = 1; p + 4 <= end; p += 2) {
+        if (!WHEN(all(E.code_at(p) == "88", E.slot(p + 1) == " ", E.code_at(p + 2) == "95",
+                      lower_in(E, p + 2, " has had on oli "), E.slot(p + 3) == " ",
+                      any(in_list(E.code_at(p + 4), " 01 05 98 "), lower_in(E, p + 4, " mit\xE4\xE4n yht\xE4\xE4n ")),
+                      any(p == 1, E.slot(p - 1) != " "))))
+            continue;
+        const Indefinite_Owner* row = Indefinite_Owner_Of(E, p);
+        if (row == nullptr) continue;
+        const bool past = WHEN(lower_in(E, p + 2, " had oli "));
+        DO(E.slot(p) = Capital_Like(E, p, row->owner));
+        DO(E.slot(p + 2) = row->negated ? (past ? "ei ollut" : "ei ole") : (past ? "oli" : "on"));
+        DO(E.set_code_at(p + 2, "88"));
+        Possessed_Group(E, p + 4, row->negated);
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void Possession_Frame_Rule(Engine& E) {
+    if (Source_Word_In(E, " everybody everyone somebody someone nobody no ") && Indefinite_Possession(E)) return;
     // Rule 72. Possession in a question, under negation and in a coordinated
     // clause: the possessor in the adessive and "on", "oli" or "ole" after
     // it ("Onko sinulla auto?", "Minulla ei ole autoa", "ja h\xE4nell\xE4 on").
@@ -1300,6 +1365,24 @@ void Will_Not_Person(Engine& E) {
     }
 }
 
+// A plural noun subject of one word in slot q before a negation verb is in
+// the nominative plural ("Lapset eiv\xE4t koskaan kuuntele", "Kaupat eiv\xE4t
+// ehk\xE4 aukea"), unless an owner's word or a word of quantity before it
+// gives it its form ("paljon lapsia", "minun lapseni").
+void Plural_Subject_Nominative(Engine& E, long q) {
+    if (!WHEN(all(E.code_at(q) == "01", E.mark_at(q) == "pl", InStr(E.slot(q), " ") == 0))) return;
+    Text before;
+    if (q > 2) DO(before = LCase(E.slot(q - 2)));
+    if (in_list(before, " minun sinun meid\xE4n teid\xE4n heid\xE4n h\xE4nen sen paljon monta useita muutama muutamia "
+                        "v\xE4h\xE4n enemm\xE4n eniten liian ") ||
+        Val(before) > 0 || Left(before, 1) == "0")
+        return;
+    build(E, Nominal_Word, q);
+    take_form(E, q, 3);
+    DO(E.set_code_at(q, "88"));
+    DO(E.set_mark_at(q, "  "));
+}
+
 }  // namespace
 
 void Modal_Frame_Rule(Engine& E) {
@@ -1361,10 +1444,11 @@ void Modal_Frame_Rule(Engine& E) {
             }
             continue;
         }
-        // "might not" and a verb: the negation verb of the subject's person
-        // and "ehk\xE4" before the verb, which takes the form the negation
-        // gives it ("Tom ei ehk\xE4 tule", "En ehk\xE4 ehdi").
-        if (p + 4 <= end && WHEN(all(E.code_at(p) == "03", lower_in(E, p, " saattaisi "), E.code_at(p + 2) == "78",
+        // "might not" (or "may not", "saattaa") and a verb: the negation
+        // verb of the subject's person and "ehk\xE4" before the verb, which
+        // takes the form the negation gives it ("Tom ei ehk\xE4 tule", "En
+        // ehk\xE4 ehdi", "Et ehk\xE4 halua tiet\xE4\xE4").
+        if (p + 4 <= end && WHEN(all(E.code_at(p) == "03", lower_in(E, p, " saattaisi saattaa "), E.code_at(p + 2) == "78",
                                      lower_in(E, p + 2, " ei "), E.code_at(p + 4) == "03", E.slot(p + 1) == " ",
                                      E.slot(p + 3) == " "))) {
             const Person_Negation* person = nullptr;
@@ -1380,6 +1464,7 @@ void Modal_Frame_Rule(Engine& E) {
             const Text negation = person != nullptr ? Text(person->negation) : Text(plural_noun ? "eiv\xE4t" : "ei");
             absorb(E, p);
             DO(E.slot(p + 2) = negation + " ehk\xE4");
+            if (plural_noun) Plural_Subject_Nominative(E, p - 2);
             if (person != nullptr && (weather || !person->keeps_pronoun)) {
                 DO(E.slot(p + 2) = Capital_Like(E, p - 2, negation) + " ehk\xE4");
                 absorb(E, p - 2);
@@ -1915,20 +2000,7 @@ void Never_Person_Rule(Engine& E) {
             DO(E.slot(subject + 1) = "");
         } else {
             DO(E.slot(p) = negation + " koskaan");
-            // A plural noun subject is in the nominative plural ("Lapset
-            // eiv\xE4t koskaan kuuntele"), unless an owner's word or a word
-            // of quantity before it gives it its form ("paljon lapsia").
-            Text before;
-            if (subject > 2) DO(before = LCase(E.slot(subject - 2)));
-            if (!pronoun && negation == "eiv\xE4t" && WHEN(InStr(E.slot(subject), " ") == 0) &&
-                !in_list(before, " minun sinun meid\xE4n teid\xE4n heid\xE4n h\xE4nen sen paljon monta useita muutama muutamia "
-                                 "v\xE4h\xE4n enemm\xE4n eniten liian ") &&
-                Val(before) == 0 && Left(before, 1) != "0") {
-                build(E, Nominal_Word, subject);
-                take_form(E, subject, 3);
-                DO(E.set_code_at(subject, "88"));
-                DO(E.set_mark_at(subject, "  "));
-            }
+            if (!pronoun) Plural_Subject_Nominative(E, subject);
             DO(if (LCase(E.slot(subject)) == "they") E.slot(subject) = Capital_Like(E, subject, "he"));
             DO(if (LCase(E.slot(subject)) == "she") E.slot(subject) = Capital_Like(E, subject, "h\xE4n"));
             DO(if (LCase(E.slot(subject)) == "it") E.slot(subject) = Capital_Like(E, subject, "se"));
