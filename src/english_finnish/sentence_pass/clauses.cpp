@@ -3062,6 +3062,24 @@ void So_Do_I_Rule(Engine& E) {
     // The English: "so" or "neither"/"nor", an auxiliary and the pronoun
     // before the closing mark.
     const long n = E.Source_Count;
+    // "Me neither.": the object pronoun alone and "neither" say the same:
+    // "En min\xE4k\xE4\xE4n.", "Ei h\xE4nk\xE4\xE4n.".
+    if (n == 4 && WHEN(all(LCase(E.token(3)) == "neither", in_list(E.token(4), " . ! "), E.slot(2) == " ", pass_end(E) <= 4))) {
+        static constexpr Also_Person Objects[] = {
+            {" me ", "min\xE4", "en"}, {" you ", "sin\xE4", "et"}, {" him her ", "h\xE4n", "ei"},
+            {" us ", "me", "emme"},   {" them ", "he", "eiv\xE4t"},
+        };
+        const Text object = LCase(E.token(1));
+        for (const Also_Person& row : Objects) {
+            if (!in_list(object, row.pronouns)) continue;
+            DO(E.slot(1) = UCase(Left(row.negation, 1)) + Mid(row.negation, 2) + " " + row.finnish + "k\xE4\xE4n");
+            DO(E.set_code_at(1, "88"));
+            absorb(E, 3);
+            DO(E.slot(2) = "");
+            return;
+        }
+        return;
+    }
     if (n < 6) return;
     Text word;
     Text auxiliary;
@@ -3087,10 +3105,14 @@ void So_Do_I_Rule(Engine& E) {
     const long opening = last - 4;
     Text first;
     DO(first = LCase(E.slot(opening)));
-    if (!(negative ? in_list(first, " ei kumpikaan eik\xE4 kumpikaan ") : first == "niin")) return;
-    const Text lead = negative ? Text(person->negation) : Text("niin");
+    if (!(negative ? in_list(first, " ei kumpikaan eik\xE4 kumpikaan ei-tai ") : first == "niin")) return;
+    // ("nor" joins its clause to the one before: the negation verb with
+    // "-k\xE4", "Eiv\xE4tk\xE4 hek\xE4\xE4n.")
+    const Text lead = negative ? Text(person->negation) + (word == "nor" ? "k\xE4" : "") : Text("niin");
     DO({
-        const bool capital = Left(E.slot(opening), 1) != LCase(Left(E.slot(opening), 1));
+        // (The look-up's "EI-TAI" of "nor" is all capitals: a capital only
+        // where it opens the sentence.)
+        const bool capital = first == "ei-tai" ? opening == 1 : Left(E.slot(opening), 1) != LCase(Left(E.slot(opening), 1));
         E.slot(opening) = capital ? UCase(Left(lead, 1)) + Mid(lead, 2) : lead;
     });
     DO(E.set_code_at(opening, "88"));
