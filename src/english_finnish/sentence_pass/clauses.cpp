@@ -599,10 +599,61 @@ bool Indefinite_Possession(Engine& E) {
     return false;
 }
 
+// Rule 72c. "has no", "have no", "had no" after a subject pronoun or a noun
+// of one word: the owner in the adessive, "ei ole" or "ei ollut", and the
+// partitive of what the owner lacks ("Tomilla ei ole autoa", "H\xE4nell\xE4 ei
+// ollut aavistustakaan"). The look-up gave "have" as "olla" and "no" as
+// "ei", alone or joined to its noun.
+void Have_No_Possession(Engine& E) {
+    Text words;
+    DO(words = " " + LCase(E.Source_Sentences.Get_Or(E.Sentence_Index, Text())) + " ");
+    if (InStr(words, " has no ") + InStr(words, " have no ") + InStr(words, " had no ") == 0) return;
+    const long end = pass_end(E);
+    for (long p = 1; p + 4 <= end; p += 2) {
+        if (!WHEN(all(E.slot(p + 1) == " ", E.slot(p + 3) == " ", any(p == 1, E.slot(p - 1) != " "),
+                      any(all(E.code_at(p + 2) == "03", lower_in(E, p + 2, " olla ")),
+                          all(E.code_at(p + 2) == "95", lower_in(E, p + 2, " has have had "))))))
+            continue;
+        Text no;
+        DO(no = LCase(E.slot(p + 4)));
+        const bool alone = WHEN(all(E.code_at(p + 4) == "78", no == "ei"));
+        const bool joined = Left(no, 3) == "ei " && InStr(4, no, " ") == 0;
+        if (!alone && !joined) continue;
+        const bool past = WHEN(any(E.mark_at(p + 2) == "pt", lower_in(E, p + 2, " had "))) && InStr(words, " had no ") > 0;
+        if (WHEN(E.code_at(p) == "29")) {
+            const Text owner = Pronoun_Possessor(E, p);
+            if (owner.empty()) continue;
+            DO(E.slot(p) = owner);
+        } else if (WHEN(all(in_list(E.code_at(p), " 01 02 "), InStr(E.slot(p), " ") == 0))) {
+            // (The adessive, or the inessive of a place or a thing: "Talossa
+            // ei ole puutarhaa".)
+            Possessor_Noun_Form(E, p);
+            E.Pending_Suffix.clear();
+        } else {
+            continue;
+        }
+        DO(E.set_code_at(p, "88"));
+        DO(E.set_mark_at(p, "  "));
+        const Text be = past ? "ollut" : "ole";
+        if (alone) {
+            DO(E.slot(p + 2) = "ei");
+            DO(E.slot(p + 4) = be);
+            DO(write_codes(E, p + 2, "8888"));
+            Possessed_Group(E, p + 6, true);
+        } else {
+            DO(E.slot(p + 2) = "ei " + be);
+            DO(E.set_code_at(p + 2, "88"));
+            DO(E.slot(p + 4) = Mid(E.slot(p + 4), 4));
+        }
+        return;
+    }
+}
+
 }  // namespace
 
 void Possession_Frame_Rule(Engine& E) {
     if (Source_Word_In(E, " everybody everyone somebody someone nobody no ") && Indefinite_Possession(E)) return;
+    Have_No_Possession(E);
     // Rule 72. Possession in a question, under negation and in a coordinated
     // clause: the possessor in the adessive and "on", "oli" or "ole" after
     // it ("Onko sinulla auto?", "Minulla ei ole autoa", "ja h\xE4nell\xE4 on").
@@ -1584,6 +1635,90 @@ long After_Negation_In_Slot(const Text& slot, bool next_olla, bool blank_after) 
 }
 
 }  // namespace
+
+void Negated_Copula_Rule(Engine& E) {
+    // A finite form of "olla" next to a negation verb takes the form the
+    // negation gives it, after it: "ole" for the present, the participle
+    // "ollut" or "olleet" for the past ("Se ei ollut ongelma", "He eiv\xE4t
+    // ole t\xE4\xE4ll\xE4"), never "ei oli", "eiv\xE4t ovat" or "oli ei" (the
+    // "no" of "was no", "had no").
+    static constexpr Literal_Words Negations = " ei eiv\xE4t en et emme ette ";
+    static constexpr Literal_Words Present = " on ovat olen olet olemme olette ";
+    static constexpr Literal_Words Past = " oli olivat olin olit olimme olitte ";
+    // The words of the slots in order, each with its slot; a break where
+    // two slots are not joined by one blank.
+    struct Word_At {
+        long slot;
+        Text word;
+    };
+    std::vector<Word_At> words;
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        Text slot;
+        DO(slot = E.slot(p));
+        if (slot.empty()) continue;
+        if (!words.empty() && !WHEN(E.slot(p - 1) == " ")) words.push_back({0, Text()});
+        for (long at = 1; at <= Len(slot);) {
+            long blank = InStr(at, slot, " ");
+            if (blank == 0) blank = Len(slot) + 1;
+            if (blank > at) words.push_back({p, Mid(slot, at, blank - at)});
+            at = blank + 1;
+        }
+    }
+    bool changed = false;
+    for (size_t i = 0; i + 1 < words.size(); ++i) {
+        Word_At& a = words[i];
+        Word_At& b = words[i + 1];
+        if (a.slot == 0 || b.slot == 0) continue;
+        const Text first = LCase(a.word);
+        const Text second = LCase(b.word);
+        long negation = 0;
+        long copula = 0;
+        if (in_list(first, Negations) && (in_list(second, Present) || in_list(second, Past))) {
+            negation = 1;
+            copula = 2;
+        } else if ((in_list(first, Present) || in_list(first, Past)) && in_list(second, " ei ")) {
+            copula = 1;
+            negation = 2;
+        }
+        if (negation == 0) continue;
+        Text neg = negation == 1 ? first : second;
+        const Text cop = copula == 1 ? first : second;
+        // (The "ei" of "no" after the copula takes the copula's person:
+        // "olivat ei" eiv\xE4t olleet.)
+        if (copula == 1) {
+            static constexpr const char* Persons[][2] = {
+                {" olen olin ", "en"}, {" olet olit ", "et"}, {" olemme olimme ", "emme"},
+                {" olette olitte ", "ette"}, {" ovat olivat ", "eiv\xE4t"},
+            };
+            for (const auto& row : Persons)
+                if (InStr(row[0], " " + cop + " ") > 0) neg = row[1];
+            b.word = neg;
+        }
+        const bool plural = in_list(neg, " eiv\xE4t emme ette ");
+        const Text form = in_list(cop, Present) ? "ole" : (plural ? "olleet" : "ollut");
+        // (The first word keeps the capital of the first place.)
+        const bool capital = Left(a.word, 1) != LCase(Left(a.word, 1));
+        Text lead = negation == 1 ? a.word : b.word;
+        lead = LCase(lead);
+        if (capital) lead = UCase(Left(lead, 1)) + Mid(lead, 2);
+        a.word = lead;
+        b.word = form;
+        changed = true;
+        ++i;
+    }
+    if (!changed) return;
+    for (long p = 1; p <= end; p += 2) {
+        Text slot;
+        bool any_word = false;
+        for (const Word_At& w : words) {
+            if (w.slot != p) continue;
+            slot += (any_word ? " " : "") + w.word;
+            any_word = true;
+        }
+        if (any_word) DO(E.slot(p) = slot);
+    }
+}
 
 void Negation_Adverb_Rule(Engine& E) {
     // "koskaan" and "edes" of a negated frame follow the negation

@@ -326,6 +326,9 @@ void Question_Tag_End(Engine& E);
 // The adverb that the per-word stage took out of a negated verb frame, after
 // the negation verb (and its "ole", "ollut", "olleet").
 void Negation_Adverb_Rule(Engine& E);
+// A finite form of "olla" right after a negation verb: "ole", "ollut" or
+// "olleet" ("Se ei ollut ongelma").
+void Negated_Copula_Rule(Engine& E);
 // "can" of a skill one has learnt: "osata" in place of "voida".
 void Ability_Verb_Rule(Engine& E);
 // "unless": "ellei" in the person of its subject, the verb's connegative.
