@@ -119,6 +119,22 @@ void Take_Negation_Adverb(Engine& E) {
     }
 }
 
+// "do", "does" or "did", a subject pronoun and "not" in a question after a
+// question word ("Why do you not answer?") ask what "Why don't you
+// answer?" asks, whose tokens stand "do not you": at the first word of the
+// sentence "not" goes before the pronoun, and the rules of the negated
+// question find their frame ("Miksi et vastaa?").
+void Question_Not_After_Subject(Engine& E) {
+    if (E.token(E.Source_Count) != "?") return;
+    for (long i = E.Source_Index + 2; i + 6 <= E.Source_Count; i += 2) {
+        if (!in_list(LCase(E.token(i)), " do does did ")) continue;
+        if (!in_list(LCase(E.token(i + 2)), " you he she it we they i ") || LCase(E.token(i + 4)) != "not") return;
+        if (E.token(i + 1) != " " || E.token(i + 3) != " " || E.token(i + 5) != " " || !Letter_Word(E.token(i + 6))) return;
+        std::swap(E.token(i + 2), E.token(i + 4));
+        return;
+    }
+}
+
 // "please" inside a polite question ("Would you please open the door?",
 // "Could someone please help me?") is no word of the Finnish, whose
 // conditional question is polite already ("Avaisitko oven?", "Voisiko joku
@@ -214,6 +230,7 @@ void While_Conjunction(Engine& E) {
 void English_Finnish_Word_Rules(Engine& E) {
     if (E.Output_Index == 1) DO(Take_Negation_Adverb(E));
     if (E.Output_Index == 1) DO(Take_Polite_Please(E));
+    if (E.Output_Index == 1) DO(Question_Not_After_Subject(E));
     if (E.Output_Index == 1) DO(Have_A_Meal(E));
     DO(While_Conjunction(E));
     // A verb whose sense depends on what follows it ("save money", "start the car").
