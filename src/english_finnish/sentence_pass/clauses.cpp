@@ -581,6 +581,9 @@ bool Indefinite_Possession(Engine& E) {
         Possessed_Group(E, 7, false);
         return true;
     }
+    // (The "on" or "oli" of the look-up may be a "was": the source has a
+    // form of "have".)
+    if (!Source_Has_Have(E)) return false;
     for (long p = 1; p + 4 <= end; p += 2) {
         if (!WHEN(all(E.code_at(p) == "88", E.slot(p + 1) == " ", E.code_at(p + 2) == "95",
                       lower_in(E, p + 2, " has had on oli "), E.slot(p + 3) == " ",
