@@ -535,9 +535,128 @@ void Possessed_Group(Engine& E, long q, bool partitive) {
 Text Connegative_Form(Engine& E, long verb, bool past, bool plural);
 bool Put_Connegative(Engine& E, long verb, bool past, bool plural);
 
+Text Capital_Like(Engine& E, long like, const Text& word);
+
+// The indefinite pronouns that the look-up gives for "everybody",
+// "everyone", "somebody", "someone", "nobody" and "no one", and the owner
+// each is in the adessive: "Kaikilla on", "Jollakulla on", "Kenell\xE4k\xE4\xE4n
+// ei ole" (with the partitive of what no one has).
+struct Indefinite_Owner {
+    const char* pronoun;
+    const char* owner;
+    bool negated;
+};
+constexpr Indefinite_Owner Indefinite_Owners[] = {
+    {"jokainen", "kaikilla", false},
+    {"joku", "jollakulla", false},
+    {"ei kukaan", "kenell\xE4k\xE4\xE4n", true},
+};
+
+const Indefinite_Owner* Indefinite_Owner_Of(Engine& E, long q) {
+    Text pronoun;
+    DO(pronoun = LCase(E.slot(q)));
+    for (const Indefinite_Owner& row : Indefinite_Owners)
+        if (pronoun == row.pronoun) return &row;
+    return nullptr;
+}
+
+// Rule 72b. An indefinite pronoun that has something: the owner in the
+// adessive, "on" or "oli" (under "nobody", "ei ole" or "ei ollut"), and
+// what it has ("Kaikilla on puhelin", "Kenell\xE4k\xE4\xE4n ei ole autoa");
+// in a question with "does" or "did", "onko" or "oliko" first ("Onko
+// kaikilla lippu?"). Not before a participle, where "have" is the perfect.
+bool Indefinite_Possession(Engine& E) {
+    const long end = pass_end(E);
+    const bool question = WHEN(E.token(E.Source_Count) == "?");
+    if (question && end >= 7 &&
+        WHEN(all(lower_in(E, 1, " tehd\xE4 tekee teki "), E.code_at(1) == "88", E.slot(2) == " ", E.slot(4) == " ",
+                 E.code_at(5) == "03", lower_in(E, 5, " olla "), E.slot(6) == " ", in_list(E.code_at(7), " 01 05 98 ")))) {
+        const Indefinite_Owner* row = Indefinite_Owner_Of(E, 3);
+        if (row == nullptr || row->negated) return false;
+        const bool past = WHEN(lower_in(E, 1, " teki "));
+        DO(E.slot(1) = past ? "Oliko" : "Onko");
+        DO(E.slot(3) = row->owner);
+        absorb(E, 5);
+        DO(write_codes(E, 1, "8888"));
+        Possessed_Group(E, 7, false);
+        return true;
+    }
+    // (The "on" or "oli" of the look-up may be a "was": the source has a
+    // form of "have".)
+    if (!Source_Has_Have(E)) return false;
+    for (long p = 1; p + 4 <= end; p += 2) {
+        if (!WHEN(all(E.code_at(p) == "88", E.slot(p + 1) == " ", E.code_at(p + 2) == "95",
+                      lower_in(E, p + 2, " has had on oli "), E.slot(p + 3) == " ",
+                      any(in_list(E.code_at(p + 4), " 01 05 98 "), lower_in(E, p + 4, " mit\xE4\xE4n yht\xE4\xE4n ")),
+                      any(p == 1, E.slot(p - 1) != " "))))
+            continue;
+        const Indefinite_Owner* row = Indefinite_Owner_Of(E, p);
+        if (row == nullptr) continue;
+        const bool past = WHEN(lower_in(E, p + 2, " had oli "));
+        DO(E.slot(p) = Capital_Like(E, p, row->owner));
+        DO(E.slot(p + 2) = row->negated ? (past ? "ei ollut" : "ei ole") : (past ? "oli" : "on"));
+        DO(E.set_code_at(p + 2, "88"));
+        Possessed_Group(E, p + 4, row->negated);
+        return true;
+    }
+    return false;
+}
+
+// Rule 72c. "has no", "have no", "had no" after a subject pronoun or a noun
+// of one word: the owner in the adessive, "ei ole" or "ei ollut", and the
+// partitive of what the owner lacks ("Tomilla ei ole autoa", "H\xE4nell\xE4 ei
+// ollut aavistustakaan"). The look-up gave "have" as "olla" and "no" as
+// "ei", alone or joined to its noun.
+void Have_No_Possession(Engine& E) {
+    Text words;
+    DO(words = " " + LCase(E.Source_Sentences.Get_Or(E.Sentence_Index, Text())) + " ");
+    if (InStr(words, " has no ") + InStr(words, " have no ") + InStr(words, " had no ") == 0) return;
+    const long end = pass_end(E);
+    for (long p = 1; p + 4 <= end; p += 2) {
+        if (!WHEN(all(E.slot(p + 1) == " ", E.slot(p + 3) == " ", any(p == 1, E.slot(p - 1) != " "),
+                      any(all(E.code_at(p + 2) == "03", lower_in(E, p + 2, " olla ")),
+                          all(E.code_at(p + 2) == "95", lower_in(E, p + 2, " has have had "))))))
+            continue;
+        Text no;
+        DO(no = LCase(E.slot(p + 4)));
+        const bool alone = WHEN(all(E.code_at(p + 4) == "78", no == "ei"));
+        const bool joined = Left(no, 3) == "ei " && InStr(4, no, " ") == 0;
+        if (!alone && !joined) continue;
+        const bool past = WHEN(any(E.mark_at(p + 2) == "pt", lower_in(E, p + 2, " had "))) && InStr(words, " had no ") > 0;
+        if (WHEN(E.code_at(p) == "29")) {
+            const Text owner = Pronoun_Possessor(E, p);
+            if (owner.empty()) continue;
+            DO(E.slot(p) = owner);
+        } else if (WHEN(all(in_list(E.code_at(p), " 01 02 "), InStr(E.slot(p), " ") == 0))) {
+            // (The adessive, or the inessive of a place or a thing: "Talossa
+            // ei ole puutarhaa".)
+            Possessor_Noun_Form(E, p);
+            E.Pending_Suffix.clear();
+        } else {
+            continue;
+        }
+        DO(E.set_code_at(p, "88"));
+        DO(E.set_mark_at(p, "  "));
+        const Text be = past ? "ollut" : "ole";
+        if (alone) {
+            DO(E.slot(p + 2) = "ei");
+            DO(E.slot(p + 4) = be);
+            DO(write_codes(E, p + 2, "8888"));
+            Possessed_Group(E, p + 6, true);
+        } else {
+            DO(E.slot(p + 2) = "ei " + be);
+            DO(E.set_code_at(p + 2, "88"));
+            DO(E.slot(p + 4) = Mid(E.slot(p + 4), 4));
+        }
+        return;
+    }
+}
+
 }  // namespace
 
 void Possession_Frame_Rule(Engine& E) {
+    if (Source_Word_In(E, " everybody everyone somebody someone nobody no ") && Indefinite_Possession(E)) return;
+    Have_No_Possession(E);
     // Rule 72. Possession in a question, under negation and in a coordinated
     // clause: the possessor in the adessive and "on", "oli" or "ole" after
     // it ("Onko sinulla auto?", "Minulla ei ole autoa", "ja h\xE4nell\xE4 on").
@@ -1028,7 +1147,82 @@ void Never_Perfect_Rule(Engine& E) {
     }
 }
 
+namespace {
+
+// Rule 73b. "gone" and "left" after a form of "have" (an adverb of time may
+// stand between) are the participles of "go" and "leave", which the look-up
+// gave as the adverb "poissa" and the adjective "vasen": the verbs "menn\xE4"
+// and "l\xE4hte\xE4" marked as participles, for the rules of the perfect
+// after it ("He olivat menneet kotiin", "H\xE4n on juuri l\xE4htenyt").
+void Gone_Left_Participle(Engine& E) {
+    struct Participle_Row {
+        Literal_Words english;
+        Literal_Words read_as;  // the look-up's word
+        const char* verb;
+        const char* home;  // "home" after it
+    };
+    static constexpr Participle_Row Participles[] = {
+        {" gone ", " poissa ", "menn\xE4", "kotiin"},
+        {" left ", " vasen ", "l\xE4hte\xE4", "kotoa"},
+    };
+    // (The look-up may have joined "have" to its pronoun: the words of the
+    // sentence itself.)
+    Text words;
+    DO(words = " " + LCase(E.Source_Sentences.Get_Or(E.Sentence_Index, Text())) + " ");
+    for (char& c : words)
+        if (std::string_view(".,;:!?\"()").find(c) != std::string_view::npos) c = ' ';
+    if (InStr(words, " have ") + InStr(words, " has ") + InStr(words, " had ") + InStr(words, "'ve ") +
+            InStr(words, "'d ") + InStr(words, " hasn't ") + InStr(words, " haven't ") + InStr(words, " hadn't ") ==
+        0)
+        return;
+    const long end = pass_end(E);
+    for (long p = 3; p <= end; p += 2) {
+        const Participle_Row* row = nullptr;
+        for (const Participle_Row& r : Participles)
+            if (WHEN(all(lower_in(E, p, r.read_as), in_list(E.code_at(p), " 01 05 ")))) row = &r;
+        if (row == nullptr || InStr(words, Text(row->english.text())) == 0) continue;
+        long have = p - 2;
+        if (have > 2 && WHEN(all(E.code_at(have) == "05", lower_in(E, have, Perfect_Adverbs), E.slot(have - 1) == " ")))
+            have -= 2;
+        if (!WHEN(E.slot(p - 1) == " ")) continue;
+        Text clause;
+        DO(clause = LCase(E.slot(have)));
+        const long blank = InStrRev(clause, " ");
+        const Text last = blank > 0 ? Mid(clause, blank + 1) : clause;
+        // (The form of "olla" that the look-up gave "have", with its subject
+        // or alone, "have" itself after a noun, or the negation verb of
+        // "hasn't" after it.)
+        const bool olla = WHEN(any(all(in_list(E.code_at(have), " 95 88 "), in_list(last, " on oli ole has have had ")),
+                                   all(E.code_at(have) == "03", clause == "olla"),
+                                   all(E.code_at(have) == "78", clause == "ei", have > 2, E.code_at(have - 2) == "95")));
+        if (!olla) continue;
+        DO(E.slot(p) = row->verb);
+        DO(E.set_code_at(p, "03"));
+        DO(E.set_mark_at(p, "pp"));
+        // An adverb between the English "has" of a noun and the participle
+        // stands before it, where the look-up puts it before a participle
+        // it knows ("juuri has"): the rules of the perfect read it there.
+        if (have == p - 4 && in_list(last, " has have had ")) {
+            DO(std::swap(E.slot(have), E.slot(have + 2)));
+            DO({
+                const Text code = E.code_at(have);
+                E.set_code_at(have, E.code_at(have + 2));
+                E.set_code_at(have + 2, code);
+            });
+        }
+        // "home" after it is where one went, or whence one left ("kotiin",
+        // "kotoa").
+        if (p + 2 <= end && WHEN(all(E.slot(p + 1) == " ", lower_in(E, p + 2, " koti "), InStr(words, " home ") > 0))) {
+            DO(E.slot(p + 2) = row->home);
+            DO(E.set_code_at(p + 2, "88"));
+        }
+    }
+}
+
+}  // namespace
+
 void Have_Been_Rule(Engine& E) {
+    Gone_Left_Participle(E);
     Negated_Perfect_Rule(E);
     Perfect_Question_Rule(E);
     Pluperfect_Rule(E);
@@ -1225,6 +1419,24 @@ void Will_Not_Person(Engine& E) {
     }
 }
 
+// A plural noun subject of one word in slot q before a negation verb is in
+// the nominative plural ("Lapset eiv\xE4t koskaan kuuntele", "Kaupat eiv\xE4t
+// ehk\xE4 aukea"), unless an owner's word or a word of quantity before it
+// gives it its form ("paljon lapsia", "minun lapseni").
+void Plural_Subject_Nominative(Engine& E, long q) {
+    if (!WHEN(all(E.code_at(q) == "01", E.mark_at(q) == "pl", InStr(E.slot(q), " ") == 0))) return;
+    Text before;
+    if (q > 2) DO(before = LCase(E.slot(q - 2)));
+    if (in_list(before, " minun sinun meid\xE4n teid\xE4n heid\xE4n h\xE4nen sen paljon monta useita muutama muutamia "
+                        "v\xE4h\xE4n enemm\xE4n eniten liian ") ||
+        Val(before) > 0 || Left(before, 1) == "0")
+        return;
+    build(E, Nominal_Word, q);
+    take_form(E, q, 3);
+    DO(E.set_code_at(q, "88"));
+    DO(E.set_mark_at(q, "  "));
+}
+
 }  // namespace
 
 void Modal_Frame_Rule(Engine& E) {
@@ -1286,10 +1498,11 @@ void Modal_Frame_Rule(Engine& E) {
             }
             continue;
         }
-        // "might not" and a verb: the negation verb of the subject's person
-        // and "ehk\xE4" before the verb, which takes the form the negation
-        // gives it ("Tom ei ehk\xE4 tule", "En ehk\xE4 ehdi").
-        if (p + 4 <= end && WHEN(all(E.code_at(p) == "03", lower_in(E, p, " saattaisi "), E.code_at(p + 2) == "78",
+        // "might not" (or "may not", "saattaa") and a verb: the negation
+        // verb of the subject's person and "ehk\xE4" before the verb, which
+        // takes the form the negation gives it ("Tom ei ehk\xE4 tule", "En
+        // ehk\xE4 ehdi", "Et ehk\xE4 halua tiet\xE4\xE4").
+        if (p + 4 <= end && WHEN(all(E.code_at(p) == "03", lower_in(E, p, " saattaisi saattaa "), E.code_at(p + 2) == "78",
                                      lower_in(E, p + 2, " ei "), E.code_at(p + 4) == "03", E.slot(p + 1) == " ",
                                      E.slot(p + 3) == " "))) {
             const Person_Negation* person = nullptr;
@@ -1305,6 +1518,7 @@ void Modal_Frame_Rule(Engine& E) {
             const Text negation = person != nullptr ? Text(person->negation) : Text(plural_noun ? "eiv\xE4t" : "ei");
             absorb(E, p);
             DO(E.slot(p + 2) = negation + " ehk\xE4");
+            if (plural_noun) Plural_Subject_Nominative(E, p - 2);
             if (person != nullptr && (weather || !person->keeps_pronoun)) {
                 DO(E.slot(p + 2) = Capital_Like(E, p - 2, negation) + " ehk\xE4");
                 absorb(E, p - 2);
@@ -1348,7 +1562,7 @@ constexpr std::string_view Tag_Auxiliaries =
 constexpr std::string_view Tag_Pronouns = " it you he she they we i there ";
 
 // A question tag after a comma ("..., isn't it?", "..., don't you?"): the
-// Finnish asks it with "eik\xF6" alone ("On kylm\xE4\xE4, eik\xF6?").
+// Finnish asks it with "eik\xF6 niin" ("On kylm\xE4\xE4, eik\xF6 niin?").
 void Question_Tag(Engine& E) {
     Text sentence;
     DO(sentence = LCase(Trim(E.Source_Sentences.Get_Or(E.Sentence_Index, Text()))));
@@ -1372,10 +1586,10 @@ void Question_Tag(Engine& E) {
     for (long q = first; q <= end; q += 2)
         if (WHEN(!Trim(E.slot(q)).empty())) ++words;
     if (words == 0 || words > 3) return;
-    DO(E.slot(first) = "eik\xF6");
+    DO(E.slot(first) = "eik\xF6 niin");
     DO(E.set_code_at(first, "xx"));
     // The clause before the tag is a statement: the question rules, which
-    // read the closing token, leave it ("Pid\xE4t teest\xE4, eik\xF6?").
+    // read the closing token, leave it ("Pid\xE4t teest\xE4, eik\xF6 niin?").
     DO(E.token(E.Source_Count) = ".");
     for (long q = first + 2; q <= end; q += 2) {
         absorb(E, q);
@@ -1424,6 +1638,90 @@ long After_Negation_In_Slot(const Text& slot, bool next_olla, bool blank_after) 
 }
 
 }  // namespace
+
+void Negated_Copula_Rule(Engine& E) {
+    // A finite form of "olla" next to a negation verb takes the form the
+    // negation gives it, after it: "ole" for the present, the participle
+    // "ollut" or "olleet" for the past ("Se ei ollut ongelma", "He eiv\xE4t
+    // ole t\xE4\xE4ll\xE4"), never "ei oli", "eiv\xE4t ovat" or "oli ei" (the
+    // "no" of "was no", "had no").
+    static constexpr Literal_Words Negations = " ei eiv\xE4t en et emme ette ";
+    static constexpr Literal_Words Present = " on ovat olen olet olemme olette ";
+    static constexpr Literal_Words Past = " oli olivat olin olit olimme olitte ";
+    // The words of the slots in order, each with its slot; a break where
+    // two slots are not joined by one blank.
+    struct Word_At {
+        long slot;
+        Text word;
+    };
+    std::vector<Word_At> words;
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        Text slot;
+        DO(slot = E.slot(p));
+        if (slot.empty()) continue;
+        if (!words.empty() && !WHEN(E.slot(p - 1) == " ")) words.push_back({0, Text()});
+        for (long at = 1; at <= Len(slot);) {
+            long blank = InStr(at, slot, " ");
+            if (blank == 0) blank = Len(slot) + 1;
+            if (blank > at) words.push_back({p, Mid(slot, at, blank - at)});
+            at = blank + 1;
+        }
+    }
+    bool changed = false;
+    for (size_t i = 0; i + 1 < words.size(); ++i) {
+        Word_At& a = words[i];
+        Word_At& b = words[i + 1];
+        if (a.slot == 0 || b.slot == 0) continue;
+        const Text first = LCase(a.word);
+        const Text second = LCase(b.word);
+        long negation = 0;
+        long copula = 0;
+        if (in_list(first, Negations) && (in_list(second, Present) || in_list(second, Past))) {
+            negation = 1;
+            copula = 2;
+        } else if ((in_list(first, Present) || in_list(first, Past)) && in_list(second, " ei ")) {
+            copula = 1;
+            negation = 2;
+        }
+        if (negation == 0) continue;
+        Text neg = negation == 1 ? first : second;
+        const Text cop = copula == 1 ? first : second;
+        // (The "ei" of "no" after the copula takes the copula's person:
+        // "olivat ei" eiv\xE4t olleet.)
+        if (copula == 1) {
+            static constexpr const char* Persons[][2] = {
+                {" olen olin ", "en"}, {" olet olit ", "et"}, {" olemme olimme ", "emme"},
+                {" olette olitte ", "ette"}, {" ovat olivat ", "eiv\xE4t"},
+            };
+            for (const auto& row : Persons)
+                if (InStr(row[0], " " + cop + " ") > 0) neg = row[1];
+            b.word = neg;
+        }
+        const bool plural = in_list(neg, " eiv\xE4t emme ette ");
+        const Text form = in_list(cop, Present) ? "ole" : (plural ? "olleet" : "ollut");
+        // (The first word keeps the capital of the first place.)
+        const bool capital = Left(a.word, 1) != LCase(Left(a.word, 1));
+        Text lead = negation == 1 ? a.word : b.word;
+        lead = LCase(lead);
+        if (capital) lead = UCase(Left(lead, 1)) + Mid(lead, 2);
+        a.word = lead;
+        b.word = form;
+        changed = true;
+        ++i;
+    }
+    if (!changed) return;
+    for (long p = 1; p <= end; p += 2) {
+        Text slot;
+        bool any_word = false;
+        for (const Word_At& w : words) {
+            if (w.slot != p) continue;
+            slot += (any_word ? " " : "") + w.word;
+            any_word = true;
+        }
+        if (any_word) DO(E.slot(p) = slot);
+    }
+}
 
 void Negation_Adverb_Rule(Engine& E) {
     // "koskaan" and "edes" of a negated frame follow the negation
@@ -1771,6 +2069,10 @@ void Coordinated_Subject_Rule(Engine& E) {
     }
 }
 
+namespace {
+bool Single_Adverb(Engine& E, long q);
+}  // namespace
+
 void Never_Person_Rule(Engine& E) {
     // "never" before the verb of its subject is the negation verb in the
     // subject's person, "koskaan" after it, and the verb in the form the
@@ -1786,7 +2088,11 @@ void Never_Person_Rule(Engine& E) {
         DO(never = LCase(E.slot(p)));
         if (never != "ei koskaan") continue;
         const long subject = p - 2;
-        const long verb = p + 2;
+        // A second adverb may stand between "never" and the verb ("I never
+        // really cared" En koskaan oikeastaan v\xE4litt\xE4nyt); it keeps its
+        // place.
+        const bool between = p + 4 <= end && Single_Adverb(E, p + 2) && WHEN(E.slot(p + 3) == " ");
+        const long verb = between ? p + 4 : p + 2;
         if (!WHEN(all(E.code_at(p) == "05", E.slot(p + 1) == " ", E.code_at(verb) == "03",
                       any(E.mark_at(verb) == "  ", E.mark_at(verb) == "pl", E.mark_at(verb) == "pp"))))
             continue;
@@ -1815,6 +2121,7 @@ void Never_Person_Rule(Engine& E) {
             const long at = InStr(words, " never ");
             if (at > 0) {
                 Text next = Mid(words, at + 7);
+                if (between) next = Mid(next, InStr(next + " ", " ") + 1);
                 next = Left(next, InStr(next + " ", " ") - 1);
                 past = (E.Irregular_Verbs.Past_At(next) > 0 && E.Irregular_Verbs.Base_At(next) == 0) ||
                        (Len(next) > 3 && ends_with(next, "ed"));
@@ -1822,12 +2129,16 @@ void Never_Person_Rule(Engine& E) {
         }
         if (!Put_Connegative(E, verb, past, plural)) continue;
         DO(E.set_mark_at(verb, "  "));
+        // (The adverb between is done: it takes no ending, and no rule reads
+        // it as a noun before the verb.)
+        if (between) DO(E.set_code_at(p + 2, "88"));
         if (person != nullptr && !person->keeps_pronoun) {
             DO(E.slot(p) = Capital_Like(E, subject, negation) + " koskaan");
             absorb(E, subject);
             DO(E.slot(subject + 1) = "");
         } else {
             DO(E.slot(p) = negation + " koskaan");
+            if (!pronoun) Plural_Subject_Nominative(E, subject);
             DO(if (LCase(E.slot(subject)) == "they") E.slot(subject) = Capital_Like(E, subject, "he"));
             DO(if (LCase(E.slot(subject)) == "she") E.slot(subject) = Capital_Like(E, subject, "h\xE4n"));
             DO(if (LCase(E.slot(subject)) == "it") E.slot(subject) = Capital_Like(E, subject, "se"));
@@ -2676,8 +2987,11 @@ void Do_Question_Adverb_Rule(Engine& E) {
         // (Not before a predicate word that ends the question: the rule of
         // "feel" and "look" reads the adverb before the verb, "Tunnetko
         // koskaan olosi yksin\xE4iseksi?".)
-        if (verb + 2 <= end && WHEN(all(E.slot(verb + 1) == " ", E.code_at(verb + 2) == "05", verb + 3 >= end))) return;
+        const bool last_word = to == verb && verb + 2 <= end &&
+                               WHEN(all(E.slot(verb + 1) == " ", E.code_at(verb + 2) == "05", verb + 3 >= end));
+        if (last_word) to = verb + 2;
         Adverb_After_Verb(E, adverb, to);
+        if (last_word) DO(E.set_code_at(to, "88"));
         return;
     }
 }
@@ -2886,6 +3200,24 @@ void So_Do_I_Rule(Engine& E) {
     // The English: "so" or "neither"/"nor", an auxiliary and the pronoun
     // before the closing mark.
     const long n = E.Source_Count;
+    // "Me neither.": the object pronoun alone and "neither" say the same:
+    // "En min\xE4k\xE4\xE4n.", "Ei h\xE4nk\xE4\xE4n.".
+    if (n == 4 && WHEN(all(LCase(E.token(3)) == "neither", in_list(E.token(4), " . ! "), E.slot(2) == " ", pass_end(E) <= 4))) {
+        static constexpr Also_Person Objects[] = {
+            {" me ", "min\xE4", "en"}, {" you ", "sin\xE4", "et"}, {" him her ", "h\xE4n", "ei"},
+            {" us ", "me", "emme"},   {" them ", "he", "eiv\xE4t"},
+        };
+        const Text object = LCase(E.token(1));
+        for (const Also_Person& row : Objects) {
+            if (!in_list(object, row.pronouns)) continue;
+            DO(E.slot(1) = UCase(Left(row.negation, 1)) + Mid(row.negation, 2) + " " + row.finnish + "k\xE4\xE4n");
+            DO(E.set_code_at(1, "88"));
+            absorb(E, 3);
+            DO(E.slot(2) = "");
+            return;
+        }
+        return;
+    }
     if (n < 6) return;
     Text word;
     Text auxiliary;
@@ -2911,10 +3243,14 @@ void So_Do_I_Rule(Engine& E) {
     const long opening = last - 4;
     Text first;
     DO(first = LCase(E.slot(opening)));
-    if (!(negative ? in_list(first, " ei kumpikaan eik\xE4 kumpikaan ") : first == "niin")) return;
-    const Text lead = negative ? Text(person->negation) : Text("niin");
+    if (!(negative ? in_list(first, " ei kumpikaan eik\xE4 kumpikaan ei-tai ") : first == "niin")) return;
+    // ("nor" joins its clause to the one before: the negation verb with
+    // "-k\xE4", "Eiv\xE4tk\xE4 hek\xE4\xE4n.")
+    const Text lead = negative ? Text(person->negation) + (word == "nor" ? "k\xE4" : "") : Text("niin");
     DO({
-        const bool capital = Left(E.slot(opening), 1) != LCase(Left(E.slot(opening), 1));
+        // (The look-up's "EI-TAI" of "nor" is all capitals: a capital only
+        // where it opens the sentence.)
+        const bool capital = first == "ei-tai" ? opening == 1 : Left(E.slot(opening), 1) != LCase(Left(E.slot(opening), 1));
         E.slot(opening) = capital ? UCase(Left(lead, 1)) + Mid(lead, 2) : lead;
     });
     DO(E.set_code_at(opening, "88"));
@@ -3249,6 +3585,27 @@ Text Capital_Like(const Text& text, bool capital) {
 }
 
 }  // namespace
+
+void Felt_Question_Subject_Rule(Engine& E) {
+    // The question verb of feeling with its "olo" in the first slot and the
+    // subject pronoun of a third person after it: the pronoun between the
+    // verb and "olo" ("Tunteeko h\xE4n olonsa yksin\xE4iseksi?", "Tunsivatko
+    // he olonsa onnelliseksi?").
+    // (So too a noun subject of one word: "Tunteeko Tom olonsa sairaaksi?".)
+    if (!WHEN(all(E.token(E.Source_Count) == "?", E.slot(2) == " ",
+                  any(all(E.code_at(3) == "29", lower_in(E, 3, " h\xE4n he ")),
+                      all(E.code_at(3) == "01", InStr(E.slot(3), " ") == 0, !E.slot(3).empty())))))
+        return;
+    Text first;
+    DO(first = E.slot(1));
+    const long blank = InStr(first, " ");
+    if (blank == 0) return;
+    const Text verb = LCase(Left(first, blank - 1));
+    const Text rest = Mid(first, blank + 1);
+    if (!any(ends_with(verb, "ko"), ends_with(verb, "k\xF6")) || !in_list(rest, " olonsa ")) return;
+    DO(E.slot(1) = Left(first, blank - 1));
+    DO(E.slot(3) = E.slot(3) + " " + rest);
+}
 
 void Felt_State_Rule(Engine& E) {
     // A person who is cold or hot feels it: "Minulla on kylm\xE4", "Onko

@@ -80,6 +80,12 @@ void Pass_43(Engine& E) {
             bool liking = false;
             DO(first = After_Verb_Of(E, p, First_Infinitive_Verbs));
             DO(liking = After_Verb_Of(E, p, Liking_Verb_Stems));
+            // After the copula the infinitive is what the subject is: the
+            // first infinitive ("Tavoitteeni on voittaa", "Unelmani on
+            // matkustaa").
+            if (p > 2 && WHEN(all(E.code_at(p - 2) == "95", E.slot(p - 1) == " ",
+                                  lower_in(E, p - 2, " is are was were am on oli ovat olivat "))))
+                first = true;
             if (liking) {
                 E.Slot_Tail.clear();
                 split_first_blank(E, p + 2);

@@ -532,11 +532,13 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Question_It_Object_Rule(E);
     Plural_You_Predicate_Rule(E);
     Felt_State_Rule(E);
+    Felt_Question_Subject_Rule(E);
     Question_Choice_With_Vai(E);
     Passive_Subject_Rule(E);
     Existential_Place_First(E);
     Question_Tag_End(E);
     Negation_Adverb_Rule(E);
+    Negated_Copula_Rule(E);
     Ability_Verb_Rule(E);
     Opinion_Think_Rule(E);
     Clause_Comma_Rule(E);

@@ -326,6 +326,9 @@ void Question_Tag_End(Engine& E);
 // The adverb that the per-word stage took out of a negated verb frame, after
 // the negation verb (and its "ole", "ollut", "olleet").
 void Negation_Adverb_Rule(Engine& E);
+// A finite form of "olla" right after a negation verb: "ole", "ollut" or
+// "olleet" ("Se ei ollut ongelma").
+void Negated_Copula_Rule(Engine& E);
 // "can" of a skill one has learnt: "osata" in place of "voida".
 void Ability_Verb_Rule(Engine& E);
 // "unless": "ellei" in the person of its subject, the verb's connegative.
@@ -467,6 +470,9 @@ void Question_It_Object_Rule(Engine& E);
 void Plural_You_Predicate_Rule(Engine& E);
 // A person who is cold or hot: "Minulla on kylm\xE4", "Onko sinulla kuuma?".
 void Felt_State_Rule(Engine& E);
+// The subject pronoun of a question of feeling stands before "olo": "Tunteeko
+// h\xE4n olonsa yksin\xE4iseksi?".
+void Felt_Question_Subject_Rule(Engine& E);
 // In a question "or" offers a choice: the Finnish "tai" becomes "vai"
 // ("Haluatko teet\xE4 vai kahvia?").
 void Question_Choice_With_Vai(Engine& E);

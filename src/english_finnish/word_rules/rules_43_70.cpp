@@ -155,12 +155,12 @@ Flow Mark_And_Quantity_Rules(Engine& E) {
         DO(E.slot(O - 2) = Replace(E.slot(O - 2), "minen", "misen"));
         Set_Code(E, O - 2, "61");
     }
-    // Rule 67a: "don't have to", "doesn't have to", "didn't have to": no
-    // obligation, "tarvita" under the negation, the subject in the genitive
-    // and the verb in its dictionary form ("Minun ei tarvitse menn\xE4",
-    // "Tomin ei tarvinnut odottaa").
+    // Rule 67a: "don't have to", "doesn't have to", "didn't have to" (and
+    // "need to", "t\xE4ytyy"): no obligation, "tarvita" under the negation,
+    // the subject in the genitive and the verb in its dictionary form
+    // ("Minun ei tarvitse menn\xE4", "Tomin ei tarvinnut odottaa").
     if (all(O > 4, E.Word_Class == 3, E.Verb_Form_Code == 0,
-            in_star_list(sl(E, O - 2), "*t\xE4yty\xE4*on pakko*oli pakko*"),
+            in_star_list(sl(E, O - 2), "*t\xE4yty\xE4*t\xE4ytyy*on pakko*oli pakko*"),
             in_list(LCase(sl(E, O - 4)), " en et ei emme ette eiv\xE4t "))) {
         bool past = false;
         for (long k = -10; k <= -2; k += 2)
@@ -168,6 +168,7 @@ Flow Mark_And_Quantity_Rules(Engine& E) {
         const Text negation = LCase(sl(E, O - 4));
         Text owner;
         long owner_slot = 0;
+        bool suffixed = false;  // the owner's noun keeps its slot and code
         if (negation == "en") owner = "minun";
         else if (negation == "et") owner = "sinun";
         else if (negation == "emme") owner = "meid\xE4n";
@@ -176,9 +177,18 @@ Flow Mark_And_Quantity_Rules(Engine& E) {
             owner_slot = O - 6;
             const Text pronoun = LCase(sl(E, O - 6));
             owner = pronoun == "h\xE4n" ? "h\xE4nen" : (pronoun == "he" ? "heid\xE4n" : "sen");
-        } else if (O > 6 && code_at(E, O - 6) == "01" && InStr(sl(E, O - 6), " ") == 0) {
+        } else if (O > 6 && in_list(code_at(E, O - 6), " 01 02 ") && InStr(sl(E, O - 6), " ") == 0) {
             owner_slot = O - 6;
-            if (Make_Forms(E, Nominal_Word, O - 6) && !Row(E, 1).empty()) owner = Stem(E, O - 6) + Row(E, 1);
+            // (A plural noun in the genitive plural, "Poikien ei tarvitse";
+            // after a possessive pronoun the noun stays, its suffix gives the
+            // form: "Siskoni ei tarvitse".)
+            const long genitive_row = mark(E, O - 6) == "pl" ? 2 : 1;
+            if (O > 8 && in_list(LCase(sl(E, O - 8)), " minun sinun h\xE4nen meid\xE4n teid\xE4n heid\xE4n ")) {
+                owner = sl(E, O - 6);
+                suffixed = true;
+            } else if (Make_Forms(E, Nominal_Word, O - 6) && !Row(E, genitive_row).empty()) {
+                owner = Stem(E, O - 6) + Row(E, genitive_row);
+            }
         }
         if (!owner.empty()) {
             const Text written = owner_slot > 0 ? sl(E, owner_slot) : sl(E, O - 4);
@@ -192,7 +202,7 @@ Flow Mark_And_Quantity_Rules(Engine& E) {
             DO(E.slot(O - 2) = past ? "tarvinnut" : "tarvitse");
             Set_Code(E, O - 4, "88");
             Set_Code(E, O - 2, "88");
-            if (owner_slot > 0) Set_Code(E, owner_slot, "88");
+            if (owner_slot > 0 && !suffixed) Set_Code(E, owner_slot, "88");
             E.Word_Class = 8;
         }
     }
@@ -234,7 +244,8 @@ Flow Mark_And_Quantity_Rules(Engine& E) {
         bool local = O > 6 && in_list(code_at(E, O - 6), " 90 91 ");
         for (std::string_view e : {"ssa", "ss\xE4", "sta", "st\xE4", "lla", "ll\xE4", "lta", "lt\xE4", "lle"})
             if (ends_with(owner_word, e)) local = true;
-        if (all(O > 4, code_at(E, O - 4) == "01", InStr(sl(E, O - 4), " ") == 0, !ends_with(owner_word, "n"), !suffixed, !local)) {
+        if (all(O > 4, in_list(code_at(E, O - 4), " 01 02 "), InStr(sl(E, O - 4), " ") == 0, !ends_with(owner_word, "n"), !suffixed,
+                !local)) {
             const long genitive_row = plural_owner ? 2 : 1;
             const Text written_owner = sl(E, O - 4);
             if (Make_Forms(E, Nominal_Word, O - 4) && !Row(E, genitive_row).empty() &&

@@ -62,7 +62,10 @@ struct Negated_Adverb {
     const char* finnish;
 };
 constexpr Negated_Adverb Negated_Adverbs[] = {
-    {"ever", "koskaan"}, {"even", "edes"}, {"always", "aina"}, {"really", "oikeastaan"}, {"just", "vain"},
+    {"ever", "koskaan"},        {"even", "edes"},        {"always", "aina"},       {"really", "oikeastaan"},
+    {"just", "vain"},           {"actually", "oikeastaan"}, {"usually", "yleens\xE4"}, {"often", "usein"},
+    {"necessarily", "v\xE4ltt\xE4m\xE4tt\xE4"}, {"quite", "aivan"}, {"exactly", "tarkalleen"}, {"fully", "t\xE4ysin"},
+    {"completely", "t\xE4ysin"}, {"yet", "viel\xE4"},
 };
 
 // A word of letters (no sign, number or closing mark).
@@ -72,8 +75,8 @@ bool Letter_Word(const Text& t) {
     return (c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0xC0;
 }
 
-// A negated verb frame with "never", or with "ever", "even",
-// "always", "really" or "just" after its "not": the adverb between the auxiliary and the verb
+// A negated verb frame with "never", or with an adverb of Negated_Adverbs
+// ("ever", "even", "always", "really", "actually", "yet" ...) after its "not": the adverb between the auxiliary and the verb
 // hides the frame from the rules that give the verb its form, and Finnish
 // puts it after the negation verb anyway ("En ole koskaan n\xE4hnyt", "H\xE4n
 // ei edes soittanut"). At the first word of the sentence, "never" after an
@@ -112,6 +115,22 @@ void Take_Negation_Adverb(Engine& E) {
         E.token(E.Source_Count).clear();
         E.Source_Count -= 2;
         E.Negation_Adverb = adverb;
+        return;
+    }
+}
+
+// "do", "does" or "did", a subject pronoun and "not" in a question after a
+// question word ("Why do you not answer?") ask what "Why don't you
+// answer?" asks, whose tokens stand "do not you": at the first word of the
+// sentence "not" goes before the pronoun, and the rules of the negated
+// question find their frame ("Miksi et vastaa?").
+void Question_Not_After_Subject(Engine& E) {
+    if (E.token(E.Source_Count) != "?") return;
+    for (long i = E.Source_Index + 2; i + 6 <= E.Source_Count; i += 2) {
+        if (!in_list(LCase(E.token(i)), " do does did ")) continue;
+        if (!in_list(LCase(E.token(i + 2)), " you he she it we they i ") || LCase(E.token(i + 4)) != "not") return;
+        if (E.token(i + 1) != " " || E.token(i + 3) != " " || E.token(i + 5) != " " || !Letter_Word(E.token(i + 6))) return;
+        std::swap(E.token(i + 2), E.token(i + 4));
         return;
     }
 }
@@ -211,6 +230,7 @@ void While_Conjunction(Engine& E) {
 void English_Finnish_Word_Rules(Engine& E) {
     if (E.Output_Index == 1) DO(Take_Negation_Adverb(E));
     if (E.Output_Index == 1) DO(Take_Polite_Please(E));
+    if (E.Output_Index == 1) DO(Question_Not_After_Subject(E));
     if (E.Output_Index == 1) DO(Have_A_Meal(E));
     DO(While_Conjunction(E));
     // A verb whose sense depends on what follows it ("save money", "start the car").
