@@ -341,6 +341,27 @@ TEST_F(Real_Data, EverydayIdiomsInTheirPersons) {
         {"Onko leip\xE4\xE4 j\xE4ljell\xE4?", "left", "to go"},
         {"Oli mahdollista, ett\xE4 satoi.", "possible", "enable"},
         {"Poika ei tajunnut vitsi\xE4.", "understand", "dig"},
+        // Intent, habit, advice, truth, bedtime and hearsay.
+        {"Olin aikeissa soittaa sinulle.", "I was about to call", "intention"},
+        {"Naapuri on aikeissa myyd\xE4 talonsa.", "is about to sell", "intention"},
+        {"Oletko aikeissa muuttaa pois?", "Are you about to", "intention"},
+        {"Sinun olisi parempi lev\xE4t\xE4.", "You had better rest", "better to"},
+        {"Meid\xE4n olisi parasta l\xE4hte\xE4.", "We had better leave", "best"},
+        {"H\xE4nell\xE4 oli tapana laulaa.", "used to sing", "way"},
+        {"Minulla on tapana her\xE4t\xE4 aikaisin.", "I tend to", "way"},
+        {"Olemme eri mielt\xE4.", "We disagree", "mind"},
+        {"Pit\xE4\xE4k\xF6 t\xE4m\xE4 paikkansa?", "Is this true?", "place"},
+        {"Se ei pid\xE4 paikkaansa.", "is not true", "hold"},
+        {"Otin selv\xE4\xE4 aikataulusta.", "I found out", "clear"},
+        {"J\xE4imme kiinni.", "We got caught", "closed"},
+        {"Lapset meniv\xE4t nukkumaan.", "went to bed", "sleep"},
+        {"Mene nukkumaan!", "Go to bed", "sleep"},
+        {"Anna kun kannan laukkua.", "Let me carry", "give"},
+        {"Ei haittaa.", "It does not matter", "hinder"},
+        {"Sanotaan, ett\xE4 talvi on kylm\xE4.", "They say", "said"},
+        {"Miten sanotaan hyv\xE4\xE4 y\xF6t\xE4 saksaksi?", "How do you say", "said"},
+        {"Kuulemma kauppa on kiinni.", "Apparently", "heard"},
+        {"Juna l\xE4hti vasta illalla.", "left only", "a just"},
     };
     for (const auto& c : cases) {
         const std::string out = Go(c.in);

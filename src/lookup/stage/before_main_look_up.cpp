@@ -1497,6 +1497,15 @@ Next Finnish_Words_By_Their_Sentence(Engine& E) {
             E.Current_Word = "koska";
         }
     }
+    // "sanotaan" opening the sentence before a comma tells what people say
+    // ("Sanotaan, ett\xE4 h\xE4n on rikas": they say that he is rich), not the
+    // "let's" of the passive nor "is said".
+    if (all(E.Source_Index == 1, E.Current_Word == "sanotaan", E.Source_Count > 2)) {
+        if (WHEN(begins_with(E.token(2), ","))) {
+            New_Slot(E, "they say", 9);
+            return Next::Ends;
+        }
+    }
     if (E.Current_Word == "mist\xE4\xE4n" && After_Finding_Verb(E)) {
         New_Slot(E, "anywhere", 8);
         return Next::Found_Tail;
