@@ -147,6 +147,13 @@ TEST_F(Real_Data, PresentFormsByTheirSubject) {
         {"Miksi sin\xE4 uskot t\xE4m\xE4n?", "believe", "belief"},
         {"Me uskomme opettajaa.", "We believe", "our"},
         {"Is\xE4 osaa laulaa.", "can sing", "part"},
+        // The persons of the modals keep their subject.
+        {"Voimme auttaa huomenna.", "We can help", "Can help"},
+        {"Luulen, ett\xE4 voit voittaa.", "you can win", "that can"},
+        {"Osaatte laulaa hyvin.", "You can sing", "part"},
+        {"Laula niin kovaa kuin pystyt.", "as you can", "vertical"},
+        {"Pystymme tekem\xE4\xE4n sen.", "We can", "vertical"},
+        {"Voin hyvin.", "I am fine", "can well"},
         {"Min\xE4 luen.", "I read", "to read"},
         {"Uskon h\xE4neen.", "believe in", "elief"},
         {"Min\xE4 osaan laulaa.", "can sing", "part"},
@@ -256,6 +263,10 @@ TEST_F(Real_Data, EverydaySensesByTheSentence) {
         {"Avaimet ovat ty\xF6p\xF6yd\xE4ll\xE4.", "desk", "desktop"},
         {"Loma tuntui unelta.", "like a dream", "sleep"},
         {"Uni on t\xE4rke\xE4\xE4.", "sleep", "dream"},
+        // The predicate after "olla" and one adverb keeps its adjective sense.
+        {"Naapuri on aina sairas.", "always ill", "patient"},
+        {"Kissa oli todella sairas.", "really ill", "patient"},
+        {"Opettaja on muka sairas.", "supposedly ill", "patient"},
         // The elative of a pronoun opening its sentence holds an opinion,
         // after a verb of seeming the impression; before "tulla" it stays.
         {"Minusta elokuva oli hyv\xE4.", "I think film", "bout"},
@@ -362,6 +373,13 @@ TEST_F(Real_Data, EverydayIdiomsInTheirPersons) {
         {"Miten sanotaan hyv\xE4\xE4 y\xF6t\xE4 saksaksi?", "How do you say", "said"},
         {"Kuulemma kauppa on kiinni.", "Apparently", "heard"},
         {"Juna l\xE4hti vasta illalla.", "left only", "a just"},
+        {"Valvoimme koko y\xF6n.", "all night", "whole"},
+        {"Sade jatkui koko viikon.", "all week", "whole"},
+        {"Veljet eiv\xE4t tule toimeen kesken\xE4\xE4n.", "get along with each other", "themselves"},
+        {"T\xE4m\xE4 on t\xE4ysin sinun syyt\xE4si.", "completely your fault", "reason"},
+        {"Kanna laatikkoa molemmin k\xE4sin.", "with both hands", "molemmin"},
+        {"Mit\xE4 h\xE4nelle k\xE4vi?", "What happened to him", "went"},
+        {"Saatat olla oikeassa.", "may be right", "in right"},
     };
     for (const auto& c : cases) {
         const std::string out = Go(c.in);
