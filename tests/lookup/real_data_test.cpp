@@ -267,6 +267,8 @@ TEST_F(Real_Data, EverydaySensesByTheSentence) {
         {"Naapuri on aina sairas.", "always ill", "patient"},
         {"Kissa oli todella sairas.", "really ill", "patient"},
         {"Opettaja on muka sairas.", "supposedly ill", "patient"},
+        {"Sain viestin siskolta.", "message", "medium"},
+        {"Tuossa ei ole j\xE4rke\xE4.", "sense", "point"},
         // The elative of a pronoun opening its sentence holds an opinion,
         // after a verb of seeming the impression; before "tulla" it stays.
         {"Minusta elokuva oli hyv\xE4.", "I think film", "bout"},
@@ -380,6 +382,17 @@ TEST_F(Real_Data, EverydayIdiomsInTheirPersons) {
         {"Kanna laatikkoa molemmin k\xE4sin.", "with both hands", "molemmin"},
         {"Mit\xE4 h\xE4nelle k\xE4vi?", "What happened to him", "went"},
         {"Saatat olla oikeassa.", "may be right", "in right"},
+        // Feelings with the one who feels in the partitive; lengths of time.
+        {"Meit\xE4 pelotti.", "We were scared", "frighten"},
+        {"Sinua ei janota.", "You are not thirsty", "to be"},
+        {"Heit\xE4 ei huvita l\xE4hte\xE4.", "They do not feel like", "amuse"},
+        {"Juttelimme hetken aikaa.", "for a while", "moment's"},
+        {"Sill\xE4 aikaa kun s\xF6it, h\xE4n l\xE4hti.", "While you", "when"},
+        {"Odotamme innolla kes\xE4\xE4.", "We are looking forward to", "enthusiasm"},
+        {"Poliisi sai selville nimen.", "found out", "clear"},
+        {"Olemme matkalla kouluun.", "We are on our way", "trip"},
+        {"Putki on tukossa.", "blocked", "shag"},
+        {"Sain potkut.", "I got fired", "dismissal"},
     };
     for (const auto& c : cases) {
         const std::string out = Go(c.in);
