@@ -393,6 +393,11 @@ TEST_F(Real_Data, EverydayIdiomsInTheirPersons) {
         {"Olemme matkalla kouluun.", "We are on our way", "trip"},
         {"Putki on tukossa.", "blocked", "shag"},
         {"Sain potkut.", "I got fired", "dismissal"},
+        {"Is\xE4 oli raivoissaan.", "furious", "rage"},
+        {"Mist\xE4 t\xE4ss\xE4 on kyse?", "What is this about", "question"},
+        {"Olet minulle velkaa.", "You owe me", "debt"},
+        {"Kenell\xE4 on jotain sanottavaa?", "to say", "mentionable"},
+        {"Lapsi joutui menem\xE4\xE4n kotiin.", "go home", "lose"},
     };
     for (const auto& c : cases) {
         const std::string out = Go(c.in);
