@@ -398,6 +398,11 @@ TEST_F(Real_Data, EverydayIdiomsInTheirPersons) {
         {"Olet minulle velkaa.", "You owe me", "debt"},
         {"Kenell\xE4 on jotain sanottavaa?", "to say", "mentionable"},
         {"Lapsi joutui menem\xE4\xE4n kotiin.", "go home", "lose"},
+        {"Naapuri oli humalassa.", "drunk", "hop"},
+        {"Mik\xE4 on h\xE4t\xE4n\xE4?", "What is wrong", "hurry"},
+        {"Autamme kernaasti.", "gladly", "soon"},
+        {"Pid\xE4n thaimaalaisesta ruuasta.", "food", "rue"},
+        {"Olin vakuuttunut siit\xE4.", "convinced", " set"},
     };
     for (const auto& c : cases) {
         const std::string out = Go(c.in);
