@@ -151,6 +151,7 @@ TEST_F(Real_Data, PresentFormsByTheirSubject) {
         {"Voimme auttaa huomenna.", "We can help", "Can help"},
         {"Luulen, ett\xE4 voit voittaa.", "you can win", "that can"},
         {"Osaatte laulaa hyvin.", "You can sing", "part"},
+        {"Is\xE4 osaa h\xE4" "din tuskin uida.", "can barely swim", "part"},
         {"Laula niin kovaa kuin pystyt.", "as you can", "vertical"},
         {"Pystymme tekem\xE4\xE4n sen.", "We can", "vertical"},
         {"Voin hyvin.", "I am fine", "can well"},
