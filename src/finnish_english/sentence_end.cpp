@@ -2590,8 +2590,12 @@ bool Tag_Question(Engine& E, long closing) {
         }
         std::vector<Text> here = Words_Of(LCase(E.slot(k)));
         if (here.empty()) continue;
+        // (Or the subject's pronoun again before its modal, as the look-up
+        // gives "osaatte" and "voit": "you" "you can".)
         if (words.empty() && (E.code_at(k) == "03" || E.code_at(k) == "95" || in_list(here[0], Tag_Auxiliaries) ||
-                              (subject.empty() && here.size() > 1 && in_list(here[0], " i you he she it we they ")))) {
+                              (subject.empty() && here.size() > 1 && in_list(here[0], " i you he she it we they ")) ||
+                              (subject.size() == 1 && here.size() > 1 && here[0] == subject[0] &&
+                               in_list(here[1], Tag_Auxiliaries)))) {
             // The pronoun written again in the verb's slot ("you" "you locked").
             if (here.size() > 1 && subject.size() == 1 && here[0] == subject[0]) here.erase(here.begin());
             if (subject.empty() && here.size() > 1 && in_list(here[0], " i you he she it we they ")) {

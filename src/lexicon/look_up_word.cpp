@@ -689,10 +689,20 @@ void Look_Up_Word(Engine& E, long& cut, Text& ending) {
         // not colds; "Poika on nuori." young, not young person); so also
         // after the infinitive, alone or ending a joined token ("saattaa
         // olla sairas" may be ill, not patient).
+        // One adverb of degree, frequency or hearsay may stand between ("H\xE4n
+        // on aina sairas." always ill, "Se oli todella kallis.").
+        static constexpr const char* Olla_Forms =
+            " on ovat oli olivat olen olet olemme olette olin olit olimme olitte olla ";
+        static constexpr const char* Adverbs_Before_Predicate =
+            " aina todella tosi hyvin kovin eritt\xE4in aivan ihan niin melko liian muka kuulemma kai varmaan "
+            "varmasti yh\xE4 viel\xE4 usein taas jo nyt my\xF6s vain hieman aika jotenkin t\xE4ysin ";
         if (all(source_finnish, i > 2, E.token(i + 1) != " ") &&
-            WHEN(all(E.token(i - 1) == " ",
-                     in_list(Last_Word_Of(LCase(E.token(i - 2))),
-                             " on ovat oli olivat olen olet olemme olette olin olit olimme olitte olla "))))
+            WHEN(all(E.token(i - 1) == " ", in_list(Last_Word_Of(LCase(E.token(i - 2))), Olla_Forms))))
+            marker = ":5";
+        if (all(source_finnish, i > 4, E.token(i + 1) != " ") &&
+            WHEN(all(E.token(i - 1) == " ", E.token(i - 3) == " ",
+                     in_list(LCase(E.token(i - 2)), Adverbs_Before_Predicate),
+                     in_list(Last_Word_Of(LCase(E.token(i - 4))), Olla_Forms))))
             marker = ":5";
     }
     // 51.

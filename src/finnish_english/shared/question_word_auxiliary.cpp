@@ -29,6 +29,9 @@ bool Inverted_Modal_Question(const Text& slot) {
     const long before = last > 1 ? InStrRev(Left(words, last - 1), " ") : 0;
     if (Mid(words, before + 1, last - before - 1) == "let" && in_list(Mid(words, last + 1), " me him her us them "))
         return true;
+    // ("had better" closes the slot too, as the look-up gives "sinun olisi
+    // parempi": you had better.)
+    if (Mid(words, before + 1) == "had better") return true;
     const Text first = Left(words, blank - 1);
     const Text second = Mid(words, blank + 1);
     // (Also the subject before its modal, as the look-up gives the necessive

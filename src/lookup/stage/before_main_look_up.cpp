@@ -646,12 +646,17 @@ bool Before_An_Infinitive(Engine& E, const Text& word) {
     long k = 2;
     if (in_list(Word_After(E, k), Before_Infinitive_Adverbs) && has_word(E, 4) && E.token(E.Source_Index + 3) == " ")
         k = 4;
+    // (And "h\xE4din tuskin", barely, the adverb of two words: "Tom osaa h\xE4din
+    // tuskin puhua".)
+    else if (Word_After(E, 2) == "h\xE4" "din" && Word_After(E, 4) == "tuskin" && has_word(E, 6) &&
+             E.token(E.Source_Index + 3) == " " && E.token(E.Source_Index + 5) == " ")
+        k = 6;
     const Text next = Word_After(E, k);
     if (!has_word(E) || E.token(E.Source_Index + 1) != " " || !(ends_with(next, "a") || ends_with(next, "\xE4")))
         return false;
     // (After an adverb, not an infinitive in -aa/-\xE4\xE4, which is also the
     // present of its verb: "Tom osaa my\xF6s laulaa" is left as it was read.)
-    if (k == 4 && (ends_with(next, "aa") || ends_with(next, "\xE4\xE4"))) return false;
+    if (k > 2 && (ends_with(next, "aa") || ends_with(next, "\xE4\xE4"))) return false;
     E.Current_Word = next;
     const bool infinitive = Look(E, 0) && E.Word_Class == 3 && E.Headword == next;
     Undo(E);
@@ -1536,6 +1541,15 @@ Next Finnish_Words_By_Their_Sentence(Engine& E) {
             E.Current_Word = "milloin";
             if (Look(E, 0)) return Next::Found_Tail;
             E.Current_Word = "koska";
+        }
+    }
+    // "sanotaan" opening the sentence before a comma tells what people say
+    // ("Sanotaan, ett\xE4 h\xE4n on rikas": they say that he is rich), not the
+    // "let's" of the passive nor "is said".
+    if (all(E.Source_Index == 1, E.Current_Word == "sanotaan", E.Source_Count > 2)) {
+        if (WHEN(begins_with(E.token(2), ","))) {
+            New_Slot(E, "they say", 9);
+            return Next::Ends;
         }
     }
     if (E.Current_Word == "mist\xE4\xE4n" && After_Finding_Verb(E)) {
