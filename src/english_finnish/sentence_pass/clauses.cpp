@@ -1219,10 +1219,31 @@ void Gone_Left_Participle(Engine& E) {
     }
 }
 
+// Rule 73c. "home" after a form of "go" is where one goes, the illative
+// "kotiin", in every tense ("Menimme kotiin", "H\xE4n on menossa kotiin",
+// "He ovat menneet kotiin"); the look-up's phrase "go home" holds the plain
+// verb only.
+void Home_After_Go(Engine& E) {
+    Text words;
+    DO(words = " " + LCase(E.Source_Sentences.Get_Or(E.Sentence_Index, Text())) + " ");
+    if (InStr(words, " home") == 0) return;
+    const long end = pass_end(E);
+    for (long p = 1; p + 2 <= end; p += 2) {
+        if (!WHEN(all(E.slot(p + 1) == " ", lower_in(E, p + 2, " koti kodin ")))) continue;
+        Text verb;
+        DO(verb = LCase(E.slot(p)));
+        const long blank = InStrRev(verb, " ");
+        if (!begins_with(blank > 0 ? Mid(verb, blank + 1) : verb, "men")) continue;
+        DO(E.slot(p + 2) = "kotiin");
+        DO(E.set_code_at(p + 2, "88"));
+    }
+}
+
 }  // namespace
 
 void Have_Been_Rule(Engine& E) {
     Gone_Left_Participle(E);
+    Home_After_Go(E);
     Negated_Perfect_Rule(E);
     Perfect_Question_Rule(E);
     Pluperfect_Rule(E);

@@ -2554,7 +2554,8 @@ Text Mass_Noun_In_Source(Engine& E, long q) {
 // as the matter is a quantity without a bound ("Vesi on kylm\xE4\xE4", "T\xE4m\xE4
 // kahvi oli liian kuumaa", "Leip\xE4 ei ole tuoretta", "Onko keitto
 // kuumaa?"). Not a language ("Suomi on vaikea" of "Finnish"; "Suomi" is
-// also the country) nor "time" ("Aika on lyhyt"). The subject is the noun
+// also the country) nor "time" ("Aika on lyhyt"), nor "valmis" of a thing
+// finished. The subject is the noun
 // right before "is" or "was" (or after the "onko" of a question), not one
 // after a preposition; the adjective, degree words before it, ends the
 // clause or comes before "ja" and a second adjective, which takes the form
@@ -2587,6 +2588,8 @@ void Mass_Subject_Predicate_Rule(Engine& E) {
             Text word;
             DO(word = E.slot(q));
             if (any(ends_with(word, "sti"), ends_with(word, "ksi"))) break;
+            // ("valmis" of a thing finished stays: "Ty\xF6 on valmis".)
+            if (LCase(word) == "valmis") break;
             build(E, Nominal_Word, q);
             take_form(E, q, 7);
             DO(E.set_code_at(q, "88"));

@@ -28,6 +28,8 @@ const char* Opening_Question_Word(Engine& E) {
     const Text& w = E.Current_Word;
     if (w == "whose") return "kenen";
     if (w != "which") return nullptr;
+    // ("which way" is a phrase of its own: "mihin suuntaan".)
+    if (all(tk(E, 1) == " ", LCase(tk(E, 2)) == "way")) return nullptr;
     // ("which of" is read as "which about", as "some of" is: the pronoun or
     // the noun group after it takes the elative, "Which of them is yours?"
     // Mik\xE4 heist\xE4 on sinun?)
