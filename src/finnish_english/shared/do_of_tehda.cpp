@@ -74,7 +74,11 @@ void Do_Of_Tehda(Engine& E, long closing) {
     std::vector<bool> participles;
     bool translative = false;
     for (long j = 1; j <= E.Source_Count; ++j) {
-        const Text w = LCase(E.token(j));
+        // (Every form opens with "te" and every translative ends in "ksi":
+        // most tokens are passed over unread.)
+        const Text& t = E.token(j);
+        if (t.size() < 3 || (!ends_with(t, "ksi") && !((t[0] == 't' || t[0] == 'T') && t[1] == 'e'))) continue;
+        const Text w = LCase(t);
         if (Tehda_Token(w)) participles.push_back(begins_with(w, "tehn") || begins_with(w, "tehty") || begins_with(w, "tehdy"));
         if (ends_with(w, "ksi")) translative = true;
     }

@@ -124,6 +124,16 @@ bool Make_Future(Engine& E, long k) {
 
 void Future_Of_Time_Word(Engine& E, long closing) {
     if (Trim(E.slot(closing)) != ".") return;
+    // (Most sentences name no time to come: looked for in place first.)
+    bool any_time = false;
+    for (long k = 1; k < closing && !any_time; ++k) {
+        const Text& slot = E.slot(k);
+        any_time = slot.find("tomorrow") != Text::npos || slot.find("later") != Text::npos ||
+                   slot.find("soon") != Text::npos || slot.find("next") != Text::npos ||
+                   slot.find("Tomorrow") != Text::npos || slot.find("Later") != Text::npos ||
+                   slot.find("Soon") != Text::npos || slot.find("Next") != Text::npos;
+    }
+    if (!any_time) return;
     // The clauses, each from a slot after a comma or semicolon. A clause that
     // "when" or "if" opens keeps its present, and hands its time to the
     // clause after it ("When you come tomorrow, I will help you").
