@@ -973,12 +973,12 @@ namespace {
 // The cases of "se" and "ne" and the endings that a noun of the same case
 // after them has ("sen": a genitive in -n, "siin\xE4": an inessive); an empty
 // ending is the nominative's.
-struct Demonstrative_Case {
+struct Se_Ne_Case {
     const char* form;
     const char* endings;  // the last letters of the noun, " " around each
     bool plural;
 };
-constexpr Demonstrative_Case Demonstrative_Cases[] = {
+constexpr Se_Ne_Case Se_Ne_Cases[] = {
     {"se", "", false},
     {"sen", " n ", false},
     {"sit\xE4", " a \xE4 ", false},
@@ -1006,7 +1006,7 @@ constexpr const char* Case_Endings_Not_Nominative = " ssa ss\xE4 sta st\xE4 lla 
 
 // The Finnish noun `w` is in the case whose endings are listed (empty: the
 // nominative singular).
-bool Agrees_With(const Text& w, const Demonstrative_Case& c) {
+bool Agrees_With(const Text& w, const Se_Ne_Case& c) {
     if (Len(w) < 3 || capitalised(w)) return false;
     for (const char ch : w)
         if (ch == ' ' || ch == '-' || (ch >= '0' && ch <= '9')) return false;
@@ -1052,7 +1052,7 @@ void Demonstrative_Before_Noun(Engine& E, long closing) {
         // "Onko se rikos?": the pronoun is the subject, the noun its
         // predicate.
         if (j > 2 && in_list(LCase(E.token(j - 2)), " onko oliko olisiko ovatko olivatko eik\xF6 eiv\xE4tk\xF6 ")) continue;
-        for (const auto& c : Demonstrative_Cases)
+        for (const auto& c : Se_Ne_Cases)
             if (t == c.form && Agrees_With(E.token(j + 2), c)) {
                 const Text noun = LCase(E.token(j + 2));
                 if (!(c.plural && (ends_in_list(noun, 3, " nsa ns\xE4 ")))) plurals.push_back(c.plural);
