@@ -286,6 +286,13 @@ TEST_F(Real_Data, EverydaySensesByTheSentence) {
         {"Is\xE4 muutti nopeasti mielt\xE4\xE4n.", "his mind", "the mind"},
         {"Muutin mielt\xE4ni.", "my mind", "the mind"},
         {"Me emme oo kotona.", "We are not at home", "ooh"},
+        // The other spoken short forms read as the written ones: the
+        // adessive of a pronoun before its "on" or "ei oo" is possession.
+        {"Sul on kiva takki.", "You have a", "Sul"},
+        {"Meil ei oo autoa.", "We do not have", "With"},
+        {"Mulla ei ollu rahaa.", "I did not have", "hill"},
+        {"Emmä jaksa odottaa.", "I do not", "Emm"},
+        {"Miks te nauratte?", "Why", "Miks"},
         // A verb's sense by its neighbour: "ladata" of a phone, "palaa" of
         // a fire; the past "paloi" burned; "kulua" of time passes.
         {"Is\xE4 lataa k\xE4nnyk\xE4n.", "charg", "load"},

@@ -1278,8 +1278,21 @@ bool Aika_Of_Degree(Engine& E) {
 // teet?" What spas you make?), "sun" for "sua" (you, not your), "oo" and
 // "oon" for the interjection "ooh". ("m\xE4" and "mun" have headwords of
 // their own; a headword "oon" would be taken as a part of compounds.)
+// So are the other spoken short forms that no written word shares: the
+// adessives of the personal pronouns, whose "on" is possession ("Mul on
+// kylm\xE4" I am cold, not "Mul is cold"; "mulla" was taken for "mullata"),
+// their genitives "mei\xE4n", "tei\xE4n", the other persons of "olla" and
+// "ollu", the negation fused with its pronoun ("emm\xE4 jaksa" I cannot be
+// bothered, "ets\xE4", "eks\xE4" of a question), and "t\xE4\xE4", "miks",
+// "tii\xE4", "ees", "tuu", "mee".
 constexpr const char* Spoken_Pronouns[][2] = {
-    {"s\xE4", "sin\xE4"}, {"sun", "sinun"}, {"oon", "olen"}, {"oo", "ole"}};
+    {"s\xE4", "sin\xE4"},      {"sun", "sinun"},        {"oon", "olen"},         {"oo", "ole"},
+    {"mul", "minulla"},        {"mulla", "minulla"},    {"sul", "sinulla"},      {"sulla", "sinulla"},
+    {"meil", "meill\xE4"},     {"teil", "teill\xE4"},   {"heil", "heill\xE4"},   {"mei\xE4n", "meid\xE4n"},
+    {"meij\xE4n", "meid\xE4n"}, {"tei\xE4n", "teid\xE4n"}, {"teij\xE4n", "teid\xE4n"}, {"oot", "olet"},
+    {"ootte", "olette"},       {"ollu", "ollut"},       {"emm\xE4", "en"},       {"ets\xE4", "et"},
+    {"eks\xE4", "etk\xF6"},    {"t\xE4\xE4", "t\xE4m\xE4"}, {"miks", "miksi"},   {"tii\xE4", "tied\xE4"},
+    {"ees", "edes"},           {"tuu", "tule"},         {"mee", "mene"}};
 
 void Spoken_Pronoun_As_Written(Engine& E) {
     for (const auto& row : Spoken_Pronouns) {
@@ -1290,13 +1303,16 @@ void Spoken_Pronoun_As_Written(Engine& E) {
         DO(tok(E) = E.Current_Word);
         break;
     }
-    // (The next word too, whose form the rules of this word may read: the
-    // negation reads the verb after it, "en oo" I am not.)
-    if (!has_word(E) || E.token(E.Source_Index + 1) != " ") return;
-    for (const auto& row : Spoken_Pronouns) {
-        if (LCase(E.token(E.Source_Index + 2)) != row[0]) continue;
-        DO(tok(E, 2) = row[1]);
-        return;
+    // (The later words too, whose forms the rules of this word may read: the
+    // negation reads the verb after it, "en oo" I am not; the possession
+    // reads its "ei ole" two words on, "Meil ei oo rahaa" we have no money.)
+    for (long k = 2; has_word(E, k); k += 2) {
+        if (E.token(E.Source_Index + k - 1) != " ") return;
+        for (const auto& row : Spoken_Pronouns) {
+            if (LCase(E.token(E.Source_Index + k)) != row[0]) continue;
+            DO(tok(E, k) = row[1]);
+            break;
+        }
     }
 }
 
