@@ -173,6 +173,17 @@ TEST_F(Real_Data, PresentFormsByTheirSubject) {
         {"Eilen soitin veljelle.", "I called", "nstrument"},
         {"Sade alkoi, joten l\xE4hetin kirjeen.", "I sent", "ransmitter"},
         {"Soitin soi hiljaa.", "nstrument", "called"},
+        // The past third person that is also a noun, after its subject;
+        // the noun after "on" stays.
+        {"Sisko l\xE4hetti kortin.", "sent a card", "bishop"},
+        {"Kuka l\xE4hetti paketin?", "sent", "bishop"},
+        {"H\xE4n p\xE4\xE4si junaan.", "reached", "head"},
+        {"Se on l\xE4hetti.", "bishop", "sent"},
+        // The first person opening the sentence before an infinitive or a
+        // place; the genitive before its noun stays.
+        {"J\xE4\xE4n kotiin.", "stay", "Ice"},
+        {"Osaan piirt\xE4\xE4.", "draw", "part"},
+        {"J\xE4\xE4n pinta on liukas.", "Ice", "stay"},
         {"Koira saattaa olla sairas.", "may be ill", "patient"},
     };
     for (const auto& c : cases) {
