@@ -182,6 +182,7 @@ TEST_F(Real_Data, PresentFormsByTheirSubject) {
         // The first person opening the sentence before an infinitive or a
         // place; the genitive before its noun stays.
         {"J\xE4\xE4n kotiin.", "stay", "Ice"},
+        {"J\xE4\xE4n viel\xE4 hetkeksi.", "stay", "Ice"},
         {"Osaan piirt\xE4\xE4.", "draw", "part"},
         {"J\xE4\xE4n pinta on liukas.", "Ice", "stay"},
         {"Koira saattaa olla sairas.", "may be ill", "patient"},

@@ -672,8 +672,11 @@ constexpr const char* Pronoun_Objects =
 
 // The receivers of a command ("Tuo minulle vett\xE4" bring me water).
 constexpr const char* Pronoun_Receivers = " minulle sinulle h\xE4nelle meille teille heille ";
-// Places that a verb of staying or going takes after it ("J\xE4\xE4n kotiin").
-constexpr const char* Places_After_A_Verb = " kotiin kotona t\xE4nne tuonne sinne t\xE4\xE4ll\xE4 siell\xE4 ";
+// Places that a verb of staying or going takes after it ("J\xE4\xE4n kotiin"),
+// and adverbs of time that follow a verb and never a genitive ("J\xE4\xE4n
+// huomenna kotiin").
+constexpr const char* Places_After_A_Verb =
+    " kotiin kotona t\xE4nne tuonne sinne t\xE4\xE4ll\xE4 siell\xE4 nyt heti huomenna t\xE4n\xE4\xE4n viel\xE4 aina usein ";
 
 // The first word of the sentence, with a pronoun object, an infinitive or
 // a place after it: the first person of a verb without its pronoun ("Osaan
