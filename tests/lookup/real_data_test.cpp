@@ -173,6 +173,18 @@ TEST_F(Real_Data, PresentFormsByTheirSubject) {
         {"Eilen soitin veljelle.", "I called", "nstrument"},
         {"Sade alkoi, joten l\xE4hetin kirjeen.", "I sent", "ransmitter"},
         {"Soitin soi hiljaa.", "nstrument", "called"},
+        // The past third person that is also a noun, after its subject;
+        // the noun after "on" stays.
+        {"Sisko l\xE4hetti kortin.", "sent a card", "bishop"},
+        {"Kuka l\xE4hetti paketin?", "sent", "bishop"},
+        {"H\xE4n p\xE4\xE4si junaan.", "reached", "head"},
+        {"Se on l\xE4hetti.", "bishop", "sent"},
+        // The first person opening the sentence before an infinitive or a
+        // place; the genitive before its noun stays.
+        {"J\xE4\xE4n kotiin.", "stay", "Ice"},
+        {"J\xE4\xE4n viel\xE4 hetkeksi.", "stay", "Ice"},
+        {"Osaan piirt\xE4\xE4.", "draw", "part"},
+        {"J\xE4\xE4n pinta on liukas.", "Ice", "stay"},
         {"Koira saattaa olla sairas.", "may be ill", "patient"},
     };
     for (const auto& c : cases) {
@@ -286,6 +298,13 @@ TEST_F(Real_Data, EverydaySensesByTheSentence) {
         {"Is\xE4 muutti nopeasti mielt\xE4\xE4n.", "his mind", "the mind"},
         {"Muutin mielt\xE4ni.", "my mind", "the mind"},
         {"Me emme oo kotona.", "We are not at home", "ooh"},
+        // The other spoken short forms read as the written ones: the
+        // adessive of a pronoun before its "on" or "ei oo" is possession.
+        {"Sul on kiva takki.", "You have a", "Sul"},
+        {"Meil ei oo autoa.", "We do not have", "With"},
+        {"Mulla ei ollu rahaa.", "I did not have", "hill"},
+        {"Emmä jaksa odottaa.", "I do not", "Emm"},
+        {"Miks te nauratte?", "Why", "Miks"},
         // A verb's sense by its neighbour: "ladata" of a phone, "palaa" of
         // a fire; the past "paloi" burned; "kulua" of time passes.
         {"Is\xE4 lataa k\xE4nnyk\xE4n.", "charg", "load"},

@@ -672,11 +672,22 @@ constexpr const char* Pronoun_Objects =
 
 // The receivers of a command ("Tuo minulle vett\xE4" bring me water).
 constexpr const char* Pronoun_Receivers = " minulle sinulle h\xE4nelle meille teille heille ";
-// The first word of the sentence, with a pronoun object after it: the
-// first person of a verb without its pronoun ("Osaan sen", "Uskon sinuun").
+// Places that a verb of staying or going takes after it ("J\xE4\xE4n kotiin"),
+// and adverbs of time that follow a verb and never a genitive ("J\xE4\xE4n
+// huomenna kotiin").
+constexpr const char* Places_After_A_Verb =
+    " kotiin kotona t\xE4nne tuonne sinne t\xE4\xE4ll\xE4 siell\xE4 nyt heti huomenna t\xE4n\xE4\xE4n viel\xE4 aina usein ";
+
+// The first word of the sentence, with a pronoun object, an infinitive or
+// a place after it: the first person of a verb without its pronoun ("Osaan
+// sen", "Uskon sinuun", "Osaan uida" I can swim, "J\xE4\xE4n kotiin" I stay
+// at home).
 bool Opening_First_Person(Engine& E) {
-    return all(E.Source_Index == 1, ends_with(E.Current_Word, "n"), has_word(E)) &&
-           E.token(E.Source_Index + 1) == " " && in_list(Word_After(E, 2), Pronoun_Objects);
+    if (!all(E.Source_Index == 1, ends_with(E.Current_Word, "n"), has_word(E)) || E.token(E.Source_Index + 1) != " ")
+        return false;
+    const Text word = E.Current_Word;
+    const Text next = Word_After(E, 2);
+    return in_list(next, Pronoun_Objects) || in_list(next, Places_After_A_Verb) || Before_An_Infinitive(E, word);
 }
 
 // Words that may open a clause before its verb: adverbs of time and the
@@ -738,6 +749,45 @@ bool Past_First_Person(Engine& E) {
     DO(Analyse_Finnish_Word(E));
     if (all(E.Found_Flag > 0, E.Word_Class == 3, E.Verb_Form_Code == 1)) {
         E.Pending_Word = "i";
+        return true;
+    }
+    Undo_Analysis(E);
+    E.Current_Word = word;
+    return false;
+}
+
+// The pronouns that stand as the subject of a verb of the third person
+// singular before it.
+constexpr const char* Third_Person_Subjects = " h\xE4n se joka kuka mik\xE4 t\xE4m\xE4 tuo ";
+
+// The third person singular of the past that the look-up reads as a noun or
+// a noun's form ("l\xE4hetti" sent and a bishop, "s\xE4rki" broke and a roach,
+// "p\xE4\xE4si" got and your head), after a pronoun subject of that person or
+// after a noun or a name that opens the sentence and is no genitive ("Poika
+// s\xE4rki ikkunan", "Tom l\xE4hetti viestin"): the analysis reads the past
+// through its plural in -vat, which no noun shares ("l\xE4hettiv\xE4t"). True
+// when the verb was found.
+bool Past_Third_Person(Engine& E) {
+    const Text word = E.Current_Word;
+    const long n = Len(word);
+    if (n < 5 || !ends_with(word, "i") || E.Source_Index < 3 || E.token(E.Source_Index - 1) != " ") return false;
+    const Text before = Word_Back(E, 2);
+    const bool pronoun = in_list(before, Third_Person_Subjects) && E.Previous_Headword == before;
+    const bool opening_noun = E.Source_Index == 3 && (E.Previous_Word_Class == 1 || E.Previous_Word_Class == 2) &&
+                              (!ends_with(before, "n") || ends_with(before, "nen"));
+    if (!pronoun && !opening_noun) return false;
+    // (A headword of its own as a verb or a function word keeps its
+    // entries; the noun is the word as it stands or less the possessive
+    // "-si", "p\xE4\xE4si".)
+    const bool headword = Look(E, 0) && (E.Word_Class == 3 || E.Word_Class == 9);
+    Undo(E);
+    E.Current_Word = word;
+    if (headword || !Noun_Homograph(E, word, ends_with(word, "si") ? Left(word, n - 2) : Text())) return false;
+    const bool back = InStr(word, "a") > 0 || InStr(word, "o") > 0 || InStr(word, "u") > 0;
+    E.Current_Word = word + (back ? "vat" : "v\xE4t");
+    DO(Analyse_Finnish_Word(E));
+    if (all(E.Found_Flag > 0, E.Word_Class == 3, E.Verb_Form_Code == 1)) {
+        E.Pending_Word.clear();
         return true;
     }
     Undo_Analysis(E);
@@ -1278,12 +1328,27 @@ bool Aika_Of_Degree(Engine& E) {
 // teet?" What spas you make?), "sun" for "sua" (you, not your), "oo" and
 // "oon" for the interjection "ooh". ("m\xE4" and "mun" have headwords of
 // their own; a headword "oon" would be taken as a part of compounds.)
+// So are the other spoken short forms that no written word shares: the
+// adessives of the personal pronouns, whose "on" is possession ("Mul on
+// kylm\xE4" I am cold, not "Mul is cold"; "mulla" was taken for "mullata"),
+// their genitives "mei\xE4n", "tei\xE4n", the other persons of "olla" and
+// "ollu", the negation fused with its pronoun ("emm\xE4 jaksa" I cannot be
+// bothered, "ets\xE4", "eks\xE4" of a question), and "t\xE4\xE4", "miks",
+// "tii\xE4", "ees", "tuu", "mee".
 constexpr const char* Spoken_Pronouns[][2] = {
-    {"s\xE4", "sin\xE4"}, {"sun", "sinun"}, {"oon", "olen"}, {"oo", "ole"}};
+    {"s\xE4", "sin\xE4"},      {"sun", "sinun"},        {"oon", "olen"},         {"oo", "ole"},
+    {"mul", "minulla"},        {"mulla", "minulla"},    {"sul", "sinulla"},      {"sulla", "sinulla"},
+    {"meil", "meill\xE4"},     {"teil", "teill\xE4"},   {"heil", "heill\xE4"},   {"mei\xE4n", "meid\xE4n"},
+    {"meij\xE4n", "meid\xE4n"}, {"tei\xE4n", "teid\xE4n"}, {"teij\xE4n", "teid\xE4n"}, {"oot", "olet"},
+    {"ootte", "olette"},       {"ollu", "ollut"},       {"emm\xE4", "en"},       {"ets\xE4", "et"},
+    {"eks\xE4", "etk\xF6"},    {"t\xE4\xE4", "t\xE4m\xE4"}, {"miks", "miksi"},   {"tii\xE4", "tied\xE4"},
+    {"ees", "edes"},           {"tuu", "tule"},         {"mee", "mene"}};
 
 void Spoken_Pronoun_As_Written(Engine& E) {
+    bool spoken = false;
     for (const auto& row : Spoken_Pronouns) {
         if (E.Current_Word != row[0]) continue;
+        spoken = true;
         E.Current_Word = row[1];
         E.Current_Word_As_Written = E.Current_Word;
         E.Current_Source_Token = E.Current_Word;
@@ -1291,12 +1356,16 @@ void Spoken_Pronoun_As_Written(Engine& E) {
         break;
     }
     // (The next word too, whose form the rules of this word may read: the
-    // negation reads the verb after it, "en oo" I am not.)
-    if (!has_word(E) || E.token(E.Source_Index + 1) != " ") return;
-    for (const auto& row : Spoken_Pronouns) {
-        if (LCase(E.token(E.Source_Index + 2)) != row[0]) continue;
-        DO(tok(E, 2) = row[1]);
-        return;
+    // negation reads the verb after it, "en oo" I am not; after a spoken
+    // word the later words of its clause, whose "ei ole" the possession
+    // reads two words on, "Meil ei oo rahaa" we have no money.)
+    for (long k = 2; has_word(E, k) && (k == 2 || spoken); k += 2) {
+        if (E.token(E.Source_Index + k - 1) != " ") return;
+        for (const auto& row : Spoken_Pronouns) {
+            if (LCase(E.token(E.Source_Index + k)) != row[0]) continue;
+            DO(tok(E, k) = row[1]);
+            break;
+        }
     }
 }
 
@@ -1532,6 +1601,7 @@ Next Finnish_Words_By_Their_Sentence(Engine& E) {
     if (Verb_After_Negation(E)) return Next::Found_Tail;
     if (Name_With_Case_Ending(E)) return Next::Found_Tail;
     if (Past_First_Person(E)) return Next::Found_Tail;
+    if (Past_Third_Person(E)) return Next::Found_Tail;
     if (Verb_By_Its_Subject(E)) return Next::Found_Tail;
     if (Opening_Command(E)) return Next::Found_Tail;
     // "koska" opening a question is "milloin" (when): "Koska h\xE4n tulee?";
