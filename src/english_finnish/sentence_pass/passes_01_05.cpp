@@ -311,7 +311,45 @@ void Year_Rule(Engine& E) {
     }
 }
 
+namespace {
+
+// Rule. "her" as the object of the verb before it: the look-up gives the
+// possessive "h\xE4nen" (code 98), which is the object pronoun "h\xE4net"
+// (code 08, as "him" gives it) where no noun follows the English "her":
+// the end of its clause or a word that is no part of a noun group
+// ("Muistan h\xE4net", "N\xE4in h\xE4net eilen"). The slots "h\xE4nen" of code
+// 98 go with the English "his" and "her" in their order.
+void Object_Her_Rule(Engine& E) {
+    static constexpr Literal_Words Not_Of_A_Group =
+        " yesterday today tomorrow tonight now then again too also very well often every last next this that at in"
+        " on for from with about and or but so when because if after before there here soon later ";
+    std::vector<long> owners;
+    for (long i = 1; i <= E.Source_Count; i += 2)
+        if (in_list(LCase(E.token(i)), " his her ")) owners.push_back(i);
+    const long end = pass_end(E);
+    size_t k = 0;
+    for (long p = 3; p <= end; p += 2) {
+        if (!WHEN(all(E.code_at(p) == "98", LCase(E.slot(p)) == "h\xE4nen"))) continue;
+        if (k >= owners.size()) return;
+        const long i = owners[k++];
+        if (LCase(E.token(i)) != "her") continue;
+        if (!WHEN(all(E.code_at(p - 2) == "03", E.slot(p - 1) == " "))) continue;
+        // ("to" before a place is no part of her group, "took her to the
+        // station"; before a verb she is its subject, "wanted her to stay".)
+        const Text next = i + 2 <= E.Source_Count ? LCase(E.token(i + 2)) : Text();
+        const bool place = next == "to" && i + 4 <= E.Source_Count &&
+                           in_list(LCase(E.token(i + 4)), " the a an my your his her our their ");
+        const bool alone = next.empty() || E.token(i + 1) != " " || in_list(next, Not_Of_A_Group) || place;
+        if (!alone) continue;
+        DO(E.slot(p) = "h\xE4net");
+        DO(E.set_code_at(p, "08"));
+    }
+}
+
+}  // namespace
+
 void Pass_1(Engine& E) {
+    Object_Her_Rule(E);
     const long end = pass_end(E);
     for (long p = 1; p <= end; p += 2) {
         // Rule 1. A number, or an empty slot.
