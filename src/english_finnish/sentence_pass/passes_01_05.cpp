@@ -891,7 +891,7 @@ long Noun_After_Modifiers(Engine& E, long from, long end) {
 }
 
 // Rule. A noun group after a word of quantity ("paljon", "v\xE4h\xE4n",
-// "enemm\xE4n", "v\xE4hemm\xE4n") or after the "mit\xE4\xE4n" of "any" is a part of
+// "enemm\xE4n", "v\xE4hemm\xE4n", the "muutamia" of "a few") or after the "mit\xE4\xE4n" of "any" is a part of
 // a whole, in the partitive of its number ("joi paljon vett\xE4", "ei ostanut
 // mit\xE4\xE4n leip\xE4\xE4"); the "jotkut" of "some" after a verb is "joitakin"
 // before a plural ("Minulla on joitakin yst\xE4vi\xE4"), "jotain" before a
@@ -903,7 +903,7 @@ void Quantity_Partitive_Rule(Engine& E) {
     for (long p = 1; p < end; p += 2) {
         Text word;
         DO(word = LCase(E.slot(p)));
-        const bool quantity = in_list(word, " paljon v\xE4h\xE4n enemm\xE4n v\xE4hemm\xE4n mit\xE4\xE4n jotkut ") &&
+        const bool quantity = in_list(word, " paljon v\xE4h\xE4n enemm\xE4n v\xE4hemm\xE4n mit\xE4\xE4n jotkut muutamia ") &&
                               WHEN(in_list(E.code_at(p), " 05 88 "));
         // The "on" of possession has its owner in the adessive before it
         // ("Minulla on", "Tomilla oli"), or after it in a question ("Onko
@@ -941,6 +941,8 @@ void Quantity_Partitive_Rule(Engine& E) {
         // its singular ("paljon ihmisi\xE4").
         const bool plural_headword = !plural && quantity && WHEN(all(ends_with(E.slot(noun), "set"),
                                                                      Len(E.slot(noun)) > 5, InStr(E.slot(noun), " ") == 0));
+        // ("muutamia" counts things: a plural after it.)
+        if (word == "muutamia" && !plural && !plural_headword) continue;
         if (word == "jotkut") {
             // As the subject "some" stays "jotkut" ("Jotkut ihmiset"); before
             // a singular it is "jotain" ("Haluan jotain hedelm\xE4\xE4").
