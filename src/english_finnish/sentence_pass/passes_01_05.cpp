@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "english_finnish/sentence_pass/sentence_pass.h"
+#include "english_finnish/source_analysis/rules.h"
 #include "english_finnish/word_rules/word_rules.h"
 #include "english_finnish/intransitive_verbs.h"
 
@@ -310,7 +311,45 @@ void Year_Rule(Engine& E) {
     }
 }
 
+namespace {
+
+// Rule. "her" as the object of the verb before it: the look-up gives the
+// possessive "h\xE4nen" (code 98), which is the object pronoun "h\xE4net"
+// (code 08, as "him" gives it) where no noun follows the English "her":
+// the end of its clause or a word that is no part of a noun group
+// ("Muistan h\xE4net", "N\xE4in h\xE4net eilen"). The slots "h\xE4nen" of code
+// 98 go with the English "his" and "her" in their order.
+void Object_Her_Rule(Engine& E) {
+    static constexpr Literal_Words Not_Of_A_Group =
+        " yesterday today tomorrow tonight now then again too also very well often every last next this that at in"
+        " on for from with about and or but so when because if after before there here soon later ";
+    std::vector<long> owners;
+    for (long i = 1; i <= E.Source_Count; i += 2)
+        if (in_list(LCase(E.token(i)), " his her ")) owners.push_back(i);
+    const long end = pass_end(E);
+    size_t k = 0;
+    for (long p = 3; p <= end; p += 2) {
+        if (!WHEN(all(E.code_at(p) == "98", LCase(E.slot(p)) == "h\xE4nen"))) continue;
+        if (k >= owners.size()) return;
+        const long i = owners[k++];
+        if (LCase(E.token(i)) != "her") continue;
+        if (!WHEN(all(E.code_at(p - 2) == "03", E.slot(p - 1) == " "))) continue;
+        // ("to" before a place is no part of her group, "took her to the
+        // station"; before a verb she is its subject, "wanted her to stay".)
+        const Text next = i + 2 <= E.Source_Count ? LCase(E.token(i + 2)) : Text();
+        const bool place = next == "to" && i + 4 <= E.Source_Count &&
+                           in_list(LCase(E.token(i + 4)), " the a an my your his her our their ");
+        const bool alone = next.empty() || E.token(i + 1) != " " || in_list(next, Not_Of_A_Group) || place;
+        if (!alone) continue;
+        DO(E.slot(p) = "h\xE4net");
+        DO(E.set_code_at(p, "08"));
+    }
+}
+
+}  // namespace
+
 void Pass_1(Engine& E) {
+    Object_Her_Rule(E);
     const long end = pass_end(E);
     for (long p = 1; p <= end; p += 2) {
         // Rule 1. A number, or an empty slot.
@@ -852,7 +891,7 @@ long Noun_After_Modifiers(Engine& E, long from, long end) {
 }
 
 // Rule. A noun group after a word of quantity ("paljon", "v\xE4h\xE4n",
-// "enemm\xE4n", "v\xE4hemm\xE4n") or after the "mit\xE4\xE4n" of "any" is a part of
+// "enemm\xE4n", "v\xE4hemm\xE4n", the "muutamia" of "a few") or after the "mit\xE4\xE4n" of "any" is a part of
 // a whole, in the partitive of its number ("joi paljon vett\xE4", "ei ostanut
 // mit\xE4\xE4n leip\xE4\xE4"); the "jotkut" of "some" after a verb is "joitakin"
 // before a plural ("Minulla on joitakin yst\xE4vi\xE4"), "jotain" before a
@@ -864,7 +903,7 @@ void Quantity_Partitive_Rule(Engine& E) {
     for (long p = 1; p < end; p += 2) {
         Text word;
         DO(word = LCase(E.slot(p)));
-        const bool quantity = in_list(word, " paljon v\xE4h\xE4n enemm\xE4n v\xE4hemm\xE4n mit\xE4\xE4n jotkut ") &&
+        const bool quantity = in_list(word, " paljon v\xE4h\xE4n enemm\xE4n v\xE4hemm\xE4n mit\xE4\xE4n jotkut muutamia ") &&
                               WHEN(in_list(E.code_at(p), " 05 88 "));
         // The "on" of possession has its owner in the adessive before it
         // ("Minulla on", "Tomilla oli"), or after it in a question ("Onko
@@ -902,6 +941,8 @@ void Quantity_Partitive_Rule(Engine& E) {
         // its singular ("paljon ihmisi\xE4").
         const bool plural_headword = !plural && quantity && WHEN(all(ends_with(E.slot(noun), "set"),
                                                                      Len(E.slot(noun)) > 5, InStr(E.slot(noun), " ") == 0));
+        // ("muutamia" counts things: a plural after it.)
+        if (word == "muutamia" && !plural && !plural_headword) continue;
         if (word == "jotkut") {
             // As the subject "some" stays "jotkut" ("Jotkut ihmiset"); before
             // a singular it is "jotain" ("Haluan jotain hedelm\xE4\xE4").
@@ -2763,6 +2804,34 @@ bool Two_Modifier_Object(Engine& E, long p) {
 
 namespace {
 
+// The English text has one past form of a verb with "the" and a plural
+// noun group after it ("bought the books", "washed the old plates"): the
+// set of things that the finished act took whole, the total object.
+bool Definite_Plural_After_Past(Engine& E) {
+    long found = 0;
+    for (long i = 1; i + 4 <= E.Source_Count; i += 2) {
+        if (E.token(i + 1) != " " || LCase(E.token(i + 2)) != "the" || E.token(i + 3) != " ") continue;
+        const Text verb = LCase(E.token(i));
+        Text base;
+        long code = 0;
+        const bool past = (Len(verb) > 3 && ends_with(verb, "ed") && !in_list(verb, " need feed bleed breed speed ")) ||
+                          (english_analysis::Irregular_Base(E.Irregular_Verbs, verb, base, code) && base != verb);
+        if (!past) continue;
+        // The group's last word: before a mark, the end, or a word that
+        // joins or relates ("the books and", "the plates in").
+        long last = i + 4;
+        while (last + 2 <= E.Source_Count && last < i + 8 && E.token(last + 1) == " " &&
+               !in_list(LCase(E.token(last + 2)), " and or but to in on at for with from of by about into that which who "))
+            last += 2;
+        const Text noun = LCase(E.token(last));
+        const bool plural = (Len(noun) > 3 && ends_with(noun, "s") && !ends_with(noun, "ss") && !ends_with(noun, "us") &&
+                             !ends_with(noun, "is")) ||
+                            in_list(noun, " children people men women feet teeth mice geese ");
+        if (plural) ++found;
+    }
+    return found == 1;
+}
+
 // The object group after a verb: a wish in the conditional that the
 // look-up gives as one finished word ("I would like" "haluaisin", "they'd
 // like" "he haluaisivat") has the object of any verb, the accusative of a
@@ -2771,7 +2840,8 @@ namespace {
 // never the nominative. A plural that "these" or "those" makes whole is the
 // total object of any verb, in the nominative plural ("Luen n\xE4m\xE4
 // kirjat", "Haluaisin nuo keng\xE4t"); negated, the partitive of both words
-// ("En ostanut n\xE4it\xE4 kirjoja"). The group is a demonstrative,
+// ("En ostanut n\xE4it\xE4 kirjoja"). So is a plural with "the" after a
+// past form ("Ostin kirjat", "Pesin vanhat lautaset"). The group is a demonstrative,
 // adjectives and the noun, or nouns, of a compound group.
 void Object_Group_Rule(Engine& E) {
     const long end = pass_end(E);
@@ -2792,7 +2862,13 @@ void Object_Group_Rule(Engine& E) {
         if (InStr(first, " ") > 0) first = Left(first, InStr(first, " ") - 1);
         const bool pointing = in_list(first, " t\xE4m\xE4 tuo n\xE4m\xE4 nuo ");
         const bool these = in_list(first, " n\xE4m\xE4 nuo ");
-        if (!wish && !these) continue;
+        // (Not a verb whose own frame gives its object a case, "rakastaa"
+        // the partitive, "pit\xE4\xE4" the elative, nor "k\xE4yd\xE4" of
+        // "visit", whose place is no object.)
+        const bool whole = !wish && !these && !pointing && Definite_Plural_After_Past(E) &&
+                           Object_Frame_Ending(Verb_Word_Of(E, p), "object") == nullptr &&
+                           !in_list(Verb_Word_Of(E, p), " k\xE4yd\xE4 ");
+        if (!wish && !these && !whole) continue;
         long noun = 0;
         bool plural = these;
         for (long q = from; q <= end; q += 2) {
@@ -2803,13 +2879,19 @@ void Object_Group_Rule(Engine& E) {
             if (WHEN(E.code_at(q) == "01")) noun = q;
             if (!WHEN(E.slot(q + 1) == " ")) break;
         }
-        if (noun == 0) continue;
+        if (noun == 0 || (whole && !plural)) continue;
         // (A noun that an "of" follows heads a chain of genitives that a
         // later pass builds, "kaupungin kartta", and is left.)
-        if (WHEN(all(E.slot(noun + 1) == " ", E.code_at(noun + 2) == "91"))) continue;
+        if (WHEN(all(E.slot(noun + 1) == " ", E.code_at(noun + 2) == "91"))) {
+            if (wish && noun == from && !plural) {
+                build(E, Nominal_Word, noun);
+                take_form(E, noun, Object_Row(E, noun, plural));
+            }
+            continue;
+        }
         long row = Object_Row(E, noun, plural);
         const bool partial = Progressive_Sentence(E) || Negated_Before_In_Clause(E, noun);
-        if (these) row = partial ? 4 : 3;
+        if (these || whole) row = partial ? 4 : 3;
         // The demonstrative's own form: "t\xE4m\xE4n" and "tuon" in the
         // accusative, the partitive of the table otherwise; the nominative
         // plural is the word itself.
@@ -2829,7 +2911,7 @@ void Object_Group_Rule(Engine& E) {
         }
         // A noun that "ja" or "tai" joins to the group takes the case of
         // its own number ("Haluaisin kahvin ja voileiv\xE4n").
-        if (these) continue;
+        if (these || whole) continue;
         for (long q = noun + 2; q <= end; q += 2) {
             if (!WHEN(all(E.slot(q - 1) == " ", E.code_at(q) == "01",
                           any(begins_with(LCase(E.slot(q)), "ja "), begins_with(LCase(E.slot(q)), "tai ")))))

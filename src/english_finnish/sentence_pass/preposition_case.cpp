@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "english_finnish/sentence_pass/sentence_pass.h"
+#include "english_finnish/word_rules/word_rules.h"
 
 namespace kv {
 
@@ -361,6 +362,18 @@ bool At_Inside_Noun(const Text& noun) {
     return false;
 }
 
+// The noun is the Finnish name of a language and the English text has "in"
+// before a language ("in English", "in Finnish"; not "in Finland").
+bool Language_After_In(Engine& E, const Text& noun) {
+    static constexpr Literal_Words Languages =
+        " suomi ruotsi englanti saksa ranska espanja ven\xE4j\xE4 viro italia norja tanska hollanti puola portugali"
+        " kreikka unkari kiina japani arabia turkki latina ";
+    if (!in_list(LCase(noun), Languages)) return false;
+    for (long i = 1; i + 2 <= E.Source_Count; i += 2)
+        if (LCase(E.token(i)) == "in" && in_list(LCase(E.token(i + 2)), word_rules::Language_Words)) return true;
+    return false;
+}
+
 }  // namespace
 
 void Case_Ending_For_Preposition(Engine& E, Text& noun, Text& ending, long preposition_slot, Text& form,
@@ -402,6 +415,20 @@ void Case_Ending_For_Preposition(Engine& E, Text& noun, Text& ending, long prepo
             for (long i = 1; i <= E.Source_Count; i += 2)
                 if (E.token(i) == noun) person = true;
         if (person) ending = "lle";
+    }
+    // "in" a language is the language one speaks or writes in: the
+    // translative, in small letters ("kirjoitti englanniksi", "Sano se
+    // ranskaksi"), not the inessive of a place.
+    // (Not the subject one is good, bad or new at, "hyv\xE4 englannissa",
+    // "aloittelija ranskassa", nor a language that holds a word, "olemassa
+    // ranskassa".)
+    if (WHEN(all(governed.empty(), LCase(E.slot(preposition_slot)) == "in", !noun.empty(), preposition_slot > 2,
+                 !sentence_pass::lower_in(E, preposition_slot - 2,
+                                          " hyv\xE4 huono parempi huonompi paras heikko taitava aloittelija vaikeus"
+                                          " vaikeuksia olemassa "))) &&
+        Language_After_In(E, noun)) {
+        ending = "ksi";
+        noun = LCase(noun);
     }
     // Step 2. "to" before a name that ends in a vowel: the illative made by
     // doubling that vowel (Helsinki, Helsinkiin).

@@ -499,6 +499,21 @@ bool Foreign_Vowel_Name(const Engine& E, const Text& word) {
     return false;
 }
 
+// A name of one word, a capital and then small letters, that ends in a
+// consonant and an "e" and stands as written in the English text (also
+// with "'s"): a name
+// whose "e" is the last vowel of the stem as in "Kalle" ("Kate" Katen,
+// Katelle, Kateen, "Steve" Steve\xE4), not the stem in -ee- and the
+// strengthened consonant of the Finnish nouns in -e ("kate" katteen).
+bool Foreign_E_Name(const Engine& E, const Text& word) {
+    const long n = Len(word);
+    if (n < 4 || !Name_Letters(word) || word.back() != 'e') return false;
+    if (Text("aeiouy").find(word[static_cast<size_t>(n - 2)]) != Text::npos) return false;
+    for (long i = 1; i <= E.Source_Count; i += 2)
+        if (E.Source_Tokens[i] == word || E.Source_Tokens[i] == word + "'s") return true;
+    return false;
+}
+
 // A phrase of time whose first word is a demonstrative in the essive,
 // inessive or adessive or "viime"/"ensi", and whose last word is in one of
 // those cases ("t\xE4n\xE4 vuonna", "t\xE4ll\xE4 viikolla", "ensi kes\xE4n\xE4"), in lower case.
@@ -584,6 +599,15 @@ void Make_Finnish_Case_Forms(Engine& E, long word_kind, Text& word) {
         const Text v(1, word.back());
         Set_Rows(E, {v + "n", "ojen", v + "t", "oja", v, "oi", v + "a", v + v + "n", "oihin"});
         E.Case_Form_Cut = 1;
+        return;
+    }
+    // Special word 3f: a foreign name in a consonant and "e" (Kate, Jane,
+    // Steve, George, Seattle): the endings on the name as it is, in the
+    // name's own vowel harmony (Katen, Katea, Kateen, Mike\xE4).
+    if (word_kind == Nominal_Word && Foreign_E_Name(E, word)) {
+        Set_Rows(E, {"en", "ejen", "et", "eja", "e", "ei", "ea", "een", "eihin"});
+        E.Case_Form_Cut = 1;
+        Give_Rows_The_Word_Harmony(E, word);
         return;
     }
     // Special word 3e: an ordinal in -s (kolmas, nelj\xE4s, kymmenes, sadas),
