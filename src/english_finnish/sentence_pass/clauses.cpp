@@ -1092,7 +1092,8 @@ void Pluperfect_Rule(Engine& E) {
             DO(E.set_code_at(p, "05"));
             p -= 2;
         }
-        if (!WHEN(in_list(E.code_at(p - 2), " 29 01 "))) continue;
+        // (Also a name: "Lucy had seen it." Lucy oli n\xE4hnyt sen.)
+        if (!WHEN(in_list(E.code_at(p - 2), " 29 01 02 "))) continue;
         long verb = p + 2;
         if (WHEN(all(E.code_at(verb) == "05", lower_in(E, verb, Perfect_Adverbs), E.slot(verb + 1) == " ")))
             verb += 2;
@@ -1102,7 +1103,13 @@ void Pluperfect_Rule(Engine& E) {
         Text subject;
         DO(subject = LCase(E.slot(p - 2)));
         if (WHEN(all(E.code_at(p - 2) == "29", !in_list(subject, " h\xE4n se he ne she he it they ")))) continue;
-        const bool plural = any(in_list(subject, " he ne they "), all(E.code_at(p - 2) == "01", WHEN(E.mark_at(p - 2) == "pl")));
+        // (Two names or nouns joined by "ja" are a plural subject: "Emma and
+        // Lucy had left." Emma ja Lucy olivat l\xE4hteneet.)
+        const bool joined = p > 6 && WHEN(all(in_list(E.code_at(p - 2), " 01 02 "), lower_in(E, p - 4, " ja "),
+                                              in_list(E.code_at(p - 6), " 01 02 "), E.slot(p - 3) == " ",
+                                              E.slot(p - 5) == " "));
+        const bool plural = any(in_list(subject, " he ne they "), all(E.code_at(p - 2) == "01", WHEN(E.mark_at(p - 2) == "pl")),
+                                joined);
         if (!Put_Connegative(E, verb, true, plural)) continue;
         // (The participle keeps its code: the rules of its object find it.)
         DO(E.set_mark_at(verb, "  "));
@@ -1110,7 +1117,7 @@ void Pluperfect_Rule(Engine& E) {
         DO(E.set_code_at(p, "88"));
         // A plural noun subject in the nominative plural ("Lapset olivat
         // nukkuneet"); after a possessive pronoun its suffix gives its form.
-        if (plural && E.code_at(p - 2) == "01" &&
+        if (plural && !joined && E.code_at(p - 2) == "01" &&
             !(p > 4 && WHEN(lower_in(E, p - 4, " minun sinun meid\xE4n teid\xE4n heid\xE4n h\xE4nen sen ")))) {
             build(E, Nominal_Word, p - 2);
             take_form(E, p - 2, 3);
@@ -3429,8 +3436,14 @@ void Do_Frame_Rule(Engine& E) {
     // the verb first with -ko or -k\xF6, in the past after "did" ("Asuuko
     // h\xE4n t\xE4\xE4ll\xE4?", "Tuliko h\xE4n?"); the question rule builds it from
     // the do-word "Tehd\xE4".
-    if (WHEN(all(lower_in(E, 1, " tekee teki did "), in_list(E.code_at(3), " 29 01 02 "), E.code_at(5) == "03",
-                 E.mark_at(5) == "  ", E.slot(2) == " ", E.slot(4) == " "))) {
+    // (Also a possessive or "this" or "that" and its noun in the singular
+    // before the verb: "Does your watch work?" Toimiiko sinun kellosi?,
+    // "Does this key fit?" Sopiiko t\xE4m\xE4 avain?)
+    const bool possessed = WHEN(all(any(E.code_at(3) == "98", lower_in(E, 3, " t\xE4m\xE4 tuo ")),
+                                    in_list(E.code_at(5), " 01 02 "), E.mark_at(5) != "pl", E.slot(6) == " "));
+    const long verb_slot = possessed ? 7 : 5;
+    if (WHEN(all(lower_in(E, 1, " tekee teki did "), any(possessed, in_list(E.code_at(3), " 29 01 02 ")),
+                 E.code_at(verb_slot) == "03", E.mark_at(verb_slot) == "  ", E.slot(2) == " ", E.slot(4) == " "))) {
         const bool past = WHEN(lower_in(E, 1, " teki did "));
         DO(E.slot(1) = "Tehd\xE4");
         DO(E.set_code_at(1, "88"));
