@@ -686,6 +686,26 @@ void Possession_Frame_Rule(Engine& E) {
                 return;
             }
         }
+        // A possessive and its noun that has it: the noun in the adessive
+        // with the possessive's suffix ("Onko sinun veljell\xE4si auto?").
+        if (have && WHEN(all(E.code_at(3) == "98", in_list(E.code_at(5), " 01 "), E.code_at(7) == "03",
+                             LCase(E.slot(7)) == "olla", E.slot(4) == " ", E.slot(6) == " "))) {
+            Possessor_Noun_Form(E, 5);
+            DO({
+                const Text owner = LCase(E.slot(3));
+                const char* suffix = owner == "minun" ? "ni" : owner == "sinun" ? "si" : owner == "meid\xE4n" ? "mme"
+                                     : owner == "teid\xE4n" ? "nne" : "";
+                Text own = suffix;
+                if (in_list(owner, " h\xE4nen heid\xE4n ")) own = last_char(E.Pending_Suffix) + "n";
+                E.slot(5) += own;
+            });
+            E.Pending_Suffix.clear();
+            DO(E.slot(1) = opener);
+            DO(E.slot(7).clear());
+            DO(write_codes(E, 1, "88888888"));
+            Possessed_Group(E, 9, false);
+            return;
+        }
         // A noun or a name that has it: "Onko Tomilla auto?".
         if (have && WHEN(all(in_list(E.code_at(3), " 01 02 "), E.code_at(5) == "03", LCase(E.slot(5)) == "olla", E.slot(4) == " "))) {
             Possessor_Noun_Form(E, 3);
