@@ -183,8 +183,13 @@ bool Verb_By_Place(Engine& E) {
             in_list(LCase(E.Source_Tokens.Get_Or(1, Text())),
                     " the my your his her our their these those many some all both most few ")))
         return true;
-    // A do-question with a bare noun subject ("Does school start at nine?").
-    if (all(i == 5, last == "?", in_list(LCase(E.Source_Tokens.Get_Or(1, Text())), " do does did "))) return true;
+    // A do-question with a bare noun subject ("Does school start at nine?");
+    // after a determiner or a possessive the word is the subject's noun
+    // ("Does your watch work?", "Does this key fit?").
+    if (all(i == 5, last == "?", in_list(LCase(E.Source_Tokens.Get_Or(1, Text())), " do does did "),
+            !in_list(LCase(E.Source_Tokens.Get_Or(3, Text())),
+                     " the a an my your his her its our their this that these those ")))
+        return true;
     return false;
 }
 

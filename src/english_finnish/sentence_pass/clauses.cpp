@@ -686,6 +686,26 @@ void Possession_Frame_Rule(Engine& E) {
                 return;
             }
         }
+        // A possessive and its noun that has it: the noun in the adessive
+        // with the possessive's suffix ("Onko sinun veljell\xE4si auto?").
+        if (have && WHEN(all(E.code_at(3) == "98", in_list(E.code_at(5), " 01 "), E.code_at(7) == "03",
+                             LCase(E.slot(7)) == "olla", E.slot(4) == " ", E.slot(6) == " "))) {
+            Possessor_Noun_Form(E, 5);
+            DO({
+                const Text owner = LCase(E.slot(3));
+                const char* suffix = owner == "minun" ? "ni" : owner == "sinun" ? "si" : owner == "meid\xE4n" ? "mme"
+                                     : owner == "teid\xE4n" ? "nne" : "";
+                Text own = suffix;
+                if (in_list(owner, " h\xE4nen heid\xE4n ")) own = last_char(E.Pending_Suffix) + "n";
+                E.slot(5) += own;
+            });
+            E.Pending_Suffix.clear();
+            DO(E.slot(1) = opener);
+            DO(E.slot(7).clear());
+            DO(write_codes(E, 1, "88888888"));
+            Possessed_Group(E, 9, false);
+            return;
+        }
         // A noun or a name that has it: "Onko Tomilla auto?".
         if (have && WHEN(all(in_list(E.code_at(3), " 01 02 "), E.code_at(5) == "03", LCase(E.slot(5)) == "olla", E.slot(4) == " "))) {
             Possessor_Noun_Form(E, 3);
@@ -1092,7 +1112,8 @@ void Pluperfect_Rule(Engine& E) {
             DO(E.set_code_at(p, "05"));
             p -= 2;
         }
-        if (!WHEN(in_list(E.code_at(p - 2), " 29 01 "))) continue;
+        // (Also a name: "Lucy had seen it." Lucy oli n\xE4hnyt sen.)
+        if (!WHEN(in_list(E.code_at(p - 2), " 29 01 02 "))) continue;
         long verb = p + 2;
         if (WHEN(all(E.code_at(verb) == "05", lower_in(E, verb, Perfect_Adverbs), E.slot(verb + 1) == " ")))
             verb += 2;
@@ -1102,7 +1123,13 @@ void Pluperfect_Rule(Engine& E) {
         Text subject;
         DO(subject = LCase(E.slot(p - 2)));
         if (WHEN(all(E.code_at(p - 2) == "29", !in_list(subject, " h\xE4n se he ne she he it they ")))) continue;
-        const bool plural = any(in_list(subject, " he ne they "), all(E.code_at(p - 2) == "01", WHEN(E.mark_at(p - 2) == "pl")));
+        // (Two names or nouns joined by "ja" are a plural subject: "Emma and
+        // Lucy had left." Emma ja Lucy olivat l\xE4hteneet.)
+        const bool joined = p > 6 && WHEN(all(in_list(E.code_at(p - 2), " 01 02 "), lower_in(E, p - 4, " ja "),
+                                              in_list(E.code_at(p - 6), " 01 02 "), E.slot(p - 3) == " ",
+                                              E.slot(p - 5) == " "));
+        const bool plural = any(in_list(subject, " he ne they "), all(E.code_at(p - 2) == "01", WHEN(E.mark_at(p - 2) == "pl")),
+                                joined);
         if (!Put_Connegative(E, verb, true, plural)) continue;
         // (The participle keeps its code: the rules of its object find it.)
         DO(E.set_mark_at(verb, "  "));
@@ -1110,7 +1137,7 @@ void Pluperfect_Rule(Engine& E) {
         DO(E.set_code_at(p, "88"));
         // A plural noun subject in the nominative plural ("Lapset olivat
         // nukkuneet"); after a possessive pronoun its suffix gives its form.
-        if (plural && E.code_at(p - 2) == "01" &&
+        if (plural && !joined && E.code_at(p - 2) == "01" &&
             !(p > 4 && WHEN(lower_in(E, p - 4, " minun sinun meid\xE4n teid\xE4n heid\xE4n h\xE4nen sen ")))) {
             build(E, Nominal_Word, p - 2);
             take_form(E, p - 2, 3);
@@ -3429,8 +3456,14 @@ void Do_Frame_Rule(Engine& E) {
     // the verb first with -ko or -k\xF6, in the past after "did" ("Asuuko
     // h\xE4n t\xE4\xE4ll\xE4?", "Tuliko h\xE4n?"); the question rule builds it from
     // the do-word "Tehd\xE4".
-    if (WHEN(all(lower_in(E, 1, " tekee teki did "), in_list(E.code_at(3), " 29 01 02 "), E.code_at(5) == "03",
-                 E.mark_at(5) == "  ", E.slot(2) == " ", E.slot(4) == " "))) {
+    // (Also a possessive or "this" or "that" and its noun in the singular
+    // before the verb: "Does your watch work?" Toimiiko sinun kellosi?,
+    // "Does this key fit?" Sopiiko t\xE4m\xE4 avain?)
+    const bool possessed = WHEN(all(any(E.code_at(3) == "98", lower_in(E, 3, " t\xE4m\xE4 tuo ")),
+                                    in_list(E.code_at(5), " 01 02 "), E.mark_at(5) != "pl", E.slot(6) == " "));
+    const long verb_slot = possessed ? 7 : 5;
+    if (WHEN(all(lower_in(E, 1, " tekee teki did "), any(possessed, in_list(E.code_at(3), " 29 01 02 ")),
+                 E.code_at(verb_slot) == "03", E.mark_at(verb_slot) == "  ", E.slot(2) == " ", E.slot(4) == " "))) {
         const bool past = WHEN(lower_in(E, 1, " teki did "));
         DO(E.slot(1) = "Tehd\xE4");
         DO(E.set_code_at(1, "88"));

@@ -349,12 +349,18 @@ void Plural_Subject_Rule(Engine& E) {
 void Do_Question_Rule(Engine& E) {
     // A question opening with "tehdÃ¤", a pronoun and a verb: the verb with the
     // person ending and "ko" or "kÃ¶" in the first slot.
-    if (!WHEN(all(E.token(E.Source_Count) == "?", LCase(E.slot(1)) == "tehd\xE4", E.code_at(5) == "03"))) return;
+    // (Also a possessive or "this" or "that" and its noun before the verb,
+    // the noun with its suffix or its code: "Does your watch work?"
+    // Toimiiko sinun kellosi?, "Does this key fit?" Sopiiko t\xE4m\xE4 avain?)
+    if (!WHEN(all(E.token(E.Source_Count) == "?", LCase(E.slot(1)) == "tehd\xE4"))) return;
+    const long v = WHEN(all(any(E.code_at(3) == "98", lower_in(E, 3, " t\xE4m\xE4 tuo ")),
+                            in_list(E.code_at(5), " 01 02 88 "), E.slot(4) == " ", E.slot(6) == " ")) ? 7 : 5;
+    if (!WHEN(E.code_at(v) == "03")) return;
     Text plural_ending;
     DO({
         // (The harmony is the first word's, which takes the ending: "syödä
         // ulkona" gives "Syötkö ulkona".)
-        const Text verb = E.slot(5);
+        const Text verb = E.slot(v);
         const long b = InStr(verb, " ");
         const Text first = b > 0 ? Left(verb, b - 1) : verb;
         const Text last = last_char(first);
@@ -372,7 +378,7 @@ void Do_Question_Rule(Engine& E) {
         }
     });
     E.Slot_Tail.clear();
-    split_first_blank(E, 5);
+    split_first_blank(E, v);
     DO({
         const Text pronoun = LCase(E.slot(3));
         Text person;
@@ -391,51 +397,51 @@ void Do_Question_Rule(Engine& E) {
         }
     });
     Text verb;
-    DO(verb = E.slot(5));
-    build(E, Verb_Word, 5);
+    DO(verb = E.slot(v));
+    build(E, Verb_Word, v);
     // The first and second persons take the weak grade of the stem
     // ("ymm\xE4rr\xE4tk\xF6", "n\xE4itk\xF6").
     const bool first_or_second = in_list(Left(E.Pending_Suffix, Len(E.Pending_Suffix) - 2), " n t mme ");
     if (WHEN(E.mark_at(1) == "pt")) E.Verb_Form_Code = 1;
     const long row = E.Verb_Form_Code == 1 ? 2 : 1;
     if (first_or_second && row == 1)
-        DO(E.Case_Form_Table[1] = Mid(Person_Stem(verb, form(E, 5, 1)), Len(E.slot(5)) - E.Case_Form_Cut + 1));
+        DO(E.Case_Form_Table[1] = Mid(Person_Stem(verb, form(E, v, 1)), Len(E.slot(v)) - E.Case_Form_Cut + 1));
     if (first_or_second && row == 2)
-        DO(E.Case_Form_Table[2] = Mid(Past_Person_Stem(verb, form(E, 5, 2)), Len(E.slot(5)) - E.Case_Form_Cut + 1));
+        DO(E.Case_Form_Table[2] = Mid(Past_Person_Stem(verb, form(E, v, 2)), Len(E.slot(v)) - E.Case_Form_Cut + 1));
     // The third person plural takes the strong grade, which is the
     // dictionary form less its last letter where that ends in two vowels
     // ("tiet\xE4v\xE4tk\xF6", "ottavatko", "lukevatko").
-    if (row == 1 && begins_with(E.Pending_Suffix, "v")) Third_Plural_Row(E, 5, verb);
+    if (row == 1 && begins_with(E.Pending_Suffix, "v")) Third_Plural_Row(E, v, verb);
     if (row == 1 && Len(E.Pending_Suffix) == 2) {
         // No person ending: the third person singular present.
         const Text clitic = E.Pending_Suffix;
         const Text tail = E.Slot_Tail;
         E.Slot_Tail.clear();
-        take_third_person(E, 5);
-        DO(E.slot(1) = E.slot(5) + clitic + tail);
+        take_third_person(E, v);
+        DO(E.slot(1) = E.slot(v) + clitic + tail);
     } else {
-        DO(E.slot(1) = form(E, 5, row) + E.Pending_Suffix + E.Slot_Tail);
+        DO(E.slot(1) = form(E, v, row) + E.Pending_Suffix + E.Slot_Tail);
     }
     DO(E.set_code_at(1, "88"));
-    DO(E.slot(5).clear());
+    DO(E.slot(v).clear());
     // The verb and a pronoun that went into the first slot are absorbed, so
     // that the pronoun-and-verb pass does not build a form from the emptied
     // slots (a stray "ko").
-    DO(E.set_code_at(5, "88"));
+    DO(E.set_code_at(v, "88"));
     if (E.slot(3).empty()) DO(E.set_code_at(3, "88"));
     // The object right after the verb (its modifiers and its noun), which
     // no later pass finds once the verb has moved: the object case of a
     // statement ("Tarvitsetko lipun?", "Juotko maitoa?", "Puhutko suomea?").
     const long end = pass_end(E);
     long noun = 0;
-    for (long q = 7; q <= end; q += 2) {
+    for (long q = v + 2; q <= end; q += 2) {
         if (!WHEN(all(E.slot(q - 1) == " ", in_list(E.code_at(q), " 01 05 ")))) break;
         if (WHEN(E.code_at(q) == "01")) noun = q;
     }
     if (noun == 0 || WHEN(E.code_at(noun + 2) == "91")) return;
     const bool plural = WHEN(E.mark_at(noun) == "pl");
     const long object_row = Object_Row(E, noun, plural);
-    for (long q = 7; q <= noun; q += 2) {
+    for (long q = v + 2; q <= noun; q += 2) {
         build(E, Nominal_Word, q);
         take_form(E, q, object_row);
         DO(E.set_code_at(q, "88"));

@@ -34,13 +34,33 @@ constexpr const char* First_Infinitive_Verbs[] = {
 // verbal noun ("pid\xE4n uimisesta").
 constexpr const char* Liking_Verb_Stems[] = {"pid\xE4", "pit\xE4", "piti", "pid"};
 
-// The last word before slot p, lower-cased, is a form of one of the verbs.
+// Adverbs that the rules put between a verb and its infinitive ("Haluan
+// todella menn\xE4", "Haluatko viel\xE4 tulla?").
+constexpr const char* Adverbs_Before_Infinitive = " todella viel\xE4 vain juuri aina usein my\xF6s jo koskaan ";
+
+// The last word before slot p, lower-cased, past an adverb of
+// Adverbs_Before_Infinitive, is a form of one of the verbs.
 template <size_t N>
 bool After_Verb_Of(Engine& E, long p, const char* const (&stems)[N]) {
+    bool adverb = false;
+    bool pronoun = false;
     for (long q = p - 2; q >= 1; q -= 2) {
-        const Text slot = LCase(Trim(E.slot(q)));
+        Text slot = LCase(Trim(E.slot(q)));
         if (slot.empty()) continue;
-        const Text last = Mid(slot, InStrRev(slot, " ") + 1);
+        Text last = Mid(slot, InStrRev(slot, " ") + 1);
+        // (The adverb may share the verb's slot: "haluan todella"; the
+        // pronoun that a question in the third person plural keeps may
+        // stand before it: "Haluavatko he viel\xE4 tulla?")
+        if (all(!adverb, in_list(last, Adverbs_Before_Infinitive))) {
+            adverb = true;
+            if (last == slot) continue;
+            slot = Left(slot, InStrRev(slot, " ") - 1);
+            last = Mid(slot, InStrRev(slot, " ") + 1);
+        }
+        if (all(adverb, !pronoun, slot == "he")) {
+            pronoun = true;
+            continue;
+        }
         for (const char* stem : stems)
             if (Left(last, Len(stem)) == stem) return true;
         return false;

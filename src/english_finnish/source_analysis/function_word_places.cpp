@@ -107,10 +107,16 @@ bool Verb_After_Pronoun_And_Adverb(Engine& E) {
             all(ends_with(w, "s"), !ends_with(w, "ss"))))
         return false;
     if (!all(tk(E, -1) == " ", tk(E, -3) == " ")) return false;
-    if (!all(in_list(LCase(tk(E, -2)), " just really still only never always often usually sometimes also "),
-             in_list(LCase(tk(E, -4)), " i you we they ")))
+    if (!in_list(LCase(tk(E, -2)), " just really still only never always often usually sometimes also ever even "))
         return false;
+    const Text pronoun = LCase(tk(E, -4));
+    // (After "do", "does" or "did" of a question, any subject pronoun: "Do
+    // you still want it?" Haluatko sit\xE4 viel\xE4?, "Does she ever cook?")
+    if (all(E.Source_Index > 6, tk(E, -5) == " ", in_list(LCase(tk(E, -6)), " do does did "),
+            in_list(pronoun, " i you we they he she it ")))
+        return true;
     // (The pronoun opens its clause.)
+    if (!in_list(pronoun, " i you we they ")) return false;
     return any(E.Source_Index == 5, tk(E, -5) == ", ");
 }
 

@@ -268,7 +268,7 @@ Next Past_After_Subject(Engine& E, Stage& S) {
     // ("emme ole" of "we have not"), "on" or "oli" alone after a pronoun or
     // a noun ("He had left." H\xE4n oli l\xE4htenyt, "The ferry had already
     // gone."), or "has" or "have" as written after a name or a noun ("Tom
-    // has already left."; "had" after a name keeps the passive's rules).
+    // has already left.", "Lucy had seen it.").
     bool perfect = (blank > 0 && in_list(clause_verb, " on oli ei ole ei ollut ") &&
                     in_list(Mid(clause, blank - 3, 3), " lla ll\xE4 ")) ||
                    perfect_question;
@@ -277,10 +277,17 @@ Next Past_After_Subject(Engine& E, Stage& S) {
     if (all(!perfect, !own_rules, blank > 0, any(in_list(before, Have_Words), in_list(two_before, Have_Words))))
         perfect = all(in_list(Left(clause, blank - 1), " en et ei emme ette eiv\xE4t "),
                       in_list(clause_verb, " ole ollut "));
+    // ("had" after a name is so only where the sentence has no "was" or
+    // "were", whose "oli" the later rules would take for it: "Lucy had seen
+    // it." Lucy oli n\xE4hnyt sen; "She was sure that Lucy had gone" keeps the
+    // participle's own rules.)
     if (all(!perfect, after_have, in_list(clause, " on oli has have "))) {
         Text subject;
         DO(subject = tok(E, between ? -6 : -4));
-        perfect = !all(auxiliary == "had", capitalised(subject), !in_list(LCase(subject), " i you he she it we they "));
+        bool was = false;
+        for (long i = 1; i <= E.Source_Count; i += 2)
+            if (in_list(LCase(E.token(i)), " was were wasn't weren't ")) was = true;
+        perfect = !all(was, auxiliary == "had", capitalised(subject), !in_list(LCase(subject), " i you he she it we they "));
     }
     // (After "have" an irregular form is the participle whatever follows
     // it, a regular one where it ends its clause: "He hasn't left yet.", "We

@@ -515,10 +515,18 @@ That_Reading Read_That(Engine& E) {
     // one of knowing ("I know that." Tied\xE4n sen).
     const bool ends_clause = !has_word(E) || Has_Any_Char(after, ",.!?;:");
     const bool knowing = in_list(previous, Verbs_Of_Saying_And_Knowing);
+    // (After a verb of knowing too where an adverb after it ends the clause:
+    // "I knew that already." Tiesin sen jo.)
+    bool adverb_ends = false;
+    if (all(!next.empty(), in_list(next, " already too again yet anymore either "))) {
+        Text after_adverb;
+        DO(after_adverb = tok(E, 3));
+        adverb_ends = after_adverb != " ";
+    }
     // ("and that, as ..." goes on with the clause the conjunction opens;
     // "felt that now ..." is the conjunction.)
     if (!be && !in_list(previous, " so such and but or ") &&
-        (ends_clause || (!knowing && in_list(next, After_Pronoun_That))))
+        (ends_clause || adverb_ends || (!knowing && in_list(next, After_Pronoun_That))))
         return E.code_tail("01") ? That_Reading::Conjunction : That_Reading::Pronoun;
     if (be) {
         // After the "be" of an opening question word "that" is the subject:
