@@ -44,6 +44,9 @@ void Common_Part(Engine& E) {
     // here is the user's own and stays.
     static constexpr const char* Clean_Ups[][2] = {
         {"  ", " "}, {",,", ","}, {",.", "."}, {"  ", " "}, {"Fsb", "FSB"}, {"fsb", "FSB"},
+        // (Ours: the comma a postposition leaves before a final "?" or "!",
+        // "Onko kissa talon takana?")
+        {",?", "?"}, {",!", "!"},
     };
     for (const auto& c : Clean_Ups) replace_all(t, c[0], c[1]);
     // 5.

@@ -188,6 +188,20 @@ void Pass_30(Engine& E) {
             }
             DO(E.slot(last) += " " + LCase(E.slot(p)) + ",");
             absorb(E, p);
+        } else if (WHEN(codes_at(E, p, "6198"))) {
+            // Our rule: a postposition word before a possessive and its noun
+            // ("behind our house", "next to my bag"): the possessive group
+            // whose noun has its suffix, then the word ("meid\xE4n talomme
+            // takana", "minun laukkuni vieress\xE4").
+            long last = 0;
+            for (long k = p + 4; k <= E.Output_Index; k += 2) {
+                if (WHEN(any(E.slot(k - 1) != " ", !in_list(E.code_at(k), " 01 05 88 ")))) break;
+                last = k;
+            }
+            if (last > 0 && WHEN(E.code_at(last) == "88")) {
+                DO(E.slot(last) += " " + LCase(E.slot(p)) + ",");
+                absorb(E, p);
+            }
         }
         E.Slot_Tail.clear();
     }

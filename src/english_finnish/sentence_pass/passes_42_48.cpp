@@ -495,7 +495,13 @@ void Own_Possessor_Rule(Engine& E) {
         Text slot;
         Text noun;
         DO(slot = E.slot(p));
-        DO(noun = E.slot(p + 2));
+        // (A noun that a postposition follows, "laukkunsa vieress\xE4,":
+        // its own word.)
+        const auto own_word = [](Text word) {
+            if (ends_with(word, ",") && InStr(word, " ") > 0) word = Left(word, InStr(word, " ") - 1);
+            return word;
+        };
+        DO(noun = own_word(E.slot(p + 2)));
         // A clause of its own after the subject's ("ett\xE4 h\xE4nen is\xE4ns\xE4").
         if (WHEN(any(lower_in(E, p, " ett\xE4 kun jos koska joka jota jonka jotka jossa mutta ja kuin "),
                      all(p > 1, InStr(E.slot(p - 1), ",") > 0))))
@@ -518,7 +524,7 @@ void Own_Possessor_Rule(Engine& E) {
             for (long m = p + 2; !suffixed && m <= p + 4 && WHEN(all(E.slot(m + 1) == " ", InStr(E.slot(m), " ") == 0));
                  m += 2) {
                 Text next;
-                DO(next = E.slot(m + 2));
+                DO(next = own_word(E.slot(m + 2)));
                 suffixed = !next.empty() && InStr(next, " ") == 0 && suffixed_word(next);
             }
             if (!suffixed) break;

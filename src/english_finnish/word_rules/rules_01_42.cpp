@@ -213,8 +213,12 @@ Flow Nominal_Form_Rules(Engine& E) {
         DO(E.slot(E.Output_Index) = Left(cur(E), Len(cur(E)) - 5) + suffix);
         E.Word_Class = 8;
     }
-    // Rule 31.
-    if (all(E.Word_Class == 9, in_list(written, E.Preposition_Columns)))
+    // Rule 31. (Not for a phrase that opens with the preposition and is a
+    // Finnish postposition, "in front of" edess\xE4: rule 49 makes it one,
+    // and the noun before it takes the genitive, "talon edess\xE4", not the
+    // inessive of the passed-on "in".)
+    if (all(E.Word_Class == 9, in_list(written, E.Preposition_Columns),
+            !all(InStr(E.Headword, " ") > 0, Postposition_Word(E, LCase(cur(E))))))
         Open_Following_Slot(E, "08", written, 90);
     // Rule 32. Not after an ordinal ("kolmas p\xE4iv\xE4", the third day).
     if (all(prev_codes(E) == "05", E.Word_Class < 3, mark(E, E.Output_Index - 2) == "Nu",

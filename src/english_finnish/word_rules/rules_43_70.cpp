@@ -56,7 +56,7 @@ Flow Name_And_Genitive_Rules(Engine& E) {
         DO(E.flag(O) = 0);
     }
     // Rule 49.
-    if (!cur(E).empty() && in_list(LCase(cur(E)), E.Finnish_Postpositions)) {
+    if (!cur(E).empty() && Postposition_Word(E, LCase(cur(E)))) {
         E.Word_Class = 61;
         if (src(E, 1) == " ") return Finish_With_Code(E, "61");
     }

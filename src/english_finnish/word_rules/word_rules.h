@@ -98,6 +98,13 @@ void Open_Following_Slot(Engine& E, std::string_view code, const Text& word, lon
 // The preposition takes the current word's slot (code "90"); the word moves
 // to a new slot after it and stays the current word.
 void Put_Preposition_Before(Engine& E, const Text& preposition);
+// The current word's Finnish (lower-cased `word`) is a postposition: one of
+// the list, or one that the Finnish postposition rules translate themselves
+// and so keep out of it, which an English phrase gives ("in front of"
+// edess\xE4: "talon edess\xE4").
+inline bool Postposition_Word(const Engine& E, const Text& word) {
+    return in_list(word, E.Finnish_Postpositions) || word == "edess\xE4";
+}
 // Splits a slot of several words at its first blank: the slot keeps the
 // first word, the result is the blank and the rest ("" for one word).
 Text Split_Off_Tail(Engine& E, long i);

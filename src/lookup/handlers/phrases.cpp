@@ -294,6 +294,18 @@ bool See_You_Out_Of_Place(Engine& E, const Phrase_Hit& hit) {
     return before == " ";
 }
 
+// Into Finnish a phrase of a question that opens with "who" ("who knows"
+// kukapa tiet\xE4\xE4) opens its sentence or follows a mark ("Well, who
+// knows?"); right after a word "who" is the relative or the indirect
+// question of a clause ("a friend who knows French" joka tiet\xE4\xE4, "I
+// wonder who knows"), and the look-up takes its words one by one.
+bool Who_Phrase_Out_Of_Place(Engine& E, const Phrase_Hit& hit) {
+    if (!english_source(E) || !begins_with(hit.key, "who ") || E.Source_Index < 3) return false;
+    Text before;
+    DO(before = tok(E, -1));
+    return before == " ";
+}
+
 bool Take_Longest_Phrase(Engine& E) {
     Text first;
     DO(Assign_LCase(first, tok(E)));
@@ -314,7 +326,7 @@ bool Take_Longest_Phrase(Engine& E) {
     const Phrase_Hit hit = Longest_Phrase(E, first, english_source(E));
     // Step 3.
     const long start = E.Source_Index;
-    if (hit.words == 0 || See_You_Out_Of_Place(E, hit) || !Take_Phrase(E, hit)) return false;
+    if (hit.words == 0 || See_You_Out_Of_Place(E, hit) || Who_Phrase_Out_Of_Place(E, hit) || !Take_Phrase(E, hit)) return false;
     if (hit.cut == 1) E.Plural_Flag = 1;
     E.Current_Word = hit.last;
     if (english_source(E) && begins_with(hit.key, "next to")) Next_To_After_Motion(E, start);
