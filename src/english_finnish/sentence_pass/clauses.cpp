@@ -2148,6 +2148,22 @@ void Never_Person_Rule(Engine& E) {
                        (Len(next) > 3 && ends_with(next, "ed"));
             }
         }
+        // The subject stands before "never": a subject pronoun the look-up
+        // left right after a verb of giving or telling is its receiver
+        // ("En koskaan kertonut sinulle").
+        Text verb_word;
+        DO(verb_word = LCase(E.slot(verb)));
+        verb_word = Left(verb_word, InStr(verb_word + " ", " ") - 1);
+        if (Object_Frame_Ending(verb_word, "receiver") != nullptr &&
+            WHEN(all(E.slot(verb + 1) == " ", E.code_at(verb + 2) == "29"))) {
+            static constexpr const char* Receivers[][2] = {
+                {"min\xE4", "minulle"}, {"sin\xE4", "sinulle"}, {"h\xE4n", "h\xE4nelle"}};
+            for (const auto& row : Receivers) {
+                if (!WHEN(lower_in(E, verb + 2, Text(" ") + row[0] + " "))) continue;
+                DO(E.slot(verb + 2) = row[1]);
+                DO(E.set_code_at(verb + 2, "88"));
+            }
+        }
         if (!Put_Connegative(E, verb, past, plural)) continue;
         DO(E.set_mark_at(verb, "  "));
         // (The adverb between is done: it takes no ending, and no rule reads
