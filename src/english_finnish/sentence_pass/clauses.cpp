@@ -2092,7 +2092,40 @@ void Coordinated_Subject_Rule(Engine& E) {
 
 namespace {
 bool Single_Adverb(Engine& E, long q);
+
+// The verb at slot `verb` has its subject before the negation: a subject
+// pronoun that the look-up left right after it, where the verb is one of
+// giving or telling, is its receiver, in the allative ("En kertonut
+// sinulle", "Emme koskaan antaneet sinulle mit\xE4\xE4n").
+void Receiver_After_Negation(Engine& E, long verb) {
+    Text verb_word;
+    DO(verb_word = LCase(E.slot(verb)));
+    verb_word = Left(verb_word, InStr(verb_word + " ", " ") - 1);
+    if (Object_Frame_Ending(verb_word, "receiver") == nullptr ||
+        !WHEN(all(E.slot(verb + 1) == " ", E.code_at(verb + 2) == "29")))
+        return;
+    static constexpr const char* Receivers[][2] = {
+        {" min\xE4 ", "minulle"}, {" sin\xE4 ", "sinulle"}, {" h\xE4n ", "h\xE4nelle"}};
+    for (const auto& row : Receivers) {
+        if (!WHEN(lower_in(E, verb + 2, std::string_view(row[0])))) continue;
+        DO(E.slot(verb + 2) = row[1]);
+        DO(E.set_code_at(verb + 2, "88"));
+    }
+}
 }  // namespace
+
+void Negated_Receiver_Rule(Engine& E) {
+    // A verb of giving or telling after the negation verb of its subject
+    // ("didn't tell you", "doesn't give you"): the pronoun after it is the
+    // receiver.
+    const long end = pass_end(E);
+    for (long p = 3; p + 2 <= end; p += 2) {
+        if (!WHEN(all(E.code_at(p) == "03", E.slot(p - 1) == " ",
+                      lower_in(E, p - 2, " en et ei emme ette eiv\xE4t "))))
+            continue;
+        Receiver_After_Negation(E, p);
+    }
+}
 
 void Never_Person_Rule(Engine& E) {
     // "never" before the verb of its subject is the negation verb in the
@@ -2148,22 +2181,8 @@ void Never_Person_Rule(Engine& E) {
                        (Len(next) > 3 && ends_with(next, "ed"));
             }
         }
-        // The subject stands before "never": a subject pronoun the look-up
-        // left right after a verb of giving or telling is its receiver
-        // ("En koskaan kertonut sinulle").
-        Text verb_word;
-        DO(verb_word = LCase(E.slot(verb)));
-        verb_word = Left(verb_word, InStr(verb_word + " ", " ") - 1);
-        if (Object_Frame_Ending(verb_word, "receiver") != nullptr &&
-            WHEN(all(E.slot(verb + 1) == " ", E.code_at(verb + 2) == "29"))) {
-            static constexpr const char* Receivers[][2] = {
-                {"min\xE4", "minulle"}, {"sin\xE4", "sinulle"}, {"h\xE4n", "h\xE4nelle"}};
-            for (const auto& row : Receivers) {
-                if (!WHEN(lower_in(E, verb + 2, Text(" ") + row[0] + " "))) continue;
-                DO(E.slot(verb + 2) = row[1]);
-                DO(E.set_code_at(verb + 2, "88"));
-            }
-        }
+        // (The subject stands before "never".)
+        Receiver_After_Negation(E, verb);
         if (!Put_Connegative(E, verb, past, plural)) continue;
         DO(E.set_mark_at(verb, "  "));
         // (The adverb between is done: it takes no ending, and no rule reads

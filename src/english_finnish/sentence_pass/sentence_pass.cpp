@@ -428,6 +428,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     // (After the frames, which read the verb's dictionary form: "En koskaan
     // pit\xE4nyt h\xE4nest\xE4".)
     Never_Person_Rule(E);
+    Negated_Receiver_Rule(E);
     Negative_Object_Rule(E);
     Adverb_After_Verb_Rule(E);
     Pass_3(E);
