@@ -2168,7 +2168,10 @@ void Never_Person_Rule(Engine& E) {
                               : WHEN(E.mark_at(subject) == "pl") ? Text("eiv\xE4t")
                                                                  : Text("ei");
         const bool plural = any(negation == "emme", negation == "ette", negation == "eiv\xE4t");
-        // (An irregular past the look-up gave without its mark: "never saw".)
+        // (An irregular past the look-up gave without its mark: "never
+        // went"; also one that is the base of another verb, "never saw" of
+        // "see", and after a subject of one in the third person a past
+        // without the "-s" of the present, "She never read it".)
         bool past = WHEN(E.mark_at(verb) == "pp");
         if (!past) {
             const Text words = Source_Words(E);
@@ -2177,7 +2180,14 @@ void Never_Person_Rule(Engine& E) {
                 Text next = Mid(words, at + 7);
                 if (between) next = Mid(next, InStr(next + " ", " ") + 1);
                 next = Left(next, InStr(next + " ", " ") - 1);
-                past = (E.Irregular_Verbs.Past_At(next) > 0 && E.Irregular_Verbs.Base_At(next) == 0) ||
+                const long past_at = E.Irregular_Verbs.Past_At(next);
+                Text base_of_past;
+                if (past_at > 0) {
+                    const long star = InStrRev(Left(E.Irregular_Verbs, past_at), "*");
+                    if (star > 0) base_of_past = Mid(E.Irregular_Verbs, star + 1, past_at - star - 1);
+                }
+                past = (past_at > 0 && (E.Irregular_Verbs.Base_At(next) == 0 || base_of_past != next ||
+                                        negation == "ei")) ||
                        (Len(next) > 3 && ends_with(next, "ed"));
             }
         }
