@@ -2106,10 +2106,31 @@ void Receiver_After_Negation(Engine& E, long verb) {
         return;
     static constexpr const char* Receivers[][2] = {
         {" min\xE4 ", "minulle"}, {" sin\xE4 ", "sinulle"}, {" h\xE4n ", "h\xE4nelle"}};
+    long receiver = 0;
     for (const auto& row : Receivers) {
         if (!WHEN(lower_in(E, verb + 2, std::string_view(row[0])))) continue;
         DO(E.slot(verb + 2) = row[1]);
         DO(E.set_code_at(verb + 2, "88"));
+        receiver = verb + 2;
+    }
+    if (receiver == 0) return;
+    // The noun group after the receiver is the thing given or told, the
+    // object of the negated verb: the partitive ("Et n\xE4ytt\xE4nyt
+    // sinulle huonetta"); a noun before "of" is left to the genitive
+    // phrases.
+    const long end = pass_end(E);
+    long noun = 0;
+    for (long q = receiver + 2; q <= end; q += 2) {
+        if (!WHEN(all(E.slot(q - 1) == " ", in_list(E.code_at(q), " 01 05 ")))) break;
+        if (WHEN(E.code_at(q) == "01")) noun = q;
+    }
+    if (noun == 0 || WHEN(E.code_at(noun + 2) == "91")) return;
+    const long row = Object_Row(E, noun, WHEN(E.mark_at(noun) == "pl"));
+    for (long q = receiver + 2; q <= noun; q += 2) {
+        build(E, Nominal_Word, q);
+        take_form(E, q, row);
+        DO(E.set_code_at(q, "88"));
+        DO(E.set_mark_at(q, "  "));
     }
 }
 }  // namespace
