@@ -2148,6 +2148,25 @@ void Negated_Receiver_Rule(Engine& E) {
     }
 }
 
+void Negated_Again_Rule(Engine& E) {
+    // "again" after a negation verb of its clause is "en\xE4\xE4" ("En
+    // koskaan n\xE4hnyt h\xE4nt\xE4 en\xE4\xE4", "\xC4l\xE4 tee sit\xE4 en\xE4\xE4");
+    // a mark between or a conjunction opens another clause ("Se ei toiminut,
+    // joten yritimme taas").
+    if (!Source_Word_In(E, " again ")) return;
+    const long end = pass_end(E);
+    bool negated = false;
+    for (long q = 1; q <= end; q += 2) {
+        if (q > 1 && !WHEN(E.slot(q - 1) == " ")) negated = false;
+        Text word;
+        DO(word = LCase(E.slot(q)));
+        word = Left(word, InStr(word + " ", " ") - 1);
+        if (in_list(word, " ja joten mutta sill\xE4 vaan kun jos koska ett\xE4 ")) negated = false;
+        if (in_list(word, " ei eiv\xE4t en et emme ette \xE4l\xE4 \xE4lk\xE4\xE4 ")) negated = true;
+        if (negated && WHEN(lower_in(E, q, " taas uudelleen uudestaan "))) DO(E.slot(q) = "en\xE4\xE4");
+    }
+}
+
 void Never_Person_Rule(Engine& E) {
     // "never" before the verb of its subject is the negation verb in the
     // subject's person, "koskaan" after it, and the verb in the form the

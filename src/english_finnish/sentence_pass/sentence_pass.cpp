@@ -541,6 +541,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Existential_Place_First(E);
     Question_Tag_End(E);
     Negation_Adverb_Rule(E);
+    Negated_Again_Rule(E);
     Negated_Copula_Rule(E);
     Ability_Verb_Rule(E);
     Opinion_Think_Rule(E);
