@@ -2119,7 +2119,80 @@ void Coordinated_Subject_Rule(Engine& E) {
 
 namespace {
 bool Single_Adverb(Engine& E, long q);
+
+// The verb at slot `verb` has its subject before the negation: a subject
+// pronoun that the look-up left right after it, where the verb is one of
+// giving or telling, is its receiver, in the allative ("En kertonut
+// sinulle", "Emme koskaan antaneet sinulle mit\xE4\xE4n").
+void Receiver_After_Negation(Engine& E, long verb) {
+    Text verb_word;
+    DO(verb_word = LCase(E.slot(verb)));
+    verb_word = Left(verb_word, InStr(verb_word + " ", " ") - 1);
+    if (Object_Frame_Ending(verb_word, "receiver") == nullptr ||
+        !WHEN(all(E.slot(verb + 1) == " ", E.code_at(verb + 2) == "29")))
+        return;
+    static constexpr const char* Receivers[][2] = {
+        {" min\xE4 ", "minulle"}, {" sin\xE4 ", "sinulle"}, {" h\xE4n ", "h\xE4nelle"}};
+    long receiver = 0;
+    for (const auto& row : Receivers) {
+        if (!WHEN(lower_in(E, verb + 2, std::string_view(row[0])))) continue;
+        DO(E.slot(verb + 2) = row[1]);
+        DO(E.set_code_at(verb + 2, "88"));
+        receiver = verb + 2;
+    }
+    if (receiver == 0) return;
+    // The noun group after the receiver is the thing given or told, the
+    // object of the negated verb: the partitive ("Et n\xE4ytt\xE4nyt
+    // sinulle huonetta"); a noun before "of" is left to the genitive
+    // phrases.
+    const long end = pass_end(E);
+    long noun = 0;
+    for (long q = receiver + 2; q <= end; q += 2) {
+        if (!WHEN(all(E.slot(q - 1) == " ", in_list(E.code_at(q), " 01 05 ")))) break;
+        if (WHEN(E.code_at(q) == "01")) noun = q;
+    }
+    if (noun == 0 || WHEN(E.code_at(noun + 2) == "91")) return;
+    const long row = Object_Row(E, noun, WHEN(E.mark_at(noun) == "pl"));
+    for (long q = receiver + 2; q <= noun; q += 2) {
+        build(E, Nominal_Word, q);
+        take_form(E, q, row);
+        DO(E.set_code_at(q, "88"));
+        DO(E.set_mark_at(q, "  "));
+    }
+}
 }  // namespace
+
+void Negated_Receiver_Rule(Engine& E) {
+    // A verb of giving or telling after the negation verb of its subject
+    // ("didn't tell you", "doesn't give you"): the pronoun after it is the
+    // receiver.
+    const long end = pass_end(E);
+    for (long p = 3; p + 2 <= end; p += 2) {
+        if (!WHEN(all(E.code_at(p) == "03", E.slot(p - 1) == " ",
+                      lower_in(E, p - 2, " en et ei emme ette eiv\xE4t "))))
+            continue;
+        Receiver_After_Negation(E, p);
+    }
+}
+
+void Negated_Again_Rule(Engine& E) {
+    // "again" after a negation verb of its clause is "en\xE4\xE4" ("En
+    // koskaan n\xE4hnyt h\xE4nt\xE4 en\xE4\xE4", "\xC4l\xE4 tee sit\xE4 en\xE4\xE4");
+    // a mark between or a conjunction opens another clause ("Se ei toiminut,
+    // joten yritimme taas").
+    if (!Source_Word_In(E, " again ")) return;
+    const long end = pass_end(E);
+    bool negated = false;
+    for (long q = 1; q <= end; q += 2) {
+        if (q > 1 && !WHEN(E.slot(q - 1) == " ")) negated = false;
+        Text word;
+        DO(word = LCase(E.slot(q)));
+        word = Left(word, InStr(word + " ", " ") - 1);
+        if (in_list(word, " ja joten mutta sill\xE4 vaan kun jos koska ett\xE4 ")) negated = false;
+        if (in_list(word, " ei eiv\xE4t en et emme ette \xE4l\xE4 \xE4lk\xE4\xE4 ")) negated = true;
+        if (negated && WHEN(lower_in(E, q, " taas uudelleen uudestaan "))) DO(E.slot(q) = "en\xE4\xE4");
+    }
+}
 
 void Never_Person_Rule(Engine& E) {
     // "never" before the verb of its subject is the negation verb in the
@@ -2162,7 +2235,10 @@ void Never_Person_Rule(Engine& E) {
                               : WHEN(E.mark_at(subject) == "pl") ? Text("eiv\xE4t")
                                                                  : Text("ei");
         const bool plural = any(negation == "emme", negation == "ette", negation == "eiv\xE4t");
-        // (An irregular past the look-up gave without its mark: "never saw".)
+        // (An irregular past the look-up gave without its mark: "never
+        // went"; also one that is the base of another verb, "never saw" of
+        // "see", and after a subject of one in the third person a past
+        // without the "-s" of the present, "She never read it".)
         bool past = WHEN(E.mark_at(verb) == "pp");
         if (!past) {
             const Text words = Source_Words(E);
@@ -2171,10 +2247,19 @@ void Never_Person_Rule(Engine& E) {
                 Text next = Mid(words, at + 7);
                 if (between) next = Mid(next, InStr(next + " ", " ") + 1);
                 next = Left(next, InStr(next + " ", " ") - 1);
-                past = (E.Irregular_Verbs.Past_At(next) > 0 && E.Irregular_Verbs.Base_At(next) == 0) ||
+                const long past_at = E.Irregular_Verbs.Past_At(next);
+                Text base_of_past;
+                if (past_at > 0) {
+                    const long star = InStrRev(Left(E.Irregular_Verbs, past_at), "*");
+                    if (star > 0) base_of_past = Mid(E.Irregular_Verbs, star + 1, past_at - star - 1);
+                }
+                past = (past_at > 0 && (E.Irregular_Verbs.Base_At(next) == 0 || base_of_past != next ||
+                                        negation == "ei")) ||
                        (Len(next) > 3 && ends_with(next, "ed"));
             }
         }
+        // (The subject stands before "never".)
+        Receiver_After_Negation(E, verb);
         if (!Put_Connegative(E, verb, past, plural)) continue;
         DO(E.set_mark_at(verb, "  "));
         // (The adverb between is done: it takes no ending, and no rule reads

@@ -115,10 +115,25 @@ void Pass_43(Engine& E) {
                 else DO(E.slot(p + 2) += E.Slot_Tail);
                 E.Slot_Tail.clear();
             } else if (!first) {
+                // "not to", "never to" after a verb, its person or a word of
+                // state (not after the copula, a preposition or a pronoun the
+                // later rules read as a subject): "olla" and the abessive of
+                // the third infinitive ("P\xE4\xE4tin olla menem\xE4tt\xE4",
+                // "lupasi olla koskaan valehtelematta").
+                const bool negated = p > 4 && WHEN(all(E.slot(p - 1) == " ", E.slot(p - 3) == " ",
+                                                       any(LCase(E.slot(p - 2)) == "ei", LCase(E.slot(p - 2)) == "ei koskaan"),
+                                                       !in_list(E.code_at(p - 4), " 78 90 91 95 "),
+                                                       !lower_in(E, p - 4, " is are was were am on oli ovat olivat "),
+                                                       !lower_in(E, p - 4, " min\xE4 sin\xE4 h\xE4n me te he ")));
                 E.Slot_Tail.clear();
                 split_first_blank(E, p + 2);
                 build(E, Verb_Word, p + 2);
-                DO(E.Pending_Suffix = last_char(E.Case_Form_Table[3]) == "u" ? "maan" : "m\xE4\xE4n");
+                const bool back = last_char(E.Case_Form_Table[3]) == "u";
+                if (negated) {
+                    DO(E.slot(p - 2) = "olla" + Mid(E.slot(p - 2), 3));
+                    DO(E.set_code_at(p - 2, "88"));
+                }
+                DO(E.Pending_Suffix = negated ? (back ? "matta" : "m\xE4tt\xE4") : back ? "maan" : "m\xE4\xE4n");
                 DO(Strong_Grade_Row(E, p + 2));
                 take_form_with_tail(E, p + 2, 1, E.Pending_Suffix);
             }

@@ -405,7 +405,6 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Question_Word_Modal_Rule(E);
     Will_Noun_Subject_Rule(E);
     Unless_Rule(E);
-    Never_Person_Rule(E);
     Coordinated_Subject_Rule(E);
     Negated_Passive_Rule(E);
     Want_Someone_To_Rule(E);
@@ -426,6 +425,10 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Numeral_Group_Rule(E);
     Negated_Possession_Rule(E);
     Verb_Government_Rule(E);
+    // (After the frames, which read the verb's dictionary form: "En koskaan
+    // pit\xE4nyt h\xE4nest\xE4".)
+    Never_Person_Rule(E);
+    Negated_Receiver_Rule(E);
     Negative_Object_Rule(E);
     Adverb_After_Verb_Rule(E);
     Pass_3(E);
@@ -538,6 +541,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Existential_Place_First(E);
     Question_Tag_End(E);
     Negation_Adverb_Rule(E);
+    Negated_Again_Rule(E);
     Negated_Copula_Rule(E);
     Ability_Verb_Rule(E);
     Opinion_Think_Rule(E);

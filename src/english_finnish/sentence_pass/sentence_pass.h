@@ -334,6 +334,8 @@ void Ability_Verb_Rule(Engine& E);
 // "unless": "ellei" in the person of its subject, the verb's connegative.
 void Unless_Rule(Engine& E);
 void Never_Person_Rule(Engine& E);
+void Negated_Receiver_Rule(Engine& E);
+void Negated_Again_Rule(Engine& E);
 void Coordinated_Subject_Rule(Engine& E);
 void Negated_Passive_Rule(Engine& E);
 void Clause_After_Thinking_Rule(Engine& E);
