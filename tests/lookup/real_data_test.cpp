@@ -314,6 +314,11 @@ TEST_F(Real_Data, EverydaySensesByTheSentence) {
         {"Is\xE4 kaatoi vanhan koivun.", "cut down", "pour"},
         {"\xC4l\xE4 kaada sit\xE4 puuta.", "cut down", "pour"},
         {"Kaada maitoa lasiin.", "Pour", "cut"},
+        // "soittaa" of an instrument plays it; of a person it calls.
+        {"Eero soittaa selloa.", "playing the cello", "call"},
+        {"Osaatko soittaa rumpuja?", "play the drums", "call"},
+        {"He soittivat viulua.", "played", "call"},
+        {"Is\xE4 soitti minulle.", "called", "play"},
         // Everyday forms: "siivoa" clean, "sairaana" ill, "ajallaan" on time.
         {"Siivoa keitti\xF6.", "Clean", "ecent"},
         {"Is\xE4 oli sairaana.", "ill", "patient"},

@@ -18,7 +18,11 @@ bool Plain_Verb_After_Adverb(std::string_view before, std::string_view adverb) {
     if (lower == "no longer" || ends_with(lower, " no longer")) return true;
     if (lower.empty() || stage::holds_blank(lower)) return false;
     const Text words = " " + LCase(Text(before));
-    if (!in_list(Mid(words, InStrRev(words, " ") + 1), " not cannot can could will would should must may might to don't doesn't didn't can't couldn't won't ")) return false;
+    // (The modal may also open a question with its subject: "could you
+    // perhaps", "can you even".)
+    if (!in_list(Mid(words, InStrRev(words, " ") + 1), " not cannot can could will would should must may might to don't doesn't didn't can't couldn't won't ") &&
+        !Inverted_Modal_Question(Text(before)))
+        return false;
     return ends_with(lower, "ly") || in_list(lower, " always never often sometimes ever even still just already also only perhaps maybe "
                                                     "seldom hardly quite ");
 }

@@ -34,7 +34,10 @@ long Infinitive_After(std::string_view before_before, std::string_view before) {
     const Text last = Mid(words, last_blank + 1);
     const Text rest = Left(words, last_blank - 1);
     const Text second = Mid(rest, InStrRev(rest, " ") + 1);
-    if (in_list(last, " i you he she it we they ") && in_list(second, " can could may might must should would will "))
+    // (Or a name, written with its capital, after the modal of a question:
+    // "Can Liisa drive a car?")
+    const bool name = !before.empty() && before.find(' ') == std::string_view::npos && before[0] >= 'A' && before[0] <= 'Z';
+    if ((name || in_list(last, " i you he she it we they anyone someone ")) && in_list(second, " can could may might must should would will "))
         return 1;
     if (in_list(last, " want wants wanted try tries tried time chance decided decide promise promised hope hoped "
                       "forgot learn learned begin began start started plan planned "))
@@ -92,9 +95,19 @@ Flow Stage_1::Numbers_Agreement_Progressives() {
         DO(E.set_mark_at(O, "pr"));
         return Flow::Finished;
     }
+    // A verb phrase looked up as one ("pit\xE4\xE4 salaisuuden", whose last
+    // word is the word as written) after "can you" is the plain verb too:
+    // "Can you keep a secret?"
+    if (after && stage::tail_is(E, "88") && E.Word_Class == 3 && E.Headword != word &&
+        WHEN(ends_with(E.Headword, " " + word) && Inverted_Modal_Question(prev_at())))
+        return finish(E, "03");
     if (after && stage::tail_is(E, "88") && E.Word_Class == 3 && E.Headword == word) {
         // "can I" + the plain verb.
         if (WHEN(Inverted_Modal_Question(prev_at()))) return finish(E, "03");
+        // The same with the subject in a slot of its own ("Voiko kukaan
+        // auttaa?": can anyone help).
+        if (WHEN(Infinitive_After(O > 4 ? std::string_view(slot_at(O - 4)) : std::string_view(), prev_at()) == 1))
+            return finish(E, "03");
         // After "should have" or "should not have", the perfect of the
         // necessive ("minun olisi pit\xE4nyt tiet\xE4\xE4": i should have known),
         // the past participle.

@@ -1159,6 +1159,14 @@ constexpr Neighbour_Sense Neighbour_Senses[] = {
      "kaatakaa kaatamaan kaatanut kaatoivatko kaadetaan kaadettiin ",
      " puu puun puuta puut puita puiden koivu koivun m\xE4nty m\xE4nnyn kuusen kuusia tammen tammi ", true,
      {{"pour", "cut down"}, {"pours", "cuts down"}, {"poured", "cut down"}, {"pouring", "cutting down"}}},
+    // "soittaa" (call) of an instrument plays it ("Eero soittaa selloa",
+    // "h\xE4n soitti kitaraa").
+    {" soitan soitat soittaa soitamme soitatte soittavat soitin soitit soitti soitimme soititte soittivat "
+     "soittamaan soittanut soittaneet soittaisin soittaisi soittaako soittamalla ",
+     " piano kitar viulu rumpu rumpuj rummu huilu sello trumpet urku urut harmonik haitari saksofon "
+     "klarinet kantele ukulel mandoliin banjo ",
+     false,
+     {{"call", "play"}, {"calls", "plays"}, {"called", "played"}, {"calling", "playing"}}},
 };
 
 // The word k tokens on (k < 0: back) opens with one of the neighbours.
@@ -1195,7 +1203,7 @@ constexpr const char* Osata_As_Puhua[][2] = {
     {"osaatte", "puhutte"}, {"osaavat", "puhuvat"},   {"osasin", "puhuin"},      {"osasit", "puhuit"},
     {"osasi", "puhui"},     {"osasimme", "puhuimme"}, {"osasivat", "puhuivat"},  {"osaisin", "puhuisin"},
     {"osaisi", "puhuisi"},  {"osaatko", "puhutko"},   {"osaako", "puhuuko"},     {"osannut", "puhunut"},
-    {"osaatteko", "puhutteko"}, {"osasitko", "puhuitko"},
+    {"osaatteko", "puhutteko"}, {"osasitko", "puhuitko"}, {"osaavatko", "puhuvatko"},
 };
 
 // Adverbs that may stand between "osata" and its language.
@@ -1233,6 +1241,11 @@ bool Osata_A_Language(Engine& E) {
         if (word == row[0]) speak = row[1];
     if (speak == nullptr && negated == nullptr) return false;
     long k = 2;
+    // (The question in -ko has its subject after it: "Osaako h\xE4n saksaa?"
+    // does he speak German.)
+    if (ends_with(word, "ko") && has_word(E, k + 2) && E.token(E.Source_Index + k + 1) == " " &&
+        (in_list(LCase(Word_After(E, k)), " h\xE4n he se te sin\xE4 ") || capitalised(E.token(E.Source_Index + k))))
+        k += 2;
     if (in_list(Word_After(E, k), Between_Osata_And_Language) && has_word(E, k + 2) &&
         E.token(E.Source_Index + k + 1) == " ")
         k += 2;
