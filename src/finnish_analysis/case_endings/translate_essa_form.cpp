@@ -82,7 +82,7 @@ void Translate_Matta_Form(Engine& E, long& result) {
     DO(Make_Ing_Form(E));
     DO(slot(E) = "without " + slot(E));
     E.Ing_Form_Flag = 0;
-    E.Word_Class = 81;
+    E.Word_Class = 8;
     result = 1;
 }
 
