@@ -2404,6 +2404,45 @@ void Go_Pastime(Engine& E, long closing) {
     }
 }
 
+// The perfect of "k\xE4yd\xE4" says where one has been, not gone: "Olen
+// k\xE4ynyt Pariisissa" I have been to Paris, "Oletko koskaan k\xE4ynyt
+// siell\xE4?" Have you ever been there?, "He olivat k\xE4yneet kaupassa" They
+// had been to the shop. The stages left "gone" after "have", "has", "had"
+// or a question's "are", "is"; where the Finnish participle is that of
+// "k\xE4yd\xE4", it becomes "been". The slots are changed where they stand.
+void Visited_Been(Engine& E, long closing) {
+    // (The stages may have emptied the token: the words are read from the
+    // sentence as written.)
+    if (!E.Source_Sentences.Has(E.Sentence_Index)) return;
+    const Text& written = E.Source_Sentences[E.Sentence_Index];
+    if (written.find("k\xE4yn") == Text::npos) return;
+    // The participles that give "gone", in their order: true for those of
+    // "k\xE4yd\xE4" ("Olen k\xE4ynyt siell\xE4, mutta h\xE4n on mennyt kotiin": I have
+    // been there, but he has gone home).
+    std::vector<bool> visits;
+    for (Text word : Split(LCase(written), " ")) {
+        while (!word.empty() && InStr(".,;:!?\"", Right(word, 1)) > 0) word = Left(word, Len(word) - 1);
+        if (in_list(word, " k\xE4ynyt k\xE4yneet ")) visits.push_back(true);
+        else if (in_list(word, " mennyt menneet l\xE4htenyt l\xE4hteneet ")) visits.push_back(false);
+    }
+    size_t next = 0;
+    bool have = false;
+    for (long k = 1; k < closing && next < visits.size(); ++k) {
+        std::vector<Text> words = Split(E.slot(k), " ");
+        bool changed = false;
+        for (Text& word : words) {
+            const Text lower = LCase(word);
+            if (have && lower == "gone" && next < visits.size() && visits[next++]) {
+                word = "been";
+                changed = true;
+            }
+            // (A question's "are you" is made "have you" later.)
+            if (in_list(lower, " have has had are is am ")) have = true;
+        }
+        if (changed) E.slot(k) = Join(words, " ");
+    }
+}
+
 // The words of a slot, the blanks between them (however many) left out.
 std::vector<Text> Words_Of(const Text& slot) {
     std::vector<Text> words;
@@ -2895,6 +2934,7 @@ void No_Article_Before_Adverb(Engine& E, long closing) {
 // The rules of the sentence's one clause, over slots 1 .. closing.
 void Clause_Rules(Engine& E, long closing) {
     Go_Pastime(E, closing);
+    Visited_Been(E, closing);
     if (in_list(Trim(E.slot(closing)), " . ! ") && (Lets_Passive(E, closing) || Joined_Passive(E, closing))) return;
     Became_From_Elative(E, closing);
     if (Perfect_Of_Possession(E, closing)) return;

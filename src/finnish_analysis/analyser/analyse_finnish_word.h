@@ -39,6 +39,9 @@ void Analyse_Finnish_Word_8(Engine& E);
 // The second infinitive in -essa/-essä ("when" + past verb), with or without
 // a possessive suffix. `result` is 1 when the word was translated, else 0.
 void Translate_Essa_Form(Engine& E, long& result);
+// The third infinitive's abessive in -matta/-mättä ("without" + -ing).
+// `result` is 1 when the word was translated, else 0.
+void Translate_Matta_Form(Engine& E, long& result);
 
 // Look-ups of an inflected verb or noun through the stem-alternation rows
 // (`row` of Verb_Stem_Rules, 1 to 6, or of Noun_Stem_Rules, 1 to 10): the

@@ -488,6 +488,11 @@ void Analyse_Word(Engine& E) {
     if (E.Current_Word == "degette") return;
     // 12. The rule list, after the emphatic clitics.
     if (Emphatic_Clitic(E) == Flow::Finished) return;
+    {
+        long fired = 0;
+        if (!E.In_Compound_Analysis) Translate_Matta_Form(E, fired);
+        if (fired > 0) return;
+    }
     if (Abessive_Of_Noun(E) == Flow::Finished) return;
     if (Spoken_Word(E) == Flow::Finished) return;
     if (Teen_Numeral(E) == Flow::Finished) return;

@@ -83,6 +83,9 @@ const Row Rows[] = {
     {.n = 25, .list = " ttunakin ttyn\xE4kin ", .match = Match::Part, .look = {{{9, "taa"}, {9, "aa"}}}, .pending = "as also", .verb_form = 3},
     {.n = 26, .list = " tavaa t\xE4v\xE4\xE4 ", .match = Match::Part, .when = [](Engine& E) { return all(E.Source_Index > 2, word_at(E, -2) == "mit\xE4\xE4n"); }, .look = {{{7, "taa"}, {4, "aa"}}}},
     {.n = 27, .list = " ltua lty\xE4 ttua tty\xE4 ", .match = Match::Part, .when = [](Engine& E) { return all(E.Output_Index > 1, flag_before(E, 1) > 0); }, .look = {{{2, "aa"}, {6, "toa"}, {3, "a"}, {3, "la"}}}, .pending = "when", .verb_form = 3},
+    // (The same after a genitive for verbs whose first infinitive ends in
+    // -da, -hda or -sta: "sy\xF6ty\xE4", "n\xE4hty\xE4", "p\xE4\xE4sty\xE4".)
+    {.n = 27, .list = " otua \xF6ty\xE4 atua \xE4ty\xE4 utua yty\xE4 itua ity\xE4 htua hty\xE4 stua sty\xE4 ", .when = [](Engine& E) { return all(E.Output_Index > 1, flag_before(E, 1) > 0); }, .look = {{{3, "da"}, {4, "hda"}, {4, "sta"}}}, .guard = Guard::Verb, .pending = "when", .verb_form = 3},
     // The past participle, "more than" or "less than" before "enemmän"
     // or "vähemmän" (the next word is then used up).
     {.n = 28, .list = " ttua tty\xE4 ", .match = Match::Part, .look = {{{2, "aa"}, {3, "a"}}},
