@@ -3009,6 +3009,11 @@ constexpr Literal_Words Modals_After_Never = " would could will can should might
 constexpr Literal_Words Subject_Pronouns = " i you he she it we they ";
 
 void Ever_Before_Verb(Engine& E, long closing) {
+    // (Most sentences have no "ever" or "never": looked for in place first.)
+    bool ever_in_place = false;
+    for (long k = 1; k < closing && !ever_in_place; k += 2)
+        ever_in_place = E.slot(k).find("ver") != Text::npos || E.slot(k).find("VER") != Text::npos;
+    if (!ever_in_place) return;
     struct Place {
         long slot;
         size_t at;
