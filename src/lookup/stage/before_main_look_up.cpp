@@ -1,6 +1,8 @@
 // The rules before the main look-up: roman numerals, token repairs, a few
 // names and fixed forms, "on" before a participle, -va/-vä participles,
 // numbers with punctuation after them, articles and "US".
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "english_finnish/finnish_word_forms.h"
@@ -1177,6 +1179,24 @@ bool Neighbour_At(Engine& E, long k, const char* neighbours) {
 }
 
 bool Sense_By_Neighbour(Engine& E) {
+    // Every form of the table's words, gathered once: most words are none.
+    static const std::unordered_set<std::string> Forms = [] {
+        std::unordered_set<std::string> forms;
+        for (const Neighbour_Sense& row : Neighbour_Senses) {
+            std::string w;
+            for (const char* c = row.forms; *c != '\0'; ++c) {
+                if (*c != ' ') {
+                    w += *c;
+                    continue;
+                }
+                if (!w.empty()) forms.insert(w);
+                w.clear();
+            }
+            if (!w.empty()) forms.insert(w);
+        }
+        return forms;
+    }();
+    if (Forms.find(E.Current_Word) == Forms.end()) return false;
     const Text word = E.Current_Word;
     for (const Neighbour_Sense& row : Neighbour_Senses) {
         if (!in_list(word, row.forms)) continue;
@@ -1381,8 +1401,9 @@ void Spoken_Pronoun_As_Written(Engine& E) {
     // reads two words on, "Meil ei oo rahaa" we have no money.)
     for (long k = 2; has_word(E, k) && (k == 2 || spoken); k += 2) {
         if (E.token(E.Source_Index + k - 1) != " ") return;
+        const Text lower = LCase(E.token(E.Source_Index + k));
         for (const auto& row : Spoken_Pronouns) {
-            if (LCase(E.token(E.Source_Index + k)) != row[0]) continue;
+            if (lower != row[0]) continue;
             DO(tok(E, k) = row[1]);
             break;
         }
