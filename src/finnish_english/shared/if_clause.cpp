@@ -122,6 +122,26 @@ void Conditional_In_If_Clause(Engine& E, long closing) {
                 if (!w.empty()) out += (out.empty() ? "" : " ") + w;
             E.slot(slots[s]) = (begins_with(E.slot(slots[s]), " ") ? " " : "") + out;
         }
+        // "olla olemassa" in the past: "existed" ("jos teet\xE4 ei olisi
+        // olemassa": "if tea did not exist").
+        for (size_t s = 0; s + 1 < slots.size(); ++s) {
+            if (Trim(E.slot(slots[s + 1])) != "existing") continue;
+            Text& verb = E.slot(slots[s]);
+            for (const auto& pair : {std::pair<const char*, const char*>{" were not", " did not|exist"},
+                                     {" had not been", " had not|existed"}, {" had been", " had|existed"},
+                                     {" were", "|existed"}}) {
+                const Text ending = pair.first;
+                const Text whole = " " + Trim(verb);
+                if (!ends_with(whole, ending)) continue;
+                const Text with = pair.second;
+                const long bar = InStr(with, "|");
+                const Text kept = Trim(Left(whole, Len(whole) - Len(ending)) + Left(with, bar - 1));
+                if (kept.empty()) break;
+                verb = (begins_with(verb, " ") ? " " : "") + kept;
+                E.slot(slots[s + 1]) = Mid(with, bar + 1);
+                break;
+            }
+        }
     }
 }
 
