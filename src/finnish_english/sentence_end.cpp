@@ -3093,6 +3093,7 @@ void Finnish_English_Sentence_End(Engine& E) {
     while (last > 1 && E.slot(last).empty()) --last;
     const long closing = in_list(Trim(E.slot(last)), " . ! ? ") ? last : E.Output_Index;
     Ever_Without_Negation(E, closing);
+    Conditional_In_If_Clause(E, closing);
     Demonstrative_Before_Noun(E, closing);
     Clause_Rules(E, closing);
     Ever_Before_Verb(E, closing);

@@ -49,6 +49,12 @@ Text Past_Of(Engine& E, const Text& base) {
     }
     if (ends_with(base, "e")) return base + "d";
     const long n = Len(base);
+    // One short syllable closed by one consonant doubles it ("stop":
+    // "stopped", "plan": "planned").
+    const auto vowel = [](const Text& c) { return in_list(c, " a e i o u "); };
+    if (n >= 3 && n <= 4 && !vowel(Right(base, 1)) && !in_list(Right(base, 1), " w x y ") &&
+        vowel(Mid(base, n - 1, 1)) && !vowel(Mid(base, n - 2, 1)) && (n == 3 || !vowel(Left(base, 1))))
+        return base + Right(base, 1) + "ed";
     if (n > 1 && ends_with(base, "y") && !in_list(Mid(base, n - 1, 1), " a e i o u ")) return Left(base, n - 1) + "ied";
     return base + "ed";
 }
@@ -211,6 +217,8 @@ constexpr Literal_Words Clause_Negations =
     "eik\xE4 enk\xE4 etk\xE4 emmek\xE4 ettek\xE4 eiv\xE4tk\xE4 eik\xF6 etk\xF6 enk\xF6 emmek\xF6 ettek\xF6 eiv\xE4tk\xF6 ";
 
 }  // namespace
+
+Text English_Past_Of(Engine& E, const Text& base) { return Past_Of(E, base); }
 
 void Ever_Without_Negation(Engine& E, long closing) {
     // Each "koskaan" of the sentence, and whether a negation verb stands in

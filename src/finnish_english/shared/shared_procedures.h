@@ -94,6 +94,15 @@ void Translate_Postposition(Engine& E);
 // "through it").
 void Postposition_After_Its_Case(Engine& E, long closing);
 
+// A conditional verb inside a "jos" clause in the English of an if-clause:
+// "if I would have known" as "if I had known", "if I would be you" as "if I
+// were you", "if he would study" as "if he studied"; the main clause keeps
+// "would".
+void Conditional_In_If_Clause(Engine& E, long closing);
+// The simple past of an English verb in its plain form ("go": "went",
+// "study": "studied"; "be": "was").
+Text English_Past_Of(Engine& E, const Text& base);
+
 // Verbs of appearance with an ablative or participle complement as "look",
 // "seem" and "appear". Sets no flag and never moves p or j.
 void Translate_Appearance_Verb(Engine& E);
