@@ -1336,14 +1336,7 @@ void Thing_Asked(Engine& E, long person, long end) {
     if (!WHEN(E.slot(person + 1) == " ")) return;
     const long thing_asked = Object_Group_End(E, person + 2, end);
     if (thing_asked == 0 || Person_Noun(E.slot(thing_asked))) return;
-    const bool plural = WHEN(E.mark_at(thing_asked) == "pl");
-    const long row = Object_Row(E, thing_asked, plural);
-    for (long q = person + 2; q <= thing_asked; q += 2) {
-        build(E, Nominal_Word, q);
-        take_form(E, q, row);
-        DO(E.set_code_at(q, "88"));
-        DO(E.set_mark_at(q, "  "));
-    }
+    Put_Object_Case(E, person + 2, thing_asked);
 }
 
 // Slot q is a person's name: a listed given name, or one word with a
@@ -2266,16 +2259,7 @@ void Adverb_After_Verb_Rule(Engine& E) {
         long noun = p + 6;
         if (noun + 2 <= end && WHEN(all(E.code_at(noun) == "05", E.code_at(noun + 2) == "01", E.slot(noun + 1) == " ")))
             noun += 2;
-        if (noun <= end && WHEN(all(E.code_at(noun) == "01", E.slot(p + 5) == " "))) {
-            const bool plural = WHEN(E.mark_at(noun) == "pl");
-            const long row = Object_Row(E, noun, plural);
-            for (long q = p + 6; q <= noun; q += 2) {
-                build(E, Nominal_Word, q);
-                take_form(E, q, row);
-                DO(E.set_code_at(q, "88"));
-                DO(E.set_mark_at(q, "  "));
-            }
-        }
+        if (noun <= end && WHEN(all(E.code_at(noun) == "01", E.slot(p + 5) == " "))) Put_Object_Case(E, p + 6, noun);
     }
 }
 

@@ -439,14 +439,7 @@ void Do_Question_Rule(Engine& E) {
         if (WHEN(E.code_at(q) == "01")) noun = q;
     }
     if (noun == 0 || WHEN(E.code_at(noun + 2) == "91")) return;
-    const bool plural = WHEN(E.mark_at(noun) == "pl");
-    const long object_row = Object_Row(E, noun, plural);
-    for (long q = v + 2; q <= noun; q += 2) {
-        build(E, Nominal_Word, q);
-        take_form(E, q, object_row);
-        DO(E.set_code_at(q, "88"));
-        DO(E.set_mark_at(q, "  "));
-    }
+    Put_Object_Case(E, v + 2, noun);
 }
 
 // The forms of "be" as the per-word stage leaves them, English and Finnish.
