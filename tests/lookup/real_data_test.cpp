@@ -303,7 +303,7 @@ TEST_F(Real_Data, EverydaySensesByTheSentence) {
         {"Sul on kiva takki.", "You have a", "Sul"},
         {"Meil ei oo autoa.", "We do not have", "With"},
         {"Mulla ei ollu rahaa.", "I did not have", "hill"},
-        {"Emmä jaksa odottaa.", "I do not", "Emm"},
+        {"Emm\xE4 jaksa odottaa.", "I do not", "Emm"},
         {"Miks te nauratte?", "Why", "Miks"},
         // A verb's sense by its neighbour: "ladata" of a phone, "palaa" of
         // a fire; the past "paloi" burned; "kulua" of time passes.
