@@ -2,6 +2,7 @@
 // names and fixed forms, "on" before a participle, -va/-vä participles,
 // numbers with punctuation after them, articles and "US".
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -1384,16 +1385,25 @@ constexpr const char* Spoken_Pronouns[][2] = {
     {"eks\xE4", "etk\xF6"},    {"t\xE4\xE4", "t\xE4m\xE4"}, {"miks", "miksi"},   {"tii\xE4", "tied\xE4"},
     {"ees", "edes"},           {"tuu", "tule"},         {"mee", "mene"}};
 
+// The written word of a spoken form, or nullptr (the table read once).
+const char* Written_Of_Spoken(const Text& w) {
+    static const std::unordered_map<std::string, const char*> Written = [] {
+        std::unordered_map<std::string, const char*> written;
+        for (const auto& row : Spoken_Pronouns) written.emplace(row[0], row[1]);
+        return written;
+    }();
+    const auto at = Written.find(w);
+    return at == Written.end() ? nullptr : at->second;
+}
+
 void Spoken_Pronoun_As_Written(Engine& E) {
-    bool spoken = false;
-    for (const auto& row : Spoken_Pronouns) {
-        if (E.Current_Word != row[0]) continue;
-        spoken = true;
-        E.Current_Word = row[1];
+    const char* const written = Written_Of_Spoken(E.Current_Word);
+    const bool spoken = written != nullptr;
+    if (spoken) {
+        E.Current_Word = written;
         E.Current_Word_As_Written = E.Current_Word;
         E.Current_Source_Token = E.Current_Word;
         DO(tok(E) = E.Current_Word);
-        break;
     }
     // (The next word too, whose form the rules of this word may read: the
     // negation reads the verb after it, "en oo" I am not; after a spoken
@@ -1401,12 +1411,7 @@ void Spoken_Pronoun_As_Written(Engine& E) {
     // reads two words on, "Meil ei oo rahaa" we have no money.)
     for (long k = 2; has_word(E, k) && (k == 2 || spoken); k += 2) {
         if (E.token(E.Source_Index + k - 1) != " ") return;
-        const Text lower = LCase(E.token(E.Source_Index + k));
-        for (const auto& row : Spoken_Pronouns) {
-            if (lower != row[0]) continue;
-            DO(tok(E, k) = row[1]);
-            break;
-        }
+        if (const char* next = Written_Of_Spoken(LCase(E.token(E.Source_Index + k)))) DO(tok(E, k) = next);
     }
 }
 
