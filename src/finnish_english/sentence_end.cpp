@@ -2163,8 +2163,9 @@ void Temporal_Infinitive(Engine& E, long closing) {
     // thing is done: only its "after" becomes "when".)
     int found = 0;
     bool after_form = false;
+    for (long j = 1; j <= E.Source_Count; j += 2) found = std::max(found, Essa_Infinitive(E.token(j)));
+    if (!found) return;
     for (long j = 1; j <= E.Source_Count; j += 2) {
-        found = std::max(found, Essa_Infinitive(E.token(j)));
         // (The temporal participle, "sy\xF6ty\xE4ni", is "after": its "after"
         // stays.)
         const Text w = LCase(E.token(j));
@@ -2172,7 +2173,6 @@ void Temporal_Infinitive(Engine& E, long closing) {
                      ends_in_list(w, 6, " tuamme tuanne ty\xE4mme ty\xE4nne tuansa ty\xE4ns\xE4 ") ||
                      ends_in_list(w, 4, " ttua tty\xE4 ");
     }
-    if (!found) return;
     for (long k = 1; k < closing; ++k) {
         const Text words = " " + E.slot(k) + " ";
         const Text lower = LCase(words);
@@ -2209,8 +2209,13 @@ void Temporal_Infinitive(Engine& E, long closing) {
 void Worth_To_Should(Engine& E, long closing) {
     if (!in_list(Trim(E.slot(closing)), " . ! ")) return;
     bool advice = false;
-    for (long j = 1; j <= E.Source_Count && !advice; j += 2)
-        advice = in_list(LCase(E.token(j)), " kannattaa ") || LCase(E.token(j)) == "ei kannata";
+    for (long j = 1; j <= E.Source_Count && !advice; j += 2) {
+        // (Both open with "k" or "e", of either case.)
+        const Text& t = E.token(j);
+        if (t.empty() || std::string_view("kKeE").find(t[0]) == std::string_view::npos) continue;
+        const Text w = LCase(t);
+        advice = w == "kannattaa" || w == "ei kannata";
+    }
     if (!advice) return;
     for (long k = 1; k + 2 < closing && k <= 3; k += 2) {
         const Text worth = LCase(Trim(E.slot(k)));

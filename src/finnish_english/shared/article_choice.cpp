@@ -1045,6 +1045,8 @@ void Demonstrative_Before_Noun(Engine& E, long closing) {
     std::vector<bool> plurals;
     bool that = false, possessor = false;
     for (long j = 1; j + 2 <= E.Source_Count; j += 2) {
+        // (Every word looked for opens with "s", "n", "t" or "h".)
+        if (E.token(j).empty() || std::string_view("sntSNThH").find(E.token(j)[0]) == std::string_view::npos) continue;
         const Text t = LCase(E.token(j));
         if (in_list(t, " heid\xE4n h\xE4nen ")) possessor = true;
         if (E.token(j + 1) != " ") continue;
