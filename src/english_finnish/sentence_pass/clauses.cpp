@@ -1193,9 +1193,14 @@ void Gone_Left_Participle(Engine& E) {
         {" left ", " vasen ", "l\xE4hte\xE4", "kotoa"},
     };
     // (The look-up may have joined "have" to its pronoun: the words of the
-    // sentence itself.)
+    // sentence itself. Most sentences hold neither "gone" nor "left":
+    // looked for in place first.)
+    const Text& sentence = E.Source_Sentences.Get_Or(E.Sentence_Index, Text());
+    if (sentence.find("one") == Text::npos && sentence.find("eft") == Text::npos && sentence.find("ONE") == Text::npos &&
+        sentence.find("EFT") == Text::npos)
+        return;
     Text words;
-    DO(words = " " + LCase(E.Source_Sentences.Get_Or(E.Sentence_Index, Text())) + " ");
+    DO(words = " " + LCase(sentence) + " ");
     for (char& c : words)
         if (std::string_view(".,;:!?\"()").find(c) != std::string_view::npos) c = ' ';
     if (InStr(words, " have ") + InStr(words, " has ") + InStr(words, " had ") + InStr(words, "'ve ") +
@@ -1251,8 +1256,11 @@ void Gone_Left_Participle(Engine& E) {
 // "He ovat menneet kotiin"); the look-up's phrase "go home" holds the plain
 // verb only.
 void Home_After_Go(Engine& E) {
+    // (Looked for in place first: most sentences have no "home".)
+    const Text& sentence = E.Source_Sentences.Get_Or(E.Sentence_Index, Text());
+    if (sentence.find("ome") == Text::npos && sentence.find("OME") == Text::npos) return;
     Text words;
-    DO(words = " " + LCase(E.Source_Sentences.Get_Or(E.Sentence_Index, Text())) + " ");
+    DO(words = " " + LCase(sentence) + " ");
     if (InStr(words, " home") == 0) return;
     const long end = pass_end(E);
     for (long p = 1; p + 2 <= end; p += 2) {

@@ -167,7 +167,7 @@ bool Progressive_Sentence(Engine& E) {
 
 bool Source_Word_In(Engine& E, const Literal_Words& words, long from) {
     for (long i = from; i <= E.Source_Count; i += 2)
-        if (in_list(LCase(E.token(i)), words)) return true;
+        if (Lower_In_List(E.token(i), words)) return true;
     return false;
 }
 

@@ -14,6 +14,7 @@
 #include "engine/engine.h"
 #include "english_finnish/finnish_word_forms.h"
 #include "runtime/rules.h"
+#include "segmentation/text_in_place.h"
 
 namespace kv {
 
@@ -147,7 +148,7 @@ inline bool lower_in(Engine& E, long q, std::string_view list) { return in_list(
 template <class L>
     requires std::same_as<L, Literal_Words>
 inline bool lower_in(Engine& E, long q, const L& list) {
-    return in_list(LCase(E.slot(q)), list);
+    return Lower_In_List(E.slot(q), list);
 }
 // The last character of a text ("" when empty).
 inline Text last_char(std::string_view s) { return Right(s, 1); }
