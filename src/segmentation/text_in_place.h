@@ -51,17 +51,27 @@ inline bool Holds_Text(std::string_view w, std::string_view t) {
     return false;
 }
 
-// in_list(LCase(w), L): a word of up to 48 characters lowered into a buffer
-// of its own (the letters A to Z by their ASCII offset, the rest by
-// Lower_Byte, as LCase maps them), a longer one by LCase.
-inline bool Lower_In_List(std::string_view w, const Literal_Words& L) {
-    char lower[48];
-    if (w.size() > sizeof lower) return in_list(LCase(w), L);
+// A word of up to 48 characters lowered into a buffer of its own (the
+// letters A to Z by their ASCII offset, the rest by Lower_Byte, as LCase
+// maps them); false for a longer one.
+inline bool Lower_Into(std::string_view w, char (&lower)[48]) {
+    if (w.size() > sizeof lower) return false;
     for (size_t k = 0; k < w.size(); ++k) {
         const auto c = static_cast<unsigned char>(w[k]);
         lower[k] = static_cast<char>(static_cast<unsigned>(c - 'A') < 26u ? c + 32 : c < 0x80 ? c : Lower_Byte(c));
     }
-    return in_list(std::string_view(lower, w.size()), L);
+    return true;
+}
+// in_list(LCase(w), L), the word lowered in its own buffer (a longer one by
+// LCase).
+inline bool Lower_In_List(std::string_view w, const Literal_Words& L) {
+    char lower[48];
+    return Lower_Into(w, lower) ? in_list(std::string_view(lower, w.size()), L) : in_list(LCase(w), L);
+}
+// The same for a list that is a plain text.
+inline bool Lower_In_Text_List(std::string_view w, std::string_view L) {
+    char lower[48];
+    return Lower_Into(w, lower) ? in_list(std::string_view(lower, w.size()), L) : in_list(LCase(w), L);
 }
 
 // The characters and the pairs of neighbouring characters that a sentence

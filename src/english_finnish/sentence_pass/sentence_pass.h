@@ -142,7 +142,7 @@ void take_form_with_tail(Engine& E, long q, long row, const Text& ending = Text(
 // Cuts slot q at its first blank: Slot_Tail gets the blank and the rest.
 void split_first_blank(Engine& E, long q);
 // The text of slot q, lower-cased, stands in the blank-delimited list.
-inline bool lower_in(Engine& E, long q, std::string_view list) { return in_list(LCase(E.slot(q)), list); }
+inline bool lower_in(Engine& E, long q, std::string_view list) { return Lower_In_Text_List(E.slot(q), list); }
 // The same in a literal word list, whose set turns most words away without a
 // search (a literal written in the call keeps the plain search above).
 template <class L>
