@@ -20,7 +20,7 @@ constexpr Literal_Words Clitics = " ko k\xF6 kin han h\xE4n pa p\xE4 kaan k\xE4\
 
 // The words after "make" with which English says "do": what is done as a
 // pronoun, a quantity or a chore ("do it", "do anything", "do the homework"),
-// or no object at all ("Mitä teet?": what do you do).
+// or no object at all ("Mit\xE4 teet?": what do you do).
 constexpr Literal_Words Done_Things =
     " it this that these those so anything something nothing everything what whatever all much lot more less "
     "homework work job jobs best exercise exercises test tests business duty favour favor good harm damage "
