@@ -2448,14 +2448,6 @@ void Visited_Been(Engine& E, long closing) {
     }
 }
 
-// The words of a slot, the blanks between them (however many) left out.
-std::vector<Text> Words_Of(const Text& slot) {
-    std::vector<Text> words;
-    for (Text& word : Split(slot, " "))
-        if (!word.empty()) words.push_back(std::move(word));
-    return words;
-}
-
 // A day or "now" between the Finnish verb and what follows it closes the
 // English clause ("Heill\xE4 ei ole nyt rahaa": "They do not have money now",
 // "Miksi Anna on t\xE4n\xE4\xE4n hiljainen?": "Why is Anna quiet today?").
@@ -2492,7 +2484,7 @@ void Time_At_Clause_End(Engine& E, long closing) {
     long found = -1;
     long slot_of_time = 0;
     for (long k = 1; k < closing; ++k)
-        for (const Text& word : Words_Of(E.slot(k))) {
+        for (const Text& word : shared::Words_Of(E.slot(k))) {
             if (in_list(LCase(word), " now today yesterday tomorrow ")) {
                 if (found >= 0) return;
                 found = static_cast<long>(words.size());
@@ -2509,7 +2501,7 @@ void Time_At_Clause_End(Engine& E, long closing) {
     if (LCase(when) == "now" && in_list(LCase(words[found - 1]), " is am are was were ")) return;
     // Out of its slot, with one blank ...
     Text rest;
-    for (const Text& word : Words_Of(E.slot(slot_of_time)))
+    for (const Text& word : shared::Words_Of(E.slot(slot_of_time)))
         if (word != when) rest += (rest.empty() ? "" : " ") + word;
     E.slot(slot_of_time) = rest;
     if (rest.empty() && slot_of_time + 1 < closing && E.slot(slot_of_time + 1) == " ") E.slot(slot_of_time + 1).clear();
@@ -2632,7 +2624,7 @@ bool Tag_Question(Engine& E, long closing) {
             if (!Trim(E.slot(k)).empty()) return false;
             continue;
         }
-        std::vector<Text> here = Words_Of(LCase(E.slot(k)));
+        std::vector<Text> here = shared::Words_Of(LCase(E.slot(k)));
         if (here.empty()) continue;
         // (Or the subject's pronoun again before its modal, as the look-up
         // gives "osaatte" and "voit": "you" "you can".)
@@ -2681,7 +2673,7 @@ void Meal_Without_Article(Engine& E, long closing) {
     Text previous;
     for (long k = 1; k < closing; ++k) {
         if (k % 2 == 0) continue;
-        std::vector<Text> words = Words_Of(E.slot(k));
+        std::vector<Text> words = shared::Words_Of(E.slot(k));
         bool changed = false;
         for (size_t i = 0; i + 1 < words.size(); ++i) {
             const Text before = i == 0 ? previous : LCase(words[i - 1]);
@@ -2742,7 +2734,7 @@ constexpr Literal_Words Male_Nouns = " man boy father brother son husband uncle 
 // The possessive of the sentence's subject in slot 1: "his", "her",
 // "their"; "" for none that is known.
 Text Subject_Possessive(Engine& E) {
-    const std::vector<Text> subject = Words_Of(LCase(E.slot(1)));
+    const std::vector<Text> subject = shared::Words_Of(LCase(E.slot(1)));
     if (subject.empty()) return "";
     const Text& first = subject[0];
     if (first == "he") return "his";
@@ -2863,7 +2855,7 @@ void No_Article_Before_Adverb(Engine& E, long closing) {
     std::vector<std::vector<Text>> words(static_cast<size_t>(closing) + 1);
     std::vector<Place> places;
     for (long k = 1; k <= closing; ++k) {
-        words[static_cast<size_t>(k)] = Words_Of(E.slot(k));
+        words[static_cast<size_t>(k)] = shared::Words_Of(E.slot(k));
         for (size_t i = 0; i < words[static_cast<size_t>(k)].size(); ++i) places.push_back({k, i});
     }
     auto word = [&](size_t n) -> Text {

@@ -102,21 +102,9 @@ void Do_Of_Tehda(Engine& E, long closing) {
             }
             const bool participle = participles[next_form++];
             // The words after it, in this slot and the next ones of its clause.
-            const Text rest = Mid(lower, end + 1);
-            std::vector<Text> after = Words_From(E, k + 1, closing);
-            {
-                std::vector<Text> own;
-                Text w;
-                for (char c : rest + " ") {
-                    if (c == ' ') {
-                        if (!w.empty()) own.push_back(w);
-                        w.clear();
-                    } else {
-                        w += c;
-                    }
-                }
-                after.insert(after.begin(), own.begin(), own.end());
-            }
+            std::vector<Text> after = shared::Words_Of(Mid(lower, end + 1));
+            const std::vector<Text> later = Words_From(E, k + 1, closing);
+            after.insert(after.end(), later.begin(), later.end());
             const Text next = after.empty() ? Text() : after[0];
             const Text second = after.size() > 1 ? after[1] : Text();
             bool done_thing = next.empty() || in_list(next, No_Object) ||
@@ -132,20 +120,13 @@ void Do_Of_Tehda(Engine& E, long closing) {
             // "made" is "done" for a Finnish participle and after "have"
             // or "be" within three words ("could not have made", "is made").
             if (word == "made") {
-                bool after_auxiliary = false;
                 Text earlier;
                 for (long m = 1; m < k; ++m) earlier += LCase(E.slot(m));
                 earlier += " " + Left(lower, at - 1);
-                long words = 0;
-                for (long b = Len(earlier); b >= 1 && words < 3;) {
-                    while (b >= 1 && Mid(earlier, b, 1) == " ") --b;
-                    long a = b;
-                    while (a >= 1 && Mid(earlier, a, 1) != " ") --a;
-                    if (b < 1) break;
-                    if (in_list(Mid(earlier, a + 1, b - a), " have has had is are was were be been being ")) after_auxiliary = true;
-                    ++words;
-                    b = a;
-                }
+                const std::vector<Text> back = shared::Words_Of(earlier);
+                bool after_auxiliary = false;
+                for (size_t i = back.size() > 3 ? back.size() - 3 : 0; i < back.size(); ++i)
+                    if (in_list(back[i], " have has had is are was were be been being ")) after_auxiliary = true;
                 done = participle || after_auxiliary ? "done" : "did";
             }
             if (capitalised(Mid(slot, at, 1))) done = shared::capitalise(done);

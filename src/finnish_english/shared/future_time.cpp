@@ -21,23 +21,6 @@ constexpr Literal_Words Not_Plain_Verbs =
 // tomorrow").
 constexpr Literal_Words Clause_Openers = " when if until unless before after once while as ";
 
-// The words of a slot, lower case, split at blanks (a double blank gives no
-// empty word).
-std::vector<Text> Words_Of(const Text& slot) {
-    std::vector<Text> words;
-    Text word;
-    for (char c : LCase(slot)) {
-        if (c == ' ') {
-            if (!word.empty()) words.push_back(word);
-            word.clear();
-        } else {
-            word += c;
-        }
-    }
-    if (!word.empty()) words.push_back(word);
-    return words;
-}
-
 // The plain verb of an -s form ("goes" go, "tries" try, "watches" watch,
 // "knows" know); "" for a word that is none.
 Text Plain_Of_S_Form(const Text& w) {
@@ -74,7 +57,7 @@ Text Word_Before(Engine& E, long k) {
 // The verb slot k in the future; true when it changed.
 bool Make_Future(Engine& E, long k) {
     Text& slot = E.slot(k);
-    const std::vector<Text> words = Words_Of(slot);
+    const std::vector<Text> words = shared::Words_Of(LCase(slot));
     if (words.empty()) return false;
     const Text before = Word_Before(E, k);
     // "i do not" | "come": the negation in the slot before.
@@ -146,7 +129,7 @@ void Future_Of_Time_Word(Engine& E, long closing) {
         bool opened = false;
         std::vector<Text> clause;
         for (long k = start; k < end; ++k) {
-            const std::vector<Text> words = Words_Of(E.slot(k));
+            const std::vector<Text> words = shared::Words_Of(LCase(E.slot(k)));
             if (k == start && !words.empty() && in_list(words[0], Clause_Openers)) opened = true;
             clause.insert(clause.end(), words.begin(), words.end());
         }
@@ -158,7 +141,7 @@ void Future_Of_Time_Word(Engine& E, long closing) {
             for (long k = start; k < end; ++k) {
                 const bool verb = E.code_at(k) == "03";
                 if (!verb) {
-                    const std::vector<Text> words = Words_Of(E.slot(k));
+                    const std::vector<Text> words = shared::Words_Of(LCase(E.slot(k)));
                     if (words.size() < 2 || !(in_list(words[0], Plain_Subjects) || in_list(words[0], Third_Subjects)))
                         continue;
                 }

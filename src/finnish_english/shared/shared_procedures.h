@@ -6,6 +6,8 @@
 // word, and never clear it.
 #pragma once
 
+#include <vector>
+
 #include <string>
 #include <string_view>
 
@@ -225,6 +227,13 @@ inline Text first_word(std::string_view s, std::string_view none = "") {
     return b > 0 ? Left(s, b - 1) : Text(none);
 }
 inline bool contains(std::string_view s, std::string_view t) { return s.find(t) != std::string_view::npos; }
+// The words of a text, the blanks between them (however many) left out.
+inline std::vector<Text> Words_Of(std::string_view text) {
+    std::vector<Text> words;
+    for (Text& word : Split(text, " "))
+        if (!word.empty()) words.push_back(std::move(word));
+    return words;
+}
 // The last n codes removed from Class_Codes.
 inline void cut_codes(Engine& E, long n) {
     const long keep = Len(E.Class_Codes) - 2 * n;
