@@ -33,8 +33,14 @@ void Look_Up_Word(Engine& E, long& cut, Text& ending);
 // and no dictionary headword begins so); then the look-up is not needed and
 // what its miss leaves is set as it sets it (Found_Flag 0, Look_Up_Record,
 // Look_Up_Key, the bucket of the key selected). True when the look-up must
-// be made.
-bool Phrase_May_Be_Found(Engine& E, const Text& key);
+// be made. With `english_source`, English source text into Finnish is tested
+// too (the phrase windows; the article's probe keeps the look-up).
+bool Phrase_May_Be_Found(Engine& E, const Text& key, bool english_source = false);
+// Whether the look-up of a phrase key with no cut and no ending surely
+// misses: then the miss is left as the look-up leaves it, without one.
+bool Phrase_Surely_Missed(Engine& E, const Text& key);
+// Steps 12 and 13 of the look-up: the sense requests of the word's place.
+void Sense_Requests_Of_The_Place(Engine& E);
 // Reads the translation of the sense named by `marker` (":1", ":3" ... or
 // "" for the first) of `list` into a new output slot.
 void Fetch_Sense(Engine& E, Text& marker, Text& list);

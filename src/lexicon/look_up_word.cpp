@@ -335,14 +335,64 @@ bool Choose_English_Sense(Engine& E, bool ambiguous) {
 
 }  // namespace
 
-bool Phrase_May_Be_Found(Engine& E, const Text& key) {
+// Steps 12 and 13 of the look-up: the sense requests that the word's place
+// makes, which every look-up at that place makes, found or not.
+void Sense_Requests_Of_The_Place(Engine& E) {
+    const bool target_finnish = E.Target_Letter() == 'S';
+    const long i = E.Source_Index;
+    // 12.
+    if (all(target_finnish, E.code_tail("0390"))) {
+        if (WHEN(E.slot(E.Output_Index - 1) == "to")) {
+            E.Verb_Sense_Request = 1;
+            E.Noun_Sense_Request = 0;
+        }
+    }
+    // 13.
+    if (all(E.Source_Letter() == 'E', target_finnish, i > 2)) {
+        if (WHEN(ends_with(E.token(i - 2), "'s"))) E.Noun_Sense_Request = 1;
+        if (WHEN(ends_with(E.token(i - 2), "'"))) E.Noun_Sense_Request = 1;
+    }
+}
+
+bool Phrase_Surely_Missed(Engine& E, const Text& key) {
+    // A key of words with blanks between, no ";" or line end, no user
+    // database, in a bucket that the index searches: the look-up with no cut
+    // and no ending searches that bucket for the key itself (and, into
+    // Finnish, for a last "ise" as "ize"; a preposition of the columns is a
+    // fixed word).
+    const bool finnish_source = E.Source_Letter() == 'S' && E.Target_Letter() == 'E';
+    const bool english_source = E.Source_Letter() == 'E' && E.Target_Letter() == 'S';
+    if (!finnish_source && !english_source) return false;
+    if (First_Of_Bytes(key, 0, ';', '\r', '\n') != key.size()) return false;
+    if (key.find(' ') == Text::npos || is_blank(key) || key.size() < 3) return false;
+    if (!User_Database_Text(E).empty()) return false;
+    if (english_source && (ends_with(key, "ise") || in_list(key, E.Preposition_Columns))) return false;
+    if (finnish_source && (key == "mui" || key == "jao")) return false;
+    Select_Dictionary_Bucket(E, key);
+    const Bucket_Array& buckets = finnish_source ? E.Finnish_Buckets : E.English_Buckets;
+    const Selected_Bucket& selected = E.Current_Dictionary_Bucket;
+    if (selected.Buckets() != &buckets || buckets.Find_Headword(selected.Number(), key) >= 0) return false;
+    // What the look-up's miss leaves.
+    E.Found_Flag = 0;
+    Sense_Requests_Of_The_Place(E);
+    E.Look_Up_Record.clear();
+    E.Look_Up_Key = key;
+    return true;
+}
+
+bool Phrase_May_Be_Found(Engine& E, const Text& key, bool english_source) {
     // Only a key that no fixed word and no rule of the look-up takes: words
-    // with blanks between, no English target (its prepositions are taken as
-    // fixed words), no user database, a key that the bucket's index searches.
-    if (E.Source_Letter() != 'S' || E.Target_Letter() == 'S') return true;
+    // with blanks between, no Finnish target (its prepositions are taken as
+    // fixed words) unless asked for English source text, no user database, a
+    // key that the bucket's index searches.
+    const bool english = english_source && E.Source_Letter() == 'E' && E.Target_Letter() == 'S';
+    if (!english && (E.Source_Letter() != 'S' || E.Target_Letter() == 'S')) return true;
     if (First_Of_Bytes(key, 0, ';', '\r', '\n') != key.size()) return true;
     if (key.find(' ') == Text::npos || is_blank(key)) return true;
     if (!User_Database_Text(E).empty()) return true;
+    // (Into Finnish the look-up takes a preposition of the columns as a fixed
+    // word, and tries a last "ise" as "ize".)
+    if (english && (ends_with(key, "ise") || in_list(key, E.Preposition_Columns))) return true;
     // Every longer key has the same first characters, so the look-up selects
     // the same bucket for it: the headwords of that bucket tell.
     Select_Dictionary_Bucket(E, key);
@@ -365,6 +415,7 @@ bool Phrase_May_Be_Found(Engine& E, const Text& key) {
         return true;
     }
     E.Found_Flag = 0;
+    if (english) Sense_Requests_Of_The_Place(E);
     E.Look_Up_Record.clear();
     E.Look_Up_Key = key;
     while (Len(E.Look_Up_Key) < 3) E.Look_Up_Key += " ";
@@ -377,8 +428,8 @@ void Leave_Phrase_Miss(Engine& E, std::string_view key) {
     E.Look_Up_Key.assign(key);
 }
 
-bool Longer_Phrase_May_Be_Found(Engine& E, const Text& key, size_t missed) {
-    if (!Longer_Phrase_Missed(key, missed)) return Phrase_May_Be_Found(E, key);
+bool Longer_Phrase_May_Be_Found(Engine& E, const Text& key, size_t missed, bool english_source) {
+    if (!Longer_Phrase_Missed(key, missed)) return Phrase_May_Be_Found(E, key, english_source);
     E.Yield();
     Leave_Phrase_Miss(E, key);
     return false;
@@ -425,18 +476,8 @@ void Look_Up_Word(Engine& E, long& cut, Text& ending) {
     // 11.
     if (is_blank(E.Look_Up_Key)) return;
 
-    // 12.
-    if (all(target_finnish, E.code_tail("0390"))) {
-        if (WHEN(E.slot(E.Output_Index - 1) == "to")) {
-            E.Verb_Sense_Request = 1;
-            E.Noun_Sense_Request = 0;
-        }
-    }
-    // 13.
-    if (all(source_english, target_finnish, i > 2)) {
-        if (WHEN(ends_with(E.token(i - 2), "'s"))) E.Noun_Sense_Request = 1;
-        if (WHEN(ends_with(E.token(i - 2), "'"))) E.Noun_Sense_Request = 1;
-    }
+    // 12, 13.
+    Sense_Requests_Of_The_Place(E);
     // 14.
     if (source_finnish) {
         if (E.Look_Up_Key == "mui") {

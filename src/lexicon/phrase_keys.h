@@ -14,7 +14,7 @@ namespace kv {
 // nothing run since: the longer key is missed too, with what the miss
 // leaves, unless its added words hold a ";" or a line end (which the look-up
 // itself is left to take).
-bool Longer_Phrase_May_Be_Found(Engine& E, const Text& key, size_t missed);
+bool Longer_Phrase_May_Be_Found(Engine& E, const Text& key, size_t missed, bool english_source = false);
 
 // Whether Longer_Phrase_May_Be_Found(E, key, missed) takes the key as missed
 // without a look: then what it leaves is what Leave_Phrase_Miss(E, key)

@@ -101,11 +101,11 @@ Phrase_Hit Longest_Phrase(Engine& E, const Text& first, bool plural_retry) {
             to_leave = key.size();
         } else {
             leave();
-            may = missed > 0 ? Longer_Phrase_May_Be_Found(E, key, missed) : Phrase_May_Be_Found(E, key);
+            may = missed > 0 ? Longer_Phrase_May_Be_Found(E, key, missed, true) : Phrase_May_Be_Found(E, key, true);
         }
         missed = may ? 0 : key.size();
         if (may) E.Current_Word = key;
-        bool found = may && Look(E, 0);
+        bool found = may && !Phrase_Surely_Missed(E, key) && Look(E, 0);
         if (!found && plural_retry && ends_with(key, "s")) {
             leave();
             E.Current_Word = key;
