@@ -909,12 +909,15 @@ void Quantity_Partitive_Rule(Engine& E) {
         // ("Minulla on", "Tomilla oli"), or after it in a question ("Onko
         // sinulla"); the English "has" a later pass makes "Tomilla on".
         auto adessive = [](const Text& w) { return any(ends_with(w, "lla"), ends_with(w, "ll\xE4")); };
+        const long blank = InStrRev(word, " ");
+        const Text verb = Mid(word, blank + 1);
+        // (Neither a quantity nor a verb of possession: the words beside it
+        // are not read.)
+        if (!quantity && !in_list(verb, " on oli ") && !in_list(word, " onko oliko has have had ")) continue;
         Text before;
         Text after;
         DO(if (p > 2) before = LCase(E.slot(p - 2)));
         DO(after = LCase(E.slot(p + 2)));
-        const long blank = InStrRev(word, " ");
-        const Text verb = Mid(word, blank + 1);
         const Text owner = blank > 0 ? Left(word, blank - 1) : before;
         const bool possession =
             !quantity && any(all(in_list(verb, " on oli "), adessive(owner)),

@@ -80,6 +80,11 @@ const char* Taken_Preposition_Ending(const Text& verb) {
 
 bool Preposition_Taken_By_Phrase(Engine& E) {
     for (long i = 5; i <= E.Source_Count; i += 2) {
+        // (A copy is the word before it again, in either case: most words
+        // are none, told without the lower-case texts.)
+        if (E.token(i).empty() || E.token(i).size() != E.token(i - 2).size() ||
+            !Same_Lower_Case_Of_Same_Length(E.token(i), E.token(i - 2)))
+            continue;
         Text word;
         Text before;
         DO({

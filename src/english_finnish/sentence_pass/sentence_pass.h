@@ -101,13 +101,17 @@ bool Possessed_Noun_Case(Engine& E, long q, const Text& case_name);
 bool Motion_Verb(const Text& verb);
 
 // The code pattern `codes` stands at p (shorter near the end: no match).
-inline bool codes_at(const Engine& E, long p, std::string_view codes) {
-    return Mid(E.Class_Codes, p, Len(codes)) == codes;
+// (Read in place, as Mid reads it: a start below 1 faults, one past the end
+// reads nothing, a run near the end what there is.)
+inline bool Run_At(const Text& text, long p, std::string_view run) {
+    if (p < 1) return Mid(text, p, Len(run)) == run;
+    const size_t from = static_cast<size_t>(p) - 1;
+    if (from >= text.size()) return run.empty();
+    return std::string_view(text).substr(from, run.size()) == run;
 }
+inline bool codes_at(const Engine& E, long p, std::string_view codes) { return Run_At(E.Class_Codes, p, codes); }
 // The run of marks `marks` stands at p.
-inline bool marks_at(const Engine& E, long p, std::string_view marks) {
-    return Mid(E.Word_Marks, p, Len(marks)) == marks;
-}
+inline bool marks_at(const Engine& E, long p, std::string_view marks) { return Run_At(E.Word_Marks, p, marks); }
 // Overwrites codes (marks) from p; never lengthens the string, and writes
 // nothing when p is past its end.
 void write_codes(Engine& E, long p, std::string_view codes);
