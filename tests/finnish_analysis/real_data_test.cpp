@@ -83,6 +83,44 @@ TEST_F(Analyser_Real_Data, FormsAloneTakeTheReadingTheyCanHave) {
         // A plural genitive is a noun's, not a verb stem's with "-jen".
         {"sanojen", "word"},
         {"neulojen", "needle"},
+        // A case on the long-vowel stem of a word in -as, -is: that word, not
+        // a word of the stem's letters less a vowel; a word whose own
+        // illative or stem the form is stays.
+        {"rikkaalle", "rich"},
+        {"renkaan", "tire"},
+        {"oppilaan", "pupil"},
+        {"varpaat", "toe"},
+        {"kauniilla", "beautiful"},
+        {"oksaan", "branch"},
+        {"vapaalla", "free"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = test::Translate(*E, *host, c.in);
+        EXPECT_NE(LCase(out).find(c.part), std::string::npos) << c.in << " -> " << out;
+    }
+}
+
+// The conditional question of a verb whose diphthong loses its first vowel
+// before "-isi", or of a verb in -iA: "would you" and that verb, not a noun
+// or another verb of nearby letters. "-kin" on an adverb of its own, and the
+// postpositions of place in their cases with a possessive suffix.
+TEST_F(Analyser_Real_Data, ConditionalQuestionsCliticsAndPostpositionsFindTheirWords) {
+    struct Case {
+        const char* in;
+        const char* part;
+    } cases[] = {
+        {"Toisitko minulle kirjan?", "would you bring"},
+        {"Veisitk\xF6 t\xE4m\xE4n kotiin?", "would you take"},
+        {"Viitsisitk\xF6 auttaa minua?", "would you bother"},
+        {"Joisitko kahvia?", "would you drink"},
+        {"Ostaisitko uuden auton?", "would you buy"},
+        {"Olen k\xE4ynyt siell\xE4 ennenkin.", "before"},
+        {"Vihdoinkin on kes\xE4!", "at last"},
+        {"Istu viereeni.", "next to me"},
+        {"Kaikki ymp\xE4rill\xE4si nauroivat.", "around you"},
+        {"Opettaja k\xE4\xE4ntyi puoleeni.", "to me"},
+        {"En ole n\xE4hnyt tuollaista autoa.", "like that"},
+        {"Kirje tuli kaukaa.", "from far away"},
     };
     for (const auto& c : cases) {
         const std::string out = test::Translate(*E, *host, c.in);

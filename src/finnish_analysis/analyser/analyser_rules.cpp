@@ -700,6 +700,7 @@ void Listed_Name_Reading(Engine& E) {
 }  // namespace
 
 bool Weak_Grade_Noun_Reading(Engine& E, long cut, const char* ending);
+bool Long_Vowel_Stem_Reading(Engine& E, long cut, const char* ending);
 
 namespace {
 
@@ -776,6 +777,7 @@ bool Look(Engine& E, long cut, const char* ending_text) {
     if (found) Weak_Plural_Stem_Reading(E);
     if (found && *ending_text != '\0') Past_Of_Present_Stem(E, cut, ending_text);
     if (found) Weak_Grade_Noun_Reading(E, cut, ending_text);
+    if (E.Found_Flag > 0) Long_Vowel_Stem_Reading(E, cut, ending_text);
     if (found) Ordinal_Not_Elative(E);
     Listed_Name_Reading(E);
     return E.Found_Flag > 0;
@@ -965,9 +967,10 @@ namespace {
 // noun headword of the dictionary and whose own form of `row`, as the
 // program's word forms make it, is `form`; `headword`, when given, receives
 // it. The word-form table and cut are left as they were.
+// An adjective (class 5) counts as well where `adjective_too` is set.
 template <size_t N>
 bool Noun_Whose_Form_Is(Engine& E, const Text (&candidates)[N], long min_length, long row, const Text& form,
-                        Text* headword) {
+                        Text* headword, bool adjective_too = false) {
     const Arr<Text> table = E.Case_Form_Table;
     const long cut = E.Case_Form_Cut;
     bool noun = false;
@@ -977,7 +980,8 @@ bool Noun_Whose_Form_Is(Engine& E, const Text (&candidates)[N], long min_length,
         Text line;
         const long at = Find_Headword_Line(E, c);
         if (at <= 0 || !Bucket_Line_At(E, at, line) || Left(line, Len(c) + 1) != c + ";") continue;
-        if (InStr(Mid(line, Len(c) + 2), ":1") == 0) continue;
+        const Text senses = Mid(line, Len(c) + 2);
+        if (InStr(senses, ":1") == 0 && !(adjective_too && InStr(senses, ":5") > 0)) continue;
         Text base = c;
         Make_Finnish_Case_Forms(E, Nominal_Word, base);
         noun = !E.Case_Form_Table.Get_Or(row, "").empty() && Case_Form(E, base, row) == form;
@@ -1066,6 +1070,75 @@ bool Weak_Grade_Noun_Reading(Engine& E, long cut, const char* ending) {
     const Text word = E.Current_Word;
     E.Current_Word = noun;
     const bool hit = Look_As_Asked(E, 0, "") && E.Word_Class == 1;
+    E.Current_Word = word;
+    if (hit) return true;
+    if (E.Found_Flag > 0) Withdraw(E);
+    Look_As_Asked(E, cut, ending);
+    return false;
+}
+
+// Rule of our own. A noun or adjective in -as, -es or -is has a long vowel
+// on the stem of its cases ("rikas" rikkaa-, "rengas" renkaa-, "oppilas"
+// oppilaa-, "lammas" lampaa-, "puhdas" puhtaa-, "varas" varkaa-, "kirves"
+// kirvee-, "kaunis" kaunii-), its consonant in the strong grade. Where a word
+// in a case on such a stem (the genitive or plural "-n", "-t", the essive
+// "-na", "-lla", "-lta", "-lle", "-ssa", "-sta", "-ksi") was found as a word of
+// other letters ("rikka" trash, whose own forms are "rikan", "rikalle"; "re";
+// the verb "oppia"; "lampi"), the word in -s whose genitive, as the program's
+// word forms make it, is the stem with "-n" is taken: the stem less its last
+// vowel with "s", its consonant as it is or in the weak grade (kk k, pp p, tt
+// t, nk ng, mp mm, lt ll, rt rr, nt nn, t d, p v, k dropped). A word whose
+// own letters are the stem ("vapaa" vapaa-lla) stays, as does a word whose
+// own genitive, illative or plural the form is.
+bool Long_Vowel_Stem_Reading(Engine& E, long cut, const char* ending) {
+    if (E.Found_Flag <= 0 || E.In_Compound_Analysis) return false;
+    if (E.Word_Class != 1 && E.Word_Class != 2 && E.Word_Class != 3 && E.Word_Class != 5) return false;
+    const Text& start = E.Analysis_Start_Word;
+    const long n = Len(start);
+    if (n < 6) return false;
+    long e = 0;
+    if (ends_with(start, "n") || ends_with(start, "t")) e = 1;
+    else if (ends_with(start, "na") || ends_with(start, "n\xE4")) e = 2;
+    else if (in_list(Right(start, 3), " lla ll\xE4 lta lt\xE4 lle ssa ss\xE4 sta st\xE4 ksi ")) e = 3;
+    if (e == 0) return false;
+    const Text stem = Left(start, n - e);
+    const long m = Len(stem);
+    if (m < 5) return false;
+    const char v = stem[static_cast<size_t>(m - 1)];
+    if (stem[static_cast<size_t>(m - 2)] != v || !in_list(Text(1, v), " a \xE4 e i ")) return false;
+    const Text found = E.Look_Up_Key;
+    if (found == stem) return false;
+    // The consonants before the long vowel, as they are and in the weak grade.
+    const Text before = Left(stem, m - 2);
+    const long b = Len(before);
+    const char last = before[static_cast<size_t>(b - 1)];
+    const char first = before[static_cast<size_t>(b - 2)];
+    const Text tail = Right(before, 2);
+    const Text keep = Left(before, b - 1);
+    Text weak;
+    if (tail == "kk" || tail == "pp" || tail == "tt") weak = keep;
+    else if (tail == "nk") weak = Left(before, b - 2) + "ng";
+    else if (tail == "mp") weak = Left(before, b - 2) + "mm";
+    else if (tail == "lt" || tail == "rt" || tail == "nt") weak = keep + Text(1, first);
+    else if (last == 't' && (Vowel_Letter(first) || first == 'h')) weak = keep + "d";
+    else if (last == 'p' && (Vowel_Letter(first) || first == 'l' || first == 'r')) weak = keep + "v";
+    else if (last == 'k' && (Vowel_Letter(first) || first == 'l' || first == 'r' || first == 'h')) weak = keep;
+    const Text ends_in(1, v);
+    const Text candidates[2] = {before + ends_in + "s", weak.empty() ? Text() : weak + ends_in + "s"};
+    for (const Text& candidate : candidates)
+        if (!candidate.empty() && candidate == found) return false;
+    Text word_in_s;
+    if (!Noun_Whose_Form_Is(E, candidates, 4, 1, stem + "n", &word_in_s, true)) return false;
+    // (The word found keeps a form that is its own genitive, illative or
+    // plural: "oksaan" is the illative of "oksa", not the genitive of "oksas".)
+    const Text own[1] = {found};
+    if (Noun_Whose_Form_Is(E, own, 1, 1, stem + "n", nullptr, true) ||
+        Noun_Whose_Form_Is(E, own, 1, 8, start, nullptr, true) || Noun_Whose_Form_Is(E, own, 1, 3, start, nullptr, true))
+        return false;
+    Withdraw(E);
+    const Text word = E.Current_Word;
+    E.Current_Word = word_in_s;
+    const bool hit = Look_As_Asked(E, 0, "") && (E.Word_Class == 1 || E.Word_Class == 5);
     E.Current_Word = word;
     if (hit) return true;
     if (E.Found_Flag > 0) Withdraw(E);

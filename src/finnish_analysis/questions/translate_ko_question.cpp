@@ -152,6 +152,14 @@ Flow Vatko(Engine& E) {
     return Hold(E, "do");
 }
 
+// A look-up that keeps only a verb: a hit of another class is withdrawn.
+bool Conditional_Verb_Found(Engine& E, long cut, const char* ending) {
+    if (!Look(E, cut, ending)) return false;
+    if (E.Word_Class == 3) return true;
+    Withdraw(E);
+    return false;
+}
+
 // Rule 14: the conditional with a person ending; the pronoun after it is
 // consumed.
 Flow Conditional_Person(Engine& E) {
@@ -170,8 +178,18 @@ Flow Conditional_Person(Engine& E) {
         cut = 8;
         auxiliary = "would we";
     }
-    if (cut == 0) return Flow::Go_On;
-    if (!Look_Series(E, {{cut, "a"}, {cut, "ea"}, {cut + 1, "y\xF6" "da"}, {cut + 1, "ta"}})) return Flow::Go_On;
+    if (cut == 0 || Len(w) <= cut + 1) return Flow::Go_On;
+    // (Of our own: a hit that is no verb is withdrawn and the series goes on,
+    // "viits-isitk\xF6" is not "viitta" robe; the stem before "-isi" whose
+    // diphthong lost its first vowel is read by that vowel, "s\xF6-isitk\xF6"
+    // sy\xF6d\xE4, "to-isitko" tuoda, "ve-isitk\xF6" vied\xE4; and last a verb in
+    // -iA, "viits-isitk\xF6" viitsi\xE4.)
+    const char before = w[static_cast<size_t>(Len(w) - cut - 1)];
+    const char* diphthong = before == 'o' ? "uoda" : before == 'e' ? "ieda" : "y\xF6" "da";
+    if (!Conditional_Verb_Found(E, cut, "a") && !Conditional_Verb_Found(E, cut, "ea") &&
+        !Conditional_Verb_Found(E, cut + 1, diphthong) && !Conditional_Verb_Found(E, cut + 1, "ta") &&
+        !Conditional_Verb_Found(E, cut, "ia"))
+        return Flow::Go_On;
     if (in_list(next_word(E), " sin\xE4 min\xE4 me ")) E.Source_Index += 2;
     E.Pending_Word = auxiliary;
     return Flow::Finished;
