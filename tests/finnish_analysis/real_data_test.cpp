@@ -93,6 +93,15 @@ TEST_F(Analyser_Real_Data, FormsAloneTakeTheReadingTheyCanHave) {
         {"kauniilla", "beautiful"},
         {"oksaan", "branch"},
         {"vapaalla", "free"},
+        // A case no verb form has is a noun's where a verb was found: the
+        // noun of that genitive stem or plural stem; the verb's own third
+        // infinitive in a case stays.
+        {"sanoista", "word"},
+        {"sanoihin", "word"},
+        {"kieless\xE4", "language"},
+        {"puhelimessa", "telephone"},
+        {"laululla", "song"},
+        {"Olen lukemassa kirjaa.", "reading"},
     };
     for (const auto& c : cases) {
         const std::string out = test::Translate(*E, *host, c.in);

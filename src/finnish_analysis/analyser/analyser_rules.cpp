@@ -701,6 +701,7 @@ void Listed_Name_Reading(Engine& E) {
 
 bool Weak_Grade_Noun_Reading(Engine& E, long cut, const char* ending);
 bool Long_Vowel_Stem_Reading(Engine& E, long cut, const char* ending);
+bool Noun_Case_Over_Verb_Reading(Engine& E, long cut, const char* ending);
 
 namespace {
 
@@ -778,6 +779,7 @@ bool Look(Engine& E, long cut, const char* ending_text) {
     if (found && *ending_text != '\0') Past_Of_Present_Stem(E, cut, ending_text);
     if (found) Weak_Grade_Noun_Reading(E, cut, ending_text);
     if (E.Found_Flag > 0) Long_Vowel_Stem_Reading(E, cut, ending_text);
+    if (E.Found_Flag > 0) Noun_Case_Over_Verb_Reading(E, cut, ending_text);
     if (found) Ordinal_Not_Elative(E);
     Listed_Name_Reading(E);
     return E.Found_Flag > 0;
@@ -1139,6 +1141,42 @@ bool Long_Vowel_Stem_Reading(Engine& E, long cut, const char* ending) {
     const Text word = E.Current_Word;
     E.Current_Word = word_in_s;
     const bool hit = Look_As_Asked(E, 0, "") && (E.Word_Class == 1 || E.Word_Class == 5);
+    E.Current_Word = word;
+    if (hit) return true;
+    if (E.Found_Flag > 0) Withdraw(E);
+    Look_As_Asked(E, cut, ending);
+    return false;
+}
+
+// Rule of our own. A word in a case that no verb form has ("-ssa", "-sta",
+// "-lla", "-lle", "-lta", "-ksi", the plural "-ihin") is no verb: where a verb was found for it
+// ("tule-lla" as "tule" come, "sanoi-sta" as "sano" say, "puhelime-ssa" as
+// "puhella" chat), the noun is taken whose genitive, as the program's word
+// forms make it, is the word less its ending with "-n" ("tuli", "puhelin"),
+// or whose plural stem the word less its ending is ("sanoi-" of "sana"). A
+// stem of fewer than four letters is left to the verb: the infinitives in
+// "-lla", "-sta" ("kuul-la", "nous-ta") stand on it; so is a stem in -mA,
+// whose cases are the verb's ("lukema-ssa" reading, "valuma-lla").
+bool Noun_Case_Over_Verb_Reading(Engine& E, long cut, const char* ending) {
+    if (E.Found_Flag <= 0 || E.Word_Class != 3 || E.In_Compound_Analysis) return false;
+    const Text& start = E.Analysis_Start_Word;
+    const long n = Len(start);
+    if (n < 7 || (!in_list(Right(start, 3), " ssa ss\xE4 sta st\xE4 lla ll\xE4 lle lta lt\xE4 ksi ") &&
+                  Right(start, 4) != "ihin"))
+        return false;
+    const Text stem = Left(start, n - 3);
+    if (ends_with(stem, "ma") || ends_with(stem, "m\xE4")) return false;
+    Text noun;
+    bool held = Noun_Of_Genitive_Stem(E, stem, &noun);
+    if (!held && (ends_with(stem, "oi") || ends_with(stem, "\xF6i"))) {
+        const Text plural[2] = {Left(stem, Len(stem) - 2) + (ends_with(stem, "oi") ? "a" : "\xE4"), Text()};
+        held = Noun_Whose_Form_Is(E, plural, 3, 6, stem, &noun);
+    }
+    if (!held) return false;
+    Withdraw(E);
+    const Text word = E.Current_Word;
+    E.Current_Word = noun;
+    const bool hit = Look_As_Asked(E, 0, "") && E.Word_Class == 1;
     E.Current_Word = word;
     if (hit) return true;
     if (E.Found_Flag > 0) Withdraw(E);
