@@ -41,6 +41,10 @@ TEST_F(Analyser_Real_Data, InflectedWordsFindTheirBaseWords) {
         {"Pid\xE4n l\xE4mpimist\xE4 p\xE4ivist\xE4.", "warm days"},
         {"Ostin l\xE4mpim\xE4n takin.", "warm coat"},
         {"Istuimme l\xE4mpim\xE4ss\xE4 huoneessa.", "warm room"},
+        // The verbs of feeling in -UA are the feeling, not the causing.
+        {"H\xE4n yll\xE4ttyi.", "was surprised"},
+        {"H\xE4n hermostui.", "got nervous"},
+        {"H\xE4n j\xE4rkyttyi uutisesta.", "was shocked"},
     };
     // The base word is sought in any case: the first word's capital may land
     // on the noun after a pending possessive ("my the Dog": stage 5 finishes
