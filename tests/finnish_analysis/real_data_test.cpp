@@ -97,6 +97,13 @@ TEST_F(Analyser_Real_Data, FormsAloneTakeTheReadingTheyCanHave) {
         {"kauniilla", "beautiful"},
         {"oksaan", "branch"},
         {"vapaalla", "free"},
+        // The same on the plural stem in -Vi.
+        {"varpaita", "toe"},
+        {"rikkaille", "rich"},
+        {"kirveit\xE4", "axe"},
+        {"valaihin", "whale"},
+        {"harmaita", "gr"},
+        {"kirjeit\xE4", "letter"},
         // A case no verb form has is a noun's where a verb was found: the
         // noun of that genitive stem or plural stem; the verb's own third
         // infinitive in a case stays.

@@ -1087,7 +1087,9 @@ bool Weak_Grade_Noun_Reading(Engine& E, long cut, const char* ending) {
 // "-na", "-lla", "-lta", "-lle", "-ssa", "-sta", "-ksi") was found as a word of
 // other letters ("rikka" trash, whose own forms are "rikan", "rikalle"; "re";
 // the verb "oppia"; "lampi"), the word in -s whose genitive, as the program's
-// word forms make it, is the stem with "-n" is taken: the stem less its last
+// word forms make it, is the stem with "-n" is taken; the same for a plural
+// case on its plural stem in -Vi ("varpai-ta", "rikkai-lle", "valai-hin",
+// "kirvei-t\xE4"), the word whose plural stem it is: the stem less its last
 // vowel with "s", its consonant as it is or in the weak grade (kk k, pp p, tt
 // t, nk ng, mp mm, lt ll, rt rr, nt nn, t d, p v, k dropped). A word whose
 // own letters are the stem ("vapaa" vapaa-lla) stays, as does a word whose
@@ -1098,16 +1100,29 @@ bool Long_Vowel_Stem_Reading(Engine& E, long cut, const char* ending) {
     const Text& start = E.Analysis_Start_Word;
     const long n = Len(start);
     if (n < 6) return false;
-    long e = 0;
-    if (ends_with(start, "n") || ends_with(start, "t")) e = 1;
-    else if (ends_with(start, "na") || ends_with(start, "n\xE4")) e = 2;
-    else if (in_list(Right(start, 3), " lla ll\xE4 lta lt\xE4 lle ssa ss\xE4 sta st\xE4 ksi ")) e = 3;
-    if (e == 0) return false;
-    const Text stem = Left(start, n - e);
+    const bool local = in_list(Right(start, 3), " lla ll\xE4 lta lt\xE4 lle ssa ss\xE4 sta st\xE4 ksi ");
+    // The singular stem ("rikkaa-lle"), or the plural stem in -Vi
+    // ("rikkai-lle", "varpai-ta", "valai-hin", "rikkai-den").
+    const auto stem_less = [&](long e) { return e > 0 && Len(start) - e >= 5 ? Left(start, n - e) : Text(); };
+    const auto long_vowel = [](const Text& t) {
+        const char v = t.back();
+        return t[t.size() - 2] == v && in_list(Text(1, v), " a \xE4 e i ");
+    };
+    const auto plural_vowel = [](const Text& t) {
+        return t.back() == 'i' && in_list(Text(1, t[t.size() - 2]), " a \xE4 e ");
+    };
+    Text stem = stem_less(ends_with(start, "n") || ends_with(start, "t") ? 1
+                          : ends_with(start, "na") || ends_with(start, "n\xE4") ? 2
+                          : local ? 3 : 0);
+    bool plural = false;
+    if (stem.empty() || !long_vowel(stem)) {
+        stem = stem_less(ends_with(start, "ita") || ends_with(start, "it\xE4") ? 2
+                         : local || ends_with(start, "ihin") || ends_with(start, "iden") ? 3 : 0);
+        plural = true;
+        if (stem.empty() || !plural_vowel(stem)) return false;
+    }
     const long m = Len(stem);
-    if (m < 5) return false;
-    const char v = stem[static_cast<size_t>(m - 1)];
-    if (stem[static_cast<size_t>(m - 2)] != v || !in_list(Text(1, v), " a \xE4 e i ")) return false;
+    const char v = stem[static_cast<size_t>(m - (plural ? 2 : 1))];
     const Text found = E.Look_Up_Key;
     if (found == stem) return false;
     // The consonants before the long vowel, as they are and in the weak grade.
@@ -1129,13 +1144,19 @@ bool Long_Vowel_Stem_Reading(Engine& E, long cut, const char* ending) {
     const Text candidates[2] = {before + ends_in + "s", weak.empty() ? Text() : weak + ends_in + "s"};
     for (const Text& candidate : candidates)
         if (!candidate.empty() && candidate == found) return false;
+    // (Rows of the program's word forms: 1 the genitive, 3 the plural, 6 the
+    // plural stem, 8 the illative.)
     Text word_in_s;
-    if (!Noun_Whose_Form_Is(E, candidates, 4, 1, stem + "n", &word_in_s, true)) return false;
+    if (!(plural ? Noun_Whose_Form_Is(E, candidates, 4, 6, stem, &word_in_s, true)
+                 : Noun_Whose_Form_Is(E, candidates, 4, 1, stem + "n", &word_in_s, true)))
+        return false;
     // (The word found keeps a form that is its own genitive, illative or
     // plural: "oksaan" is the illative of "oksa", not the genitive of "oksas".)
     const Text own[1] = {found};
-    if (Noun_Whose_Form_Is(E, own, 1, 1, stem + "n", nullptr, true) ||
-        Noun_Whose_Form_Is(E, own, 1, 8, start, nullptr, true) || Noun_Whose_Form_Is(E, own, 1, 3, start, nullptr, true))
+    if (plural ? Noun_Whose_Form_Is(E, own, 1, 6, stem, nullptr, true)
+               : Noun_Whose_Form_Is(E, own, 1, 1, stem + "n", nullptr, true) ||
+                     Noun_Whose_Form_Is(E, own, 1, 8, start, nullptr, true) ||
+                     Noun_Whose_Form_Is(E, own, 1, 3, start, nullptr, true))
         return false;
     Withdraw(E);
     const Text word = E.Current_Word;
