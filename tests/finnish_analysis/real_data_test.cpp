@@ -134,6 +134,11 @@ TEST_F(Analyser_Real_Data, ConditionalQuestionsCliticsAndPostpositionsFindTheirW
         {"Viitsisitk\xF6 auttaa minua?", "would you bother"},
         {"Joisitko kahvia?", "would you drink"},
         {"Ostaisitko uuden auton?", "would you buy"},
+        // The past question of the third person plural: the verb in -UA or
+        // -OA, not the present of a verb in -ttaa or -ita.
+        {"Sanoivatko he mit\xE4\xE4n?", "did they say"},
+        {"Asuivatko he Turussa?", "live"},
+        {"Kuuluivatko kirjat sinulle?", "belong"},
         {"Olen k\xE4ynyt siell\xE4 ennenkin.", "before"},
         {"Vihdoinkin on kes\xE4!", "at last"},
         {"Istu viereeni.", "next to me"},

@@ -89,9 +89,21 @@ const Row Rows_15_To_35[] = {
     {.n = 20, .list = " immeko immek\xF6 ", .look = {{{6, "taa"}, {4, "kea"}}}, .word_class = 8, .prefix = "did we "},
     {.n = 21, .list = " aako ", .look = {{{3, ""}}}, .guard = Guard::Verb,
      .then = [](Engine& E) { return Hold_Question(E, "does"); }},
+    // (Of our own: a word in -ivatko is no present of the verb in -ita that
+    // "-ta" finds, "sano-i-ta", "luki-ta", whose present is "-ittavat",
+    // "-itsevat": that hit is withdrawn and the past of rule 23 reads it.)
     {.n = 22, .list = " vatko v\xE4tk\xF6 ", .look = {{{5, "a"}, {5, "ta"}}},
-     .then = [](Engine& E) { return Hold_Unless_Noun(E, "does"); }},
-    {.n = 23, .list = " ivatko iv\xE4tk\xF6 ", .look = {{{6, "aa"}, {6, "ta"}}},
+     .then = [](Engine& E) {
+         if (ends_one_of(E.Current_Word, " ivatko iv\xE4tk\xF6 ") && ends_one_of(E.Look_Up_Key, " ita it\xE4 ")) {
+             Withdraw(E);
+             return Flow::Go_On;
+         }
+         return Hold_Unless_Noun(E, "does");
+     }},
+    // (Of our own: between the two, the verb in -UA or -OA whose past stem
+    // keeps its vowel, "astu-ivatko" astua, "sano-ivatko" sanoa, which the
+    // "-ta" took to the present stem of a verb in -ttaa, "astuta", "sanoita".)
+    {.n = 23, .list = " ivatko iv\xE4tk\xF6 ", .look = {{{6, "aa"}, {6, "a"}, {6, "ta"}}},
      .then = [](Engine& E) { return Hold_Unless_Noun(E, "did"); }},
     {.n = 24, .list = " uuko ", .look = {{{3, "a"}}}, .then = [](Engine& E) { return Hold_Unless_Noun(E, "does"); }},
     {.n = 25, .list = " saako ", .match = Match::Word,
