@@ -139,6 +139,14 @@ TEST_F(Analyser_Real_Data, ConditionalQuestionsCliticsAndPostpositionsFindTheirW
         {"Sanoivatko he mit\xE4\xE4n?", "did they say"},
         {"Asuivatko he Turussa?", "live"},
         {"Kuuluivatko kirjat sinulle?", "belong"},
+        // The past plural of a verb of one syllable whose diphthong changed;
+        // a present plural of the same letters keeps its verb.
+        {"He toivat ruokaa.", "brought"},
+        {"He l\xF6iv\xE4t pallon.", "hit"},
+        {"Kellot soivat.", "ring"},
+        // The plural partitive in -oja of a noun in -a.
+        {"Sain lahjoja.", "gift"},
+        {"Opin uusia sanoja.", "words"},
         {"Olen k\xE4ynyt siell\xE4 ennenkin.", "before"},
         {"Vihdoinkin on kes\xE4!", "at last"},
         {"Istu viereeni.", "next to me"},

@@ -1174,7 +1174,9 @@ bool Long_Vowel_Stem_Reading(Engine& E, long cut, const char* ending) {
 // ("tule-lla" as "tule" come, "sanoi-sta" as "sano" say, "puhelime-ssa" as
 // "puhella" chat), the noun is taken whose genitive, as the program's word
 // forms make it, is the word less its ending with "-n" ("tuli", "puhelin"),
-// or whose plural stem the word less its ending is ("sanoi-" of "sana"). A
+// or whose plural stem the word less its ending is ("sanoi-" of "sana"); and
+// the plural partitive in -oja of a noun in -a ("lahjoja" gifts, not the
+// verb "lahjoa" bribe), whose own partitive plural the word is. A
 // stem of fewer than four letters is left to the verb: the infinitives in
 // "-lla", "-sta" ("kuul-la", "nous-ta") stand on it; so is a stem in -mA,
 // whose cases are the verb's ("lukema-ssa" reading, "valuma-lla").
@@ -1182,6 +1184,22 @@ bool Noun_Case_Over_Verb_Reading(Engine& E, long cut, const char* ending) {
     if (E.Found_Flag <= 0 || E.Word_Class != 3 || E.In_Compound_Analysis) return false;
     const Text& start = E.Analysis_Start_Word;
     const long n = Len(start);
+    if (n >= 6 && in_list(Right(start, 3), " oja \xF6j\xE4 ")) {
+        // The plural partitive of a noun in -a whose plural stem is in -oi
+        // ("lahjo-ja" of "lahja" gift, not "lahjoa" bribe).
+        const Text noun_in_a[1] = {Left(start, n - 3) + (ends_with(start, "oja") ? "a" : "\xE4")};
+        Text noun;
+        if (!Noun_Whose_Form_Is(E, noun_in_a, 3, 4, start, &noun)) return false;
+        Withdraw(E);
+        const Text word = E.Current_Word;
+        E.Current_Word = noun;
+        const bool hit = Look_As_Asked(E, 0, "") && E.Word_Class == 1;
+        E.Current_Word = word;
+        if (hit) return true;
+        if (E.Found_Flag > 0) Withdraw(E);
+        Look_As_Asked(E, cut, ending);
+        return false;
+    }
     if (n < 7 || (!in_list(Right(start, 3), " ssa ss\xE4 sta st\xE4 lla ll\xE4 lle lta lt\xE4 ksi ") &&
                   Right(start, 4) != "ihin"))
         return false;
