@@ -113,6 +113,11 @@ TEST_F(Analyser_Real_Data, FormsAloneTakeTheReadingTheyCanHave) {
         {"puhelimessa", "telephone"},
         {"laululla", "song"},
         {"Olen lukemassa kirjaa.", "reading"},
+        // The passive past of a verb in -UA, -OA beside a verb in -ttaa of
+        // the same letters; the passive of the verb in -ttaa stays its own.
+        {"astuttiin", "step"},
+        {"eksytty", "lost"},
+        {"istutettiin", "plant"},
     };
     for (const auto& c : cases) {
         const std::string out = test::Translate(*E, *host, c.in);

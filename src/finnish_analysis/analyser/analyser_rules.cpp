@@ -617,6 +617,39 @@ bool Past_Of_Present_Stem(Engine& E, long cut, std::string_view ending) {
     return verb;
 }
 
+// Rule of our own. The passive past of a verb in -UA or -OA stands on its
+// stem with "-ttiin", "-ttu", "-tty" ("astu-ttiin" astua, "eksy-tty" eksy\xE4,
+// "kuulu-ttu" kuulua); where the look-up found the present stem of a verb in
+// -ttaa of the same letters ("astuta" of "astuttaa", "eksyt\xE4"), whose own
+// passive past is "-tettiin", "-tettu", the verb in -UA, -OA is taken.
+bool Passive_Of_Vowel_Stem(Engine& E, long cut, std::string_view ending) {
+    if (E.Found_Flag <= 0 || E.Word_Class != 3 || E.In_Compound_Analysis) return false;
+    const Text& start = E.Analysis_Start_Word;
+    const Text& key = E.Look_Up_Key;
+    const long n = Len(start);
+    long e = 0;
+    if (ends_one_of(start, " ttiin ")) e = 5;
+    else if (ends_one_of(start, " ttu tty ")) e = 3;
+    if (e == 0 || n < e + 3) return false;
+    const Text stem = Left(start, n - e);
+    if (!in_list(Right(stem, 1), " u y o \xF6 ")) return false;
+    const Text tail = Right(key, 2);
+    if ((tail != "ta" && tail != "t\xE4") || key != stem + tail) return false;
+    const Text a = Right(tail, 1);
+    const Text causative = stem + "tt" + a + a;
+    const Text verb = stem + a;
+    if (!Is_Key_Held(E, causative, nullptr) || !Is_Key_Held(E, verb, nullptr)) return false;
+    Withdraw(E);
+    const Text word = E.Current_Word;
+    E.Current_Word = verb;
+    const bool found = Look_As_Asked(E, 0, "") && E.Word_Class == 3;
+    E.Current_Word = word;
+    if (found) return true;
+    if (E.Found_Flag > 0) Withdraw(E);
+    Look_As_Asked(E, cut, ending);
+    return false;
+}
+
 // Rule of our own. A word written with its capital inside the sentence,
 // found as a listed given name with a case ending ("Annasta" of Anna,
 // "Pekalle" of Pekka, "Katelle" of Kate, "Matin" of Matti), is that name as
@@ -777,6 +810,7 @@ bool Look(Engine& E, long cut, const char* ending_text) {
     if (found && *ending_text == '\0') Strong_Grade_Reading(E, cut);
     if (found) Weak_Plural_Stem_Reading(E);
     if (found && *ending_text != '\0') Past_Of_Present_Stem(E, cut, ending_text);
+    if (E.Found_Flag > 0 && *ending_text != '\0') Passive_Of_Vowel_Stem(E, cut, ending_text);
     if (found) Weak_Grade_Noun_Reading(E, cut, ending_text);
     if (E.Found_Flag > 0) Long_Vowel_Stem_Reading(E, cut, ending_text);
     if (E.Found_Flag > 0) Noun_Case_Over_Verb_Reading(E, cut, ending_text);
