@@ -41,6 +41,10 @@ TEST_F(Analyser_Real_Data, InflectedWordsFindTheirBaseWords) {
         {"Pid\xE4n l\xE4mpimist\xE4 p\xE4ivist\xE4.", "warm days"},
         {"Ostin l\xE4mpim\xE4n takin.", "warm coat"},
         {"Istuimme l\xE4mpim\xE4ss\xE4 huoneessa.", "warm room"},
+        // The verbs of feeling in -UA are the feeling, not the causing.
+        {"H\xE4n yll\xE4ttyi.", "was surprised"},
+        {"H\xE4n hermostui.", "got nervous"},
+        {"H\xE4n j\xE4rkyttyi uutisesta.", "was shocked"},
     };
     // The base word is sought in any case: the first word's capital may land
     // on the noun after a pending possessive ("my the Dog": stage 5 finishes
@@ -83,6 +87,78 @@ TEST_F(Analyser_Real_Data, FormsAloneTakeTheReadingTheyCanHave) {
         // A plural genitive is a noun's, not a verb stem's with "-jen".
         {"sanojen", "word"},
         {"neulojen", "needle"},
+        // A case on the long-vowel stem of a word in -as, -is: that word, not
+        // a word of the stem's letters less a vowel; a word whose own
+        // illative or stem the form is stays.
+        {"rikkaalle", "rich"},
+        {"renkaan", "tire"},
+        {"oppilaan", "pupil"},
+        {"varpaat", "toe"},
+        {"kauniilla", "beautiful"},
+        {"oksaan", "branch"},
+        {"vapaalla", "free"},
+        // The same on the plural stem in -Vi.
+        {"varpaita", "toe"},
+        {"rikkaille", "rich"},
+        {"kirveit\xE4", "axe"},
+        {"valaihin", "whale"},
+        {"harmaita", "gr"},
+        {"kirjeit\xE4", "letter"},
+        // A case no verb form has is a noun's where a verb was found: the
+        // noun of that genitive stem or plural stem; the verb's own third
+        // infinitive in a case stays.
+        {"sanoista", "word"},
+        {"sanoihin", "word"},
+        {"kieless\xE4", "language"},
+        {"puhelimessa", "telephone"},
+        {"laululla", "song"},
+        {"Olen lukemassa kirjaa.", "reading"},
+        // The passive past of a verb in -UA, -OA beside a verb in -ttaa of
+        // the same letters; the passive of the verb in -ttaa stays its own.
+        {"astuttiin", "step"},
+        {"eksytty", "lost"},
+        {"istutettiin", "plant"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = test::Translate(*E, *host, c.in);
+        EXPECT_NE(LCase(out).find(c.part), std::string::npos) << c.in << " -> " << out;
+    }
+}
+
+// The conditional question of a verb whose diphthong loses its first vowel
+// before "-isi", or of a verb in -iA: "would you" and that verb, not a noun
+// or another verb of nearby letters. "-kin" on an adverb of its own, and the
+// postpositions of place in their cases with a possessive suffix.
+TEST_F(Analyser_Real_Data, ConditionalQuestionsCliticsAndPostpositionsFindTheirWords) {
+    struct Case {
+        const char* in;
+        const char* part;
+    } cases[] = {
+        {"Toisitko minulle kirjan?", "would you bring"},
+        {"Veisitk\xF6 t\xE4m\xE4n kotiin?", "would you take"},
+        {"Viitsisitk\xF6 auttaa minua?", "would you bother"},
+        {"Joisitko kahvia?", "would you drink"},
+        {"Ostaisitko uuden auton?", "would you buy"},
+        // The past question of the third person plural: the verb in -UA or
+        // -OA, not the present of a verb in -ttaa or -ita.
+        {"Sanoivatko he mit\xE4\xE4n?", "did they say"},
+        {"Asuivatko he Turussa?", "live"},
+        {"Kuuluivatko kirjat sinulle?", "belong"},
+        // The past plural of a verb of one syllable whose diphthong changed;
+        // a present plural of the same letters keeps its verb.
+        {"He toivat ruokaa.", "brought"},
+        {"He l\xF6iv\xE4t pallon.", "hit"},
+        {"Kellot soivat.", "ring"},
+        // The plural partitive in -oja of a noun in -a.
+        {"Sain lahjoja.", "gift"},
+        {"Opin uusia sanoja.", "words"},
+        {"Olen k\xE4ynyt siell\xE4 ennenkin.", "before"},
+        {"Vihdoinkin on kes\xE4!", "at last"},
+        {"Istu viereeni.", "next to me"},
+        {"Kaikki ymp\xE4rill\xE4si nauroivat.", "around you"},
+        {"Opettaja k\xE4\xE4ntyi puoleeni.", "to me"},
+        {"En ole n\xE4hnyt tuollaista autoa.", "like that"},
+        {"Kirje tuli kaukaa.", "from far away"},
     };
     for (const auto& c : cases) {
         const std::string out = test::Translate(*E, *host, c.in);

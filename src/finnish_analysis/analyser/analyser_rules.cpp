@@ -617,6 +617,39 @@ bool Past_Of_Present_Stem(Engine& E, long cut, std::string_view ending) {
     return verb;
 }
 
+// Rule of our own. The passive past of a verb in -UA or -OA stands on its
+// stem with "-ttiin", "-ttu", "-tty" ("astu-ttiin" astua, "eksy-tty" eksy\xE4,
+// "kuulu-ttu" kuulua); where the look-up found the present stem of a verb in
+// -ttaa of the same letters ("astuta" of "astuttaa", "eksyt\xE4"), whose own
+// passive past is "-tettiin", "-tettu", the verb in -UA, -OA is taken.
+bool Passive_Of_Vowel_Stem(Engine& E, long cut, std::string_view ending) {
+    if (E.Found_Flag <= 0 || E.Word_Class != 3 || E.In_Compound_Analysis) return false;
+    const Text& start = E.Analysis_Start_Word;
+    const Text& key = E.Look_Up_Key;
+    const long n = Len(start);
+    long e = 0;
+    if (ends_one_of(start, " ttiin ")) e = 5;
+    else if (ends_one_of(start, " ttu tty ")) e = 3;
+    if (e == 0 || n < e + 3) return false;
+    const Text stem = Left(start, n - e);
+    if (!in_list(Right(stem, 1), " u y o \xF6 ")) return false;
+    const Text tail = Right(key, 2);
+    if ((tail != "ta" && tail != "t\xE4") || key != stem + tail) return false;
+    const Text a = Right(tail, 1);
+    const Text causative = stem + "tt" + a + a;
+    const Text verb = stem + a;
+    if (!Is_Key_Held(E, causative, nullptr) || !Is_Key_Held(E, verb, nullptr)) return false;
+    Withdraw(E);
+    const Text word = E.Current_Word;
+    E.Current_Word = verb;
+    const bool found = Look_As_Asked(E, 0, "") && E.Word_Class == 3;
+    E.Current_Word = word;
+    if (found) return true;
+    if (E.Found_Flag > 0) Withdraw(E);
+    Look_As_Asked(E, cut, ending);
+    return false;
+}
+
 // Rule of our own. A word written with its capital inside the sentence,
 // found as a listed given name with a case ending ("Annasta" of Anna,
 // "Pekalle" of Pekka, "Katelle" of Kate, "Matin" of Matti), is that name as
@@ -700,6 +733,8 @@ void Listed_Name_Reading(Engine& E) {
 }  // namespace
 
 bool Weak_Grade_Noun_Reading(Engine& E, long cut, const char* ending);
+bool Long_Vowel_Stem_Reading(Engine& E, long cut, const char* ending);
+bool Noun_Case_Over_Verb_Reading(Engine& E, long cut, const char* ending);
 
 namespace {
 
@@ -775,7 +810,10 @@ bool Look(Engine& E, long cut, const char* ending_text) {
     if (found && *ending_text == '\0') Strong_Grade_Reading(E, cut);
     if (found) Weak_Plural_Stem_Reading(E);
     if (found && *ending_text != '\0') Past_Of_Present_Stem(E, cut, ending_text);
+    if (E.Found_Flag > 0 && *ending_text != '\0') Passive_Of_Vowel_Stem(E, cut, ending_text);
     if (found) Weak_Grade_Noun_Reading(E, cut, ending_text);
+    if (E.Found_Flag > 0) Long_Vowel_Stem_Reading(E, cut, ending_text);
+    if (E.Found_Flag > 0) Noun_Case_Over_Verb_Reading(E, cut, ending_text);
     if (found) Ordinal_Not_Elative(E);
     Listed_Name_Reading(E);
     return E.Found_Flag > 0;
@@ -965,9 +1003,10 @@ namespace {
 // noun headword of the dictionary and whose own form of `row`, as the
 // program's word forms make it, is `form`; `headword`, when given, receives
 // it. The word-form table and cut are left as they were.
+// An adjective (class 5) counts as well where `adjective_too` is set.
 template <size_t N>
 bool Noun_Whose_Form_Is(Engine& E, const Text (&candidates)[N], long min_length, long row, const Text& form,
-                        Text* headword) {
+                        Text* headword, bool adjective_too = false) {
     const Arr<Text> table = E.Case_Form_Table;
     const long cut = E.Case_Form_Cut;
     bool noun = false;
@@ -977,7 +1016,8 @@ bool Noun_Whose_Form_Is(Engine& E, const Text (&candidates)[N], long min_length,
         Text line;
         const long at = Find_Headword_Line(E, c);
         if (at <= 0 || !Bucket_Line_At(E, at, line) || Left(line, Len(c) + 1) != c + ";") continue;
-        if (InStr(Mid(line, Len(c) + 2), ":1") == 0) continue;
+        const Text senses = Mid(line, Len(c) + 2);
+        if (InStr(senses, ":1") == 0 && !(adjective_too && InStr(senses, ":5") > 0)) continue;
         Text base = c;
         Make_Finnish_Case_Forms(E, Nominal_Word, base);
         noun = !E.Case_Form_Table.Get_Or(row, "").empty() && Case_Form(E, base, row) == form;
@@ -1062,6 +1102,150 @@ bool Weak_Grade_Noun_Reading(Engine& E, long cut, const char* ending) {
     if (!Noun_Whose_Form_Is(E, candidates, 3, 1, stem + "n", &noun)) return false;
     const Text own[1] = {found};
     if (Noun_Whose_Form_Is(E, own, 1, 1, stem + "n", nullptr)) return false;
+    Withdraw(E);
+    const Text word = E.Current_Word;
+    E.Current_Word = noun;
+    const bool hit = Look_As_Asked(E, 0, "") && E.Word_Class == 1;
+    E.Current_Word = word;
+    if (hit) return true;
+    if (E.Found_Flag > 0) Withdraw(E);
+    Look_As_Asked(E, cut, ending);
+    return false;
+}
+
+// Rule of our own. A noun or adjective in -as, -es or -is has a long vowel
+// on the stem of its cases ("rikas" rikkaa-, "rengas" renkaa-, "oppilas"
+// oppilaa-, "lammas" lampaa-, "puhdas" puhtaa-, "varas" varkaa-, "kirves"
+// kirvee-, "kaunis" kaunii-), its consonant in the strong grade. Where a word
+// in a case on such a stem (the genitive or plural "-n", "-t", the essive
+// "-na", "-lla", "-lta", "-lle", "-ssa", "-sta", "-ksi") was found as a word of
+// other letters ("rikka" trash, whose own forms are "rikan", "rikalle"; "re";
+// the verb "oppia"; "lampi"), the word in -s whose genitive, as the program's
+// word forms make it, is the stem with "-n" is taken; the same for a plural
+// case on its plural stem in -Vi ("varpai-ta", "rikkai-lle", "valai-hin",
+// "kirvei-t\xE4"), the word whose plural stem it is: the stem less its last
+// vowel with "s", its consonant as it is or in the weak grade (kk k, pp p, tt
+// t, nk ng, mp mm, lt ll, rt rr, nt nn, t d, p v, k dropped). A word whose
+// own letters are the stem ("vapaa" vapaa-lla) stays, as does a word whose
+// own genitive, illative or plural the form is.
+bool Long_Vowel_Stem_Reading(Engine& E, long cut, const char* ending) {
+    if (E.Found_Flag <= 0 || E.In_Compound_Analysis) return false;
+    if (E.Word_Class != 1 && E.Word_Class != 2 && E.Word_Class != 3 && E.Word_Class != 5) return false;
+    const Text& start = E.Analysis_Start_Word;
+    const long n = Len(start);
+    if (n < 6) return false;
+    const bool local = in_list(Right(start, 3), " lla ll\xE4 lta lt\xE4 lle ssa ss\xE4 sta st\xE4 ksi ");
+    // The singular stem ("rikkaa-lle"), or the plural stem in -Vi
+    // ("rikkai-lle", "varpai-ta", "valai-hin", "rikkai-den").
+    const auto stem_less = [&](long e) { return e > 0 && Len(start) - e >= 5 ? Left(start, n - e) : Text(); };
+    const auto long_vowel = [](const Text& t) {
+        const char v = t.back();
+        return t[t.size() - 2] == v && in_list(Text(1, v), " a \xE4 e i ");
+    };
+    const auto plural_vowel = [](const Text& t) {
+        return t.back() == 'i' && in_list(Text(1, t[t.size() - 2]), " a \xE4 e ");
+    };
+    Text stem = stem_less(ends_with(start, "n") || ends_with(start, "t") ? 1
+                          : ends_with(start, "na") || ends_with(start, "n\xE4") ? 2
+                          : local ? 3 : 0);
+    bool plural = false;
+    if (stem.empty() || !long_vowel(stem)) {
+        stem = stem_less(ends_with(start, "ita") || ends_with(start, "it\xE4") ? 2
+                         : local || ends_with(start, "ihin") || ends_with(start, "iden") ? 3 : 0);
+        plural = true;
+        if (stem.empty() || !plural_vowel(stem)) return false;
+    }
+    const long m = Len(stem);
+    const char v = stem[static_cast<size_t>(m - (plural ? 2 : 1))];
+    const Text found = E.Look_Up_Key;
+    if (found == stem) return false;
+    // The consonants before the long vowel, as they are and in the weak grade.
+    const Text before = Left(stem, m - 2);
+    const long b = Len(before);
+    const char last = before[static_cast<size_t>(b - 1)];
+    const char first = before[static_cast<size_t>(b - 2)];
+    const Text tail = Right(before, 2);
+    const Text keep = Left(before, b - 1);
+    Text weak;
+    if (tail == "kk" || tail == "pp" || tail == "tt") weak = keep;
+    else if (tail == "nk") weak = Left(before, b - 2) + "ng";
+    else if (tail == "mp") weak = Left(before, b - 2) + "mm";
+    else if (tail == "lt" || tail == "rt" || tail == "nt") weak = keep + Text(1, first);
+    else if (last == 't' && (Vowel_Letter(first) || first == 'h')) weak = keep + "d";
+    else if (last == 'p' && (Vowel_Letter(first) || first == 'l' || first == 'r')) weak = keep + "v";
+    else if (last == 'k' && (Vowel_Letter(first) || first == 'l' || first == 'r' || first == 'h')) weak = keep;
+    const Text ends_in(1, v);
+    const Text candidates[2] = {before + ends_in + "s", weak.empty() ? Text() : weak + ends_in + "s"};
+    for (const Text& candidate : candidates)
+        if (!candidate.empty() && candidate == found) return false;
+    // (Rows of the program's word forms: 1 the genitive, 3 the plural, 6 the
+    // plural stem, 8 the illative.)
+    Text word_in_s;
+    if (!(plural ? Noun_Whose_Form_Is(E, candidates, 4, 6, stem, &word_in_s, true)
+                 : Noun_Whose_Form_Is(E, candidates, 4, 1, stem + "n", &word_in_s, true)))
+        return false;
+    // (The word found keeps a form that is its own genitive, illative or
+    // plural: "oksaan" is the illative of "oksa", not the genitive of "oksas".)
+    const Text own[1] = {found};
+    if (plural ? Noun_Whose_Form_Is(E, own, 1, 6, stem, nullptr, true)
+               : Noun_Whose_Form_Is(E, own, 1, 1, stem + "n", nullptr, true) ||
+                     Noun_Whose_Form_Is(E, own, 1, 8, start, nullptr, true) ||
+                     Noun_Whose_Form_Is(E, own, 1, 3, start, nullptr, true))
+        return false;
+    Withdraw(E);
+    const Text word = E.Current_Word;
+    E.Current_Word = word_in_s;
+    const bool hit = Look_As_Asked(E, 0, "") && (E.Word_Class == 1 || E.Word_Class == 5);
+    E.Current_Word = word;
+    if (hit) return true;
+    if (E.Found_Flag > 0) Withdraw(E);
+    Look_As_Asked(E, cut, ending);
+    return false;
+}
+
+// Rule of our own. A word in a case that no verb form has ("-ssa", "-sta",
+// "-lla", "-lle", "-lta", "-ksi", the plural "-ihin") is no verb: where a verb was found for it
+// ("tule-lla" as "tule" come, "sanoi-sta" as "sano" say, "puhelime-ssa" as
+// "puhella" chat), the noun is taken whose genitive, as the program's word
+// forms make it, is the word less its ending with "-n" ("tuli", "puhelin"),
+// or whose plural stem the word less its ending is ("sanoi-" of "sana"); and
+// the plural partitive in -oja of a noun in -a ("lahjoja" gifts, not the
+// verb "lahjoa" bribe), whose own partitive plural the word is. A
+// stem of fewer than four letters is left to the verb: the infinitives in
+// "-lla", "-sta" ("kuul-la", "nous-ta") stand on it; so is a stem in -mA,
+// whose cases are the verb's ("lukema-ssa" reading, "valuma-lla").
+bool Noun_Case_Over_Verb_Reading(Engine& E, long cut, const char* ending) {
+    if (E.Found_Flag <= 0 || E.Word_Class != 3 || E.In_Compound_Analysis) return false;
+    const Text& start = E.Analysis_Start_Word;
+    const long n = Len(start);
+    if (n >= 6 && in_list(Right(start, 3), " oja \xF6j\xE4 ")) {
+        // The plural partitive of a noun in -a whose plural stem is in -oi
+        // ("lahjo-ja" of "lahja" gift, not "lahjoa" bribe).
+        const Text noun_in_a[1] = {Left(start, n - 3) + (ends_with(start, "oja") ? "a" : "\xE4")};
+        Text noun;
+        if (!Noun_Whose_Form_Is(E, noun_in_a, 3, 4, start, &noun)) return false;
+        Withdraw(E);
+        const Text word = E.Current_Word;
+        E.Current_Word = noun;
+        const bool hit = Look_As_Asked(E, 0, "") && E.Word_Class == 1;
+        E.Current_Word = word;
+        if (hit) return true;
+        if (E.Found_Flag > 0) Withdraw(E);
+        Look_As_Asked(E, cut, ending);
+        return false;
+    }
+    if (n < 7 || (!in_list(Right(start, 3), " ssa ss\xE4 sta st\xE4 lla ll\xE4 lle lta lt\xE4 ksi ") &&
+                  Right(start, 4) != "ihin"))
+        return false;
+    const Text stem = Left(start, n - 3);
+    if (ends_with(stem, "ma") || ends_with(stem, "m\xE4")) return false;
+    Text noun;
+    bool held = Noun_Of_Genitive_Stem(E, stem, &noun);
+    if (!held && (ends_with(stem, "oi") || ends_with(stem, "\xF6i"))) {
+        const Text plural[2] = {Left(stem, Len(stem) - 2) + (ends_with(stem, "oi") ? "a" : "\xE4"), Text()};
+        held = Noun_Whose_Form_Is(E, plural, 3, 6, stem, &noun);
+    }
+    if (!held) return false;
     Withdraw(E);
     const Text word = E.Current_Word;
     E.Current_Word = noun;

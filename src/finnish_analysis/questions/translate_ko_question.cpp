@@ -89,9 +89,21 @@ const Row Rows_15_To_35[] = {
     {.n = 20, .list = " immeko immek\xF6 ", .look = {{{6, "taa"}, {4, "kea"}}}, .word_class = 8, .prefix = "did we "},
     {.n = 21, .list = " aako ", .look = {{{3, ""}}}, .guard = Guard::Verb,
      .then = [](Engine& E) { return Hold_Question(E, "does"); }},
+    // (Of our own: a word in -ivatko is no present of the verb in -ita that
+    // "-ta" finds, "sano-i-ta", "luki-ta", whose present is "-ittavat",
+    // "-itsevat": that hit is withdrawn and the past of rule 23 reads it.)
     {.n = 22, .list = " vatko v\xE4tk\xF6 ", .look = {{{5, "a"}, {5, "ta"}}},
-     .then = [](Engine& E) { return Hold_Unless_Noun(E, "does"); }},
-    {.n = 23, .list = " ivatko iv\xE4tk\xF6 ", .look = {{{6, "aa"}, {6, "ta"}}},
+     .then = [](Engine& E) {
+         if (ends_one_of(E.Current_Word, " ivatko iv\xE4tk\xF6 ") && ends_one_of(E.Look_Up_Key, " ita it\xE4 ")) {
+             Withdraw(E);
+             return Flow::Go_On;
+         }
+         return Hold_Unless_Noun(E, "does");
+     }},
+    // (Of our own: between the two, the verb in -UA or -OA whose past stem
+    // keeps its vowel, "astu-ivatko" astua, "sano-ivatko" sanoa, which the
+    // "-ta" took to the present stem of a verb in -ttaa, "astuta", "sanoita".)
+    {.n = 23, .list = " ivatko iv\xE4tk\xF6 ", .look = {{{6, "aa"}, {6, "a"}, {6, "ta"}}},
      .then = [](Engine& E) { return Hold_Unless_Noun(E, "did"); }},
     {.n = 24, .list = " uuko ", .look = {{{3, "a"}}}, .then = [](Engine& E) { return Hold_Unless_Noun(E, "does"); }},
     {.n = 25, .list = " saako ", .match = Match::Word,
@@ -152,6 +164,14 @@ Flow Vatko(Engine& E) {
     return Hold(E, "do");
 }
 
+// A look-up that keeps only a verb: a hit of another class is withdrawn.
+bool Conditional_Verb_Found(Engine& E, long cut, const char* ending) {
+    if (!Look(E, cut, ending)) return false;
+    if (E.Word_Class == 3) return true;
+    Withdraw(E);
+    return false;
+}
+
 // Rule 14: the conditional with a person ending; the pronoun after it is
 // consumed.
 Flow Conditional_Person(Engine& E) {
@@ -170,8 +190,18 @@ Flow Conditional_Person(Engine& E) {
         cut = 8;
         auxiliary = "would we";
     }
-    if (cut == 0) return Flow::Go_On;
-    if (!Look_Series(E, {{cut, "a"}, {cut, "ea"}, {cut + 1, "y\xF6" "da"}, {cut + 1, "ta"}})) return Flow::Go_On;
+    if (cut == 0 || Len(w) <= cut + 1) return Flow::Go_On;
+    // (Of our own: a hit that is no verb is withdrawn and the series goes on,
+    // "viits-isitk\xF6" is not "viitta" robe; the stem before "-isi" whose
+    // diphthong lost its first vowel is read by that vowel, "s\xF6-isitk\xF6"
+    // sy\xF6d\xE4, "to-isitko" tuoda, "ve-isitk\xF6" vied\xE4; and last a verb in
+    // -iA, "viits-isitk\xF6" viitsi\xE4.)
+    const char before = w[static_cast<size_t>(Len(w) - cut - 1)];
+    const char* diphthong = before == 'o' ? "uoda" : before == 'e' ? "ieda" : "y\xF6" "da";
+    if (!Conditional_Verb_Found(E, cut, "a") && !Conditional_Verb_Found(E, cut, "ea") &&
+        !Conditional_Verb_Found(E, cut + 1, diphthong) && !Conditional_Verb_Found(E, cut + 1, "ta") &&
+        !Conditional_Verb_Found(E, cut, "ia"))
+        return Flow::Go_On;
     if (in_list(next_word(E), " sin\xE4 min\xE4 me ")) E.Source_Index += 2;
     E.Pending_Word = auxiliary;
     return Flow::Finished;

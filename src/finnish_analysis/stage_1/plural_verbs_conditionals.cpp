@@ -2,6 +2,8 @@
 // conditionals, participles and genitives.
 #include "finnish_analysis/stage_1/stage_1.h"
 
+#include "finnish_analysis/analyser/kept_look_up.h"
+
 namespace kv::analysis {
 
 namespace {
@@ -20,6 +22,14 @@ bool After_Something_Or_Has(Engine& E) {
     const Text before = slot_before(E, 1);
     return any(InStr(" something anything nothing is are ", " " + Trim(before) + " ") > 0,
                Right_View(before, 4) == " has", Right_View(before, 5) == " have", Right_View(before, 4) == " had");
+}
+
+// (Of our own.) The past of a verb of one syllable whose diphthong loses its
+// first vowel before the past "i" ("to-ivat" tuoda, "l\xF6-iv\xE4t" ly\xF6d\xE4,
+// "ve-iv\xE4t" vied\xE4), where the word less "-vat" is no verb of its own
+// ("soi-vat" of "soida" rings).
+bool Diphthong_Past_Plural(Engine& E) {
+    return Len(E.Current_Word) == 6 && !Is_Key_Held(E, Left(E.Current_Word, 3), nullptr);
 }
 
 const Row Rows[] = {
@@ -49,6 +59,10 @@ const Row Rows[] = {
     // Rule 4. Not a conditional ("tulisivat"): see Conditional_Plural.
     {.n = 4, .list = " sivat siv\xE4t ", .when = [](Engine& E) { return !Conditional_Plural(E); }, .look = {{{5, "ta"}, {5, "taa"}, {5, "a"}}}, .guard = Guard::Verb,
      .verb_form = 1},
+    {.n = 4, .list = " oivat ", .when = Diphthong_Past_Plural, .look = {{{5, "uoda"}}}, .guard = Guard::Verb, .verb_form = 1},
+    {.n = 4, .list = " \xF6iv\xE4t ", .when = Diphthong_Past_Plural, .look = {{{5, "y\xF6" "da"}}}, .guard = Guard::Verb,
+     .verb_form = 1},
+    {.n = 4, .list = " eiv\xE4t ", .when = Diphthong_Past_Plural, .look = {{{5, "ieda"}}}, .guard = Guard::Verb, .verb_form = 1},
     {.n = 5, .list = " vat v\xE4t ", .when = [](Engine& E) { return E.Source_Index > 2 && last_is(word_at(E, -2), "t"); },
      .look = {{{3, "a"}, {4, "ta"}, {4, "ea"}}}, .then = Their},
     {.n = 6, .list = " vat v\xE4t ",

@@ -14,6 +14,10 @@ const Row Rows[] = {
          E.Possessor_Pronoun = "their";
          return Flow::Finished;
      }},
+    // (Of our own: first the word less "-kin" where it is an adverb or a
+    // function word of its own, "ennen-kin", "viimein-kin", "vihdoin-kin", not
+    // the genitive of a word less its "n", "enne" omen, "viime".)
+    {.n = 2, .list = " nkin ", .look = {{{3, ""}}}, .guard = Guard::Class_At_Least, .guard_class = 5, .pending = "also"},
     {.n = 2, .list = " nkin ", .look = {{{4, ""}}}, .pending = "also", .genitive = true},
     {.n = 2, .list = " nkin ", .look = {{{5, ""}}}, .genitive = true, .prefix = "also "},
     {.n = 3, .list = " \xE4" "ess\xE4\xE4n aessaan ", .look = {{{6, "a"}, {6, "ta"}}}, .guard = Guard::Verb, .then = [](Engine& E) { E.Pending_Word = "when"; E.Ing_Form_Flag = 1; return Flow::Finished; }},
