@@ -100,6 +100,10 @@ struct Stage_1 {
     // The rule groups that the blocks above run, in order.
     Flow Entry();
     Flow Everyday_Senses();
+    // "-tAvAA" after "olla" or a quantity: "paljon luettavaa", a lot to read.
+    Flow Thing_To_Do();
+    // "jotain" or "mit\xE4\xE4n" before an adjective alone: "something new".
+    Flow Something_Of_Kind();
     // "Lapsilla on": the plural possessor with "have" (in everyday_senses.cpp).
     void Adessive_Plural_Possessor();
     Flow Verb_Government();
