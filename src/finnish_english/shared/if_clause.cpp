@@ -37,6 +37,9 @@ void Conditional_In_If_Clause(Engine& E, long closing) {
     bool jos = false;
     for (long j = 1; j <= E.Source_Count; j += 2)
         if (in_list(LCase(E.token(j)), " jos kunpa ")) jos = true;
+    // (A phrase that holds "kunpa" leaves its first word as the token: "voi
+    // kunpa", oh if only.)
+    for (long k = 1; k < closing && !jos; k += 2) jos = ends_with(LCase(E.slot(k)), "if only");
     if (!jos) return;
     for (long k = 1; k < closing; ++k) {
         // (A wish, "kunpa", is "if only": "Kunpa olisin kotona", if only I

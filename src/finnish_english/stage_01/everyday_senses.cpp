@@ -449,6 +449,17 @@ Flow Stage_1::Something_Of_Kind() {
     return finish(E, "05");
 }
 
+// The elative after "puhumattakaan" (let alone), directly or after a
+// genitive, takes no preposition: "puhumattakaan h\xE4nen rohkeudestaan" is
+// "let alone his courage".
+void Stage_1::Let_Alone_Elative() {
+    if (E.Pending_Word.empty() || O < 3 || !in_words(E.Pending_Word, " from about of ")) return;
+    const auto let_alone = [&](long k) { return k >= 1 && Lower_Case_Is(tok_or(E, k), "puhumattakaan"); };
+    if (!let_alone(S - 2) && !(let_alone(S - 4) && ends_with(LCase(tok_or(E, S - 2)), "n"))) return;
+    if (!Governed_Case(Lowered(word).view(), Governed::Elative)) return;
+    E.Pending_Word.clear();
+}
+
 // A thing to be done after "olla" or a quantity (the table above).
 Flow Stage_1::Thing_To_Do() {
     // Only a word in "-vaa" or "-v\xE4\xE4" can be one.
@@ -514,6 +525,7 @@ Flow Stage_1::Everyday_Senses() {
     if (Verb_Government() == Flow::Finished) return Flow::Finished;
     if (Thing_To_Do() == Flow::Finished) return Flow::Finished;
     if (Something_Of_Kind() == Flow::Finished) return Flow::Finished;
+    Let_Alone_Elative();
     Adessive_Plural_Possessor();
     Text& slot = E.slot(O);
     const std::string_view prior = O > 2 ? tok_or(E, S - 2) : std::string_view();

@@ -104,6 +104,8 @@ struct Stage_1 {
     Flow Thing_To_Do();
     // "jotain" or "mit\xE4\xE4n" before an adjective alone: "something new".
     Flow Something_Of_Kind();
+    // The elative after "puhumattakaan": "let alone his courage".
+    void Let_Alone_Elative();
     // "Lapsilla on": the plural possessor with "have" (in everyday_senses.cpp).
     void Adessive_Plural_Possessor();
     Flow Verb_Government();
