@@ -317,10 +317,10 @@ bool Plural_Genitive(const Text& genitive) {
 // The prepositions that the look-up gives a word for its case.
 constexpr Literal_Words Case_Prepositions = " from about of to into in on for at with ";
 
-// The partitive of a passive present participle after "olla" or a quantity
-// is a thing to be done: "Minulla on paljon luettavaa" is "I have a lot to
-// read", "Onko sinulla mit\xE4\xE4n juotavaa?" "Do you have anything to
-// drink?". The participles of the everyday verbs, each checked with voikko,
+// The partitive of a passive present participle (or of a verbal noun in
+// -minen) after "olla" or a quantity is a thing to be done: "Minulla on
+// paljon luettavaa" is "I have a lot to read", "Onko sinulla mit\xE4\xE4n
+// juotavaa?" "Do you have anything to drink?". The participles of the everyday verbs, each checked with voikko,
 // and the English infinitive after "to".
 struct To_Do_Row {
     std::string_view partitive;
@@ -336,6 +336,9 @@ constexpr To_Do_Row Things_To_Do[] = {
     {"selitett\xE4v\xE4\xE4", "explain"}, {"lis\xE4tt\xE4v\xE4\xE4", "add"}, {"kirjoitettavaa", "write"},
     {"korjattavaa", "fix"},          {"siivottavaa", "clean"},          {"huolehdittavaa", "take care of"},
     {"h\xE4vett\xE4v\xE4\xE4", "be ashamed of"},
+    // (The partitive of the verbal noun in -minen says the same: "paljon
+    // tekemist\xE4", a lot to do.)
+    {"tekemist\xE4", "do"}, {"sy\xF6mist\xE4", "eat"}, {"juomista", "drink"}, {"lukemista", "read"},
 };
 // The quantities before such a participle, and what each becomes before
 // "to" (empty: its slot stays).
@@ -462,9 +465,11 @@ void Stage_1::Let_Alone_Elative() {
 
 // A thing to be done after "olla" or a quantity (the table above).
 Flow Stage_1::Thing_To_Do() {
-    // Only a word in "-vaa" or "-v\xE4\xE4" can be one.
+    // Only a word in "-vaa", "-v\xE4\xE4" or "-mistA" can be one.
     const long n = Len(word);
-    if (n < 8 || !(ends_with(word, "vaa") || ends_with(word, "v\xE4\xE4")) || O < 3) return Flow::Go_On;
+    if (n < 8 || O < 3 ||
+        !(ends_with(word, "vaa") || ends_with(word, "v\xE4\xE4") || ends_with(word, "mist\xE4") || ends_with(word, "mista")))
+        return Flow::Go_On;
     const Lowered source_text(word);
     const std::string_view source = source_text.view();
     const To_Do_Row* row = nullptr;
@@ -508,6 +513,9 @@ Flow Stage_1::Thing_To_Do() {
                             : quantity->english.empty() ? Text(prev_at())
                                                         : Text(quantity->english);
         DO(prev() = amount + " " + to_do);
+        // (The whole is the object, a noun phrase: no later rule takes the
+        // article of "a lot" for a modifier's.)
+        DO(E.set_code_at(O - 2, "01"));
         E.Pending_Word.clear();
         E.Plural_Flag = 0;
         O -= 2;
