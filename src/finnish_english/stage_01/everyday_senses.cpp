@@ -509,9 +509,11 @@ Flow Stage_1::Thing_To_Do() {
     if (quantity != nullptr && next_to) {
         // The quantity's slot with "to" and the verb: "a lot to read",
         // "nothing else" as "anything else" after the negation.
+        // (A degree before the quantity keeps it: "liian paljon", too much.)
+        const bool degree = S > 4 && stage_1::in_words_lower(tok_or(E, S - 4), " liian niin kovin aika ");
         const Text amount = quantity->finnish == "muuta" ? thing + " else"
-                            : quantity->english.empty() ? Text(prev_at())
-                                                        : Text(quantity->english);
+                            : quantity->english.empty() || degree ? Text(prev_at())
+                                                                  : Text(quantity->english);
         DO(prev() = amount + " " + to_do);
         // (The whole is the object, a noun phrase: no later rule takes the
         // article of "a lot" for a modifier's.)
@@ -599,8 +601,10 @@ Flow Stage_1::Everyday_Senses() {
     // with a destination, or asked where to, it goes ("H\xE4n l\xE4hti
     // kotiin": he went home; "Minne l\xE4hdit?": where did you go).
     if ((E.Word_Class == 3 || E.Word_Class == 9) && (begins_with(source, "l\xE4ht") || begins_with(source, "l\xE4hd")) &&
-        !Destination(LCase(tok_or(E, S + 2))) && !stage_1::in_words_lower(tok_or(E, 1), " mihin minne ") &&
-        !in_words(before, " mihin minne ")) {
+        !Destination(LCase(tok_or(E, S + 2))) &&
+        // ("Mihin aikaan juna l\xE4htee?" asks the hour: the train leaves.)
+        (begins_with(LCase(E.slot(1)), "what time") ||
+         (!stage_1::in_words_lower(tok_or(E, 1), " mihin minne ") && !in_words(before, " mihin minne ")))) {
         const bool past = begins_with(source, "l\xE4hti") || begins_with(source, "l\xE4hdi");
         const Text leave = Last_Verb_As(slot, Go, Leave, past);
         if (!leave.empty()) DO(slot = leave);
