@@ -463,6 +463,28 @@ void Stage_1::Let_Alone_Elative() {
     E.Pending_Word.clear();
 }
 
+// The verb after a modal question verb or a negation verb and the
+// pronoun that repeats its person is the plain verb, no progressive:
+// "Voitteko te kirjoittaa?" can you write, "Mikset sin\xE4 kysy h\xE4nelt\xE4?"
+// why don't you ask him.
+constexpr Literal_Words Person_Pronouns = " min\xE4 sin\xE4 h\xE4n me te he ";
+constexpr Literal_Words Plain_Verb_Heads =
+    " voinko voitko voiko voimmeko voitteko voivatko voisinko voisitko voisiko voisimmeko voisitteko voisivatko "
+    "osaanko osaatko osaako osaammeko osaatteko osaavatko ";
+// (The negation verb after "miksi", as "mikset" is split: "miksi et".)
+constexpr Literal_Words Negation_Verbs = " en et ei emme ette eiv\xE4t ";
+
+Flow Stage_1::Plain_Verb_After_Pronoun() {
+    if (E.Word_Class != 3 || O < 5 || S < 5 || tok_or(E, S - 1) != " " || tok_or(E, S - 3) != " ") return Flow::Go_On;
+    if (!stage_1::in_words_lower(tok_or(E, S - 2), Person_Pronouns)) return Flow::Go_On;
+    if (!stage_1::in_words_lower(tok_or(E, S - 4), Plain_Verb_Heads) &&
+        !(S > 6 && stage_1::in_words_lower(tok_or(E, S - 4), Negation_Verbs) && Lower_Case_Is(tok_or(E, S - 6), "miksi")))
+        return Flow::Go_On;
+    const Text& slot = E.slot(O);
+    if (slot.empty() || shared::contains(slot, " ") || !Lower_Case_Is(word, E.Headword)) return Flow::Go_On;
+    return finish(E, "03");
+}
+
 // A thing to be done after "olla" or a quantity (the table above).
 Flow Stage_1::Thing_To_Do() {
     // Only a word in "-vaa", "-v\xE4\xE4" or "-mistA" can be one.

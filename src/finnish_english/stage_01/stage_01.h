@@ -102,6 +102,9 @@ struct Stage_1 {
     Flow Everyday_Senses();
     // "-tAvAA" after "olla" or a quantity: "paljon luettavaa", a lot to read.
     Flow Thing_To_Do();
+    // "Voitteko te kirjoittaa?": the plain verb after the question verb's
+    // pronoun ("can you write").
+    Flow Plain_Verb_After_Pronoun();
     // "jotain" or "mit\xE4\xE4n" before an adjective alone: "something new".
     Flow Something_Of_Kind();
     // The elative after "puhumattakaan": "let alone his courage".
