@@ -485,6 +485,43 @@ Flow Stage_1::Plain_Verb_After_Pronoun() {
     return finish(E, "03");
 }
 
+// A genitive and the partitive of a passive past participle say when: "after"
+// the genitive's owner did it ("Elokuvan loputtua": after the film ended,
+// "Tomin saavuttua": after Tom arrived). The participle's English, a past
+// or a plain verb, becomes the past.
+Flow Stage_1::After_Genitive_Participle() {
+    const long n = Len(word);
+    if (E.Word_Class != 3 || n < 6 || O < 3 || tok_or(E, S - 1) != " ") return Flow::Go_On;
+    const char last = word[static_cast<size_t>(n - 1)];
+    if (last != 'a' && last != '\xE4') return Flow::Go_On;
+    const Lowered source_text(word);
+    const std::string_view source = source_text.view();
+    if (!ends_in_list(source, 4, " ttua tty\xE4 ltua lty\xE4 ntua nty\xE4 rtua rty\xE4 stua sty\xE4 ")) return Flow::Go_On;
+    const std::string_view genitive = tok_or(E, S - 2);
+    if (Len(genitive) < 3 || genitive.back() != 'n' ||
+        stage_1::in_words_lower(genitive, " minun sinun h\xE4nen meid\xE4n teid\xE4n heid\xE4n sen t\xE4m\xE4n tuon "))
+        return Flow::Go_On;
+    Text owner = prev_at();
+    if (ends_with(owner, "'s")) owner = Left(owner, Len(owner) - 2);
+    // (The look-up may have read the participle as "when" and a verb.)
+    if (owner.empty() || shared::contains(owner, " ") || !(E.Pending_Word.empty() || E.Pending_Word == "when"))
+        return Flow::Go_On;
+    Text verb = E.slot(O);
+    if (begins_with(verb, "when ")) verb = Mid(verb, 6);
+    if (verb.empty() || shared::contains(verb, " ")) return Flow::Go_On;
+    const Text past = ends_with(verb, "ed") ? verb : English_Past_Of(E, verb);
+    if (past.empty() || (past == verb && !ends_with(verb, "ed"))) return Flow::Go_On;
+    const bool name = owner[0] >= 'A' && owner[0] <= 'Z' && S > 3;
+    DO(prev() = "after " + (name ? owner : "the " + LCase(owner)) + " " + past);
+    DO(E.flag(O - 2) = 0);
+    DO(E.set_mark_at(O - 2, "  "));
+    DO(E.set_code_at(O - 2, "03"));
+    E.Pending_Word.clear();
+    E.Plural_Flag = 0;
+    O -= 2;
+    return Flow::Finished;
+}
+
 // A thing to be done after "olla" or a quantity (the table above).
 Flow Stage_1::Thing_To_Do() {
     // Only a word in "-vaa", "-v\xE4\xE4" or "-mistA" can be one.
@@ -556,6 +593,7 @@ Flow Stage_1::Thing_To_Do() {
 Flow Stage_1::Everyday_Senses() {
     if (Verb_Government() == Flow::Finished) return Flow::Finished;
     if (Thing_To_Do() == Flow::Finished) return Flow::Finished;
+    if (After_Genitive_Participle() == Flow::Finished) return Flow::Finished;
     if (Something_Of_Kind() == Flow::Finished) return Flow::Finished;
     Let_Alone_Elative();
     Adessive_Plural_Possessor();

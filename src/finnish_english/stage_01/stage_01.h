@@ -102,6 +102,8 @@ struct Stage_1 {
     Flow Everyday_Senses();
     // "-tAvAA" after "olla" or a quantity: "paljon luettavaa", a lot to read.
     Flow Thing_To_Do();
+    // "Elokuvan loputtua": after the film ended.
+    Flow After_Genitive_Participle();
     // "Voitteko te kirjoittaa?": the plain verb after the question verb's
     // pronoun ("can you write").
     Flow Plain_Verb_After_Pronoun();
