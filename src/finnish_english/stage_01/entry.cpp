@@ -936,6 +936,7 @@ Flow Stage_1::Rules_1_Entry_And_First_Rules() {
     if (Entry() == Flow::Finished) return Flow::Finished;
     if (Everyday_Senses() == Flow::Finished) return Flow::Finished;
     if (Plain_Verb_After_Pronoun() == Flow::Finished) return Flow::Finished;
+    if (Feel_Like_Ing() == Flow::Finished) return Flow::Finished;
     return First_Rules();
 }
 

@@ -522,6 +522,22 @@ Flow Stage_1::After_Genitive_Participle() {
     return Flow::Finished;
 }
 
+// The infinitive after "feel like" (the look-up's "minua ei huvita": i do
+// not feel like) is the -ing form: "Minua ei huvita l\xE4hte\xE4" is "I do not
+// feel like leaving".
+Flow Stage_1::Feel_Like_Ing() {
+    if (E.Word_Class != 3 || O < 3 || tok_or(E, S - 1) != " " || !ends_with(prev_at(), "feel like")) return Flow::Go_On;
+    const char last = word.empty() ? ' ' : word.back();
+    if (last != 'a' && last != '\xE4') return Flow::Go_On;
+    Text& slot = E.slot(O);
+    if (begins_with(slot, "to ")) DO(slot = Mid(slot, 4));
+    if (slot.empty() || shared::contains(slot, " ")) return Flow::Go_On;
+    E.Ing_Form_Flag = 1;
+    DO(Make_Ing_Form(E));
+    E.Ing_Form_Flag = 0;
+    return finish(E, "03");
+}
+
 // A thing to be done after "olla" or a quantity (the table above).
 Flow Stage_1::Thing_To_Do() {
     // Only a word in "-vaa", "-v\xE4\xE4" or "-mistA" can be one.

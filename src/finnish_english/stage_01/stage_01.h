@@ -107,6 +107,8 @@ struct Stage_1 {
     // "Voitteko te kirjoittaa?": the plain verb after the question verb's
     // pronoun ("can you write").
     Flow Plain_Verb_After_Pronoun();
+    // "feel like" and the -ing form ("ei huvita l\xE4hte\xE4": feel like leaving).
+    Flow Feel_Like_Ing();
     // "jotain" or "mit\xE4\xE4n" before an adjective alone: "something new".
     Flow Something_Of_Kind();
     // The elative after "puhumattakaan": "let alone his courage".
