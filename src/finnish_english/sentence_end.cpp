@@ -1254,6 +1254,42 @@ bool Price_Question(Engine& E, long closing) {
     return true;
 }
 
+// "Onpa" opening an exclamation with what is admired and nothing else: "what"
+// before a noun with its article ("Onpa kaunis talo!": What a beautiful
+// house!), "how" before an adjective alone ("Onpa kylm\xE4\xE4!": How cold!);
+// "miten" before an adjective and its noun is "what a" too.
+// True when the sentence was rebuilt.
+bool Exclamation_Of_Onpa(Engine& E, long closing) {
+    if (closing < 2 || !Plain_Blanks(E, 1, closing - 1)) return false;
+    // "Miten" or "kuinka", an adjective and a singular noun: "what a"
+    // ("Miten kaunis p\xE4iv\xE4!": What a beautiful day!).
+    if (stage::in_list_lower(E.token(1), " miten kuinka ") && Trim(E.slot(closing)) == "!" &&
+        E.code_at(closing - 1) == "01" && E.Source_Count == 6) {
+        const Text phrase = Joined(E, 1, closing - 1);
+        const std::vector<Text> words = Split(phrase, " ");
+        if (words.size() != 3 || !Lower_Case_Is(words[0], "how") || !Countable_Singular_Noun(LCase(words[2])) ||
+            words[1] != LCase(words[1]) || in_list(words[1], " much many the a an "))
+            return false;
+        Rebuild(E, "what " + Indefinite_Article(words[1]) + " " + words[1] + " " + words[2], closing);
+        return true;
+    }
+    if (closing < 4 || !Lower_Case_Is(E.token(1), "onpa")) return false;
+    const Text phrase = Joined(E, 1, closing - 1);
+    if (!Lower_Case_Is(shared::first_word(phrase), "is")) return false;
+    const Text rest = Trim(Mid(phrase, 3));
+    if (rest.empty() || shared::contains(rest, ",")) return false;
+    const Text opener = LCase(shared::first_word(rest));
+    if (in_list(opener, " a an ") && InStr(rest, " ") > 0) {
+        Rebuild(E, "what " + rest, closing);
+        return true;
+    }
+    if (InStr(rest, " ") == 0 && rest == LCase(rest)) {
+        Rebuild(E, "how " + rest, closing);
+        return true;
+    }
+    return false;
+}
+
 // "olla", a day ("t\xE4n\xE4\xE4n", "huomenna", "eilen") and what the subject is
 // last: the day closes the sentence ("Olen t\xE4n\xE4\xE4n v\xE4synyt": "I am
 // tired today", "Kauppa on huomenna auki": "The shop is open tomorrow").
@@ -2930,6 +2966,7 @@ void No_Article_Before_Adverb(Engine& E, long closing) {
 
 // The rules of the sentence's one clause, over slots 1 .. closing.
 void Clause_Rules(Engine& E, long closing) {
+    if (Exclamation_Of_Onpa(E, closing)) return;
     Go_Pastime(E, closing);
     Visited_Been(E, closing);
     if (in_list(Trim(E.slot(closing)), " . ! ") && (Lets_Passive(E, closing) || Joined_Passive(E, closing))) return;

@@ -15,8 +15,30 @@ constexpr Newest_Word_Gate Contraction_Split_Tokens = Newest_Word_Gate(
     " ei ollut olisi on ole kannata aina asti asti. voi se n\xE4" "e edes p\xE4\xE4se "
     "p\xE4\xE4st\xE4 mukaan lainkaan miksei miksen mikset miksemme miksette mikseiv\xE4t ").Holding("'");
 
+namespace {
+
+// A conditional with the clitic "-pA" opening the sentence is a wish
+// ("Olisipa", "Osaisinpa", "Tiet\xE4isimmep\xE4"): it reads "kunpa" and the
+// conditional, as "Kunpa olisi", "Kunpa osaisin" (if only).
+void Wish_Of_Conditional(Engine& E) {
+    const Text w = newest_lower(E);
+    const long n = Len(w);
+    if (n < 6 || !(ends_with(w, "pa") || ends_with(w, "p\xE4"))) return;
+    const Text verb = Left(w, n - 2);
+    if (!ends_in_list(verb, 3, " isi ") && !ends_in_list(verb, 4, " isin isit ") &&
+        !ends_in_list(verb, 6, " isimme isitte isiv\xE4t isivat "))
+        return;
+    DO(newest(E) = capitalised(newest(E)) ? "Kunpa" : "kunpa");
+    insert_tokens(E, " ", verb);
+}
+
+}  // namespace
+
 template <bool Passing_Over>
 Flow Contraction_Splits(Engine& E) {
+    // The first word of the sentence alone may be a wish (the test of its
+    // place first, then of its ending).
+    if (E.Source_Count == 1 && E.Source_Tokens.Has(1)) Wish_Of_Conditional(E);
     if (!Contraction_Split_Tokens.May_Act<Passing_Over>(E)) return Flow::Go_On;
     // Rule 1. Only a word with an apostrophe is split.
     if (WHEN(Place_Of_Byte(newest(E), '\'') > 0)) {

@@ -36,6 +36,13 @@ TEST(ContractionSplits, SentencesToTokens) {
         {Dir::both, "Pääsee hän mukaan nyt", "[Pääsee][ ][hän][ ][mukaan][ ][nyt][.]"},
         {Dir::both, "eikä hän lainkaan tule", "[ja][ ][hän][ ][ei lainkaan][ ][tule][.]"},
         {Dir::both, "MiksEi hän tule", "[miksi][ ][ei][ ][hän][ ][tule][.]"},
+        // A conditional with -pA opening the sentence is a wish: "kunpa" and
+        // the conditional; elsewhere, or on no conditional, the word stays.
+        {Dir::both, "Olisipa minulla auto", "[Kunpa][ ][olisi][ ][minulla][ ][auto][.]"},
+        {Dir::both, "Tietäisinpä sen", "[Kunpa][ ][tietäisin][ ][sen][.]"},
+        {Dir::both, "osaisimmepa uida", "[kunpa][ ][osaisimme][ ][uida][.]"},
+        {Dir::both, "hän olisipa täällä", "[hän][ ][olisipa][ ][täällä][.]"},
+        {Dir::both, "Laupa on", "[Laupa][ ][on][.]"},
     };
     Expect_Tokens(cases);
 }

@@ -1,4 +1,4 @@
-// The conditional of a "jos" clause in English: "would" goes out of the
+// The conditional of a "jos" or "kunpa" clause in English: "would" goes out of the
 // if-clause ("Jos olisin tiennyt": "if I had known"; "jos olisin sin\xE4": "if I
 // were you"; "jos h\xE4n opiskelisi": "if he studied"), and the main clause
 // keeps it ("I would have come").
@@ -36,10 +36,16 @@ bool Plain_Word(const Text& w) {
 void Conditional_In_If_Clause(Engine& E, long closing) {
     bool jos = false;
     for (long j = 1; j <= E.Source_Count; j += 2)
-        if (LCase(E.token(j)) == "jos") jos = true;
+        if (in_list(LCase(E.token(j)), " jos kunpa ")) jos = true;
+    // (A phrase that holds "kunpa" leaves its first word as the token: "voi
+    // kunpa", oh if only.)
+    for (long k = 1; k < closing && !jos; k += 2) jos = ends_with(LCase(E.slot(k)), "if only");
     if (!jos) return;
     for (long k = 1; k < closing; ++k) {
-        if (LCase(Trim(E.slot(k))) != "if") continue;
+        // (A wish, "kunpa", is "if only": "Kunpa olisin kotona", if only I
+        // were at home.)
+        const Text lead = LCase(Trim(E.slot(k)));
+        if (lead != "if" && !ends_with(lead, "if only")) continue;
         // The clause: the word slots after "if" up to a comma or the end.
         std::vector<std::vector<Text>> words;
         std::vector<long> slots;

@@ -11,7 +11,8 @@ Text Question_Word_Auxiliary(Engine& E, const Text& pronoun, bool past) {
     if (E.Output_Index != 3 || E.Source_Count < 1) return Text();
     if (E.token(E.Source_Count) != "?") return Text();
     const Text opening = LCase(E.slot(1));
-    if (!in_list(opening, " what where when why how who ") && opening != "how much" && opening != "how many")
+    if (!in_list(opening, " what where when why how who ") && opening != "how much" && opening != "how many" &&
+        opening != "what time")
         return Text();
     const Text subject = LCase(pronoun);
     if (in_list(subject, " i you we they ")) return past ? "did " : "do ";

@@ -423,13 +423,15 @@ Flow Stage_1::First_Rules() {
         }
     }
     // A question word, its subject and the verb: "When does the train
-    // leave?", "Why did the boy cry?", "What do the children eat?". The verb
+    // leave?", "Why did the boy cry?", "What do the children eat?" (and
+    // "what time", "mihin aikaan": "What time does the shop open?"). The verb
     // stays plain behind the auxiliary that the question word takes.
     if (O == 5 && E.Word_Class == 3 && E.Pending_Word.empty() && E.Verb_Form_Code <= 1 && WHEN(Len(E.Class_Codes) == 4 &&
              (stage::tail_is(E, "01") || stage::tail_is(E, "29") || stage_1::in_words_lower(slot_at(3), " this that ")) &&
              token_at(E.Source_Count) == "?" && slot_at(2) == " " && slot_at(4) == " ")) {
         const Text opening = LCase(slot_at(1));
-        if (in_words(opening, " what where when why how ") || opening == "how much" || opening == "how many") {
+        if (in_words(opening, " what where when why how ") || opening == "how much" || opening == "how many" ||
+            opening == "what time") {
             const bool plural = E.Previous_Plural_Flag > 0 || in_words(Right(word, 3), " vat v\xE4t ");
             const Text subject = slot_at(3);
             const bool pronoun = stage::tail_is(E, "29") || stage_1::in_words_lower(subject, " i you we they he she it this that ");
@@ -933,6 +935,8 @@ Flow Stage_1::First_Rules() {
 Flow Stage_1::Rules_1_Entry_And_First_Rules() {
     if (Entry() == Flow::Finished) return Flow::Finished;
     if (Everyday_Senses() == Flow::Finished) return Flow::Finished;
+    if (Plain_Verb_After_Pronoun() == Flow::Finished) return Flow::Finished;
+    if (Feel_Like_Ing() == Flow::Finished) return Flow::Finished;
     return First_Rules();
 }
 

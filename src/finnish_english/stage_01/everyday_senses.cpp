@@ -130,7 +130,7 @@ constexpr Visit_Row Visits[] = {
 // or the preposition before that word ("odotan bussia": i wait for the bus,
 // "luotan sinuun": i trust you, "kirja kuuluu minulle": the book belongs to
 // me). The cases, as the Finnish ending tells them.
-enum class Governed { Elative, Illative, Allative, Partitive };
+enum class Governed { Elative, Illative, Allative, Partitive, Ablative };
 
 // One verb and the case it governs: the openings of its Finnish forms (the
 // strong and the weak grade), the English verb that the look-up gives it,
@@ -187,6 +187,8 @@ constexpr Verb_Forms Laugh = {"laugh", "laughs", "laughed", "laughing", "laughed
 constexpr Verb_Forms Shout = {"shout", "shouts", "shouted", "shouting", "shouted"};
 constexpr Verb_Forms Smile = {"smile", "smiles", "smiled", "smiling", "smiled"};
 constexpr Verb_Forms Fear = {"fear", "fears", "feared", "fearing", "feared"};
+constexpr Verb_Forms Ask = {"ask", "asks", "asked", "asking", "asked"};
+constexpr Verb_Forms Know_Of = {"know", "knows", "knew", "knowing", "known"};
 
 // The governing verbs. Made by hand from the everyday verbs whose English
 // takes another preposition than the case's own (or none), each Finnish
@@ -223,6 +225,12 @@ constexpr Government_Row Governments[] = {
     {" huud huut ", Governed::Allative, &Shout, nullptr, "at"},
     {" hymy ", Governed::Allative, &Smile, nullptr, "at"},
     {" pelk pel\xE4 ", Governed::Partitive, &Fear, nullptr, "", true},
+    // ("kysy\xE4" asks the person in the ablative: "kysy opettajalta", ask
+    // the teacher.)
+    {" kysy kysee ", Governed::Ablative, &Ask, nullptr, ""},
+    // ("tiet\xE4\xE4" with an elative knows about it: "tied\xE4n autoista",
+    // i know about cars.)
+    {" tied tiet ", Governed::Elative, &Know_Of, nullptr, "about", true},
     {" kuunte kuunne ", Governed::Partitive, &Listen, nullptr, "to"},
     {" kuunte kuunne ", Governed::Partitive, &Hear, &Listen, "to"},
     {" etsi ets ", Governed::Partitive, &Look, nullptr, "for"},
@@ -273,6 +281,10 @@ bool Governed_Case(std::string_view w, Governed governed) {
         case Governed::Allative:
             return ends_with(w, "lle") || (n > 5 && ends_in_list(w, 5, " lleni llesi lleen ")) ||
                    (n > 6 && ends_in_list(w, 6, " llemme llenne "));
+        case Governed::Ablative:
+            return ends_in_list(w, 3, " lta lt\xE4 ") ||
+                   (n > 5 && ends_in_list(w, 5, " ltani lt\xE4ni ltasi lt\xE4si ltaan lt\xE4\xE4n ")) ||
+                   (n > 6 && ends_in_list(w, 6, " ltamme lt\xE4mme ltanne lt\xE4nne "));
         case Governed::Partitive:
             // (-usta, -yst\xE4: the partitive of a noun in -us, "vastausta".)
             return (w[n - 1] == 'a' || w[n - 1] == '\xE4') &&
@@ -304,6 +316,46 @@ bool Plural_Genitive(const Text& genitive) {
 
 // The prepositions that the look-up gives a word for its case.
 constexpr Literal_Words Case_Prepositions = " from about of to into in on for at with ";
+
+// The partitive of a passive present participle (or of a verbal noun in
+// -minen) after "olla" or a quantity is a thing to be done: "Minulla on
+// paljon luettavaa" is "I have a lot to read", "Onko sinulla mit\xE4\xE4n
+// juotavaa?" "Do you have anything to drink?". The participles of the everyday verbs, each checked with voikko,
+// and the English infinitive after "to".
+struct To_Do_Row {
+    std::string_view partitive;
+    std::string_view english;
+};
+constexpr To_Do_Row Things_To_Do[] = {
+    {"sanottavaa", "say"},           {"teht\xE4v\xE4\xE4", "do"},           {"sy\xF6t\xE4v\xE4\xE4", "eat"},
+    {"juotavaa", "drink"},           {"luettavaa", "read"},             {"kysytt\xE4v\xE4\xE4", "ask"},
+    {"salattavaa", "hide"},          {"ajateltavaa", "think about"},    {"kerrottavaa", "tell"},
+    {"menetett\xE4v\xE4\xE4", "lose"}, {"pel\xE4tt\xE4v\xE4\xE4", "fear"},  {"n\xE4ht\xE4v\xE4\xE4", "see"},
+    {"katsottavaa", "watch"},        {"opittavaa", "learn"},            {"tarjottavaa", "offer"},
+    {"annettavaa", "give"},          {"puettavaa", "wear"},             {"puhuttavaa", "talk about"},
+    {"selitett\xE4v\xE4\xE4", "explain"}, {"lis\xE4tt\xE4v\xE4\xE4", "add"}, {"kirjoitettavaa", "write"},
+    {"korjattavaa", "fix"},          {"siivottavaa", "clean"},          {"huolehdittavaa", "take care of"},
+    {"h\xE4vett\xE4v\xE4\xE4", "be ashamed of"},
+    // (The partitive of the verbal noun in -minen says the same: "paljon
+    // tekemist\xE4", a lot to do.)
+    {"tekemist\xE4", "do"}, {"sy\xF6mist\xE4", "eat"}, {"juomista", "drink"}, {"lukemista", "read"},
+};
+// The quantities before such a participle, and what each becomes before
+// "to" (empty: its slot stays).
+struct To_Do_Quantity {
+    std::string_view finnish;
+    std::string_view english;
+};
+constexpr To_Do_Quantity To_Do_Quantities[] = {
+    {"paljon", "a lot"}, {"v\xE4h\xE4n", ""}, {"jotain", ""}, {"jotakin", ""}, {"mit\xE4\xE4n", ""},
+    {"muuta", ""},       {"enemm\xE4n", ""},   {"tarpeeksi", ""}, {"liikaa", ""},  {"yht\xE4\xE4n", "anything"},
+    {"hieman", ""},      {"kaikenlaista", ""},
+};
+// The forms of "olla" that own the thing to do, and the words that may stand
+// between them and it ("on aina sanottavaa", "ei ole sinulle mit\xE4\xE4n
+// sanottavaa").
+constexpr Literal_Words To_Do_Olla = " on ole oli ollut olisi olla ";
+constexpr Literal_Words To_Do_Between = " aina taas nyt viel\xE4 t\xE4n\xE4\xE4n huomenna usein ";
 
 }  // namespace
 
@@ -379,8 +431,187 @@ void Stage_1::Adessive_Plural_Possessor() {
     }
 }
 
+// "jotain" or "mit\xE4\xE4n" before the partitive of an adjective that stands
+// alone is "something", "anything" and the adjective ("Haluan jotain uutta":
+// I want something new); the later rule that makes "something" before a
+// modifier "some" is for a modifier before its noun.
+Flow Stage_1::Something_Of_Kind() {
+    if (O < 3 || word.empty() || tok_or(E, S - 1) != " ") return Flow::Go_On;
+    const char last = word.back();
+    if (last != 'a' && last != '\xE4') return Flow::Go_On;
+    const std::string_view prior = tok_or(E, S - 2);
+    if (prior.empty() || (prior[0] != 'j' && prior[0] != 'J' && prior[0] != 'm' && prior[0] != 'M')) return Flow::Go_On;
+    if (E.Word_Class != 5 || !E.Pending_Word.empty()) return Flow::Go_On;
+    const Lowered before(prior);
+    if (!in_words(before.view(), " jotain jotakin mit\xE4\xE4n ")) return Flow::Go_On;
+    if (!stage_1::in_words_lower(prev_at(), " something anything ")) return Flow::Go_On;
+    // A noun in the partitive after the adjective is what it describes
+    // ("jotain uutta ruokaa": some new food); the word goes on.
+    const std::string_view next = tok_or(E, S + 2);
+    if (tok_or(E, S + 1) == " " && !next.empty() && (next.back() == 'a' || next.back() == '\xE4')) return Flow::Go_On;
+    return finish(E, "05");
+}
+
+// The elative after "puhumattakaan" (let alone), directly or after a
+// genitive, takes no preposition: "puhumattakaan h\xE4nen rohkeudestaan" is
+// "let alone his courage".
+void Stage_1::Let_Alone_Elative() {
+    if (E.Pending_Word.empty() || O < 3 || !in_words(E.Pending_Word, " from about of ")) return;
+    const auto let_alone = [&](long k) { return k >= 1 && Lower_Case_Is(tok_or(E, k), "puhumattakaan"); };
+    if (!let_alone(S - 2) && !(let_alone(S - 4) && ends_with(LCase(tok_or(E, S - 2)), "n"))) return;
+    if (!Governed_Case(Lowered(word).view(), Governed::Elative)) return;
+    E.Pending_Word.clear();
+}
+
+// The verb after a modal question verb or a negation verb and the
+// pronoun that repeats its person is the plain verb, no progressive:
+// "Voitteko te kirjoittaa?" can you write, "Mikset sin\xE4 kysy h\xE4nelt\xE4?"
+// why don't you ask him.
+constexpr Literal_Words Person_Pronouns = " min\xE4 sin\xE4 h\xE4n me te he ";
+constexpr Literal_Words Plain_Verb_Heads =
+    " voinko voitko voiko voimmeko voitteko voivatko voisinko voisitko voisiko voisimmeko voisitteko voisivatko "
+    "osaanko osaatko osaako osaammeko osaatteko osaavatko ";
+// (The negation verb after "miksi", as "mikset" is split: "miksi et".)
+constexpr Literal_Words Negation_Verbs = " en et ei emme ette eiv\xE4t ";
+
+Flow Stage_1::Plain_Verb_After_Pronoun() {
+    if (E.Word_Class != 3 || O < 5 || S < 5 || tok_or(E, S - 1) != " " || tok_or(E, S - 3) != " ") return Flow::Go_On;
+    if (!stage_1::in_words_lower(tok_or(E, S - 2), Person_Pronouns)) return Flow::Go_On;
+    if (!stage_1::in_words_lower(tok_or(E, S - 4), Plain_Verb_Heads) &&
+        !(S > 6 && stage_1::in_words_lower(tok_or(E, S - 4), Negation_Verbs) && Lower_Case_Is(tok_or(E, S - 6), "miksi")))
+        return Flow::Go_On;
+    const Text& slot = E.slot(O);
+    if (slot.empty() || shared::contains(slot, " ") || !Lower_Case_Is(word, E.Headword)) return Flow::Go_On;
+    return finish(E, "03");
+}
+
+// A genitive and the partitive of a passive past participle say when: "after"
+// the genitive's owner did it ("Elokuvan loputtua": after the film ended,
+// "Tomin saavuttua": after Tom arrived). The participle's English, a past
+// or a plain verb, becomes the past.
+Flow Stage_1::After_Genitive_Participle() {
+    const long n = Len(word);
+    if (E.Word_Class != 3 || n < 6 || O < 3 || tok_or(E, S - 1) != " ") return Flow::Go_On;
+    const char last = word[static_cast<size_t>(n - 1)];
+    if (last != 'a' && last != '\xE4') return Flow::Go_On;
+    const Lowered source_text(word);
+    const std::string_view source = source_text.view();
+    if (!ends_in_list(source, 4, " ttua tty\xE4 ltua lty\xE4 ntua nty\xE4 rtua rty\xE4 stua sty\xE4 ")) return Flow::Go_On;
+    const std::string_view genitive = tok_or(E, S - 2);
+    if (Len(genitive) < 3 || genitive.back() != 'n' ||
+        stage_1::in_words_lower(genitive, " minun sinun h\xE4nen meid\xE4n teid\xE4n heid\xE4n sen t\xE4m\xE4n tuon "))
+        return Flow::Go_On;
+    Text owner = prev_at();
+    if (ends_with(owner, "'s")) owner = Left(owner, Len(owner) - 2);
+    // (The look-up may have read the participle as "when" and a verb.)
+    if (owner.empty() || shared::contains(owner, " ") || !(E.Pending_Word.empty() || E.Pending_Word == "when"))
+        return Flow::Go_On;
+    Text verb = E.slot(O);
+    if (begins_with(verb, "when ")) verb = Mid(verb, 6);
+    if (verb.empty() || shared::contains(verb, " ")) return Flow::Go_On;
+    const Text past = ends_with(verb, "ed") ? verb : English_Past_Of(E, verb);
+    if (past.empty() || (past == verb && !ends_with(verb, "ed"))) return Flow::Go_On;
+    const bool name = owner[0] >= 'A' && owner[0] <= 'Z' && S > 3;
+    DO(prev() = "after " + (name ? owner : "the " + LCase(owner)) + " " + past);
+    DO(E.flag(O - 2) = 0);
+    DO(E.set_mark_at(O - 2, "  "));
+    DO(E.set_code_at(O - 2, "03"));
+    E.Pending_Word.clear();
+    E.Plural_Flag = 0;
+    O -= 2;
+    return Flow::Finished;
+}
+
+// The infinitive after "feel like" (the look-up's "minua ei huvita": i do
+// not feel like) is the -ing form: "Minua ei huvita l\xE4hte\xE4" is "I do not
+// feel like leaving".
+Flow Stage_1::Feel_Like_Ing() {
+    if (E.Word_Class != 3 || O < 3 || tok_or(E, S - 1) != " " || !ends_with(prev_at(), "feel like")) return Flow::Go_On;
+    const char last = word.empty() ? ' ' : word.back();
+    if (last != 'a' && last != '\xE4') return Flow::Go_On;
+    Text& slot = E.slot(O);
+    if (begins_with(slot, "to ")) DO(slot = Mid(slot, 4));
+    if (slot.empty() || shared::contains(slot, " ")) return Flow::Go_On;
+    E.Ing_Form_Flag = 1;
+    DO(Make_Ing_Form(E));
+    E.Ing_Form_Flag = 0;
+    return finish(E, "03");
+}
+
+// A thing to be done after "olla" or a quantity (the table above).
+Flow Stage_1::Thing_To_Do() {
+    // Only a word in "-vaa", "-v\xE4\xE4" or "-mistA" can be one.
+    const long n = Len(word);
+    if (n < 8 || O < 3 ||
+        !(ends_with(word, "vaa") || ends_with(word, "v\xE4\xE4") || ends_with(word, "mist\xE4") || ends_with(word, "mista")))
+        return Flow::Go_On;
+    const Lowered source_text(word);
+    const std::string_view source = source_text.view();
+    const To_Do_Row* row = nullptr;
+    for (const To_Do_Row& r : Things_To_Do)
+        if (source == r.partitive) row = &r;
+    if (row == nullptr) return Flow::Go_On;
+    // The owner's "olla" or a quantity before it, over at most two words
+    // between (an allative person, an adverb of time).
+    const To_Do_Quantity* quantity = nullptr;
+    bool owned = false;
+    bool next_to = false;
+    long k = S - 2;
+    for (int between = 0; k >= 1 && between <= 2; ++between, k -= 2) {
+        const Lowered before(tok_or(E, k));
+        for (const To_Do_Quantity& q : To_Do_Quantities)
+            if (before.view() == q.finnish) quantity = &q;
+        next_to = between == 0;
+        if (quantity != nullptr) break;
+        // (The owner and "on" may stand in one slot, "he has", the owner's
+        // token before the word.)
+        if (in_words(before.view(), To_Do_Olla) || stage::Ends_In_Be_Or_Have(E, O - 2 * (between + 1))) {
+            owned = true;
+            break;
+        }
+        if (!in_words(before.view(), To_Do_Between) && !ends_with(before.view(), "lle")) break;
+    }
+    if (quantity == nullptr && !owned) return Flow::Go_On;
+    const Text to_do = "to " + Text(row->english);
+    // Anything where the clause is negated or asked, something elsewhere
+    // ("Minulla ei ole salattavaa": I do not have anything to hide).
+    bool any = tok_or(E, E.Source_Count) == "?";
+    for (long j = 1; j < S && !any; j += 2)
+        any = stage_1::in_words_lower(shared::first_word(tok_or(E, j)), " ei en et emme ette eiv\xE4t onko oliko ");
+    // (The negation may stand in the owner's slot already: "he does not have".)
+    for (long j = 1; j < O && !any; ++j) any = shared::contains(" " + E.slot(j) + " ", " not ");
+    const Text thing = any ? "anything" : "something";
+    if (quantity != nullptr && next_to) {
+        // The quantity's slot with "to" and the verb: "a lot to read",
+        // "nothing else" as "anything else" after the negation.
+        // (A degree before the quantity keeps it: "liian paljon", too much.)
+        const bool degree = S > 4 && stage_1::in_words_lower(tok_or(E, S - 4), " liian niin kovin aika ");
+        const Text amount = quantity->finnish == "muuta" ? thing + " else"
+                            : quantity->english.empty() || degree ? Text(prev_at())
+                                                                  : Text(quantity->english);
+        DO(prev() = amount + " " + to_do);
+        // (The whole is the object, a noun phrase: no later rule takes the
+        // article of "a lot" for a modifier's.)
+        DO(E.set_code_at(O - 2, "01"));
+        E.Pending_Word.clear();
+        E.Plural_Flag = 0;
+        O -= 2;
+        return Flow::Finished;
+    }
+    // "olla" alone before it: something to do; a quantity further back
+    // keeps its own slot.
+    DO(E.slot(O) = quantity != nullptr ? to_do : thing + " " + to_do);
+    E.Pending_Word.clear();
+    E.Plural_Flag = 0;
+    return finish(E, "05");
+}
+
 Flow Stage_1::Everyday_Senses() {
     if (Verb_Government() == Flow::Finished) return Flow::Finished;
+    if (Thing_To_Do() == Flow::Finished) return Flow::Finished;
+    if (After_Genitive_Participle() == Flow::Finished) return Flow::Finished;
+    if (Something_Of_Kind() == Flow::Finished) return Flow::Finished;
+    Let_Alone_Elative();
     Adessive_Plural_Possessor();
     Text& slot = E.slot(O);
     const std::string_view prior = O > 2 ? tok_or(E, S - 2) : std::string_view();
@@ -446,8 +677,10 @@ Flow Stage_1::Everyday_Senses() {
     // with a destination, or asked where to, it goes ("H\xE4n l\xE4hti
     // kotiin": he went home; "Minne l\xE4hdit?": where did you go).
     if ((E.Word_Class == 3 || E.Word_Class == 9) && (begins_with(source, "l\xE4ht") || begins_with(source, "l\xE4hd")) &&
-        !Destination(LCase(tok_or(E, S + 2))) && !stage_1::in_words_lower(tok_or(E, 1), " mihin minne ") &&
-        !in_words(before, " mihin minne ")) {
+        !Destination(LCase(tok_or(E, S + 2))) &&
+        // ("Mihin aikaan juna l\xE4htee?" asks the hour: the train leaves.)
+        (begins_with(LCase(E.slot(1)), "what time") ||
+         (!stage_1::in_words_lower(tok_or(E, 1), " mihin minne ") && !in_words(before, " mihin minne ")))) {
         const bool past = begins_with(source, "l\xE4hti") || begins_with(source, "l\xE4hdi");
         const Text leave = Last_Verb_As(slot, Go, Leave, past);
         if (!leave.empty()) DO(slot = leave);

@@ -100,6 +100,19 @@ struct Stage_1 {
     // The rule groups that the blocks above run, in order.
     Flow Entry();
     Flow Everyday_Senses();
+    // "-tAvAA" after "olla" or a quantity: "paljon luettavaa", a lot to read.
+    Flow Thing_To_Do();
+    // "Elokuvan loputtua": after the film ended.
+    Flow After_Genitive_Participle();
+    // "Voitteko te kirjoittaa?": the plain verb after the question verb's
+    // pronoun ("can you write").
+    Flow Plain_Verb_After_Pronoun();
+    // "feel like" and the -ing form ("ei huvita l\xE4hte\xE4": feel like leaving).
+    Flow Feel_Like_Ing();
+    // "jotain" or "mit\xE4\xE4n" before an adjective alone: "something new".
+    Flow Something_Of_Kind();
+    // The elative after "puhumattakaan": "let alone his courage".
+    void Let_Alone_Elative();
     // "Lapsilla on": the plural possessor with "have" (in everyday_senses.cpp).
     void Adessive_Plural_Possessor();
     Flow Verb_Government();
