@@ -25,6 +25,12 @@ constexpr const char* Determiners =
 constexpr const char* Quantities = " lot lots plenty bit couple ";
 // Object pronouns, which are a head of their own.
 constexpr const char* Object_Pronouns = " me you him her us them it ";
+// The personal object pronouns ("it" is a thing's), and the adverbs that
+// may follow a person the verb is done to ("know him well", "know them
+// personally"): after any other word the pronoun or the name may open a
+// clause ("I know you are right", "I know Tom lied").
+constexpr const char* Person_Pronouns = " me you him her us them ";
+constexpr const char* Adverbs_After_Person = " well very so too better personally at from since quite really already ";
 // Words that end what follows the verb: prepositions, conjunctions, the
 // forms of "be" and the modals.
 constexpr const char* Phrase_Ends =
@@ -49,6 +55,7 @@ Text Word_At(const Engine& E, long i) {
 Text Singular(const Text& w) {
     if (in_list(w, " this his its was has does yes us bus gas plus ")) return w;
     if (w == "lives") return "life";
+    if (in_list(w, " tomatoes potatoes heroes echoes ")) return Left(w, Len(w) - 2);
     if (w == "children") return "child";
     if (w == "people" || w == "men" || w == "women") return w == "men" ? "man" : w == "women" ? "woman" : w;
     if (ends_with(w, "ies") && Len(w) > 4) return Left(w, Len(w) - 3) + "y";
@@ -63,6 +70,9 @@ struct Follows {
     Text first;            // the word right after the verb ("" for a mark or the end)
     bool object = false;   // a determiner, a possessive, a number or an object pronoun opens it
     bool name = false;     // a word with a capital follows (a name: "wake Tom up")
+    bool person = false;   // a name or a personal object pronoun follows and ends the verb's
+                           // clause, or an adverb follows it ("know him", "know Paris well";
+                           // not "know you are right")
     Text heads[4];         // the words of the noun phrase that may be its head, in order
     long head_count = 0;
     Text subject;          // the word before its "be" ("the exam is hard"), or before the word
@@ -99,6 +109,10 @@ Follows Read_What_Follows(const Engine& E, long i) {
     }
     f.name = next_token[0] >= 'A' && next_token[0] <= 'Z' && next_token != "I";
     f.object = in_list(f.first, Determiners) || in_list(f.first, Object_Pronouns);
+    if ((f.name || in_list(f.first, Person_Pronouns)) && !ends_with(f.first, "'s")) {
+        const bool ends = E.Source_Tokens.Get_Or(i + 3, Text()) != " " || Word_At(E, i + 4).empty();
+        f.person = ends || in_list(Word_At(E, i + 4), Adverbs_After_Person);
+    }
     // The noun phrase: up to four words before a word that ends it, a mark
     // or a second determiner ("save money every month").
     bool seen_word = false;
@@ -136,6 +150,7 @@ Follows Read_What_Follows(const Engine& E, long i) {
 bool Row_Holds(const Word_Sense_Row& row, const Follows& f) {
     const char* words = row.follows;
     if (in_list("*", words)) return true;
+    if (f.person && in_list("^", words)) return true;
     if (!f.subject.empty() && (in_list(f.subject, words) || in_list(f.subject_singular, words))) return true;
     if (f.modifier && in_list("=", words)) return true;
     // (A name is the object of a phrasal verb's row, "wake Tom up" once the

@@ -241,6 +241,16 @@ Next Past_After_Subject(Engine& E, Stage& S) {
     const bool perfect_question = in_star_list(opener, Perfect_Question_Openers);
     long follower = perfect_question ? 1 : Past_Follower(E);
     if (all(follower == 0, irregular == 0)) follower = Regular_Past_Follower(E);
+    // (After the subject and an adverb between it and its verb the form is
+    // that verb whatever follows: "She suddenly lost consciousness.", "Tom
+    // finally said yes.", not the adjectives "kadonnut", "kyseinen".)
+    if (all(follower == 0, E.Source_Index > 4, has_word(E))) {
+        Text adverb;
+        DO(adverb = LCase(tok(E, -2)));
+        if (all(any(in_list(adverb, Verb_Adverbs), all(Len(adverb) > 4, ends_with(adverb, "ly"), E.code_tail("05"))),
+                After_Subject(E)))
+            follower = 1;
+    }
     // After "have" (the look-up's possessive clause, "minulla on", "meill\xE4
     // oli") the form is the participle of the perfect ("I have washed the
     // car").
