@@ -362,6 +362,41 @@ Next Verb_After_Lets(Engine& E) {
     return Next::Go_On;
 }
 
+// The modals after whose subject the next word is a verb in its base form
+// ("can't" is written "cannot"), and the words that may stand between a
+// modal and its verb, which have rules of their own.
+constexpr const char* Modals_Before_Verb = " can cannot could must should would will might may ";
+constexpr const char* Not_Verbs_After_Modal =
+    " not never also just only really still even always ever hardly barely probably certainly surely well "
+    "be have so too then now here there soon ";
+// The look-up's phrases of a subject pronoun and a negated modal.
+constexpr const char* Negated_Modal_Phrases = "*en voi*et voi*emme voi*en voinut*et voinut*emme voineet*";
+
+// The word right after a modal that follows its subject is its verb in the
+// base form ("We cannot talk now." Emme voi puhua nyt, "I can't sleep." En
+// voi nukkua), before a noun of the same spelling can take it ("keskustelu",
+// "uni"). (A modal that opens the sentence asks a question, whose subject
+// follows it: "Can dogs swim?")
+Next Verb_After_Modal(Engine& E) {
+    if (E.Source_Index < 3) return Next::Go_On;
+    const Text& word = E.Current_Word;
+    if (any(Len(word) < 2, ends_with(word, "ing"), ends_with(word, "ed"), in_list(word, Not_Verbs_After_Modal)))
+        return Next::Go_On;
+    Text before;
+    DO(before = LCase(tok(E, -2)));
+    if (tok(E, -1) != " ") return Next::Go_On;
+    // (The look-up's phrase of a pronoun and a negated modal, "I cannot" en
+    // voi, stands for both words in the source before it.)
+    Text phrase;
+    if (E.Output_Index > 1) DO(phrase = LCase(out_before(E)));
+    const bool modal = all(E.Source_Index >= 5, in_list(before, Modals_Before_Verb), tok(E, -3) == " ");
+    if (!modal && !in_star_list(phrase, Negated_Modal_Phrases)) return Next::Go_On;
+    Verb_Request(E);
+    if (Look_Only(E, 3, 0)) return Next::Found_Tail;
+    E.Verb_Sense_Request = 0;
+    return Next::Go_On;
+}
+
 // A word in its base form after a plural subject that opens the sentence,
 // last in its clause or before a preposition, an adverb or an object, is
 // the verb of that subject ("The dogs bark.", "Birds sing in the trees"),
@@ -2051,6 +2086,8 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
             E.Verb_Sense_Request = 0;
         }
         DO(next = Verb_After_Lets(E));
+        if (next != Next::Go_On) return next;
+        DO(next = Verb_After_Modal(E));
         if (next != Next::Go_On) return next;
     }
     // The irregular past of a verb right after its subject (a pronoun, a
