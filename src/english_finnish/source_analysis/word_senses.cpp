@@ -77,6 +77,8 @@ struct Follows {
     long head_count = 0;
     Text subject;          // the word before its "be" ("the exam is hard"), or before the word
     Text subject_singular; // the same word as a singular ("the phones ring": <phone)
+    Text before_degree;    // with no "be", the word before the degree words before the word
+                           // ("runs very fast": <runs)
     bool modifier = false; // a word follows that is no function word and no plural in -s: an
                            // adjective or an adverb ("pretty cold", "pretty fast")
 };
@@ -93,9 +95,12 @@ Follows Read_What_Follows(const Engine& E, long i) {
     while (j > 2 && in_list(Word_At(E, j), Degree_Words)) j -= 2;
     if (j > 2 && in_list(Word_At(E, j), Be_Forms) && !Word_At(E, j - 2).empty())
         f.subject = "<" + Word_At(E, j - 2);
-    // With no "be" before it, the word right before it ("turn right").
-    else if (i > 2 && !Word_At(E, i - 2).empty())
+    // With no "be" before it, the word right before it ("turn right"), and
+    // the word before the degree words ("runs very fast": <run).
+    else if (i > 2 && !Word_At(E, i - 2).empty()) {
         f.subject = "<" + Word_At(E, i - 2);
+        if (j < i - 2 && j > 0 && !Word_At(E, j).empty()) f.before_degree = "<" + Word_At(E, j);
+    }
     if (!f.subject.empty()) f.subject_singular = "<" + Singular(Mid(f.subject, 2));
     if (E.Source_Tokens.Get_Or(i + 1, Text()) != " ") return f;
     const Text next_token = E.Source_Tokens.Get_Or(i + 2, Text());
@@ -151,6 +156,7 @@ bool Row_Holds(const Word_Sense_Row& row, const Follows& f) {
     const char* words = row.follows;
     if (in_list("*", words)) return true;
     if (f.person && in_list("^", words)) return true;
+    if (!f.before_degree.empty() && in_list(f.before_degree, words)) return true;
     if (!f.subject.empty() && (in_list(f.subject, words) || in_list(f.subject_singular, words))) return true;
     if (f.modifier && in_list("=", words)) return true;
     // (A name is the object of a phrasal verb's row, "wake Tom up" once the
