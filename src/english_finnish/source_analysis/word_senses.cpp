@@ -188,9 +188,11 @@ bool Row_Word_Is(Engine& E, const char* word) {
         const long blank = InStr(*key, " ");
         if (Lower_Case_Is(blank > 0 ? Left(*key, blank - 1) : *key, word)) return true;
     }
-    // A form in -s, -ed or -ing whose look-up kept the form ("saving").
+    // A form in -s, -ed or -ing whose look-up kept the form ("saving"), or
+    // "-ying" of a verb in "-ie" ("lying").
     const Text w = LCase(E.Current_Word);
     const Text base = word;
+    if (ends_with(w, "ying") && ends_with(base, "ie") && Left(w, Len(w) - 4) == Left(base, Len(base) - 2)) return true;
     for (const char* ending : {"s", "es", "d", "ed", "ing"}) {
         if (!ends_with(w, ending)) continue;
         const Text stem = Left(w, Len(w) - Len(ending));

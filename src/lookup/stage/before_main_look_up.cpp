@@ -191,6 +191,8 @@ bool Verb_Under_Ing_Form(Engine& E) {
     if (in_list(w, " morning evening lightning thing nothing something anything everything ceiling wedding "))
         return false;
     Verb_Request(E);
+    // (The stem with "e" first where the verb lost it: "riding" ride.)
+    if (Ing_Stem_Lost_E(w) && Look_Only(E, 3, 3, "e")) return true;
     if (Look_Only(E, 3, 3) || Look_Only(E, 3, 3, "e")) return true;
     const long n = Len(w);
     return n > 5 && Mid(w, n - 3, 1) == Mid(w, n - 4, 1) && Look_Only(E, 3, 4);
@@ -1914,7 +1916,8 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
             Undo(E);
             Verb_Request(E);
             const bool short_ying = Len(E.Current_Word) == 5 && ends_with(E.Current_Word, "ying");
-            if (!adjective && ((short_ying && Look_Only(E, 3, 4, "ie")) || Look_Only(E, 3, 3) ||
+            if (!adjective && ((short_ying && Look_Only(E, 3, 4, "ie")) ||
+                               (Ing_Stem_Lost_E(E.Current_Word) && Look_Only(E, 3, 3, "e")) || Look_Only(E, 3, 3) ||
                                Look_Only(E, 3, 3, "e") || Look_Only(E, 3, 4))) {
                 Text negation = Left(negated, blank - 1);
                 const bool capital = capitalised(negation);
@@ -1953,7 +1956,9 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
         if (WHEN(in_list(LCase(tok(E, -2)), " before after "))) {
             E.Noun_Sense_Request = 0;
             Verb_Request(E);
-            if (Look_Only(E, 3, 3) || Look_Only(E, 3, 3, "e") || Look_Only(E, 3, 4)) return Next::Ends;
+            if ((Ing_Stem_Lost_E(E.Current_Word) && Look_Only(E, 3, 3, "e")) || Look_Only(E, 3, 3) ||
+                Look_Only(E, 3, 3, "e") || Look_Only(E, 3, 4))
+                return Next::Ends;
             E.Verb_Sense_Request = 0;
         }
     }
@@ -2054,7 +2059,8 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
             const bool adjective = Look(E, 0) && E.Word_Class == 5;
             Undo(E);
             Verb_Request(E);
-            if (!adjective && (Look_Only(E, 3, 3) || Look_Only(E, 3, 3, "e") || Look_Only(E, 3, 4))) {
+            if (!adjective && ((Ing_Stem_Lost_E(E.Current_Word) && Look_Only(E, 3, 3, "e")) || Look_Only(E, 3, 3) ||
+                               Look_Only(E, 3, 3, "e") || Look_Only(E, 3, 4))) {
                 if (WHEN(in_list(LCase(tok(E, -4)), " was were "))) E.Verb_Form_Code = 1;
                 return Next::Ends;
             }
