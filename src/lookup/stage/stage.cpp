@@ -221,6 +221,14 @@ bool Like_Is_The_Comparison(Engine& E) {
     DO(if (tok(E, 1) == " ") Assign_LCase(next, tok(E, 2)));
     if (next.empty() || next == "to") return false;
     if (in_list(previous, " is are was were am be been just exactly sounds sounded seems seemed ")) return true;
+    // After an object pronoun, which is no subject of a verb "like", it
+    // compares too ("treats me like a child" kuin lasta), unless a verb of
+    // letting or making has the pronoun do it ("let them like it").
+    if (in_list(previous, " me him us them ")) {
+        Text verb;
+        if (E.Source_Index > 4) DO(Assign_LCase(verb, tok(E, -4)));
+        return !in_list(verb, " let lets make makes made help helps helped ");
+    }
     // After a verb that is no auxiliary and no verb of liking it compares
     // ("sings like a bird", "walks like an old man"); after the subject,
     // "do", a modal or an adverb it is the verb ("they really like it").
