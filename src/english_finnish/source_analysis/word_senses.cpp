@@ -31,6 +31,8 @@ constexpr const char* Object_Pronouns = " me you him her us them it ";
 // clause ("I know you are right", "I know Tom lied").
 constexpr const char* Person_Pronouns = " me you him her us them ";
 constexpr const char* Adverbs_After_Person = " well very so too better personally at from since quite really already ";
+// Verbs of the rows that may take a clause after them.
+constexpr const char* Clause_Verbs = " know ";
 // Words that end what follows the verb: prepositions, conjunctions, the
 // forms of "be" and the modals.
 constexpr const char* Phrase_Ends =
@@ -243,7 +245,14 @@ void Choose_Sense_By_What_Follows(Engine& E) {
     if (found == Groups_By_Finnish().end()) return;
     for (const Row_Group& group : found->second) {
         if (!Row_Word_Is(E, Word_Sense_Rows[group.first].verb)) continue;
-        const Follows f = Read_What_Follows(E, E.Source_Index);
+        Follows f = Read_What_Follows(E, E.Source_Index);
+        // (After a verb that takes a clause, "you" that is no person the
+        // verb is done to opens that clause: "I know you speak French" has
+        // no object "French".)
+        if (all(f.first == "you", !f.person, in_list(Word_Sense_Rows[group.first].verb, Clause_Verbs))) {
+            f.head_count = 0;
+            f.object = false;
+        }
         for (long r = group.first; r < group.end; ++r) {
             if (Row_Holds(Word_Sense_Rows[r], f)) {
                 DO(E.slot(E.Output_Index) = Word_Sense_Rows[r].finnish);
