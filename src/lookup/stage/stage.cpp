@@ -361,13 +361,18 @@ bool Who_Are_Question(Engine& E) {
     return true;
 }
 
-// Rule 28. English "please" after a comma at the end of its sentence is the
-// word of politeness "kiitos" ("Coffee, please." Kahvi, kiitos.; "Close the
-// door, please."), not the verb "miellytt\xE4\xE4" ("hard to please" keeps it).
+// Rule 28. English "please" after a comma at the end of its sentence (or of
+// its request, before a semicolon) is the word of politeness "kiitos"
+// ("Coffee, please." Kahvi, kiitos.; "Close the door, please."), not the
+// verb "miellytt\xE4\xE4" ("hard to please" keeps it).
 bool Closing_Please(Engine& E) {
-    if (!all(english_source(E), E.Current_Word == "please", E.Source_Index > 1,
-             E.Source_Index == E.Source_Count - 1))
+    if (!all(english_source(E), E.Current_Word == "please", E.Source_Index > 1, E.Source_Index < E.Source_Count))
         return false;
+    // (Also before a semicolon that closes the request: "Close it, please;
+    // it is cold.")
+    Text after;
+    DO(after = tok(E, 1));
+    if (E.Source_Index != E.Source_Count - 1 && InStr(after, ";") == 0) return false;
     Text before;
     DO(before = tok(E, -1));
     return InStr(before, ",") > 0;
