@@ -1030,7 +1030,7 @@ void Appearance_Verb_Rule(Engine& E) {
         long a = p + 2;
         for (bool adverb = true; adverb && a <= end; a += 2) {
             adverb = false;
-            DO(adverb = in_list(LCase(E.slot(a)), " hyvin niin todella aika melko eritt\xE4in kovin aivan ihan hieman v\xE4h\xE4n liian tosi "));
+            DO(adverb = in_list(LCase(E.slot(a)), " hyvin niin todella aika melko eritt\xE4in kovin aivan ihan hieman v\xE4h\xE4n liian tosi paljon "));
             if (!adverb) break;
         }
         if (a > end) continue;

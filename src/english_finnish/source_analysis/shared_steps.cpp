@@ -4,9 +4,18 @@
 namespace kv::english_analysis {
 
 bool Ing_Verb_Probe(Engine& E) {
-    Look(E, 3);
-    Undo_Unless_Verb(E);
-    if (E.Found_Flag == 0) {
+    // (The stem with "e" first where the verb lost it: "hoping" hope, not
+    // hop.)
+    const bool lost_e = Ing_Stem_Lost_E(E.Current_Word);
+    if (lost_e) {
+        Look(E, 3, "e");
+        Undo_Unless_Verb(E);
+    }
+    if (!lost_e || E.Found_Flag == 0) {
+        Look(E, 3);
+        Undo_Unless_Verb(E);
+    }
+    if (E.Found_Flag == 0 && !lost_e) {
         Look(E, 3, "e");
         Undo_Unless_Verb(E);
     }

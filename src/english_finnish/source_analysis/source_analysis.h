@@ -18,6 +18,20 @@ void Analyse_English_Word(Engine& E, long& flag);
 // look-up's "feel like" with its person ("minun tekee mieli", "tekeek\xF6
 // mielesi"), or "used to" ("used to waiting").
 bool Ing_Verb_After(Engine& E);
+// An -ing form whose stem ends in one vowel and one consonant (not w, x or
+// y) after a consonant or the word's start came from a verb that lost its
+// "e" ("hoping" hope, "riding" ride, "using" use): a verb of one syllable
+// that ends so doubles the consonant ("hopping" hop), so the stem with "e"
+// is looked up before the stem ("hop", "rid").
+inline bool Ing_Stem_Lost_E(const Text& word) {
+    const size_t n = word.size();
+    if (n < 5 || word.compare(n - 3, 3, "ing") != 0) return false;
+    auto vowel = [](char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u'; };
+    const char last = word[n - 4];
+    const char before = word[n - 5];
+    if (vowel(last) || last == 'w' || last == 'x' || last == 'y' || !vowel(before)) return false;
+    return n == 5 || !vowel(word[n - 6]);
+}
 // A word form reduced to its dictionary form (endings and prefixes, numbers,
 // street names); reports through Found_Flag and leaves Rule_Fired_Flag alone.
 void Analyse_English_Form(Engine& E);

@@ -25,6 +25,14 @@ constexpr const char* Determiners =
 constexpr const char* Quantities = " lot lots plenty bit couple ";
 // Object pronouns, which are a head of their own.
 constexpr const char* Object_Pronouns = " me you him her us them it ";
+// The personal object pronouns ("it" is a thing's), and the adverbs that
+// may follow a person the verb is done to ("know him well", "know them
+// personally"): after any other word the pronoun or the name may open a
+// clause ("I know you are right", "I know Tom lied").
+constexpr const char* Person_Pronouns = " me you him her us them ";
+constexpr const char* Adverbs_After_Person = " well very so too better personally at from since quite really already ";
+// Verbs of the rows that may take a clause after them.
+constexpr const char* Clause_Verbs = " know ";
 // Words that end what follows the verb: prepositions, conjunctions, the
 // forms of "be" and the modals.
 constexpr const char* Phrase_Ends =
@@ -49,6 +57,7 @@ Text Word_At(const Engine& E, long i) {
 Text Singular(const Text& w) {
     if (in_list(w, " this his its was has does yes us bus gas plus ")) return w;
     if (w == "lives") return "life";
+    if (in_list(w, " tomatoes potatoes heroes echoes ")) return Left(w, Len(w) - 2);
     if (w == "children") return "child";
     if (w == "people" || w == "men" || w == "women") return w == "men" ? "man" : w == "women" ? "woman" : w;
     if (ends_with(w, "ies") && Len(w) > 4) return Left(w, Len(w) - 3) + "y";
@@ -63,10 +72,15 @@ struct Follows {
     Text first;            // the word right after the verb ("" for a mark or the end)
     bool object = false;   // a determiner, a possessive, a number or an object pronoun opens it
     bool name = false;     // a word with a capital follows (a name: "wake Tom up")
+    bool person = false;   // a name or a personal object pronoun follows and ends the verb's
+                           // clause, or an adverb follows it ("know him", "know Paris well";
+                           // not "know you are right")
     Text heads[4];         // the words of the noun phrase that may be its head, in order
     long head_count = 0;
     Text subject;          // the word before its "be" ("the exam is hard"), or before the word
     Text subject_singular; // the same word as a singular ("the phones ring": <phone)
+    Text before_degree;    // with no "be", the word before the degree words before the word
+                           // ("runs very fast": <runs)
     bool modifier = false; // a word follows that is no function word and no plural in -s: an
                            // adjective or an adverb ("pretty cold", "pretty fast")
 };
@@ -83,9 +97,12 @@ Follows Read_What_Follows(const Engine& E, long i) {
     while (j > 2 && in_list(Word_At(E, j), Degree_Words)) j -= 2;
     if (j > 2 && in_list(Word_At(E, j), Be_Forms) && !Word_At(E, j - 2).empty())
         f.subject = "<" + Word_At(E, j - 2);
-    // With no "be" before it, the word right before it ("turn right").
-    else if (i > 2 && !Word_At(E, i - 2).empty())
+    // With no "be" before it, the word right before it ("turn right"), and
+    // the word before the degree words ("runs very fast": <run).
+    else if (i > 2 && !Word_At(E, i - 2).empty()) {
         f.subject = "<" + Word_At(E, i - 2);
+        if (j < i - 2 && j > 0 && !Word_At(E, j).empty()) f.before_degree = "<" + Word_At(E, j);
+    }
     if (!f.subject.empty()) f.subject_singular = "<" + Singular(Mid(f.subject, 2));
     if (E.Source_Tokens.Get_Or(i + 1, Text()) != " ") return f;
     const Text next_token = E.Source_Tokens.Get_Or(i + 2, Text());
@@ -99,6 +116,10 @@ Follows Read_What_Follows(const Engine& E, long i) {
     }
     f.name = next_token[0] >= 'A' && next_token[0] <= 'Z' && next_token != "I";
     f.object = in_list(f.first, Determiners) || in_list(f.first, Object_Pronouns);
+    if ((f.name || in_list(f.first, Person_Pronouns)) && !ends_with(f.first, "'s")) {
+        const bool ends = E.Source_Tokens.Get_Or(i + 3, Text()) != " " || Word_At(E, i + 4).empty();
+        f.person = ends || in_list(Word_At(E, i + 4), Adverbs_After_Person);
+    }
     // The noun phrase: up to four words before a word that ends it, a mark
     // or a second determiner ("save money every month").
     bool seen_word = false;
@@ -136,6 +157,8 @@ Follows Read_What_Follows(const Engine& E, long i) {
 bool Row_Holds(const Word_Sense_Row& row, const Follows& f) {
     const char* words = row.follows;
     if (in_list("*", words)) return true;
+    if (f.person && in_list("^", words)) return true;
+    if (!f.before_degree.empty() && in_list(f.before_degree, words)) return true;
     if (!f.subject.empty() && (in_list(f.subject, words) || in_list(f.subject_singular, words))) return true;
     if (f.modifier && in_list("=", words)) return true;
     // (A name is the object of a phrasal verb's row, "wake Tom up" once the
@@ -167,9 +190,11 @@ bool Row_Word_Is(Engine& E, const char* word) {
         const long blank = InStr(*key, " ");
         if (Lower_Case_Is(blank > 0 ? Left(*key, blank - 1) : *key, word)) return true;
     }
-    // A form in -s, -ed or -ing whose look-up kept the form ("saving").
+    // A form in -s, -ed or -ing whose look-up kept the form ("saving"), or
+    // "-ying" of a verb in "-ie" ("lying").
     const Text w = LCase(E.Current_Word);
     const Text base = word;
+    if (ends_with(w, "ying") && ends_with(base, "ie") && Left(w, Len(w) - 4) == Left(base, Len(base) - 2)) return true;
     for (const char* ending : {"s", "es", "d", "ed", "ing"}) {
         if (!ends_with(w, ending)) continue;
         const Text stem = Left(w, Len(w) - Len(ending));
@@ -220,7 +245,14 @@ void Choose_Sense_By_What_Follows(Engine& E) {
     if (found == Groups_By_Finnish().end()) return;
     for (const Row_Group& group : found->second) {
         if (!Row_Word_Is(E, Word_Sense_Rows[group.first].verb)) continue;
-        const Follows f = Read_What_Follows(E, E.Source_Index);
+        Follows f = Read_What_Follows(E, E.Source_Index);
+        // (After a verb that takes a clause, "you" that is no person the
+        // verb is done to opens that clause: "I know you speak French" has
+        // no object "French".)
+        if (all(f.first == "you", !f.person, in_list(Word_Sense_Rows[group.first].verb, Clause_Verbs))) {
+            f.head_count = 0;
+            f.object = false;
+        }
         for (long r = group.first; r < group.end; ++r) {
             if (Row_Holds(Word_Sense_Rows[r], f)) {
                 DO(E.slot(E.Output_Index) = Word_Sense_Rows[r].finnish);

@@ -191,6 +191,8 @@ bool Verb_Under_Ing_Form(Engine& E) {
     if (in_list(w, " morning evening lightning thing nothing something anything everything ceiling wedding "))
         return false;
     Verb_Request(E);
+    // (The stem with "e" first where the verb lost it: "riding" ride.)
+    if (Ing_Stem_Lost_E(w) && Look_Only(E, 3, 3, "e")) return true;
     if (Look_Only(E, 3, 3) || Look_Only(E, 3, 3, "e")) return true;
     const long n = Len(w);
     return n > 5 && Mid(w, n - 3, 1) == Mid(w, n - 4, 1) && Look_Only(E, 3, 4);
@@ -241,6 +243,16 @@ Next Past_After_Subject(Engine& E, Stage& S) {
     const bool perfect_question = in_star_list(opener, Perfect_Question_Openers);
     long follower = perfect_question ? 1 : Past_Follower(E);
     if (all(follower == 0, irregular == 0)) follower = Regular_Past_Follower(E);
+    // (After the subject and an adverb between it and its verb the form is
+    // that verb whatever follows: "She suddenly lost consciousness.", "Tom
+    // finally said yes.", not the adjectives "kadonnut", "kyseinen".)
+    if (all(follower == 0, E.Source_Index > 4, has_word(E))) {
+        Text adverb;
+        DO(adverb = LCase(tok(E, -2)));
+        if (all(any(in_list(adverb, Verb_Adverbs), all(Len(adverb) > 4, ends_with(adverb, "ly"), E.code_tail("05"))),
+                After_Subject(E)))
+            follower = 1;
+    }
     // After "have" (the look-up's possessive clause, "minulla on", "meill\xE4
     // oli") the form is the participle of the perfect ("I have washed the
     // car").
@@ -346,6 +358,41 @@ Next Verb_After_Lets(Engine& E) {
     Text before;
     DO(before = LCase(tok(E, -2)));
     if (before != "let's") return Next::Go_On;
+    Verb_Request(E);
+    if (Look_Only(E, 3, 0)) return Next::Found_Tail;
+    E.Verb_Sense_Request = 0;
+    return Next::Go_On;
+}
+
+// The modals after whose subject the next word is a verb in its base form
+// ("can't" is written "cannot"), and the words that may stand between a
+// modal and its verb, which have rules of their own.
+constexpr const char* Modals_Before_Verb = " can cannot could must should would will might may ";
+constexpr const char* Not_Verbs_After_Modal =
+    " not never also just only really still even always ever hardly barely probably certainly surely well "
+    "be have so too then now here there soon ";
+// The look-up's phrases of a subject pronoun and a negated modal.
+constexpr const char* Negated_Modal_Phrases = "*en voi*et voi*emme voi*en voinut*et voinut*emme voineet*";
+
+// The word right after a modal that follows its subject is its verb in the
+// base form ("We cannot talk now." Emme voi puhua nyt, "I can't sleep." En
+// voi nukkua), before a noun of the same spelling can take it ("keskustelu",
+// "uni"). (A modal that opens the sentence asks a question, whose subject
+// follows it: "Can dogs swim?")
+Next Verb_After_Modal(Engine& E) {
+    if (E.Source_Index < 3) return Next::Go_On;
+    const Text& word = E.Current_Word;
+    if (any(Len(word) < 2, ends_with(word, "ing"), ends_with(word, "ed"), in_list(word, Not_Verbs_After_Modal)))
+        return Next::Go_On;
+    Text before;
+    DO(before = LCase(tok(E, -2)));
+    if (tok(E, -1) != " ") return Next::Go_On;
+    // (The look-up's phrase of a pronoun and a negated modal, "I cannot" en
+    // voi, stands for both words in the source before it.)
+    Text phrase;
+    if (E.Output_Index > 1) DO(phrase = LCase(out_before(E)));
+    const bool modal = all(E.Source_Index >= 5, in_list(before, Modals_Before_Verb), tok(E, -3) == " ");
+    if (!modal && !in_star_list(phrase, Negated_Modal_Phrases)) return Next::Go_On;
     Verb_Request(E);
     if (Look_Only(E, 3, 0)) return Next::Found_Tail;
     E.Verb_Sense_Request = 0;
@@ -1869,7 +1916,8 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
             Undo(E);
             Verb_Request(E);
             const bool short_ying = Len(E.Current_Word) == 5 && ends_with(E.Current_Word, "ying");
-            if (!adjective && ((short_ying && Look_Only(E, 3, 4, "ie")) || Look_Only(E, 3, 3) ||
+            if (!adjective && ((short_ying && Look_Only(E, 3, 4, "ie")) ||
+                               (Ing_Stem_Lost_E(E.Current_Word) && Look_Only(E, 3, 3, "e")) || Look_Only(E, 3, 3) ||
                                Look_Only(E, 3, 3, "e") || Look_Only(E, 3, 4))) {
                 Text negation = Left(negated, blank - 1);
                 const bool capital = capitalised(negation);
@@ -1908,7 +1956,9 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
         if (WHEN(in_list(LCase(tok(E, -2)), " before after "))) {
             E.Noun_Sense_Request = 0;
             Verb_Request(E);
-            if (Look_Only(E, 3, 3) || Look_Only(E, 3, 3, "e") || Look_Only(E, 3, 4)) return Next::Ends;
+            if ((Ing_Stem_Lost_E(E.Current_Word) && Look_Only(E, 3, 3, "e")) || Look_Only(E, 3, 3) ||
+                Look_Only(E, 3, 3, "e") || Look_Only(E, 3, 4))
+                return Next::Ends;
             E.Verb_Sense_Request = 0;
         }
     }
@@ -2009,7 +2059,8 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
             const bool adjective = Look(E, 0) && E.Word_Class == 5;
             Undo(E);
             Verb_Request(E);
-            if (!adjective && (Look_Only(E, 3, 3) || Look_Only(E, 3, 3, "e") || Look_Only(E, 3, 4))) {
+            if (!adjective && ((Ing_Stem_Lost_E(E.Current_Word) && Look_Only(E, 3, 3, "e")) || Look_Only(E, 3, 3) ||
+                               Look_Only(E, 3, 3, "e") || Look_Only(E, 3, 4))) {
                 if (WHEN(in_list(LCase(tok(E, -4)), " was were "))) E.Verb_Form_Code = 1;
                 return Next::Ends;
             }
@@ -2041,6 +2092,8 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
             E.Verb_Sense_Request = 0;
         }
         DO(next = Verb_After_Lets(E));
+        if (next != Next::Go_On) return next;
+        DO(next = Verb_After_Modal(E));
         if (next != Next::Go_On) return next;
     }
     // The irregular past of a verb right after its subject (a pronoun, a

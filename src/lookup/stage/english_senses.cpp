@@ -2,6 +2,7 @@
 // subject, an adjective, "be" before an -ing form, "by" with an -ing form,
 // articles and quantifiers), English auxiliaries kept, and the closing fixed
 // words of both directions.
+#include "english_finnish/source_analysis/source_analysis.h"
 #include "lookup/lookup_rules.h"
 
 namespace kv::lookup {
@@ -17,7 +18,7 @@ constexpr const char* Listed_Full_Name = "Virtanen Anna-Liisa";
 // 1k: "by" with an -ing form is the Finnish -malla/-mällä form.
 Next By_Doing(Engine& E) {
     Verb_Request(E);
-    if (!Look(E, 3)) Look(E, 3, "e");
+    if (!(Ing_Stem_Lost_E(E.Current_Word) && Look_Only(E, 3, 3, "e")) && !Look(E, 3)) Look(E, 3, "e");
     if (E.Found_Flag == 0) return Next::Go_On;
     Text& slot = E.slot(E.Output_Index);
     if (!tail_occurs(slot, 2, "aa\xE4\xE4")) {
@@ -112,7 +113,9 @@ Next English_Senses(Engine& E) {
 // meaning carried by the word's flags.
 Next Ing_After_Be(Engine& E) {
     Verb_Request(E);
-    const bool found = Look_Only(E, 3, 3) || Look_Only(E, 3, 3, "e") || Look_Only(E, 3, 4);
+    // (The stem with "e" first where the verb lost it: "hoping" hope.)
+    const bool found = (Ing_Stem_Lost_E(E.Current_Word) && Look_Only(E, 3, 3, "e")) || Look_Only(E, 3, 3) ||
+                       Look_Only(E, 3, 3, "e") || Look_Only(E, 3, 4);
     if (!found) return Next::Go_On;
     Text auxiliary;
     DO(auxiliary = LCase(out_before(E, 2)));

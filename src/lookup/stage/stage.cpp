@@ -221,6 +221,14 @@ bool Like_Is_The_Comparison(Engine& E) {
     DO(if (tok(E, 1) == " ") Assign_LCase(next, tok(E, 2)));
     if (next.empty() || next == "to") return false;
     if (in_list(previous, " is are was were am be been just exactly sounds sounded seems seemed ")) return true;
+    // After an object pronoun, which is no subject of a verb "like", it
+    // compares too ("treats me like a child" kuin lasta), unless a verb of
+    // letting or making has the pronoun do it ("let them like it").
+    if (in_list(previous, " me him us them ")) {
+        Text verb;
+        if (E.Source_Index > 4) DO(Assign_LCase(verb, tok(E, -4)));
+        return !in_list(verb, " let lets make makes made help helps helped ");
+    }
     // After a verb that is no auxiliary and no verb of liking it compares
     // ("sings like a bird", "walks like an old man"); after the subject,
     // "do", a modal or an adverb it is the verb ("they really like it").
@@ -353,13 +361,18 @@ bool Who_Are_Question(Engine& E) {
     return true;
 }
 
-// Rule 28. English "please" after a comma at the end of its sentence is the
-// word of politeness "kiitos" ("Coffee, please." Kahvi, kiitos.; "Close the
-// door, please."), not the verb "miellytt\xE4\xE4" ("hard to please" keeps it).
+// Rule 28. English "please" after a comma at the end of its sentence (or of
+// its request, before a semicolon) is the word of politeness "kiitos"
+// ("Coffee, please." Kahvi, kiitos.; "Close the door, please."), not the
+// verb "miellytt\xE4\xE4" ("hard to please" keeps it).
 bool Closing_Please(Engine& E) {
-    if (!all(english_source(E), E.Current_Word == "please", E.Source_Index > 1,
-             E.Source_Index == E.Source_Count - 1))
+    if (!all(english_source(E), E.Current_Word == "please", E.Source_Index > 1, E.Source_Index < E.Source_Count))
         return false;
+    // (Also before a semicolon that closes the request: "Close it, please;
+    // it is cold.")
+    Text after;
+    DO(after = tok(E, 1));
+    if (E.Source_Index != E.Source_Count - 1 && InStr(after, ";") == 0) return false;
     Text before;
     DO(before = tok(E, -1));
     return InStr(before, ",") > 0;
