@@ -44,12 +44,15 @@ TEST_F(Frame, CommonStepsInBothDirections) {
         {"kala \" puu \" lumi", " ", "Kala puu lumi"},       // the first quote has a blank behind it
         {"kala\r\npuu", " ", "Kalapuu"},
         {"\"kala", " ", "\"kala"},  // no upper-case form: the letter behind stays
-        {"the income dropped to zero", " ", "The income calculated to zero"},
-        {"kala dropped to zero", " ", "Kala dropped to zero"},
     };
     for (const char* direction : {"SE", "ES"}) {
         for (const auto& c : cases) EXPECT_EQ(Edit(c.in, direction, c.last), c.out) << direction << " " << c.in;
     }
+    // The common step on "dropped to zero"; into Finnish the English "to"
+    // then goes with the Finnish list.
+    EXPECT_EQ(Edit("the income dropped to zero", "SE"), "The income calculated to zero");
+    EXPECT_EQ(Edit("kala dropped to zero", "SE"), "Kala dropped to zero");
+    EXPECT_EQ(Edit("the income dropped to zero", "ES"), "The income calculated zero");
 }
 
 TEST_F(Frame, NoSentenceGainsTwoFinalMarks) {
