@@ -567,8 +567,10 @@ void Head_Noun(Engine& E, long a, long h, Text& kept_ending) {
         take_form(E, h, 8);
     else if (WHEN(all(ending == "hin", ends_with(E.Case_Form_Table[illative_row], "ihin"))))
         take_form(E, h, illative_row);
-    else
+    else {
+        DO(Essive_On_Strong_Stem(E, 5 + (E.Plural_Flag != 0 ? 1 : 0), ending));
         take_form(E, h, 5 + (E.Plural_Flag != 0 ? 1 : 0), ending);
+    }
     if (WHEN(all(E.slot(h + 1) == head_text, E.slot(h + 2) == head_text))) {
         DO(E.slot(h + 1).clear());
         DO(E.slot(h + 2).clear());
@@ -646,8 +648,10 @@ void Joined_Noun(Engine& E, long p, long h, const Text& kept_ending) {
     // (The illative of the tables, in the strong grade: "Yhdysvaltoihin".)
     if (WHEN(all(ending == "hin", ends_with(E.Case_Form_Table[r + 3], "ihin"))))
         take_form(E, h, r + 3);
-    else
+    else {
+        DO(Essive_On_Strong_Stem(E, r, ending));
         take_form(E, h, r, ending);
+    }
     DO(E.set_code_at(p, "88"));
     DO(E.set_code_at(h, "88"));
 }

@@ -464,6 +464,7 @@ void Case_Ending_For_Preposition(Engine& E, Text& noun, Text& ending, long prepo
     // Step 7.
     if (row == "kyloi" || row == "kyl\xF6i") row = "kyli";
     if (row == "saude") row = "saukse";
+    sentence_pass::Essive_On_Strong_Stem(E, r, ending);
     // Step 8.
     row += ending;
     // Step 9. The ablative after an ablative.

@@ -136,6 +136,41 @@ void split_first_blank(Engine& E, long q) {
     });
 }
 
+// The stems of the words of e and i alone that end many compounds, whose
+// front vowels the compound takes whatever its first part has ("palomies",
+// "palomiehen\xE4"; "Karibianmeri", "Karibianmeress\xE4"; "muistomerkki").
+// (Not "peli", which also ends loan words of back vowels: "kaapeli".)
+constexpr const char* Front_Compound_Tails[] = {"mies", "miehe", "miehi", "miest", "meri", "mere", "merte",
+                                                "merkki", "merki", "merkke", "merke", "vesi", "vede", "vete",
+                                                "kieli", "kiele", "mieli", "miele", "lehti", "lehde", "lehte"};
+
+bool Front_Compound_Tail(const Text& lower_word) {
+    for (const char* tail : Front_Compound_Tails) {
+        const Text t = tail;
+        if (Len(lower_word) > Len(t) + 2 && ends_with(lower_word, t)) return true;
+    }
+    return false;
+}
+
+void Essive_On_Strong_Stem(Engine& E, long r, const Text& ending) {
+    if (ending != "na" && ending != "n\xE4") return;
+    const Text& illative = E.Case_Form_Table[r + 3];
+    const long n = Len(illative);
+    auto at = [&](long i) { return illative[static_cast<size_t>(i)]; };
+    long strip = 0;
+    if (r == 5) {
+        // ("huoneeseen": a vowel before "seen"; "lapseen" doubles its "e".)
+        if (n >= 5 && ends_with(illative, "seen") && InStr("aeiouy\xE4\xF6", Text(1, at(n - 5))) > 0) strip = 4;
+        else if (n >= 3 && ends_with(illative, "n") && at(n - 3) == 'h') strip = 3;
+        else if (n >= 3 && ends_with(illative, "n") && at(n - 2) == at(n - 3)) strip = 2;
+    } else if (r == 6) {
+        if (ends_with(illative, "ihin")) strip = 3;
+        else if (ends_with(illative, "isiin")) strip = 4;
+        else if (ends_with(illative, "iin")) strip = 2;
+    }
+    if (strip > 0 && n > strip) E.Case_Form_Table[r] = Left(illative, n - strip);
+}
+
 void Front_Vowel_Ending(const Text& word, Text& ending) {
     bool front = true;
     for (auto it = word.rbegin(); it != word.rend(); ++it) {
@@ -147,6 +182,7 @@ void Front_Vowel_Ending(const Text& word, Text& ending) {
         }
         if (c == '\xE4' || c == '\xF6' || c == 'y') break;
     }
+    if (!front) front = Front_Compound_Tail(LCase(word));
     if (front) ending = Replace(ending, "a", "\xE4");
 }
 
