@@ -638,7 +638,10 @@ void Make_Finnish_Case_Forms(Engine& E, long word_kind, Text& word) {
         E.Case_Form_Cut = Len(Right(word, 2));
         return;
     }
-    if (in_list(word, " kunnon paljon ainoa ja tai eri t\xE4ytyy ") || ends_with(word, " Drive")) {
+    // ("kuin" takes no ending either, also as the last word of a phrase:
+    // "v\xE4hemm\xE4n kuin".)
+    if (in_list(word, " kunnon paljon ainoa ja tai eri t\xE4ytyy kuin ") || ends_with(word, " Drive") ||
+        ends_with(lw, " kuin")) {
         All_Rows(E, Right(word, 2));
         E.Case_Form_Cut = Len(Right(word, 2));
         return;
