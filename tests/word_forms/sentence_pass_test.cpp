@@ -1137,7 +1137,9 @@ TEST(Sentence_Pass_Helpers, VowelHarmonyAndPersonStems) {
                    // A compound whose last part is a word of e and i takes its
                    // front vowels; a loan word of back vowels keeps the back ones.
                    {"palomies", "ss\xE4"}, {"aviomiehe", "ss\xE4"}, {"Karibianmeri", "ss\xE4"},
-                   {"muistomerkki", "ss\xE4"}, {"kaapeli", "ssa"}, {"kuriiri", "ssa"}};
+                   {"muistomerkki", "ss\xE4"}, {"kaapeli", "ssa"}, {"kuriiri", "ssa"},
+                   // The "y" inside a foreign name is neutral beside a, o or u.
+                   {"Brooklyn", "ssa"}, {"Carolyn", "ssa"}, {"Sydney", "ss\xE4"}, {"kyl\xE4", "ss\xE4"}};
     for (const auto& h : harmony) {
         Text ending = "ssa";
         Front_Vowel_Ending(h.word, ending);

@@ -173,6 +173,11 @@ void Essive_On_Strong_Stem(Engine& E, long r, const Text& ending) {
 
 void Front_Vowel_Ending(const Text& word, Text& ending) {
     bool front = true;
+    // In a foreign name the "y" inside the word is an "i" ("Brooklyn",
+    // "Brooklynissa"; "Carolyn"): neutral beside a, o or u. (Not a final "y",
+    // "Mary", nor a name of e and i, "Sydney".)
+    const bool name_y = !word.empty() && word[0] >= 'A' && word[0] <= 'Z' && !ends_with(LCase(word), "y") &&
+                        LCase(word).find_first_of("aou") != Text::npos && InStr(word, " ") == 0;
     for (auto it = word.rbegin(); it != word.rend(); ++it) {
         const char c = static_cast<char>(Lower_Byte(static_cast<unsigned char>(*it)));
         if (c == ' ' && it != word.rbegin()) break;
@@ -180,6 +185,7 @@ void Front_Vowel_Ending(const Text& word, Text& ending) {
             front = false;
             break;
         }
+        if (c == 'y' && name_y) continue;
         if (c == '\xE4' || c == '\xF6' || c == 'y') break;
     }
     if (!front) front = Front_Compound_Tail(LCase(word));
