@@ -140,15 +140,14 @@ void split_first_blank(Engine& E, long q) {
 // front vowels the compound takes whatever its first part has ("palomies",
 // "palomiehen\xE4"; "Karibianmeri", "Karibianmeress\xE4"; "muistomerkki").
 // (Not "peli", which also ends loan words of back vowels: "kaapeli".)
-constexpr const char* Front_Compound_Tails[] = {"mies", "miehe", "miehi", "miest", "meri", "mere", "merte",
-                                                "merkki", "merki", "merkke", "merke", "vesi", "vede", "vete",
-                                                "kieli", "kiele", "mieli", "miele", "lehti", "lehde", "lehte"};
+constexpr std::string_view Front_Compound_Tails[] = {"mies", "miehe", "miehi", "miest", "meri", "mere", "merte",
+                                                     "merkki", "merki", "merkke", "merke", "vesi", "vede", "vete",
+                                                     "kieli", "kiele", "mieli", "miele", "lehti", "lehde", "lehte"};
 
-bool Front_Compound_Tail(const Text& lower_word) {
-    for (const char* tail : Front_Compound_Tails) {
-        const Text t = tail;
-        if (Len(lower_word) > Len(t) + 2 && ends_with(lower_word, t)) return true;
-    }
+// (The word's letters are small ones here: the tails follow a part.)
+bool Front_Compound_Tail(std::string_view word) {
+    for (std::string_view tail : Front_Compound_Tails)
+        if (word.size() > tail.size() + 2 && word.substr(word.size() - tail.size()) == tail) return true;
     return false;
 }
 
@@ -176,8 +175,8 @@ void Front_Vowel_Ending(const Text& word, Text& ending) {
     // In a foreign name the "y" inside the word is an "i" ("Brooklyn",
     // "Brooklynissa"; "Carolyn"): neutral beside a, o or u. (Not a final "y",
     // "Mary", nor a name of e and i, "Sydney".)
-    const bool name_y = !word.empty() && word[0] >= 'A' && word[0] <= 'Z' && !ends_with(LCase(word), "y") &&
-                        LCase(word).find_first_of("aou") != Text::npos && InStr(word, " ") == 0;
+    const bool name_y = !word.empty() && word[0] >= 'A' && word[0] <= 'Z' && word.back() != 'y' &&
+                        word.find_first_of("aou") != Text::npos && word.find(' ') == Text::npos;
     for (auto it = word.rbegin(); it != word.rend(); ++it) {
         const char c = static_cast<char>(Lower_Byte(static_cast<unsigned char>(*it)));
         if (c == ' ' && it != word.rbegin()) break;
@@ -188,7 +187,7 @@ void Front_Vowel_Ending(const Text& word, Text& ending) {
         if (c == 'y' && name_y) continue;
         if (c == '\xE4' || c == '\xF6' || c == 'y') break;
     }
-    if (!front) front = Front_Compound_Tail(LCase(word));
+    if (!front) front = Front_Compound_Tail(word);
     if (front) ending = Replace(ending, "a", "\xE4");
 }
 
