@@ -1783,10 +1783,19 @@ extern const Post_Edit_Pair Finnish_Pairs[] = {
     {"pid\xE4v\xE4t", "pit\xE4v\xE4t", Match::Anywhere},
     {"ptta ", "sta ", Match::Anywhere},
     {"nnn", "n", Match::Anywhere},
+    // English words that no Finnish sentence has: the "to" of an infinitive
+    // ("kuin to uskoa"), "did" of a question whose verb has taken its place,
+    // a preposition whose case the noun already has ("viel\xE4 in
+    // toimistossaan", "h\xE4mmentynyt by reaktiostasi"); "is" as "on".
+    {" to ", " ", Match::Anywhere},
+    {" did ", " ", Match::Anywhere},
+    {" in ", " ", Match::Anywhere},
+    {" by ", " ", Match::Anywhere},
+    {" is ", " on ", Match::Anywhere},
     {" as ", " ", Match::Anywhere},
     {" I ", " min\xE4 ", Match::Anywhere},
     {" Iii ", " III ", Match::Anywhere},
 };
-extern const long Finnish_Pairs_Count = 155;
+extern const long Finnish_Pairs_Count = 160;
 
 }  // namespace kv

@@ -1,4 +1,5 @@
 #include <iterator>
+#include <vector>
 
 #include "postedit/post_edit_pairs.h"
 #include "postedit/postedit.h"
@@ -81,10 +82,93 @@ void Common_Part(Engine& E) {
     if (contains(t, " dropped ") && contains(t, " income")) replace_all(t, " dropped ", " calculated ");
 }
 
+// The hour and minutes of a clock time written with a colon ("2:30",
+// "17:45") or of an hour alone ("4"), as Finnish writes them: a point before
+// the minutes ("2.30"), twelve hours more after "pm" ("17.30"); empty when
+// the text is no such time.
+Text Finnish_Clock_Time(const Text& time, bool pm) {
+    const long colon = InStr(time, ":");
+    const Text hour_digits = colon > 0 ? Left(time, colon - 1) : time;
+    const Text minutes = colon > 0 ? Mid(time, colon + 1) : Text();
+    auto digits = [](const Text& d) { return !d.empty() && d.find_first_not_of("0123456789") == Text::npos; };
+    if (!digits(hour_digits) || Len(hour_digits) > 2 || (colon > 0 && (!digits(minutes) || Len(minutes) != 2)))
+        return Text();
+    long hour = static_cast<long>(Val(hour_digits));
+    if (hour > 24 || Val(minutes) > 59) return Text();
+    if (pm && hour < 12) hour += 12;
+    return Str_Of(hour) + (minutes.empty() ? Text() : "." + minutes);
+}
+
+// Rule 15a (ours). A clock time to which the preposition "at" gave the
+// adessive ("2:30ll\xE4", "5:30 PM:ll\xE4", "4 pm:ll\xE4") is written as Finnish
+// writes the time of an event: "kello" and the time ("kello 2.30", "kello
+// 17.30", "kello 16"); an ordinal day to which "on" gave it ("24.ill\xE4") is
+// the day in the essive ("24. p\xE4iv\xE4n\xE4").
+void Clock_Time_Of_At(Text& t) {
+    if (InStr(t, "ll") == 0 || t.find_first_of("0123456789") == Text::npos) return;
+    std::vector<Text> words;
+    for (size_t start = 0;;) {
+        const size_t end = t.find(' ', start);
+        words.push_back(t.substr(start, end == Text::npos ? Text::npos : end - start));
+        if (end == Text::npos) break;
+        start = end + 1;
+    }
+    bool changed = false;
+    for (size_t i = 0; i < words.size(); ++i) {
+        Text& word = words[i];
+        // The word less the marks that close its clause, and less "ll\xE4".
+        size_t stem = word.size();
+        while (stem > 0 && InStr(".,!?;", Text(1, word[stem - 1])) > 0) --stem;
+        const Text marks = word.substr(stem);
+        const Text bare = word.substr(0, stem);
+        if (!ends_with(bare, "ll\xE4") && !ends_with(bare, "lla")) continue;
+        const Text time_word = Left(bare, Len(bare) - 3);
+        // An ordinal day of the month ("24.ill\xE4" of "on the 24th"): "24.
+        // p\xE4iv\xE4n\xE4", the day in the essive.
+        const Text day = ends_with(time_word, ".i") ? Left(time_word, Len(time_word) - 1) : time_word;
+        const Text day_digits = Left(day, Len(day) - 1);
+        if (ends_with(day, ".") && Len(day_digits) >= 1 && Len(day_digits) <= 2 &&
+            day_digits.find_first_not_of("0123456789") == Text::npos && Val(day_digits) >= 1 && Val(day_digits) <= 31) {
+            word = day + " p\xE4iv\xE4n\xE4" + marks;
+            changed = true;
+            continue;
+        }
+        const Text half = LCase(Replace(Replace(time_word, ":", ""), ".", ""));
+        const bool after_time = (half == "pm" || half == "am") && i > 0;
+        const Text time = after_time ? Finnish_Clock_Time(words[i - 1], half == "pm")
+                          : InStr(time_word, ":") > 0 ? Finnish_Clock_Time(time_word, false)
+                                                      : Text();
+        // (An hour that already has its "kello" loses the ending: "kello 17ill\xE4".)
+        if (time.empty() && i > 0 && Lower_Case_Is(words[i - 1], "kello")) {
+            const Text hour = ends_with(time_word, "i") ? Left(time_word, Len(time_word) - 1) : time_word;
+            if (!Finnish_Clock_Time(hour, false).empty()) {
+                word = hour + marks;
+                changed = true;
+            }
+            continue;
+        }
+        if (time.empty()) continue;
+        if (after_time) words[i - 1].clear();
+        const bool opening = after_time ? i == 1 : i == 0;
+        word = (opening ? "Kello " : "kello ") + time + marks;
+        changed = true;
+    }
+    if (!changed) return;
+    Text out;
+    for (const Text& word : words) {
+        if (word.empty()) continue;
+        if (!out.empty()) out += " ";
+        out += word;
+    }
+    t = out;
+}
+
 void English_To_Finnish_Part(Engine& E) {
     Text& t = E.Target_Sentence;
     // 15.
     replace_all(t, " into ", " ");
+    // 15a.
+    Clock_Time_Of_At(t);
     // 16. A first word that is a preposition goes, with its blank; not the
     // Finnish verb "On" that an opening "there is" or "it is" gives ("On
     // ongelma.", "On helppoa oppia.").

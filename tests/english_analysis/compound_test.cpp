@@ -36,6 +36,12 @@ TEST_F(Compounds, Table) {
         {W("re-elect"), 1, "", "valita uudestaan", 3, 0},
         {W("inter-party"), 1, "", "puolue kesken", 1, 0},
         {W("post-war"), 1, "", "j\xE4lki-sota", 1, 0},
+        // Two nouns are one Finnish word, with a hyphen only where a vowel
+        // meets the same vowel; a modifier keeps the hyphen.
+        {W("dog-house"), 1, "", "koiratalo", 1, 0},
+        {W("art-organization"), 1, "", "taidej\xE4rjest\xF6", 1, 0},
+        {W("wife-apple"), 1, "", "vaimo-omena", 1, 0},
+        {W("good-house"), 1, "", "hyv\xE4-talo", 1, 0},
         // (A rest that is a number is joined to the first part as written.)
         {W("1990-2000"), 1, "", "1990-2000", 2, 0},
         {W("5th-floor"), 1, "", "5 kerros", 1, 0},

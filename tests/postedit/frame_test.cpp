@@ -44,12 +44,15 @@ TEST_F(Frame, CommonStepsInBothDirections) {
         {"kala \" puu \" lumi", " ", "Kala puu lumi"},       // the first quote has a blank behind it
         {"kala\r\npuu", " ", "Kalapuu"},
         {"\"kala", " ", "\"kala"},  // no upper-case form: the letter behind stays
-        {"the income dropped to zero", " ", "The income calculated to zero"},
-        {"kala dropped to zero", " ", "Kala dropped to zero"},
     };
     for (const char* direction : {"SE", "ES"}) {
         for (const auto& c : cases) EXPECT_EQ(Edit(c.in, direction, c.last), c.out) << direction << " " << c.in;
     }
+    // The common step on "dropped to zero"; into Finnish the English "to"
+    // then goes with the Finnish list.
+    EXPECT_EQ(Edit("the income dropped to zero", "SE"), "The income calculated to zero");
+    EXPECT_EQ(Edit("kala dropped to zero", "SE"), "Kala dropped to zero");
+    EXPECT_EQ(Edit("the income dropped to zero", "ES"), "The income calculated zero");
 }
 
 TEST_F(Frame, NoSentenceGainsTwoFinalMarks) {
@@ -113,6 +116,29 @@ TEST_F(Frame, EnglishToFinnishSteps) {
         {"upon", " ", "Upon"},                            // no blank: stays
         {"he ovat talossa", " ", "He ovat talossa"},
         {"They ovat talossa", " ", "He ovat talossa"},   // the Finnish list runs
+    };
+    for (const auto& c : cases) EXPECT_EQ(Edit(c.in, "ES", c.last), c.out) << c.in;
+}
+
+TEST_F(Frame, AClockTimeOfAtIsKelloAndTheTime) {
+    const Case cases[] = {
+        {"L\xE4hdimme 2:30ll\xE4.", " ", "L\xE4hdimme kello 2.30."},      // the minutes after a point
+        {"Her\xE4t\xE4 minut 6:00ll\xE4, kiitos.", " ", "Her\xE4t\xE4 minut kello 6.00, kiitos."},
+        {"Lentokone l\xE4htee 5:30 PM:ll\xE4.", " ", "Lentokone l\xE4htee kello 17.30."},  // "pm": twelve more
+        {"Saavuin 4 pm:ll\xE4 kotiin", " ", "Saavuin kello 16 kotiin"},
+        {"Saavuin 9 a.m:ll\xE4", " ", "Saavuin kello 9"},
+        {"7:00ll\xE4 s\xF6imme", " ", "Kello 7.00 s\xF6imme"},             // the opening word
+        {"Kello 17ill\xE4 menemme", " ", "Kello 17 menemme"},              // "kello" already there
+        // An ordinal day: the essive of "p\xE4iv\xE4".
+        {"Juhla on 24.ill\xE4.", " ", "Juhla on 24. p\xE4iv\xE4n\xE4."},
+        {"Tulin 3.ll\xE4", " ", "Tulin 3. p\xE4iv\xE4n\xE4"},
+        {"Se on 32.ill\xE4", " ", "Se on 32.ill\xE4"},
+        // No clock time: a number with its case after a colon, a time out of
+        // range, a word in -ll\xE4.
+        {"Se on yht\xE4 suuri 15:lle", " ", "Se on yht\xE4 suuri 15:lle"},
+        {"H\xE4n tuli 48:ll\xE4", " ", "H\xE4n tuli 48:ll\xE4"},
+        {"Se on 25:70ll\xE4", " ", "Se on 25:70ll\xE4"},
+        {"Olen 3 kertaa kadulla", " ", "Olen 3 kertaa kadulla"},
     };
     for (const auto& c : cases) EXPECT_EQ(Edit(c.in, "ES", c.last), c.out) << c.in;
 }

@@ -44,7 +44,7 @@ TEST(Lists, HoldEveryPairOfTheirRuns) {
     // One row per pair in list order, repeats included; no find text empty.
     EXPECT_EQ(English_First_Run().count, 752);
     EXPECT_EQ(English_Second_Run().count, 859);
-    EXPECT_EQ(Finnish_List().count, 155);
+    EXPECT_EQ(Finnish_List().count, 160);
     for (const auto& list : {English_First_Run(), English_Second_Run(), Finnish_List()})
         for (long i = 0; i < list.count; ++i) EXPECT_NE(std::string(list.rows[i].find), "") << i;
     EXPECT_EQ(std::string(English_First_Run().rows[0].find), " large part of ");
@@ -208,6 +208,14 @@ TEST(FinnishList, Sentences) {
         {"Lammen ranta.", "Lammen ranta."},
         {"Sain sen myyj\xE4st\xE4 ja kyl\xE4st\xE4.", "Sain sen myyj\xE4lt\xE4 ja kyl\xE4st\xE4."},
         {"Se on fromagea.", "Se on fromagea."},
+        // English words between Finnish ones go ("is" is "on"); the letters
+        // inside a word stay.
+        {"En ole niin tyhm\xE4 kuin to uskoa.", "En ole niin tyhm\xE4 kuin uskoa."},
+        {"Miksi did teit sen?", "Miksi teit sen?"},
+        {"Tom on viel\xE4 in toimistossaan.", "Tom on viel\xE4 toimistossaan."},
+        {"Olen h\xE4mmentynyt by reaktiostasi.", "Olen h\xE4mmentynyt reaktiostasi."},
+        {"Mik\xE4 is helppo?", "Mik\xE4 on helppo?"},
+        {"Kiinassa ja Intiassa on tofua.", "Kiinassa ja Intiassa on tofua."},
     };
     for (const auto& c : cases) EXPECT_EQ(Finnish(c.in), c.out) << c.in;
 }

@@ -30,7 +30,7 @@ constexpr const char* English_Text_Result =
     "\r\n"
     "Luen kirjaa kotona, koska sataa. Et lue mit\xE4\xE4n, koska olet v\xE4synyt. H\xE4n kirjoitti kolme pitk\xE4\xE4 kirjett\xE4 yst\xE4villeen eilen. Emme tienneet, ett\xE4 he olivat jo menneet kaupunkiin.\r\n"
     "\r\n"
-    "Huomenna menemme kauppaan ostamaan leip\xE4\xE4, maitoa ja juusto. Kauppa aukenee 8.30ll\xE4 ja sulkee kello 21. Onko sinulla aikaa puhumaan hetkest\xE4? Voisitko auttaa minua n\xE4m\xE4 laatikoilla?\r\n"
+    "Huomenna menemme kauppaan ostamaan leip\xE4\xE4, maitoa ja juusto. Kauppa aukenee kello 8.30 ja sulkee kello 21. Onko sinulla aikaa puhumaan hetkest\xE4? Voisitko auttaa minua n\xE4m\xE4 laatikoilla?\r\n"
     "\r\n"
     "Presidentti tapasi Ruotsin Kuninkaan maanantaina. Kokouksen j\xE4lkeen, he kertoivat toimittajille, ett\xE4 keskustelu oli ollut hy\xF6" "dyllinen. P\xE4\xE4ministeri ei osallistunut kokoukseen, koska h\xE4n matkusti ulkomailla.\r\n"
     "\r\n"

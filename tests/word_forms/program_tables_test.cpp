@@ -45,6 +45,17 @@ TEST_F(Program_Tables, NominalsOfEveryKind) {
                      "kenkiin"}},
         {"yritykset", {"yritysten", "yritysten", "yritykset", "yrityksi\xE4", "yrityksi", "yrityksi", "yrityksi\xE4",
                        "yrityksiin", "yrityksiin"}},
+        // A long word whose singular adds the "t" alone, with no grade to change.
+        {"olympiakisat", {"olympiakisojen", "olympiakisojen", "olympiakisat", "olympiakisoja", "olympiakisoi",
+                          "olympiakisoi", "olympiakisoja", "olympiakisoihin", "olympiakisoihin"}},
+        {"veronmaksajat", {"veronmaksajien", "veronmaksajien", "veronmaksajat", "veronmaksajia", "veronmaksaji",
+                           "veronmaksaji", "veronmaksajia", "veronmaksajiin", "veronmaksajiin"}},
+        // "kuin" takes no ending, alone or at the end of a phrase.
+        {"v\xE4hemm\xE4n kuin", {"v\xE4hemm\xE4n kuin", "v\xE4hemm\xE4n kuin", "v\xE4hemm\xE4n kuin", "v\xE4hemm\xE4n kuin",
+                            "v\xE4hemm\xE4n kuin", "v\xE4hemm\xE4n kuin", "v\xE4hemm\xE4n kuin", "v\xE4hemm\xE4n kuin",
+                            "v\xE4hemm\xE4n kuin"}},
+        // The cardinal "yksi" from its own rows.
+        {"yksi", {"yhden", "yksien", "yhdet", "yksi\xE4", "yhde", "yksi", "yht\xE4", "yhteen", "yksiin"}},
         {"kev\xE4t", {"kev\xE4\xE4n", "kev\xE4iden", "kev\xE4\xE4t", "kev\xE4it\xE4", "kev\xE4\xE4", "kev\xE4i", "kev\xE4tt\xE4",
                    "kev\xE4\xE4seen", "kev\xE4ihin"}},
         {"kuollut", {"kuolleen", "kuolleiden", "kuolleet", "kuolleita", "kuollee", "kuollei", "kuollutta",

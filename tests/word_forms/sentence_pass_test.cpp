@@ -1100,13 +1100,46 @@ TEST_F(Sentence_Pass, OpeningVerbPossessiveSuffixesAndFinalForms) {
     EXPECT_EQ(Words(), "puhumassa|puhui");
 }
 
+TEST(Sentence_Pass_Helpers, TheEssiveOnTheStrongStemOfTheIllative) {
+    Fake_Host host;
+    Engine E{host};
+    // (Rows as the tables give them: endings after the word less its cut.)
+    const struct {
+        const char* stem;      // row 5 or 6
+        const char* illative;  // row 8 or 9
+        long row;
+        const char* ending;
+        const char* essive_stem;
+    } cases[] = {
+        {"merki", "merkkiin", 5, "n\xE4", "merkki"},     {"muusiko", "muusikkoon", 5, "na", "muusikko"},
+        {"huonee", "huoneeseen", 5, "na", "huonee"},    {"lapse", "lapseen", 5, "na", "lapse"},
+        {"tie", "tiehen", 5, "n\xE4", "tie"},            {"merkei", "merkkeihin", 6, "n\xE4", "merkkei"},
+        {"vuosi", "vuosiin", 6, "na", "vuosi"},         {"huonei", "huoneisiin", 6, "na", "huonei"},
+        // Another ending leaves the stem.
+        {"merki", "merkkiin", 5, "ss\xE4", "merki"},
+    };
+    for (const auto& c : cases) {
+        E.Case_Form_Table.Size(10);
+        E.Case_Form_Table[c.row] = c.stem;
+        E.Case_Form_Table[c.row + 3] = c.illative;
+        Essive_On_Strong_Stem(E, c.row, c.ending);
+        EXPECT_EQ(E.Case_Form_Table[c.row], c.essive_stem) << c.illative;
+    }
+}
+
 TEST(Sentence_Pass_Helpers, VowelHarmonyAndPersonStems) {
     // The last vowel of the last word decides; e and i alone are front.
     const struct {
         const char* word;
         const char* ending;
     } harmony[] = {{"talo", "ssa"},      {"kyl\xE4", "ss\xE4"},      {"tie", "ss\xE4"},
-                   {"yliopisto", "ssa"}, {"Helsinki", "ss\xE4"}, {"vanha tie", "ss\xE4"}};
+                   {"yliopisto", "ssa"}, {"Helsinki", "ss\xE4"}, {"vanha tie", "ss\xE4"},
+                   // A compound whose last part is a word of e and i takes its
+                   // front vowels; a loan word of back vowels keeps the back ones.
+                   {"palomies", "ss\xE4"}, {"aviomiehe", "ss\xE4"}, {"Karibianmeri", "ss\xE4"},
+                   {"muistomerkki", "ss\xE4"}, {"kaapeli", "ssa"}, {"kuriiri", "ssa"},
+                   // The "y" inside a foreign name is neutral beside a, o or u.
+                   {"Brooklyn", "ssa"}, {"Carolyn", "ssa"}, {"Sydney", "ss\xE4"}, {"kyl\xE4", "ss\xE4"}};
     for (const auto& h : harmony) {
         Text ending = "ssa";
         Front_Vowel_Ending(h.word, ending);

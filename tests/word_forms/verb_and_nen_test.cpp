@@ -49,6 +49,36 @@ TEST_F(Verb_Records, EndingCorrections) {
     EXPECT_EQ(f.forms[6], "juututtiin");
 }
 
+TEST_F(Verb_Records, FrequentativesWhoseRecordGradesWrongly) {
+    // The records "-tell\xE4" (ajatella: ajattele-) and "-ella" (kuunnella:
+    // kuuntele-) would double the "t" of "-st-" and put a "t" after "rr".
+    E.Finnish_Verb_Paradigms[2] = "/tell\xE4#ttele#tteli#ttelisi#tellyt#telleet#teltiin#"
+                                  "/tella#ttele#tteli#ttelisi#tellut#telleet#teltiin#"
+                                  "/ella#tele#teli#telisi#ellut#elleet#eltiin#";
+    struct Case {
+        const char* verb;
+        const char* present;
+        const char* past;
+        const char* conditional;
+        const char* passive_past;
+    };
+    const Case cases[] = {
+        {"v\xE4\xE4ristell\xE4", "v\xE4\xE4ristele", "v\xE4\xE4risteli", "v\xE4\xE4ristelisi", "v\xE4\xE4risteltiin"},
+        {"mielistell\xE4", "mielistele", "mielisteli", "mielistelisi", "mielisteltiin"},
+        {"imarrella", "imartele", "imarteli", "imartelisi", "imarreltiin"},
+    };
+    for (const Case& c : cases) {
+        const Forms f = Build(E, c.verb, Verb_Word);
+        EXPECT_EQ(f.forms[1], c.present) << c.verb;
+        EXPECT_EQ(f.forms[2], c.past) << c.verb;
+        EXPECT_EQ(f.forms[7], c.conditional) << c.verb;
+        EXPECT_EQ(f.forms[6], c.passive_past) << c.verb;
+    }
+    EXPECT_EQ(Build(E, "imarrella", Verb_Word).forms[3], "imarreltu");
+    // The record's own verbs keep its grades.
+    EXPECT_EQ(Build(E, "ajatella", Verb_Word).forms[1], "ajattele");
+}
+
 TEST_F(Verb_Records, AntaaAndMakaa) {
     E.Plural_Flag = 0;
     EXPECT_EQ(Build(E, "antaa", Verb_Word).forms[1], "anta");

@@ -3384,7 +3384,7 @@ void So_Do_I_Rule(Engine& E) {
     const long opening = last - 4;
     Text first;
     DO(first = LCase(E.slot(opening)));
-    if (!(negative ? in_list(first, " ei kumpikaan eik\xE4 kumpikaan ei-tai ") : first == "niin")) return;
+    if (!(negative ? in_list(first, " ei kumpikaan eik\xE4 kumpikaan ei-tai eik\xE4 ") : first == "niin")) return;
     // ("nor" joins its clause to the one before: the negation verb with
     // "-k\xE4", "Eiv\xE4tk\xE4 hek\xE4\xE4n.")
     const Text lead = negative ? Text(person->negation) + (word == "nor" ? "k\xE4" : "") : Text("niin");

@@ -560,10 +560,17 @@ void Head_Noun(Engine& E, long a, long h, Text& kept_ending) {
     // The illative of a word in "i" is the illative of the tables, in the
     // strong grade and with the stem's own vowel ("mereen", "kaupunkiin"),
     // not the singular stem and "in" ("merein", "kaupungiin").
+    // So is an illative in "-ihin" of a stem in "oi" or "\xF6i", whose stem
+    // may be in the weak grade ("Yhdysvaltoihin", not "Yhdysvalloihin").
+    const long illative_row = E.Plural_Flag != 0 ? 9 : 8;
     if (WHEN(all(ending == "in", E.Plural_Flag == 0, !E.Case_Form_Table[8].empty())))
         take_form(E, h, 8);
-    else
+    else if (WHEN(all(ending == "hin", ends_with(E.Case_Form_Table[illative_row], "ihin"))))
+        take_form(E, h, illative_row);
+    else {
+        DO(Essive_On_Strong_Stem(E, 5 + (E.Plural_Flag != 0 ? 1 : 0), ending));
         take_form(E, h, 5 + (E.Plural_Flag != 0 ? 1 : 0), ending);
+    }
     if (WHEN(all(E.slot(h + 1) == head_text, E.slot(h + 2) == head_text))) {
         DO(E.slot(h + 1).clear());
         DO(E.slot(h + 2).clear());
@@ -638,7 +645,13 @@ void Joined_Noun(Engine& E, long p, long h, const Text& kept_ending) {
     if (WHEN(ends_with(form_text, "lle"))) DO(ending = last_char(E.slot(h)) + "n");
     if (WHEN(all(ending == "lle", in_list(Right(E.Case_Form_Table[r], 2), " oi \xF6i ")))) ending = "hin";
     DO(Front_Vowel_Ending(E.slot(h), ending));
-    take_form(E, h, r, ending);
+    // (The illative of the tables, in the strong grade: "Yhdysvaltoihin".)
+    if (WHEN(all(ending == "hin", ends_with(E.Case_Form_Table[r + 3], "ihin"))))
+        take_form(E, h, r + 3);
+    else {
+        DO(Essive_On_Strong_Stem(E, r, ending));
+        take_form(E, h, r, ending);
+    }
     DO(E.set_code_at(p, "88"));
     DO(E.set_code_at(h, "88"));
 }

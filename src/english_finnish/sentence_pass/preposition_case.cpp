@@ -459,12 +459,17 @@ void Case_Ending_For_Preposition(Engine& E, Text& noun, Text& ending, long prepo
     // post-editing of the sentence), unless a verb stands before the
     // preposition.
     if (WHEN(all(ending == "lle", governed != "allative", noun_slot > 4, E.code_at(noun_slot - 4) != "03"))) {
-        if (ends_with(row, "oi")) row += "hin";
+        // (The illative of the tables where it has one, in the strong grade:
+        // "Yhdysvaltoihin", not the weak stem's "Yhdysvalloihin".)
+        if ((ends_with(row, "oi") || ends_with(row, "\xF6i")) && ends_with(E.Case_Form_Table[r + 3], "ihin"))
+            row = E.Case_Form_Table[r + 3];
+        else if (ends_with(row, "oi")) row += "hin";
         else if (ends_with(row, "\xF6i")) row += "hin";
     }
     // Step 7.
     if (row == "kyloi" || row == "kyl\xF6i") row = "kyli";
     if (row == "saude") row = "saukse";
+    sentence_pass::Essive_On_Strong_Stem(E, r, ending);
     // Step 8.
     row += ending;
     // Step 9. The ablative after an ablative.

@@ -136,8 +136,47 @@ void split_first_blank(Engine& E, long q) {
     });
 }
 
+// The stems of the words of e and i alone that end many compounds, whose
+// front vowels the compound takes whatever its first part has ("palomies",
+// "palomiehen\xE4"; "Karibianmeri", "Karibianmeress\xE4"; "muistomerkki").
+// (Not "peli", which also ends loan words of back vowels: "kaapeli".)
+constexpr std::string_view Front_Compound_Tails[] = {"mies", "miehe", "miehi", "miest", "meri", "mere", "merte",
+                                                     "merkki", "merki", "merkke", "merke", "vesi", "vede", "vete",
+                                                     "kieli", "kiele", "mieli", "miele", "lehti", "lehde", "lehte"};
+
+// (The word's letters are small ones here: the tails follow a part.)
+bool Front_Compound_Tail(std::string_view word) {
+    for (std::string_view tail : Front_Compound_Tails)
+        if (word.size() > tail.size() + 2 && word.substr(word.size() - tail.size()) == tail) return true;
+    return false;
+}
+
+void Essive_On_Strong_Stem(Engine& E, long r, const Text& ending) {
+    if (ending != "na" && ending != "n\xE4") return;
+    const Text& illative = E.Case_Form_Table[r + 3];
+    const long n = Len(illative);
+    auto at = [&](long i) { return illative[static_cast<size_t>(i)]; };
+    long strip = 0;
+    if (r == 5) {
+        // ("huoneeseen": a vowel before "seen"; "lapseen" doubles its "e".)
+        if (n >= 5 && ends_with(illative, "seen") && InStr("aeiouy\xE4\xF6", Text(1, at(n - 5))) > 0) strip = 4;
+        else if (n >= 3 && ends_with(illative, "n") && at(n - 3) == 'h') strip = 3;
+        else if (n >= 3 && ends_with(illative, "n") && at(n - 2) == at(n - 3)) strip = 2;
+    } else if (r == 6) {
+        if (ends_with(illative, "ihin")) strip = 3;
+        else if (ends_with(illative, "isiin")) strip = 4;
+        else if (ends_with(illative, "iin")) strip = 2;
+    }
+    if (strip > 0 && n > strip) E.Case_Form_Table[r] = Left(illative, n - strip);
+}
+
 void Front_Vowel_Ending(const Text& word, Text& ending) {
     bool front = true;
+    // In a foreign name the "y" inside the word is an "i" ("Brooklyn",
+    // "Brooklynissa"; "Carolyn"): neutral beside a, o or u. (Not a final "y",
+    // "Mary", nor a name of e and i, "Sydney".)
+    const bool name_y = !word.empty() && word[0] >= 'A' && word[0] <= 'Z' && word.back() != 'y' &&
+                        word.find_first_of("aou") != Text::npos && word.find(' ') == Text::npos;
     for (auto it = word.rbegin(); it != word.rend(); ++it) {
         const char c = static_cast<char>(Lower_Byte(static_cast<unsigned char>(*it)));
         if (c == ' ' && it != word.rbegin()) break;
@@ -145,8 +184,10 @@ void Front_Vowel_Ending(const Text& word, Text& ending) {
             front = false;
             break;
         }
+        if (c == 'y' && name_y) continue;
         if (c == '\xE4' || c == '\xF6' || c == 'y') break;
     }
+    if (!front) front = Front_Compound_Tail(word);
     if (front) ending = Replace(ending, "a", "\xE4");
 }
 

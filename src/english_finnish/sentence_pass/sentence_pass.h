@@ -164,6 +164,12 @@ inline long pass_end(const Engine& E) { return Len(E.Class_Codes); }
 // only e and i takes the front vowels ("talossa", "kylässä", "tiessä",
 // "yliopistossa").
 void Front_Vowel_Ending(const Text& word, Text& ending);
+// Before the essive ending "na" or "n\xE4" on stem row r (5 singular, 6
+// plural): the stem in its strong grade, which the illative of row r + 3
+// shows ("merkkiin": "merkki-", "muusikkoon": "muusikko-", "huoneeseen":
+// "huonee-", "merkkeihin": "merkkei-"), where the stem rows may have the
+// weak one ("merki-", "muusiko-").
+void Essive_On_Strong_Stem(Engine& E, long r, const Text& ending);
 
 // The English sentence holds a progressive ("is reading", "were playing";
 // not "going to"): the Finnish verb is then unfinished, and its object is

@@ -64,6 +64,25 @@ void Part_By_Part(Engine& E, Compound& C) {
 
 }  // namespace
 
+// The joint of a compound of two nouns, or of a noun and "vapaa" (-free):
+// Finnish writes such a compound as one word ("t\xE4htip\xF6ly",
+// "kes\xE4aika", "virhevapaa"), with a hyphen only where the first part
+// ends in the vowel that begins the second ("linja-auto"). Other parts, and
+// parts with a capital, a digit or a blank, keep the hyphen of the source.
+const char* Finnish_Compound_Joint(const Text& first, long first_class, const Text& second, long second_class) {
+    auto plain_word = [](const Text& t) {
+        if (Len(t) < 2) return false;
+        for (char c : t)
+            if (!((c >= 'a' && c <= 'z') || c == '\xE4' || c == '\xF6' || c == '\xE5')) return false;
+        return true;
+    };
+    if (first_class != 1 || !(second_class == 1 || second == "vapaa")) return "-";
+    if (!plain_word(first) || !plain_word(second)) return "-";
+    const char end = first.back();
+    if (end == second.front() && InStr("aeiouy\xE4\xF6", Text(1, end)) > 0) return "-";
+    return "";
+}
+
 Flow Compound_Split_Rules(Engine& E, Compound& C) {
     Text& w = E.Current_Word;
     auto slot = [&]() -> Text& { return E.slot(E.Output_Index); };
@@ -97,9 +116,11 @@ Flow Compound_Split_Rules(Engine& E, Compound& C) {
             // C16c.
             w = first;
             if (Look(E, 0)) {
+                const long first_class = E.Word_Class;
                 w = rest_part(C.Kept_Word, p);
                 if (Look_With_Form_Analysis(E)) {
-                    Join_To_Previous(E, "-");
+                    Join_To_Previous(E, Finnish_Compound_Joint(E.slot(E.Output_Index - 1), first_class,
+                                                               E.slot(E.Output_Index), E.Word_Class));
                 } else {
                     E.Output_Index -= 1;
                     E.Found_Flag = 0;

@@ -236,7 +236,9 @@ Flow Compound_Entry_Rules(Engine& E, Compound& C) {
         if (first == "post") put = Put(E, "j\xE4lki");
         if (first == "counter") put = Put(E, "vasta");
         E.Noun_Sense_Request = 1;
-        if (!put && !Look(E, 0)) Put(E, Left(tk(E), p - 1));
+        const bool first_found = !put && Look(E, 0);
+        const long first_class = first_found ? E.Word_Class : 0;
+        if (!put && !first_found) Put(E, Left(tk(E), p - 1));
         const Text first_text = sl(E, E.Output_Index);
         if (E.Found_Flag > 0) {
             E.Output_Index -= 1;
@@ -246,7 +248,7 @@ Flow Compound_Entry_Rules(Engine& E, Compound& C) {
         if (!Look_Class(E, ":1")) DO(Analyse_English_Form(E));
         E.Noun_Sense_Request = 0;
         if (E.Found_Flag > 0) {
-            DO(slot() = first_text + "-" + slot());
+            DO(slot() = first_text + Finnish_Compound_Joint(first_text, first_class, slot(), E.Word_Class) + slot());
             if (E.Verb_Form_Code > 0) E.Verb_Form_Code = 3;
             return Flow::Finished;
         }

@@ -254,6 +254,20 @@ void Analyse_English_Form(Engine& E) {
     }
     // Rule 23. (A number that is a clock time is the time in Finnish.)
     if (Val(E.Current_Word) > 0 && Translate_Number_Time(E)) return;
+    // A decade in digits ("1920s") is the noun "1920-luku", which takes the
+    // case of its place ("1920-luvulla"); an ordinal in digits ("18th") is
+    // the number and a point, as Finnish writes it ("18.").
+    if (Val(E.Current_Word) > 0) {
+        const Text& w = E.Current_Word;
+        long digits = 0;
+        while (digits < Len(w) && InStr("0123456789", Mid(w, digits + 1, 1)) > 0) ++digits;
+        const Text tail = Mid(w, digits + 1);
+        if (all(digits == 4, tail == "s", Right(Left(w, 4), 1) == "0") && Place(E, Left(w, 4) + "-luku", 1)) {
+            E.Plural_Flag = 0;
+            return;
+        }
+        if (all(digits >= 1, digits <= 3, in_list(tail, " st nd rd th ")) && Place(E, Left(w, digits) + ".", 8)) return;
+    }
     if (Val(E.Current_Word) > 0 && Place(E, E.Current_Word, 2)) {
         if (all(E.Source_Index > 2, Len(slot()) == 4, tk(E, -2) == "by")) slot() = "ennen " + slot();
         E.Found_Flag = 9;

@@ -129,6 +129,11 @@ bool Irregular_Base(const Irregular_Verb_Table& table, const Text& word, Text& b
 // separate "pm" consumed; false when the number is no clock time.
 bool Translate_Number_Time(Engine& E);
 
+// The joint of a hyphenated English compound in Finnish: "" for two nouns
+// (class 1), or a noun and "vapaa", written small in letters alone, unless
+// the first ends in the vowel that begins the second; "-" otherwise.
+const char* Finnish_Compound_Joint(const Text& first, long first_class, const Text& second, long second_class);
+
 // The word follows a singular noun that opens the sentence after a
 // determiner ("The river ...", "My head ..."), or an opening "he", "she" or
 // "it": a word in -s there is the verb of that subject.

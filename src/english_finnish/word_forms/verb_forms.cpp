@@ -103,6 +103,12 @@ constexpr Verb_Correction Verb_Corrections[] = {
     // ("levenen", "leveni").
     /* 47 */ {Verb_Test::Ends_Exactly, "iivet\xE4", Verb_Action::Rows, 0, {{1, "pe\xE4"}, {2, "pesi"}, {7, "peisi"}}},
     /* 48 */ {Verb_Test::Ends_Exactly, "h\xE4vet\xE4", Verb_Action::Rows, 0, {{1, "pe\xE4"}, {2, "pesi"}, {7, "peisi"}}},
+    // "-st-" does not grade: the verbs in "-stell\xE4" keep the "t" of the record
+    // "-tell\xE4" single ("v\xE4\xE4ristelee", not "v\xE4\xE4ristt-"); the verbs in
+    // "-rrella" have "rt" in their strong grade ("imarrella", "imartelee"),
+    // which the record "-ella" would give as "-rrt-".
+    /*    */ {Verb_Test::Ends_Exactly, "stell\xE4", Verb_Action::Rows, 5, {{1, "tele"}, {2, "teli"}, {3, "telty"}, {4, "tellyt"}, {5, "telleet"}, {6, "teltiin"}, {7, "telisi"}}},
+    /*    */ {Verb_Test::Ends_Exactly, "rrella", Verb_Action::Rows, 5, {{1, "tele"}, {2, "teli"}, {3, "reltu"}, {4, "rellut"}, {5, "relleet"}, {6, "reltiin"}, {7, "telisi"}}},
 };
 
 bool Correction_Holds(const Verb_Correction& c, const Text& verb, const Text& lower_verb, const Text& row_6) {

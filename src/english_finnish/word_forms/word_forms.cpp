@@ -44,6 +44,7 @@ struct Cardinal_Rows {
 };
 
 constexpr Cardinal_Rows Cardinals[] = {
+    {"yksi", {"yhden", "yksien", "yhdet", "yksi\xE4", "yhde", "yksi", "yht\xE4", "yhteen", "yksiin"}},
     {"kaksi", {"kahden", "kaksien", "kahdet", "kaksia", "kahde", "kaksi", "kahta", "kahteen", "kaksiin"}},
     {"kolme", {"kolmen", "kolmien", "kolmet", "kolmia", "kolme", "kolmi", "kolmea", "kolmeen", "kolmiin"}},
     {"nelj\xE4", {"nelj\xE4n", "neljien", "nelj\xE4t", "nelji\xE4", "nelj\xE4", "nelji", "nelj\xE4\xE4", "nelj\xE4\xE4n", "neljiin"}},
@@ -67,6 +68,9 @@ constexpr Cardinal_Rows Cardinals[] = {
 bool Cardinal_Word(std::string_view word) {
     const long blank = InStrRev(word, " ");
     const Text lw = LCase(blank > 0 ? Mid(Text(word), blank + 1) : Text(word));
+    // ("yksi" has its rows here, but its noun stays in the nominative:
+    // "yksi lapsi", "kaksi lasta".)
+    if (lw == "yksi") return false;
     for (const Cardinal_Rows& c : Cardinals)
         if (lw == c.word) return true;
     return false;
@@ -374,6 +378,13 @@ bool Nominative_Plural_Forms(Engine& E, const Text& word, Text* found = nullptr)
             break;
         }
     }
+    // (Last, for a long word, a compound or a loan word, a singular in a, \xE4,
+    // o, \xF6 or i without a grade to change, whose nominative plural adds the
+    // "t" alone: "hammasproteesit" proteesi, "olympiakisat" kisa,
+    // "veronmaksajat" veronmaksaja; not a stem in "e", "vaatteet", whose
+    // singular is "vaate", nor a word in -ut/-yt or "v" and a vowel, kev\xE4t.)
+    if (n >= 8 && InStr(lw, " ") == 0 && InStr("a\xE4o\xF6i", Mid(lw, n - 1, 1)) > 0 && Mid(lw, n - 2, 1) != "v")
+        singulars.push_back(head);
     for (const Text& singular : singulars) {
         if (!Plural_Rows_Of(E, last, singular, true)) continue;
         if (found != nullptr) *found = singular;
@@ -627,7 +638,10 @@ void Make_Finnish_Case_Forms(Engine& E, long word_kind, Text& word) {
         E.Case_Form_Cut = Len(Right(word, 2));
         return;
     }
-    if (in_list(word, " kunnon paljon ainoa ja tai eri t\xE4ytyy ") || ends_with(word, " Drive")) {
+    // ("kuin" takes no ending either, also as the last word of a phrase:
+    // "v\xE4hemm\xE4n kuin".)
+    if (in_list(word, " kunnon paljon ainoa ja tai eri t\xE4ytyy kuin ") || ends_with(word, " Drive") ||
+        ends_with(lw, " kuin")) {
         All_Rows(E, Right(word, 2));
         E.Case_Form_Cut = Len(Right(word, 2));
         return;
