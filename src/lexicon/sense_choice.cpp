@@ -79,6 +79,8 @@ bool Infinitive_Governor(const Text& slot) {
     // kest\xE4\xE4 k\xE4vell\xE4 sinne".)
     if (all(begins_with(s, "kuinka kauan "), any(ends_with(s, " kesti"), ends_with(s, " kest\xE4\xE4"))))
         return true;
+    // ("on aika" of "it is time to": "on aika l\xE4hte\xE4".)
+    if (any(s == "on aika", s == "oli aika")) return true;
     return all(InStr(s, " ") > 0, any(ends_with(s, " piti"), ends_with(s, " pit\xE4isi")));
 }
 
