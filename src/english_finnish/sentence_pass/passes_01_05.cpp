@@ -920,7 +920,10 @@ void Quantity_Partitive_Rule(Engine& E) {
             !quantity && any(all(in_list(verb, " on oli "), adessive(owner)),
                              all(blank == 0, in_list(word, " onko oliko "), adessive(after)),
                              all(in_list(word, " has have had "), WHEN(E.code_at(p) == "95")));
-        if (!quantity && !possession) continue;
+        // And what one feels like, after the "tehd\xE4 mieli" of "feel like"
+        // ("Minun tekee mieli pizzaa", "Tekeek\xF6 mielesi kahvia?").
+        const bool desire = !quantity && !possession && any(ends_with(word, " mieli"), ends_with(word, " mielesi"));
+        if (!quantity && !possession && !desire) continue;
         if (quantity && p > 2 && WHEN(in_list(E.code_at(p - 2), " 90 91 "))) continue;
         // "any" outside a negation is "kuka tahansa", no part of a whole.
         if (word == "mit\xE4\xE4n" && !Negated_Before_In_Clause(E, p)) continue;
