@@ -75,6 +75,12 @@ bool Infinitive_Governor(const Text& slot) {
     if (any(ends_with(s, " mieli"), ends_with(s, " mielesi"), ends_with(s, " olisi parasta"),
             ends_with(s, " mieluummin"), ends_with(s, " aikeissa")))
         return true;
+    // ("kuinka kauan kest\xE4\xE4" of "how long does it take to": "kuinka kauan
+    // kest\xE4\xE4 k\xE4vell\xE4 sinne".)
+    if (all(begins_with(s, "kuinka kauan "), any(ends_with(s, " kesti"), ends_with(s, " kest\xE4\xE4"))))
+        return true;
+    // ("on aika" of "it is time to": "on aika l\xE4hte\xE4".)
+    if (any(s == "on aika", s == "oli aika")) return true;
     return all(InStr(s, " ") > 0, any(ends_with(s, " piti"), ends_with(s, " pit\xE4isi")));
 }
 

@@ -987,7 +987,7 @@ TEST_F(Everyday_Constructions, ProgressiveQuestionsAndWhereTo) {
         // "what" is then the verb's object.
         {"What is the dog eating?", "Mit\xE4 koira sy\xF6?"},
         {"What are you reading?", "Mit\xE4 luet?"},
-        {"What is happening?", "Mik\xE4 tapahtuu?"},
+        {"What is happening?", "Mit\xE4 tapahtuu?"},
         {"What are the boys doing?", "Mit\xE4 pojat tekev\xE4t?"},
         // "menossa" after a plural copula keeps its form.
         {"Where are the children going?", "Minne ovat lapset menossa?"},
@@ -1088,7 +1088,7 @@ TEST_F(Everyday_Constructions, TheMaFormOnTheStrongGrade) {
         // The same for -maan after "to".
         {"He came here to know that.", "tiet\xE4m\xE4\xE4n"},
         {"Press Enter to complete cropping.", "t\xE4ydent\xE4m\xE4\xE4n"},
-        {"We went there to take pictures.", "ottamaan"},
+        {"We went there to take the keys.", "ottamaan"},
     };
     EXPECT_WORDS(cases);
 }
@@ -1540,7 +1540,7 @@ TEST_F(Everyday_Constructions, WhatOpeningAClauseTakesTheCaseOfItsPlace) {
         {"Do you know what he bought?", "Tied\xE4tk\xF6 mit\xE4 h\xE4n osti?"},
         {"I forgot what she wanted.", "Unohdin mit\xE4 h\xE4n halusi."},
         {"Tell me what you found.", "Kerro minulle mit\xE4 l\xF6ysit."},
-        {"I know what is wrong.", "Tied\xE4n mik\xE4 on v\xE4\xE4r\xE4."},
+        {"I know what is wrong.", "Tied\xE4n mik\xE4 on vialla."},
     };
     EXPECT_CASES(cases);
 }

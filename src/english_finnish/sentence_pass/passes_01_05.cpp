@@ -923,7 +923,10 @@ void Quantity_Partitive_Rule(Engine& E) {
             !quantity && any(all(in_list(verb, " on oli "), adessive(owner)),
                              all(blank == 0, in_list(word, " onko oliko "), adessive(after)),
                              all(in_list(word, " has have had "), WHEN(E.code_at(p) == "95")));
-        if (!quantity && !possession) continue;
+        // And what one feels like, after the "tehd\xE4 mieli" of "feel like"
+        // ("Minun tekee mieli voileip\xE4\xE4", "Tekeek\xF6 mielesi kahvia?").
+        const bool desire = !quantity && !possession && any(ends_with(word, " mieli"), ends_with(word, " mielesi"));
+        if (!quantity && !possession && !desire) continue;
         if (quantity && p > 2 && WHEN(in_list(E.code_at(p - 2), " 90 91 "))) continue;
         // "any" outside a negation is "kuka tahansa", no part of a whole.
         if (word == "mit\xE4\xE4n" && !Negated_Before_In_Clause(E, p)) continue;
@@ -938,6 +941,14 @@ void Quantity_Partitive_Rule(Engine& E) {
         for (long q = from; q <= noun; q += 2)
             if (WHEN(any(ends_with(E.slot(q), "sti"), InStr(E.slot(q), " ") > 0))) adverb = true;
         if (adverb || (quantity && WHEN(all(E.slot(noun + 1) == " ", E.code_at(noun + 2) == "29")))) continue;
+        // (Before a verb, past the emptied slots of the words joined to it,
+        // the noun is the subject of a clause: "I feel like the wind is
+        // blowing".)
+        if (desire) {
+            long next = noun + 2;
+            while (next < end && WHEN(all(E.slot(next).empty(), E.slot(next + 1) == " "))) next += 2;
+            if (next <= end && WHEN(all(E.slot(next - 1) == " ", in_list(E.code_at(next), " 03 95 xx ")))) continue;
+        }
         bool plural = WHEN(E.mark_at(noun) == "pl");
         if (possession && (plural || !Bare_Mass_Noun(E, noun))) continue;
         // A headword in the plural ("ihmiset" of "people") is the plural of

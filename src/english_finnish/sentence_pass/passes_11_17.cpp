@@ -108,6 +108,12 @@ constexpr Pronoun_Partitive Pronoun_Partitives[] = {
     {" h\xE4net h\xE4nen h\xE4n ", "h\xE4nt\xE4", "h\xE4nelle"}, {" meid\xE4t me ", "meit\xE4", "meille"},
     {" teid\xE4t te ", "teit\xE4", "teille"},         {" heid\xE4t he ", "heit\xE4", "heille"},
 };
+// (And in a verb the look-up joined to it, the pronouns of things: "\xC4l\xE4
+// nosta sit\xE4" of "nostaa sen", "\xC4l\xE4 tuo niit\xE4 takaisin".)
+constexpr Pronoun_Partitive Thing_Pronoun_Partitives[] = {
+    {" sen ", "sit\xE4", "sille"},
+    {" ne ", "niit\xE4", "niille"},
+};
 
 // The object of a forbidding "\xE4l\xE4" and its verb in slot v (its modifiers
 // and its noun right after the verb) is the partial one of a negation, in
@@ -120,12 +126,16 @@ void Forbidden_Object(Engine& E, long v) {
     // minut rauhaan"): that pronoun in the partitive ("\xC4l\xE4 j\xE4t\xE4 minua
     // rauhaan").
     if (InStr(verb, " ") > 0) {
-        for (const Pronoun_Partitive& row : Pronoun_Partitives) {
+        const auto joined_partitive = [&](const Pronoun_Partitive& row) {
             const Text total = Left(row.total, InStr(Mid(row.total, 2), " "));
-            if (InStr(" " + verb + " ", total + " ") == 0 || Trim(total).empty()) continue;
+            if (InStr(" " + verb + " ", total + " ") == 0 || Trim(total).empty()) return false;
             DO(E.slot(v) = Trim(Replace(" " + E.slot(v) + " ", total + " ", Text(" ") + row.partitive + " ")));
-            break;
-        }
+            return true;
+        };
+        for (const Pronoun_Partitive& row : Pronoun_Partitives)
+            if (joined_partitive(row)) return;
+        for (const Pronoun_Partitive& row : Thing_Pronoun_Partitives)
+            if (joined_partitive(row)) return;
         return;
     }
     // ("\xC4l\xE4 ole surullinen": "olla" has a predicate, not an object.)
@@ -189,6 +199,15 @@ namespace {
 // Adverbs that stand between a forbidding "do not" and its verb.
 constexpr std::string_view Forbidding_Adverbs = " koskaan aina edes juuri en\xE4\xE4 viel\xE4 ikin\xE4 ";
 
+// Rule 13b. The object "sen" that a phrase verb holds after its verb ("nostaa
+// sen" of "pick it up", "tuoda sen takaisin") is the nominative "se" after
+// the imperative, as every total object there ("Nosta se", "Tuo se
+// takaisin").
+void Imperative_Pronoun_Object(Text& tail) {
+    if (tail == " sen") tail = " se";
+    else if (begins_with(tail, " sen ")) tail.replace(0, 4, " se");
+}
+
 }  // namespace
 
 void Imperative_Rule(Engine& E) {
@@ -230,6 +249,7 @@ void Imperative_Rule(Engine& E) {
     // "voiko") is left to the question rules.
     if (WHEN(all(E.code_at(1) == "03", E.mark_at(1) == "  ", E.token(E.Source_Count) != "?"))) {
         split_first_blank(E, 1);
+        Imperative_Pronoun_Object(E.Slot_Tail);
         Text verb;
         DO(verb = E.slot(1));
         // (The imperative is singular whatever its object: a plural object

@@ -27,7 +27,11 @@ bool In_Opened_Clause(Engine& E, long p) {
         " mihin milloin kuka ket\xE4 miksi miten kuinka ett\xE4 kun jos koska vaikka kunnes ennen kuin ";
     bool leading = false;
     DO(leading = in_list(LCase(E.slot(1)), " jos kun koska vaikka kunnes "));
-    bool open = leading;
+    // (A phrase that ends in its own "jos" opens the clause after it, the
+    // "haittaisiko sinua jos" of "would you mind if".)
+    bool phrase_opens = false;
+    DO(phrase_opens = ends_with(LCase(E.slot(1)), " jos"));
+    bool open = leading || phrase_opens;
     for (long i = 3; i < p; i += 2) {
         if (WHEN(all(leading, InStr(E.slot(i - 1), ",") > 0))) open = false;
         if (WHEN(in_list(LCase(E.slot(i)), Clause_Words))) open = true;

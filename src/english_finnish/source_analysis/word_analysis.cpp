@@ -16,6 +16,11 @@ bool Ing_Verb_After(Engine& E) {
     DO(Assign_LCase(before, E.slot(E.Output_Index - 1)));
     if (any(ends_with(before, " tekee mieli"), ends_with(before, " tee mieli"), ends_with(before, " mielesi")))
         return true;
+    // (And the past of "feel like", "minun teki mieli", "h\xE4nen ei tehnyt
+    // mieli"; and "would you mind", "voisitko": "Would you mind opening the
+    // window?" Voisitko avata ikkunan?)
+    if (any(ends_with(before, " teki mieli"), ends_with(before, " tehnyt mieli"), before == "voisitko"))
+        return true;
     if (E.Source_Index < 5) return false;
     bool used_to = false;
     DO(used_to = tk(E, -1) == " " && Lower_Case_Is(tk(E, -2), "to") && tk(E, -3) == " " &&
