@@ -61,6 +61,77 @@ constexpr Verb_Forms Work = {"work", "works", "worked", "working", "worked"};
 constexpr Verb_Forms Cook = {"cook", "cooks", "cooked", "cooking", "cooked"};
 constexpr Verb_Forms Go = {"go", "goes", "went", "going", "gone"};
 constexpr Verb_Forms Leave = {"leave", "leaves", "left", "leaving", "left"};
+constexpr Verb_Forms English_Drive = {"drive", "drives", "drove", "driving", "driven"};
+constexpr Verb_Forms English_Shave = {"shave", "shaves", "shaved", "shaving", "shaved"};
+constexpr Verb_Forms English_Count = {"count", "counts", "counted", "counting", "counted"};
+constexpr Verb_Forms English_Set = {"set", "sets", "set", "setting", "set"};
+constexpr Verb_Forms English_Happen = {"happen", "happens", "happened", "happening", "happened"};
+constexpr Verb_Forms English_Hurt = {"hurt", "hurts", "hurt", "hurting", "hurt"};
+constexpr Verb_Forms English_Fill = {"fill", "fills", "filled", "filling", "filled"};
+constexpr Verb_Forms English_Turn = {"turn", "turns", "turned", "turning", "turned"};
+
+// The forms of "parta" (beard) that "ajaa" shaves: "ajaa partansa", he
+// shaves his beard.
+constexpr Literal_Words Parta_Forms =
+    " parta partaa parran partani partasi partansa partamme partanne partaansa parrat partoja ";
+
+// The forms of "laskea" and "nousta" that a heavenly body does: "aurinko
+// laski", the sun set (not counted).
+constexpr Literal_Words Laskea_Forms = " laskee laski laskevat laskivat laskenut laskemassa laskisi ";
+constexpr Literal_Words Heavenly_Bodies = " aurinko kuu ";
+
+// The forms of "sattua" that a body part in the illative feels: "selk\xE4\xE4ni
+// sattuu", my back hurts (not happens).
+constexpr Literal_Words Sattua_Forms = " sattuu sattui sattunut sattuisi ";
+
+// The forms of "t\xE4ytt\xE4\xE4" that an age follows: "t\xE4ytt\xE4\xE4 viisikymment\xE4",
+// turns fifty (not fills).
+constexpr Literal_Words Tayttaa_Forms =
+    " t\xE4yt\xE4n t\xE4yt\xE4t t\xE4ytt\xE4\xE4 t\xE4yt\xE4mme t\xE4yt\xE4tte t\xE4ytt\xE4v\xE4t t\xE4ytin t\xE4ytit t\xE4ytti "
+    "t\xE4ytimme t\xE4ytitte t\xE4yttiv\xE4t t\xE4ytt\xE4nyt t\xE4ytt\xE4isi t\xE4ytt\xE4m\xE4\xE4n ";
+
+// The adverbs after an object "sen" (the object is then "it").
+constexpr Literal_Words Adverbs_After_Object =
+    " nyt heti jo viel\xE4 huomenna t\xE4n\xE4\xE4n eilen my\xF6hemmin aina taas uudelleen uudestaan kokonaan itse "
+    "pois takaisin sitten ensin pian kohta my\xF6s kyll\xE4 ehk\xE4 hyvin huonosti yksin mukaan t\xE4nne sinne ";
+
+// The illatives of the personal pronouns ("minuun sattui": I got hurt).
+constexpr Literal_Words Illative_Pronouns = " minuun sinuun h\xE4neen meihin teihin heihin ";
+
+// The words of time between "t\xE4ytt\xE4\xE4" and the age: "t\xE4ytti viime
+// vuonna viisikymment\xE4".
+constexpr Literal_Words Age_Time_Words =
+    " pian ensi viime t\xE4n\xE4 viikolla kuussa vuonna kev\xE4\xE4ll\xE4 kes\xE4ll\xE4 syksyll\xE4 talvella huomenna t\xE4n\xE4\xE4n eilen "
+    "juuri jo kohta ";
+
+// An illative with a possessive suffix: "jalkaani", "p\xE4\xE4h\xE4ni",
+// "selk\xE4\xE4ns\xE4" (the "n" of the illative gone before the suffix).
+bool Illative_Possessive(std::string_view w) {
+    long cut = 0;
+    if (ends_in_list(w, 2, " ni si ")) cut = 2;
+    else if (ends_in_list(w, 3, " nsa ns\xE4 mme nne ")) cut = 3;
+    if (cut == 0 || Len(w) < cut + 4) return false;
+    const std::string_view stem = w.substr(0, w.size() - static_cast<size_t>(cut));
+    const long n = Len(stem);
+    const auto vowel = [](char c) { return in_words(Text(1, c), " a e i o u y \xE4 \xF6 "); };
+    return (stem[n - 1] == stem[n - 2] && vowel(stem[n - 1])) || (stem[n - 2] == 'h' && vowel(stem[n - 1]));
+}
+
+// A number that can be an age: in figures, or a numeral word.
+bool Age_Number(std::string_view w) {
+    if (w.empty()) return false;
+    if (w[0] >= '0' && w[0] <= '9') return true;
+    static constexpr std::string_view Numerals[] = {"yksi", "kaksi", "kolme", "nelj\xE4", "viisi", "kuusi", "seitsem\xE4n",
+                                               "kahdeksan", "yhdeks\xE4n", "kymmenen", "sata"};
+    for (std::string_view n : Numerals)
+        if (w.substr(0, n.size()) == n) return true;
+    return false;
+}
+
+// The adverbs that stand between the negation verb and "tee": "en koskaan
+// tee", "ei en\xE4\xE4 tee".
+constexpr Literal_Words Tee_Negated_Adverbs = " koskaan ikin\xE4 en\xE4\xE4 viel\xE4 edes kyll\xE4 nyt sit\xE4 siis itse ";
+constexpr Literal_Words Tee_Negation_Verbs = " ei en et emme ette eiv\xE4t \xE4l\xE4 \xE4lk\xE4\xE4 ";
 
 // Where "l\xE4hte\xE4" goes to: an illative, an allative or an adverb of
 // direction ("l\xE4hti kotiin": went home); with none of them it leaves.
@@ -394,10 +465,14 @@ Flow Stage_1::Everyday_Senses() {
         const Opening bef(prior);
         const long c = E.Word_Class;
         const bool joined_word =
-            joined && (src.is("te") || (bef.is("te") && (src.is("t\xF6") || src.is("ty"))) || bef.is("k\xE4") ||
+            joined && (src.is("te") || bef.is("se") || src.is("sa") || bef.is("t\xE4") ||
+                       (src.is("pa") && bef.is("aj")) || (src.is("la") && (bef.is("au") || bef.is("ku"))) || (bef.is("te") && (src.is("t\xF6") || src.is("ty"))) || bef.is("k\xE4") ||
                        (bef.is("so") && (c < 3 || c == 9)) || (bef.is("ma") && c < 3) || bef.is("la") ||
                        (c == 5 && !word.empty() && (word.back() == 'i' || word.back() == 'I')));
-        if (!joined_word && !(src.is("l\xE4") && (c == 3 || c == 9)) && !(src.is("ma") && c == 3)) return Flow::Go_On;
+        // (An age after "t\xE4ytt\xE4\xE4" and words of time.)
+        const bool age = joined && (c == 5 || (!word.empty() && word[0] >= '0' && word[0] <= '9')) && S > 4 &&
+                         (Opening(tok_or(E, S - 4)).is("t\xE4") || Opening(tok_or(E, S - 6)).is("t\xE4"));
+        if (!joined_word && !age && !(src.is("l\xE4") && (c == 3 || c == 9)) && !(src.is("ma") && c == 3)) return Flow::Go_On;
     }
     const Lowered source_text(word);
     const Lowered before_text(prior);
@@ -411,6 +486,72 @@ Flow Stage_1::Everyday_Senses() {
         DO(slot = "do");
         E.Word_Class = 3;
         E.Plural_Flag = 0;
+    }
+    // "tee" after the negation verb and an adverb is "tehd\xE4" too: "He
+    // eiv\xE4t koskaan tee sit\xE4", "They never do it".
+    // (The look-up may join the two in one token: "ei en\xE4\xE4".)
+    const size_t joint = before.find(' ');
+    if (joined && source == "tee" && E.Word_Class != 3 &&
+        (joint != std::string_view::npos
+             ? in_words(before.substr(0, joint), Tee_Negation_Verbs) && in_words(before.substr(joint + 1), Tee_Negated_Adverbs)
+             : in_words(before, Tee_Negated_Adverbs) && S > 4 && tok_or(E, S - 3) == " " &&
+                   stage_1::in_words_lower(tok_or(E, S - 4), Tee_Negation_Verbs))) {
+        DO(slot = "do");
+        E.Word_Class = 3;
+        E.Plural_Flag = 0;
+    }
+    // "sen" before an adverb is the object "it", no possessive: "Teen sen
+    // nyt" is "I do it now", "Korjaan sen huomenna" "I fix it tomorrow".
+    if (joined && before == "sen" && Lower_Case_Is(prev_at(), "its") &&
+        (in_words(source, Adverbs_After_Object) || (Len(source) > 4 && ends_with(source, "sti"))))
+        DO(prev() = Left(prev_at(), 1) == "I" ? Text("It") : Text("it"));
+    // "ajaa" with the beard shaves: "H\xE4n ajoi partansa", "He shaved his
+    // beard".
+    if (joined && begins_with(before, "aj") && in_words(source, Parta_Forms)) {
+        const Text shave = Last_Verb_As(prev_at(), English_Drive, English_Shave, begins_with(before, "ajoi"));
+        if (!shave.empty()) DO(prev() = shave);
+    }
+    // The sun or the moon sets: "Aurinko laski" is "The sun set", not
+    // "counted".
+    if (joined && E.Word_Class == 3 && in_words(before, Heavenly_Bodies) && in_words(source, Laskea_Forms)) {
+        const Text set = Last_Verb_As(slot, English_Count, English_Set, false);
+        if (!set.empty()) DO(slot = set);
+    }
+    // "sattua" after a body part in the illative hurts: "Selk\xE4\xE4ni sattuu"
+    // is "My back hurts", not "To my back happens"; the body part is the
+    // subject, with no preposition ("minuun sattui": I got hurt, stays).
+    if (joined && E.Word_Class == 3 && in_words(source, Sattua_Forms) && (Governed_Case(before, Governed::Illative) || Illative_Possessive(before)) &&
+        !in_words(before, Illative_Pronouns)) {
+        const Text hurt = Last_Verb_As(slot, English_Happen, English_Hurt, begins_with(source, "sattui"));
+        if (!hurt.empty()) {
+            DO(slot = hurt);
+            for (const char* preposition : {"to ", "into ", "To ", "Into "})
+                if (begins_with(prev_at(), preposition)) {
+                    DO(prev() = Mid(prev_at(), Len(Text(preposition)) + 1));
+                    break;
+                }
+        }
+    }
+    // "t\xE4ytt\xE4\xE4" with a number is an age turned: "H\xE4n t\xE4ytti
+    // kolmekymment\xE4" is "He turned thirty".
+    // (Words of time may stand between: "T\xE4ytin viime viikolla 30".)
+    if (joined && Age_Number(source)) {
+        for (long k = 2; k <= 6 && k < S; k += 2) {
+            const Text verb = LCase(tok_or(E, S - k));
+            if (in_words(verb, Tayttaa_Forms)) {
+                // (The words of time may share a slot: "last week".)
+                for (long m = 2; m <= k && m < O; m += 2) {
+                    const Text turn = Last_Verb_As(slot_at(O - m), English_Fill, English_Turn, true);
+                    if (turn.empty()) continue;
+                    DO(E.slot(O - m) = turn);
+                    break;
+                }
+                break;
+            }
+            // (A token may hold two words of time: "viime vuonna".)
+            const long blank = InStrRev(verb, " ");
+            if (!in_words(blank > 0 ? Mid(verb, blank + 1) : verb, Age_Time_Words) || tok_or(E, S - k - 1) != " ") break;
+        }
     }
     // "k\xE4yd\xE4" with a place in a local case goes there ("K\xE4yn kaupassa":
     // "I go to the shop", "H\xE4n k\xE4vi Tampereella": "He went to
