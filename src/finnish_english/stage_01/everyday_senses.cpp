@@ -95,6 +95,21 @@ constexpr Literal_Words Adverbs_After_Object =
     " nyt heti jo viel\xE4 huomenna t\xE4n\xE4\xE4n eilen my\xF6hemmin aina taas uudelleen uudestaan kokonaan itse "
     "pois takaisin sitten ensin pian kohta my\xF6s kyll\xE4 ehk\xE4 hyvin huonosti yksin mukaan t\xE4nne sinne ";
 
+// "kova" by the noun it qualifies, read from the noun's English: "kova
+// \xE4\xE4ni" a loud voice, "kova kuume" a high fever, "kova tuuli" a strong
+// wind, "kova sade" heavy rain, "kova kipu" severe pain; elsewhere hard.
+struct Kova_Row {
+    Literal_Words nouns;
+    std::string_view english;
+};
+constexpr Kova_Row Kova_Senses[] = {
+    {" voice voices noise noises sound sounds music bang ", "loud"},
+    {" fever temperature temperatures price prices pressure speed ", "high"},
+    {" wind winds storm storms current currents ", "strong"},
+    {" rain rainfall snowfall traffic ", "heavy"},
+    {" pain pains ache headache toothache ", "severe"},
+};
+
 // The illatives of the personal pronouns ("minuun sattui": I got hurt).
 constexpr Literal_Words Illative_Pronouns = " minuun sinuun h\xE4neen meihin teihin heihin ";
 
@@ -465,7 +480,7 @@ Flow Stage_1::Everyday_Senses() {
         const Opening bef(prior);
         const long c = E.Word_Class;
         const bool joined_word =
-            joined && (src.is("te") || bef.is("se") || src.is("sa") || bef.is("t\xE4") ||
+            joined && (src.is("te") || bef.is("se") || bef.is("ko") || src.is("sa") || bef.is("t\xE4") ||
                        (src.is("pa") && bef.is("aj")) || (src.is("la") && (bef.is("au") || bef.is("ku"))) || (bef.is("te") && (src.is("t\xF6") || src.is("ty"))) || bef.is("k\xE4") ||
                        (bef.is("so") && (c < 3 || c == 9)) || (bef.is("ma") && c < 3) || bef.is("la") ||
                        (c == 5 && !word.empty() && (word.back() == 'i' || word.back() == 'I')));
@@ -503,8 +518,25 @@ Flow Stage_1::Everyday_Senses() {
     // "sen" before an adverb is the object "it", no possessive: "Teen sen
     // nyt" is "I do it now", "Korjaan sen huomenna" "I fix it tomorrow".
     if (joined && before == "sen" && Lower_Case_Is(prev_at(), "its") &&
-        (in_words(source, Adverbs_After_Object) || (Len(source) > 4 && ends_with(source, "sti"))))
+        (in_words(source, Adverbs_After_Object) || (Len(source) > 4 && ends_with(source, "sti")) ||
+         // (or before its verb: "Noin sen tekisin", "That is how I would do
+         // it"; an agent participle is the possessive's, "sen tekem\xE4"; a
+         // verb in its dictionary form is left to the rules of the
+         // pronoun before it.)
+         (E.Word_Class == 3 && !Lower_Case_Is(E.Headword, source) && !ends_in_list(source, 2, " ma m\xE4 ") &&
+          !ends_in_list(source, 3, " man m\xE4n mat m\xE4t "))))
         DO(prev() = Left(prev_at(), 1) == "I" ? Text("It") : Text("it"));
+    // "kova" before a noun of sound, heat, weather or pain: "Tomilla on
+    // kova \xE4\xE4ni", "Tom has a loud voice".
+    if (joined && E.Word_Class < 3 && begins_with(before, "kov") && ends_with(prev_at(), "hard")) {
+        const long blank = InStrRev(slot, " ");
+        const Text noun = LCase(blank > 0 ? Mid(slot, blank + 1) : slot);
+        for (const Kova_Row& row : Kova_Senses)
+            if (in_words(noun, row.nouns)) {
+                DO(prev() = Left(prev_at(), Len(prev_at()) - 4) + Text(row.english));
+                break;
+            }
+    }
     // "ajaa" with the beard shaves: "H\xE4n ajoi partansa", "He shaved his
     // beard".
     if (joined && begins_with(before, "aj") && in_words(source, Parta_Forms)) {
