@@ -95,6 +95,35 @@ constexpr Literal_Words Adverbs_After_Object =
     " nyt heti jo viel\xE4 huomenna t\xE4n\xE4\xE4n eilen my\xF6hemmin aina taas uudelleen uudestaan kokonaan itse "
     "pois takaisin sitten ensin pian kohta my\xF6s kyll\xE4 ehk\xE4 hyvin huonosti yksin mukaan t\xE4nne sinne ";
 
+// "pit\xE4\xE4" by its object: "pit\xE4\xE4 tauko" takes a break, "pit\xE4\xE4
+// puhe" gives a speech, "pit\xE4\xE4 lupaus" keeps a promise (the dictionary's
+// "hold" elsewhere: "pit\xE4\xE4 kokous", holds a meeting).
+constexpr Verb_Forms English_Hold = {"hold", "holds", "held", "holding", "held"};
+constexpr Verb_Forms English_Take = {"take", "takes", "took", "taking", "taken"};
+constexpr Verb_Forms English_Keep = {"keep", "keeps", "kept", "keeping", "kept"};
+constexpr Verb_Forms English_Give = {"give", "gives", "gave", "giving", "given"};
+struct Pitaa_Object_Row {
+    Literal_Words objects;
+    const Verb_Forms* english;
+};
+constexpr Pitaa_Object_Row Pitaa_Objects[] = {
+    {" tauko tauon taukoa taukoja tauot ", &English_Take},
+    {" puhe puheen puhetta puheita ", &English_Give},
+    {" lupaus lupauksen lupausta lupauksia lupaukseni lupauksesi lupauksensa lupauksemme lupauksenne lupaustani "
+     "lupaustasi lupaustaan lupauksiaan ",
+     &English_Keep},
+};
+constexpr Literal_Words Pitaa_Forms =
+    " pit\xE4\xE4 pid\xE4n pid\xE4t pid\xE4mme pid\xE4tte pit\xE4v\xE4t pidin pidit piti pidimme piditte pitiv\xE4t pidet\xE4\xE4n "
+    "pidettiin pit\xE4nyt pit\xE4neet pid\xE4 pit\xE4k\xE4\xE4 pit\xE4isi pit\xE4isin pit\xE4m\xE4\xE4n pid\xE4tk\xF6 pit\xE4\xE4k\xF6 ";
+
+// The forms of "ottaa" before "mukaan" (along) and "rennosti" (it easy):
+// "Otan sateenvarjon mukaan", "I take the umbrella along"; "Ota rennosti",
+// "Take it easy".
+constexpr Literal_Words Ottaa_Forms =
+    " ota otan otat ottaa otamme otatte ottavat otin otit otti otimme otitte ottivat otetaan otettiin ottakaa "
+    "ottanut ottaneet ottamaan ottaisin ottaisit ottaisi otatko otanko ottaako otetaanko ";
+
 // "kova" by the noun it qualifies, read from the noun's English: "kova
 // \xE4\xE4ni" a loud voice, "kova kuume" a high fever, "kova tuuli" a strong
 // wind, "kova sade" heavy rain, "kova kipu" severe pain; elsewhere hard.
@@ -480,7 +509,8 @@ Flow Stage_1::Everyday_Senses() {
         const Opening bef(prior);
         const long c = E.Word_Class;
         const bool joined_word =
-            joined && (src.is("te") || bef.is("se") || bef.is("ko") || src.is("sa") || bef.is("t\xE4") ||
+            joined && (src.is("te") || bef.is("se") || bef.is("ko") || bef.is("pi") || src.is("mu") || src.is("re") ||
+                       ((src.is("ta") || src.is("pu") || src.is("lu")) && Opening(tok_or(E, S - 4)).is("pi")) || src.is("sa") || bef.is("t\xE4") ||
                        (src.is("pa") && bef.is("aj")) || (src.is("la") && (bef.is("au") || bef.is("ku"))) || (bef.is("te") && (src.is("t\xF6") || src.is("ty"))) || bef.is("k\xE4") ||
                        (bef.is("so") && (c < 3 || c == 9)) || (bef.is("ma") && c < 3) || bef.is("la") ||
                        (c == 5 && !word.empty() && (word.back() == 'i' || word.back() == 'I')));
@@ -536,6 +566,37 @@ Flow Stage_1::Everyday_Senses() {
                 DO(prev() = Left(prev_at(), Len(prev_at()) - 4) + Text(row.english));
                 break;
             }
+    }
+    // "pit\xE4\xE4" with a break, a speech or a promise as its object, the
+    // object right after it or after one modifier: "Pidet\xE4\xE4n pieni
+    // tauko", "Let's take a short break".
+    if (joined && E.Word_Class < 3) {
+        const bool next_to = in_words(before, Pitaa_Forms);
+        const bool one_between = !next_to && S > 4 && tok_or(E, S - 3) == " " && O > 4 &&
+                                 stage_1::in_words_lower(tok_or(E, S - 4), Pitaa_Forms);
+        if (next_to || one_between) {
+            for (const Pitaa_Object_Row& row : Pitaa_Objects) {
+                if (!in_words(source, row.objects)) continue;
+                const long at = next_to ? O - 2 : O - 4;
+                const Text verb = Last_Verb_As(slot_at(at), English_Hold, *row.english, false);
+                if (!verb.empty()) DO(E.slot(at) = verb);
+                break;
+            }
+        }
+    }
+    // "ottaa mukaan" takes along, "ottaa rennosti" takes it easy: "mukaan"
+    // after the verb or its object is no "according to".
+    if (joined && (source == "mukaan" || source == "rennosti")) {
+        const bool next_to = in_words(before, Ottaa_Forms);
+        const bool one_between = !next_to && S > 4 && tok_or(E, S - 3) == " " &&
+                                 stage_1::in_words_lower(tok_or(E, S - 4), Ottaa_Forms);
+        if (source == "rennosti" && next_to) {
+            DO(slot = "it easy");
+        } else if (source == "mukaan" && (next_to || one_between)) {
+            if (begins_with(slot, "according to")) DO(slot = "along" + Mid(slot, 13));
+            else if (begins_with(prev_at(), "according to ")) DO(prev() = Mid(prev_at(), 14) + " along");
+            else if (slot == "according") DO(slot = "along");
+        }
     }
     // "ajaa" with the beard shaves: "H\xE4n ajoi partansa", "He shaved his
     // beard".
