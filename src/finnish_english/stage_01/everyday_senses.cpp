@@ -124,6 +124,14 @@ constexpr Literal_Words Ottaa_Forms =
     " ota otan otat ottaa otamme otatte ottavat otin otit otti otimme otitte ottivat otetaan otettiin ottakaa "
     "ottanut ottaneet ottamaan ottaisin ottaisit ottaisi otatko otanko ottaako otetaanko ";
 
+// "tehd\xE4 maali" scores a goal (the dictionary's "maali" leads with
+// "paint"): the forms of "tehd\xE4" and of "maali".
+constexpr Verb_Forms English_Score = {"score", "scores", "scored", "scoring", "scored"};
+constexpr Literal_Words Tehda_Goal_Forms =
+    " teen teet tekee teemme teette tekev\xE4t tein teit teki teimme teitte tekiv\xE4t tehnyt tehneet tehd\xE4 tehd\xE4\xE4n "
+    "tehtiin tee tehk\xE4\xE4 tekisi tekem\xE4\xE4n ";
+constexpr Literal_Words Maali_Forms = " maali maalin maalia maalit maaleja maalinsa ";
+
 // "kova" by the noun it qualifies, read from the noun's English: "kova
 // \xE4\xE4ni" a loud voice, "kova kuume" a high fever, "kova tuuli" a strong
 // wind, "kova sade" heavy rain, "kova kipu" severe pain; elsewhere hard.
@@ -302,6 +310,8 @@ constexpr Verb_Forms Laugh = {"laugh", "laughs", "laughed", "laughing", "laughed
 constexpr Verb_Forms Shout = {"shout", "shouts", "shouted", "shouting", "shouted"};
 constexpr Verb_Forms Smile = {"smile", "smiles", "smiled", "smiling", "smiled"};
 constexpr Verb_Forms Fear = {"fear", "fears", "feared", "fearing", "feared"};
+constexpr Verb_Forms Borrow = {"borrow", "borrows", "borrowed", "borrowing", "borrowed"};
+constexpr Verb_Forms Lend = {"lend", "lends", "lent", "lending", "lent"};
 
 // The governing verbs. Made by hand from the everyday verbs whose English
 // takes another preposition than the case's own (or none), each Finnish
@@ -354,6 +364,8 @@ constexpr Government_Row Governments[] = {
     {" n\xE4yt ", Governed::Allative, &Look, &Show, "", false, true},
     {" opet ", Governed::Allative, &Teach, nullptr, "", false, true},
     {" lupa lupaa lupas ", Governed::Allative, &Promise, nullptr, "", false, true},
+    // ("lainata" to a person lends: "Lainaan sinulle kirjan", I lend you a book.)
+    {" laina lainas ", Governed::Allative, &Borrow, &Lend, "", false, true},
     // Adjectives with the case they govern ("ylpe\xE4 pojasta": proud of the
     // boy, "kiinnostunut kirjasta": interested in the book, "vihainen
     // opettajalle": angry with the teacher, "iloinen lahjasta": happy about
@@ -509,7 +521,7 @@ Flow Stage_1::Everyday_Senses() {
         const Opening bef(prior);
         const long c = E.Word_Class;
         const bool joined_word =
-            joined && (src.is("te") || bef.is("se") || bef.is("ko") || bef.is("pi") || src.is("mu") || src.is("re") ||
+            joined && (src.is("te") || bef.is("se") || bef.is("ko") || bef.is("pi") || src.is("mu") || src.is("re") || src.is("ma") ||
                        ((src.is("ta") || src.is("pu") || src.is("lu")) && Opening(tok_or(E, S - 4)).is("pi")) || src.is("sa") || bef.is("t\xE4") ||
                        (src.is("pa") && bef.is("aj")) || (src.is("la") && (bef.is("au") || bef.is("ku"))) || (bef.is("te") && (src.is("t\xF6") || src.is("ty"))) || bef.is("k\xE4") ||
                        (bef.is("so") && (c < 3 || c == 9)) || (bef.is("ma") && c < 3) || bef.is("la") ||
@@ -581,6 +593,22 @@ Flow Stage_1::Everyday_Senses() {
                 const Text verb = Last_Verb_As(slot_at(at), English_Hold, *row.english, false);
                 if (!verb.empty()) DO(E.slot(at) = verb);
                 break;
+            }
+        }
+    }
+    // "tehd\xE4 maali" scores a goal, also with a number between: "H\xE4n teki
+    // kaksi maalia", "He scored two goals".
+    if (joined && E.Word_Class < 3 && in_words(source, Maali_Forms)) {
+        const bool next_to = in_words(before, Tehda_Goal_Forms);
+        const bool one_between = !next_to && Age_Number(before) && S > 4 && tok_or(E, S - 3) == " " && O > 4 &&
+                                 stage_1::in_words_lower(tok_or(E, S - 4), Tehda_Goal_Forms);
+        if (next_to || one_between) {
+            const long at = next_to ? O - 2 : O - 4;
+            Text verb = Last_Verb_As(slot_at(at), Make, English_Score, false);
+            if (verb.empty()) verb = Last_Verb_As(slot_at(at), Do_Forms, English_Score, false);
+            if (!verb.empty()) {
+                DO(E.slot(at) = verb);
+                DO(slot = stage::replace_whole_words(stage::replace_whole_words(slot, "paints", "goals"), "paint", "goal"));
             }
         }
     }
