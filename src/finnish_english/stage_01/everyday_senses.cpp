@@ -124,13 +124,25 @@ constexpr Literal_Words Ottaa_Forms =
     " ota otan otat ottaa otamme otatte ottavat otin otit otti otimme otitte ottivat otetaan otettiin ottakaa "
     "ottanut ottaneet ottamaan ottaisin ottaisit ottaisi otatko otanko ottaako otetaanko ";
 
-// "tehd\xE4 maali" scores a goal (the dictionary's "maali" leads with
-// "paint"): the forms of "tehd\xE4" and of "maali".
+// The objects of "tehd\xE4" whose English the verb decides: "tehd\xE4 maali"
+// scores a goal (the dictionary's "maali" leads with "paint"), "tehd\xE4
+// virhe" makes a mistake (its "error" stays elsewhere: "lokissa on virhe").
+// The forms of "tehd\xE4", then each object's forms, the English verb it
+// takes (none: "make" stays) and its noun in the singular and the plural.
 constexpr Verb_Forms English_Score = {"score", "scores", "scored", "scoring", "scored"};
 constexpr Literal_Words Tehda_Goal_Forms =
     " teen teet tekee teemme teette tekev\xE4t tein teit teki teimme teitte tekiv\xE4t tehnyt tehneet tehd\xE4 tehd\xE4\xE4n "
     "tehtiin tee tehk\xE4\xE4 tekisi tekem\xE4\xE4n ";
-constexpr Literal_Words Maali_Forms = " maali maalin maalia maalit maaleja maalinsa ";
+struct Tehda_Object_Row {
+    Literal_Words objects;
+    const Verb_Forms* english;
+    std::string_view singular_from, singular_to, plural_from, plural_to;
+};
+constexpr Tehda_Object_Row Tehda_Objects[] = {
+    {" maali maalin maalia maalit maaleja maalinsa ", &English_Score, "paint", "goal", "paints", "goals"},
+    {" virhe virheen virhett\xE4 virheit\xE4 virheet virheens\xE4 virheeni virheesi ", nullptr, "error", "mistake", "errors",
+     "mistakes"},
+};
 
 // "kova" by the noun it qualifies, read from the noun's English: "kova
 // \xE4\xE4ni" a loud voice, "kova kuume" a high fever, "kova tuuli" a strong
@@ -521,7 +533,7 @@ Flow Stage_1::Everyday_Senses() {
         const Opening bef(prior);
         const long c = E.Word_Class;
         const bool joined_word =
-            joined && (src.is("te") || bef.is("se") || bef.is("ko") || bef.is("pi") || src.is("mu") || src.is("re") || src.is("ma") ||
+            joined && (src.is("te") || bef.is("se") || bef.is("ko") || bef.is("pi") || src.is("mu") || src.is("re") || src.is("ma") || src.is("vi") ||
                        ((src.is("ta") || src.is("pu") || src.is("lu")) && Opening(tok_or(E, S - 4)).is("pi")) || src.is("sa") || bef.is("t\xE4") ||
                        (src.is("pa") && bef.is("aj")) || (src.is("la") && (bef.is("au") || bef.is("ku"))) || (bef.is("te") && (src.is("t\xF6") || src.is("ty"))) || bef.is("k\xE4") ||
                        (bef.is("so") && (c < 3 || c == 9)) || (bef.is("ma") && c < 3) || bef.is("la") ||
@@ -596,20 +608,24 @@ Flow Stage_1::Everyday_Senses() {
             }
         }
     }
-    // "tehd\xE4 maali" scores a goal, also with a number between: "H\xE4n teki
-    // kaksi maalia", "He scored two goals".
-    if (joined && E.Word_Class < 3 && in_words(source, Maali_Forms)) {
+    // "tehd\xE4 maali" scores a goal, "tehd\xE4 virhe" makes a mistake, also
+    // with a number between: "H\xE4n teki kaksi maalia", "He scored two
+    // goals".
+    if (joined && E.Word_Class < 3 && (begins_with(source, "ma") || begins_with(source, "vi"))) {
         const bool next_to = in_words(before, Tehda_Goal_Forms);
         const bool one_between = !next_to && Age_Number(before) && S > 4 && tok_or(E, S - 3) == " " && O > 4 &&
                                  stage_1::in_words_lower(tok_or(E, S - 4), Tehda_Goal_Forms);
-        if (next_to || one_between) {
+        for (const Tehda_Object_Row& row : Tehda_Objects) {
+            if (!(next_to || one_between) || !in_words(source, row.objects)) continue;
             const long at = next_to ? O - 2 : O - 4;
-            Text verb = Last_Verb_As(slot_at(at), Make, English_Score, false);
-            if (verb.empty()) verb = Last_Verb_As(slot_at(at), Do_Forms, English_Score, false);
+            Text verb = Last_Verb_As(slot_at(at), Make, row.english != nullptr ? *row.english : Make, false);
+            if (verb.empty()) verb = Last_Verb_As(slot_at(at), Do_Forms, row.english != nullptr ? *row.english : Make, false);
             if (!verb.empty()) {
                 DO(E.slot(at) = verb);
-                DO(slot = stage::replace_whole_words(stage::replace_whole_words(slot, "paints", "goals"), "paint", "goal"));
+                DO(slot = stage::replace_whole_words(stage::replace_whole_words(slot, row.plural_from, row.plural_to),
+                                                     row.singular_from, row.singular_to));
             }
+            break;
         }
     }
     // "ottaa mukaan" takes along, "ottaa rennosti" takes it easy: "mukaan"
