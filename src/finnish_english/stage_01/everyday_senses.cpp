@@ -113,7 +113,7 @@ constexpr Pitaa_Object_Row Pitaa_Objects[] = {
      "lupaustasi lupaustaan lupauksiaan ",
      &English_Keep},
 };
-constexpr Literal_Words Pitaa_Forms =
+constexpr Literal_Words Pitaa_Object_Verbs =
     " pit\xE4\xE4 pid\xE4n pid\xE4t pid\xE4mme pid\xE4tte pit\xE4v\xE4t pidin pidit piti pidimme piditte pitiv\xE4t pidet\xE4\xE4n "
     "pidettiin pit\xE4nyt pit\xE4neet pid\xE4 pit\xE4k\xE4\xE4 pit\xE4isi pit\xE4isin pit\xE4m\xE4\xE4n pid\xE4tk\xF6 pit\xE4\xE4k\xF6 ";
 
@@ -595,9 +595,9 @@ Flow Stage_1::Everyday_Senses() {
     // object right after it or after one modifier: "Pidet\xE4\xE4n pieni
     // tauko", "Let's take a short break".
     if (joined && E.Word_Class < 3) {
-        const bool next_to = in_words(before, Pitaa_Forms);
+        const bool next_to = in_words(before, Pitaa_Object_Verbs);
         const bool one_between = !next_to && S > 4 && tok_or(E, S - 3) == " " && O > 4 &&
-                                 stage_1::in_words_lower(tok_or(E, S - 4), Pitaa_Forms);
+                                 stage_1::in_words_lower(tok_or(E, S - 4), Pitaa_Object_Verbs);
         if (next_to || one_between) {
             for (const Pitaa_Object_Row& row : Pitaa_Objects) {
                 if (!in_words(source, row.objects)) continue;
