@@ -308,14 +308,14 @@ bool Negative_Polarity(Engine& E, long closing) {
         // "i do not" between the subject and "never": the subject alone.
         for (size_t k = 1; k < i; ++k) {
             Text before = LCase(Trim(E.slot(w[k])));
-            for (const char* negation : {"do not", "does not", "did not"})
+            for (const char* negation : {"do not", "does not", "did not", "don't", "doesn't", "didn't"})
                 if (ends_with(before, negation)) before = Trim(Left(before, Len(before) - Len(negation)));
             if (before == LCase(stage::head_word(subject)) || before.empty()) E.slot(w[k]) = "";
         }
         // "never does not lie": the negation is the adverb's.
         Text verb = Trim(E.slot(w[i + 1]));
         for (const char* negation : {"do not ", "does not ", "did not "})
-            if (begins_with(LCase(verb), negation)) verb = Mid(verb, Len(negation) + 1);
+            if (begins_with(LCase(verb), negation)) verb = Trim(Mid(verb, Len(negation) + 1));
         bool perfect = false;
         for (long k : w)
             for (const Text& word : Split(LCase(Single_Blanks(E.slot(k))), " "))

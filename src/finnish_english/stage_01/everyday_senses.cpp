@@ -61,6 +61,141 @@ constexpr Verb_Forms Work = {"work", "works", "worked", "working", "worked"};
 constexpr Verb_Forms Cook = {"cook", "cooks", "cooked", "cooking", "cooked"};
 constexpr Verb_Forms Go = {"go", "goes", "went", "going", "gone"};
 constexpr Verb_Forms Leave = {"leave", "leaves", "left", "leaving", "left"};
+constexpr Verb_Forms English_Drive = {"drive", "drives", "drove", "driving", "driven"};
+constexpr Verb_Forms English_Shave = {"shave", "shaves", "shaved", "shaving", "shaved"};
+constexpr Verb_Forms English_Count = {"count", "counts", "counted", "counting", "counted"};
+constexpr Verb_Forms English_Set = {"set", "sets", "set", "setting", "set"};
+constexpr Verb_Forms English_Happen = {"happen", "happens", "happened", "happening", "happened"};
+constexpr Verb_Forms English_Hurt = {"hurt", "hurts", "hurt", "hurting", "hurt"};
+constexpr Verb_Forms English_Fill = {"fill", "fills", "filled", "filling", "filled"};
+constexpr Verb_Forms English_Turn = {"turn", "turns", "turned", "turning", "turned"};
+
+// The forms of "parta" (beard) that "ajaa" shaves: "ajaa partansa", he
+// shaves his beard.
+constexpr Literal_Words Parta_Forms =
+    " parta partaa parran partani partasi partansa partamme partanne partaansa parrat partoja ";
+
+// The forms of "laskea" and "nousta" that a heavenly body does: "aurinko
+// laski", the sun set (not counted).
+constexpr Literal_Words Laskea_Forms = " laskee laski laskevat laskivat laskenut laskemassa laskisi ";
+constexpr Literal_Words Heavenly_Bodies = " aurinko kuu ";
+
+// The forms of "sattua" that a body part in the illative feels: "selk\xE4\xE4ni
+// sattuu", my back hurts (not happens).
+constexpr Literal_Words Sattua_Forms = " sattuu sattui sattunut sattuisi ";
+
+// The forms of "t\xE4ytt\xE4\xE4" that an age follows: "t\xE4ytt\xE4\xE4 viisikymment\xE4",
+// turns fifty (not fills).
+constexpr Literal_Words Tayttaa_Forms =
+    " t\xE4yt\xE4n t\xE4yt\xE4t t\xE4ytt\xE4\xE4 t\xE4yt\xE4mme t\xE4yt\xE4tte t\xE4ytt\xE4v\xE4t t\xE4ytin t\xE4ytit t\xE4ytti "
+    "t\xE4ytimme t\xE4ytitte t\xE4yttiv\xE4t t\xE4ytt\xE4nyt t\xE4ytt\xE4isi t\xE4ytt\xE4m\xE4\xE4n ";
+
+// The adverbs after an object "sen" (the object is then "it").
+constexpr Literal_Words Adverbs_After_Object =
+    " nyt heti jo viel\xE4 huomenna t\xE4n\xE4\xE4n eilen my\xF6hemmin aina taas uudelleen uudestaan kokonaan itse "
+    "pois takaisin sitten ensin pian kohta my\xF6s kyll\xE4 ehk\xE4 hyvin huonosti yksin mukaan t\xE4nne sinne ";
+
+// "pit\xE4\xE4" by its object: "pit\xE4\xE4 tauko" takes a break, "pit\xE4\xE4
+// puhe" gives a speech, "pit\xE4\xE4 lupaus" keeps a promise (the dictionary's
+// "hold" elsewhere: "pit\xE4\xE4 kokous", holds a meeting).
+constexpr Verb_Forms English_Hold = {"hold", "holds", "held", "holding", "held"};
+constexpr Verb_Forms English_Take = {"take", "takes", "took", "taking", "taken"};
+constexpr Verb_Forms English_Keep = {"keep", "keeps", "kept", "keeping", "kept"};
+constexpr Verb_Forms English_Give = {"give", "gives", "gave", "giving", "given"};
+struct Pitaa_Object_Row {
+    Literal_Words objects;
+    const Verb_Forms* english;
+};
+constexpr Pitaa_Object_Row Pitaa_Objects[] = {
+    {" tauko tauon taukoa taukoja tauot ", &English_Take},
+    {" puhe puheen puhetta puheita ", &English_Give},
+    {" lupaus lupauksen lupausta lupauksia lupaukseni lupauksesi lupauksensa lupauksemme lupauksenne lupaustani "
+     "lupaustasi lupaustaan lupauksiaan ",
+     &English_Keep},
+};
+constexpr Literal_Words Pitaa_Object_Verbs =
+    " pit\xE4\xE4 pid\xE4n pid\xE4t pid\xE4mme pid\xE4tte pit\xE4v\xE4t pidin pidit piti pidimme piditte pitiv\xE4t pidet\xE4\xE4n "
+    "pidettiin pit\xE4nyt pit\xE4neet pid\xE4 pit\xE4k\xE4\xE4 pit\xE4isi pit\xE4isin pit\xE4m\xE4\xE4n pid\xE4tk\xF6 pit\xE4\xE4k\xF6 ";
+
+// The forms of "ottaa" before "mukaan" (along) and "rennosti" (it easy):
+// "Otan sateenvarjon mukaan", "I take the umbrella along"; "Ota rennosti",
+// "Take it easy".
+constexpr Literal_Words Ottaa_Forms =
+    " ota otan otat ottaa otamme otatte ottavat otin otit otti otimme otitte ottivat otetaan otettiin ottakaa "
+    "ottanut ottaneet ottamaan ottaisin ottaisit ottaisi otatko otanko ottaako otetaanko ";
+
+// The objects of "tehd\xE4" whose English the verb decides: "tehd\xE4 maali"
+// scores a goal (the dictionary's "maali" leads with "paint"), "tehd\xE4
+// virhe" makes a mistake (its "error" stays elsewhere: "lokissa on virhe").
+// The forms of "tehd\xE4", then each object's forms, the English verb it
+// takes (none: "make" stays) and its noun in the singular and the plural.
+constexpr Verb_Forms English_Score = {"score", "scores", "scored", "scoring", "scored"};
+constexpr Literal_Words Tehda_Goal_Forms =
+    " teen teet tekee teemme teette tekev\xE4t tein teit teki teimme teitte tekiv\xE4t tehnyt tehneet tehd\xE4 tehd\xE4\xE4n "
+    "tehtiin tee tehk\xE4\xE4 tekisi tekem\xE4\xE4n ";
+struct Tehda_Object_Row {
+    Literal_Words objects;
+    const Verb_Forms* english;
+    std::string_view singular_from, singular_to, plural_from, plural_to;
+};
+constexpr Tehda_Object_Row Tehda_Objects[] = {
+    {" maali maalin maalia maalit maaleja maalinsa ", &English_Score, "paint", "goal", "paints", "goals"},
+    {" virhe virheen virhett\xE4 virheit\xE4 virheet virheens\xE4 virheeni virheesi ", nullptr, "error", "mistake", "errors",
+     "mistakes"},
+};
+
+// "kova" by the noun it qualifies, read from the noun's English: "kova
+// \xE4\xE4ni" a loud voice, "kova kuume" a high fever, "kova tuuli" a strong
+// wind, "kova sade" heavy rain, "kova kipu" severe pain; elsewhere hard.
+struct Kova_Row {
+    Literal_Words nouns;
+    std::string_view english;
+};
+constexpr Kova_Row Kova_Senses[] = {
+    {" voice voices noise noises sound sounds music bang ", "loud"},
+    {" fever temperature temperatures price prices pressure speed ", "high"},
+    {" wind winds storm storms current currents ", "strong"},
+    {" rain rainfall snowfall traffic ", "heavy"},
+    {" pain pains ache headache toothache ", "severe"},
+};
+
+// The illatives of the personal pronouns ("minuun sattui": I got hurt).
+constexpr Literal_Words Illative_Pronouns = " minuun sinuun h\xE4neen meihin teihin heihin ";
+
+// The words of time between "t\xE4ytt\xE4\xE4" and the age: "t\xE4ytti viime
+// vuonna viisikymment\xE4".
+constexpr Literal_Words Age_Time_Words =
+    " pian ensi viime t\xE4n\xE4 viikolla kuussa vuonna kev\xE4\xE4ll\xE4 kes\xE4ll\xE4 syksyll\xE4 talvella huomenna t\xE4n\xE4\xE4n eilen "
+    "juuri jo kohta ";
+
+// An illative with a possessive suffix: "jalkaani", "p\xE4\xE4h\xE4ni",
+// "selk\xE4\xE4ns\xE4" (the "n" of the illative gone before the suffix).
+bool Illative_Possessive(std::string_view w) {
+    long cut = 0;
+    if (ends_in_list(w, 2, " ni si ")) cut = 2;
+    else if (ends_in_list(w, 3, " nsa ns\xE4 mme nne ")) cut = 3;
+    if (cut == 0 || Len(w) < cut + 4) return false;
+    const std::string_view stem = w.substr(0, w.size() - static_cast<size_t>(cut));
+    const long n = Len(stem);
+    const auto vowel = [](char c) { return in_words(Text(1, c), " a e i o u y \xE4 \xF6 "); };
+    return (stem[n - 1] == stem[n - 2] && vowel(stem[n - 1])) || (stem[n - 2] == 'h' && vowel(stem[n - 1]));
+}
+
+// A number that can be an age: in figures, or a numeral word.
+bool Age_Number(std::string_view w) {
+    if (w.empty()) return false;
+    if (w[0] >= '0' && w[0] <= '9') return true;
+    static constexpr std::string_view Numerals[] = {"yksi", "kaksi", "kolme", "nelj\xE4", "viisi", "kuusi", "seitsem\xE4n",
+                                               "kahdeksan", "yhdeks\xE4n", "kymmenen", "sata"};
+    for (std::string_view n : Numerals)
+        if (w.substr(0, n.size()) == n) return true;
+    return false;
+}
+
+// The adverbs that stand between the negation verb and "tee": "en koskaan
+// tee", "ei en\xE4\xE4 tee".
+constexpr Literal_Words Tee_Negated_Adverbs = " koskaan ikin\xE4 en\xE4\xE4 viel\xE4 edes kyll\xE4 nyt sit\xE4 siis itse ";
+constexpr Literal_Words Tee_Negation_Verbs = " ei en et emme ette eiv\xE4t \xE4l\xE4 \xE4lk\xE4\xE4 ";
 
 // Where "l\xE4hte\xE4" goes to: an illative, an allative or an adverb of
 // direction ("l\xE4hti kotiin": went home); with none of them it leaves.
@@ -189,6 +324,8 @@ constexpr Verb_Forms Smile = {"smile", "smiles", "smiled", "smiling", "smiled"};
 constexpr Verb_Forms Fear = {"fear", "fears", "feared", "fearing", "feared"};
 constexpr Verb_Forms Ask = {"ask", "asks", "asked", "asking", "asked"};
 constexpr Verb_Forms Know_Of = {"know", "knows", "knew", "knowing", "known"};
+constexpr Verb_Forms Borrow = {"borrow", "borrows", "borrowed", "borrowing", "borrowed"};
+constexpr Verb_Forms Lend = {"lend", "lends", "lent", "lending", "lent"};
 
 // The governing verbs. Made by hand from the everyday verbs whose English
 // takes another preposition than the case's own (or none), each Finnish
@@ -247,6 +384,8 @@ constexpr Government_Row Governments[] = {
     {" n\xE4yt ", Governed::Allative, &Look, &Show, "", false, true},
     {" opet ", Governed::Allative, &Teach, nullptr, "", false, true},
     {" lupa lupaa lupas ", Governed::Allative, &Promise, nullptr, "", false, true},
+    // ("lainata" to a person lends: "Lainaan sinulle kirjan", I lend you a book.)
+    {" laina lainas ", Governed::Allative, &Borrow, &Lend, "", false, true},
     // Adjectives with the case they govern ("ylpe\xE4 pojasta": proud of the
     // boy, "kiinnostunut kirjasta": interested in the book, "vihainen
     // opettajalle": angry with the teacher, "iloinen lahjasta": happy about
@@ -625,10 +764,15 @@ Flow Stage_1::Everyday_Senses() {
         const Opening bef(prior);
         const long c = E.Word_Class;
         const bool joined_word =
-            joined && (src.is("te") || (bef.is("te") && (src.is("t\xF6") || src.is("ty"))) || bef.is("k\xE4") ||
+            joined && (src.is("te") || bef.is("se") || bef.is("ko") || bef.is("pi") || src.is("mu") || src.is("re") || src.is("ma") || src.is("vi") ||
+                       ((src.is("ta") || src.is("pu") || src.is("lu")) && Opening(tok_or(E, S - 4)).is("pi")) || src.is("sa") || bef.is("t\xE4") ||
+                       (src.is("pa") && bef.is("aj")) || (src.is("la") && (bef.is("au") || bef.is("ku"))) || (bef.is("te") && (src.is("t\xF6") || src.is("ty"))) || bef.is("k\xE4") ||
                        (bef.is("so") && (c < 3 || c == 9)) || (bef.is("ma") && c < 3) || bef.is("la") ||
                        (c == 5 && !word.empty() && (word.back() == 'i' || word.back() == 'I')));
-        if (!joined_word && !(src.is("l\xE4") && (c == 3 || c == 9)) && !(src.is("ma") && c == 3)) return Flow::Go_On;
+        // (An age after "t\xE4ytt\xE4\xE4" and words of time.)
+        const bool age = joined && (c == 5 || (!word.empty() && word[0] >= '0' && word[0] <= '9')) && S > 4 &&
+                         (Opening(tok_or(E, S - 4)).is("t\xE4") || Opening(tok_or(E, S - 6)).is("t\xE4"));
+        if (!joined_word && !age && !(src.is("l\xE4") && (c == 3 || c == 9)) && !(src.is("ma") && c == 3)) return Flow::Go_On;
     }
     const Lowered source_text(word);
     const Lowered before_text(prior);
@@ -642,6 +786,140 @@ Flow Stage_1::Everyday_Senses() {
         DO(slot = "do");
         E.Word_Class = 3;
         E.Plural_Flag = 0;
+    }
+    // "tee" after the negation verb and an adverb is "tehd\xE4" too: "He
+    // eiv\xE4t koskaan tee sit\xE4", "They never do it".
+    // (The look-up may join the two in one token: "ei en\xE4\xE4".)
+    const size_t joint = before.find(' ');
+    if (joined && source == "tee" && E.Word_Class != 3 &&
+        (joint != std::string_view::npos
+             ? in_words(before.substr(0, joint), Tee_Negation_Verbs) && in_words(before.substr(joint + 1), Tee_Negated_Adverbs)
+             : in_words(before, Tee_Negated_Adverbs) && S > 4 && tok_or(E, S - 3) == " " &&
+                   stage_1::in_words_lower(tok_or(E, S - 4), Tee_Negation_Verbs))) {
+        DO(slot = "do");
+        E.Word_Class = 3;
+        E.Plural_Flag = 0;
+    }
+    // "sen" before an adverb is the object "it", no possessive: "Teen sen
+    // nyt" is "I do it now", "Korjaan sen huomenna" "I fix it tomorrow".
+    if (joined && before == "sen" && Lower_Case_Is(prev_at(), "its") &&
+        (in_words(source, Adverbs_After_Object) || (Len(source) > 4 && ends_with(source, "sti")) ||
+         // (or before its verb: "Noin sen tekisin", "That is how I would do
+         // it"; an agent participle is the possessive's, "sen tekem\xE4"; a
+         // verb in its dictionary form is left to the rules of the
+         // pronoun before it.)
+         (E.Word_Class == 3 && !Lower_Case_Is(E.Headword, source) && !ends_in_list(source, 2, " ma m\xE4 ") &&
+          !ends_in_list(source, 3, " man m\xE4n mat m\xE4t "))))
+        DO(prev() = Left(prev_at(), 1) == "I" ? Text("It") : Text("it"));
+    // "kova" before a noun of sound, heat, weather or pain: "Tomilla on
+    // kova \xE4\xE4ni", "Tom has a loud voice".
+    if (joined && E.Word_Class < 3 && begins_with(before, "kov") && ends_with(prev_at(), "hard")) {
+        const long blank = InStrRev(slot, " ");
+        const Text noun = LCase(blank > 0 ? Mid(slot, blank + 1) : slot);
+        for (const Kova_Row& row : Kova_Senses)
+            if (in_words(noun, row.nouns)) {
+                DO(prev() = Left(prev_at(), Len(prev_at()) - 4) + Text(row.english));
+                break;
+            }
+    }
+    // "pit\xE4\xE4" with a break, a speech or a promise as its object, the
+    // object right after it or after one modifier: "Pidet\xE4\xE4n pieni
+    // tauko", "Let's take a short break".
+    if (joined && E.Word_Class < 3) {
+        const bool next_to = in_words(before, Pitaa_Object_Verbs);
+        const bool one_between = !next_to && S > 4 && tok_or(E, S - 3) == " " && O > 4 &&
+                                 stage_1::in_words_lower(tok_or(E, S - 4), Pitaa_Object_Verbs);
+        if (next_to || one_between) {
+            for (const Pitaa_Object_Row& row : Pitaa_Objects) {
+                if (!in_words(source, row.objects)) continue;
+                const long at = next_to ? O - 2 : O - 4;
+                const Text verb = Last_Verb_As(slot_at(at), English_Hold, *row.english, false);
+                if (!verb.empty()) DO(E.slot(at) = verb);
+                break;
+            }
+        }
+    }
+    // "tehd\xE4 maali" scores a goal, "tehd\xE4 virhe" makes a mistake, also
+    // with a number between: "H\xE4n teki kaksi maalia", "He scored two
+    // goals".
+    if (joined && E.Word_Class < 3 && (begins_with(source, "ma") || begins_with(source, "vi"))) {
+        const bool next_to = in_words(before, Tehda_Goal_Forms);
+        const bool one_between = !next_to && Age_Number(before) && S > 4 && tok_or(E, S - 3) == " " && O > 4 &&
+                                 stage_1::in_words_lower(tok_or(E, S - 4), Tehda_Goal_Forms);
+        for (const Tehda_Object_Row& row : Tehda_Objects) {
+            if (!(next_to || one_between) || !in_words(source, row.objects)) continue;
+            const long at = next_to ? O - 2 : O - 4;
+            Text verb = Last_Verb_As(slot_at(at), Make, row.english != nullptr ? *row.english : Make, false);
+            if (verb.empty()) verb = Last_Verb_As(slot_at(at), Do_Forms, row.english != nullptr ? *row.english : Make, false);
+            if (!verb.empty()) {
+                DO(E.slot(at) = verb);
+                DO(slot = stage::replace_whole_words(stage::replace_whole_words(slot, row.plural_from, row.plural_to),
+                                                     row.singular_from, row.singular_to));
+            }
+            break;
+        }
+    }
+    // "ottaa mukaan" takes along, "ottaa rennosti" takes it easy: "mukaan"
+    // after the verb or its object is no "according to".
+    if (joined && (source == "mukaan" || source == "rennosti")) {
+        const bool next_to = in_words(before, Ottaa_Forms);
+        const bool one_between = !next_to && S > 4 && tok_or(E, S - 3) == " " &&
+                                 stage_1::in_words_lower(tok_or(E, S - 4), Ottaa_Forms);
+        if (source == "rennosti" && next_to) {
+            DO(slot = "it easy");
+        } else if (source == "mukaan" && (next_to || one_between)) {
+            if (begins_with(slot, "according to")) DO(slot = "along" + Mid(slot, 13));
+            else if (begins_with(prev_at(), "according to ")) DO(prev() = Mid(prev_at(), 14) + " along");
+            else if (slot == "according") DO(slot = "along");
+        }
+    }
+    // "ajaa" with the beard shaves: "H\xE4n ajoi partansa", "He shaved his
+    // beard".
+    if (joined && begins_with(before, "aj") && in_words(source, Parta_Forms)) {
+        const Text shave = Last_Verb_As(prev_at(), English_Drive, English_Shave, begins_with(before, "ajoi"));
+        if (!shave.empty()) DO(prev() = shave);
+    }
+    // The sun or the moon sets: "Aurinko laski" is "The sun set", not
+    // "counted".
+    if (joined && E.Word_Class == 3 && in_words(before, Heavenly_Bodies) && in_words(source, Laskea_Forms)) {
+        const Text set = Last_Verb_As(slot, English_Count, English_Set, false);
+        if (!set.empty()) DO(slot = set);
+    }
+    // "sattua" after a body part in the illative hurts: "Selk\xE4\xE4ni sattuu"
+    // is "My back hurts", not "To my back happens"; the body part is the
+    // subject, with no preposition ("minuun sattui": I got hurt, stays).
+    if (joined && E.Word_Class == 3 && in_words(source, Sattua_Forms) && (Governed_Case(before, Governed::Illative) || Illative_Possessive(before)) &&
+        !in_words(before, Illative_Pronouns)) {
+        const Text hurt = Last_Verb_As(slot, English_Happen, English_Hurt, begins_with(source, "sattui"));
+        if (!hurt.empty()) {
+            DO(slot = hurt);
+            for (const char* preposition : {"to ", "into ", "To ", "Into "})
+                if (begins_with(prev_at(), preposition)) {
+                    DO(prev() = Mid(prev_at(), Len(Text(preposition)) + 1));
+                    break;
+                }
+        }
+    }
+    // "t\xE4ytt\xE4\xE4" with a number is an age turned: "H\xE4n t\xE4ytti
+    // kolmekymment\xE4" is "He turned thirty".
+    // (Words of time may stand between: "T\xE4ytin viime viikolla 30".)
+    if (joined && Age_Number(source)) {
+        for (long k = 2; k <= 6 && k < S; k += 2) {
+            const Text verb = LCase(tok_or(E, S - k));
+            if (in_words(verb, Tayttaa_Forms)) {
+                // (The words of time may share a slot: "last week".)
+                for (long m = 2; m <= k && m < O; m += 2) {
+                    const Text turn = Last_Verb_As(slot_at(O - m), English_Fill, English_Turn, true);
+                    if (turn.empty()) continue;
+                    DO(E.slot(O - m) = turn);
+                    break;
+                }
+                break;
+            }
+            // (A token may hold two words of time: "viime vuonna".)
+            const long blank = InStrRev(verb, " ");
+            if (!in_words(blank > 0 ? Mid(verb, blank + 1) : verb, Age_Time_Words) || tok_or(E, S - k - 1) != " ") break;
+        }
     }
     // "k\xE4yd\xE4" with a place in a local case goes there ("K\xE4yn kaupassa":
     // "I go to the shop", "H\xE4n k\xE4vi Tampereella": "He went to

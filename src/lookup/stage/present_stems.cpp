@@ -129,6 +129,16 @@ constexpr const char* Objects_After_Verb =
     " ett\xE4 sen sit\xE4 sinua sinut h\xE4nt\xE4 h\xE4net minua minut meit\xE4 meid\xE4t teit\xE4 teid\xE4t heit\xE4 "
     "heid\xE4t niit\xE4 ne ";
 
+// Words after which a form opening the sentence is a verb as well: an
+// adverb of time or manner, or a personal pronoun in the allative ("Ajan
+// huomenna Tampereelle", I drive to Tampere tomorrow, not "time's";
+// "Lainaan sinulle kirjan", I lend you a book, not "into the loan"). A
+// genitive or an illative noun is followed by its noun or its verb, not by
+// these.
+constexpr const char* Adverbs_After_Verb =
+    " huomenna t\xE4n\xE4\xE4n eilen nyt aina usein joskus harvoin heti pian my\xF6hemmin jo viel\xE4 taas "
+    "mielell\xE4ni mieluummin todella kovasti yleens\xE4 minulle sinulle h\xE4nelle meille teille heille ";
+
 }  // namespace
 
 bool Verb_Of_Present_Stem(Engine& E, const Text& stem) {
@@ -159,7 +169,8 @@ Next Present_Person_Of_Noun_Stem(Engine& E) {
                 separator = tok(E, 1);
                 next = LCase(tok(E, 2));
             });
-            opening = separator == ", " || (separator == " " && in_list(next, Objects_After_Verb));
+            opening = separator == ", " ||
+                      (separator == " " && (in_list(next, Objects_After_Verb) || in_list(next, Adverbs_After_Verb)));
         }
         if (!after_pronoun && !opening) continue;
         // The word as the dictionary and the analysis give it alone: only a
