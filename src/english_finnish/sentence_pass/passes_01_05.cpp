@@ -911,9 +911,11 @@ void Quantity_Partitive_Rule(Engine& E) {
         auto adessive = [](const Text& w) { return any(ends_with(w, "lla"), ends_with(w, "ll\xE4")); };
         const long blank = InStrRev(word, " ");
         const Text verb = Mid(word, blank + 1);
-        // (Neither a quantity nor a verb of possession: the words beside it
-        // are not read.)
-        if (!quantity && !in_list(verb, " on oli ") && !in_list(word, " onko oliko has have had ")) continue;
+        // (Neither a quantity, a verb of possession nor a wish: the words
+        // beside it are not read.)
+        if (!quantity && !in_list(verb, " on oli ") && !in_list(word, " onko oliko has have had ") &&
+            !ends_with(word, " mieli") && !ends_with(word, " mielesi"))
+            continue;
         Text before;
         Text after;
         DO(if (p > 2) before = LCase(E.slot(p - 2)));
