@@ -2448,6 +2448,63 @@ void Visited_Been(Engine& E, long closing) {
     }
 }
 
+// Birth is told in the past: the perfect of "synty\xE4" is "was born",
+// "were born" ("Olen syntynyt Helsingiss\xE4": I was born in Helsinki, "Miss\xE4
+// olet syntynyt?": Where were you born?, "He ovat syntyneet Suomessa": They
+// were born in Finland). The stages left the present of "be" before
+// "born"; where the Finnish has the present of "olla" and a participle of
+// "synty\xE4", it becomes the past. The slots are changed where they stand.
+void Born_In_The_Past(Engine& E, long closing) {
+    if (!E.Source_Sentences.Has(E.Sentence_Index)) return;
+    const Text& written = E.Source_Sentences[E.Sentence_Index];
+    if (written.find("syntyn") == Text::npos) return;
+    bool present = false, born = false;
+    for (Text word : Split(LCase(written), " ")) {
+        while (!word.empty() && InStr(".,;:!?\"", Right(word, 1)) > 0) word = Left(word, Len(word) - 1);
+        if (in_list(word, " olen olet on olemme olette ovat olenko oletko onko olemmeko oletteko ovatko ")) present = true;
+        if (in_list(word, " syntynyt syntyneet ")) born = true;
+    }
+    if (!present || !born) return;
+    // The words of the slots in order, each with its slot: "be" (or "have
+    // been"), a subject pronoun of a question between or not, then "born".
+    struct Placed {
+        long slot;
+        size_t at;
+        Text lower;
+    };
+    std::vector<Placed> all;
+    std::vector<std::vector<Text>> slots(static_cast<size_t>(closing));
+    for (long k = 1; k < closing; ++k) {
+        slots[static_cast<size_t>(k)] = Split(E.slot(k), " ");
+        for (size_t w = 0; w < slots[static_cast<size_t>(k)].size(); ++w)
+            if (!slots[static_cast<size_t>(k)][w].empty()) all.push_back({k, w, LCase(slots[static_cast<size_t>(k)][w])});
+    }
+    bool changed = false;
+    for (size_t a = 0; a + 1 < all.size(); ++a) {
+        if (!in_list(all[a].lower, " am is are have has ")) continue;
+        size_t b = a + 1;
+        const bool perfect = in_list(all[a].lower, " have has ");
+        if (perfect && all[b].lower != "been") continue;
+        if (perfect) ++b;
+        if (b < all.size() && in_list(all[b].lower, " i you he she it we they ")) ++b;
+        if (b >= all.size() || all[b].lower != "born") continue;
+        Text& word = slots[static_cast<size_t>(all[a].slot)][all[a].at];
+        const bool capital = shared::not_lower(shared::first_char(word));
+        const Text past = in_list(all[a].lower, " are have ") ? "were" : "was";
+        word = capital ? shared::capitalise(past) : past;
+        // "have been born": "were born".
+        if (perfect) slots[static_cast<size_t>(all[a + 1].slot)][all[a + 1].at].clear();
+        changed = true;
+    }
+    if (!changed) return;
+    for (long k = 1; k < closing; ++k) {
+        Text joined;
+        for (const Text& w : slots[static_cast<size_t>(k)])
+            if (!w.empty()) joined += (joined.empty() ? "" : " ") + w;
+        if (joined != Trim(E.slot(k))) E.slot(k) = joined;
+    }
+}
+
 // A day or "now" between the Finnish verb and what follows it closes the
 // English clause ("Heill\xE4 ei ole nyt rahaa": "They do not have money now",
 // "Miksi Anna on t\xE4n\xE4\xE4n hiljainen?": "Why is Anna quiet today?").
@@ -2932,6 +2989,7 @@ void No_Article_Before_Adverb(Engine& E, long closing) {
 void Clause_Rules(Engine& E, long closing) {
     Go_Pastime(E, closing);
     Visited_Been(E, closing);
+    Born_In_The_Past(E, closing);
     if (in_list(Trim(E.slot(closing)), " . ! ") && (Lets_Passive(E, closing) || Joined_Passive(E, closing))) return;
     Became_From_Elative(E, closing);
     if (Perfect_Of_Possession(E, closing)) return;

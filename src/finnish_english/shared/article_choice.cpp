@@ -170,7 +170,7 @@ bool Countable_Singular_Noun(std::string_view noun) {
         if (c < 'a' || c > 'z') return false;
     const Text word(noun);
     if (Mass_Noun(word) || in_list(word, General_Nouns) || in_list(word, English_Plurals)) return false;
-    if (in_list(word, " rent homework housework advice information furniture luggage news traffic ")) return false;
+    if (in_list(word, " rent homework housework advice information furniture luggage news traffic weather ")) return false;
     // Feelings and states that English counts no more than a mass.
     if (in_list(word, " pain fear joy shame hope anger sorrow hunger thirst luck fun help patience courage ")) return false;
     if (ends_with(word, "s") && !ends_with(word, "ss") && !ends_with(word, "us")) return false;
@@ -409,6 +409,99 @@ static void Predicate_Noun_Article(Engine& E, long closing) {
     // A word left in Finnish is no English noun ("poissa tolaltaan").
     if (!Countable_Singular_Noun(last_word_lower(phrase)) || last_word_lower(phrase) == finnish) return;
     E.slot(last) = before + Indefinite_Article(phrase) + " " + phrase;
+}
+
+// A superlative standing alone as the predicate of "be" picks out the one
+// of its kind: "the" ("Tom on vahvin": "Tom is the strongest", "H\xE4n on
+// paras": "He is the best"). The Finnish closes with the superlative in
+// -in, or "paras", "pahin"; the English with one word in -est, "best",
+// "worst", or "most" and its adjective.
+static void Superlative_Predicate_Article(Engine& E, long closing) {
+    const long last = closing - 1;
+    const long n = E.Source_Count;
+    if (last < 3 || n < 4 || E.slot(last - 1) != " " || E.token(n - 2) != " ") return;
+    if (!in_list(last_word_lower(LCase(Trim(E.slot(last - 2)))), " is was are were am be ")) return;
+    const Text finnish = LCase(E.token(n - 1));
+    if (!(ends_with(finnish, "in") || in_list(finnish, " paras pahin parhaat pahimmat ") ||
+          ends_in_list(finnish, 5, " immat imm\xE4t "))) return;
+    const std::vector<Text> words = Split(Trim(E.slot(last)), " ");
+    if (words.empty() || words.size() > 2) return;
+    for (const Text& w : words)
+        for (const char c : w)
+            if (c < 'a' || c > 'z') return;
+    const Text& head = words.back();
+    const bool superlative =
+        words.size() == 2 ? in_list(words[0], " most least ")
+                          : in_list(head, " best worst most least ") ||
+                                (ends_with(head, "est") && Len(head) > 5 &&
+                                 !in_list(head, " honest modest interest forest harvest protest request suggest contest "
+                                                "arrest digest invest "));
+    if (!superlative) return;
+    E.slot(last) = "the " + Trim(E.slot(last));
+}
+
+// A noun phrase owned by the adessive's person, "X:lla on Y", a singular
+// countable noun in the nominative, takes "a" or "an" wherever it stands
+// ("Tomilla on yksityislentokone": "Tom has a private airplane", "Minulla
+// on sinulle yll\xE4tys": "I have a surprise for you"). None for a
+// partitive, a plural, a mass noun, a word left in Finnish or a phrase that
+// a determiner, a number or a preposition leads.
+static void Possessed_Object_Article(Engine& E, long closing) {
+    // (The stages may have written over the tokens: the words are read from
+    // the sentence as written.)
+    if (closing < 4 || !E.Source_Sentences.Has(E.Sentence_Index)) return;
+    std::vector<Text> finnish_words;
+    for (Text word : Split(E.Source_Sentences[E.Sentence_Index], " ")) {
+        while (!word.empty() && InStr(".,;:!?\"", Right(word, 1)) > 0) word = Left(word, Len(word) - 1);
+        if (!word.empty()) finnish_words.push_back(word);
+    }
+    if (finnish_words.size() < 3 || !ends_in_list(LCase(finnish_words[0]), 3, " lla ll\xE4 ") ||
+        !in_list(LCase(finnish_words[1]), " on oli "))
+        return;
+    // The Finnish noun phrase: the first word after the verb that is no
+    // receiver in the allative ("teille") and no adverb of the sentence.
+    size_t j = 2;
+    while (j + 1 < finnish_words.size() &&
+           (ends_with(LCase(finnish_words[j]), "lle") ||
+            in_list(LCase(finnish_words[j]), " nyt jo viel\xE4 my\xF6s vain aina taas kotona t\xE4\xE4ll\xE4 siell\xE4 ")))
+        ++j;
+    if (capitalised(finnish_words[j])) return;
+    const Text finnish = LCase(finnish_words[j]);
+    if (ends_with(finnish, "t") || (ends_with(finnish, "n") && !ends_with(finnish, "nen")) ||
+        ends_in_list(finnish, 2, " ta t\xE4 aa \xE4\xE4 ea e\xE4 ia i\xE4 oa \xF6\xE4 ua y\xE4 ja j\xE4 "))
+        return;
+    for (long k = 3; k < closing; k += 2) {
+        // (A slot that holds the noun and the receiver's preposition is
+        // marked so: "surprise for you".)
+        const bool receiver = E.code_at(k) == "88" && E.mark_at(k) == "pr";
+        if (!((E.code_at(k) == "01" && E.mark_at(k) == "  ") || receiver) || E.slot(k - 1) != " ") continue;
+        if (!in_list(last_word_lower(LCase(Trim(E.slot(k - 2)))), " has have had ")) continue;
+        const Text whole = Trim(E.slot(k));
+        if (No_Noun_Start(E, whole) || stage::number_word(E, whole)) return;
+        // A receiver or a place may follow the noun in its slot ("surprise
+        // for you"): the noun phrase ends before its preposition.
+        std::vector<Text> words = Split(whole, " ");
+        Text rest;
+        for (size_t w = 1; w < words.size(); ++w)
+            if (contains(E.Preposition_Columns, " " + words[w] + " ") || in_list(words[w], " for to with at in on ")) {
+                for (size_t r = w; r < words.size(); ++r) rest += " " + words[r];
+                words.resize(w);
+                break;
+            }
+        const Text phrase = Join(words, " ");
+        if (words.empty() || words.size() > 3 || (receiver && rest.empty())) return;
+        for (const Text& w : words) {
+            if (w.empty() || in_list(w, " and or than as of ") || contains(E.Preposition_Columns, " " + w + " ")) return;
+            for (const char c : w)
+                if (c < 'a' || c > 'z') return;
+        }
+        if (in_list(words[0], Object_Determiners) || in_list(words[0], Modifier_Determiners) ||
+            in_list(words[0], Adverbs_Before_Article) || in_list(words[0], " so too very quite "))
+            return;
+        if (!Countable_Singular_Noun(words.back()) || words.back() == finnish) return;
+        E.slot(k) = Indefinite_Article(phrase) + " " + phrase + rest;
+        return;
+    }
 }
 
 // A sentence that a modifier and a singular countable noun open, in one slot,
@@ -697,6 +790,8 @@ void Subject_Article(Engine& E, long closing) {
     Partitive_Object_Article(E, closing);
     Partitive_Countable_Object(E, closing);
     Predicate_Noun_Article(E, closing);
+    Superlative_Predicate_Article(E, closing);
+    Possessed_Object_Article(E, closing);
     Contrast_Noun_Article(E, closing);
     Command_Object_Article(E, closing);
     Essive_Role_Article(E, closing);
