@@ -2505,6 +2505,52 @@ void Born_In_The_Past(Engine& E, long closing) {
     }
 }
 
+// A question word, "on" or "oli" and a singular noun, in any order ("Miss\xE4
+// pomo on?": Where is the boss?, "Mik\xE4 on ongelma?": What is the
+// problem?): the noun is one the speaker has in view, "the", not "a" or none.
+// None for a name, a plural, a mass noun or a genitive. True when the
+// sentence was rebuilt.
+bool Question_Word_Known_Noun(Engine& E, long closing) {
+    if (!E.Source_Sentences.Has(E.Sentence_Index)) return false;
+    std::vector<Text> finnish;
+    for (Text word : Split(E.Source_Sentences[E.Sentence_Index], " ")) {
+        while (!word.empty() && InStr(".,;:!?\"", Right(word, 1)) > 0) word = Left(word, Len(word) - 1);
+        if (!word.empty()) finnish.push_back(word);
+    }
+    if (finnish.size() != 3 || !in_list(LCase(finnish[0]), " miss\xE4 mik\xE4 mitk\xE4 kuka ketk\xE4 milloin miksi miten mist\xE4 mihin "))
+        return false;
+    constexpr Literal_Words Be = " on oli ovat olivat ";
+    Text noun_finnish, be_finnish;
+    if (in_list(LCase(finnish[1]), Be)) {
+        be_finnish = LCase(finnish[1]);
+        noun_finnish = finnish[2];
+    } else if (in_list(LCase(finnish[2]), Be)) {
+        be_finnish = LCase(finnish[2]);
+        noun_finnish = finnish[1];
+    }
+    if (noun_finnish.empty() || capitalised(noun_finnish)) return false;
+    const Text lower_finnish = LCase(noun_finnish);
+    const bool plural = in_list(be_finnish, " ovat olivat ");
+    if (plural != ends_with(lower_finnish, "t") || (ends_with(lower_finnish, "n") && !ends_with(lower_finnish, "nen")) ||
+        ends_in_list(lower_finnish, 2, " ta t\xE4 aa \xE4\xE4 "))
+        return false;
+    std::vector<Text> words;
+    for (const Text& w : Split(Joined(E, 1, closing - 1), " "))
+        if (!w.empty()) words.push_back(w);
+    if (words.size() < 3 || words.size() > 4) return false;
+    const Text asked = LCase(words[0]);
+    if (!in_list(asked, " where what which who when why how ") || !in_list(words[1], plural ? " are were " : " is was ")) return false;
+    if (words.size() == 4 && (plural || !in_list(words[2], " a an "))) return false;
+    const Text& noun = words.back();
+    for (const char c : noun)
+        if (c < 'a' || c > 'z') return false;
+    if (noun == lower_finnish || !(plural ? (ends_with(noun, "s") && !ends_with(noun, "ss")) || in_list(noun, " people children men women ")
+                                     : Countable_Singular_Noun(noun)))
+        return false;
+    Rebuild(E, words[0] + " " + words[1] + " the " + noun, closing);
+    return true;
+}
+
 // A day or "now" between the Finnish verb and what follows it closes the
 // English clause ("Heill\xE4 ei ole nyt rahaa": "They do not have money now",
 // "Miksi Anna on t\xE4n\xE4\xE4n hiljainen?": "Why is Anna quiet today?").
@@ -3015,9 +3061,13 @@ void Clause_Rules(Engine& E, long closing) {
         if (Tag_Question(E, closing)) return;
         if (Adessive_State(E, closing)) return;
         if (Price_Question(E, closing)) return;
-        if (Existential_Question(E, closing)) return;
+        if (Existential_Question(E, closing)) {
+            Question_Word_Known_Noun(E, closing);
+            return;
+        }
         Modal_Object_Article(E, closing);
         Question_Order(E, closing);
+        if (Question_Word_Known_Noun(E, closing)) return;
         Where_From_At_The_End(E, closing);
         return;
     }
