@@ -2551,6 +2551,101 @@ bool Question_Word_Known_Noun(Engine& E, long closing) {
     return true;
 }
 
+// The plain verb of an English -ing form ("reading": "read", "getting":
+// "get", "making": "make", "leaving": "leave"); "" when `w` has no -ing.
+Text Base_Of_Ing(const Text& w) {
+    if (Len(w) < 5 || !ends_with(w, "ing")) return "";
+    const Text stem = Left(w, Len(w) - 3);
+    const long n = Len(stem);
+    const Text last = Mid(stem, n, 1);
+    const auto vowel = [](const Text& c) { return in_list(c, " a e i o u "); };
+    // A doubled consonant after one vowel ("getting", "running"); "falling",
+    // "passing" keep theirs.
+    if (n >= 3 && last == Mid(stem, n - 1, 1) && !vowel(last) && !in_list(last, " l s f z ")) return Left(stem, n - 1);
+    // No English verb ends in "v", "u" or "c" after a consonant ("leaving",
+    // "continuing", "dancing").
+    if (in_list(last, " v u ") || (last == "c" && n >= 2 && !vowel(Mid(stem, n - 1, 1)))) return stem + "e";
+    // One syllable of one vowel and one consonant would have doubled it:
+    // the "e" was dropped ("making", "writing", "coming", "using").
+    long vowels = 0;
+    for (long i = 1; i <= n; ++i)
+        if (vowel(Mid(stem, i, 1)) || (i > 1 && Mid(stem, i, 1) == "y")) ++vowels;
+    if (vowels == 1 && !vowel(last) && !in_list(last, " w x y ") && n >= 2 && vowel(Mid(stem, n - 1, 1))) return stem + "e";
+    return stem;
+}
+
+// A noun that an infinitive completes, "aikaa", "rahaa", "oikeus" and the
+// others, with the infinitive right after it: the English noun and "to" and
+// the plain verb ("Minulla ei ole aikaa lukea": I do not have time to read,
+// "On aika l\xE4hte\xE4": It is time to leave, "Tomilla on rahaa ostaa talo":
+// Tom has money to buy a house), not a present or a progressive of a verb
+// of its own.
+constexpr Literal_Words Nouns_Before_Infinitive =
+    " aika aikaa rahaa raha oikeus oikeutta lupa lupaa lupaa syy syyt\xE4 mahdollisuus mahdollisuutta tilaisuus "
+    "tilaisuutta vaikeuksia vaikeutta rohkeutta voimia voimaa halu halua tarve tarvetta velvollisuus ";
+constexpr Literal_Words English_Before_Infinitive =
+    " time money right permission permit reason chance opportunity difficulties difficulty trouble courage strength "
+    "desire wish need duty ";
+
+void Infinitive_After_Noun(Engine& E, long closing) {
+    if (!E.Source_Sentences.Has(E.Sentence_Index)) return;
+    std::vector<Text> finnish;
+    for (Text word : Split(LCase(E.Source_Sentences[E.Sentence_Index]), " ")) {
+        while (!word.empty() && InStr(".,;:!?\"", Right(word, 1)) > 0) word = Left(word, Len(word) - 1);
+        if (!word.empty()) finnish.push_back(word);
+    }
+    bool found = false;
+    for (size_t i = 0; i + 1 < finnish.size() && !found; ++i)
+        found = in_list(finnish[i], Nouns_Before_Infinitive) && ends_in_list(finnish[i + 1], 1, " a \xE4 ") &&
+                Len(finnish[i + 1]) > 3 &&
+                !ends_in_list(finnish[i + 1], 3, " ssa ss\xE4 sta st\xE4 lla ll\xE4 lta lt\xE4 ana \xE4n\xE4 ") &&
+                !in_list(finnish[i + 1], " ett\xE4 jotta sitten koska kuitenkin mukana ");
+    if (!found) return;
+    for (long k = 3; k < closing; k += 2) {
+        const std::vector<Text> before = Split(LCase(Trim(E.slot(k - 2))), " ");
+        if (E.slot(k - 1) != " " || before.empty() || !in_list(before.back(), English_Before_Infinitive)) continue;
+        if (!in_list(E.code_at(k), " 03 88 ")) continue;
+        std::vector<Text> words = Split(Trim(E.slot(k)), " ");
+        if (words.empty() || LCase(words[0]) == "to") return;
+        Text base;
+        if (words.size() >= 2 && in_list(LCase(words[0]), " is are ")) {
+            base = Base_Of_Ing(LCase(words[1]));
+            if (base.empty()) return;
+            words.erase(words.begin());
+            // "difficulties", "trouble" take the -ing form: "had trouble
+            // finding".
+            if (in_list(before.back(), " difficulties difficulty trouble ")) {
+                E.slot(k) = Join(words, " ");
+                return;
+            }
+        } else if (in_list(before.back(), " difficulties difficulty trouble ")) {
+            return;
+        } else {
+            // A present of its own ("knows"), or the plain verb already.
+            const Text verb = LCase(words[0]);
+            base = verb;
+            if (verb == "is") base = "be";
+            else if (verb == "has") base = "have";
+            else if (Len(verb) > 4 && ends_with(verb, "ies")) base = Left(verb, Len(verb) - 3) + "y";
+            else if (Len(verb) > 4 && (ends_with(verb, "ches") || ends_with(verb, "shes") || ends_with(verb, "oes")))
+                base = Left(verb, Len(verb) - 2);
+            else if (Len(verb) > 3 && ends_with(verb, "s") && !ends_with(verb, "ss")) base = Left(verb, Len(verb) - 1);
+        }
+        if (Len(base) < 2) return;
+        for (const char c : base)
+            if (c < 'a' || c > 'z') return;
+        words[0] = "to " + base;
+        E.slot(k) = Join(words, " ");
+        // "time" before the infinitive takes no article: "It is time to go".
+        Text noun = Trim(E.slot(k - 2));
+        if (ends_with(LCase(noun), " a time") || LCase(noun) == "a time") {
+            noun = Left(noun, Len(noun) - 6) + "time";
+            E.slot(k - 2) = noun;
+        }
+        return;
+    }
+}
+
 // A day or "now" between the Finnish verb and what follows it closes the
 // English clause ("Heill\xE4 ei ole nyt rahaa": "They do not have money now",
 // "Miksi Anna on t\xE4n\xE4\xE4n hiljainen?": "Why is Anna quiet today?").
@@ -3036,6 +3131,7 @@ void Clause_Rules(Engine& E, long closing) {
     Go_Pastime(E, closing);
     Visited_Been(E, closing);
     Born_In_The_Past(E, closing);
+    Infinitive_After_Noun(E, closing);
     if (in_list(Trim(E.slot(closing)), " . ! ") && (Lets_Passive(E, closing) || Joined_Passive(E, closing))) return;
     Became_From_Elative(E, closing);
     if (Perfect_Of_Possession(E, closing)) return;
