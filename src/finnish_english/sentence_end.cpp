@@ -3287,6 +3287,55 @@ void Ever_Before_Verb(Engine& E, long closing) {
     }
 }
 
+// The pronoun "I" is written with its capital; after "than", "as" or
+// "like" that compare it stands as "me" ("kuin min\xE4": than me, "niin kuin
+// min\xE4": like me), and a second "I" right after the first goes ("Saanko
+// min\xE4?": May I?). The slots are changed where they stand.
+void Pronoun_I_Written(Engine& E, long closing) {
+    struct Placed {
+        long slot;
+        size_t at;
+    };
+    // The words of the clause in order; a separator that is not a blank
+    // closes a clause.
+    std::vector<std::vector<Text>> slots(static_cast<size_t>(closing));
+    std::vector<std::vector<Placed>> clauses(1);
+    bool any = false;
+    for (long k = 1; k < closing; ++k) {
+        if (k % 2 == 0) {
+            if (!Trim(E.slot(k)).empty()) clauses.emplace_back();
+            continue;
+        }
+        slots[static_cast<size_t>(k)] = Split(E.slot(k), " ");
+        for (size_t w = 0; w < slots[static_cast<size_t>(k)].size(); ++w) {
+            const Text& word = slots[static_cast<size_t>(k)][w];
+            if (word.empty()) continue;
+            if (word == "i") any = true;
+            clauses.back().push_back({k, w});
+        }
+    }
+    if (!any) return;
+    std::vector<bool> changed(static_cast<size_t>(closing), false);
+    for (const auto& clause : clauses)
+        for (size_t c = 0; c < clause.size(); ++c) {
+            Text& word = slots[static_cast<size_t>(clause[c].slot)][clause[c].at];
+            if (word != "i") continue;
+            const Text previous = c > 0 ? slots[static_cast<size_t>(clause[c - 1].slot)][clause[c - 1].at] : Text();
+            const bool last = c + 1 == clause.size();
+            if (last && in_list(LCase(previous), " than as like ")) word = "me";
+            else if (previous == "I") word.clear();
+            else word = "I";
+            changed[static_cast<size_t>(clause[c].slot)] = true;
+        }
+    for (long k = 1; k < closing; k += 2) {
+        if (!changed[static_cast<size_t>(k)]) continue;
+        Text joined;
+        for (const Text& w : slots[static_cast<size_t>(k)])
+            if (!w.empty()) joined += (joined.empty() ? "" : " ") + w;
+        E.slot(k) = (begins_with(E.slot(k), " ") ? " " : "") + joined;
+    }
+}
+
 void Finnish_English_Sentence_End(Engine& E) {
     // The closing mark: empty slots after it (a token the tokeniser moved,
     // "Kuinka vanha talo on?") are no part of the sentence.
@@ -3307,6 +3356,7 @@ void Finnish_English_Sentence_End(Engine& E) {
     Which_Of_Two(E, closing);
     Clause_Comma(E, closing);
     Do_Of_Tehda(E, closing);
+    Pronoun_I_Written(E, closing);
 }
 
 }  // namespace kv
