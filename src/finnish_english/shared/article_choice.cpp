@@ -217,7 +217,8 @@ static void Object_With_Modifier_Article(Engine& E, long closing) {
     const Text modifier = Left(phrase, blank - 1);
     const Text noun = Mid(phrase, blank + 1);
     if (modifier.empty() || noun.empty() || contains(noun, " ")) return;
-    for (const char c : modifier + noun)
+    // (A modifier of a people or a language has its capital: "Japanese".)
+    for (const char c : LCase(Left(modifier, 1)) + Mid(modifier, 2) + noun)
         if (c < 'a' || c > 'z') return;
     // The Finnish: the modifier and the noun, the last two words, both in
     // "-n" (the genitive-accusative), the noun no plural.
@@ -502,6 +503,55 @@ static void Possessed_Object_Article(Engine& E, long closing) {
         E.slot(k) = Indefinite_Article(phrase) + " " + phrase + rest;
         return;
     }
+}
+
+// The object of the necessive, "minun t\xE4ytyy" or "pit\xE4\xE4" and an
+// infinitive and a noun in the nominative singular that closes the
+// statement, is a whole one: "a" or "an", "the" for a thing known without a
+// mention ("Minun t\xE4ytyy ostaa auto": "I must buy a car", "Sinun pit\xE4\xE4
+// avata ovi": "You have to open the door"). None for a partitive, a plural,
+// a mass noun, a word left in Finnish or a phrase that a determiner leads.
+static void Necessive_Object_Article(Engine& E, long closing) {
+    const long last = closing - 1;
+    if (last < 3 || E.code_at(last) != "01" || E.slot(last - 1) != " " || !E.Source_Sentences.Has(E.Sentence_Index)) return;
+    if (!in_list(E.code_at(last - 2), " 03 88 ")) return;
+    // (The modal may stand in a slot of its own with the subject: "I must"
+    // "buy".)
+    Text verb = " ";
+    for (long k = 1; k <= last - 2; ++k) verb += E.slot(k);
+    verb = " " + LCase(Trim(verb)) + " ";
+    if (!contains(verb, " must ") && !contains(verb, " have to ") && !contains(verb, " has to ") &&
+        !contains(verb, " had to ") && !contains(verb, " should "))
+        return;
+    std::vector<Text> finnish;
+    for (Text word : Split(LCase(E.Source_Sentences[E.Sentence_Index]), " ")) {
+        while (!word.empty() && InStr(".,;:!?\"", Right(word, 1)) > 0) word = Left(word, Len(word) - 1);
+        if (!word.empty()) finnish.push_back(word);
+    }
+    // The necessive verb, the infinitive, then one or two words of the
+    // object, the last of the sentence.
+    const size_t count = finnish.size();
+    size_t at = count;
+    for (size_t i = 0; i + 2 < count; ++i)
+        if (in_list(finnish[i], " t\xE4ytyy t\xE4ytyi pit\xE4\xE4 pit\xE4isi piti ") && ends_in_list(finnish[i + 1], 1, " a \xE4 ")) at = i;
+    if (at == count || count - at - 2 > 2) return;
+    if (at > 0 && !ends_with(finnish[at - 1], "n")) return;
+    for (size_t i = at + 2; i < count; ++i) {
+        const Text& f = finnish[i];
+        if (ends_with(f, "t") || (ends_with(f, "n") && !ends_with(f, "nen")) ||
+            ends_in_list(f, 2, " ta t\xE4 aa \xE4\xE4 ea e\xE4 ia i\xE4 oa \xF6\xE4 ua y\xE4 ja j\xE4 ni si ") ||
+            ends_in_list(f, 3, " nsa ns\xE4 mme nne "))
+            return;
+    }
+    const Text phrase = Trim(E.slot(last));
+    const std::vector<Text> words = Split(phrase, " ");
+    if (words.empty() || words.size() > 2 || No_Noun_Start(E, phrase) || stage::number_word(E, phrase)) return;
+    for (const Text& w : words)
+        for (const char c : w)
+            if (c < 'a' || c > 'z') return;
+    if (in_list(words[0], Object_Determiners) || in_list(words[0], Modifier_Determiners)) return;
+    if (!Countable_Singular_Noun(words.back()) || words.back() == finnish.back()) return;
+    E.slot(last) = (in_list(words.back(), Known_Things) ? Text("the") : Indefinite_Article(phrase)) + " " + phrase;
 }
 
 // A sentence that a modifier and a singular countable noun open, in one slot,
@@ -792,6 +842,7 @@ void Subject_Article(Engine& E, long closing) {
     Predicate_Noun_Article(E, closing);
     Superlative_Predicate_Article(E, closing);
     Possessed_Object_Article(E, closing);
+    Necessive_Object_Article(E, closing);
     Contrast_Noun_Article(E, closing);
     Command_Object_Article(E, closing);
     Essive_Role_Article(E, closing);
