@@ -341,14 +341,16 @@ constexpr Literal_Words Adverbs_Before_Article =
 // ole kissa": "It is not a cat", "H\xE4n oli viel\xE4 pieni poika": "He
 // was still a little boy"). None for a partitive, a plural, a mass noun or a
 // phrase that a determiner, a number or a preposition leads.
-static void Predicate_Noun_Article(Engine& E, long closing) {
+// The clause ends before slot `closing`; its Finnish noun is token(n - 1).
+static void Predicate_Noun_Article(Engine& E, long closing, long n) {
     const long last = closing - 1;
-    const long n = E.Source_Count;
     if (last < 3 || n < 4 || E.code_at(last) != "01" || E.slot(last - 1) != " ") return;
     // "is", "is not", "is always": the verb, a negation, sentence adverbs.
     long verb = last - 2;
     while (verb > 2 && in_list(LCase(Trim(E.slot(verb))), Adverbs_Before_Article) && E.slot(verb - 1) == " ") verb -= 2;
-    const std::vector<Text> be = Split(LCase(Trim(E.slot(verb))), " ");
+    std::vector<Text> be = Split(LCase(Trim(E.slot(verb))), " ");
+    // The subject pronoun in the verb's slot ("when you were").
+    if (be.size() == 2 && in_list(be[0], " i you he she it ") && in_list(be[1], " is was am are were ")) be.erase(be.begin());
     // "are" of "olet", "olit" is one person's, as is "olette" before a
     // singular noun (the polite "you": "Te olette sankari").
     bool one_you = false;
@@ -365,7 +367,9 @@ static void Predicate_Noun_Article(Engine& E, long closing) {
         const std::vector<Text> before = Split(LCase(Trim(E.slot(verb - 2))), " ");
         if (!before.empty()) modal.insert(modal.begin(), before.begin(), before.end());
     }
-    bool modal_be = modal.size() >= 2 && in_list(modal.back(), " be become ");
+    // (The perfect's "has been" too: "Tom on ollut kiireinen mies": "Tom has
+    // been a busy man".)
+    bool modal_be = modal.size() >= 2 && in_list(modal.back(), " be become been ");
     for (size_t k = 0; modal_be && k + 1 < modal.size(); ++k)
         if (!in_list(modal[k], Before_Be)) modal_be = false;
     // "became" of "H\xE4nest\xE4 tuli opettaja": "He became a teacher".
@@ -839,7 +843,25 @@ void Subject_Article(Engine& E, long closing) {
     Object_With_Modifier_Article(E, closing);
     Partitive_Object_Article(E, closing);
     Partitive_Countable_Object(E, closing);
-    Predicate_Noun_Article(E, closing);
+    Predicate_Noun_Article(E, closing, E.Source_Count);
+    // A clause that a comma closes before the sentence's end ("Olen
+    // vegetaristi, joka...": "I am a vegetarian who...").
+    // (The slots and the tokens before it stand one for one.)
+    for (long k = 2; k < closing && k < E.Source_Count; k += 2) {
+        if (Trim(E.slot(k)) == "," && Trim(E.token(k)) == ",") {
+            Predicate_Noun_Article(E, k, k);
+            // A relative clause after "T\xE4m\xE4 on X" defines the one meant:
+            // "the" ("T\xE4m\xE4 on kaupunki, jossa h\xE4n syntyi": "This is the
+            // city where he was born").
+            const Text noun = E.slot(k - 1);
+            const Text relative = LCase(E.token(k + 1));
+            if (in_list(LCase(E.token(1)), " t\xE4m\xE4 tuo se ") && (begins_with(noun, "a ") || begins_with(noun, "an ")) &&
+                (begins_with(relative, "jo") || in_list(relative, " mik\xE4 miss\xE4 mist\xE4 mihin ")))
+                E.slot(k - 1) = "the" + Mid(noun, InStr(noun, " "));
+            break;
+        }
+        if (!Trim(E.slot(k)).empty() || !Trim(E.token(k)).empty()) break;
+    }
     Superlative_Predicate_Article(E, closing);
     Possessed_Object_Article(E, closing);
     Necessive_Object_Article(E, closing);
