@@ -558,6 +558,71 @@ static void Necessive_Object_Article(Engine& E, long closing) {
     E.slot(last) = (in_list(words.back(), Known_Things) ? Text("the") : Indefinite_Article(phrase)) + " " + phrase;
 }
 
+// A singular noun in the accusative ("-n", the slot's mark "g1") right after
+// its verb, or after the verb and a receiver with "to", is a whole object of
+// its own: "a" or "an", "the" for a thing known without a mention ("Brian
+// osti huulipunan Katelle": "Brian bought a lipstick for Kate", "Faksasin
+// Tomille kartan": "I faxed Tom a map", "Tom sytytti tulitikun ja...": "Tom
+// lit a match and..."). None where a noun follows that it could own, for a
+// mass noun, a plural, a word left in Finnish or a phrase that a determiner
+// leads.
+static void Accusative_Object_Article(Engine& E, long closing) {
+    for (long k = 3; k < closing; k += 2) {
+        if (E.mark_at(k) != "g1" || !in_list(E.code_at(k), " 01 88 ") || E.slot(k - 1) != " ") continue;
+        const bool after_verb = E.code_at(k - 2) == "03";
+        const bool after_receiver = k > 4 && E.mark_at(k - 2) == "pr" && begins_with(Trim(E.slot(k - 2)), "to ") &&
+                                    E.code_at(k - 4) == "03" && E.slot(k - 3) == " ";
+        if (!after_verb && !after_receiver) continue;
+        // What follows: the sentence's end, a joiner, a phrase led by a
+        // preposition or a separator that is no blank.
+        if (k + 1 < closing) {
+            const Text next = LCase(Trim(E.slot(k + 2)));
+            const bool free = E.slot(k + 1) != " " || E.mark_at(k + 2) == "pr" ||
+                              in_list(Trim(first_word_listed(next)), " and or but when because if so then ") ||
+                              (contains(next, " ") && contains(E.Preposition_Columns, first_word_listed(next))) ||
+                              // An adverb of the clause ("quickly", "yesterday").
+                              (!contains(next, " ") && (ends_with(next, "ly") ||
+                                                        in_list(next, " yesterday today tomorrow now again here there too also already ")));
+            if (!free) continue;
+        }
+        const Text phrase = Trim(E.slot(k));
+        const std::vector<Text> words = Split(phrase, " ");
+        if (words.empty() || words.size() > 2 || No_Noun_Start(E, phrase) || stage::number_word(E, phrase)) continue;
+        bool lower = true;
+        for (const Text& w : words)
+            for (const char c : w)
+                if (c < 'a' || c > 'z') lower = false;
+        if (!lower) continue;
+        bool determiner = false;
+        for (const Text& w : words)
+            if (in_list(w, Object_Determiners) || in_list(w, Modifier_Determiners) || ends_with(w, "ly")) determiner = true;
+        if (k > 2 && in_list(last_word_lower(LCase(Trim(E.slot(k - 2)))), Object_Determiners)) determiner = true;
+        if (determiner || !Countable_Singular_Noun(words.back())) continue;
+        // The Finnish word that the slot stands for, where the slots and the
+        // tokens still stand one for one: in "-n", no verbal noun
+        // ("puhumisen": talking), and no noun after it that it could own
+        // ("eukalyptuksen lehti\xE4"), only a word of a local case, an adverb
+        // or a joiner.
+        const Text own = LCase(E.token(k));
+        if (!ends_with(own, "n") || ends_with(own, "misen") || capitalised(E.token(k))) continue;
+        if (k + 2 <= E.Source_Count && E.token(k + 1) == " ") {
+            const Text after = E.token(k + 2);
+            const Text a = LCase(after);
+            const bool owned = !after.empty() && !capitalised(after) &&
+                               !ends_in_list(a, 3, " lle lla ll\xE4 lta lt\xE4 ssa ss\xE4 sta st\xE4 ksi sti ") &&
+                               !ends_in_list(a, 2, " an \xE4n en in on un yn \xF6n ") &&
+                               !in_list(a, " ja tai mutta kun ett\xE4 eli sitten nyt jo ");
+            if (owned || (!after.empty() && after[0] >= '0' && after[0] <= '9')) continue;
+        }
+        // A word left in Finnish keeps its own ending ("kartan": "map").
+        bool finnish = false;
+        for (long j = 1; j <= E.Source_Count; j += 2)
+            if (LCase(E.token(j)) == words.back()) finnish = true;
+        if (finnish) continue;
+        E.slot(k) = (in_list(words.back(), Known_Things) ? Text("the") : Indefinite_Article(phrase)) + " " + phrase;
+    }
+}
+
 // A sentence that a modifier and a singular countable noun open, in one slot,
 // with its verb after them: the subject the sentence speaks of, "the"
 // ("Vanha mies istui penkill\xE4": "The old man sat on the bench", "Uusi
@@ -865,6 +930,7 @@ void Subject_Article(Engine& E, long closing) {
     Superlative_Predicate_Article(E, closing);
     Possessed_Object_Article(E, closing);
     Necessive_Object_Article(E, closing);
+    Accusative_Object_Article(E, closing);
     Contrast_Noun_Article(E, closing);
     Command_Object_Article(E, closing);
     Essive_Role_Article(E, closing);
