@@ -2589,6 +2589,15 @@ constexpr Literal_Words English_Before_Infinitive =
 
 void Infinitive_After_Noun(Engine& E, long closing) {
     if (!E.Source_Sentences.Has(E.Sentence_Index)) return;
+    // (First, cheaply: the English noun is in a slot.)
+    bool noun = false;
+    for (long k = 1; k < closing && !noun; k += 2) {
+        const Text& slot = E.slot(k);
+        for (const char* w : {"time", "money", "right", "permi", "reason", "chance", "opportunit", "difficult", "trouble",
+                              "courage", "strength", "desire", "wish", "need", "duty"})
+            if (slot.find(w) != Text::npos) noun = true;
+    }
+    if (!noun) return;
     std::vector<Text> finnish;
     for (Text word : Split(LCase(E.Source_Sentences[E.Sentence_Index]), " ")) {
         while (!word.empty() && InStr(".,;:!?\"", Right(word, 1)) > 0) word = Left(word, Len(word) - 1);
@@ -3292,6 +3301,16 @@ void Ever_Before_Verb(Engine& E, long closing) {
 // min\xE4": like me), and a second "I" right after the first goes ("Saanko
 // min\xE4?": May I?). The slots are changed where they stand.
 void Pronoun_I_Written(Engine& E, long closing) {
+    // (First, cheaply: a slot holds the word "i".)
+    bool seen = false;
+    for (long k = 1; k < closing && !seen; k += 2) {
+        const Text& slot = E.slot(k);
+        const size_t at = slot.find('i');
+        if (at == Text::npos) continue;
+        for (size_t i = at; i < slot.size() && !seen; ++i)
+            seen = slot[i] == 'i' && (i == 0 || slot[i - 1] == ' ') && (i + 1 == slot.size() || slot[i + 1] == ' ');
+    }
+    if (!seen) return;
     struct Placed {
         long slot;
         size_t at;

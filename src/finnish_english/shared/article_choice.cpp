@@ -455,6 +455,10 @@ static void Possessed_Object_Article(Engine& E, long closing) {
     // (The stages may have written over the tokens: the words are read from
     // the sentence as written.)
     if (closing < 4 || !E.Source_Sentences.Has(E.Sentence_Index)) return;
+    // (First, cheaply: the first word ends in "-lla" or "-ll\xE4".)
+    const Text& written = E.Source_Sentences[E.Sentence_Index];
+    const size_t first_blank = written.find(' ');
+    if (first_blank == Text::npos || first_blank < 4 || !in_list(LCase(written.substr(first_blank - 3, 3)), " lla ll\xE4 ")) return;
     std::vector<Text> finnish_words;
     for (Text word : Split(E.Source_Sentences[E.Sentence_Index], " ")) {
         while (!word.empty() && InStr(".,;:!?\"", Right(word, 1)) > 0) word = Left(word, Len(word) - 1);
@@ -527,8 +531,10 @@ static void Necessive_Object_Article(Engine& E, long closing) {
     if (!contains(verb, " must ") && !contains(verb, " have to ") && !contains(verb, " has to ") &&
         !contains(verb, " had to ") && !contains(verb, " should "))
         return;
+    const Text written = LCase(E.Source_Sentences[E.Sentence_Index]);
+    if (written.find("t\xE4yty") == Text::npos && written.find("pit\xE4") == Text::npos && written.find("piti") == Text::npos) return;
     std::vector<Text> finnish;
-    for (Text word : Split(LCase(E.Source_Sentences[E.Sentence_Index]), " ")) {
+    for (Text word : Split(written, " ")) {
         while (!word.empty() && InStr(".,;:!?\"", Right(word, 1)) > 0) word = Left(word, Len(word) - 1);
         if (!word.empty()) finnish.push_back(word);
     }
