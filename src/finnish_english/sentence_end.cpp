@@ -1668,8 +1668,21 @@ void Subject_Before_Negated_Auxiliary(Engine& E, long closing) {
     if (!E.Source_Sentences.Has(E.Sentence_Index) || E.Source_Sentences[E.Sentence_Index].find("tte") == Text::npos)
         return;
     bool ettei = false;
-    for (const Text& word : Split(LCase(E.Source_Sentences[E.Sentence_Index]), " "))
-        ettei = ettei || in_list(Replace(word, ",", ""), " ettei etten ettet ettemme ettette etteiv\xE4t ");
+    // The negated past has no "ole" after "ettei" ("ettei h\xE4n n\xE4hnyt":
+    // that he did not see); the perfect has ("ettei h\xE4n ole n\xE4hnyt":
+    // that he has not seen).
+    bool perfect = false;
+    long after_ettei = 0;
+    for (const Text& word : Split(LCase(E.Source_Sentences[E.Sentence_Index]), " ")) {
+        const Text plain = Replace(word, ",", "");
+        if (in_list(plain, " ettei etten ettet ettemme ettette etteiv\xE4t ")) {
+            ettei = true;
+            after_ettei = 3;
+        } else if (after_ettei > 0 && in_list(plain, " ole ollut olleet ")) {
+            perfect = true;
+        }
+        if (after_ettei > 0) --after_ettei;
+    }
     if (!ettei) return;
     for (long k = 1; k + 4 < closing; ++k) {
         if (LCase(Trim(E.slot(k))) != "that" || E.slot(k + 1) != " " || E.slot(k + 3) != " ") continue;
@@ -1684,6 +1697,16 @@ void Subject_Before_Negated_Auxiliary(Engine& E, long closing) {
         if (plural && auxiliary == "is not") auxiliary = LCase(subject) == "i" ? "am not" : "are not";
         E.slot(k + 2) = subject;
         E.slot(k + 4) = auxiliary;
+        // The past: "did not" and the plain verb of the participle after it.
+        if (!perfect && in_list(auxiliary, " has not have not ") && k + 6 < closing && E.slot(k + 5) == " ") {
+            std::vector<Text> verb = Split(Trim(E.slot(k + 6)), " ");
+            const Text plain = verb.empty() ? Text() : Base_Verb_Of_English_Participle(E, LCase(verb[0]));
+            if (!plain.empty() && plain != LCase(verb[0])) {
+                verb[0] = plain;
+                E.slot(k + 4) = "did not";
+                E.slot(k + 6) = Join(verb, " ");
+            }
+        }
     }
     // In one slot: "would not he care".
     for (long k = 1; k < closing; ++k)
