@@ -2604,7 +2604,7 @@ Text Base_Of_Ing(const Text& w) {
 // Tom has money to buy a house), not a present or a progressive of a verb
 // of its own.
 constexpr Literal_Words Nouns_Before_Infinitive =
-    " aika aikaa rahaa raha oikeus oikeutta lupa lupaa lupaa syy syyt\xE4 mahdollisuus mahdollisuutta tilaisuus "
+    " aika aikaa rahaa raha oikeus oikeutta lupa lupaa syy syyt\xE4 mahdollisuus mahdollisuutta tilaisuus "
     "tilaisuutta vaikeuksia vaikeutta rohkeutta voimia voimaa halu halua tarve tarvetta velvollisuus ";
 constexpr Literal_Words English_Before_Infinitive =
     " time money right permission permit reason chance opportunity difficulties difficulty trouble courage strength "
