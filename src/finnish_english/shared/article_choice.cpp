@@ -334,6 +334,43 @@ constexpr Literal_Words Adverbs_Before_Article =
     " now still already also just then again always never ever probably certainly surely perhaps maybe even "
     "once sometimes often usually actually really ";
 
+// A partitive object of a plural or a mass noun right after its verb, with
+// more of the clause after it, is no known one either: no "the" ("Tomi juo
+// kahvia joka aamu": "Tom drinks coffee every morning", "K\xE4yt\xE4n
+// piilolinssej\xE4": "I use contact lenses", "He sy\xF6v\xE4t omenoita joka
+// p\xE4iv\xE4": "They eat apples every day"). The Finnish word is the one at
+// the slot's place, where the slots and the tokens stand one for one; none
+// under a negation or after a demonstrative.
+static void Partitive_Object_Before_Rest(Engine& E, long closing) {
+    const long n = E.Source_Count;
+    // (A demonstrative anywhere may have joined its noun's slot: "niit\xE4
+    // s\xE4\xE4nt\xF6j\xE4", "the rules".)
+    for (long j = 1; j <= n; j += 2)
+        if (in_list(LCase(E.token(j)), " ei en et emme ette eiv\xE4t \xE4l\xE4 \xE4lk\xE4\xE4 sit\xE4 niit\xE4 t\xE4t\xE4 n\xE4it\xE4 tuota noita ")) return;
+    for (long k = 3; k < closing && k <= n; k += 2) {
+        if (E.code_at(k - 2) != "03" || E.slot(k - 1) != " " || E.token(k - 1) != " ") continue;
+        const Text phrase = Trim(E.slot(k));
+        if (!begins_with(phrase, "the ")) continue;
+        const std::vector<Text> words = Split(Mid(phrase, 5), " ");
+        if (words.empty() || words.size() > 2) continue;
+        bool lower = true;
+        for (const Text& w : words)
+            for (const char c : w)
+                if (c < 'a' || c > 'z') lower = false;
+        if (!lower) continue;
+        const Text finnish = LCase(E.token(k));
+        if (capitalised(E.token(k)) || !ends_in_list(finnish, 1, " a \xE4 ")) continue;
+        const Text& noun = words.back();
+        const bool plural = ends_with(noun, "s") && !ends_with(noun, "ss") && !in_list(noun, " means news series species ") &&
+                            (ends_in_list(finnish, 2, " ja j\xE4 ia i\xE4 ") || ends_in_list(finnish, 3, " ita it\xE4 ")) &&
+                            !ends_in_list(finnish, 3, " aja \xE4j\xE4 ");
+        const bool mass = (Mass_Noun(noun) || in_list(noun, General_Nouns)) &&
+                          ends_in_list(finnish, 2, " ta t\xE4 aa \xE4\xE4 ia i\xE4 ");
+        if (!plural && !mass) continue;
+        E.slot(k) = Mid(phrase, 5);
+    }
+}
+
 // A statement whose last word is a singular countable noun, the predicate of
 // a singular "be" with nothing but sentence adverbs and a modifier between:
 // the predicate says what the subject is and takes "a" or "an", on a later
@@ -913,6 +950,7 @@ void Subject_Article(Engine& E, long closing) {
     Adjective_Alone_Object(E, closing);
     Object_With_Modifier_Article(E, closing);
     Partitive_Object_Article(E, closing);
+    Partitive_Object_Before_Rest(E, closing);
     Partitive_Countable_Object(E, closing);
     Predicate_Noun_Article(E, closing, E.Source_Count);
     // A clause that a comma closes before the sentence's end ("Olen
