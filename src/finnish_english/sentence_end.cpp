@@ -1704,8 +1704,21 @@ void Subject_Before_Negated_Auxiliary(Engine& E, long closing) {
     if (!E.Source_Sentences.Has(E.Sentence_Index) || E.Source_Sentences[E.Sentence_Index].find("tte") == Text::npos)
         return;
     bool ettei = false;
-    for (const Text& word : Split(LCase(E.Source_Sentences[E.Sentence_Index]), " "))
-        ettei = ettei || in_list(Replace(word, ",", ""), " ettei etten ettet ettemme ettette etteiv\xE4t ");
+    // The negated past has no "ole" after "ettei" ("ettei h\xE4n n\xE4hnyt":
+    // that he did not see); the perfect has ("ettei h\xE4n ole n\xE4hnyt":
+    // that he has not seen).
+    bool perfect = false;
+    long after_ettei = 0;
+    for (const Text& word : Split(LCase(E.Source_Sentences[E.Sentence_Index]), " ")) {
+        const Text plain = Replace(word, ",", "");
+        if (in_list(plain, " ettei etten ettet ettemme ettette etteiv\xE4t ")) {
+            ettei = true;
+            after_ettei = 3;
+        } else if (after_ettei > 0 && in_list(plain, " ole ollut olleet ")) {
+            perfect = true;
+        }
+        if (after_ettei > 0) --after_ettei;
+    }
     if (!ettei) return;
     for (long k = 1; k + 4 < closing; ++k) {
         if (LCase(Trim(E.slot(k))) != "that" || E.slot(k + 1) != " " || E.slot(k + 3) != " ") continue;
@@ -1720,6 +1733,16 @@ void Subject_Before_Negated_Auxiliary(Engine& E, long closing) {
         if (plural && auxiliary == "is not") auxiliary = LCase(subject) == "i" ? "am not" : "are not";
         E.slot(k + 2) = subject;
         E.slot(k + 4) = auxiliary;
+        // The past: "did not" and the plain verb of the participle after it.
+        if (!perfect && in_list(auxiliary, " has not have not ") && k + 6 < closing && E.slot(k + 5) == " ") {
+            std::vector<Text> verb = Split(Trim(E.slot(k + 6)), " ");
+            const Text plain = verb.empty() ? Text() : Base_Verb_Of_English_Participle(E, LCase(verb[0]));
+            if (!plain.empty() && plain != LCase(verb[0])) {
+                verb[0] = plain;
+                E.slot(k + 4) = "did not";
+                E.slot(k + 6) = Join(verb, " ");
+            }
+        }
     }
     // In one slot: "would not he care".
     for (long k = 1; k < closing; ++k)
@@ -2484,6 +2507,213 @@ void Visited_Been(Engine& E, long closing) {
     }
 }
 
+// Birth is told in the past: the perfect of "synty\xE4" is "was born",
+// "were born" ("Olen syntynyt Helsingiss\xE4": I was born in Helsinki, "Miss\xE4
+// olet syntynyt?": Where were you born?, "He ovat syntyneet Suomessa": They
+// were born in Finland). The stages left the present of "be" before
+// "born"; where the Finnish has the present of "olla" and a participle of
+// "synty\xE4", it becomes the past. The slots are changed where they stand.
+void Born_In_The_Past(Engine& E, long closing) {
+    if (!E.Source_Sentences.Has(E.Sentence_Index)) return;
+    const Text& written = E.Source_Sentences[E.Sentence_Index];
+    if (written.find("syntyn") == Text::npos) return;
+    bool present = false, born = false;
+    for (Text word : Split(LCase(written), " ")) {
+        while (!word.empty() && InStr(".,;:!?\"", Right(word, 1)) > 0) word = Left(word, Len(word) - 1);
+        if (in_list(word, " olen olet on olemme olette ovat olenko oletko onko olemmeko oletteko ovatko ")) present = true;
+        if (in_list(word, " syntynyt syntyneet ")) born = true;
+    }
+    if (!present || !born) return;
+    // The words of the slots in order, each with its slot: "be" (or "have
+    // been"), a subject pronoun of a question between or not, then "born".
+    struct Placed {
+        long slot;
+        size_t at;
+        Text lower;
+    };
+    std::vector<Placed> all;
+    std::vector<std::vector<Text>> slots(static_cast<size_t>(closing));
+    for (long k = 1; k < closing; ++k) {
+        slots[static_cast<size_t>(k)] = Split(E.slot(k), " ");
+        for (size_t w = 0; w < slots[static_cast<size_t>(k)].size(); ++w)
+            if (!slots[static_cast<size_t>(k)][w].empty()) all.push_back({k, w, LCase(slots[static_cast<size_t>(k)][w])});
+    }
+    bool changed = false;
+    for (size_t a = 0; a + 1 < all.size(); ++a) {
+        if (!in_list(all[a].lower, " am is are have has ")) continue;
+        size_t b = a + 1;
+        const bool perfect = in_list(all[a].lower, " have has ");
+        if (perfect && all[b].lower != "been") continue;
+        if (perfect) ++b;
+        if (b < all.size() && in_list(all[b].lower, " i you he she it we they ")) ++b;
+        if (b >= all.size() || all[b].lower != "born") continue;
+        Text& word = slots[static_cast<size_t>(all[a].slot)][all[a].at];
+        const bool capital = shared::not_lower(shared::first_char(word));
+        const Text past = in_list(all[a].lower, " are have ") ? "were" : "was";
+        word = capital ? shared::capitalise(past) : past;
+        // "have been born": "were born".
+        if (perfect) slots[static_cast<size_t>(all[a + 1].slot)][all[a + 1].at].clear();
+        changed = true;
+    }
+    if (!changed) return;
+    for (long k = 1; k < closing; ++k) {
+        Text joined;
+        for (const Text& w : slots[static_cast<size_t>(k)])
+            if (!w.empty()) joined += (joined.empty() ? "" : " ") + w;
+        if (joined != Trim(E.slot(k))) E.slot(k) = joined;
+    }
+}
+
+// A question word, "on" or "oli" and a singular noun, in any order ("Miss\xE4
+// pomo on?": Where is the boss?, "Mik\xE4 on ongelma?": What is the
+// problem?): the noun is one the speaker has in view, "the", not "a" or none.
+// None for a name, a plural, a mass noun or a genitive. True when the
+// sentence was rebuilt.
+bool Question_Word_Known_Noun(Engine& E, long closing) {
+    if (!E.Source_Sentences.Has(E.Sentence_Index)) return false;
+    std::vector<Text> finnish;
+    for (Text word : Split(E.Source_Sentences[E.Sentence_Index], " ")) {
+        while (!word.empty() && InStr(".,;:!?\"", Right(word, 1)) > 0) word = Left(word, Len(word) - 1);
+        if (!word.empty()) finnish.push_back(word);
+    }
+    if (finnish.size() != 3 || !in_list(LCase(finnish[0]), " miss\xE4 mik\xE4 mitk\xE4 kuka ketk\xE4 milloin miksi miten mist\xE4 mihin "))
+        return false;
+    constexpr Literal_Words Be = " on oli ovat olivat ";
+    Text noun_finnish, be_finnish;
+    if (in_list(LCase(finnish[1]), Be)) {
+        be_finnish = LCase(finnish[1]);
+        noun_finnish = finnish[2];
+    } else if (in_list(LCase(finnish[2]), Be)) {
+        be_finnish = LCase(finnish[2]);
+        noun_finnish = finnish[1];
+    }
+    if (noun_finnish.empty() || capitalised(noun_finnish)) return false;
+    const Text lower_finnish = LCase(noun_finnish);
+    const bool plural = in_list(be_finnish, " ovat olivat ");
+    if (plural != ends_with(lower_finnish, "t") || (ends_with(lower_finnish, "n") && !ends_with(lower_finnish, "nen")) ||
+        ends_in_list(lower_finnish, 2, " ta t\xE4 aa \xE4\xE4 "))
+        return false;
+    std::vector<Text> words;
+    for (const Text& w : Split(Joined(E, 1, closing - 1), " "))
+        if (!w.empty()) words.push_back(w);
+    if (words.size() < 3 || words.size() > 4) return false;
+    const Text asked = LCase(words[0]);
+    if (!in_list(asked, " where what which who when why how ") || !in_list(words[1], plural ? " are were " : " is was ")) return false;
+    if (words.size() == 4 && (plural || !in_list(words[2], " a an "))) return false;
+    const Text& noun = words.back();
+    for (const char c : noun)
+        if (c < 'a' || c > 'z') return false;
+    if (noun == lower_finnish || !(plural ? (ends_with(noun, "s") && !ends_with(noun, "ss")) || in_list(noun, " people children men women ")
+                                     : Countable_Singular_Noun(noun)))
+        return false;
+    Rebuild(E, words[0] + " " + words[1] + " the " + noun, closing);
+    return true;
+}
+
+// The plain verb of an English -ing form ("reading": "read", "getting":
+// "get", "making": "make", "leaving": "leave"); "" when `w` has no -ing.
+Text Base_Of_Ing(const Text& w) {
+    if (Len(w) < 5 || !ends_with(w, "ing")) return "";
+    const Text stem = Left(w, Len(w) - 3);
+    const long n = Len(stem);
+    const Text last = Mid(stem, n, 1);
+    const auto vowel = [](const Text& c) { return in_list(c, " a e i o u "); };
+    // A doubled consonant after one vowel ("getting", "running"); "falling",
+    // "passing" keep theirs.
+    if (n >= 3 && last == Mid(stem, n - 1, 1) && !vowel(last) && !in_list(last, " l s f z ")) return Left(stem, n - 1);
+    // No English verb ends in "v", "u" or "c" after a consonant ("leaving",
+    // "continuing", "dancing").
+    if (in_list(last, " v u ") || (last == "c" && n >= 2 && !vowel(Mid(stem, n - 1, 1)))) return stem + "e";
+    // One syllable of one vowel and one consonant would have doubled it:
+    // the "e" was dropped ("making", "writing", "coming", "using").
+    long vowels = 0;
+    for (long i = 1; i <= n; ++i)
+        if (vowel(Mid(stem, i, 1)) || (i > 1 && Mid(stem, i, 1) == "y")) ++vowels;
+    if (vowels == 1 && !vowel(last) && !in_list(last, " w x y ") && n >= 2 && vowel(Mid(stem, n - 1, 1))) return stem + "e";
+    return stem;
+}
+
+// A noun that an infinitive completes, "aikaa", "rahaa", "oikeus" and the
+// others, with the infinitive right after it: the English noun and "to" and
+// the plain verb ("Minulla ei ole aikaa lukea": I do not have time to read,
+// "On aika l\xE4hte\xE4": It is time to leave, "Tomilla on rahaa ostaa talo":
+// Tom has money to buy a house), not a present or a progressive of a verb
+// of its own.
+constexpr Literal_Words Nouns_Before_Infinitive =
+    " aika aikaa rahaa raha oikeus oikeutta lupa lupaa syy syyt\xE4 mahdollisuus mahdollisuutta tilaisuus "
+    "tilaisuutta vaikeuksia vaikeutta rohkeutta voimia voimaa halu halua tarve tarvetta velvollisuus ";
+constexpr Literal_Words English_Before_Infinitive =
+    " time money right permission permit reason chance opportunity difficulties difficulty trouble courage strength "
+    "desire wish need duty ";
+
+void Infinitive_After_Noun(Engine& E, long closing) {
+    if (!E.Source_Sentences.Has(E.Sentence_Index)) return;
+    // (First, cheaply: the English noun is in a slot.)
+    bool noun = false;
+    for (long k = 1; k < closing && !noun; k += 2) {
+        const Text& slot = E.slot(k);
+        for (const char* w : {"time", "money", "right", "permi", "reason", "chance", "opportunit", "difficult", "trouble",
+                              "courage", "strength", "desire", "wish", "need", "duty"})
+            if (slot.find(w) != Text::npos) noun = true;
+    }
+    if (!noun) return;
+    std::vector<Text> finnish;
+    for (Text word : Split(LCase(E.Source_Sentences[E.Sentence_Index]), " ")) {
+        while (!word.empty() && InStr(".,;:!?\"", Right(word, 1)) > 0) word = Left(word, Len(word) - 1);
+        if (!word.empty()) finnish.push_back(word);
+    }
+    bool found = false;
+    for (size_t i = 0; i + 1 < finnish.size() && !found; ++i)
+        found = in_list(finnish[i], Nouns_Before_Infinitive) && ends_in_list(finnish[i + 1], 1, " a \xE4 ") &&
+                Len(finnish[i + 1]) > 3 &&
+                !ends_in_list(finnish[i + 1], 3, " ssa ss\xE4 sta st\xE4 lla ll\xE4 lta lt\xE4 ana \xE4n\xE4 ") &&
+                !in_list(finnish[i + 1], " ett\xE4 jotta sitten koska kuitenkin mukana ");
+    if (!found) return;
+    for (long k = 3; k < closing; k += 2) {
+        const std::vector<Text> before = Split(LCase(Trim(E.slot(k - 2))), " ");
+        if (E.slot(k - 1) != " " || before.empty() || !in_list(before.back(), English_Before_Infinitive)) continue;
+        if (!in_list(E.code_at(k), " 03 88 ")) continue;
+        std::vector<Text> words = Split(Trim(E.slot(k)), " ");
+        if (words.empty() || LCase(words[0]) == "to") return;
+        Text base;
+        if (words.size() >= 2 && in_list(LCase(words[0]), " is are ")) {
+            base = Base_Of_Ing(LCase(words[1]));
+            if (base.empty()) return;
+            words.erase(words.begin());
+            // "difficulties", "trouble" take the -ing form: "had trouble
+            // finding".
+            if (in_list(before.back(), " difficulties difficulty trouble ")) {
+                E.slot(k) = Join(words, " ");
+                return;
+            }
+        } else if (in_list(before.back(), " difficulties difficulty trouble ")) {
+            return;
+        } else {
+            // A present of its own ("knows"), or the plain verb already.
+            const Text verb = LCase(words[0]);
+            base = verb;
+            if (verb == "is") base = "be";
+            else if (verb == "has") base = "have";
+            else if (Len(verb) > 4 && ends_with(verb, "ies")) base = Left(verb, Len(verb) - 3) + "y";
+            else if (Len(verb) > 4 && (ends_with(verb, "ches") || ends_with(verb, "shes") || ends_with(verb, "oes")))
+                base = Left(verb, Len(verb) - 2);
+            else if (Len(verb) > 3 && ends_with(verb, "s") && !ends_with(verb, "ss")) base = Left(verb, Len(verb) - 1);
+        }
+        if (Len(base) < 2) return;
+        for (const char c : base)
+            if (c < 'a' || c > 'z') return;
+        words[0] = "to " + base;
+        E.slot(k) = Join(words, " ");
+        // "time" before the infinitive takes no article: "It is time to go".
+        Text noun = Trim(E.slot(k - 2));
+        if (ends_with(LCase(noun), " a time") || LCase(noun) == "a time") {
+            noun = Left(noun, Len(noun) - 6) + "time";
+            E.slot(k - 2) = noun;
+        }
+        return;
+    }
+}
+
 // A day or "now" between the Finnish verb and what follows it closes the
 // English clause ("Heill\xE4 ei ole nyt rahaa": "They do not have money now",
 // "Miksi Anna on t\xE4n\xE4\xE4n hiljainen?": "Why is Anna quiet today?").
@@ -2969,6 +3199,8 @@ void Clause_Rules(Engine& E, long closing) {
     if (Exclamation_Of_Onpa(E, closing)) return;
     Go_Pastime(E, closing);
     Visited_Been(E, closing);
+    Born_In_The_Past(E, closing);
+    Infinitive_After_Noun(E, closing);
     if (in_list(Trim(E.slot(closing)), " . ! ") && (Lets_Passive(E, closing) || Joined_Passive(E, closing))) return;
     Became_From_Elative(E, closing);
     if (Perfect_Of_Possession(E, closing)) return;
@@ -2994,9 +3226,13 @@ void Clause_Rules(Engine& E, long closing) {
         if (Tag_Question(E, closing)) return;
         if (Adessive_State(E, closing)) return;
         if (Price_Question(E, closing)) return;
-        if (Existential_Question(E, closing)) return;
+        if (Existential_Question(E, closing)) {
+            Question_Word_Known_Noun(E, closing);
+            return;
+        }
         Modal_Object_Article(E, closing);
         Question_Order(E, closing);
+        if (Question_Word_Known_Noun(E, closing)) return;
         Where_From_At_The_End(E, closing);
         return;
     }
@@ -3120,6 +3356,65 @@ void Ever_Before_Verb(Engine& E, long closing) {
     }
 }
 
+// The pronoun "I" is written with its capital; after "than", "as" or
+// "like" that compare it stands as "me" ("kuin min\xE4": than me, "niin kuin
+// min\xE4": like me), and a second "I" right after the first goes ("Saanko
+// min\xE4?": May I?). The slots are changed where they stand.
+void Pronoun_I_Written(Engine& E, long closing) {
+    // (First, cheaply: a slot holds the word "i".)
+    bool seen = false;
+    for (long k = 1; k < closing && !seen; k += 2) {
+        const Text& slot = E.slot(k);
+        const size_t at = slot.find('i');
+        if (at == Text::npos) continue;
+        for (size_t i = at; i < slot.size() && !seen; ++i)
+            seen = slot[i] == 'i' && (i == 0 || slot[i - 1] == ' ') && (i + 1 == slot.size() || slot[i + 1] == ' ');
+    }
+    if (!seen) return;
+    struct Placed {
+        long slot;
+        size_t at;
+    };
+    // The words of the clause in order; a separator that is not a blank
+    // closes a clause.
+    std::vector<std::vector<Text>> slots(static_cast<size_t>(closing));
+    std::vector<std::vector<Placed>> clauses(1);
+    bool any = false;
+    for (long k = 1; k < closing; ++k) {
+        if (k % 2 == 0) {
+            if (!Trim(E.slot(k)).empty()) clauses.emplace_back();
+            continue;
+        }
+        slots[static_cast<size_t>(k)] = Split(E.slot(k), " ");
+        for (size_t w = 0; w < slots[static_cast<size_t>(k)].size(); ++w) {
+            const Text& word = slots[static_cast<size_t>(k)][w];
+            if (word.empty()) continue;
+            if (word == "i") any = true;
+            clauses.back().push_back({k, w});
+        }
+    }
+    if (!any) return;
+    std::vector<bool> changed(static_cast<size_t>(closing), false);
+    for (const auto& clause : clauses)
+        for (size_t c = 0; c < clause.size(); ++c) {
+            Text& word = slots[static_cast<size_t>(clause[c].slot)][clause[c].at];
+            if (word != "i") continue;
+            const Text previous = c > 0 ? slots[static_cast<size_t>(clause[c - 1].slot)][clause[c - 1].at] : Text();
+            const bool last = c + 1 == clause.size();
+            if (last && in_list(LCase(previous), " than as like ")) word = "me";
+            else if (previous == "I") word.clear();
+            else word = "I";
+            changed[static_cast<size_t>(clause[c].slot)] = true;
+        }
+    for (long k = 1; k < closing; k += 2) {
+        if (!changed[static_cast<size_t>(k)]) continue;
+        Text joined;
+        for (const Text& w : slots[static_cast<size_t>(k)])
+            if (!w.empty()) joined += (joined.empty() ? "" : " ") + w;
+        E.slot(k) = (begins_with(E.slot(k), " ") ? " " : "") + joined;
+    }
+}
+
 void Finnish_English_Sentence_End(Engine& E) {
     // The closing mark: empty slots after it (a token the tokeniser moved,
     // "Kuinka vanha talo on?") are no part of the sentence.
@@ -3140,6 +3435,7 @@ void Finnish_English_Sentence_End(Engine& E) {
     Which_Of_Two(E, closing);
     Clause_Comma(E, closing);
     Do_Of_Tehda(E, closing);
+    Pronoun_I_Written(E, closing);
 }
 
 }  // namespace kv

@@ -189,7 +189,7 @@ TEST_F(Everyday_Faults, AVerbAfterHanOrSeIsTheThirdPerson) {
         {"H\xE4n alkaa laulaa.", "He begins to sing."},
         {"H\xE4n voi tulla.", "He can come."},
         // The one-syllable third persons, their own present stems.
-        {"H\xE4n juo teet\xE4 joka ilta.", "He drinks the tea every evening."},
+        {"H\xE4n juo teet\xE4 joka ilta.", "He drinks tea every evening."},
         {"H\xE4n sy\xF6 leip\xE4\xE4.", "He eats bread."},
         {"H\xE4n vie roskat.", "He takes the garbage."},
         {"H\xE4n juo.", "He drinks."},

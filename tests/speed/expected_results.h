@@ -9,7 +9,7 @@ constexpr const char* Finnish_Text_Result =
     "\r\n"
     "I read book at home when it rains. You do not read anything because you are tired. He wrote three long letter to his friends yesterday. We did not know that they had already gone to the city.\r\n"
     "\r\n"
-    "Tomorrow we will go to the shop to buy bread, milk and cheese. The shop opens at 8:30 and closes at 21. Do you have time is speaking moment? Could you help me these with the boxes?\r\n"
+    "Tomorrow we will go to the shop to buy bread, milk and cheese. The shop opens at 8:30 and closes at 21. Do you have time to speak moment? Could you help me these with the boxes?\r\n"
     "\r\n"
     "President Sauli Niinist\xF6 met on Monday Sweden king. After the Meeting, they told to the journalists that the conversation had been useful. Prime minister did not participate in the meeting because he was on the trips.\r\n"
     "\r\n"

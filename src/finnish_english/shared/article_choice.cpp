@@ -170,7 +170,7 @@ bool Countable_Singular_Noun(std::string_view noun) {
         if (c < 'a' || c > 'z') return false;
     const Text word(noun);
     if (Mass_Noun(word) || in_list(word, General_Nouns) || in_list(word, English_Plurals)) return false;
-    if (in_list(word, " rent homework housework advice information furniture luggage news traffic ")) return false;
+    if (in_list(word, " rent homework housework advice information furniture luggage news traffic weather ")) return false;
     // Feelings and states that English counts no more than a mass.
     if (in_list(word, " pain fear joy shame hope anger sorrow hunger thirst luck fun help patience courage ")) return false;
     if (ends_with(word, "s") && !ends_with(word, "ss") && !ends_with(word, "us")) return false;
@@ -217,7 +217,8 @@ static void Object_With_Modifier_Article(Engine& E, long closing) {
     const Text modifier = Left(phrase, blank - 1);
     const Text noun = Mid(phrase, blank + 1);
     if (modifier.empty() || noun.empty() || contains(noun, " ")) return;
-    for (const char c : modifier + noun)
+    // (A modifier of a people or a language has its capital: "Japanese".)
+    for (const char c : LCase(Left(modifier, 1)) + Mid(modifier, 2) + noun)
         if (c < 'a' || c > 'z') return;
     // The Finnish: the modifier and the noun, the last two words, both in
     // "-n" (the genitive-accusative), the noun no plural.
@@ -333,6 +334,43 @@ constexpr Literal_Words Adverbs_Before_Article =
     " now still already also just then again always never ever probably certainly surely perhaps maybe even "
     "once sometimes often usually actually really ";
 
+// A partitive object of a plural or a mass noun right after its verb, with
+// more of the clause after it, is no known one either: no "the" ("Tomi juo
+// kahvia joka aamu": "Tom drinks coffee every morning", "K\xE4yt\xE4n
+// piilolinssej\xE4": "I use contact lenses", "He sy\xF6v\xE4t omenoita joka
+// p\xE4iv\xE4": "They eat apples every day"). The Finnish word is the one at
+// the slot's place, where the slots and the tokens stand one for one; none
+// under a negation or after a demonstrative.
+static void Partitive_Object_Before_Rest(Engine& E, long closing) {
+    const long n = E.Source_Count;
+    // (A demonstrative anywhere may have joined its noun's slot: "niit\xE4
+    // s\xE4\xE4nt\xF6j\xE4", "the rules".)
+    for (long j = 1; j <= n; j += 2)
+        if (in_list(LCase(E.token(j)), " ei en et emme ette eiv\xE4t \xE4l\xE4 \xE4lk\xE4\xE4 sit\xE4 niit\xE4 t\xE4t\xE4 n\xE4it\xE4 tuota noita ")) return;
+    for (long k = 3; k < closing && k <= n; k += 2) {
+        if (E.code_at(k - 2) != "03" || E.slot(k - 1) != " " || E.token(k - 1) != " ") continue;
+        const Text phrase = Trim(E.slot(k));
+        if (!begins_with(phrase, "the ")) continue;
+        const std::vector<Text> words = Split(Mid(phrase, 5), " ");
+        if (words.empty() || words.size() > 2) continue;
+        bool lower = true;
+        for (const Text& w : words)
+            for (const char c : w)
+                if (c < 'a' || c > 'z') lower = false;
+        if (!lower) continue;
+        const Text finnish = LCase(E.token(k));
+        if (capitalised(E.token(k)) || !ends_in_list(finnish, 1, " a \xE4 ")) continue;
+        const Text& noun = words.back();
+        const bool plural = ends_with(noun, "s") && !ends_with(noun, "ss") && !in_list(noun, " means news series species ") &&
+                            (ends_in_list(finnish, 2, " ja j\xE4 ia i\xE4 ") || ends_in_list(finnish, 3, " ita it\xE4 ")) &&
+                            !ends_in_list(finnish, 3, " aja \xE4j\xE4 ");
+        const bool mass = (Mass_Noun(noun) || in_list(noun, General_Nouns)) &&
+                          ends_in_list(finnish, 2, " ta t\xE4 aa \xE4\xE4 ia i\xE4 ");
+        if (!plural && !mass) continue;
+        E.slot(k) = Mid(phrase, 5);
+    }
+}
+
 // A statement whose last word is a singular countable noun, the predicate of
 // a singular "be" with nothing but sentence adverbs and a modifier between:
 // the predicate says what the subject is and takes "a" or "an", on a later
@@ -340,14 +378,16 @@ constexpr Literal_Words Adverbs_Before_Article =
 // ole kissa": "It is not a cat", "H\xE4n oli viel\xE4 pieni poika": "He
 // was still a little boy"). None for a partitive, a plural, a mass noun or a
 // phrase that a determiner, a number or a preposition leads.
-static void Predicate_Noun_Article(Engine& E, long closing) {
+// The clause ends before slot `closing`; its Finnish noun is token(n - 1).
+static void Predicate_Noun_Article(Engine& E, long closing, long n) {
     const long last = closing - 1;
-    const long n = E.Source_Count;
     if (last < 3 || n < 4 || E.code_at(last) != "01" || E.slot(last - 1) != " ") return;
     // "is", "is not", "is always": the verb, a negation, sentence adverbs.
     long verb = last - 2;
     while (verb > 2 && in_list(LCase(Trim(E.slot(verb))), Adverbs_Before_Article) && E.slot(verb - 1) == " ") verb -= 2;
-    const std::vector<Text> be = Split(LCase(Trim(E.slot(verb))), " ");
+    std::vector<Text> be = Split(LCase(Trim(E.slot(verb))), " ");
+    // The subject pronoun in the verb's slot ("when you were").
+    if (be.size() == 2 && in_list(be[0], " i you he she it ") && in_list(be[1], " is was am are were ")) be.erase(be.begin());
     // "are" of "olet", "olit" is one person's, as is "olette" before a
     // singular noun (the polite "you": "Te olette sankari").
     bool one_you = false;
@@ -364,7 +404,9 @@ static void Predicate_Noun_Article(Engine& E, long closing) {
         const std::vector<Text> before = Split(LCase(Trim(E.slot(verb - 2))), " ");
         if (!before.empty()) modal.insert(modal.begin(), before.begin(), before.end());
     }
-    bool modal_be = modal.size() >= 2 && in_list(modal.back(), " be become ");
+    // (The perfect's "has been" too: "Tom on ollut kiireinen mies": "Tom has
+    // been a busy man".)
+    bool modal_be = modal.size() >= 2 && in_list(modal.back(), " be become been ");
     for (size_t k = 0; modal_be && k + 1 < modal.size(); ++k)
         if (!in_list(modal[k], Before_Be)) modal_be = false;
     // "became" of "H\xE4nest\xE4 tuli opettaja": "He became a teacher".
@@ -409,6 +451,219 @@ static void Predicate_Noun_Article(Engine& E, long closing) {
     // A word left in Finnish is no English noun ("poissa tolaltaan").
     if (!Countable_Singular_Noun(last_word_lower(phrase)) || last_word_lower(phrase) == finnish) return;
     E.slot(last) = before + Indefinite_Article(phrase) + " " + phrase;
+}
+
+// A superlative standing alone as the predicate of "be" picks out the one
+// of its kind: "the" ("Tom on vahvin": "Tom is the strongest", "H\xE4n on
+// paras": "He is the best"). The Finnish closes with the superlative in
+// -in, or "paras", "pahin"; the English with one word in -est, "best",
+// "worst", or "most" and its adjective.
+static void Superlative_Predicate_Article(Engine& E, long closing) {
+    const long last = closing - 1;
+    const long n = E.Source_Count;
+    if (last < 3 || n < 4 || E.slot(last - 1) != " " || E.token(n - 2) != " ") return;
+    if (!in_list(last_word_lower(LCase(Trim(E.slot(last - 2)))), " is was are were am be ")) return;
+    const Text finnish = LCase(E.token(n - 1));
+    if (!(ends_with(finnish, "in") || in_list(finnish, " paras pahin parhaat pahimmat ") ||
+          ends_in_list(finnish, 5, " immat imm\xE4t "))) return;
+    const std::vector<Text> words = Split(Trim(E.slot(last)), " ");
+    if (words.empty() || words.size() > 2) return;
+    for (const Text& w : words)
+        for (const char c : w)
+            if (c < 'a' || c > 'z') return;
+    const Text& head = words.back();
+    const bool superlative =
+        words.size() == 2 ? in_list(words[0], " most least ")
+                          : in_list(head, " best worst most least ") ||
+                                (ends_with(head, "est") && Len(head) > 5 &&
+                                 !in_list(head, " honest modest interest forest harvest protest request suggest contest "
+                                                "arrest digest invest "));
+    if (!superlative) return;
+    E.slot(last) = "the " + Trim(E.slot(last));
+}
+
+// A noun phrase owned by the adessive's person, "X:lla on Y", a singular
+// countable noun in the nominative, takes "a" or "an" wherever it stands
+// ("Tomilla on yksityislentokone": "Tom has a private airplane", "Minulla
+// on sinulle yll\xE4tys": "I have a surprise for you"). None for a
+// partitive, a plural, a mass noun, a word left in Finnish or a phrase that
+// a determiner, a number or a preposition leads.
+static void Possessed_Object_Article(Engine& E, long closing) {
+    // (The stages may have written over the tokens: the words are read from
+    // the sentence as written.)
+    if (closing < 4 || !E.Source_Sentences.Has(E.Sentence_Index)) return;
+    // (First, cheaply: the first word ends in "-lla" or "-ll\xE4".)
+    const Text& written = E.Source_Sentences[E.Sentence_Index];
+    const size_t first_blank = written.find(' ');
+    if (first_blank == Text::npos || first_blank < 4 || !in_list(LCase(written.substr(first_blank - 3, 3)), " lla ll\xE4 ")) return;
+    std::vector<Text> finnish_words;
+    for (Text word : Split(E.Source_Sentences[E.Sentence_Index], " ")) {
+        while (!word.empty() && InStr(".,;:!?\"", Right(word, 1)) > 0) word = Left(word, Len(word) - 1);
+        if (!word.empty()) finnish_words.push_back(word);
+    }
+    if (finnish_words.size() < 3 || !ends_in_list(LCase(finnish_words[0]), 3, " lla ll\xE4 ") ||
+        !in_list(LCase(finnish_words[1]), " on oli "))
+        return;
+    // The Finnish noun phrase: the first word after the verb that is no
+    // receiver in the allative ("teille") and no adverb of the sentence.
+    size_t j = 2;
+    while (j + 1 < finnish_words.size() &&
+           (ends_with(LCase(finnish_words[j]), "lle") ||
+            in_list(LCase(finnish_words[j]), " nyt jo viel\xE4 my\xF6s vain aina taas kotona t\xE4\xE4ll\xE4 siell\xE4 ")))
+        ++j;
+    if (capitalised(finnish_words[j])) return;
+    const Text finnish = LCase(finnish_words[j]);
+    if (ends_with(finnish, "t") || (ends_with(finnish, "n") && !ends_with(finnish, "nen")) ||
+        ends_in_list(finnish, 2, " ta t\xE4 aa \xE4\xE4 ea e\xE4 ia i\xE4 oa \xF6\xE4 ua y\xE4 ja j\xE4 "))
+        return;
+    for (long k = 3; k < closing; k += 2) {
+        // (A slot that holds the noun and the receiver's preposition is
+        // marked so: "surprise for you".)
+        const bool receiver = E.code_at(k) == "88" && E.mark_at(k) == "pr";
+        if (!((E.code_at(k) == "01" && E.mark_at(k) == "  ") || receiver) || E.slot(k - 1) != " ") continue;
+        if (!in_list(last_word_lower(LCase(Trim(E.slot(k - 2)))), " has have had ")) continue;
+        const Text whole = Trim(E.slot(k));
+        if (No_Noun_Start(E, whole) || stage::number_word(E, whole)) return;
+        // A receiver or a place may follow the noun in its slot ("surprise
+        // for you"): the noun phrase ends before its preposition.
+        std::vector<Text> words = Split(whole, " ");
+        Text rest;
+        for (size_t w = 1; w < words.size(); ++w)
+            if (contains(E.Preposition_Columns, " " + words[w] + " ") || in_list(words[w], " for to with at in on ")) {
+                for (size_t r = w; r < words.size(); ++r) rest += " " + words[r];
+                words.resize(w);
+                break;
+            }
+        const Text phrase = Join(words, " ");
+        if (words.empty() || words.size() > 3 || (receiver && rest.empty())) return;
+        for (const Text& w : words) {
+            if (w.empty() || in_list(w, " and or than as of ") || contains(E.Preposition_Columns, " " + w + " ")) return;
+            for (const char c : w)
+                if (c < 'a' || c > 'z') return;
+        }
+        if (in_list(words[0], Object_Determiners) || in_list(words[0], Modifier_Determiners) ||
+            in_list(words[0], Adverbs_Before_Article) || in_list(words[0], " so too very quite "))
+            return;
+        if (!Countable_Singular_Noun(words.back()) || words.back() == finnish) return;
+        E.slot(k) = Indefinite_Article(phrase) + " " + phrase + rest;
+        return;
+    }
+}
+
+// The object of the necessive, "minun t\xE4ytyy" or "pit\xE4\xE4" and an
+// infinitive and a noun in the nominative singular that closes the
+// statement, is a whole one: "a" or "an", "the" for a thing known without a
+// mention ("Minun t\xE4ytyy ostaa auto": "I must buy a car", "Sinun pit\xE4\xE4
+// avata ovi": "You have to open the door"). None for a partitive, a plural,
+// a mass noun, a word left in Finnish or a phrase that a determiner leads.
+static void Necessive_Object_Article(Engine& E, long closing) {
+    const long last = closing - 1;
+    if (last < 3 || E.code_at(last) != "01" || E.slot(last - 1) != " " || !E.Source_Sentences.Has(E.Sentence_Index)) return;
+    if (!in_list(E.code_at(last - 2), " 03 88 ")) return;
+    // (The modal may stand in a slot of its own with the subject: "I must"
+    // "buy".)
+    Text verb = " ";
+    for (long k = 1; k <= last - 2; ++k) verb += E.slot(k);
+    verb = " " + LCase(Trim(verb)) + " ";
+    if (!contains(verb, " must ") && !contains(verb, " have to ") && !contains(verb, " has to ") &&
+        !contains(verb, " had to ") && !contains(verb, " should "))
+        return;
+    const Text written = LCase(E.Source_Sentences[E.Sentence_Index]);
+    if (written.find("t\xE4yty") == Text::npos && written.find("pit\xE4") == Text::npos && written.find("piti") == Text::npos) return;
+    std::vector<Text> finnish;
+    for (Text word : Split(written, " ")) {
+        while (!word.empty() && InStr(".,;:!?\"", Right(word, 1)) > 0) word = Left(word, Len(word) - 1);
+        if (!word.empty()) finnish.push_back(word);
+    }
+    // The necessive verb, the infinitive, then one or two words of the
+    // object, the last of the sentence.
+    const size_t count = finnish.size();
+    size_t at = count;
+    for (size_t i = 0; i + 2 < count; ++i)
+        if (in_list(finnish[i], " t\xE4ytyy t\xE4ytyi pit\xE4\xE4 pit\xE4isi piti ") && ends_in_list(finnish[i + 1], 1, " a \xE4 ")) at = i;
+    if (at == count || count - at - 2 > 2) return;
+    if (at > 0 && !ends_with(finnish[at - 1], "n")) return;
+    for (size_t i = at + 2; i < count; ++i) {
+        const Text& f = finnish[i];
+        if (ends_with(f, "t") || (ends_with(f, "n") && !ends_with(f, "nen")) ||
+            ends_in_list(f, 2, " ta t\xE4 aa \xE4\xE4 ea e\xE4 ia i\xE4 oa \xF6\xE4 ua y\xE4 ja j\xE4 ni si ") ||
+            ends_in_list(f, 3, " nsa ns\xE4 mme nne "))
+            return;
+    }
+    const Text phrase = Trim(E.slot(last));
+    const std::vector<Text> words = Split(phrase, " ");
+    if (words.empty() || words.size() > 2 || No_Noun_Start(E, phrase) || stage::number_word(E, phrase)) return;
+    for (const Text& w : words)
+        for (const char c : w)
+            if (c < 'a' || c > 'z') return;
+    if (in_list(words[0], Object_Determiners) || in_list(words[0], Modifier_Determiners)) return;
+    if (!Countable_Singular_Noun(words.back()) || words.back() == finnish.back()) return;
+    E.slot(last) = (in_list(words.back(), Known_Things) ? Text("the") : Indefinite_Article(phrase)) + " " + phrase;
+}
+
+// A singular noun in the accusative ("-n", the slot's mark "g1") right after
+// its verb, or after the verb and a receiver with "to", is a whole object of
+// its own: "a" or "an", "the" for a thing known without a mention ("Brian
+// osti huulipunan Katelle": "Brian bought a lipstick for Kate", "Faksasin
+// Tomille kartan": "I faxed Tom a map", "Tom sytytti tulitikun ja...": "Tom
+// lit a match and..."). None where a noun follows that it could own, for a
+// mass noun, a plural, a word left in Finnish or a phrase that a determiner
+// leads.
+static void Accusative_Object_Article(Engine& E, long closing) {
+    for (long k = 3; k < closing; k += 2) {
+        if (E.mark_at(k) != "g1" || !in_list(E.code_at(k), " 01 88 ") || E.slot(k - 1) != " ") continue;
+        const bool after_verb = E.code_at(k - 2) == "03";
+        const bool after_receiver = k > 4 && E.mark_at(k - 2) == "pr" && begins_with(Trim(E.slot(k - 2)), "to ") &&
+                                    E.code_at(k - 4) == "03" && E.slot(k - 3) == " ";
+        if (!after_verb && !after_receiver) continue;
+        // What follows: the sentence's end, a joiner, a phrase led by a
+        // preposition or a separator that is no blank.
+        if (k + 1 < closing) {
+            const Text next = LCase(Trim(E.slot(k + 2)));
+            const bool free = E.slot(k + 1) != " " || E.mark_at(k + 2) == "pr" ||
+                              in_list(Trim(first_word_listed(next)), " and or but when because if so then ") ||
+                              (contains(next, " ") && contains(E.Preposition_Columns, first_word_listed(next))) ||
+                              // An adverb of the clause ("quickly", "yesterday").
+                              (!contains(next, " ") && (ends_with(next, "ly") ||
+                                                        in_list(next, " yesterday today tomorrow now again here there too also already ")));
+            if (!free) continue;
+        }
+        const Text phrase = Trim(E.slot(k));
+        const std::vector<Text> words = Split(phrase, " ");
+        if (words.empty() || words.size() > 2 || No_Noun_Start(E, phrase) || stage::number_word(E, phrase)) continue;
+        bool lower = true;
+        for (const Text& w : words)
+            for (const char c : w)
+                if (c < 'a' || c > 'z') lower = false;
+        if (!lower) continue;
+        bool determiner = false;
+        for (const Text& w : words)
+            if (in_list(w, Object_Determiners) || in_list(w, Modifier_Determiners) || ends_with(w, "ly")) determiner = true;
+        if (k > 2 && in_list(last_word_lower(LCase(Trim(E.slot(k - 2)))), Object_Determiners)) determiner = true;
+        if (determiner || !Countable_Singular_Noun(words.back())) continue;
+        // The Finnish word that the slot stands for, where the slots and the
+        // tokens still stand one for one: in "-n", no verbal noun
+        // ("puhumisen": talking), and no noun after it that it could own
+        // ("eukalyptuksen lehti\xE4"), only a word of a local case, an adverb
+        // or a joiner.
+        const Text own = LCase(E.token(k));
+        if (!ends_with(own, "n") || ends_with(own, "misen") || capitalised(E.token(k))) continue;
+        if (k + 2 <= E.Source_Count && E.token(k + 1) == " ") {
+            const Text after = E.token(k + 2);
+            const Text a = LCase(after);
+            const bool owned = !after.empty() && !capitalised(after) &&
+                               !ends_in_list(a, 3, " lle lla ll\xE4 lta lt\xE4 ssa ss\xE4 sta st\xE4 ksi sti ") &&
+                               !ends_in_list(a, 2, " an \xE4n en in on un yn \xF6n ") &&
+                               !in_list(a, " ja tai mutta kun ett\xE4 eli sitten nyt jo ");
+            if (owned || (!after.empty() && after[0] >= '0' && after[0] <= '9')) continue;
+        }
+        // A word left in Finnish keeps its own ending ("kartan": "map").
+        bool finnish = false;
+        for (long j = 1; j <= E.Source_Count; j += 2)
+            if (LCase(E.token(j)) == words.back()) finnish = true;
+        if (finnish) continue;
+        E.slot(k) = (in_list(words.back(), Known_Things) ? Text("the") : Indefinite_Article(phrase)) + " " + phrase;
+    }
 }
 
 // A sentence that a modifier and a singular countable noun open, in one slot,
@@ -695,8 +950,31 @@ void Subject_Article(Engine& E, long closing) {
     Adjective_Alone_Object(E, closing);
     Object_With_Modifier_Article(E, closing);
     Partitive_Object_Article(E, closing);
+    Partitive_Object_Before_Rest(E, closing);
     Partitive_Countable_Object(E, closing);
-    Predicate_Noun_Article(E, closing);
+    Predicate_Noun_Article(E, closing, E.Source_Count);
+    // A clause that a comma closes before the sentence's end ("Olen
+    // vegetaristi, joka...": "I am a vegetarian who...").
+    // (The slots and the tokens before it stand one for one.)
+    for (long k = 2; k < closing && k < E.Source_Count; k += 2) {
+        if (Trim(E.slot(k)) == "," && Trim(E.token(k)) == ",") {
+            Predicate_Noun_Article(E, k, k);
+            // A relative clause after "T\xE4m\xE4 on X" defines the one meant:
+            // "the" ("T\xE4m\xE4 on kaupunki, jossa h\xE4n syntyi": "This is the
+            // city where he was born").
+            const Text noun = E.slot(k - 1);
+            const Text relative = LCase(E.token(k + 1));
+            if (in_list(LCase(E.token(1)), " t\xE4m\xE4 tuo se ") && (begins_with(noun, "a ") || begins_with(noun, "an ")) &&
+                (begins_with(relative, "jo") || in_list(relative, " mik\xE4 miss\xE4 mist\xE4 mihin ")))
+                E.slot(k - 1) = "the" + Mid(noun, InStr(noun, " "));
+            break;
+        }
+        if (!Trim(E.slot(k)).empty() || !Trim(E.token(k)).empty()) break;
+    }
+    Superlative_Predicate_Article(E, closing);
+    Possessed_Object_Article(E, closing);
+    Necessive_Object_Article(E, closing);
+    Accusative_Object_Article(E, closing);
     Contrast_Noun_Article(E, closing);
     Command_Object_Article(E, closing);
     Essive_Role_Article(E, closing);

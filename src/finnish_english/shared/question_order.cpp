@@ -1051,4 +1051,7 @@ void Indirect_Question_Comma(Engine& E, long closing) {
     }
 }
 
+// (Declared in shared_procedures.h.)
+Text Base_Verb_Of_English_Participle(Engine& E, const Text& participle) { return Base_Of_Participle(E, participle); }
+
 }  // namespace kv

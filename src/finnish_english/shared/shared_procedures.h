@@ -126,6 +126,10 @@ Text Question_Word_Auxiliary(Engine& E, const Text& pronoun, bool past);
 // didn't you come?", "Whose this book is?" as "Whose book is this?". True
 // when a slot was rewritten.
 bool Question_Order(Engine& E, long closing);
+
+// The plain verb of an English past participle ("seen": "see", "answered":
+// "answer"); "" when there is none.
+Text Base_Verb_Of_English_Participle(Engine& E, const Text& participle);
 // "the" before a singular common noun that opens a statement as its
 // subject.
 void Subject_Article(Engine& E, long closing);
