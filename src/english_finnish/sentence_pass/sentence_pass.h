@@ -353,6 +353,9 @@ void If_Would_Rule(Engine& E);
 void Would_Person_Rule(Engine& E);
 // "it is ADJ to V": "On ADJ-a V" ("On helppoa oppia").
 void It_Is_Adjective_To_Rule(Engine& E);
+// "it is" of the weather, the clock, the day or an opinion: no subject ("On
+// kylm\xE4", "Kello on viisi", "On outoa, ett\xE4 ...").
+void Dummy_It_Rule(Engine& E);
 // A numeral and its noun group: the partitive singular after it.
 void Numeral_Group_Rule(Engine& E);
 // The noun after a negated possessive clause: the partitive.

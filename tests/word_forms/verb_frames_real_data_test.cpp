@@ -1,0 +1,73 @@
+// English verb frames and impersonal clauses translated into Finnish on the
+// real data, each whole sentence as it must come out: the "it" of the
+// weather, the clock, the day and an opinion, which Finnish leaves without a
+// subject.
+#include <string>
+
+#include "support/real_data.h"
+
+namespace kv {
+namespace {
+
+struct Verb_Frames : test::Real_Data_Test<Verb_Frames> {
+    static std::string Fi(const std::string& english) { return Trim(Go(english, true)); }
+};
+
+struct Frame_Case {
+    const char* english;
+    const char* finnish;
+};
+
+void Expect_Frames(const Frame_Case* cases, size_t n) {
+    for (size_t i = 0; i < n; ++i) EXPECT_EQ(Verb_Frames::Fi(cases[i].english), cases[i].finnish) << cases[i].english;
+}
+
+#define EXPECT_FRAMES(cases) Expect_Frames(cases, sizeof(cases) / sizeof(cases[0]))
+
+// "it is" of the weather and the time of day has no subject; an adverb of
+// time or place after it comes first; the adjectives in -inen and a negated
+// adjective are in the partitive; "very" under the negation is "kovin".
+TEST_F(Verb_Frames, TheWeatherHasNoSubject) {
+    const Frame_Case cases[] = {
+        {"It is cold.", "On kylm\xE4."},
+        {"It was hot.", "Oli kuuma."},
+        {"It's too late.", "On liian my\xF6h\xE4."},
+        {"It's cold today.", "T\xE4n\xE4\xE4n on kylm\xE4."},
+        {"It's dark outside.", "Ulkona on pime\xE4."},
+        {"It's foggy.", "On sumuista."},
+        {"It isn't cold.", "Ei ole kylm\xE4\xE4."},
+        {"It wasn't very cold yesterday.", "Eilen ei ollut kovin kylm\xE4\xE4."},
+        // In a second clause too.
+        {"It was cold, and it was windy.", "Oli kylm\xE4, ja oli tuulista."},
+        {"It's late, let's go.", "On my\xF6h\xE4, l\xE4hdet\xE4\xE4n."},
+        // A thing that is cold keeps its subject.
+        {"The soup is cold.", "Keitto on kylm\xE4\xE4."},
+        {"It is a cold day.", "Se on kylm\xE4 p\xE4iv\xE4."},
+    };
+    EXPECT_FRAMES(cases);
+}
+
+// The clock and the day: "Kello on viisi", "T\xE4n\xE4\xE4n on sunnuntai".
+TEST_F(Verb_Frames, TheClockAndTheDay) {
+    const Frame_Case cases[] = {
+        {"It is three o'clock.", "Kello on kolme."},
+        {"It's five o'clock.", "Kello on viisi."},
+        {"It's Sunday today.", "T\xE4n\xE4\xE4n on sunnuntai."},
+    };
+    EXPECT_FRAMES(cases);
+}
+
+// An opinion of an infinitive after a word of degree, or of a clause: the
+// adjective in the partitive, the infinitive in its first form.
+TEST_F(Verb_Frames, AnOpinionOfAnInfinitiveOrAClause) {
+    const Frame_Case cases[] = {
+        {"It is very hard to say.", "On hyvin vaikeaa sanoa."},
+        {"It's too early to leave.", "On liian aikaista l\xE4hte\xE4."},
+        {"It is easy to learn.", "On helppoa oppia."},
+        {"It is strange that she left.", "On outoa, ett\xE4 h\xE4n l\xE4hti."},
+    };
+    EXPECT_FRAMES(cases);
+}
+
+}  // namespace
+}  // namespace kv
