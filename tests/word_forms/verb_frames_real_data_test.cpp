@@ -1,7 +1,8 @@
 // English verb frames and impersonal clauses translated into Finnish on the
 // real data, each whole sentence as it must come out: the "it" of the
 // weather, the clock, the day and an opinion, which Finnish leaves without a
-// subject.
+// subject; "should have" and "could have" with a participle, which Finnish
+// says with the perfect of the modal's conditional.
 #include <string>
 
 #include "support/real_data.h"
@@ -65,6 +66,32 @@ TEST_F(Verb_Frames, AnOpinionOfAnInfinitiveOrAClause) {
         {"It's too early to leave.", "On liian aikaista l\xE4hte\xE4."},
         {"It is easy to learn.", "On helppoa oppia."},
         {"It is strange that she left.", "On outoa, ett\xE4 h\xE4n l\xE4hti."},
+    };
+    EXPECT_FRAMES(cases);
+}
+
+// "should have" and "could have" with a participle: the perfect of the
+// conditional of "pit\xE4\xE4" or "voida" in the person of the subject, the
+// verb in its first infinitive; "should" in the genitive of a name; the
+// object of the necessive in the nominative, negated in the partitive.
+TEST_F(Verb_Frames, ShouldHaveAndCouldHave) {
+    const Frame_Case cases[] = {
+        {"I should have called you.", "Minun olisi pit\xE4nyt soittaa sinulle."},
+        {"I shouldn't have stayed.", "Minun ei olisi pit\xE4nyt pysy\xE4."},
+        {"We shouldn't have come here.", "Meid\xE4n ei olisi pit\xE4nyt tulla t\xE4nne."},
+        {"I should have read the book.", "Minun olisi pit\xE4nyt lukea kirja."},
+        {"Tom should have bought a car.", "Tomin olisi pit\xE4nyt ostaa auto."},
+        {"Mary should've told me.", "Maryn olisi pit\xE4nyt kertoa minulle."},
+        {"We shouldn't have bought this car.", "Meid\xE4n ei olisi pit\xE4nyt ostaa t\xE4t\xE4 autoa."},
+        {"I could have helped you.", "Olisin voinut auttaa sinua."},
+        {"They could have died.", "He olisivat voineet kuolla."},
+        {"My parents could have helped.", "Vanhempani olisivat voineet auttaa."},
+        {"Tom couldn't have done it.", "Tom ei olisi voinut tehd\xE4 sit\xE4."},
+        // "have" of possession after a modal: the owner in the adessive;
+        // "must be" keeps the genitive.
+        {"You should have a car.", "Sinulla pit\xE4isi olla auto."},
+        {"You must have a ticket.", "Sinulla t\xE4ytyy olla lippu."},
+        {"You must be tired.", "Sinun t\xE4ytyy olla v\xE4synyt."},
     };
     EXPECT_FRAMES(cases);
 }

@@ -3084,7 +3084,10 @@ void Necessive_Object_Rule(Engine& E) {
         DO(need = LCase(E.slot(p)));
         const long blank = InStrRev(need, " ");
         const Text last = blank > 0 ? Mid(need, blank + 1) : need;
-        if (!in_list(last, " t\xE4ytyy t\xE4ytyi t\xE4ytyisi piti pit\xE4isi pakko ")) continue;
+        if (!in_list(last, " t\xE4ytyy t\xE4ytyi t\xE4ytyisi piti pit\xE4isi pit\xE4nyt pakko ")) continue;
+        // (Negated, the object is the partial one: "Meid\xE4n ei olisi pit\xE4nyt
+        // ostaa t\xE4t\xE4 autoa".)
+        if (InStr(" " + need + " ", " ei ") > 0) continue;
         // (Alone, "t\xE4ytyy" and "piti" need the genitive before them.)
         if (blank == 0 && !all(p > 2, WHEN(ends_with(LCase(E.slot(p - 2)), "n")), WHEN(E.slot(p - 1) == " "))) continue;
         if (!WHEN(all(E.slot(p + 1) == " ", E.code_at(p + 2) == "03", InStr(E.slot(p + 2), " ") == 0, E.slot(p + 3) == " ")))

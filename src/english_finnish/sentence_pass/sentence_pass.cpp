@@ -401,6 +401,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Have_Been_Rule(E);
     Lets_Rule(E);
     Clause_After_Thinking_Rule(E);
+    Modal_Perfect_Rule(E);
     Modal_Frame_Rule(E);
     Plural_Negation_Rule(E);
     How_To_Rule(E);

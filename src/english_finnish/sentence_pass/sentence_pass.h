@@ -298,6 +298,10 @@ void Have_Been_Rule(Engine& E);
 void Lets_Rule(Engine& E);
 // "should not", "would not" and "might" with a verb.
 void Modal_Frame_Rule(Engine& E);
+// "should have", "could have" and "couldn't have" with a participle: the
+// perfect of the modal's conditional and the first infinitive ("Minun olisi
+// pit\xE4nyt soittaa", "Olisin voinut auttaa").
+void Modal_Perfect_Rule(Engine& E);
 // "how to" and a verb: "miten" and the first infinitive; "know how to" "osata".
 void How_To_Rule(Engine& E);
 // An opening "just don't": "\xC4l\xE4 vain" (its second step at the end of the pass).
