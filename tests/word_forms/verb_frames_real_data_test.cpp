@@ -2,7 +2,8 @@
 // real data, each whole sentence as it must come out: the "it" of the
 // weather, the clock, the day and an opinion, which Finnish leaves without a
 // subject; "should have" and "could have" with a participle, which Finnish
-// says with the perfect of the modal's conditional.
+// says with the perfect of the modal's conditional; the object of the
+// imperative.
 #include <string>
 
 #include "support/real_data.h"
@@ -92,6 +93,22 @@ TEST_F(Verb_Frames, ShouldHaveAndCouldHave) {
         {"You should have a car.", "Sinulla pit\xE4isi olla auto."},
         {"You must have a ticket.", "Sinulla t\xE4ytyy olla lippu."},
         {"You must be tired.", "Sinun t\xE4ytyy olla v\xE4synyt."},
+    };
+    EXPECT_FRAMES(cases);
+}
+
+// The whole object of an opening imperative is in the nominative, with its
+// adjective or demonstrative; its partial object is in the partitive.
+TEST_F(Verb_Frames, TheObjectOfTheImperative) {
+    const Frame_Case cases[] = {
+        {"Buy a new car.", "Osta uusi auto."},
+        {"Open the red door.", "Avaa punainen ovi."},
+        {"Take the big box.", "Ota iso laatikko."},
+        {"Drink hot tea.", "Juo kuumaa teet\xE4."},
+        {"Buy new shoes.", "Osta uusia kenki\xE4."},
+        {"Don't buy a new car.", "\xC4l\xE4 osta uutta autoa."},
+        // A question is no imperative.
+        {"Did you buy a new car?", "Ostitko uuden auton?"},
     };
     EXPECT_FRAMES(cases);
 }
