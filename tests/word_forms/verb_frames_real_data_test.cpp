@@ -3,7 +3,7 @@
 // weather, the clock, the day and an opinion, which Finnish leaves without a
 // subject; "should have" and "could have" with a participle, which Finnish
 // says with the perfect of the modal's conditional; the object of the
-// imperative.
+// imperative; two subjects that "and" joins.
 #include <string>
 
 #include "support/real_data.h"
@@ -59,6 +59,20 @@ TEST_F(Verb_Frames, TheClockAndTheDay) {
     EXPECT_FRAMES(cases);
 }
 
+// "it is going to" of the weather or of a thing is a prediction, which
+// Finnish says in the present, with "kohta" when nothing else tells when;
+// "going to" of a person is the intention "aikoa".
+TEST_F(Verb_Frames, GoingToOfTheWeatherIsAPrediction) {
+    const Frame_Case cases[] = {
+        {"It is going to rain.", "Kohta sataa."},
+        {"It's going to be cold.", "Kohta on kylm\xE4."},
+        {"It's going to be cold tomorrow.", "Huomenna on kylm\xE4."},
+        {"It's going to be fun.", "Siit\xE4 tulee hauskaa."},
+        {"He is going to buy a car.", "H\xE4n aikoo ostaa auton."},
+    };
+    EXPECT_FRAMES(cases);
+}
+
 // An opinion of an infinitive after a word of degree, or of a clause: the
 // adjective in the partitive, the infinitive in its first form.
 TEST_F(Verb_Frames, AnOpinionOfAnInfinitiveOrAClause) {
@@ -109,6 +123,23 @@ TEST_F(Verb_Frames, TheObjectOfTheImperative) {
         {"Don't buy a new car.", "\xC4l\xE4 osta uutta autoa."},
         // A question is no imperative.
         {"Did you buy a new car?", "Ostitko uuden auton?"},
+    };
+    EXPECT_FRAMES(cases);
+}
+
+// Two names or nouns that "and" joins as the subject: the verb in the third
+// person plural, present or past, the negation verb and "voida" too; a pair
+// with a pronoun of the first person keeps its own person.
+TEST_F(Verb_Frames, TwoSubjectsThatAndJoins) {
+    const Frame_Case cases[] = {
+        {"Tom and Mary live in Boston.", "Tom ja Mary asuvat Bostonissa."},
+        {"Tom and Mary like cats.", "Tom ja Mary pit\xE4v\xE4t kissoista."},
+        {"Tom and Mary bought a car.", "Tom ja Mary ostivat auton."},
+        {"The boy and the girl sing.", "Poika ja tytt\xF6 laulavat."},
+        {"Tom and Mary will come.", "Tom ja Mary tulevat."},
+        {"Tom and Mary didn't come.", "Tom ja Mary eiv\xE4t tulleet."},
+        {"Tom and Mary can swim.", "Tom ja Mary osaavat uida."},
+        {"Tom and I live here.", "Tom ja min\xE4 asumme t\xE4\xE4ll\xE4."},
     };
     EXPECT_FRAMES(cases);
 }

@@ -23,6 +23,12 @@ constexpr Literal_Words Dummy_It_Degree =
 constexpr Literal_Words Dummy_It_Setting =
     " t\xE4n\xE4\xE4n eilen huomenna ulkona sis\xE4ll\xE4 t\xE4\xE4ll\xE4 siell\xE4 nyt ";
 // The days of the week ("T\xE4n\xE4\xE4n on maanantai").
+// The verbs of the weather ("sataa lunta" of "snow" too).
+constexpr Literal_Words Dummy_It_Weather_Verbs = " sataa tuulla ukkostaa salamoida tihkua pyrytt\xE4\xE4 ";
+// The English words of a time to come, after which a prediction needs no
+// "kohta" (soon).
+constexpr Literal_Words Dummy_It_Future_Words =
+    " tomorrow tonight today soon later morning evening afternoon week weekend month year next ";
 // The word of the rule, looked for in the source first.
 constexpr Literal_Words Dummy_It_Word = " it ";
 constexpr Literal_Words Dummy_It_Days =
@@ -47,12 +53,84 @@ Text Dummy_It_Partitive(Engine& E, long q) {
     return partitive;
 }
 
-void Dummy_It_Clause(Engine& E, long s) {
-    if (LCase(E.token(s)) != "it") return;
-    if (!WHEN(all(E.code_at(s) == "29", lower_in(E, s, " se "), E.slot(s + 1) == " ", E.slot(s + 3) == " "))) return;
+
+bool Dummy_It_Clause(Engine& E, long s);
+
+// No word stands in the slots from `from` on (the slots that the rules have
+// emptied or moved to the end).
+bool Dummy_It_Rest_Empty(Engine& E, long from) {
+    const long end = pass_end(E);
+    for (long q = from; q <= end; ++q)
+        if (!WHEN(Trim(E.slot(q)).empty())) return false;
+    return true;
+}
+
+// "it is going to" and a verb of the weather, or "be" and an adjective of
+// the weather: a prediction, which Finnish says in the present, with "kohta"
+// when no other word tells when ("Kohta sataa", "Huomenna sataa lunta",
+// "Kohta on kylm\xE4"); the "aikoa" of intention is a person's.
+bool Dummy_It_Going_To(Engine& E, long s) {
+    if (!WHEN(all(E.code_at(s + 2) == "03", lower_in(E, s + 2, " aikoa "), E.mark_at(s + 2) != "pt", E.slot(s + 3) == " ",
+                  lower_in(E, s + 4, " to "), E.slot(s + 5) == " ", E.code_at(s + 6) == "03")))
+        return false;
+    const bool when = Source_Word_In(E, Dummy_It_Future_Words);
+    const long verb = s + 6;
+    Text first;
+    DO(first = LCase(Left(E.slot(verb), InStr(E.slot(verb) + " ", " ") - 1)));
+    if (in_list(first, Dummy_It_Weather_Verbs)) {
+        E.Slot_Tail.clear();
+        split_first_blank(E, verb);
+        take_third_person(E, verb);
+        E.Slot_Tail.clear();
+        DO(E.set_code_at(verb, "88"));
+        remove_slot(E, s + 4);
+        remove_slot(E, s + 2);
+        if (when) {
+            remove_slot(E, s);
+        } else {
+            DO(E.slot(s) = Dummy_It_Opening(s, "kohta"));
+            DO(E.set_code_at(s, "xx"));
+        }
+        return true;
+    }
+    if (first != "olla" || !WHEN(all(E.code_at(verb + 2) == "05", E.slot(verb + 1) == " "))) return false;
+    Text adjective;
+    DO(adjective = LCase(E.slot(verb + 2)));
+    if (!in_list(adjective, Dummy_It_Weather_Plain) && !in_list(adjective, Dummy_It_Weather_Partitive)) {
+        // Of a thing or an event: "siit\xE4 tulee" and the adjective in the
+        // partitive, which ends the clause ("Siit\xE4 tulee hauskaa").
+        if (!Dummy_It_Rest_Empty(E, verb + 4)) return false;
+        const Text partitive = Dummy_It_Partitive(E, verb + 2);
+        if (partitive.empty()) return false;
+        DO(E.slot(verb + 2) = partitive);
+        DO(E.set_code_at(verb + 2, "88"));
+        DO(E.slot(s) = Dummy_It_Opening(s, "siit\xE4"));
+        DO(E.set_code_at(s, "xx"));
+        DO(E.slot(s + 2) = "tulee");
+        DO(E.set_code_at(s + 2, "xx"));
+        DO(E.set_mark_at(s + 2, "  "));
+        remove_slot(E, verb);
+        remove_slot(E, s + 4);
+        return true;
+    }
+    // ("be" is "on", and the rule of the weather gives the clause its form.)
+    DO(E.slot(s + 2) = "on");
+    DO(E.set_code_at(s + 2, "95"));
+    DO(E.set_mark_at(s + 2, "  "));
+    remove_slot(E, verb);
+    remove_slot(E, s + 4);
+    if (!Dummy_It_Clause(E, s)) return false;
+    if (!when) DO(if (LCase(E.slot(s)) == "on") E.slot(s) = Dummy_It_Opening(s, "kohta on"));
+    return true;
+}
+
+bool Dummy_It_Clause(Engine& E, long s) {
+    if (LCase(E.token(s)) != "it") return false;
+    if (!WHEN(all(E.code_at(s) == "29", lower_in(E, s, " se "), E.slot(s + 1) == " ", E.slot(s + 3) == " "))) return false;
+    if (Dummy_It_Going_To(E, s)) return true;
     const bool copula = WHEN(all(E.code_at(s + 2) == "95", lower_in(E, s + 2, " is was on oli ")));
     const bool negated = !copula && WHEN(all(E.code_at(s + 2) == "88", lower_in(E, s + 2, " ei ole ei ollut ")));
-    if (!copula && !negated) return;
+    if (!copula && !negated) return false;
     const long end = pass_end(E);
     const bool past = WHEN(lower_in(E, s + 2, " was oli ei ollut "));
     Text verb;
@@ -65,7 +143,7 @@ void Dummy_It_Clause(Engine& E, long s) {
     const long next = adjective + 2;
     // (The clause ends with the adjective at the sentence's end or at a
     // comma: "On my\xF6h\xE4, l\xE4hdet\xE4\xE4n".)
-    const bool last = next > end || WHEN(Trim(E.slot(next - 1)) == ",");
+    const bool last = next > end || WHEN(Trim(E.slot(next - 1)) == ",") || Dummy_It_Rest_Empty(E, next);
     // The clock and the day.
     if (adjective == s + 4 && WHEN(all(Left(LCase(E.slot(s + 4)), 6) == "kello ", E.mark_at(s + 4) == "Nu"))) {
         DO(E.slot(s) = Dummy_It_Opening(s, "kello"));
@@ -74,7 +152,7 @@ void Dummy_It_Clause(Engine& E, long s) {
         DO(E.set_code_at(s + 2, "xx"));
         DO(E.slot(s + 4) = Mid(E.slot(s + 4), 7));
         DO(E.set_code_at(s + 4, "88"));
-        return;
+        return true;
     }
     if (adjective == s + 4 && copula && WHEN(all(E.code_at(s + 4) == "01", lower_in(E, s + 4, Dummy_It_Days), E.slot(s + 5) == " ",
                                               lower_in(E, s + 6, " t\xE4n\xE4\xE4n huomenna eilen "), next + 2 > end))) {
@@ -85,37 +163,38 @@ void Dummy_It_Clause(Engine& E, long s) {
         DO(E.slot(s + 4) = LCase(E.slot(s + 4)));
         DO(E.set_code_at(s + 4, "88"));
         absorb(E, s + 6);
-        return;
+        return true;
     }
-    if (!WHEN(E.code_at(adjective) == "05")) return;
+    if (!WHEN(E.code_at(adjective) == "05")) return false;
     const bool infinitive = !last && WHEN(all(E.slot(next - 1) == " ", lower_in(E, next, " to "), E.code_at(next + 2) == "03"));
     const bool clause = !last && WHEN(all(lower_in(E, next, " ett\xE4 "), E.code_at(next) == "88"));
     // (An opinion of an infinitive without a word of degree is the rule
     // before this one's.)
     if (infinitive || clause) {
-        if (negated) return;
+        if (negated) return false;
         const Text partitive = Dummy_It_Partitive(E, adjective);
-        if (partitive.empty()) return;
+        if (partitive.empty()) return false;
         DO(E.slot(adjective) = partitive);
         DO(E.set_code_at(adjective, "88"));
         DO(E.slot(s) = Dummy_It_Opening(s, verb));
         DO(E.set_code_at(s, "xx"));
         absorb(E, s + 2);
         if (infinitive) absorb(E, next);
-        return;
+        return true;
     }
     // The weather: the sentence ends with the adjective or with one adverb of
     // time or place after it.
-    const bool setting = !last && next + 2 > end && WHEN(all(E.slot(next - 1) == " ", lower_in(E, next, Dummy_It_Setting)));
-    if (!last && !setting) return;
+    const bool setting = !last && (next + 2 > end || Dummy_It_Rest_Empty(E, next + 2)) &&
+                         WHEN(all(E.slot(next - 1) == " ", lower_in(E, next, Dummy_It_Setting)));
+    if (!last && !setting) return false;
     Text word;
     DO(word = LCase(E.slot(adjective)));
     const bool plain = in_list(word, Dummy_It_Weather_Plain);
-    if (!plain && !in_list(word, Dummy_It_Weather_Partitive)) return;
+    if (!plain && !in_list(word, Dummy_It_Weather_Partitive)) return false;
     // (Negated, the adjective is in the partitive: "Ei ole kylm\xE4\xE4".)
     if (!plain || negated) {
         const Text partitive = Dummy_It_Partitive(E, adjective);
-        if (partitive.empty()) return;
+        if (partitive.empty()) return false;
         DO(E.slot(adjective) = partitive);
     }
     DO(E.set_code_at(adjective, "88"));
@@ -127,11 +206,12 @@ void Dummy_It_Clause(Engine& E, long s) {
         DO(E.slot(s + 2) = verb);
         DO(E.set_code_at(s + 2, "xx"));
         absorb(E, next);
-        return;
+        return true;
     }
     DO(E.slot(s) = Dummy_It_Opening(s, verb));
     DO(E.set_code_at(s, "xx"));
     absorb(E, s + 2);
+    return true;
 }
 
 }  // namespace

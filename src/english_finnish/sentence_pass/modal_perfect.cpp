@@ -55,22 +55,7 @@ const Modal_Perfect_Form* Modal_Perfect_Row(const Text& word, const Modal_Perfec
 // verb and its object side by side.
 void Modal_Perfect_Infinitive(Engine& E, long have) {
     DO(E.set_mark_at(have + 2, "  "));
-    const long end = pass_end(E);
-    // (The codes take two places a word: the last word's slot is the one
-    // before the end.)
-    const long last = end % 2 == 0 ? end - 1 : end;
-    DO({
-        for (long k = have; k + 2 <= last + 1; ++k) {
-            E.slot(k) = E.slot(k + 2);
-            if (k % 2 == 1) {
-                E.set_code_at(k, E.code_at(k + 2));
-                E.set_mark_at(k, E.mark_at(k + 2));
-            }
-        }
-        E.slot(last).clear();
-        E.set_code_at(last, "88");
-        E.set_mark_at(last, "  ");
-    });
+    remove_slot(E, have);
 }
 
 

@@ -122,6 +122,10 @@ void replace_codes(Text& codes, std::string_view from, std::string_view to);
 
 // Slot q is empty and its code "88".
 void absorb(Engine& E, long q);
+// Slot q goes: the slots after it move up two places, with their codes and
+// marks, and an empty slot coded "88" is the last, so that the words around
+// it stand side by side for the later rules.
+void remove_slot(Engine& E, long q);
 // Whether the Finnish word takes no case or number ending: an adverb
 // ("eniten", "miten", "nopeasti", "oikeastaan", "saatavilla", "erill\xE4\xE4n"),
 // a conjunction or a particle ("kun", "sitten"). Such a word keeps its form
@@ -345,6 +349,9 @@ void Never_Person_Rule(Engine& E);
 void Negated_Receiver_Rule(Engine& E);
 void Negated_Again_Rule(Engine& E);
 void Coordinated_Subject_Rule(Engine& E);
+// Two names or nouns that "and" joins as the subject: the verb in the third
+// person plural ("Tom ja Mary asuvat").
+void Coordinated_Names_Rule(Engine& E);
 void Negated_Passive_Rule(Engine& E);
 void Clause_After_Thinking_Rule(Engine& E);
 void Opinion_Think_Rule(Engine& E);
