@@ -73,6 +73,20 @@ TEST_F(Verb_Frames, GoingToOfTheWeatherIsAPrediction) {
     EXPECT_FRAMES(cases);
 }
 
+// "isn't going to": of a person the negated intention "ei aio", of a thing
+// or the weather the negated verb itself.
+TEST_F(Verb_Frames, NegatedGoingTo) {
+    const Frame_Case cases[] = {
+        {"Tom isn't going to hurt you.", "Tom ei aio satuttaa sinua."},
+        {"We aren't going to win.", "Emme aio voittaa."},
+        {"The teacher isn't going to come.", "Opettaja ei aio tulla."},
+        {"This is never going to end.", "T\xE4m\xE4 ei koskaan lopu."},
+        {"The bus isn't going to come.", "Bussi ei tule."},
+        {"It isn't going to rain.", "Ei sada."},
+    };
+    EXPECT_FRAMES(cases);
+}
+
 // An opinion of an infinitive after a word of degree, or of a clause: the
 // adjective in the partitive, the infinitive in its first form.
 TEST_F(Verb_Frames, AnOpinionOfAnInfinitiveOrAClause) {

@@ -443,6 +443,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Would_Person_Rule(E);
     It_Is_Adjective_To_Rule(E);
     Dummy_It_Rule(E);
+    Negated_Going_To_Rule(E);
     Action_Before_After_Rule(E);
     Intransitive_Present_Rule(E);
     Rule_Before_Pass_1(E);

@@ -367,6 +367,9 @@ void It_Is_Adjective_To_Rule(Engine& E);
 // "it is" of the weather, the clock, the day or an opinion: no subject ("On
 // kylm\xE4", "Kello on viisi", "On outoa, ett\xE4 ...").
 void Dummy_It_Rule(Engine& E);
+// "isn't going to" and a verb: "ei aio" of a person, the negated verb of a
+// thing or the weather ("Tom ei aio tulla", "T\xE4m\xE4 ei lopu").
+void Negated_Going_To_Rule(Engine& E);
 // A numeral and its noun group: the partitive singular after it.
 void Numeral_Group_Rule(Engine& E);
 // The noun after a negated possessive clause: the partitive.
