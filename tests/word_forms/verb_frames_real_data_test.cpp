@@ -87,6 +87,20 @@ TEST_F(Verb_Frames, NegatedGoingTo) {
     EXPECT_FRAMES(cases);
 }
 
+// An unreal "if" with "would" in the other clause: "were" and "had" of the
+// condition in the conditional ("olisit", the owner of "had" in the
+// adessive), "would" after a question word in the second clause too.
+TEST_F(Verb_Frames, AnUnrealConditionAndItsQuestion) {
+    const Frame_Case cases[] = {
+        {"If you were rich, what would you buy?", "Jos olisit rikas, mit\xE4 ostaisit?"},
+        {"If Tom were here, he would help us.", "Jos Tom olisi t\xE4\xE4ll\xE4, h\xE4n auttaisi meit\xE4."},
+        {"If they were here, they would help.", "Jos he olisivat t\xE4\xE4ll\xE4, he auttaisivat."},
+        {"If you had money, what would you buy?", "Jos sinulla olisi rahaa, mit\xE4 ostaisit?"},
+        {"If he came, we would leave.", "Jos h\xE4n tulisi, l\xE4htisimme."},
+    };
+    EXPECT_FRAMES(cases);
+}
+
 // An opinion of an infinitive after a word of degree, or of a clause: the
 // adjective in the partitive, the infinitive in its first form.
 TEST_F(Verb_Frames, AnOpinionOfAnInfinitiveOrAClause) {
