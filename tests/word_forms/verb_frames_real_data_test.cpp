@@ -101,6 +101,24 @@ TEST_F(Verb_Frames, AnUnrealConditionAndItsQuestion) {
     EXPECT_FRAMES(cases);
 }
 
+// "Why doesn't" with a name or noun subject puts the subject before "ei",
+// in the tense of the do-word; "so", "then" or "now" before "don't" with no
+// subject forbids with "\xE4l\xE4".
+TEST_F(Verb_Frames, NegatedQuestionsAndForbidding) {
+    const Frame_Case cases[] = {
+        {"Why doesn't Tom like cats?", "Miksi Tom ei pid\xE4 kissoista?"},
+        {"Why didn't Tom come?", "Miksi Tom ei tullut?"},
+        {"Why didn't Mary eat the cake?", "Miksi Mary ei sy\xF6nyt kakkua?"},
+        {"Why doesn't she come?", "Miksi h\xE4n ei tule?"},
+        {"Then don't go.", "Sitten \xE4l\xE4 mene."},
+        {"Now don't touch it.", "Nyt \xE4l\xE4 koske siihen."},
+        {"So don't eat the cake.", "Niin \xE4l\xE4 sy\xF6 kakkua."},
+        // With a subject it is a statement.
+        {"Then they don't come.", "Sitten he eiv\xE4t tule."},
+    };
+    EXPECT_FRAMES(cases);
+}
+
 // An opinion of an infinitive after a word of degree, or of a clause: the
 // adjective in the partitive, the infinitive in its first form.
 TEST_F(Verb_Frames, AnOpinionOfAnInfinitiveOrAClause) {

@@ -444,6 +444,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     It_Is_Adjective_To_Rule(E);
     Dummy_It_Rule(E);
     Negated_Going_To_Rule(E);
+    Why_Not_Noun_Rule(E);
     Action_Before_After_Rule(E);
     Intransitive_Present_Rule(E);
     Rule_Before_Pass_1(E);
@@ -568,6 +569,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Negated_Object_Pronoun_Rule(E);
     Question_It_Object_Rule(E);
     Plural_You_Predicate_Rule(E);
+    Forbidding_After_Adverb_Rule(E);
     Felt_State_Rule(E);
     Felt_Question_Subject_Rule(E);
     Question_Choice_With_Vai(E);

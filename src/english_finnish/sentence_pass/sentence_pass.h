@@ -370,6 +370,12 @@ void Dummy_It_Rule(Engine& E);
 // "isn't going to" and a verb: "ei aio" of a person, the negated verb of a
 // thing or the weather ("Tom ei aio tulla", "T\xE4m\xE4 ei lopu").
 void Negated_Going_To_Rule(Engine& E);
+// "Why doesn't" with a name or noun subject: the subject before "ei" ("Miksi
+// Tom ei pid\xE4 ...?").
+void Why_Not_Noun_Rule(Engine& E);
+// "So", "then" or "now" before "don't" with no subject: "\xE4l\xE4" ("Sitten
+// \xE4l\xE4 mene").
+void Forbidding_After_Adverb_Rule(Engine& E);
 // A numeral and its noun group: the partitive singular after it.
 void Numeral_Group_Rule(Engine& E);
 // The noun after a negated possessive clause: the partitive.
