@@ -115,6 +115,10 @@ TEST_F(Verb_Frames, NegatedQuestionsAndForbidding) {
         {"So don't eat the cake.", "Niin \xE4l\xE4 sy\xF6 kakkua."},
         // With a subject it is a statement.
         {"Then they don't come.", "Sitten he eiv\xE4t tule."},
+        // "did not" with a verb of a phrase: the past.
+        {"Tom didn't go to work.", "Tom ei mennyt t\xF6ihin."},
+        {"We didn't give up.", "Emme luovuttaneet."},
+        {"I don't go to work.", "En mene t\xF6ihin."},
     };
     EXPECT_FRAMES(cases);
 }

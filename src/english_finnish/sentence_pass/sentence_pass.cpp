@@ -445,6 +445,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Dummy_It_Rule(E);
     Negated_Going_To_Rule(E);
     Why_Not_Noun_Rule(E);
+    Did_Not_Past_Rule(E);
     Action_Before_After_Rule(E);
     Intransitive_Present_Rule(E);
     Rule_Before_Pass_1(E);

@@ -373,6 +373,9 @@ void Negated_Going_To_Rule(Engine& E);
 // "Why doesn't" with a name or noun subject: the subject before "ei" ("Miksi
 // Tom ei pid\xE4 ...?").
 void Why_Not_Noun_Rule(Engine& E);
+// "did not" and a verb that a phrase took with its words: the past ("Tom ei
+// mennyt t\xF6ihin").
+void Did_Not_Past_Rule(Engine& E);
 // "So", "then" or "now" before "don't" with no subject: "\xE4l\xE4" ("Sitten
 // \xE4l\xE4 mene").
 void Forbidding_After_Adverb_Rule(Engine& E);
