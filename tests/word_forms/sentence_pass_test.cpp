@@ -185,7 +185,10 @@ TEST_F(Sentence_Pass, AgreementAndGenitivesOfNounGroups) {
     };
     RUN_CASES(pass_4, Pass_4(E));
     const Case pass_5[] = {
-        {{"n\xE4hd\xE4", "vanha", "talo"}, "030501", "", "n\xE4hd\xE4|vanhan|talon", "038888"},
+        {{"min\xE4", "n\xE4hd\xE4", "vanha", "talo"}, "29030501", "", "min\xE4|n\xE4hd\xE4|vanhan|talon", "29038888"},
+        // The opening verb is the imperative, whose whole object is the
+        // nominative.
+        {{"n\xE4hd\xE4", "vanha", "talo"}, "030501", "", "n\xE4hd\xE4|vanha|talo", "030501"},
         // A plural object takes the partitive: the genitive plural is no
         // object case.
         {{"n\xE4hd\xE4", "vanha", "talo"}, "030501", "....pl", "n\xE4hd\xE4|vanhoja|taloja", "038888"},

@@ -2506,6 +2506,57 @@ void If_Would_Rule(Engine& E) {
         const bool noun = WHEN(E.code_at(p + 2) == "01");
         if (!pronoun && !noun) continue;
         const long verb = p + 4;
+        // "had" of possession after a pronoun: the owner in the adessive and
+        // "olisi" ("Jos sinulla olisi auto").
+        if (pronoun && WHEN(all(E.slot(p + 3) == " ", E.code_at(verb) == "95", lower_in(E, verb, " oli "),
+                                LCase(E.token(verb)) == "had", E.slot(verb + 1) == " ", in_list(E.code_at(verb + 2), " 01 05 ")))) {
+            static constexpr const char* Owners[][2] = {
+                {"min\xE4", "minulla"}, {"i", "minulla"},       {"sin\xE4", "sinulla"}, {"you", "sinulla"},
+                {"h\xE4n", "h\xE4nell\xE4"}, {"she", "h\xE4nell\xE4"}, {"me", "meill\xE4"},   {"we", "meill\xE4"},
+                {"te", "teill\xE4"},      {"he", "heill\xE4"},     {"they", "heill\xE4"},
+            };
+            Text word;
+            DO(word = LCase(next));
+            for (const auto& row : Owners) {
+                if (word != row[0]) continue;
+                DO(E.slot(p + 2) = row[1]);
+                DO(E.set_code_at(p + 2, "88"));
+                DO(E.slot(verb) = "olisi");
+                DO(E.set_code_at(verb, "xx"));
+                // (A mass noun is a part of its kind: "Jos meill\xE4 olisi aikaa".)
+                bool mass = false;
+                DO(mass = E.code_at(verb + 2) == "01" && E.mark_at(verb + 2) == "  " && Bare_Mass_Noun(E, verb + 2));
+                if (mass) {
+                    build(E, Nominal_Word, verb + 2);
+                    take_form(E, verb + 2, 7);
+                    DO(E.set_code_at(verb + 2, "88"));
+                }
+            }
+            continue;
+        }
+        // The past of "be" (If you were ...): the conditional of "olla" in
+        // the person ("Jos olisit rikas", "Jos Tom olisi t\xE4\xE4ll\xE4").
+        if (WHEN(all(E.slot(p + 3) == " ", E.code_at(verb) == "95", lower_in(E, verb, " oli olivat olin olit olimme olitte "),
+                     in_list(LCase(E.token(verb)), " was were ")))) {
+            const Conditional_Person* person = nullptr;
+            if (pronoun) {
+                Text word;
+                DO(word = LCase(next));
+                for (const Conditional_Person& row : Conditional_Persons)
+                    if (word == row.pronoun) person = &row;
+                if (person == nullptr) continue;
+            }
+            const Text ending = person != nullptr ? Text(person->ending) : Text(WHEN(E.mark_at(p + 2) == "pl") ? "vat" : "");
+            DO(E.slot(verb) = "olisi" + ending);
+            DO(E.set_code_at(verb, "xx"));
+            if (person != nullptr && !person->keeps_pronoun) {
+                absorb(E, p + 2);
+                DO(E.slot(p + 3) = "");
+            } else if (person != nullptr) {
+                DO(E.slot(p + 2) = person->finnish_pronoun);
+            }
+            continue;
+        }
         if (!WHEN(all(E.slot(p + 3) == " ", E.code_at(verb) == "03", E.mark_at(verb) == "pt"))) continue;
         const Conditional_Person* person = nullptr;
         if (pronoun) {
@@ -2563,17 +2614,22 @@ void Would_Person_Rule(Engine& E) {
     // before the "olisi", so that the verb takes the conditional in its
     // person below; "what" as its object is "mit\xE4" ("Mit\xE4 tekisit?",
     // "Miksi h\xE4n tekisi sen?", "Minne menisit?").
-    if (WHEN(all(in_list(E.code_at(1), " 88 05 "), lower_in(E, 1, " mik\xE4 miss\xE4 minne mihin miksi miten milloin kuinka "),
-                 E.code_at(3) == "av", lower_in(E, 3, " olisi "), E.code_at(5) == "29", E.code_at(7) == "03",
-                 E.mark_at(7) == "  ", E.slot(2) == " ", E.slot(4) == " ", E.slot(6) == " "))) {
-        const Text pronoun = E.slot(5);
-        const Text code = E.code_at(5);
-        DO(E.slot(5) = E.slot(3));
-        DO(E.set_code_at(5, "av"));
-        DO(E.slot(3) = pronoun);
-        DO(E.set_code_at(3, code));
-        if (WHEN(all(lower_in(E, 1, " mik\xE4 "), any(pass_end(E) < 9, Trim(E.slot(9)).empty()))))
-            DO(E.slot(1) = Capital_Like(E, 1, "mit\xE4"));
+    // (At the start of the sentence or of a clause after a comma: "Jos
+    // olisit rikas, mit\xE4 ostaisit?".)
+    for (long q = 1; q + 6 <= pass_end(E); q += 2) {
+        if (q > 1 && !WHEN(InStr(E.slot(q - 1), ",") > 0)) continue;
+        if (!WHEN(all(in_list(E.code_at(q), " 88 05 "), lower_in(E, q, " mik\xE4 miss\xE4 minne mihin miksi miten milloin kuinka "),
+                      E.code_at(q + 2) == "av", lower_in(E, q + 2, " olisi "), E.code_at(q + 4) == "29", E.code_at(q + 6) == "03",
+                      E.mark_at(q + 6) == "  ", E.slot(q + 1) == " ", E.slot(q + 3) == " ", E.slot(q + 5) == " ")))
+            continue;
+        const Text pronoun = E.slot(q + 4);
+        const Text code = E.code_at(q + 4);
+        DO(E.slot(q + 4) = E.slot(q + 2));
+        DO(E.set_code_at(q + 4, "av"));
+        DO(E.slot(q + 2) = pronoun);
+        DO(E.set_code_at(q + 2, code));
+        if (WHEN(all(lower_in(E, q, " mik\xE4 "), any(pass_end(E) < q + 8, Trim(E.slot(q + 8)).empty()))))
+            DO(E.slot(q) = Capital_Like(E, q, "mit\xE4"));
     }
 
     // "would" and a verb after a subject pronoun: the conditional with the
@@ -3084,7 +3140,10 @@ void Necessive_Object_Rule(Engine& E) {
         DO(need = LCase(E.slot(p)));
         const long blank = InStrRev(need, " ");
         const Text last = blank > 0 ? Mid(need, blank + 1) : need;
-        if (!in_list(last, " t\xE4ytyy t\xE4ytyi t\xE4ytyisi piti pit\xE4isi pakko ")) continue;
+        if (!in_list(last, " t\xE4ytyy t\xE4ytyi t\xE4ytyisi piti pit\xE4isi pit\xE4nyt pakko ")) continue;
+        // (Negated, the object is the partial one: "Meid\xE4n ei olisi pit\xE4nyt
+        // ostaa t\xE4t\xE4 autoa".)
+        if (InStr(" " + need + " ", " ei ") > 0) continue;
         // (Alone, "t\xE4ytyy" and "piti" need the genitive before them.)
         if (blank == 0 && !all(p > 2, WHEN(ends_with(LCase(E.slot(p - 2)), "n")), WHEN(E.slot(p - 1) == " "))) continue;
         if (!WHEN(all(E.slot(p + 1) == " ", E.code_at(p + 2) == "03", InStr(E.slot(p + 2), " ") == 0, E.slot(p + 3) == " ")))

@@ -3020,6 +3020,12 @@ void Pass_5(Engine& E) {
             }
         }
         if (plural > 0 && WHEN(lower_in(E, p + 2, " kaikki ")) && Object_Row(E, p + 4, false) == 1) row = 3;
+        // After the opening imperative the whole object is the nominative,
+        // its adjective too ("Osta uusi auto", "Avaa punainen ovi"); its
+        // partial object is the partitive as after any verb ("Juo kuumaa
+        // teet\xE4").
+        if (p == 1 && row == 1 && WHEN(all(codes_at(E, p, "030501"), E.mark_at(p) == "  ", E.token(E.Source_Count) != "?")))
+            continue;
         // ("kaikki" is its own nominative plural.) A comparison before the
         // noun ("v\xE4hemm\xE4n kuin", "enemm\xE4n kuin") is no modifier and
         // keeps its words ("v\xE4hemm\xE4n kuin tunnin").

@@ -28,6 +28,25 @@ void absorb(Engine& E, long q) {
     DO(E.set_code_at(q, "88"));
 }
 
+void remove_slot(Engine& E, long q) {
+    const long end = pass_end(E);
+    // (The codes take two places a word: the last word's slot is the one
+    // before the end.)
+    const long last = end % 2 == 0 ? end - 1 : end;
+    DO({
+        for (long k = q; k + 2 <= last + 1; ++k) {
+            E.slot(k) = E.slot(k + 2);
+            if (k % 2 == 1) {
+                E.set_code_at(k, E.code_at(k + 2));
+                E.set_mark_at(k, E.mark_at(k + 2));
+            }
+        }
+        E.slot(last).clear();
+        E.set_code_at(last, "88");
+        E.set_mark_at(last, "  ");
+    });
+}
+
 bool Takes_No_Endings(std::string_view word) {
     // Adverbs, conjunctions and particles that the lexicon gives for English
     // modifiers and that the rules of the noun group would inflect.
@@ -442,6 +461,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Have_Been_Rule(E);
     Lets_Rule(E);
     Clause_After_Thinking_Rule(E);
+    Modal_Perfect_Rule(E);
     Modal_Frame_Rule(E);
     Plural_Negation_Rule(E);
     How_To_Rule(E);
@@ -463,6 +483,10 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     If_Would_Rule(E);
     Would_Person_Rule(E);
     It_Is_Adjective_To_Rule(E);
+    Dummy_It_Rule(E);
+    Negated_Going_To_Rule(E);
+    Why_Not_Noun_Rule(E);
+    Did_Not_Past_Rule(E);
     Action_Before_After_Rule(E);
     Intransitive_Present_Rule(E);
     Rule_Before_Pass_1(E);
@@ -477,6 +501,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Numeral_Group_Rule(E);
     Negated_Possession_Rule(E);
     Verb_Government_Rule(E);
+    Coordinated_Names_Rule(E);
     // (After the frames, which read the verb's dictionary form: "En koskaan
     // pit\xE4nyt h\xE4nest\xE4".)
     Never_Person_Rule(E);
@@ -586,6 +611,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Negated_Object_Pronoun_Rule(E);
     Question_It_Object_Rule(E);
     Plural_You_Predicate_Rule(E);
+    Forbidding_After_Adverb_Rule(E);
     Felt_State_Rule(E);
     Felt_Question_Subject_Rule(E);
     Question_Choice_With_Vai(E);

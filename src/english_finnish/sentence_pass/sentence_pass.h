@@ -126,6 +126,10 @@ void replace_codes(Text& codes, std::string_view from, std::string_view to);
 
 // Slot q is empty and its code "88".
 void absorb(Engine& E, long q);
+// Slot q goes: the slots after it move up two places, with their codes and
+// marks, and an empty slot coded "88" is the last, so that the words around
+// it stand side by side for the later rules.
+void remove_slot(Engine& E, long q);
 // Whether the Finnish word takes no case or number ending: an adverb
 // ("eniten", "miten", "nopeasti", "oikeastaan", "saatavilla", "erill\xE4\xE4n"),
 // a conjunction or a particle ("kun", "sitten"). Such a word keeps its form
@@ -308,6 +312,10 @@ void Have_Been_Rule(Engine& E);
 void Lets_Rule(Engine& E);
 // "should not", "would not" and "might" with a verb.
 void Modal_Frame_Rule(Engine& E);
+// "should have", "could have" and "couldn't have" with a participle: the
+// perfect of the modal's conditional and the first infinitive ("Minun olisi
+// pit\xE4nyt soittaa", "Olisin voinut auttaa").
+void Modal_Perfect_Rule(Engine& E);
 // "how to" and a verb: "miten" and the first infinitive; "know how to" "osata".
 void How_To_Rule(Engine& E);
 // An opening "just don't": "\xC4l\xE4 vain" (its second step at the end of the pass).
@@ -351,6 +359,9 @@ void Never_Person_Rule(Engine& E);
 void Negated_Receiver_Rule(Engine& E);
 void Negated_Again_Rule(Engine& E);
 void Coordinated_Subject_Rule(Engine& E);
+// Two names or nouns that "and" joins as the subject: the verb in the third
+// person plural ("Tom ja Mary asuvat").
+void Coordinated_Names_Rule(Engine& E);
 void Negated_Passive_Rule(Engine& E);
 void Clause_After_Thinking_Rule(Engine& E);
 void Opinion_Think_Rule(Engine& E);
@@ -363,6 +374,21 @@ void If_Would_Rule(Engine& E);
 void Would_Person_Rule(Engine& E);
 // "it is ADJ to V": "On ADJ-a V" ("On helppoa oppia").
 void It_Is_Adjective_To_Rule(Engine& E);
+// "it is" of the weather, the clock, the day or an opinion: no subject ("On
+// kylm\xE4", "Kello on viisi", "On outoa, ett\xE4 ...").
+void Dummy_It_Rule(Engine& E);
+// "isn't going to" and a verb: "ei aio" of a person, the negated verb of a
+// thing or the weather ("Tom ei aio tulla", "T\xE4m\xE4 ei lopu").
+void Negated_Going_To_Rule(Engine& E);
+// "Why doesn't" with a name or noun subject: the subject before "ei" ("Miksi
+// Tom ei pid\xE4 ...?").
+void Why_Not_Noun_Rule(Engine& E);
+// "did not" and a verb that a phrase took with its words: the past ("Tom ei
+// mennyt t\xF6ihin").
+void Did_Not_Past_Rule(Engine& E);
+// "So", "then" or "now" before "don't" with no subject: "\xE4l\xE4" ("Sitten
+// \xE4l\xE4 mene").
+void Forbidding_After_Adverb_Rule(Engine& E);
 // A numeral and its noun group: the partitive singular after it.
 void Numeral_Group_Rule(Engine& E);
 // The noun after a negated possessive clause: the partitive.
