@@ -31,6 +31,7 @@ inline std::vector<Entry> Analysis_Entries() {
         {"elect", {{3, "valita"}}},
         {"find", {{3, "l\xF6yt\xE4\xE4"}}},
         {"form", {{1, "muoto"}}},
+        {"free", {{3, "vapauttaa"}}},
         {"glove", {{1, "hansikas"}}},
         {"good", {{5, "hyv\xE4"}}},
         {"happy", {{5, "onnellinen"}}},

@@ -37,11 +37,16 @@ TEST_F(Compounds, Table) {
         {W("inter-party"), 1, "", "puolue kesken", 1, 0},
         {W("post-war"), 1, "", "j\xE4lki-sota", 1, 0},
         // Two nouns are one Finnish word, with a hyphen only where a vowel
-        // meets the same vowel; a modifier keeps the hyphen.
+        // meets the same vowel; a "-free" tail is the adjective "vapaa"; a
+        // modifier before a noun or a modifier is a word of its own.
         {W("dog-house"), 1, "", "koiratalo", 1, 0},
         {W("art-organization"), 1, "", "taidej\xE4rjest\xF6", 1, 0},
         {W("wife-apple"), 1, "", "vaimo-omena", 1, 0},
-        {W("good-house"), 1, "", "hyv\xE4-talo", 1, 0},
+        {W("dog-free"), 1, "", "koiravapaa", 5, 0},
+        {W("good-house"), 1, "", "hyv\xE4 talo", 1, 0},
+        {W("large-house"), 1, "", "suuri talo", 1, 0},
+        {W("large-happy"), 1, "", "suuri onnellinen", 5, 0},
+        {W("good-prove"), 1, "", "hyv\xE4-todistaa", 3, 0},
         // (A rest that is a number is joined to the first part as written.)
         {W("1990-2000"), 1, "", "1990-2000", 2, 0},
         {W("5th-floor"), 1, "", "5 kerros", 1, 0},

@@ -54,6 +54,13 @@ TEST_F(Program_Tables, NominalsOfEveryKind) {
         {"v\xE4hemm\xE4n kuin", {"v\xE4hemm\xE4n kuin", "v\xE4hemm\xE4n kuin", "v\xE4hemm\xE4n kuin", "v\xE4hemm\xE4n kuin",
                             "v\xE4hemm\xE4n kuin", "v\xE4hemm\xE4n kuin", "v\xE4hemm\xE4n kuin", "v\xE4hemm\xE4n kuin",
                             "v\xE4hemm\xE4n kuin"}},
+        // "lampi" is no comparative in -mpi: its singular is an e-stem.
+        {"lampi", {"lammen", "lampien", "lammet", "lampia", "lamme", "lammi", "lampea", "lampeen", "lampiin"}},
+        {"mets\xE4lampi", {"mets\xE4lammen", "mets\xE4lampien", "mets\xE4lammet", "mets\xE4lampia", "mets\xE4lamme",
+                          "mets\xE4lammi", "mets\xE4lampea", "mets\xE4lampeen", "mets\xE4lampiin"}},
+        // "sashimi" as a loan of the "salami" kind, not as "nimi".
+        {"sashimi", {"sashimin", "sashimien", "sashimit", "sashimeja", "sashimi", "sashimei", "sashimia", "sashimiin",
+                     "sashimeihin"}},
         // The cardinal "yksi" from its own rows.
         {"yksi", {"yhden", "yksien", "yhdet", "yksi\xE4", "yhde", "yksi", "yht\xE4", "yhteen", "yksiin"}},
         {"kev\xE4t", {"kev\xE4\xE4n", "kev\xE4iden", "kev\xE4\xE4t", "kev\xE4it\xE4", "kev\xE4\xE4", "kev\xE4i", "kev\xE4tt\xE4",

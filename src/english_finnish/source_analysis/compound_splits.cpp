@@ -67,8 +67,11 @@ void Part_By_Part(Engine& E, Compound& C) {
 // The joint of a compound of two nouns, or of a noun and "vapaa" (-free):
 // Finnish writes such a compound as one word ("t\xE4htip\xF6ly",
 // "kes\xE4aika", "virhevapaa"), with a hyphen only where the first part
-// ends in the vowel that begins the second ("linja-auto"). Other parts, and
-// parts with a capital, a digit or a blank, keep the hyphen of the source.
+// ends in the vowel that begins the second ("linja-auto"). A modifier before
+// a noun or a modifier, written small in letters alone, is a Finnish word of
+// its own ("kymmenen nopeus", "sinert\xE4v\xE4 musta"): Finnish joins no
+// modifier to its word by a hyphen. Other parts (a verb, a verb form), and parts with a capital, a
+// digit or a blank, keep the hyphen of the source.
 const char* Finnish_Compound_Joint(const Text& first, long first_class, const Text& second, long second_class) {
     auto plain_word = [](const Text& t) {
         if (Len(t) < 2) return false;
@@ -76,8 +79,8 @@ const char* Finnish_Compound_Joint(const Text& first, long first_class, const Te
             if (!((c >= 'a' && c <= 'z') || c == '\xE4' || c == '\xF6' || c == '\xE5')) return false;
         return true;
     };
-    if (first_class != 1 || !(second_class == 1 || second == "vapaa")) return "-";
     if (!plain_word(first) || !plain_word(second)) return "-";
+    if (first_class != 1 || !(second_class == 1 || second == "vapaa")) return first_class == 5 && (second_class == 1 || second_class == 5) ? " " : "-";
     const char end = first.back();
     if (end == second.front() && InStr("aeiouy\xE4\xF6", Text(1, end)) > 0) return "-";
     return "";
@@ -119,6 +122,12 @@ Flow Compound_Split_Rules(Engine& E, Compound& C) {
                 const long first_class = E.Word_Class;
                 w = rest_part(C.Kept_Word, p);
                 if (Look_With_Form_Analysis(E)) {
+                    // A "-free" tail is the adjective "vapaa" ("sugar-free" sokeriton
+                    // aside), never the verb "vapauttaa".
+                    if (LCase(w) == "free") {
+                        DO(slot() = "vapaa");
+                        E.Word_Class = 5;
+                    }
                     Join_To_Previous(E, Finnish_Compound_Joint(E.slot(E.Output_Index - 1), first_class,
                                                                E.slot(E.Output_Index), E.Word_Class));
                 } else {

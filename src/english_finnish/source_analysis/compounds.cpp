@@ -248,7 +248,14 @@ Flow Compound_Entry_Rules(Engine& E, Compound& C) {
         if (!Look_Class(E, ":1")) DO(Analyse_English_Form(E));
         E.Noun_Sense_Request = 0;
         if (E.Found_Flag > 0) {
-            DO(slot() = first_text + Finnish_Compound_Joint(first_text, first_class, slot(), E.Word_Class) + slot());
+            // (a "-free" tail is the adjective "vapaa", never the verb "vapauttaa"; a
+            // prefix of its own rendering keeps the hyphen: "j\xE4lki-", "vasta-")
+            if (w == "free") {
+                DO(slot() = "vapaa");
+                E.Word_Class = 5;
+            }
+            const char* joint = put ? "-" : Finnish_Compound_Joint(first_text, first_class, slot(), E.Word_Class);
+            DO(slot() = first_text + joint + slot());
             if (E.Verb_Form_Code > 0) E.Verb_Form_Code = 3;
             return Flow::Finished;
         }

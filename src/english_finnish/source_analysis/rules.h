@@ -131,7 +131,9 @@ bool Translate_Number_Time(Engine& E);
 
 // The joint of a hyphenated English compound in Finnish: "" for two nouns
 // (class 1), or a noun and "vapaa", written small in letters alone, unless
-// the first ends in the vowel that begins the second; "-" otherwise.
+// the first ends in the vowel that begins the second; " " for a modifier
+// (class 5) before a noun or modifier (class 1 or 5), written small in letters
+// alone; "-" otherwise.
 const char* Finnish_Compound_Joint(const Text& first, long first_class, const Text& second, long second_class);
 
 // The word follows a singular noun that opens the sentence after a

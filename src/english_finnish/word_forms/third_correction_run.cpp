@@ -66,6 +66,12 @@ constexpr Case_Form_Rule Third_Run[] = {
     {Test::Ending, "m\xE4tt\xE4", {}, Action::Rows, 4, {{1, "\xE4tt\xE4m\xE4n"}, {2, "\xE4tt\xE4mien"}, {3, "\xE4tt\xE4m\xE4t"}, {4, "\xE4tt\xE4mi\xE4"}, {5, "\xE4tt\xE4m\xE4"}, {6, "\xE4tt\xE4mi"}, {7, "\xE4tt\xE4m\xE4\xE4"}, {8, "\xE4tt\xE4m\xE4\xE4n"}, {9, "\xE4tt\xE4miin"}}},
     {Test::Either_Ending, "linen", "ginen", Action::Last_Vowel_Before_5, 0, {}},
     {Test::Either_Ending, "nen", "mpi", Action::Last_Vowel_Before_3, 0, {}},
+    // "lampi" is no comparative: an e-stem in the singular (lammen, lampea,
+    // lampeen), as "kampi" and "sampi".
+    // "sashimi" is a loan of the "salami" kind (sashimin, sashimia), not of the
+    // native e-stems in -mi ("nimi", "lumi").
+    {Test::Ending, "sashimi", {}, Action::Rows, 1, {{1, "in"}, {2, "ien"}, {3, "it"}, {4, "eja"}, {5, "i"}, {6, "ei"}, {7, "ia"}, {8, "iin"}, {9, "eihin"}}},
+    {Test::Ending, "lampi", {}, Action::Rows, 4, {{1, "ammen"}, {2, "ampien"}, {3, "ammet"}, {4, "ampia"}, {5, "amme"}, {6, "ammi"}, {7, "ampea"}, {8, "ampeen"}, {9, "ampiin"}}},
     {Test::Ending, "p\xE4ilty", {}, Action::Rows, 4, {{1, "illyn"}, {2, "iltyjen"}, {3, "illyt"}, {4, "iltyj\xE4"}, {5, "illy"}, {6, "illyi"}, {7, "ilty\xE4"}}},
     {Test::Ending, "p\xE4in", {}, Action::Rows, 4, {{5, "p\xE4ime"}, {6, "p\xE4imi"}}},
     // Nouns in -us made from adjectives take -ude- in the singular (vapaus,
