@@ -2845,11 +2845,22 @@ void No_Article_Before_Adverb(Engine& E, long closing) {
         long slot;
         size_t at;
     };
-    // Nothing to do in a sentence with no article.
+    // Nothing to do in a sentence with no article (a word "the", "a" or "an"
+    // of a slot, in any case, between its blanks).
+    auto is_article = [](std::string_view w) {
+        return (w.size() == 1 && (w[0] == 'a' || w[0] == 'A')) ||
+               (w.size() == 2 && Same_Lower_Case_Of_Same_Length(w, "an")) ||
+               (w.size() == 3 && Same_Lower_Case_Of_Same_Length(w, "the"));
+    };
     bool article_found = false;
     for (long k = 1; k <= closing && !article_found; ++k) {
-        const Text l = " " + LCase(E.slot(k)) + " ";
-        article_found = shared::contains(l, " the ") || shared::contains(l, " a ") || shared::contains(l, " an ");
+        const std::string_view slot = E.slot(k);
+        for (size_t from = 0; from < slot.size() && !article_found;) {
+            size_t blank = slot.find(' ', from);
+            if (blank == std::string_view::npos) blank = slot.size();
+            article_found = is_article(slot.substr(from, blank - from));
+            from = blank + 1;
+        }
     }
     if (!article_found) return;
     std::vector<std::vector<Text>> words(static_cast<size_t>(closing) + 1);
@@ -2858,11 +2869,19 @@ void No_Article_Before_Adverb(Engine& E, long closing) {
         words[static_cast<size_t>(k)] = shared::Words_Of(E.slot(k));
         for (size_t i = 0; i < words[static_cast<size_t>(k)].size(); ++i) places.push_back({k, i});
     }
-    auto word = [&](size_t n) -> Text {
-        return n < places.size() ? LCase(words[static_cast<size_t>(places[n].slot)][places[n].at]) : Text();
+    // The words in lower case, each made once and anew where the rule
+    // changes the word.
+    std::vector<Text> lower(places.size());
+    for (size_t n = 0; n < places.size(); ++n) lower[n] = LCase(words[static_cast<size_t>(places[n].slot)][places[n].at]);
+    auto relower = [&](size_t n) {
+        if (n < places.size()) lower[n] = LCase(words[static_cast<size_t>(places[n].slot)][places[n].at]);
+    };
+    auto word = [&](size_t n) -> const Text& {
+        static const Text none;
+        return n < places.size() ? lower[n] : none;
     };
     auto is_word = [&](size_t n) {
-        const Text w = word(n);
+        const Text& w = word(n);
         return !w.empty() && w[0] >= 'a' && w[0] <= 'z';
     };
     std::vector<bool> changed(static_cast<size_t>(closing) + 1, false);
@@ -2873,7 +2892,7 @@ void No_Article_Before_Adverb(Engine& E, long closing) {
         // A noun of the article two or three words on: a countable noun that
         // ends a noun's slot.
         auto noun_at = [&](size_t m) {
-            const Text w = word(m);
+            const Text& w = word(m);
             return is_word(m) && E.code_at(places[m].slot) == "01" &&
                    places[m].at + 1 == words[static_cast<size_t>(places[m].slot)].size() && Countable_Singular_Noun(w) && !in_list(w, No_Noun_After_Adverb) &&
                    !in_list(w, No_Noun_After_Modifier) && !in_list(w, Never_After_Article) && !in_list(w, Time_Words_Without_Article) &&
@@ -2895,6 +2914,8 @@ void No_Article_Before_Adverb(Engine& E, long closing) {
             if (a != "the" || next == "only") a = Indefinite_Article(word(n + 2));
             article = capital ? UCase(Left(adverb, 1)) + Mid(adverb, 2) : adverb;
             adverb = a;
+            relower(n);
+            relower(n + 1);
             changed[static_cast<size_t>(places[n].slot)] = true;
             changed[static_cast<size_t>(places[n + 1].slot)] = true;
             ++n;
@@ -2914,8 +2935,10 @@ void No_Article_Before_Adverb(Engine& E, long closing) {
         if (capitalised(article)) {
             Text& following = words[static_cast<size_t>(places[n + 1].slot)][places[n + 1].at];
             following = UCase(Left(following, 1)) + Mid(following, 2);
+            relower(n + 1);
         }
         article.clear();
+        relower(n);
         changed[static_cast<size_t>(places[n].slot)] = true;
         changed[static_cast<size_t>(places[n + 1].slot)] = true;
     }
