@@ -19,6 +19,7 @@
 #include "finnish_english/shared/stage_helpers.h"
 #include "lexicon/lexicon.h"
 #include "runtime/rules.h"
+#include "segmentation/text_in_place.h"
 
 namespace kv {
 
@@ -1342,12 +1343,17 @@ bool Illative_Noun(const Text& w) {
 // "I like this song", "I trust this man", "proud of this work", "about that
 // film"; "it" and "them" before the noun are "that" and "those". The slots
 // are changed where they stand.
+// The first letters of the demonstratives of the table.
+constexpr bool Demonstrative_First_Letter(unsigned char c) { return c == 't' || c == 's' || c == 'n'; }
+
 void Demonstrative_Before_Its_Noun(Engine& E, long closing) {
     // The English words each pair's demonstrative may stand as: "t\xE4-" this,
     // "tuo-" that, "se" it or that, and their plurals; one slot for each pair.
     std::vector<Literal_Words> pairs;
     for (long j = 1; j + 2 <= E.Source_Count; j += 2) {
         if (!is_blank(E.token(j + 1))) continue;
+        // (Every demonstrative of the table begins with "t", "s" or "n".)
+        if (E.token(j).empty() || !Demonstrative_First_Letter(Lower_Byte(static_cast<unsigned char>(E.token(j)[0])))) continue;
         const Text demonstrative = LCase(E.token(j));
         const Text noun = LCase(E.token(j + 2));
         bool pair = false;
@@ -1400,6 +1406,13 @@ void Demonstrative_Before_Its_Noun(Engine& E, long closing) {
 void Preposition_Of_Demonstrative(Engine& E, long closing) {
     for (long k = 1; k + 2 < closing; k += 2) {
         if (E.slot(k + 1) != " ") continue;
+        // (Most slots hold no blank, or no demonstrative after it: told
+        // without the lower-case text.)
+        const std::string_view raw = E.slot(k);
+        const size_t first_blank = raw.find(' ');
+        if (first_blank == std::string_view::npos ||
+            !Lower_In_Text_List(raw.substr(first_blank + 1), " this that these those "))
+            continue;
         const Text slot = LCase(E.slot(k));
         const long blank = InStr(slot, " ");
         if (blank == 0 || !in_list(Mid(slot, blank + 1), " this that these those ")) continue;

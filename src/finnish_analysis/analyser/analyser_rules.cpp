@@ -755,7 +755,7 @@ void Surname_In_Nen(Engine& E, long cut, const char* ending) {
     if (E.Found_Flag > 0 || E.In_Compound_Analysis || E.Source_Index < 2 || cut < 0 || cut > Len(E.Current_Word)) return;
     if (!E.Source_Tokens.Has(E.Source_Index)) return;
     const Text& token = E.Source_Tokens[E.Source_Index];
-    if (token.empty() || LCase(Left(token, 1)) == Left(token, 1)) return;
+    if (token.empty() || Lower_Byte(static_cast<unsigned char>(token[0])) == static_cast<unsigned char>(token[0])) return;
     const Text key = Left(E.Current_Word, Len(E.Current_Word) - cut) + ending;
     const long n = Len(key);
     if (n < 6 || !ends_with(key, "nen") || InStr(key, " ") > 0) return;

@@ -563,14 +563,14 @@ bool Height_Of_A_Person(Engine& E) {
 
 // The negation verb in its persons, with -kä and -kö, joined to a
 // conjunction, and the negation of the imperative.
-constexpr const char* Negation_Verbs =
+constexpr Literal_Words Negation_Verbs =
     " ei en et emme ette eiv\xE4t eik\xE4 enk\xE4 etk\xE4 emmek\xE4 ettek\xE4 eiv\xE4tk\xE4 eik\xF6 enk\xF6 etk\xF6 "
     "emmek\xF6 ettek\xF6 eiv\xE4tk\xF6 ettei jottei ellei \xE4l\xE4 ei en\xE4\xE4 en en\xE4\xE4 eiv\xE4t en\xE4\xE4 eik\xE4 en\xE4\xE4 ";
 // The person forms of the negation verb whose English holds the pronoun.
-constexpr const char* Negation_With_Pronoun = " en et emme ette enk\xE4 etk\xE4 emmek\xE4 ettek\xE4 enk\xF6 etk\xF6 emmek\xF6 ettek\xF6 en en\xE4\xE4 ";
+constexpr Literal_Words Negation_With_Pronoun = " en et emme ette enk\xE4 etk\xE4 emmek\xE4 ettek\xE4 enk\xF6 etk\xF6 emmek\xF6 ettek\xF6 en en\xE4\xE4 ";
 // Words that may stand between the negation verb and its verb: adverbs of
 // time and degree, and the subject of a question ("eik\xF6 h\xE4n tuo").
-constexpr const char* Between_Negation_And_Verb =
+constexpr Literal_Words Between_Negation_And_Verb =
     " aina koskaan ikin\xE4 en\xE4\xE4 viel\xE4 edes ehk\xE4 kyll\xE4 juuri yht\xE4\xE4n oikein mitenk\xE4\xE4n "
     "v\xE4ltt\xE4m\xE4tt\xE4 sit\xE4 h\xE4n se min\xE4 sin\xE4 me te he ne ";
 // The demonstrative that is also the stem of a verb ("tuo" that, and of
@@ -1579,7 +1579,14 @@ bool Joined_Through(Engine& E, long k) {
 // kuudelta" at half past five), and an hour in the genitive before
 // "maissa" or "aikaan" about that time ("kuuden maissa" at about six; word
 // by word "six in countries"). The time takes one slot. True when read.
+// The words a time of talk opens with: "kello", "klo", "puoli", the minutes
+// and the genitives of the hours (no other word opens one).
+constexpr Literal_Words Clock_Time_Openers =
+    " kello klo puoli varttia vartin vartti viitt\xE4 viisi kymment\xE4 kymmenen kahtakymment\xE4 kaksikymment\xE4 "
+    "yhden kahden kolmen nelj\xE4n viiden kuuden seitsem\xE4n kahdeksan yhdeks\xE4n kymmenen yhdentoista kahdentoista ";
+
 bool Spoken_Clock_Time(Engine& E) {
+    if (!in_list(E.Current_Word, Clock_Time_Openers)) return false;
     // ("Kello on puoli kolme": the sentence's own rule reads a time told.)
     if (E.Source_Count > 3 && Lower_Case_Word(E, 1) == "kello" && in_list(Lower_Case_Word(E, 3), " on oli "))
         return false;
