@@ -2865,14 +2865,30 @@ void No_Article_Before_Adverb(Engine& E, long closing) {
                (w.size() == 2 && Same_Lower_Case_Of_Same_Length(w, "an")) ||
                (w.size() == 3 && Same_Lower_Case_Of_Same_Length(w, "the"));
     };
+    // Nor in one whose articles are none followed by a word that the rule
+    // moves or drops them before (the words read in place, as the slots'
+    // words follow one another; where the next word's token cannot be read,
+    // the rule is left to meet that).
+    auto may_follow = [](std::string_view w) {
+        if (w.size() > 12) return false;
+        char mapped[12];
+        for (size_t i = 0; i < w.size(); ++i) mapped[i] = static_cast<char>(Lower_Byte(static_cast<unsigned char>(w[i])));
+        const std::string_view lower(mapped, w.size());
+        return in_list(lower, Time_Words_Without_Article) || in_list(lower, Never_After_Article) ||
+               in_list(lower, Article_Degree_Words) || in_list(lower, " only even rather well ");
+    };
     bool article_found = false;
+    bool after_article = false;
     for (long k = 1; k <= closing && !article_found; ++k) {
         const std::string_view slot = E.slot(k);
         for (size_t from = 0; from < slot.size() && !article_found;) {
             size_t blank = slot.find(' ', from);
             if (blank == std::string_view::npos) blank = slot.size();
-            article_found = is_article(slot.substr(from, blank - from));
+            const std::string_view w = slot.substr(from, blank - from);
             from = blank + 1;
+            if (w.empty()) continue;
+            article_found = after_article && (!E.Source_Tokens.Has(k) || may_follow(w));
+            after_article = is_article(w);
         }
     }
     if (!article_found) return;

@@ -689,10 +689,12 @@ Flow Stage_1::Verb_Government() {
     if (O <= 2 || !(E.Word_Class < 3 || pronoun) || tok_or(E, S - 1) != " ") return Flow::Go_On;
     // (A demonstrative before an elative noun is its determiner: "pit\xE4v\xE4t
     // siit\xE4 laulajasta", like that singer; the noun is the governed word.)
-    const Text after = LCase(tok_or(E, S + 2));
-    if (in_words(source.view(), " siit\xE4 t\xE4st\xE4 tuosta ") && ends_in_list(after, 3, " sta st\xE4 ")) return Flow::Go_On;
+    // (No row's verb opens with another letter: the word after is lowered
+    // only past that test.)
     const std::string_view prior = tok_or(E, S - 2);
     if (!stage_1::opens_lower(prior, Government_Firsts)) return Flow::Go_On;
+    const Text after = LCase(tok_or(E, S + 2));
+    if (in_words(source.view(), " siit\xE4 t\xE4st\xE4 tuosta ") && ends_in_list(after, 3, " sta st\xE4 ")) return Flow::Go_On;
     const Lowered before(prior);
     const Text& verb_slot = prev_at();
     const long blank = InStrRev(verb_slot, " ");

@@ -582,6 +582,9 @@ constexpr const char* Demonstrative_Verbs = " tuo ";
 // (The word before was looked up alone, not as the end of a phrase: "ei
 // mit\xE4\xE4n uutta" is "nothing new".)
 bool After_Negation_Verb(Engine& E) {
+    // (The word before is read in place first: most are not the headword
+    // before them.)
+    if (const long j = E.Source_Index - 2; j >= 1 && !Lower_Case_Is(E.token(j), E.Previous_Headword)) return false;
     const Text before = Word_Back(E, 2);
     if (E.Previous_Headword != before) return false;
     if (in_list(before, Negation_Verbs)) return true;
@@ -1387,6 +1390,9 @@ constexpr const char* Spoken_Pronouns[][2] = {
 
 // The written word of a spoken form, or nullptr (the table read once).
 const char* Written_Of_Spoken(const Text& w) {
+    // (Every spoken form has two to six letters and opens with one of
+    // these: any other word is turned away before the table is read.)
+    if (w.size() < 2 || w.size() > 6 || std::string_view("somthe").find(w[0]) == std::string_view::npos) return nullptr;
     static const std::unordered_map<std::string, const char*> Written = [] {
         std::unordered_map<std::string, const char*> written;
         for (const auto& row : Spoken_Pronouns) written.emplace(row[0], row[1]);
@@ -1411,7 +1417,12 @@ void Spoken_Pronoun_As_Written(Engine& E) {
     // reads two words on, "Meil ei oo rahaa" we have no money.)
     for (long k = 2; has_word(E, k) && (k == 2 || spoken); k += 2) {
         if (E.token(E.Source_Index + k - 1) != " ") return;
-        if (const char* next = Written_Of_Spoken(LCase(E.token(E.Source_Index + k)))) DO(tok(E, k) = next);
+        // (A word that cannot be spoken is turned away before its lower case
+        // is made.)
+        const Text& after = E.token(E.Source_Index + k);
+        if (after.size() < 2 || after.size() > 6 || std::string_view("somtheSOMTHE").find(after[0]) == std::string_view::npos)
+            continue;
+        if (const char* next = Written_Of_Spoken(LCase(after))) DO(tok(E, k) = next);
     }
 }
 
