@@ -2,6 +2,8 @@
 // decides ("maksaa" pays or costs, "tehd\xE4 t\xF6it\xE4" works, "laittaa
 // ruokaa" cooks) and a comparative after the partitive of what it is
 // compared with ("minua vanhempi": "older than me").
+#include <unordered_set>
+
 #include "english_forms/english_forms.h"
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/shared/stage_helpers.h"
@@ -253,6 +255,20 @@ constexpr Government_Row Governments[] = {
 // The first letters of the openings above: a word before the object that
 // opens with none of them governs nothing.
 constexpr std::string_view Government_Firsts = "tnolurkvhpeas\xE4yi";
+
+// Whether w is a form of the English verb of some row above (the forms
+// gathered once): a verb of none is turned away before the rows are read.
+bool Government_Verb_Form(std::string_view w) {
+    static const std::unordered_set<std::string_view> Forms = [] {
+        std::unordered_set<std::string_view> forms;
+        for (const Government_Row& row : Governments)
+            for (const std::string_view f : {row.english->plain, row.english->third, row.english->past, row.english->ing,
+                                             row.english->participle})
+                forms.insert(f);
+        return forms;
+    }();
+    return Forms.count(w) != 0;
+}
 
 // The case of a Finnish word as its ending tells it, for the cases above.
 bool Governed_Case(std::string_view w, Governed governed) {
@@ -695,10 +711,11 @@ Flow Stage_1::Verb_Government() {
     if (!stage_1::opens_lower(prior, Government_Firsts)) return Flow::Go_On;
     const Text after = LCase(tok_or(E, S + 2));
     if (in_words(source.view(), " siit\xE4 t\xE4st\xE4 tuosta ") && ends_in_list(after, 3, " sta st\xE4 ")) return Flow::Go_On;
-    const Lowered before(prior);
     const Text& verb_slot = prev_at();
     const long blank = InStrRev(verb_slot, " ");
     const Text last = LCase(blank > 0 ? Mid(verb_slot, blank + 1) : verb_slot);
+    if (!Government_Verb_Form(last)) return Flow::Go_On;
+    const Lowered before(prior);
     for (const Government_Row& row : Governments) {
         // (The English verb first, which most rows fail: then the openings of
         // the Finnish word, its first three to seven letters.)
