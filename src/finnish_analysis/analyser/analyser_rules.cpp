@@ -756,6 +756,16 @@ void Surname_In_Nen(Engine& E, long cut, const char* ending) {
     if (!E.Source_Tokens.Has(E.Source_Index)) return;
     const Text& token = E.Source_Tokens[E.Source_Index];
     if (token.empty() || Lower_Byte(static_cast<unsigned char>(token[0])) == static_cast<unsigned char>(token[0])) return;
+    // (The key's last three letters read in place: most keys are not in
+    // "-nen" and are never made.)
+    {
+        const std::string_view stem = std::string_view(E.Current_Word).substr(0, E.Current_Word.size() - static_cast<size_t>(cut));
+        const std::string_view tail(ending);
+        const size_t length = stem.size() + tail.size();
+        if (length < 6) return;
+        const auto letter = [&](size_t i) { return i < stem.size() ? stem[i] : tail[i - stem.size()]; };
+        if (letter(length - 3) != 'n' || letter(length - 2) != 'e' || letter(length - 1) != 'n') return;
+    }
     const Text key = Left(E.Current_Word, Len(E.Current_Word) - cut) + ending;
     const long n = Len(key);
     if (n < 6 || !ends_with(key, "nen") || InStr(key, " ") > 0) return;
