@@ -374,6 +374,13 @@ class Opening {
 // koira": "The children have a dog"). Loan words in -ssi, -ksi, -isi and
 // -ysi ("bussilla", "taksilla", "kriisill\xE4") are singular.
 void Stage_1::Adessive_Plural_Possessor() {
+    // (Told before the lower case is made: the word has seven letters or
+    // more and its last three are "-lla" or "-ll\xE4" in any case.)
+    if (E.Plural_Flag > 0 || word.size() < 7) return;
+    {
+        const auto lower = [&](size_t back) { return Lower_Byte(static_cast<unsigned char>(word[word.size() - back])); };
+        if (lower(3) != 'l' || lower(2) != 'l' || (lower(1) != 'a' && lower(1) != 0xE4)) return;
+    }
     const Text w = LCase(word);
     if (E.Plural_Flag > 0 || Len(w) < 7 || !ends_in_list(w, 5, " silla sill\xE4 ")) return;
     if (in_list(Mid(w, Len(w) - 5, 1), " s k i y ")) return;
