@@ -2163,6 +2163,14 @@ constexpr Literal_Words Be_Of_Person = " i am you are he is she is it is we are 
 // 0: no such form; 1: the form without a person ending ("juostessa", also
 // the passive's "sumennettaessa"); 2: with one ("juostessaan").
 int Essa_Infinitive(const Text& token) {
+    // (A token with no "ess", in any case, from its third letter on is
+    // turned away before its lower case is made.)
+    bool ess = false;
+    for (size_t i = 2; i + 2 < token.size() && !ess; ++i)
+        ess = Lower_Byte(static_cast<unsigned char>(token[i])) == 'e' &&
+              Lower_Byte(static_cast<unsigned char>(token[i + 1])) == 's' &&
+              Lower_Byte(static_cast<unsigned char>(token[i + 2])) == 's';
+    if (!ess) return 0;
     const Text w = LCase(token);
     const long at = InStrRev(w, "ess");
     if (at < 3 || !in_list(Mid(w, at), Essa_Endings) || capitalised(token)) return 0;
@@ -2288,8 +2296,9 @@ void Governed_Adjective(Engine& E, long closing) {
         const long blank = InStrRev(adjective, " ");
         const Text last = LCase(blank > 0 ? Mid(adjective, blank + 1) : adjective);
         const Governing_Adjective* row = nullptr;
+        // (The first letters compared first: most rows differ there.)
         for (const Governing_Adjective& r : Governing_Adjectives)
-            if (last == r.english) row = &r;
+            if (last[0] == r.english[0] && last == r.english) row = &r;
         if (row == nullptr || E.slot(k + 1) != " ") continue;
         // A skill: the Finnish adjective and a word in the inessive right
         // after it ("Tomi on hyv\xE4 shakissa"), which takes "at" for the

@@ -321,17 +321,18 @@ Text Main_Subject(Engine& E, const Text& head, long verb_at, std::string_view ve
 // clause's subject and verb, in the main verb's tense; a genitive person
 // before it is the subject. True when the clause was made.
 bool Participle_Clause(Engine& E, long p, std::string_view token) {
-    // (Every ending of the clause has a "v" or "ee": a word with neither is
-    // passed over before it is lowered.)
-    if (token.find_first_of("vV") == std::string_view::npos && token.find("ee") == std::string_view::npos &&
-        token.find("EE") == std::string_view::npos)
-        return false;
-    // (Nor a word whose last letter ends none of them: each ends in "a",
-    // "\xE4", "i", "e" or, "-van", "n".)
+    // (A word whose last letter ends none of the clause's endings is passed
+    // over before it is lowered: each ends in "a", "\xE4", "i", "e" or,
+    // "-van", "n".)
     {
         const unsigned char last = token.empty() ? 0 : Lower_Byte(static_cast<unsigned char>(token.back()));
         if (last != 'a' && last != 0xE4 && last != 'i' && last != 'e' && last != 'n') return false;
     }
+    // (Every ending of the clause has a "v" or "ee": so too a word with
+    // neither.)
+    if (token.find_first_of("vV") == std::string_view::npos && token.find("ee") == std::string_view::npos &&
+        token.find("EE") == std::string_view::npos)
+        return false;
     const Text word = LCase(Text(token));
     Text own;
     bool own_subject = false;
