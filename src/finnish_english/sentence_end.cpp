@@ -2489,7 +2489,8 @@ void Time_At_Clause_End(Engine& E, long closing) {
     const long n = E.Source_Count;
     long time = 0;
     for (long k = 1; k <= n; ++k) {
-        const Text token = Trim(E.token(k));
+        // (Read in place, as no token changes here.)
+        const std::string_view token = Trim_View(E.token(k));
         if (stage::in_list_lower(token, Clause_Joiners)) return;
         if (!stage::in_list_lower(token, Finnish_Times)) continue;
         if (time > 0) return;

@@ -755,7 +755,11 @@ void Surname_In_Nen(Engine& E, long cut, const char* ending) {
     if (E.Found_Flag > 0 || E.In_Compound_Analysis || E.Source_Index < 2 || cut < 0 || cut > Len(E.Current_Word)) return;
     if (!E.Source_Tokens.Has(E.Source_Index)) return;
     const Text& token = E.Source_Tokens[E.Source_Index];
-    if (token.empty() || Lower_Byte(static_cast<unsigned char>(token[0])) == static_cast<unsigned char>(token[0])) return;
+    // (A small letter a to z, the first letter of most tokens, is its own
+    // lower case: told before the table is read.)
+    if (token.empty() || (token[0] >= 'a' && token[0] <= 'z') ||
+        Lower_Byte(static_cast<unsigned char>(token[0])) == static_cast<unsigned char>(token[0]))
+        return;
     // (The key's last three letters read in place: most keys are not in
     // "-nen" and are never made.)
     {
