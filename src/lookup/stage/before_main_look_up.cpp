@@ -651,7 +651,7 @@ bool Noun_Homograph(Engine& E, const Text& word, const Text& stem) {
 
 // Adverbs that may stand between a verb and its infinitive ("Tom osaa my\xF6s
 // laulaa").
-constexpr const char* Before_Infinitive_Adverbs = " my\xF6s jo viel\xE4 aina usein todella oikein hyvin ";
+constexpr Literal_Words Before_Infinitive_Adverbs = " my\xF6s jo viel\xE4 aina usein todella oikein hyvin ";
 
 // The next word, or the one after an adverb, is a verb's first infinitive,
 // a headword as it stands.
@@ -679,16 +679,16 @@ bool Before_An_Infinitive(Engine& E, const Text& word) {
 
 // The object and argument forms of the personal and demonstrative
 // pronouns, which follow a verb and never a genitive.
-constexpr const char* Pronoun_Objects =
+constexpr Literal_Words Pronoun_Objects =
     " sinua sinuun minua minuun h\xE4nt\xE4 h\xE4neen meit\xE4 meihin teit\xE4 teihin heit\xE4 heihin "
     "sit\xE4 siihen t\xE4t\xE4 t\xE4h\xE4n niit\xE4 niihin sen sinut minut h\xE4net meid\xE4t teid\xE4t heid\xE4t ";
 
 // The receivers of a command ("Tuo minulle vett\xE4" bring me water).
-constexpr const char* Pronoun_Receivers = " minulle sinulle h\xE4nelle meille teille heille ";
+constexpr Literal_Words Pronoun_Receivers = " minulle sinulle h\xE4nelle meille teille heille ";
 // Places that a verb of staying or going takes after it ("J\xE4\xE4n kotiin"),
 // and adverbs of time that follow a verb and never a genitive ("J\xE4\xE4n
 // huomenna kotiin").
-constexpr const char* Places_After_A_Verb =
+constexpr Literal_Words Places_After_A_Verb =
     " kotiin kotona t\xE4nne tuonne sinne t\xE4\xE4ll\xE4 siell\xE4 nyt heti huomenna t\xE4n\xE4\xE4n viel\xE4 aina usein ";
 
 // The first word of the sentence, with a pronoun object, an infinitive or
@@ -705,7 +705,7 @@ bool Opening_First_Person(Engine& E) {
 
 // Words that may open a clause before its verb: adverbs of time and the
 // conjunctions ("Eilen soitin \xE4idille", "joten l\xE4hetin sen").
-constexpr const char* Clause_Openers =
+constexpr Literal_Words Clause_Openers =
     " eilen t\xE4n\xE4\xE4n \xE4sken sitten silloin lopulta heti juuri jo aamulla illalla joten ja mutta kun koska "
     "ett\xE4 jos ";
 
@@ -771,7 +771,7 @@ bool Past_First_Person(Engine& E) {
 
 // The pronouns that stand as the subject of a verb of the third person
 // singular before it.
-constexpr const char* Third_Person_Subjects = " h\xE4n se joka kuka mik\xE4 t\xE4m\xE4 tuo ";
+constexpr Literal_Words Third_Person_Subjects = " h\xE4n se joka kuka mik\xE4 t\xE4m\xE4 tuo ";
 
 // The third person singular of the past that the look-up reads as a noun or
 // a noun's form ("l\xE4hetti" sent and a bishop, "s\xE4rki" broke and a roach,
@@ -858,15 +858,15 @@ bool Verb_By_Its_Subject(Engine& E) {
 }
 
 // Places that a command sends its object to ("Tuo kirja t\xE4nne").
-constexpr const char* Command_Places = " t\xE4nne tuonne sinne kotiin takaisin mukaan pois kanssani kanssamme ";
+constexpr Literal_Words Command_Places = " t\xE4nne tuonne sinne kotiin takaisin mukaan pois kanssani kanssamme ";
 
 // Pronouns that are also the imperative of a verb ("heit\xE4" them, and of
 // "heitt\xE4\xE4" throw).
-constexpr const char* Pronouns_That_Are_Commands = " heit\xE4 ";
+constexpr Literal_Words Pronouns_That_Are_Commands = " heit\xE4 ";
 
 // Adverbs of how and when a command is to be done ("Tee se nyt", "L\xE4hde
 // heti", "Tuo lis\xE4\xE4 kahvia").
-constexpr const char* Command_Adverbs = " heti nyt itse niin lis\xE4\xE4 nopeasti hiljaa varovasti ensin huomenna ";
+constexpr Literal_Words Command_Adverbs = " heti nyt itse niin lis\xE4\xE4 nopeasti hiljaa varovasti ensin huomenna ";
 
 // Common words in -si that are no possessive ("uusi", "vesi", "k\xE4si").
 constexpr const char* Words_In_Si = " uusi kuusi vesi k\xE4si susi viisi kaksi yksi vuosi lapsi kuukausi ";
@@ -880,7 +880,7 @@ bool Second_Person_Possessive(const Text& w) {
 
 // The commonest finite verbs, which make the clause's first word no command
 // ("Tuo lapsesi on iloinen").
-constexpr const char* Common_Finite_Verbs = " on oli ovat olivat olisi ei eiv\xE4t voi voisi pit\xE4\xE4 tulee menee ";
+constexpr Literal_Words Common_Finite_Verbs = " on oli ovat olivat olisi ei eiv\xE4t voi voisi pit\xE4\xE4 tulee menee ";
 
 // A word after the next one, up to the clause's end, is one of the
 // commonest finite verbs.
