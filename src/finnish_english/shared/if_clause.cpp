@@ -36,7 +36,7 @@ bool Plain_Word(const Text& w) {
 void Conditional_In_If_Clause(Engine& E, long closing) {
     bool jos = false;
     for (long j = 1; j <= E.Source_Count; j += 2)
-        if (LCase(E.token(j)) == "jos") jos = true;
+        if (Lower_Case_Is(E.token(j), "jos")) jos = true;
     if (!jos) return;
     for (long k = 1; k < closing; ++k) {
         if (LCase(Trim(E.slot(k))) != "if") continue;

@@ -226,7 +226,7 @@ void Ever_Without_Negation(Engine& E, long closing) {
     // its clause (between the commas around it; a token may hold "en ole").
     bool positive = false;
     for (long j = 1; j <= E.Source_Count; j += 2) {
-        if (!in_list(LCase(E.token(j)), Ever_Words)) continue;
+        if (!stage::in_list_lower(E.token(j), Ever_Words)) continue;
         long first = j, last = j;
         while (first > 2 && !shared::contains(E.token(first - 1), ",")) first -= 2;
         while (last + 2 <= E.Source_Count && !shared::contains(E.token(last + 1), ",")) last += 2;

@@ -822,6 +822,9 @@ bool Verb_By_Its_Subject(Engine& E) {
         person = &Person_Endings[0];
     } else {
         if (E.Source_Index < 3 || E.token(E.Source_Index - 1) != " ") return false;
+        // (The word before is read in place first: most are not the
+        // headword before them.)
+        if (!Lower_Case_Is(E.token(E.Source_Index - 2), E.Previous_Headword)) return false;
         const Text before = Word_Back(E, 2);
         if (E.Previous_Headword != before) return false;
         for (const Person_Ending& row : Person_Endings)
