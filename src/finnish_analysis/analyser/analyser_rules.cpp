@@ -751,6 +751,10 @@ void Ordinal_Not_Elative(Engine& E) {
 // follow ("to Virtanen", "Korhonen's"). The later rules split the word into
 // common words ("virta" current). A word of the dictionary in -nen is found
 // as it is.
+// (The rule past its first tests, which Surname_In_Nen makes where the
+// look-up calls it; the rest, for the few tokens with a capital, apart.)
+[[gnu::noinline]] void Surname_In_Nen_Of_Capital(Engine& E, long cut, const char* ending, const Text& token);
+
 void Surname_In_Nen(Engine& E, long cut, const char* ending) {
     if (E.Found_Flag > 0 || E.In_Compound_Analysis || E.Source_Index < 2 || cut < 0 || cut > Len(E.Current_Word)) return;
     if (!E.Source_Tokens.Has(E.Source_Index)) return;
@@ -760,6 +764,10 @@ void Surname_In_Nen(Engine& E, long cut, const char* ending) {
     if (token.empty() || (token[0] >= 'a' && token[0] <= 'z') ||
         Lower_Byte(static_cast<unsigned char>(token[0])) == static_cast<unsigned char>(token[0]))
         return;
+    Surname_In_Nen_Of_Capital(E, cut, ending, token);
+}
+
+void Surname_In_Nen_Of_Capital(Engine& E, long cut, const char* ending, const Text& token) {
     // (The key's last three letters read in place: most keys are not in
     // "-nen" and are never made.)
     {
