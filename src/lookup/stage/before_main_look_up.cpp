@@ -995,9 +995,10 @@ constexpr const char* Name_Case_Endings[] = {"n",   "a",   "\xE4",   "ta",  "t\x
 // The word less one of the case endings is a listed given name.
 bool Given_Name_With_Case(Engine& E, const Text& word) {
     for (const char* ending : Name_Case_Endings) {
-        const Text e = ending;
-        if (Len(word) <= Len(e) + 1 || !ends_with(word, e)) continue;
-        const Text base = Left(word, Len(word) - Len(e));
+        // (The ending and the base read in place.)
+        const std::string_view e = ending;
+        if (word.size() <= e.size() + 1 || !ends_with(word, e)) continue;
+        const std::string_view base = std::string_view(word).substr(0, word.size() - e.size());
         if (E.Finnish_Female_Names.Has_Lower_Case_Word(base) || E.Finnish_Male_Names.Has_Lower_Case_Word(base) ||
             E.English_Female_Names.Has_Lower_Case_Word(base) || E.English_Male_Names.Has_Lower_Case_Word(base))
             return true;
