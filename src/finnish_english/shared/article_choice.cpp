@@ -1073,8 +1073,9 @@ void Demonstrative_Before_Noun(Engine& E, long closing) {
         // "Onko se rikos?": the pronoun is the subject, the noun its
         // predicate.
         if (j > 2 && in_list(LCase(E.token(j - 2)), " onko oliko olisiko ovatko olivatko eik\xF6 eiv\xE4tk\xF6 ")) continue;
+        // (The first letters compared first: most forms differ there.)
         for (const auto& c : Se_Ne_Cases)
-            if (t == c.form && Agrees_With(E.token(j + 2), c)) {
+            if (t[0] == c.form[0] && t == c.form && Agrees_With(E.token(j + 2), c)) {
                 const Text noun = LCase(E.token(j + 2));
                 if (!(c.plural && (ends_in_list(noun, 3, " nsa ns\xE4 ")))) plurals.push_back(c.plural);
             }
