@@ -104,7 +104,9 @@ size_t Closing_Run(std::string_view s) {
 // not run into the one before; only where the marks then pair as the
 // source's do (a mark lost inside the sentence leaves them as they were).
 void Keep_Edge_Quotes(const Text& source, Text& target) {
-    if (Quotes_In(target) >= Quotes_In(source)) return;
+    // (A source with no mark, most of them, is told without counting the
+    // target's.)
+    if (!Holds_Quote_Mark(source) || Quotes_In(target) >= Quotes_In(source)) return;
     std::string_view s = source;
     const std::string_view opening = s.substr(0, Opening_Run(s));
     s.remove_prefix(opening.size());

@@ -19,6 +19,7 @@
 #include "finnish_english/shared/stage_helpers.h"
 #include "lexicon/lexicon.h"
 #include "runtime/rules.h"
+#include "segmentation/text_in_place.h"
 
 namespace kv {
 
@@ -1378,12 +1379,17 @@ bool Illative_Noun(const Text& w) {
 // "I like this song", "I trust this man", "proud of this work", "about that
 // film"; "it" and "them" before the noun are "that" and "those". The slots
 // are changed where they stand.
+// The first letters of the demonstratives of the table.
+constexpr bool Demonstrative_First_Letter(unsigned char c) { return c == 't' || c == 's' || c == 'n'; }
+
 void Demonstrative_Before_Its_Noun(Engine& E, long closing) {
     // The English words each pair's demonstrative may stand as: "t\xE4-" this,
     // "tuo-" that, "se" it or that, and their plurals; one slot for each pair.
     std::vector<Literal_Words> pairs;
     for (long j = 1; j + 2 <= E.Source_Count; j += 2) {
         if (!is_blank(E.token(j + 1))) continue;
+        // (Every demonstrative of the table begins with "t", "s" or "n".)
+        if (E.token(j).empty() || !Demonstrative_First_Letter(Lower_Byte(static_cast<unsigned char>(E.token(j)[0])))) continue;
         const Text demonstrative = LCase(E.token(j));
         const Text noun = LCase(E.token(j + 2));
         bool pair = false;
@@ -1436,6 +1442,13 @@ void Demonstrative_Before_Its_Noun(Engine& E, long closing) {
 void Preposition_Of_Demonstrative(Engine& E, long closing) {
     for (long k = 1; k + 2 < closing; k += 2) {
         if (E.slot(k + 1) != " ") continue;
+        // (Most slots hold no blank, or no demonstrative after it: told
+        // without the lower-case text.)
+        const std::string_view raw = E.slot(k);
+        const size_t first_blank = raw.find(' ');
+        if (first_blank == std::string_view::npos ||
+            !Lower_In_Text_List(raw.substr(first_blank + 1), " this that these those "))
+            continue;
         const Text slot = LCase(E.slot(k));
         const long blank = InStr(slot, " ");
         if (blank == 0 || !in_list(Mid(slot, blank + 1), " this that these those ")) continue;
@@ -2209,6 +2222,14 @@ constexpr Literal_Words Be_Of_Person = " i am you are he is she is it is we are 
 // 0: no such form; 1: the form without a person ending ("juostessa", also
 // the passive's "sumennettaessa"); 2: with one ("juostessaan").
 int Essa_Infinitive(const Text& token) {
+    // (A token with no "ess", in any case, from its third letter on is
+    // turned away before its lower case is made.)
+    bool ess = false;
+    for (size_t i = 2; i + 2 < token.size() && !ess; ++i)
+        ess = Lower_Byte(static_cast<unsigned char>(token[i])) == 'e' &&
+              Lower_Byte(static_cast<unsigned char>(token[i + 1])) == 's' &&
+              Lower_Byte(static_cast<unsigned char>(token[i + 2])) == 's';
+    if (!ess) return 0;
     const Text w = LCase(token);
     const long at = InStrRev(w, "ess");
     if (at < 3 || !in_list(Mid(w, at), Essa_Endings) || capitalised(token)) return 0;
@@ -2334,8 +2355,9 @@ void Governed_Adjective(Engine& E, long closing) {
         const long blank = InStrRev(adjective, " ");
         const Text last = LCase(blank > 0 ? Mid(adjective, blank + 1) : adjective);
         const Governing_Adjective* row = nullptr;
+        // (The first letters compared first: most rows differ there.)
         for (const Governing_Adjective& r : Governing_Adjectives)
-            if (last == r.english) row = &r;
+            if (last[0] == r.english[0] && last == r.english) row = &r;
         if (row == nullptr || E.slot(k + 1) != " ") continue;
         // A skill: the Finnish adjective and a word in the inessive right
         // after it ("Tomi on hyv\xE4 shakissa"), which takes "at" for the
@@ -2733,7 +2755,8 @@ void Time_At_Clause_End(Engine& E, long closing) {
     const long n = E.Source_Count;
     long time = 0;
     for (long k = 1; k <= n; ++k) {
-        const Text token = Trim(E.token(k));
+        // (Read in place, as no token changes here.)
+        const std::string_view token = Trim_View(E.token(k));
         if (stage::in_list_lower(token, Clause_Joiners)) return;
         if (!stage::in_list_lower(token, Finnish_Times)) continue;
         if (time > 0) return;
@@ -3111,11 +3134,38 @@ void No_Article_Before_Adverb(Engine& E, long closing) {
         long slot;
         size_t at;
     };
-    // Nothing to do in a sentence with no article.
+    // Nothing to do in a sentence with no article (a word "the", "a" or "an"
+    // of a slot, in any case, between its blanks).
+    auto is_article = [](std::string_view w) {
+        return (w.size() == 1 && (w[0] == 'a' || w[0] == 'A')) ||
+               (w.size() == 2 && Same_Lower_Case_Of_Same_Length(w, "an")) ||
+               (w.size() == 3 && Same_Lower_Case_Of_Same_Length(w, "the"));
+    };
+    // Nor in one whose articles are none followed by a word that the rule
+    // moves or drops them before (the words read in place, as the slots'
+    // words follow one another; where the next word's token cannot be read,
+    // the rule is left to meet that).
+    auto may_follow = [](std::string_view w) {
+        if (w.size() > 12) return false;
+        char mapped[12];
+        for (size_t i = 0; i < w.size(); ++i) mapped[i] = static_cast<char>(Lower_Byte(static_cast<unsigned char>(w[i])));
+        const std::string_view lower(mapped, w.size());
+        return in_list(lower, Time_Words_Without_Article) || in_list(lower, Never_After_Article) ||
+               in_list(lower, Article_Degree_Words) || in_list(lower, " only even rather well ");
+    };
     bool article_found = false;
+    bool after_article = false;
     for (long k = 1; k <= closing && !article_found; ++k) {
-        const Text l = " " + LCase(E.slot(k)) + " ";
-        article_found = shared::contains(l, " the ") || shared::contains(l, " a ") || shared::contains(l, " an ");
+        const std::string_view slot = E.slot(k);
+        for (size_t from = 0; from < slot.size() && !article_found;) {
+            size_t blank = slot.find(' ', from);
+            if (blank == std::string_view::npos) blank = slot.size();
+            const std::string_view w = slot.substr(from, blank - from);
+            from = blank + 1;
+            if (w.empty()) continue;
+            article_found = after_article && (!E.Source_Tokens.Has(k) || may_follow(w));
+            after_article = is_article(w);
+        }
     }
     if (!article_found) return;
     std::vector<std::vector<Text>> words(static_cast<size_t>(closing) + 1);
@@ -3124,11 +3174,19 @@ void No_Article_Before_Adverb(Engine& E, long closing) {
         words[static_cast<size_t>(k)] = shared::Words_Of(E.slot(k));
         for (size_t i = 0; i < words[static_cast<size_t>(k)].size(); ++i) places.push_back({k, i});
     }
-    auto word = [&](size_t n) -> Text {
-        return n < places.size() ? LCase(words[static_cast<size_t>(places[n].slot)][places[n].at]) : Text();
+    // The words in lower case, each made once and anew where the rule
+    // changes the word.
+    std::vector<Text> lower(places.size());
+    for (size_t n = 0; n < places.size(); ++n) lower[n] = LCase(words[static_cast<size_t>(places[n].slot)][places[n].at]);
+    auto relower = [&](size_t n) {
+        if (n < places.size()) lower[n] = LCase(words[static_cast<size_t>(places[n].slot)][places[n].at]);
+    };
+    auto word = [&](size_t n) -> const Text& {
+        static const Text none;
+        return n < places.size() ? lower[n] : none;
     };
     auto is_word = [&](size_t n) {
-        const Text w = word(n);
+        const Text& w = word(n);
         return !w.empty() && w[0] >= 'a' && w[0] <= 'z';
     };
     std::vector<bool> changed(static_cast<size_t>(closing) + 1, false);
@@ -3139,7 +3197,7 @@ void No_Article_Before_Adverb(Engine& E, long closing) {
         // A noun of the article two or three words on: a countable noun that
         // ends a noun's slot.
         auto noun_at = [&](size_t m) {
-            const Text w = word(m);
+            const Text& w = word(m);
             return is_word(m) && E.code_at(places[m].slot) == "01" &&
                    places[m].at + 1 == words[static_cast<size_t>(places[m].slot)].size() && Countable_Singular_Noun(w) && !in_list(w, No_Noun_After_Adverb) &&
                    !in_list(w, No_Noun_After_Modifier) && !in_list(w, Never_After_Article) && !in_list(w, Time_Words_Without_Article) &&
@@ -3161,6 +3219,8 @@ void No_Article_Before_Adverb(Engine& E, long closing) {
             if (a != "the" || next == "only") a = Indefinite_Article(word(n + 2));
             article = capital ? UCase(Left(adverb, 1)) + Mid(adverb, 2) : adverb;
             adverb = a;
+            relower(n);
+            relower(n + 1);
             changed[static_cast<size_t>(places[n].slot)] = true;
             changed[static_cast<size_t>(places[n + 1].slot)] = true;
             ++n;
@@ -3180,8 +3240,10 @@ void No_Article_Before_Adverb(Engine& E, long closing) {
         if (capitalised(article)) {
             Text& following = words[static_cast<size_t>(places[n + 1].slot)][places[n + 1].at];
             following = UCase(Left(following, 1)) + Mid(following, 2);
+            relower(n + 1);
         }
         article.clear();
+        relower(n);
         changed[static_cast<size_t>(places[n].slot)] = true;
         changed[static_cast<size_t>(places[n + 1].slot)] = true;
     }

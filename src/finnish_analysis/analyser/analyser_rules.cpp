@@ -786,11 +786,33 @@ void Ordinal_Not_Elative(Engine& E) {
 // follow ("to Virtanen", "Korhonen's"). The later rules split the word into
 // common words ("virta" current). A word of the dictionary in -nen is found
 // as it is.
+// (The rule past its first tests, which Surname_In_Nen makes where the
+// look-up calls it; the rest, for the few tokens with a capital, apart.)
+[[gnu::noinline]] void Surname_In_Nen_Of_Capital(Engine& E, long cut, const char* ending, const Text& token);
+
 void Surname_In_Nen(Engine& E, long cut, const char* ending) {
     if (E.Found_Flag > 0 || E.In_Compound_Analysis || E.Source_Index < 2 || cut < 0 || cut > Len(E.Current_Word)) return;
     if (!E.Source_Tokens.Has(E.Source_Index)) return;
     const Text& token = E.Source_Tokens[E.Source_Index];
-    if (token.empty() || LCase(Left(token, 1)) == Left(token, 1)) return;
+    // (A small letter a to z, the first letter of most tokens, is its own
+    // lower case: told before the table is read.)
+    if (token.empty() || (token[0] >= 'a' && token[0] <= 'z') ||
+        Lower_Byte(static_cast<unsigned char>(token[0])) == static_cast<unsigned char>(token[0]))
+        return;
+    Surname_In_Nen_Of_Capital(E, cut, ending, token);
+}
+
+void Surname_In_Nen_Of_Capital(Engine& E, long cut, const char* ending, const Text& token) {
+    // (The key's last three letters read in place: most keys are not in
+    // "-nen" and are never made.)
+    {
+        const std::string_view stem = std::string_view(E.Current_Word).substr(0, E.Current_Word.size() - static_cast<size_t>(cut));
+        const std::string_view tail(ending);
+        const size_t length = stem.size() + tail.size();
+        if (length < 6) return;
+        const auto letter = [&](size_t i) { return i < stem.size() ? stem[i] : tail[i - stem.size()]; };
+        if (letter(length - 3) != 'n' || letter(length - 2) != 'e' || letter(length - 1) != 'n') return;
+    }
     const Text key = Left(E.Current_Word, Len(E.Current_Word) - cut) + ending;
     const long n = Len(key);
     if (n < 6 || !ends_with(key, "nen") || InStr(key, " ") > 0) return;

@@ -571,6 +571,9 @@ constexpr Literal_Words Owners = " my your his her its our their ";
 
 void Postposition_After_Its_Case(Engine& E, long closing) {
     for (long k = 3; k < closing && k <= E.Source_Count; k += 2) {
+        // (Every postposition of the table opens with "v", "a", "s" or "l":
+        // another token is passed over before it is lowered.)
+        if (E.token(k).empty() || std::string_view("vaslVASL").find(E.token(k)[0]) == std::string_view::npos) continue;
         const Text postposition = LCase(E.token(k));
         const After_Case* row = nullptr;
         for (const auto& r : After_Cases)

@@ -321,19 +321,28 @@ Text Main_Subject(Engine& E, const Text& head, long verb_at, std::string_view ve
 // clause's subject and verb, in the main verb's tense; a genitive person
 // before it is the subject. True when the clause was made.
 bool Participle_Clause(Engine& E, long p, std::string_view token) {
-    // (Every ending of the clause has a "v" or "ee": a word with neither is
-    // passed over before it is lowered.)
+    // (A word whose last letter ends none of the clause's endings is passed
+    // over before it is lowered: each ends in "a", "\xE4", "i", "e" or,
+    // "-van", "n".)
+    {
+        const unsigned char last = token.empty() ? 0 : Lower_Byte(static_cast<unsigned char>(token.back()));
+        if (last != 'a' && last != 0xE4 && last != 'i' && last != 'e' && last != 'n') return false;
+    }
+    // (Every ending of the clause has a "v" or "ee": so too a word with
+    // neither.)
     if (token.find_first_of("vV") == std::string_view::npos && token.find("ee") == std::string_view::npos &&
         token.find("EE") == std::string_view::npos)
         return false;
     const Text word = LCase(Text(token));
     Text own;
     bool own_subject = false;
-    for (const auto& row : Own_Subject_Endings)
-        if (Len(word) > Len(Text(row[0])) + 2 && ends_with(word, row[0])) {
+    for (const auto& row : Own_Subject_Endings) {
+        const std::string_view ending(row[0]);
+        if (word.size() > ending.size() + 2 && ends_with(word, ending)) {
             own = row[1];
             own_subject = true;
         }
+    }
     const bool plain = !own_subject && Len(word) > 5 && ends_in_list(word, 3, " van v\xE4n ");
     if (!own_subject && !plain) return false;
     Text& slot = E.slot(p);
@@ -415,6 +424,8 @@ bool Participle_Clause(Engine& E, long p, std::string_view token) {
 // broken): the verb is "seem" in its form, the participle "to be" or "to
 // have been". True when it was made.
 bool Seems_To_Be(Engine& E, long p, std::string_view token) {
+    // (Both forms have six letters and open with "o".)
+    if (p < 3 || token.size() != 6 || (token[0] != 'o' && token[0] != 'O')) return false;
     const Text word = LCase(Text(token));
     if (p < 3 || !in_list(word, " olevan olleen ")) return false;
     Text& verb = E.slot(p - 2);

@@ -391,8 +391,12 @@ static void Predicate_Noun_Article(Engine& E, long closing, long n) {
     // "are" of "olet", "olit" is one person's, as is "olette" before a
     // singular noun (the polite "you": "Te olette sankari").
     bool one_you = false;
-    for (long j = 1; j <= n; j += 2)
-        if (in_list(LCase(E.token(j)), " olet olit olette olitte ")) one_you = true;
+    for (long j = 1; j <= n; j += 2) {
+        // (Each of these opens with "o" and has four to six letters.)
+        const Text& t = E.token(j);
+        if (t.size() >= 4 && t.size() <= 6 && (t[0] == 'o' || t[0] == 'O') && in_list(LCase(t), " olet olit olette olitte "))
+            one_you = true;
+    }
     // "be" after a modal, "to" or "have to", with the subject pronoun in the
     // slot or not ("Se voi olla virhe": "It can be a mistake", "Haluan olla
     // opettaja": "I want to be a teacher").
@@ -714,6 +718,12 @@ static bool Modified_Subject_Article(Engine& E, long closing) {
 // a river", "Olet kuin min\xE4": "You are like me", "He el\xE4v\xE4t kuin
 // kuninkaat": "They live like kings").
 static void Like_Comparison(Engine& E, long closing) {
+    // (A sentence with no "kuin" is turned away before its words are
+    // lowered; a token that cannot be read is left to the loop below.)
+    bool may_hold = false;
+    for (long t = 1; t <= E.Source_Count && !may_hold; t += 2)
+        may_hold = !E.Source_Tokens.Has(t) || Lower_Case_Is(E.token(t), "kuin");
+    if (!may_hold) return;
     long kuin = 0;
     for (long t = 1; t <= E.Source_Count; t += 2) {
         const Text w = LCase(E.token(t));
@@ -905,10 +915,19 @@ static bool Role_Noun(const Text& noun) {
 // "as" and a role noun of the essive ("yst\xE4v\xE4n\xE4": "as a friend",
 // "opettajana": "as a teacher"), which the rules gave "the" or no article;
 // none after a determiner ("tuona p\xE4iv\xE4n\xE4": "that day").
+// Longer than four letters and ending in "-na" or "-n\xE4" in any case, read
+// in place.
+static bool Essive_Ending(std::string_view w) {
+    const size_t n = w.size();
+    if (n <= 4) return false;
+    const unsigned char a = Lower_Byte(static_cast<unsigned char>(w[n - 1]));
+    return Lower_Byte(static_cast<unsigned char>(w[n - 2])) == 'n' && (a == 'a' || a == 0xE4);
+}
+
 static void Essive_Role_Article(Engine& E, long closing) {
     bool essive = false;
     for (long j = 1; j <= E.Source_Count; j += 2)
-        if (ends_in_list(LCase(E.token(j)), 2, " na n\xE4 ") && Len(E.token(j)) > 4 && !capitalised(E.token(j))) essive = true;
+        if (Essive_Ending(E.token(j)) && !capitalised(E.token(j))) essive = true;
     if (!essive) return;
     for (long k = 1; k < closing; k += 2) {
         if (E.code_at(k) != "01") continue;
@@ -930,7 +949,7 @@ static void Essive_Role_Article(Engine& E, long closing) {
 static void Without_Article(Engine& E, long closing) {
     bool ilman = false;
     for (long j = 1; j + 2 <= E.Source_Count; j += 2)
-        if (LCase(E.token(j)) == "ilman" && E.token(j + 1) == " " && ends_in_list(LCase(E.token(j + 2)), 1, " a \xE4 ") &&
+        if (Lower_Case_Is(E.token(j), "ilman") && E.token(j + 1) == " " && ends_in_list(LCase(E.token(j + 2)), 1, " a \xE4 ") &&
             !capitalised(E.token(j + 2)))
             ilman = true;
     if (!ilman) return;
@@ -1332,8 +1351,9 @@ void Demonstrative_Before_Noun(Engine& E, long closing) {
         // "Onko se rikos?": the pronoun is the subject, the noun its
         // predicate.
         if (j > 2 && in_list(LCase(E.token(j - 2)), " onko oliko olisiko ovatko olivatko eik\xF6 eiv\xE4tk\xF6 ")) continue;
+        // (The first letters compared first: most forms differ there.)
         for (const auto& c : Se_Ne_Cases)
-            if (t == c.form && Agrees_With(E.token(j + 2), c)) {
+            if (t[0] == c.form[0] && t == c.form && Agrees_With(E.token(j + 2), c)) {
                 const Text noun = LCase(E.token(j + 2));
                 if (!(c.plural && (ends_in_list(noun, 3, " nsa ns\xE4 ")))) plurals.push_back(c.plural);
             }

@@ -10,6 +10,7 @@
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/shared/stage_helpers.h"
 #include "runtime/rules.h"
+#include "segmentation/text_in_place.h"
 
 namespace kv {
 
@@ -225,7 +226,7 @@ void Ever_Without_Negation(Engine& E, long closing) {
     // its clause (between the commas around it; a token may hold "en ole").
     bool positive = false;
     for (long j = 1; j <= E.Source_Count; j += 2) {
-        if (!in_list(LCase(E.token(j)), Ever_Words)) continue;
+        if (!stage::in_list_lower(E.token(j), Ever_Words)) continue;
         long first = j, last = j;
         while (first > 2 && !shared::contains(E.token(first - 1), ",")) first -= 2;
         while (last + 2 <= E.Source_Count && !shared::contains(E.token(last + 1), ",")) last += 2;
@@ -248,6 +249,16 @@ void Ever_Without_Negation(Engine& E, long closing) {
 bool Negative_Polarity(Engine& E, long closing) {
     // The Finnish words: a negation verb, the polarity words, a participle.
     bool negated = false, nowhere = false, nobody = false, past = false;
+    // (A sentence with no negation verb, most of them, is told first, without
+    // the lower-case texts: a token is the verb, or a text whose first word is.)
+    bool negation_verb = false;
+    for (long j = 1; j <= E.Source_Count && !negation_verb; j += 2) {
+        const std::string_view t = E.token(j);
+        const size_t blank = t.find(' ');
+        negation_verb = Lower_In_List(t, Negation_Verbs) ||
+                        (blank != std::string_view::npos && Lower_In_List(t.substr(0, blank), Negation_Verbs));
+    }
+    if (!negation_verb) return false;
     for (long j = 1; j <= E.Source_Count; j += 2) {
         const Text t = LCase(E.token(j));
         if (in_list(t, Negation_Verbs) || in_list(stage::head_word(t), Negation_Verbs)) negated = true;

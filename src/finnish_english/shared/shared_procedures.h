@@ -234,8 +234,13 @@ inline bool contains(std::string_view s, std::string_view t) { return s.find(t) 
 // The words of a text, the blanks between them (however many) left out.
 inline std::vector<Text> Words_Of(std::string_view text) {
     std::vector<Text> words;
-    for (Text& word : Split(text, " "))
-        if (!word.empty()) words.push_back(std::move(word));
+    size_t from = 0;
+    while (from < text.size()) {
+        size_t blank = text.find(' ', from);
+        if (blank == std::string_view::npos) blank = text.size();
+        if (blank > from) words.emplace_back(text.substr(from, blank - from));
+        from = blank + 1;
+    }
     return words;
 }
 // The last n codes removed from Class_Codes.

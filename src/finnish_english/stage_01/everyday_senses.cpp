@@ -2,6 +2,8 @@
 // decides ("maksaa" pays or costs, "tehd\xE4 t\xF6it\xE4" works, "laittaa
 // ruokaa" cooks) and a comparative after the partitive of what it is
 // compared with ("minua vanhempi": "older than me").
+#include <unordered_set>
+
 #include "english_forms/english_forms.h"
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/shared/stage_helpers.h"
@@ -401,6 +403,20 @@ constexpr Government_Row Governments[] = {
 // opens with none of them governs nothing.
 constexpr std::string_view Government_Firsts = "tnolurkvhpeas\xE4yi";
 
+// Whether w is a form of the English verb of some row above (the forms
+// gathered once): a verb of none is turned away before the rows are read.
+bool Government_Verb_Form(std::string_view w) {
+    static const std::unordered_set<std::string_view> Forms = [] {
+        std::unordered_set<std::string_view> forms;
+        for (const Government_Row& row : Governments)
+            for (const std::string_view f : {row.english->plain, row.english->third, row.english->past, row.english->ing,
+                                             row.english->participle})
+                forms.insert(f);
+        return forms;
+    }();
+    return Forms.count(w) != 0;
+}
+
 // The case of a Finnish word as its ending tells it, for the cases above.
 bool Governed_Case(std::string_view w, Governed governed) {
     const long n = Len(w);
@@ -549,6 +565,13 @@ class Opening {
 // koira": "The children have a dog"). Loan words in -ssi, -ksi, -isi and
 // -ysi ("bussilla", "taksilla", "kriisill\xE4") are singular.
 void Stage_1::Adessive_Plural_Possessor() {
+    // (Told before the lower case is made: the word has seven letters or
+    // more and its last three are "-lla" or "-ll\xE4" in any case.)
+    if (E.Plural_Flag > 0 || word.size() < 7) return;
+    {
+        const auto lower = [&](size_t back) { return Lower_Byte(static_cast<unsigned char>(word[word.size() - back])); };
+        if (lower(3) != 'l' || lower(2) != 'l' || (lower(1) != 'a' && lower(1) != 0xE4)) return;
+    }
     const Text w = LCase(word);
     if (E.Plural_Flag > 0 || Len(w) < 7 || !ends_in_list(w, 5, " silla sill\xE4 ")) return;
     if (in_list(Mid(w, Len(w) - 5, 1), " s k i y ")) return;
@@ -1200,14 +1223,17 @@ Flow Stage_1::Verb_Government() {
     if (O <= 2 || !(E.Word_Class < 3 || pronoun) || tok_or(E, S - 1) != " ") return Flow::Go_On;
     // (A demonstrative before an elative noun is its determiner: "pit\xE4v\xE4t
     // siit\xE4 laulajasta", like that singer; the noun is the governed word.)
-    const Text after = LCase(tok_or(E, S + 2));
-    if (in_words(source.view(), " siit\xE4 t\xE4st\xE4 tuosta ") && ends_in_list(after, 3, " sta st\xE4 ")) return Flow::Go_On;
+    // (No row's verb opens with another letter: the word after is lowered
+    // only past that test.)
     const std::string_view prior = tok_or(E, S - 2);
     if (!stage_1::opens_lower(prior, Government_Firsts)) return Flow::Go_On;
-    const Lowered before(prior);
+    const Text after = LCase(tok_or(E, S + 2));
+    if (in_words(source.view(), " siit\xE4 t\xE4st\xE4 tuosta ") && ends_in_list(after, 3, " sta st\xE4 ")) return Flow::Go_On;
     const Text& verb_slot = prev_at();
     const long blank = InStrRev(verb_slot, " ");
     const Text last = LCase(blank > 0 ? Mid(verb_slot, blank + 1) : verb_slot);
+    if (!Government_Verb_Form(last)) return Flow::Go_On;
+    const Lowered before(prior);
     for (const Government_Row& row : Governments) {
         // (The English verb first, which most rows fail: then the openings of
         // the Finnish word, its first three to seven letters.)

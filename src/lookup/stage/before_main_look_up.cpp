@@ -610,14 +610,14 @@ bool Height_Of_A_Person(Engine& E) {
 
 // The negation verb in its persons, with -kä and -kö, joined to a
 // conjunction, and the negation of the imperative.
-constexpr const char* Negation_Verbs =
+constexpr Literal_Words Negation_Verbs =
     " ei en et emme ette eiv\xE4t eik\xE4 enk\xE4 etk\xE4 emmek\xE4 ettek\xE4 eiv\xE4tk\xE4 eik\xF6 enk\xF6 etk\xF6 "
     "emmek\xF6 ettek\xF6 eiv\xE4tk\xF6 ettei jottei ellei \xE4l\xE4 ei en\xE4\xE4 en en\xE4\xE4 eiv\xE4t en\xE4\xE4 eik\xE4 en\xE4\xE4 ";
 // The person forms of the negation verb whose English holds the pronoun.
-constexpr const char* Negation_With_Pronoun = " en et emme ette enk\xE4 etk\xE4 emmek\xE4 ettek\xE4 enk\xF6 etk\xF6 emmek\xF6 ettek\xF6 en en\xE4\xE4 ";
+constexpr Literal_Words Negation_With_Pronoun = " en et emme ette enk\xE4 etk\xE4 emmek\xE4 ettek\xE4 enk\xF6 etk\xF6 emmek\xF6 ettek\xF6 en en\xE4\xE4 ";
 // Words that may stand between the negation verb and its verb: adverbs of
 // time and degree, and the subject of a question ("eik\xF6 h\xE4n tuo").
-constexpr const char* Between_Negation_And_Verb =
+constexpr Literal_Words Between_Negation_And_Verb =
     " aina koskaan ikin\xE4 en\xE4\xE4 viel\xE4 edes ehk\xE4 kyll\xE4 juuri yht\xE4\xE4n oikein mitenk\xE4\xE4n "
     "v\xE4ltt\xE4m\xE4tt\xE4 sit\xE4 h\xE4n se min\xE4 sin\xE4 me te he ne ";
 // The demonstrative that is also the stem of a verb ("tuo" that, and of
@@ -629,6 +629,9 @@ constexpr const char* Demonstrative_Verbs = " tuo ";
 // (The word before was looked up alone, not as the end of a phrase: "ei
 // mit\xE4\xE4n uutta" is "nothing new".)
 bool After_Negation_Verb(Engine& E) {
+    // (The word before is read in place first: most are not the headword
+    // before them.)
+    if (const long j = E.Source_Index - 2; j >= 1 && !Lower_Case_Is(E.token(j), E.Previous_Headword)) return false;
     const Text before = Word_Back(E, 2);
     if (E.Previous_Headword != before) return false;
     if (in_list(before, Negation_Verbs)) return true;
@@ -695,7 +698,7 @@ bool Noun_Homograph(Engine& E, const Text& word, const Text& stem) {
 
 // Adverbs that may stand between a verb and its infinitive ("Tom osaa my\xF6s
 // laulaa").
-constexpr const char* Before_Infinitive_Adverbs = " my\xF6s jo viel\xE4 aina usein todella oikein hyvin ";
+constexpr Literal_Words Before_Infinitive_Adverbs = " my\xF6s jo viel\xE4 aina usein todella oikein hyvin ";
 
 // The next word, or the one after an adverb, is a verb's first infinitive,
 // a headword as it stands.
@@ -723,16 +726,16 @@ bool Before_An_Infinitive(Engine& E, const Text& word) {
 
 // The object and argument forms of the personal and demonstrative
 // pronouns, which follow a verb and never a genitive.
-constexpr const char* Pronoun_Objects =
+constexpr Literal_Words Pronoun_Objects =
     " sinua sinuun minua minuun h\xE4nt\xE4 h\xE4neen meit\xE4 meihin teit\xE4 teihin heit\xE4 heihin "
     "sit\xE4 siihen t\xE4t\xE4 t\xE4h\xE4n niit\xE4 niihin sen sinut minut h\xE4net meid\xE4t teid\xE4t heid\xE4t ";
 
 // The receivers of a command ("Tuo minulle vett\xE4" bring me water).
-constexpr const char* Pronoun_Receivers = " minulle sinulle h\xE4nelle meille teille heille ";
+constexpr Literal_Words Pronoun_Receivers = " minulle sinulle h\xE4nelle meille teille heille ";
 // Places that a verb of staying or going takes after it ("J\xE4\xE4n kotiin"),
 // and adverbs of time that follow a verb and never a genitive ("J\xE4\xE4n
 // huomenna kotiin").
-constexpr const char* Places_After_A_Verb =
+constexpr Literal_Words Places_After_A_Verb =
     " kotiin kotona t\xE4nne tuonne sinne t\xE4\xE4ll\xE4 siell\xE4 nyt heti huomenna t\xE4n\xE4\xE4n viel\xE4 aina usein ";
 
 // The first word of the sentence, with a pronoun object, an infinitive or
@@ -749,7 +752,7 @@ bool Opening_First_Person(Engine& E) {
 
 // Words that may open a clause before its verb: adverbs of time and the
 // conjunctions ("Eilen soitin \xE4idille", "joten l\xE4hetin sen").
-constexpr const char* Clause_Openers =
+constexpr Literal_Words Clause_Openers =
     " eilen t\xE4n\xE4\xE4n \xE4sken sitten silloin lopulta heti juuri jo aamulla illalla joten ja mutta kun koska "
     "ett\xE4 jos ";
 
@@ -815,7 +818,7 @@ bool Past_First_Person(Engine& E) {
 
 // The pronouns that stand as the subject of a verb of the third person
 // singular before it.
-constexpr const char* Third_Person_Subjects = " h\xE4n se joka kuka mik\xE4 t\xE4m\xE4 tuo ";
+constexpr Literal_Words Third_Person_Subjects = " h\xE4n se joka kuka mik\xE4 t\xE4m\xE4 tuo ";
 
 // The third person singular of the past that the look-up reads as a noun or
 // a noun's form ("l\xE4hetti" sent and a bishop, "s\xE4rki" broke and a roach,
@@ -866,6 +869,9 @@ bool Verb_By_Its_Subject(Engine& E) {
         person = &Person_Endings[0];
     } else {
         if (E.Source_Index < 3 || E.token(E.Source_Index - 1) != " ") return false;
+        // (The word before is read in place first: most are not the
+        // headword before them.)
+        if (!Lower_Case_Is(E.token(E.Source_Index - 2), E.Previous_Headword)) return false;
         const Text before = Word_Back(E, 2);
         if (E.Previous_Headword != before) return false;
         for (const Person_Ending& row : Person_Endings)
@@ -902,15 +908,15 @@ bool Verb_By_Its_Subject(Engine& E) {
 }
 
 // Places that a command sends its object to ("Tuo kirja t\xE4nne").
-constexpr const char* Command_Places = " t\xE4nne tuonne sinne kotiin takaisin mukaan pois kanssani kanssamme ";
+constexpr Literal_Words Command_Places = " t\xE4nne tuonne sinne kotiin takaisin mukaan pois kanssani kanssamme ";
 
 // Pronouns that are also the imperative of a verb ("heit\xE4" them, and of
 // "heitt\xE4\xE4" throw).
-constexpr const char* Pronouns_That_Are_Commands = " heit\xE4 ";
+constexpr Literal_Words Pronouns_That_Are_Commands = " heit\xE4 ";
 
 // Adverbs of how and when a command is to be done ("Tee se nyt", "L\xE4hde
 // heti", "Tuo lis\xE4\xE4 kahvia").
-constexpr const char* Command_Adverbs = " heti nyt itse niin lis\xE4\xE4 nopeasti hiljaa varovasti ensin huomenna ";
+constexpr Literal_Words Command_Adverbs = " heti nyt itse niin lis\xE4\xE4 nopeasti hiljaa varovasti ensin huomenna ";
 
 // Common words in -si that are no possessive ("uusi", "vesi", "k\xE4si").
 constexpr const char* Words_In_Si = " uusi kuusi vesi k\xE4si susi viisi kaksi yksi vuosi lapsi kuukausi ";
@@ -924,7 +930,7 @@ bool Second_Person_Possessive(const Text& w) {
 
 // The commonest finite verbs, which make the clause's first word no command
 // ("Tuo lapsesi on iloinen").
-constexpr const char* Common_Finite_Verbs = " on oli ovat olivat olisi ei eiv\xE4t voi voisi pit\xE4\xE4 tulee menee ";
+constexpr Literal_Words Common_Finite_Verbs = " on oli ovat olivat olisi ei eiv\xE4t voi voisi pit\xE4\xE4 tulee menee ";
 
 // A word after the next one, up to the clause's end, is one of the
 // commonest finite verbs.
@@ -1036,9 +1042,10 @@ constexpr const char* Name_Case_Endings[] = {"n",   "a",   "\xE4",   "ta",  "t\x
 // The word less one of the case endings is a listed given name.
 bool Given_Name_With_Case(Engine& E, const Text& word) {
     for (const char* ending : Name_Case_Endings) {
-        const Text e = ending;
-        if (Len(word) <= Len(e) + 1 || !ends_with(word, e)) continue;
-        const Text base = Left(word, Len(word) - Len(e));
+        // (The ending and the base read in place.)
+        const std::string_view e = ending;
+        if (word.size() <= e.size() + 1 || !ends_with(word, e)) continue;
+        const std::string_view base = std::string_view(word).substr(0, word.size() - e.size());
         if (E.Finnish_Female_Names.Has_Lower_Case_Word(base) || E.Finnish_Male_Names.Has_Lower_Case_Word(base) ||
             E.English_Female_Names.Has_Lower_Case_Word(base) || E.English_Male_Names.Has_Lower_Case_Word(base))
             return true;
@@ -1434,6 +1441,9 @@ constexpr const char* Spoken_Pronouns[][2] = {
 
 // The written word of a spoken form, or nullptr (the table read once).
 const char* Written_Of_Spoken(const Text& w) {
+    // (Every spoken form has two to six letters and opens with one of
+    // these: any other word is turned away before the table is read.)
+    if (w.size() < 2 || w.size() > 6 || std::string_view("somthe").find(w[0]) == std::string_view::npos) return nullptr;
     static const std::unordered_map<std::string, const char*> Written = [] {
         std::unordered_map<std::string, const char*> written;
         for (const auto& row : Spoken_Pronouns) written.emplace(row[0], row[1]);
@@ -1458,7 +1468,12 @@ void Spoken_Pronoun_As_Written(Engine& E) {
     // reads two words on, "Meil ei oo rahaa" we have no money.)
     for (long k = 2; has_word(E, k) && (k == 2 || spoken); k += 2) {
         if (E.token(E.Source_Index + k - 1) != " ") return;
-        if (const char* next = Written_Of_Spoken(LCase(E.token(E.Source_Index + k)))) DO(tok(E, k) = next);
+        // (A word that cannot be spoken is turned away before its lower case
+        // is made.)
+        const Text& after = E.token(E.Source_Index + k);
+        if (after.size() < 2 || after.size() > 6 || std::string_view("somtheSOMTHE").find(after[0]) == std::string_view::npos)
+            continue;
+        if (const char* next = Written_Of_Spoken(LCase(after))) DO(tok(E, k) = next);
     }
 }
 
@@ -1626,7 +1641,14 @@ bool Joined_Through(Engine& E, long k) {
 // kuudelta" at half past five), and an hour in the genitive before
 // "maissa" or "aikaan" about that time ("kuuden maissa" at about six; word
 // by word "six in countries"). The time takes one slot. True when read.
+// The words a time of talk opens with: "kello", "klo", "puoli", the minutes
+// and the genitives of the hours (no other word opens one).
+constexpr Literal_Words Clock_Time_Openers =
+    " kello klo puoli varttia vartin vartti viitt\xE4 viisi kymment\xE4 kymmenen kahtakymment\xE4 kaksikymment\xE4 "
+    "yhden kahden kolmen nelj\xE4n viiden kuuden seitsem\xE4n kahdeksan yhdeks\xE4n kymmenen yhdentoista kahdentoista ";
+
 bool Spoken_Clock_Time(Engine& E) {
+    if (!in_list(E.Current_Word, Clock_Time_Openers)) return false;
     // ("Kello on puoli kolme": the sentence's own rule reads a time told.)
     if (E.Source_Count > 3 && Lower_Case_Word(E, 1) == "kello" && in_list(Lower_Case_Word(E, 3), " on oli "))
         return false;

@@ -157,6 +157,11 @@ bool Verb_Of_Present_Stem(Engine& E, const Text& stem) {
 Next Present_Person_Of_Noun_Stem(Engine& E) {
     if (!finnish_source(E) || E.In_Compound_Analysis) return Next::Go_On;
     const Text& w = E.Current_Word;
+    // (Only a word of four letters or more in "-n" or "-t", the persons'
+    // endings, can be one: any other is turned away before the word before
+    // it is lowered, where that word's tokens can be read.)
+    const bool person_ending = Len(w) >= 4 && (ends_with(w, "n") || ends_with(w, "t"));
+    if (!person_ending && (E.Source_Index <= 2 || E.Source_Tokens.Has(E.Source_Index - 1))) return Next::Go_On;
     const Text before = E.Source_Index > 2 ? Word_Before(E, 2) : Text();
     for (const Singular_Person& person : Singular_Persons) {
         if (!ends_with(w, person.ending) || Len(w) < 4) continue;
