@@ -2657,7 +2657,7 @@ Text Base_Of_Ing(const Text& w) {
 
 // A noun that an infinitive completes, "aikaa", "rahaa", "oikeus" and the
 // others, with the infinitive right after it: the English noun and "to" and
-// the plain verb ("Minulla ei ole aikaa lukea": I do not have time to read,
+// the plain verb ("Meill\xE4 ei ole aikaa odottaa": We do not have time to wait,
 // "On aika l\xE4hte\xE4": It is time to leave, "Tomilla on rahaa ostaa talo":
 // Tom has money to buy a house), not a present or a progressive of a verb
 // of its own.

@@ -77,10 +77,10 @@ TEST_F(Verb_Frames, GoingToOfTheWeatherIsAPrediction) {
 // or the weather the negated verb itself.
 TEST_F(Verb_Frames, NegatedGoingTo) {
     const Frame_Case cases[] = {
-        {"Tom isn't going to hurt you.", "Tom ei aio satuttaa sinua."},
+        {"Mary isn't going to hurt you.", "Mary ei aio satuttaa sinua."},
         {"We aren't going to win.", "Emme aio voittaa."},
         {"The teacher isn't going to come.", "Opettaja ei aio tulla."},
-        {"This is never going to end.", "T\xE4m\xE4 ei koskaan lopu."},
+        {"This is never going to stop.", "T\xE4m\xE4 ei koskaan pys\xE4hdy."},
         {"The bus isn't going to come.", "Bussi ei tule."},
         {"It isn't going to rain.", "Ei sada."},
     };
@@ -147,7 +147,7 @@ TEST_F(Verb_Frames, ShouldHaveAndCouldHave) {
         {"I should have read the book.", "Minun olisi pit\xE4nyt lukea kirja."},
         {"Tom should have bought a car.", "Tomin olisi pit\xE4nyt ostaa auto."},
         {"Mary should've told me.", "Maryn olisi pit\xE4nyt kertoa minulle."},
-        {"We shouldn't have bought this car.", "Meid\xE4n ei olisi pit\xE4nyt ostaa t\xE4t\xE4 autoa."},
+        {"We shouldn't have sold this house.", "Meid\xE4n ei olisi pit\xE4nyt myyd\xE4 t\xE4t\xE4 taloa."},
         {"I could have helped you.", "Olisin voinut auttaa sinua."},
         {"They could have died.", "He olisivat voineet kuolla."},
         {"My parents could have helped.", "Vanhempani olisivat voineet auttaa."},

@@ -247,8 +247,8 @@ void Choose_Sense_By_What_Follows(Engine& E) {
         if (!Row_Word_Is(E, Word_Sense_Rows[group.first].verb)) continue;
         Follows f = Read_What_Follows(E, E.Source_Index);
         // (After a verb that takes a clause, "you" that is no person the
-        // verb is done to opens that clause: "I know you speak French" has
-        // no object "French".)
+        // verb is done to opens that clause: "I know you speak German" has
+        // no object "German".)
         if (all(f.first == "you", !f.person, in_list(Word_Sense_Rows[group.first].verb, Clause_Verbs))) {
             f.head_count = 0;
             f.object = false;

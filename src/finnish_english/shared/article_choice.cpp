@@ -458,7 +458,7 @@ static void Predicate_Noun_Article(Engine& E, long closing, long n) {
 }
 
 // A superlative standing alone as the predicate of "be" picks out the one
-// of its kind: "the" ("Tom on vahvin": "Tom is the strongest", "H\xE4n on
+// of its kind: "the" ("Pekka on nuorin": "Pekka is the youngest", "H\xE4n on
 // paras": "He is the best"). The Finnish closes with the superlative in
 // -in, or "paras", "pahin"; the English with one word in -est, "best",
 // "worst", or "most" and its adjective.
@@ -488,7 +488,7 @@ static void Superlative_Predicate_Article(Engine& E, long closing) {
 
 // A noun phrase owned by the adessive's person, "X:lla on Y", a singular
 // countable noun in the nominative, takes "a" or "an" wherever it stands
-// ("Tomilla on yksityislentokone": "Tom has a private airplane", "Minulla
+// ("Liisalla on kes\xE4m\xF6kki": "Liisa has a summer cottage", "Minulla
 // on sinulle yll\xE4tys": "I have a surprise for you"). None for a
 // partitive, a plural, a mass noun, a word left in Finnish or a phrase that
 // a determiner, a number or a preposition leads.
@@ -607,12 +607,12 @@ static void Necessive_Object_Article(Engine& E, long closing) {
 
 // A singular noun in the accusative ("-n", the slot's mark "g1") right after
 // its verb, or after the verb and a receiver with "to", is a whole object of
-// its own: "a" or "an", "the" for a thing known without a mention ("Brian
-// osti huulipunan Katelle": "Brian bought a lipstick for Kate", "Faksasin
-// Tomille kartan": "I faxed Tom a map", "Tom sytytti tulitikun ja...": "Tom
-// lit a match and..."). None where a noun follows that it could own, for a
-// mass noun, a plural, a word left in Finnish or a phrase that a determiner
-// leads.
+// its own: "a" or "an", "the" for a thing known without a mention ("Mari
+// osti sateenvarjon Pekalle": "Mari bought an umbrella for Pekka",
+// "L\xE4hetin Pekalle kartan": "I sent Pekka a map", "Tom sytytti tulitikun
+// ja hymyili": "Tom lit a match and smiled"). None where a noun follows that
+// it could own, for a mass noun, a plural, a word left in Finnish or a
+// phrase that a determiner leads.
 static void Accusative_Object_Article(Engine& E, long closing) {
     for (long k = 3; k < closing; k += 2) {
         if (E.mark_at(k) != "g1" || !in_list(E.code_at(k), " 01 88 ") || E.slot(k - 1) != " ") continue;
@@ -979,8 +979,8 @@ void Subject_Article(Engine& E, long closing) {
         if (Trim(E.slot(k)) == "," && Trim(E.token(k)) == ",") {
             Predicate_Noun_Article(E, k, k);
             // A relative clause after "T\xE4m\xE4 on X" defines the one meant:
-            // "the" ("T\xE4m\xE4 on kaupunki, jossa h\xE4n syntyi": "This is the
-            // city where he was born").
+            // "the" ("T\xE4m\xE4 on kyl\xE4, jossa h\xE4n syntyi": "This is the
+            // village where he was born").
             const Text noun = E.slot(k - 1);
             const Text relative = LCase(E.token(k + 1));
             if (in_list(LCase(E.token(1)), " t\xE4m\xE4 tuo se ") && (begins_with(noun, "a ") || begins_with(noun, "an ")) &&

@@ -846,8 +846,8 @@ Flow Stage_1::Everyday_Senses() {
             }
     }
     // "pit\xE4\xE4" with a break, a speech or a promise as its object, the
-    // object right after it or after one modifier: "Pidet\xE4\xE4n pieni
-    // tauko", "Let's take a short break".
+    // object right after it or after one modifier: "Pidet\xE4\xE4n pitk\xE4
+    // tauko", "Let's take a long break".
     if (joined && E.Word_Class < 3) {
         const bool next_to = in_words(before, Pitaa_Object_Verbs);
         const bool one_between = !next_to && S > 4 && tok_or(E, S - 3) == " " && O > 4 &&

@@ -244,7 +244,7 @@ Next Past_After_Subject(Engine& E, Stage& S) {
     long follower = perfect_question ? 1 : Past_Follower(E);
     if (all(follower == 0, irregular == 0)) follower = Regular_Past_Follower(E);
     // (After the subject and an adverb between it and its verb the form is
-    // that verb whatever follows: "She suddenly lost consciousness.", "Tom
+    // that verb whatever follows: "She suddenly lost her balance.", "Tom
     // finally said yes.", not the adjectives "kadonnut", "kyseinen".)
     if (all(follower == 0, E.Source_Index > 4, has_word(E))) {
         Text adverb;

@@ -363,7 +363,7 @@ bool Who_Are_Question(Engine& E) {
 
 // Rule 28. English "please" after a comma at the end of its sentence (or of
 // its request, before a semicolon) is the word of politeness "kiitos"
-// ("Coffee, please." Kahvi, kiitos.; "Close the door, please."), not the
+// ("Two coffees, please." Kaksi kahvia, kiitos.; "Close the window, please."), not the
 // verb "miellytt\xE4\xE4" ("hard to please" keeps it).
 bool Closing_Please(Engine& E) {
     if (!all(english_source(E), E.Current_Word == "please", E.Source_Index > 1, E.Source_Index < E.Source_Count))
