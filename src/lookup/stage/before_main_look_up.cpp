@@ -1760,6 +1760,10 @@ Next Finnish_Words_By_Their_Sentence(Engine& E) {
     return Next::Go_On;
 }
 
+// The words after which a verb is in its base form, not the past.
+constexpr const char* Base_Form_Askers =
+    " do does did don't doesn't didn't will would can could should must may might shall to ";
+
 Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
     // Rule 1. In English text "I" is the pronoun, not the numeral one.
     if (all(in_list(E.Current_Word, " i ii iii iv v vi vii viii ix x "), !(english_source(E) && E.Current_Word == "i"))) {
@@ -2146,6 +2150,32 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
                     // The headword of a short key is padded ("go "); the
                     // phrases of the verb ("go to work") are found by the
                     // word itself.
+                    E.Headword = Trim(E.Headword);
+                    return Next::Found_Tail;
+                }
+                E.Current_Word = word;
+                E.Verb_Sense_Request = 0;
+            }
+        }
+        // Rule 27b: a verb whose past is its base form ("cut", "hit", "put",
+        // "set", "hurt") after a subject in the third person singular (a
+        // name, "he", "she", "it" or a singular noun among the sentence's
+        // first words, not an object: "kept his mouth shut") is that past: the
+        // present would end in -s ("Tom cut his hair" Tom leikkasi, not
+        // "leikkaus").
+        // (Not before a past of its own: "the price cut helped".)
+        if (all(InStr(E.Irregular_Verbs, "*" + word + "#" + word + ",") > 0, !WHEN(ends_with(tok(E, 2), "ed")),
+                any(E.code_tail("02"), all(E.code_tail("01"), E.Previous_Plural_Flag == 0, E.Source_Index <= 7),
+                    WHEN(in_list(LCase(tok(E, -2)), " he she it "))))) {
+            // (Not where "do" or a modal earlier in the sentence asks for
+            // the base form: "Does this key fit?", "What does he read?")
+            bool base_asked = false;
+            for (long k = 1; k < E.Source_Index && !base_asked; ++k)
+                DO(base_asked = in_list(LCase(E.token(k)), Base_Form_Askers));
+            if (!base_asked) {
+                Verb_Request(E);
+                if (Look_Only(E, 3, 0)) {
+                    E.Verb_Form_Code = 1;
                     E.Headword = Trim(E.Headword);
                     return Next::Found_Tail;
                 }
