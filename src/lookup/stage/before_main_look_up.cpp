@@ -2184,6 +2184,22 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
             }
         }
     }
+    // Rule 27c: a headword in -s whose entry is a verb as well as a noun
+    // ("means") after a singular subject opening the sentence (a name, or a
+    // determiner and a noun) is that subject's verb, as a form in -s that
+    // is no headword is ("Tom means well" Tom tarkoittaa, not "keino").
+    if (all(english_source(E), ends_with(E.Current_Word, "s"), !ends_with(E.Current_Word, "ss"),
+            any(all(E.Source_Index == 3, any(E.code_tail("01"), E.code_tail("02")), WHEN(capitalised(tok(E, -2)))),
+                all(E.Source_Index == 5, E.code_tail("01"), E.Previous_Plural_Flag == 0,
+                    WHEN(in_list(LCase(tok(E, -4)), " the a an my your his her our its their this that ")))),
+            !WHEN(has_word(E) && in_list(LCase(tok(E, 2)), " is are was were has have had will would can could must "
+                                                          "may might should does did and or of 's to ")))) {
+        const Text word = E.Current_Word;
+        Verb_Request(E);
+        if (Look_Only(E, 3, 0)) return Next::Found_Tail;
+        E.Current_Word = word;
+        E.Verb_Sense_Request = 0;
+    }
     // An English sentence that opens with a word before an article, a
     // determiner or an object pronoun opens with a verb, the imperative
     // ("Open the door", "Click the button", "Help me"): the verb is taken
