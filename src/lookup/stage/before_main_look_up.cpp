@@ -1760,6 +1760,9 @@ Next Finnish_Words_By_Their_Sentence(Engine& E) {
     return Next::Go_On;
 }
 
+// The adverbs that stand between "be" and the -ing form of a progressive.
+constexpr const char* Adverbs_Between_Be_And_Ing = " always often never usually sometimes also really just only ";
+
 // The words after which a verb is in its base form, not the past.
 constexpr const char* Base_Form_Askers =
     " do does did don't doesn't didn't will would can could should must may might shall to ";
@@ -2010,6 +2013,35 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
                 DO(E.set_code_at(E.Output_Index, "03"));
                 DO(E.set_mark_at(E.Output_Index, in_list(be, " am is are ") ? "pl" : "p3"));
                 return Next::Ends;
+            }
+            E.Verb_Sense_Request = 0;
+            E.Noun_Sense_Request = noun_request;
+        }
+    }
+    // The same with an adverb between the form of "be" and a headword in
+    // -ing that is no adjective ("Tom is still crying" Tom vielä itkee, not
+    // "on vielä itkeminen"; "it is really boring" keeps the adjective), as
+    // the English analysis joins it when the form is no headword: "be" has
+    // no word, the adverb stays.
+    if (all(english_source(E), ends_with(E.Current_Word, "ing"), E.Source_Index > 4, E.Output_Index > 3,
+            Right(E.Class_Codes, 4) == "9505")) {
+        Text be;
+        Text adverb;
+        DO(be = LCase(tok(E, -4)));
+        DO(adverb = LCase(tok(E, -2)));
+        if (all(in_list(be, " am is are was were "), in_list(adverb, Adverbs_Between_Be_And_Ing))) {
+            Text marker = ":5";
+            DO(Look_Up_With_Class(E, marker));
+            const bool adjective = all(E.Found_Flag > 0, E.Word_Class == 5);
+            Undo(E);
+            const long noun_request = E.Noun_Sense_Request;
+            E.Noun_Sense_Request = 0;
+            if (!adjective && Verb_Under_Ing_Form(E)) {
+                if (in_list(be, " am is are ")) E.Plural_Flag = 1;
+                else E.Verb_Form_Code = 1;
+                DO(E.slot(E.Output_Index - 4) = "");
+                DO(E.set_code_at(E.Output_Index - 4, "88"));
+                return Next::Found_Tail;
             }
             E.Verb_Sense_Request = 0;
             E.Noun_Sense_Request = noun_request;
