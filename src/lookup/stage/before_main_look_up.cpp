@@ -1760,6 +1760,13 @@ Next Finnish_Words_By_Their_Sentence(Engine& E) {
     return Next::Go_On;
 }
 
+// The adverbs that stand between "be" and the -ing form of a progressive.
+constexpr const char* Adverbs_Between_Be_And_Ing = " always often never usually sometimes also really just only ";
+
+// The words after which a verb is in its base form, not the past.
+constexpr const char* Base_Form_Askers =
+    " do does did don't doesn't didn't will would can could should must may might shall to ";
+
 Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
     // Rule 1. In English text "I" is the pronoun, not the numeral one.
     if (all(in_list(E.Current_Word, " i ii iii iv v vi vii viii ix x "), !(english_source(E) && E.Current_Word == "i"))) {
@@ -2011,6 +2018,35 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
             E.Noun_Sense_Request = noun_request;
         }
     }
+    // The same with an adverb between the form of "be" and a headword in
+    // -ing that is no adjective ("Tom is still crying" Tom vielä itkee, not
+    // "on vielä itkeminen"; "it is really boring" keeps the adjective), as
+    // the English analysis joins it when the form is no headword: "be" has
+    // no word, the adverb stays.
+    if (all(english_source(E), ends_with(E.Current_Word, "ing"), E.Source_Index > 4, E.Output_Index > 3,
+            Right(E.Class_Codes, 4) == "9505")) {
+        Text be;
+        Text adverb;
+        DO(be = LCase(tok(E, -4)));
+        DO(adverb = LCase(tok(E, -2)));
+        if (all(in_list(be, " am is are was were "), in_list(adverb, Adverbs_Between_Be_And_Ing))) {
+            Text marker = ":5";
+            DO(Look_Up_With_Class(E, marker));
+            const bool adjective = all(E.Found_Flag > 0, E.Word_Class == 5);
+            Undo(E);
+            const long noun_request = E.Noun_Sense_Request;
+            E.Noun_Sense_Request = 0;
+            if (!adjective && Verb_Under_Ing_Form(E)) {
+                if (in_list(be, " am is are ")) E.Plural_Flag = 1;
+                else E.Verb_Form_Code = 1;
+                DO(E.slot(E.Output_Index - 4) = "");
+                DO(E.set_code_at(E.Output_Index - 4, "88"));
+                return Next::Found_Tail;
+            }
+            E.Verb_Sense_Request = 0;
+            E.Noun_Sense_Request = noun_request;
+        }
+    }
     // An -ing form after "by" is the means and after "without" what is left
     // undone: the verb's third infinitive in the adessive or the abessive
     // ("by asking" kysym\xE4ll\xE4, "without paying" maksamatta), which takes the
@@ -2153,6 +2189,48 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
                 E.Verb_Sense_Request = 0;
             }
         }
+        // Rule 27b: a verb whose past is its base form ("cut", "hit", "put",
+        // "set", "hurt") after a subject in the third person singular (a
+        // name, "he", "she", "it" or a singular noun among the sentence's
+        // first words, not an object: "kept his mouth shut") is that past: the
+        // present would end in -s ("Tom cut his hair" Tom leikkasi, not
+        // "leikkaus").
+        // (Not before a past of its own: "the price cut helped".)
+        if (all(InStr(E.Irregular_Verbs, "*" + word + "#" + word + ",") > 0, !WHEN(ends_with(tok(E, 2), "ed")),
+                any(E.code_tail("02"), all(E.code_tail("01"), E.Previous_Plural_Flag == 0, E.Source_Index <= 7),
+                    WHEN(in_list(LCase(tok(E, -2)), " he she it "))))) {
+            // (Not where "do" or a modal earlier in the sentence asks for
+            // the base form: "Does this key fit?", "What does he read?")
+            bool base_asked = false;
+            for (long k = 1; k < E.Source_Index && !base_asked; ++k)
+                DO(base_asked = in_list(LCase(E.token(k)), Base_Form_Askers));
+            if (!base_asked) {
+                Verb_Request(E);
+                if (Look_Only(E, 3, 0)) {
+                    E.Verb_Form_Code = 1;
+                    E.Headword = Trim(E.Headword);
+                    return Next::Found_Tail;
+                }
+                E.Current_Word = word;
+                E.Verb_Sense_Request = 0;
+            }
+        }
+    }
+    // Rule 27c: a headword in -s whose entry is a verb as well as a noun
+    // ("means") after a singular subject opening the sentence (a name, or a
+    // determiner and a noun) is that subject's verb, as a form in -s that
+    // is no headword is ("Tom means well" Tom tarkoittaa, not "keino").
+    if (all(english_source(E), ends_with(E.Current_Word, "s"), !ends_with(E.Current_Word, "ss"),
+            any(all(E.Source_Index == 3, any(E.code_tail("01"), E.code_tail("02")), WHEN(capitalised(tok(E, -2)))),
+                all(E.Source_Index == 5, E.code_tail("01"), E.Previous_Plural_Flag == 0,
+                    WHEN(in_list(LCase(tok(E, -4)), " the a an my your his her our its their this that ")))),
+            !WHEN(has_word(E) && in_list(LCase(tok(E, 2)), " is are was were has have had will would can could must "
+                                                          "may might should does did and or of 's to ")))) {
+        const Text word = E.Current_Word;
+        Verb_Request(E);
+        if (Look_Only(E, 3, 0)) return Next::Found_Tail;
+        E.Current_Word = word;
+        E.Verb_Sense_Request = 0;
     }
     // An English sentence that opens with a word before an article, a
     // determiner or an object pronoun opens with a verb, the imperative

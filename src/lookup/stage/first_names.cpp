@@ -94,8 +94,40 @@ constexpr Literal_Words Names_That_Are_Words =
     " bill rose jack may grace mark will frank grant rob pat sue eve penny daisy lily nick mike ken billy jimmy "
     "sally molly karen maggie veronica leo timothy norman clement hector maya dana glen warren flora daphne jasper "
     "patsy perry ";
+// The words after which such a name opening the sentence is its subject:
+// the copula, "have", "do" and the modals, also negated ("Bill is my friend",
+// "Grace can swim").
+constexpr Literal_Words Finite_After_A_Name =
+    " is was has had does did can could will would should must might isn't wasn't hasn't hadn't doesn't didn't "
+    "can't couldn't won't wouldn't shouldn't ";
+constexpr Literal_Words Plural_Verbs_After_A_Noun = " are were have do don't aren't weren't can could will would ";
 constexpr Literal_Words Before_The_Month = " in on of since until till by before after from to during next last this "
                                            "every early late mid ";
+
+// Rule 6b: a name that is also a word, opening the sentence, is the name
+// where a finite verb follows it: one of the list, or a past or third-person
+// form ("Rose smiled", "Mark plays the guitar"); "and" with a capitalised
+// word or "I" after it ("Bill and I"). (Not "May", the month.)
+bool Name_Opens_A_Clause(Engine& E) {
+    if (!has_word(E)) return false;
+    Text next;
+    DO(if (tok(E, 1) == " ") Assign_LCase(next, tok(E, 2)));
+    if (next.empty()) return false;
+    if (in_list(next, Finite_After_A_Name)) return true;
+    if (next == "and") {
+        Text third;
+        DO(if (has_word(E, 4) && tok(E, 3) == " ") third = tok(E, 4));
+        return !third.empty() && capitalised(third);
+    }
+    const long n = Len(next);
+    if (n < 4) return false;
+    if (ends_with(next, "ed")) return !ends_with(next, "eed");
+    if (!ends_with(next, "s") || ends_with(next, "ss") || ends_with(next, "us") || ends_with(next, "'s")) return false;
+    // (A plural noun has its own verb after it: "Rose petals are soft".)
+    Text after;
+    DO(if (has_word(E, 4) && tok(E, 3) == " ") Assign_LCase(after, tok(E, 4)));
+    return !in_list(after, Plural_Verbs_After_A_Noun);
+}
 
 }  // namespace
 
@@ -117,7 +149,8 @@ bool English_Given_Name(Engine& E, const Text& written) {
     if (!in_list(word, Names_That_Are_Words)) return false;
     if (any(E.English_Female_Names.Has_Lower_Case_Word(word), E.English_Male_Names.Has_Lower_Case_Word(word)))
         return true;
-    if (E.Source_Index < 3) return false;
+    if (E.Source_Index < 3)
+        return word != "may" && (ends_with(E.Current_Word_As_Written, "'s") || Name_Opens_A_Clause(E));
     Text before;
     Text previous;
     Text after;
