@@ -1121,10 +1121,16 @@ Flow Stage_1::Verb_Government() {
     if (O > 2 && S > 2 && tok_or(E, S - 1) == " " && stage_1::opens_lower(word, "tpoe") &&
         (stage_1::in_words_lower(word, Necessive_Verbs) || stage_1::in_words_lower(word, " on oli ei ") ||
          Lower_Case_Is(word, "on pakko") || Lower_Case_Is(word, "oli pakko") || Lower_Case_Is(word, "ei tarvitse") ||
-         Lower_Case_Is(word, "ei tarvinnut"))) {
+         Lower_Case_Is(word, "ei tarvinnut") || Lower_Case_Is(word, "ei ole") || Lower_Case_Is(word, "ei ollut"))) {
         Text lower = LCase(word);
         // ("on" or "oli" alone: "pakko" taken into it; "ei" alone:
-        // "tarvitse" taken into it; the slot tells.)
+        // "tarvitse" taken into it; "ei ole" and "ei ollut": "pakko" taken
+        // into it, "Tomin ei ole pakko": "Tom does not have to"; the slot tells.)
+        if (lower == "ei ole" || lower == "ei ollut") {
+            const Text english = LCase(Trim(E.slot(O)));
+            if (english != "need not" && english != "did not need to") return Flow::Go_On;
+            lower = lower == "ei ole" ? "ei tarvitse" : "ei tarvinnut";
+        }
         if (lower == "on" || lower == "oli" || lower == "ei") {
             const Text english = LCase(Trim(E.slot(O)));
             if (lower == "ei" ? english != "need not" : english != "must" && english != "had to") return Flow::Go_On;
