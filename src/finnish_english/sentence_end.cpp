@@ -2536,6 +2536,21 @@ void Translative_Of_Becoming(Engine& E, long closing) {
     }
 }
 
+// "pysy\xE4" or "j\xE4\xE4d\xE4" with an adjective in the essive says the
+// state kept ("pysyi rauhallisena": stayed calm, "pysy hiljaisena": stay
+// quiet): the essive's "as" goes. The slots are changed where they stand.
+void Essive_Of_Staying(Engine& E, long closing) {
+    static constexpr Literal_Words Staying = " stay stays stayed staying remain remains remained remaining ";
+    for (long k = 1; k + 2 < closing && k + 2 <= E.Source_Count; ++k) {
+        if (E.slot(k + 1) != " " || E.code_at(k + 2) != "05" || !begins_with(E.slot(k + 2), "as ")) continue;
+        if (!ends_in_list(LCase(E.token(k + 2)), 2, " na n\xE4 ")) continue;
+        const Text verb = LCase(Trim(E.slot(k)));
+        const long blank = InStrRev(verb, " ");
+        if (!in_list(blank > 0 ? Mid(verb, blank + 1) : verb, Staying)) continue;
+        E.slot(k + 2) = Mid(E.slot(k + 2), 4);
+    }
+}
+
 // A present form of "tulla" before a verb in -maan/-m\xE4\xE4n is the future
 // ("Tom tulee sy\xF6m\xE4\xE4n": Tom will eat) also where the look-up gave the
 // -maan form as a plain verb and the rules read "tulee" with it as "must".
@@ -3363,6 +3378,7 @@ void Clause_Rules(Engine& E, long closing) {
     if (in_list(Trim(E.slot(closing)), " . ! ") && (Lets_Passive(E, closing) || Joined_Passive(E, closing))) return;
     Became_From_Elative(E, closing);
     Translative_Of_Becoming(E, closing);
+    Essive_Of_Staying(E, closing);
     if (Perfect_Of_Possession(E, closing)) return;
     Possessive_Standing_Alone(E, closing);
     Reflexive_Of_Self(E, closing);
