@@ -2536,6 +2536,27 @@ void Translative_Of_Becoming(Engine& E, long closing) {
     }
 }
 
+// "tehd\xE4" with an object pronoun and a translative adjective makes the
+// object so ("teki minut iloiseksi": made me happy), where the rules of the
+// word wrote the translative's "to be" before the object in one slot ("made",
+// "to be me happy"): the "to be" goes. The slots are changed where they stand.
+void Translative_Of_Making(Engine& E, long closing) {
+    static constexpr Literal_Words Making = " make makes made making ";
+    static constexpr Literal_Words Objects = " me you him her it us them ";
+    bool translative = false;
+    for (long j = 1; j <= E.Source_Count && !translative; ++j) translative = ends_in_list(LCase(E.token(j)), 3, " ksi ");
+    if (!translative) return;
+    for (long k = 1; k + 2 < closing; ++k) {
+        if (E.slot(k + 1) != " " || E.code_at(k + 2) != "05" || !begins_with(E.slot(k + 2), "to be ")) continue;
+        const Text verb = LCase(Trim(E.slot(k)));
+        const long blank = InStrRev(verb, " ");
+        if (!in_list(blank > 0 ? Mid(verb, blank + 1) : verb, Making)) continue;
+        const Text rest = Mid(E.slot(k + 2), 7);
+        if (!in_list(LCase(shared::first_word(rest)), Objects) || !shared::contains(rest, " ")) continue;
+        E.slot(k + 2) = rest;
+    }
+}
+
 // "pysy\xE4" or "j\xE4\xE4d\xE4" with an adjective in the essive says the
 // state kept ("pysyi rauhallisena": stayed calm, "pysy hiljaisena": stay
 // quiet): the essive's "as" goes. The slots are changed where they stand.
@@ -3379,6 +3400,7 @@ void Clause_Rules(Engine& E, long closing) {
     Became_From_Elative(E, closing);
     Translative_Of_Becoming(E, closing);
     Essive_Of_Staying(E, closing);
+    Translative_Of_Making(E, closing);
     if (Perfect_Of_Possession(E, closing)) return;
     Possessive_Standing_Alone(E, closing);
     Reflexive_Of_Self(E, closing);
