@@ -1113,6 +1113,17 @@ Flow Stage_1::Verb_Government() {
             return Flow::Go_On;
         }
     }
+    // "Ei ole pakko" with no person opening a sentence, before an infinitive,
+    // is said to anyone: "Ei ole pakko tulla" is "You do not have to come".
+    if (O == 1 && tok_or(E, S + 1) == " " && (Lower_Case_Is(word, "ei ole") || Lower_Case_Is(word, "ei ollut"))) {
+        const Text english = LCase(Trim(E.slot(O)));
+        const Text next = LCase(tok_or(E, S + 2));
+        if ((english == "need not" || english == "did not need to") && ends_in_list(next, 1, " a \xE4 ")) {
+            DO(E.slot(O) = english == "need not" ? "you do not have to" : "you did not have to");
+            E.Word_Class = 9;
+            return Flow::Go_On;
+        }
+    }
     // The necessive with a name or a noun in the genitive: "Tomin t\xE4ytyy
     // l\xE4hte\xE4" is "Tom has to leave", not "Tom to must leave"; with the
     // genitive of a pronoun made a possessive, "Meid\xE4n on pakko" is "We
