@@ -1950,12 +1950,23 @@ void Considered_Essive(Engine& E, long closing) {
         const Text object_slot = LCase(Trim(E.slot(k + 2)));
         const bool one_word = !object_slot.empty() &&
                               (!shared::contains(object_slot, " ") ||
-                               (in_list(shared::first_word(object_slot), " the my your his her its our their ") &&
+                               (in_list(shared::first_word(object_slot), " the a an my your his her its our their ") &&
                                 InStr(Mid(object_slot, InStr(object_slot, " ") + 1), " ") == 0));
         if (!begins_with(E.slot(essive), "as ") && !object && k + 4 < closing && E.slot(k + 3) == " " && one_word &&
             begins_with(E.slot(k + 4), "as ")) {
             essive = k + 4;
             object = true;
+        }
+        // (A kept state whose "as" an earlier rule took: "pid\xE4n keitti\xF6n
+        // puhtaana", i keep the kitchen clean.)
+        if (!begins_with(E.slot(essive), "as ") && !object && k + 4 <= closing && k + 4 <= E.Source_Count &&
+            E.slot(k + 3) == " " && one_word && in_list(LCase(Trim(E.slot(k + 4))), Kept_States) &&
+            ends_in_list(LCase(E.token(k + 4)), 2, " na n\xE4 ")) {
+            const Text kept = Text(consider) == "consider" ? "keep" : Text(consider) == "considers" ? "keeps" : "kept";
+            verb = Left(verb, start - 1) + kept;
+            if (!shared::contains(object_slot, " ") && Countable_Singular_Noun(object_slot))
+                E.slot(k + 2) = "the " + Trim(E.slot(k + 2));
+            continue;
         }
         if (!begins_with(E.slot(essive), "as ")) continue;
         Text complement = Trim(Mid(E.slot(essive), 4));
@@ -2436,6 +2447,128 @@ void Became_From_Elative(Engine& E, long closing) {
         const Text noun = LCase(Trim(E.slot(5)));
         if (E.code_at(5) == "01" && !shared::contains(noun, " ") && Countable_Singular_Noun(noun))
             E.slot(5) = Indefinite_Article(noun) + " " + noun;
+    }
+}
+
+// The verbs of becoming whose complement is a translative ("tuli
+// iloiseksi": became happy, "ryhtyi opettajaksi": became a teacher,
+// "muuttui kylm\xE4ksi": turned cold), as the source opens them, and the
+// senses the look-up gives them alone, each with the English before the
+// complement in its plain, third person, past and -ing forms.
+constexpr Literal_Words Becoming_Verb_Openings = " tul muut ryhd ryht ";
+struct Becoming_Row {
+    const char* forms[4];
+    const char* becomes[4];
+};
+constexpr Becoming_Row Becoming_Senses[] = {
+    {{"come", "comes", "came", "coming"}, {"become", "becomes", "became", "becoming"}},
+    {{"move", "moves", "moved", "moving"}, {"turn", "turns", "turned", "turning"}},
+    {{"change", "changes", "changed", "changing"}, {"turn", "turns", "turned", "turning"}},
+    {{"wage", "wages", "waged", "waging"}, {"become", "becomes", "became", "becoming"}},
+    {{"start", "starts", "started", "starting"}, {"become", "becomes", "became", "becoming"}},
+};
+
+// The noun senses that the look-up gives the translative of an adjective
+// after a verb of becoming ("tuli sairaaksi": became ill, not a patient),
+// each with the state.
+constexpr const char* Becoming_States[][2] = {{"patient", "ill"}, {"cold", "cold"}, {"madman", "crazy"}};
+
+// A verb of becoming and a translative adjective or noun after it: the
+// verb "become" (or "turn" for "muuttua"), the translative's "for", "to
+// be" or "into" gone, a singular countable noun with "a". The slots are
+// changed where they stand.
+void Translative_Of_Becoming(Engine& E, long closing) {
+    for (long k = 1; k + 2 < closing && k + 2 <= E.Source_Count; ++k) {
+        const Text complement_source = LCase(E.token(k + 2));
+        if (!ends_in_list(complement_source, 3, " ksi ") || E.token(k + 1) != " " || E.slot(k + 1) != " ") continue;
+        const Text verb_source = LCase(E.token(k));
+        if (Len(verb_source) < 4 ||
+            (!in_list(Left(verb_source, 3), Becoming_Verb_Openings) && !in_list(Left(verb_source, 4), Becoming_Verb_Openings)))
+            continue;
+        Text& verb = E.slot(k);
+        const long blank = InStrRev(verb, " ");
+        const Text head = blank > 0 ? Left(verb, blank) : Text();
+        const Text last = LCase(blank > 0 ? Mid(verb, blank + 1) : verb);
+        const char* becomes = nullptr;
+        for (const Becoming_Row& row : Becoming_Senses)
+            for (int f = 0; f < 4; ++f)
+                if (last == row.forms[f]) becomes = row.becomes[f];
+        if (becomes == nullptr) continue;
+        Text rest = Trim(E.slot(k + 2));
+        bool lead = false;
+        for (const char* case_lead : {"to be the ", "to be ", "for the ", "for ", "into the ", "into ", "as the ", "as "})
+            if (!lead && begins_with(LCase(rest), case_lead)) {
+                rest = Mid(rest, Len(Text(case_lead)) + 1);
+                lead = true;
+            }
+        if (!lead || rest.empty()) continue;
+        // (The noun sense the look-up gave the translative of an adjective:
+        // the state, no article.)
+        bool state = false;
+        for (const auto& pair : Becoming_States)
+            if (LCase(rest) == pair[0]) {
+                rest = pair[1];
+                state = true;
+                E.set_code_at(k + 2, "05");
+            }
+        // (A plural verb and a translative in -iksi: the noun in the
+        // plural, "tulivat yst\xE4viksi", became friends.)
+        const bool plural = ends_in_list(verb_source, 3, " vat v\xE4t mme tte ") && ends_in_list(complement_source, 4, " iksi ");
+        if (!state && E.code_at(k + 2) == "01" && !shared::contains(rest, " ") && Countable_Singular_Noun(LCase(rest))) {
+            const char end = rest.back();
+            if (!plural) rest = Indefinite_Article(rest) + " " + rest;
+            else if (end != 's' && end != 'x' && end != 'h' && end != 'y') rest += "s";
+        }
+        // (The present progressive of "tulla" is a future: "tulee
+        // l\xE4\xE4k\xE4riksi", will become a doctor.)
+        Text opening = head;
+        if (in_list(LCase(Trim(head)), " is are am ") && ends_with(last, "ing")) {
+            opening.clear();
+            becomes = "will become";
+        } else if (ends_with(LCase(head), " is ") || ends_with(LCase(head), " are ") || ends_with(LCase(head), " am ")) {
+            if (ends_with(last, "ing")) {
+                opening = Left(head, InStrRev(Trim(head), " "));
+                becomes = "will become";
+            }
+        }
+        verb = opening + (opening.empty() && capitalised(verb) ? shared::capitalise(becomes) : Text(becomes));
+        E.slot(k + 2) = rest;
+    }
+}
+
+// "tehd\xE4" with an object pronoun and a translative adjective makes the
+// object so ("teki minut iloiseksi": made me happy), where the rules of the
+// word wrote the translative's "to be" before the object in one slot ("made",
+// "to be me happy"): the "to be" goes. The slots are changed where they stand.
+void Translative_Of_Making(Engine& E, long closing) {
+    static constexpr Literal_Words Making = " make makes made making ";
+    static constexpr Literal_Words Objects = " me you him her it us them ";
+    bool translative = false;
+    for (long j = 1; j <= E.Source_Count && !translative; ++j) translative = ends_in_list(LCase(E.token(j)), 3, " ksi ");
+    if (!translative) return;
+    for (long k = 1; k + 2 < closing; ++k) {
+        if (E.slot(k + 1) != " " || E.code_at(k + 2) != "05" || !begins_with(E.slot(k + 2), "to be ")) continue;
+        const Text verb = LCase(Trim(E.slot(k)));
+        const long blank = InStrRev(verb, " ");
+        if (!in_list(blank > 0 ? Mid(verb, blank + 1) : verb, Making)) continue;
+        const Text rest = Mid(E.slot(k + 2), 7);
+        if (!in_list(LCase(shared::first_word(rest)), Objects) || !shared::contains(rest, " ")) continue;
+        E.slot(k + 2) = rest;
+    }
+}
+
+// "pysy\xE4" or "j\xE4\xE4d\xE4" with an adjective in the essive says the
+// state kept ("pysyi rauhallisena": stayed calm, "pysy hiljaisena": stay
+// quiet): the essive's "as" goes. The slots are changed where they stand.
+void Essive_Of_Staying(Engine& E, long closing) {
+    static constexpr Literal_Words Staying = " stay stays stayed staying remain remains remained remaining ";
+    for (long k = 1; k + 2 < closing && k + 2 <= E.Source_Count; ++k) {
+        if (E.slot(k + 1) != " " || E.code_at(k + 2) != "05" || !begins_with(E.slot(k + 2), "as ")) continue;
+        if (!ends_in_list(LCase(E.token(k + 2)), 2, " na n\xE4 ")) continue;
+        const Text verb = LCase(Trim(E.slot(k)));
+        const long blank = InStrRev(verb, " ");
+        if (!in_list(blank > 0 ? Mid(verb, blank + 1) : verb, Staying)) continue;
+        E.slot(k + 2) = Mid(E.slot(k + 2), 4);
     }
 }
 
@@ -3265,6 +3398,9 @@ void Clause_Rules(Engine& E, long closing) {
     Infinitive_After_Noun(E, closing);
     if (in_list(Trim(E.slot(closing)), " . ! ") && (Lets_Passive(E, closing) || Joined_Passive(E, closing))) return;
     Became_From_Elative(E, closing);
+    Translative_Of_Becoming(E, closing);
+    Essive_Of_Staying(E, closing);
+    Translative_Of_Making(E, closing);
     if (Perfect_Of_Possession(E, closing)) return;
     Possessive_Standing_Alone(E, closing);
     Reflexive_Of_Self(E, closing);

@@ -1113,6 +1113,17 @@ Flow Stage_1::Verb_Government() {
             return Flow::Go_On;
         }
     }
+    // "Ei ole pakko" with no person opening a sentence, before an infinitive,
+    // is said to anyone: "Ei ole pakko tulla" is "You do not have to come".
+    if (O == 1 && tok_or(E, S + 1) == " " && (Lower_Case_Is(word, "ei ole") || Lower_Case_Is(word, "ei ollut"))) {
+        const Text english = LCase(Trim(E.slot(O)));
+        const Text next = LCase(tok_or(E, S + 2));
+        if ((english == "need not" || english == "did not need to") && ends_in_list(next, 1, " a \xE4 ")) {
+            DO(E.slot(O) = english == "need not" ? "you do not have to" : "you did not have to");
+            E.Word_Class = 9;
+            return Flow::Go_On;
+        }
+    }
     // The necessive with a name or a noun in the genitive: "Tomin t\xE4ytyy
     // l\xE4hte\xE4" is "Tom has to leave", not "Tom to must leave"; with the
     // genitive of a pronoun made a possessive, "Meid\xE4n on pakko" is "We
@@ -1121,10 +1132,16 @@ Flow Stage_1::Verb_Government() {
     if (O > 2 && S > 2 && tok_or(E, S - 1) == " " && stage_1::opens_lower(word, "tpoe") &&
         (stage_1::in_words_lower(word, Necessive_Verbs) || stage_1::in_words_lower(word, " on oli ei ") ||
          Lower_Case_Is(word, "on pakko") || Lower_Case_Is(word, "oli pakko") || Lower_Case_Is(word, "ei tarvitse") ||
-         Lower_Case_Is(word, "ei tarvinnut"))) {
+         Lower_Case_Is(word, "ei tarvinnut") || Lower_Case_Is(word, "ei ole") || Lower_Case_Is(word, "ei ollut"))) {
         Text lower = LCase(word);
         // ("on" or "oli" alone: "pakko" taken into it; "ei" alone:
-        // "tarvitse" taken into it; the slot tells.)
+        // "tarvitse" taken into it; "ei ole" and "ei ollut": "pakko" taken
+        // into it, "Tomin ei ole pakko": "Tom does not have to"; the slot tells.)
+        if (lower == "ei ole" || lower == "ei ollut") {
+            const Text english = LCase(Trim(E.slot(O)));
+            if (english != "need not" && english != "did not need to") return Flow::Go_On;
+            lower = lower == "ei ole" ? "ei tarvitse" : "ei tarvinnut";
+        }
         if (lower == "on" || lower == "oli" || lower == "ei") {
             const Text english = LCase(Trim(E.slot(O)));
             if (lower == "ei" ? english != "need not" : english != "must" && english != "had to") return Flow::Go_On;
