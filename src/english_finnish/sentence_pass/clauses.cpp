@@ -1503,8 +1503,7 @@ void Modal_Frame_Rule(Engine& E) {
     // teet\xE4?"), before the government of "pit\xE4\xE4" gives the elative.
     bool would_like = false;
     for (long i = 1; i + 2 <= E.Source_Count; i += 2) {
-        const Text t = LCase(E.token(i));
-        if (t == "would" && (LCase(E.token(i + 2)) == "like" ||
+        if (Lower_Case_Is(E.token(i), "would") && (LCase(E.token(i + 2)) == "like" ||
                              (i + 4 <= E.Source_Count && LCase(E.token(i + 4)) == "like")))
             would_like = true;
     }
@@ -1512,6 +1511,11 @@ void Modal_Frame_Rule(Engine& E) {
         for (long p = 1; p <= end; p += 2)
             if (WHEN(all(E.code_at(p) == "03", lower_in(E, p, " pit\xE4\xE4 ")))) DO(E.slot(p) = "haluta");
     for (long p = 1; p + 2 <= end; p += 2) {
+        // (Each test below asks for "88", "av" or "03" at p. Where none of
+        // the slots they read can lie past the slots' end, another code is
+        // passed over before they are read.)
+        if (E.Output_Slots.Has(p + 4) && !codes_at(E, p, "88") && !codes_at(E, p, "av") && !codes_at(E, p, "03"))
+            continue;
         // "should not": the negation before "pit\xE4isi", the verb in its
         // first infinitive ("Sinun ei pit\xE4isi tupakoida").
         if (WHEN(all(E.code_at(p) == "88", ends_with(LCase(E.slot(p)), " pit\xE4isi"), E.code_at(p + 2) == "78",

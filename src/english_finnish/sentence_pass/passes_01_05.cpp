@@ -1854,6 +1854,9 @@ void Passive_Subject_Case(Engine& E, long p, long v) {
 void Copula_Person_Rule(Engine& E) {
     const long end = pass_end(E);
     for (long p = 1; p <= end; p += 2) {
+        // (Both tests below ask for the pronoun's code "29" at p. Where the
+        // slot after it can be read, another code is passed over first.)
+        if (E.Output_Slots.Has(p + 2) && !codes_at(E, p, "29")) continue;
         // The negated copula that the look-up gives as one phrase ("was not"
         // ei ollut, "were not" eiv\xE4t olleet) takes the person of the pronoun
         // before it as well ("en ollut", "emme olleet").
