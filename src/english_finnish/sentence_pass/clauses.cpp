@@ -2641,6 +2641,10 @@ void Would_Person_Rule(Engine& E) {
     // with its capital ("Min\xE4 tulisin" "Tulisin", "He auttaisivat").
     const long end = pass_end(E);
     for (long p = 3; p + 2 <= end; p += 2) {
+        // (The test below asks for "av" at p. Where none of the slots it
+        // reads can lie past the slots' end, another code is passed over
+        // before they are read.)
+        if (E.Output_Slots.Has(p + 4) && !codes_at(E, p, "av")) continue;
         // (An adverb may stand between "would" and its verb: "would always
         // come", "would never leave", whose "never" is the negation verb in
         // the person and "koskaan": "Emme koskaan l\xE4htisi".)
