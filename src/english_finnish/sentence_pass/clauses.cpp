@@ -1996,6 +1996,10 @@ void Negated_Passive_Rule(Engine& E) {
     // kerrottu").
     const long end = pass_end(E);
     for (long p = 3; p + 2 <= end; p += 2) {
+        // (The tests below ask for "05" or "88" at p. Where none of the
+        // slots they read can lie past the slots' end, another code is
+        // passed over before they are read.)
+        if (E.Output_Slots.Has(p + 4) && !codes_at(E, p, "05") && !codes_at(E, p, "88")) continue;
         if (p + 4 <= end && WHEN(all(E.code_at(p) == "05", LCase(E.slot(p)) == "ei koskaan", E.slot(p + 1) == " ",
                                      E.code_at(p + 2) == "95", lower_in(E, p + 2, " oli olivat "), E.slot(p + 3) == " ",
                                      E.code_at(p + 4) == "03", in_list(E.mark_at(p + 4), " pp pt ") || E.mark_at(p + 4) == "  "))) {

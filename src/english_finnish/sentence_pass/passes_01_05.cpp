@@ -1252,6 +1252,11 @@ void Everything_Subject_Rule(Engine& E) {
     // genitive ("Jokaisen on l\xE4hdett\xE4v\xE4", "Jonkun on teht\xE4v\xE4 se").
     static constexpr const char* Genitives[][2] = {{"jokainen", "jokaisen"}, {"joku", "jonkun"}};
     for (long p = 1; p + 4 <= pass_end(E); p += 2) {
+        // (Only a subject of the table's is changed below: another word is
+        // passed over, read in place, before the slots after it are read.)
+        if (E.Output_Slots.Has(p) && !Lower_Case_Is(E.slot(p), Genitives[0][0]) &&
+            !Lower_Case_Is(E.slot(p), Genitives[1][0]))
+            continue;
         Text subject;
         Text participle;
         bool necessive = false;
@@ -1273,7 +1278,7 @@ void Everything_Subject_Rule(Engine& E) {
     }
     bool everything = false;
     for (long i = 1; i <= E.Source_Count; i += 2)
-        if (LCase(E.token(i)) == "everything") everything = true;
+        if (Lower_Case_Is(E.token(i), "everything")) everything = true;
     if (!everything) return;
     const long end = pass_end(E);
     for (long p = 1; p + 4 <= end; p += 2) {
