@@ -2653,6 +2653,10 @@ void Plural_Predicate_Rule(Engine& E) {
     Mass_Subject_Predicate_Rule(E);
     const long end = pass_end(E);
     for (long p = 1; p <= end; p += 2) {
+        // (Each copula and negation below opens with "o" or "e": a slot
+        // that can be read and opens with another letter is passed over
+        // first.)
+        if (E.Output_Slots.Has(p) && !Opens_With_One_Of(E.slot(p), "oOeE")) continue;
         // After a plural form of "olla" the predicate adjective is plural:
         // the partitive plural ("keng\xE4t ovat pieni\xE4", "olemme v\xE4syneit\xE4");
         // a participle in -nut takes the nominative plural ("ovat
