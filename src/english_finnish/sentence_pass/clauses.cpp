@@ -719,6 +719,13 @@ void Possession_Frame_Rule(Engine& E) {
     }
     const long end = pass_end(E);
     for (long p = 1; p + 2 <= end; p += 2) {
+        // (The tests below ask for "95" at p, or with "have" in the sentence
+        // for "78", "29" or "01". Where none of the slots they read can lie
+        // past the slots' end, another code is passed over before they are
+        // read.)
+        if (E.Output_Slots.Has(p + 4) && !codes_at(E, p, "95") &&
+            (!have || (!codes_at(E, p, "78") && !codes_at(E, p, "29") && !codes_at(E, p, "01"))))
+            continue;
         // Negation and "have": "minulla ei ole", "h\xE4nell\xE4 ei ollut", and
         // the partitive after it.
         if (have && WHEN(all(E.code_at(p) == "78", E.code_at(p + 2) == "03", LCase(E.slot(p + 2)) == "olla", E.slot(p + 1) == " "))) {
@@ -1503,8 +1510,7 @@ void Modal_Frame_Rule(Engine& E) {
     // teet\xE4?"), before the government of "pit\xE4\xE4" gives the elative.
     bool would_like = false;
     for (long i = 1; i + 2 <= E.Source_Count; i += 2) {
-        const Text t = LCase(E.token(i));
-        if (t == "would" && (LCase(E.token(i + 2)) == "like" ||
+        if (Lower_Case_Is(E.token(i), "would") && (LCase(E.token(i + 2)) == "like" ||
                              (i + 4 <= E.Source_Count && LCase(E.token(i + 4)) == "like")))
             would_like = true;
     }
@@ -1512,6 +1518,11 @@ void Modal_Frame_Rule(Engine& E) {
         for (long p = 1; p <= end; p += 2)
             if (WHEN(all(E.code_at(p) == "03", lower_in(E, p, " pit\xE4\xE4 ")))) DO(E.slot(p) = "haluta");
     for (long p = 1; p + 2 <= end; p += 2) {
+        // (Each test below asks for "88", "av" or "03" at p. Where none of
+        // the slots they read can lie past the slots' end, another code is
+        // passed over before they are read.)
+        if (E.Output_Slots.Has(p + 4) && !codes_at(E, p, "88") && !codes_at(E, p, "av") && !codes_at(E, p, "03"))
+            continue;
         // "should not": the negation before "pit\xE4isi", the verb in its
         // first infinitive ("Sinun ei pit\xE4isi tupakoida").
         if (WHEN(all(E.code_at(p) == "88", ends_with(LCase(E.slot(p)), " pit\xE4isi"), E.code_at(p + 2) == "78",
@@ -1992,6 +2003,10 @@ void Negated_Passive_Rule(Engine& E) {
     // kerrottu").
     const long end = pass_end(E);
     for (long p = 3; p + 2 <= end; p += 2) {
+        // (The tests below ask for "05" or "88" at p. Where none of the
+        // slots they read can lie past the slots' end, another code is
+        // passed over before they are read.)
+        if (E.Output_Slots.Has(p + 4) && !codes_at(E, p, "05") && !codes_at(E, p, "88")) continue;
         if (p + 4 <= end && WHEN(all(E.code_at(p) == "05", LCase(E.slot(p)) == "ei koskaan", E.slot(p + 1) == " ",
                                      E.code_at(p + 2) == "95", lower_in(E, p + 2, " oli olivat "), E.slot(p + 3) == " ",
                                      E.code_at(p + 4) == "03", in_list(E.mark_at(p + 4), " pp pt ") || E.mark_at(p + 4) == "  "))) {
@@ -2637,6 +2652,10 @@ void Would_Person_Rule(Engine& E) {
     // with its capital ("Min\xE4 tulisin" "Tulisin", "He auttaisivat").
     const long end = pass_end(E);
     for (long p = 3; p + 2 <= end; p += 2) {
+        // (The test below asks for "av" at p. Where none of the slots it
+        // reads can lie past the slots' end, another code is passed over
+        // before they are read.)
+        if (E.Output_Slots.Has(p + 4) && !codes_at(E, p, "av")) continue;
         // (An adverb may stand between "would" and its verb: "would always
         // come", "would never leave", whose "never" is the negation verb in
         // the person and "koskaan": "Emme koskaan l\xE4htisi".)

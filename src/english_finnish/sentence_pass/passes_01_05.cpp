@@ -1252,6 +1252,11 @@ void Everything_Subject_Rule(Engine& E) {
     // genitive ("Jokaisen on l\xE4hdett\xE4v\xE4", "Jonkun on teht\xE4v\xE4 se").
     static constexpr const char* Genitives[][2] = {{"jokainen", "jokaisen"}, {"joku", "jonkun"}};
     for (long p = 1; p + 4 <= pass_end(E); p += 2) {
+        // (Only a subject of the table's is changed below: another word is
+        // passed over, read in place, before the slots after it are read.)
+        if (E.Output_Slots.Has(p) && !Lower_Case_Is(E.slot(p), Genitives[0][0]) &&
+            !Lower_Case_Is(E.slot(p), Genitives[1][0]))
+            continue;
         Text subject;
         Text participle;
         bool necessive = false;
@@ -1273,7 +1278,7 @@ void Everything_Subject_Rule(Engine& E) {
     }
     bool everything = false;
     for (long i = 1; i <= E.Source_Count; i += 2)
-        if (LCase(E.token(i)) == "everything") everything = true;
+        if (Lower_Case_Is(E.token(i), "everything")) everything = true;
     if (!everything) return;
     const long end = pass_end(E);
     for (long p = 1; p + 4 <= end; p += 2) {
@@ -1854,6 +1859,9 @@ void Passive_Subject_Case(Engine& E, long p, long v) {
 void Copula_Person_Rule(Engine& E) {
     const long end = pass_end(E);
     for (long p = 1; p <= end; p += 2) {
+        // (Both tests below ask for the pronoun's code "29" at p. Where the
+        // slot after it can be read, another code is passed over first.)
+        if (E.Output_Slots.Has(p + 2) && !codes_at(E, p, "29")) continue;
         // The negated copula that the look-up gives as one phrase ("was not"
         // ei ollut, "were not" eiv\xE4t olleet) takes the person of the pronoun
         // before it as well ("en ollut", "emme olleet").
@@ -2645,6 +2653,10 @@ void Plural_Predicate_Rule(Engine& E) {
     Mass_Subject_Predicate_Rule(E);
     const long end = pass_end(E);
     for (long p = 1; p <= end; p += 2) {
+        // (Each copula and negation below opens with "o" or "e": a slot
+        // that can be read and opens with another letter is passed over
+        // first.)
+        if (E.Output_Slots.Has(p) && !Opens_With_One_Of(E.slot(p), "oOeE")) continue;
         // After a plural form of "olla" the predicate adjective is plural:
         // the partitive plural ("keng\xE4t ovat pieni\xE4", "olemme v\xE4syneit\xE4");
         // a participle in -nut takes the nominative plural ("ovat

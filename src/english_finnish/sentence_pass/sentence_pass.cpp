@@ -225,9 +225,31 @@ bool Progressive_Sentence(Engine& E) {
     return false;
 }
 
+// Whether the list's set turns away the word w lowered (as Lower_Into
+// lowers it), read from w's length and its first and last bytes in place:
+// for a w of 1 to 48 bytes without a blank; false for the rest, which the
+// list's own test decides.
+static bool Source_Word_Turned_Away(std::string_view w, const Literal_Words& words) {
+    if (w.empty() || w.size() > 48) return false;
+    const auto lower = [](unsigned char c) {
+        return static_cast<char>(static_cast<unsigned>(c - 'A') < 26u ? c + 32 : c < 0x80 ? c : Lower_Byte(c));
+    };
+    // (May_Hold reads only the length and the first and last bytes.)
+    char ends[48];
+    ends[0] = lower(static_cast<unsigned char>(w.front()));
+    ends[w.size() - 1] = lower(static_cast<unsigned char>(w.back()));
+    if (words.May_Hold(std::string_view(ends, w.size()))) return false;
+    for (const char c : w)
+        if (c == ' ') return false;
+    return true;
+}
+
 bool Source_Word_In(Engine& E, const Literal_Words& words, long from) {
-    for (long i = from; i <= E.Source_Count; i += 2)
-        if (Lower_In_List(E.token(i), words)) return true;
+    for (long i = from; i <= E.Source_Count; i += 2) {
+        const Text& w = E.token(i);
+        if (Source_Word_Turned_Away(w, words)) continue;
+        if (Lower_In_List(w, words)) return true;
+    }
     return false;
 }
 
