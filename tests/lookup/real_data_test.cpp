@@ -325,6 +325,13 @@ TEST_F(Real_Data, EverydaySensesByTheSentence) {
         {"Bussi l\xE4hti ajallaan.", "on time", "drive"},
         {"Is\xE4 palaa t\xF6ist\xE4.", "return", "burn"},
         {"Mets\xE4 paloi.", "burned", "return"},
+        // The forms of burning with one "a" burn whatever the neighbours;
+        // those of returning keep "return".
+        {"Annoimme sen palamassa.", "burning", "return"},
+        {"Kynttil\xE4t j\xE4iv\xE4t palamaan.", "burn", "return"},
+        {"Ne palavat.", "burn", "return"},
+        {"Ty\xF6ntekij\xE4t ovat palanneet.", "returned", "burn"},
+        {"Pojat ovat palaamassa.", "returning", "burn"},
         {"Viikot kuluivat.", "passed", "spent"},
         {"Punainen lippu liehui.", "flag", "ticket"},
         {"Lippu maksaa kymmenen euroa.", "ticket", "flag"},

@@ -1205,8 +1205,11 @@ constexpr Neighbour_Sense Neighbour_Senses[] = {
      {{"return", "burn"}, {"returns", "burns"}, {"returned", "burned"}, {"returning", "burning"}}},
     // ("paloi" is the past of burning whatever its neighbours: that of
     // returning is "palasi". A headword "paloi" took "paloiksi", into
-    // pieces.)
-    {" paloi paloivat ", nullptr, false, {{"returned", "burned"}, {"return", "burn"}, {"returns", "burns"}}},
+    // pieces. So are the forms of "palaa" with a single "a" before the
+    // ending, which "palata" writes with two: "palamassa" burning,
+    // "palaamassa" returning; "palavat", "palaavat"; "palaneet",
+    // "palanneet".)
+    {" paloi paloivat palamassa palamaan palavat palaneet ", nullptr, false, {{"returned", "burned"}, {"return", "burn"}, {"returns", "burns"}}},
     // "lippu" (ticket) that waves or stands on its pole is a flag ("Lippu
     // liehuu salossa").
     {" lippu liput lipun lippua lippuja ", " liehu salko salkoon salossa ", false,
