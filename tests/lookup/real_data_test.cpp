@@ -332,6 +332,10 @@ TEST_F(Real_Data, EverydaySensesByTheSentence) {
         {"Ne palavat.", "burn", "return"},
         {"Ty\xF6ntekij\xE4t ovat palanneet.", "returned", "burn"},
         {"Pojat ovat palaamassa.", "returning", "burn"},
+        // "\xE4\xE4ni" with a possessive suffix is a voice; without, a sound.
+        {"Kuulin \xE4\xE4nesi puhelimessa.", "voice", "sound"},
+        {"H\xE4nen \xE4\xE4nens\xE4 oli matala.", "voice", "sound"},
+        {"Kuulimme kovan \xE4\xE4nen.", "sound", "voice"},
         {"Viikot kuluivat.", "passed", "spent"},
         {"Punainen lippu liehui.", "flag", "ticket"},
         {"Lippu maksaa kymmenen euroa.", "ticket", "flag"},

@@ -1210,6 +1210,11 @@ constexpr Neighbour_Sense Neighbour_Senses[] = {
     // "palaamassa" returning; "palavat", "palaavat"; "palaneet",
     // "palanneet".)
     {" paloi paloivat palamassa palamaan palavat palaneet ", nullptr, false, {{"returned", "burned"}, {"return", "burn"}, {"returns", "burns"}}},
+    // "\xE4\xE4ni" (sound) with a possessive suffix is a person's voice
+    // ("Kuulin \xE4\xE4nesi", I heard your voice).
+    {" \xE4\xE4neni \xE4\xE4nesi \xE4\xE4nens\xE4 \xE4\xE4nemme \xE4\xE4nenne "
+     "\xE4\xE4nell\xE4ni \xE4\xE4nell\xE4si \xE4\xE4nell\xE4\xE4n ",
+     nullptr, false, {{"sound", "voice"}, {"sounds", "voices"}}, 1},
     // "lippu" (ticket) that waves or stands on its pole is a flag ("Lippu
     // liehuu salossa").
     {" lippu liput lipun lippua lippuja ", " liehu salko salkoon salossa ", false,
