@@ -336,6 +336,10 @@ TEST_F(Real_Data, EverydaySensesByTheSentence) {
         {"Kuulin \xE4\xE4nesi puhelimessa.", "voice", "sound"},
         {"H\xE4nen \xE4\xE4nens\xE4 oli matala.", "voice", "sound"},
         {"Kuulimme kovan \xE4\xE4nen.", "sound", "voice"},
+        // "poika" with a possessive suffix is a son; without, a boy.
+        {"Poikamme opiskelee Oulussa.", "son", "boy"},
+        {"Kirjoitin pojalleni kirjeen.", "son", "boy"},
+        {"Pieni poika itki.", "boy", "son"},
         {"Viikot kuluivat.", "passed", "spent"},
         {"Punainen lippu liehui.", "flag", "ticket"},
         {"Lippu maksaa kymmenen euroa.", "ticket", "flag"},

@@ -1215,6 +1215,11 @@ constexpr Neighbour_Sense Neighbour_Senses[] = {
     {" \xE4\xE4neni \xE4\xE4nesi \xE4\xE4nens\xE4 \xE4\xE4nemme \xE4\xE4nenne "
      "\xE4\xE4nell\xE4ni \xE4\xE4nell\xE4si \xE4\xE4nell\xE4\xE4n ",
      nullptr, false, {{"sound", "voice"}, {"sounds", "voices"}}, 1},
+    // "poika" (boy) with a possessive suffix is a son ("Poikani on
+    // l\xE4\xE4k\xE4ri", My son is a doctor).
+    {" poikani poikasi poikansa poikamme poikanne poikaani poikaasi poikaansa pojalleni pojallesi pojalleen "
+     "pojallani pojallasi pojallaan poikiani poikiaan poikieni poikiensa ",
+     nullptr, false, {{"boy", "son"}, {"boys", "sons"}}, 1},
     // "lippu" (ticket) that waves or stands on its pole is a flag ("Lippu
     // liehuu salossa").
     {" lippu liput lipun lippua lippuja ", " liehu salko salkoon salossa ", false,
