@@ -1215,6 +1215,9 @@ constexpr Neighbour_Sense Neighbour_Senses[] = {
     {" \xE4\xE4neni \xE4\xE4nesi \xE4\xE4nens\xE4 \xE4\xE4nemme \xE4\xE4nenne "
      "\xE4\xE4nell\xE4ni \xE4\xE4nell\xE4si \xE4\xE4nell\xE4\xE4n ",
      nullptr, false, {{"sound", "voice"}, {"sounds", "voices"}}, 1},
+    // "j\xE4\xE4" (ice) after "h\xE4n" is the verb: "H\xE4n j\xE4\xE4 t\xE4nne", he
+    // stays here.
+    {" j\xE4\xE4 ", " h\xE4n ", false, {{"ice", "stays"}}, 1},
     // "poika" (boy) with a possessive suffix is a son ("Poikani on
     // l\xE4\xE4k\xE4ri", My son is a doctor).
     {" poikani poikasi poikansa poikamme poikanne poikaani poikaasi poikaansa pojalleni pojallesi pojalleen "
