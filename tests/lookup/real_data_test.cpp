@@ -325,6 +325,21 @@ TEST_F(Real_Data, EverydaySensesByTheSentence) {
         {"Bussi l\xE4hti ajallaan.", "on time", "drive"},
         {"Is\xE4 palaa t\xF6ist\xE4.", "return", "burn"},
         {"Mets\xE4 paloi.", "burned", "return"},
+        // The forms of burning with one "a" burn whatever the neighbours;
+        // those of returning keep "return".
+        {"Annoimme sen palamassa.", "burning", "return"},
+        {"Kynttil\xE4t j\xE4iv\xE4t palamaan.", "burn", "return"},
+        {"Ne palavat.", "burn", "return"},
+        {"Ty\xF6ntekij\xE4t ovat palanneet.", "returned", "burn"},
+        {"Pojat ovat palaamassa.", "returning", "burn"},
+        // "\xE4\xE4ni" with a possessive suffix is a voice; without, a sound.
+        {"Kuulin \xE4\xE4nesi puhelimessa.", "voice", "sound"},
+        {"H\xE4nen \xE4\xE4nens\xE4 oli matala.", "voice", "sound"},
+        {"Kuulimme kovan \xE4\xE4nen.", "sound", "voice"},
+        // "poika" with a possessive suffix is a son; without, a boy.
+        {"Poikamme opiskelee Oulussa.", "son", "boy"},
+        {"Kirjoitin pojalleni kirjeen.", "son", "boy"},
+        {"Pieni poika itki.", "boy", "son"},
         {"Viikot kuluivat.", "passed", "spent"},
         {"Punainen lippu liehui.", "flag", "ticket"},
         {"Lippu maksaa kymmenen euroa.", "ticket", "flag"},

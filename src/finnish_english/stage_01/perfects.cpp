@@ -283,7 +283,13 @@ Flow Stage_1::Verbal_Nouns_And_Fixes() {
         DO(E.set_code_at(O - 2, "88"));
     if (O > 2 && E.Word_Class == 5 && WHEN(stage_1::opens_lower(slot_at(O - 2), "gw") && stage_1::in_words_lower(slot_at(O - 2), " good well ") &&
              Lower_Case_Is(token_at(S - 2), "hyvin")))
-        DO(E.slot(O - 2) = "really");
+        DO(E.slot(O - 2) = "very");
+    // "hyvin" joined to the slot before it ("a well", "now well") and
+    // followed by a modifier is the modifier's degree word: "puhuu hyvin
+    // nopeasti" speaks very quickly, "on nyt hyvin onnellinen" is now very
+    // happy (not "well quickly", "well happy").
+    if (O > 2 && E.Word_Class == 5 && WHEN(Lower_Case_Is(token_at(S - 2), "hyvin") && ends_with(slot_at(O - 2), " well")))
+        replace_last(E.slot(O - 2), 4, "very");
     // Rules 74 to 77.
     if (S > 4 && word == "v\xE4lill\xE4" && WHEN(in_words(token_at(S - 4), " ja tai "))) {
         DO(E.slot(O) = "between");

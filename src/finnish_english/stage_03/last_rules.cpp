@@ -80,7 +80,7 @@ Flow Stage_3::Rules_3_Last_Rules() {
     if (p > 2 && E.Word_Class == 5) {
         DO(replace_lead(E.slot(p - 2), "the ", ""));
         if (WHEN(S(E, p - 2) == "well" && T(E, j - 2) == "hyvin")) {
-            DO(E.slot(p - 2) = "really");
+            DO(E.slot(p - 2) = "very");
             DO(set_mark(E, p - 2, "g1"));
         }
         if (WHEN(S(E, p - 2) == "time")) {

@@ -17,8 +17,10 @@ Flow Stage_4::Rules_4_Senses_Held_Verbs() {
     const bool after = O > 2;
 
     // Rules 1 to 4: "jää", "Se" and "teille".
+    // ("j\xE4\xE4" after its subject stays, "Tom j\xE4\xE4 kotiin": Tom stays at
+    // home.)
     if (after && stage::tail_is(E, "01") && cur() == "ice" && E.Headword == "j\xE4\xE4") {
-        cur() = "is leaving";
+        cur() = "stays";
         E.Word_Class = 8;
     }
     if (cur() == "ice" && tok(0) == "j\xE4\xE4" && E.Previous_Word_Class < 3) {

@@ -387,10 +387,11 @@ Flow Stage_7::Auxiliaries_Possession_Coordination() {
         if (WHEN(in_list(O_at(i - 2), " consider hold holds ") || O_at(i - 2) == "to hold")) DO(O(i - 2) = "should");
         if (WHEN(stage::in_list_lower(O_at(i - 2), " could would should can must will cannot "))) return finish("03");
     }
-    // Rule 57.
+    // Rule 57: "hyvin" before a modifier is the degree word "very" ("hyvin
+    // pieni": very small).
     if (WHEN_ALL(FACT(right("05")), FACT(E.Word_Class == 5))) {
-        if (WHEN(Lower_Case_Is(O_at(i - 2), "well"))) DO(O(i - 2) = "really");
-        if (WHEN(Lower_Case_Is(S_at(j - 2), "hyvin"))) DO(O(i - 2) = "really");
+        if (WHEN(Lower_Case_Is(O_at(i - 2), "well"))) DO(O(i - 2) = "very");
+        if (WHEN(Lower_Case_Is(S_at(j - 2), "hyvin"))) DO(O(i - 2) = "very");
     }
     return Flow::Go_On;
 }

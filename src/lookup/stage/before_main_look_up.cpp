@@ -1205,8 +1205,24 @@ constexpr Neighbour_Sense Neighbour_Senses[] = {
      {{"return", "burn"}, {"returns", "burns"}, {"returned", "burned"}, {"returning", "burning"}}},
     // ("paloi" is the past of burning whatever its neighbours: that of
     // returning is "palasi". A headword "paloi" took "paloiksi", into
-    // pieces.)
-    {" paloi paloivat ", nullptr, false, {{"returned", "burned"}, {"return", "burn"}, {"returns", "burns"}}},
+    // pieces. So are the forms of "palaa" with a single "a" before the
+    // ending, which "palata" writes with two: "palamassa" burning,
+    // "palaamassa" returning; "palavat", "palaavat"; "palaneet",
+    // "palanneet".)
+    {" paloi paloivat palamassa palamaan palavat palaneet ", nullptr, false, {{"returned", "burned"}, {"return", "burn"}, {"returns", "burns"}}},
+    // "\xE4\xE4ni" (sound) with a possessive suffix is a person's voice
+    // ("Kuulin \xE4\xE4nesi", I heard your voice).
+    {" \xE4\xE4neni \xE4\xE4nesi \xE4\xE4nens\xE4 \xE4\xE4nemme \xE4\xE4nenne "
+     "\xE4\xE4nell\xE4ni \xE4\xE4nell\xE4si \xE4\xE4nell\xE4\xE4n ",
+     nullptr, false, {{"sound", "voice"}, {"sounds", "voices"}}, 1},
+    // "j\xE4\xE4" (ice) after "h\xE4n" is the verb: "H\xE4n j\xE4\xE4 t\xE4nne", he
+    // stays here.
+    {" j\xE4\xE4 ", " h\xE4n ", false, {{"ice", "stays"}}, 1},
+    // "poika" (boy) with a possessive suffix is a son ("Poikani on
+    // l\xE4\xE4k\xE4ri", My son is a doctor).
+    {" poikani poikasi poikansa poikamme poikanne poikaani poikaasi poikaansa pojalleni pojallesi pojalleen "
+     "pojallani pojallasi pojallaan poikiani poikiaan poikieni poikiensa ",
+     nullptr, false, {{"boy", "son"}, {"boys", "sons"}}, 1},
     // "lippu" (ticket) that waves or stands on its pole is a flag ("Lippu
     // liehuu salossa").
     {" lippu liput lipun lippua lippuja ", " liehu salko salkoon salossa ", false,

@@ -61,7 +61,7 @@ TEST_F(Stage_3_Last_Rules_Test, LastRules) {
          [&] { EXPECT_EQ(s(1), "house and or"); EXPECT_EQ(j(), 5); }},
         {"\"well\" before an adjective after \"hyvin\"",
          [&] { Given("hyvin iso", 2, "08", {"well"}, "big", 5); }, false,
-         [&] { EXPECT_EQ(s(1), "really"); EXPECT_EQ(mark(1), "g1"); }},
+         [&] { EXPECT_EQ(s(1), "very"); EXPECT_EQ(mark(1), "g1"); }},
         {"\"saa\" before a verb is \"can\"",
          [&] { Given("saa tulla", 2, "03", {"gets"}, "come", 3); E.Previous_Headword = "saa"; }, true,
          [&] { EXPECT_EQ(s(1), "can"); EXPECT_EQ(codes(), "0303"); }},

@@ -14,8 +14,8 @@ using L4 = Stage_4_Locals;
 TEST_F(Stage_4_Late_Test, SensesHeldVerbs) {
     auto b = &Stage_4::Rules_4_Senses_Held_Verbs;
     Run_Cases({
-        {"is leaving", b, "laiva j\xE4\xE4", 2, "01", {"ship"}, "ice", "", 1, "j\xE4\xE4", 0, "", 0, {}, false,
-         "ship is leaving", "01", 0, [](Engine& E, L4&) { EXPECT_EQ(E.Word_Class, 8); }},
+        {"stays", b, "laiva j\xE4\xE4", 2, "01", {"ship"}, "ice", "", 1, "j\xE4\xE4", 0, "", 0, {}, false,
+         "ship stays", "01", 0, [](Engine& E, L4&) { EXPECT_EQ(E.Word_Class, 8); }},
         {"remain", b, "j\xE4\xE4 t\xE4nne", 1, "", {}, "ice", "", 1, "j\xE4\xE4", 0, "", 0, {}, false, "remain", "", 0,
          [](Engine& E, L4&) { EXPECT_EQ(E.Word_Class, 3); }},
         {"J\xE4\xE4", b, "J\xE4\xE4 t\xE4nne", 1, "", {}, "ice", "", 1, "j\xE4\xE4", 0, "", 0, {}, false, "ice", "", 0},
