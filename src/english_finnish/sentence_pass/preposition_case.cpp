@@ -255,7 +255,7 @@ bool Person_Noun(const Text& noun) {
     static constexpr std::string_view Suffixes[] = {"nsa", "ns\xE4", "mme", "nne", "ni", "si"};
     auto person = [](const Text& w) {
         if (in_list(w, People)) return true;
-        return Len(w) >= 6 && in_list(Right(w, 3), " aja ij\xE4 yj\xE4 \xE4j\xE4 ija uja ");
+        return Len(w) >= 5 && in_list(Right(w, 3), " aja ij\xE4 yj\xE4 \xE4j\xE4 ija uja ");
     };
     if (person(word)) return true;
     for (std::string_view suffix : Suffixes) {
@@ -420,6 +420,19 @@ void Case_Ending_For_Preposition(Engine& E, Text& noun, Text& ending, long prepo
             for (long i = 1; i <= E.Source_Count; i += 2)
                 if (E.token(i) == noun) person = true;
         if (person) ending = "lle";
+    }
+    // "from" a person is the one one gets, hears or buys from: the
+    // ablative, not the elative of a place ("Sain kirjeen \xE4idilt\xE4ni",
+    // "Ostin sen myyj\xE4lt\xE4", "kuuli sen yst\xE4v\xE4lt\xE4"). (The word rules
+    // also write "from" for an "about", "thinking about my mother": only
+    // where the English has "from".)
+    if (WHEN(all(governed.empty(), LCase(E.slot(preposition_slot)) == "from", !noun.empty(),
+                 sentence_pass::Person_Noun(noun)))) {
+        // (The sentence as written: the analysis also makes "of" after a
+        // part "from", "some of her friends" "osa yst\xE4vist\xE4\xE4n".)
+        Text words;
+        DO(words = " " + LCase(E.Source_Sentences.Get_Or(E.Sentence_Index, Text())) + " ");
+        if (InStr(words, " from ") > 0) ending = "lta";
     }
     // "in" a language is the language one speaks or writes in: the
     // translative, in small letters ("kirjoitti englanniksi", "Sano se
