@@ -37,9 +37,11 @@ bool Frame_Word(const Valency_Frame& frame, const Text& word) {
     return false;
 }
 
-// The object forms of the personal pronouns.
+// The object forms of the personal pronouns, and of "se" and "ne" ("Selit\xE4
+// se lapsille", "myi sen veljelleen").
 constexpr std::string_view Object_Pronoun_Forms =
-    " minua minut sinua sinut h\xE4nt\xE4 h\xE4net meit\xE4 meid\xE4t teit\xE4 teid\xE4t heit\xE4 heid\xE4t ";
+    " minua minut sinua sinut h\xE4nt\xE4 h\xE4net meit\xE4 meid\xE4t teit\xE4 teid\xE4t heit\xE4 heid\xE4t"
+    " se sen sit\xE4 ne niit\xE4 ";
 
 // The rows of a verb's own object name one of these words where the others
 // name a preposition.
