@@ -1765,10 +1765,6 @@ extern const Post_Edit_Pair Finnish_Pairs[] = {
     {"ksiaa ", "ksia ", Match::Anywhere},
     {" are ", " ovat ", Match::Anywhere},
     {" does ", " onko ", Match::Anywhere},
-    {"jasta ", "jalta ", Match::Anywhere, "*a*i*u*y*\xE4*"},  // agent nouns (kirjoittaja); sarjasta, kirjasta stay
-    {"jasta.", "jalta.", Match::Anywhere, "*a*i*u*y*\xE4*"},  // agent nouns (kirjoittaja); sarjasta, kirjasta stay
-    {"j\xE4st\xE4 ", "j\xE4lt\xE4 ", Match::Anywhere, "*a*i*u*y*\xE4*"},  // agent nouns (myyja-type)
-    {"j\xE4st\xE4.", "j\xE4lt\xE4.", Match::Anywhere, "*a*i*u*y*\xE4*"},  // agent nouns (myyja-type)
     {"Omena", "Apple", Match::Word_Start | Match::Not_First},  // the firm's name inside the sentence, not "Omenapuu" at its start
     {"tettaan", "tetaan", Match::Anywhere},
     {"tett\xE4\xE4n", "tet\xE4\xE4n", Match::Anywhere},
@@ -1796,6 +1792,6 @@ extern const Post_Edit_Pair Finnish_Pairs[] = {
     {" I ", " min\xE4 ", Match::Anywhere},
     {" Iii ", " III ", Match::Anywhere},
 };
-extern const long Finnish_Pairs_Count = 160;
+extern const long Finnish_Pairs_Count = 156;
 
 }  // namespace kv

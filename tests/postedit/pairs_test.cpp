@@ -44,7 +44,7 @@ TEST(Lists, HoldEveryPairOfTheirRuns) {
     // One row per pair in list order, repeats included; no find text empty.
     EXPECT_EQ(English_First_Run().count, 752);
     EXPECT_EQ(English_Second_Run().count, 859);
-    EXPECT_EQ(Finnish_List().count, 160);
+    EXPECT_EQ(Finnish_List().count, 156);
     for (const auto& list : {English_First_Run(), English_Second_Run(), Finnish_List()})
         for (long i = 0; i < list.count; ++i) EXPECT_NE(std::string(list.rows[i].find), "") << i;
     EXPECT_EQ(std::string(English_First_Run().rows[0].find), " large part of ");
@@ -186,7 +186,7 @@ TEST(FinnishList, Sentences) {
         {"Kun kuullessaan sen.", "Kun kuullessaan sen."},
         {"Toukokuulle asti.", "Toukokuun asti."},
         {"Kirjasta ja sarjasta.", "Kirjasta ja sarjasta."},
-        {"Sain sen kirjoittajasta.", "Sain sen kirjoittajalta."},
+        {"Puhuimme kirjoittajasta.", "Puhuimme kirjoittajasta."},  // the elative of an agent noun stays
         {"Tekstin loppu on nopeastin tehty.", "Tekstin loppu on nopeasti tehty."},
         {"Formaatissa for kala.", "Formaatissa  kala."},  // the frame collapses the blanks
         {"Se mitattaan.", "Se mitataan."},
@@ -206,7 +206,7 @@ TEST(FinnishList, Sentences) {
         {"Lihaksessa on vika.", "Lihaksessa on vika."},
         {"Joutsenen muna.", "Joutsenen muna."},
         {"Lammen ranta.", "Lammen ranta."},
-        {"Sain sen myyj\xE4st\xE4 ja kyl\xE4st\xE4.", "Sain sen myyj\xE4lt\xE4 ja kyl\xE4st\xE4."},
+        {"Pid\xE4n myyj\xE4st\xE4 ja kyl\xE4st\xE4.", "Pid\xE4n myyj\xE4st\xE4 ja kyl\xE4st\xE4."},
         {"Se on fromagea.", "Se on fromagea."},
         // English words between Finnish ones go ("is" is "on"); the letters
         // inside a word stay.

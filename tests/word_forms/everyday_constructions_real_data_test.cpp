@@ -113,7 +113,7 @@ TEST_F(Everyday_Constructions, VerbGovernment) {
         {"We like cold milk.", "Pid\xE4mme kylm\xE4st\xE4 maidosta."},
         {"They liked the film.", "He pitiv\xE4t elokuvasta."},
         {"I enjoy good food.", "Nautin hyv\xE4st\xE4 ruoasta."},
-        {"Keep the door closed.", "Pid\xE4 ovi suljettu."},
+        {"Keep the door closed.", "Pid\xE4 ovi suljettuna."},
         {"Click the link.", "Napsauta linkki\xE4."},
         {"We love music.", "Rakastamme musiikkia."},
         {"She helped the boys.", "H\xE4n auttoi poikia."},
@@ -607,7 +607,7 @@ TEST_F(Everyday_Constructions, ThePastAfterItsSubject) {
         {"The room filled quickly.", "Huone t\xE4yttyi nopeasti."},
         {"The man opened the door.", "Mies avasi oven."},
         // The participle stays.
-        {"Keep the window closed.", "Pid\xE4 ikkuna suljettu."},
+        {"Keep the window closed.", "Pid\xE4 ikkuna suljettuna."},
         {"The washed car is red.", "Pesty auto on punainen."},
         // A past that is also the base form may be the present.
         {"They read the letter.", "He lukevat kirjeen."},

@@ -1147,6 +1147,86 @@ void Become_Rule(Engine& E) {
     }
 }
 
+// Rule. The state that "keep" keeps is in the essive: "pit\xE4\xE4", its object
+// and the adjective after it ("Pid\xE4 k\xE4tesi puhtaina", "pit\xE4\xE4 huoneensa
+// siistin\xE4", "Pid\xE4 se l\xE4mpim\xE4n\xE4"), past an adverb of degree; with no
+// object the one who keeps is the one who stays so, "pysy\xE4" ("Pysy
+// rauhallisena"). An adjective before a noun is no state ("keep a clean
+// room").
+void Kept_State_Rule(Engine& E) {
+    if (!Source_Word_In(E, " keep keeps kept keeping ")) return;
+    static constexpr Literal_Words Object_Pronouns =
+        " minut minua sinut sinua h\xE4net h\xE4nt\xE4 meid\xE4t meit\xE4 teid\xE4t teit\xE4 heid\xE4t heit\xE4 se sen sit\xE4 ne niit\xE4 ";
+    const long end = pass_end(E);
+    for (long p = 1; p + 2 <= end; p += 2) {
+        if (!WHEN(E.code_at(p) == "03")) continue;
+        const Text verb = Verb_Word_Of(E, p);
+        if (verb != "pit\xE4\xE4" && verb != "jatkaa") continue;
+        bool whole = false;
+        DO(whole = LCase(E.slot(p)) == verb && E.slot(p + 1) == " ");
+        if (!whole) continue;
+        // "keep" and a verb's "-ing" is going on doing it: "jatkaa" and the
+        // action noun in the partitive ("Jatka lukemista", "Todellisuus
+        // jatkaa muuttumista").
+        bool going_on = false;
+        DO(going_on = E.slot(p + 1) == " " && InStr(E.slot(p + 2), " ") == 0 &&
+                      (ends_with(LCase(E.slot(p + 2)), "minen") || ends_with(LCase(E.slot(p + 2)), "misen")));
+        if (going_on) {
+            DO({
+                const Text noun = E.slot(p + 2);
+                Text ending = "ta";
+                Front_Vowel_Ending(noun, ending);
+                E.slot(p + 2) = Left(noun, Len(noun) - 3) + "s" + ending;
+                E.slot(p) = "jatkaa";
+            });
+            DO(E.set_code_at(p + 2, "88"));
+            DO(E.set_mark_at(p + 2, "  "));
+            continue;
+        }
+        // ("keep on" is "jatkaa" already: only its action noun.)
+        if (verb == "jatkaa") continue;
+        // The object: a pronoun, or a noun group after a possessive.
+        long a = p + 2;
+        bool plural = false;
+        bool object = false;
+        if (WHEN(all(E.slot(p + 1) == " ", lower_in(E, p + 2, Object_Pronouns)))) {
+            object = true;
+            plural = WHEN(lower_in(E, p + 2, " ne niit\xE4 heid\xE4t heit\xE4 meid\xE4t meit\xE4 teid\xE4t teit\xE4 "));
+            a = p + 4;
+        } else {
+            const long from = WHEN(E.code_at(p + 2) == "98") ? p + 4 : p + 2;
+            const long noun = Object_Group_End(E, from, end);
+            if (noun > 0) {
+                object = true;
+                plural = WHEN(E.mark_at(noun) == "pl");
+                a = noun + 2;
+            }
+        }
+        for (bool adverb = true; adverb && a <= end; a += 2) {
+            adverb = false;
+            DO(adverb = E.slot(a + 1) == " " && in_list(LCase(E.slot(a)), " hyvin niin todella aika melko eritt\xE4in kovin aivan liian "));
+            if (!adverb) break;
+        }
+        if (a > end) continue;
+        bool state = false;
+        DO(state = E.slot(a - 1) == " " && E.code_at(a) == "05" && !E.slot(a).empty() && InStr(E.slot(a), " ") == 0 &&
+                   E.mark_at(a) != "Nu" && !Takes_No_Endings(E.slot(a)) &&
+                   // (Nor a particle of the verb: "keep up", "keep on".)
+                   !in_list(LCase(E.slot(a)), " yl\xF6s alas ulos sis\xE4\xE4n pois takaisin eteenp\xE4in p\xE4\xE4ll\xE4 ") &&
+                   !(E.slot(a + 1) == " " && in_list(E.code_at(a + 2), " 01 02 05 ")));
+        if (!state) continue;
+        const long row = plural ? 6 : 5;
+        build(E, Nominal_Word, a);
+        Text ending = "na";
+        DO(Front_Vowel_Ending(E.slot(a), ending));
+        DO(Essive_On_Strong_Stem(E, row, ending));
+        take_form(E, a, row, ending);
+        DO(E.set_code_at(a, "88"));
+        DO(E.set_mark_at(a, "  "));
+        if (!object) DO(E.slot(p) = "pysy\xE4");
+    }
+}
+
 // Rule. "be afraid of" is "pel\xE4t\xE4" with what one fears in the partitive
 // ("Pelk\xE4\xE4n koiria", "H\xE4n pelk\xE4si pime\xE4\xE4", "En pelk\xE4\xE4 h\xE4nt\xE4"), not
 // "olla peloissaan" with the elative: the verb in the person of the
@@ -1433,6 +1513,7 @@ void Verb_Government_Rule(Engine& E) {
     Quantity_Partitive_Rule(E);
     Appearance_Verb_Rule(E);
     Become_Rule(E);
+    Kept_State_Rule(E);
     // An indefinite pronoun after "to" is the one spoken or given to, in
     // the allative ("l\xE4het\xE4 se jollekulle", "ei sanonut sit\xE4
     // kenellek\xE4\xE4n"); "to" goes.

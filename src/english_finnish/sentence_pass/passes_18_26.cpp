@@ -191,10 +191,65 @@ void Back_Adverb_Rule(Engine& E) {
     }
 }
 
+// Rule 18b. A place adverb after a verb of going, bringing, putting or
+// leaving, or after such a verb and its object, is where to, not where: the
+// illative's adverb ("Menin yl\xE4kertaan", "J\xE4tin sen yl\xE4kertaan", "He
+// muuttivat ulkomaille", "Tule sis\xE4\xE4n", "Menimme ulos"); after any other
+// verb it stays ("H\xE4n on yl\xE4kerrassa", "asuu ulkomailla").
+void Whither_Adverb_Rule(Engine& E) {
+    // (Looked for in place first: most sentences have none of the adverbs.)
+    if (!Source_Word_In(E, " upstairs downstairs abroad overseas inside outside indoors outdoors ")) return;
+    static constexpr std::string_view Whither[][2] = {
+        {"yl\xE4kerrassa", "yl\xE4kertaan"}, {"alakerrassa", "alakertaan"}, {"ulkomailla", "ulkomaille"},
+        {"sis\xE4ll\xE4", "sis\xE4\xE4n"},          {"ulkona", "ulos"},
+    };
+    // The verbs of bringing, putting and leaving, by the beginnings of
+    // their forms; the verbs of going are Motion_Verb's.
+    static constexpr std::string_view Putting[] = {
+        "j\xE4t", "pan", "laitt", "lait", "kanto", "kanno", "kanta", "siirt", "siirs",
+        "l\xE4het", "heit", "kiipe", "kiipi", "hypp", "hyp\xE4", "aja", "ajo",
+    };
+    auto putting = [](const Text& verb) {
+        for (std::string_view stem : Putting)
+            if (Len(verb) >= Len(stem) && Left(verb, Len(stem)) == stem) return true;
+        return false;
+    };
+    const long end = pass_end(E);
+    for (long p = 3; p <= end; p += 2) {
+        const std::string_view* row = nullptr;
+        for (const auto& r : Whither)
+            if (WHEN(all(E.slot(p - 1) == " ", E.slot(p) == r[0]))) row = r;
+        if (row == nullptr) continue;
+        // Back to the verb over at most three words of its object, within
+        // the clause; the slot right before may be a verb that the plural
+        // subject gave its person (coded "88").
+        long v = p - 2;
+        bool verb_found = false;
+        for (; v >= 1 && v >= p - 8; v -= 2) {
+            if (WHEN(any(in_list(E.code_at(v), " 03 xx "), all(v == p - 2, E.code_at(v) == "88")))) {
+                verb_found = true;
+                break;
+            }
+            if (v < 3 || WHEN(any(E.slot(v - 1) != " ", E.code_at(v) == "90"))) break;
+        }
+        if (!verb_found) continue;
+        Text verb;
+        DO({
+            verb = LCase(E.slot(v));
+            const long blank = InStrRev(verb, " ");
+            if (blank > 0) verb = Mid(verb, blank + 1);
+        });
+        if (!Motion_Verb(verb) && !putting(verb)) continue;
+        DO(E.slot(p) = Text(row[1]));
+        DO(E.set_code_at(p, "88"));
+    }
+}
+
 }  // namespace
 
 void Pass_18(Engine& E) {
     Back_Adverb_Rule(E);
+    Whither_Adverb_Rule(E);
     Possessed_Person_Rule(E);
     Governed_Of_Rule(E);
     const long end = pass_end(E);

@@ -37,9 +37,11 @@ bool Frame_Word(const Valency_Frame& frame, const Text& word) {
     return false;
 }
 
-// The object forms of the personal pronouns.
+// The object forms of the personal pronouns, and of "se" and "ne" ("Selit\xE4
+// se lapsille", "myi sen veljelleen").
 constexpr std::string_view Object_Pronoun_Forms =
-    " minua minut sinua sinut h\xE4nt\xE4 h\xE4net meit\xE4 meid\xE4t teit\xE4 teid\xE4t heit\xE4 heid\xE4t ";
+    " minua minut sinua sinut h\xE4nt\xE4 h\xE4net meit\xE4 meid\xE4t teit\xE4 teid\xE4t heit\xE4 heid\xE4t"
+    " se sen sit\xE4 ne niit\xE4 ";
 
 // The rows of a verb's own object name one of these words where the others
 // name a preposition.
@@ -255,7 +257,7 @@ bool Person_Noun(const Text& noun) {
     static constexpr std::string_view Suffixes[] = {"nsa", "ns\xE4", "mme", "nne", "ni", "si"};
     auto person = [](const Text& w) {
         if (in_list(w, People)) return true;
-        return Len(w) >= 6 && in_list(Right(w, 3), " aja ij\xE4 yj\xE4 \xE4j\xE4 ija uja ");
+        return Len(w) >= 5 && in_list(Right(w, 3), " aja ij\xE4 yj\xE4 \xE4j\xE4 ija uja ");
     };
     if (person(word)) return true;
     for (std::string_view suffix : Suffixes) {
@@ -420,6 +422,19 @@ void Case_Ending_For_Preposition(Engine& E, Text& noun, Text& ending, long prepo
             for (long i = 1; i <= E.Source_Count; i += 2)
                 if (E.token(i) == noun) person = true;
         if (person) ending = "lle";
+    }
+    // "from" a person is the one one gets, hears or buys from: the
+    // ablative, not the elative of a place ("Sain kirjeen \xE4idilt\xE4ni",
+    // "Ostin sen myyj\xE4lt\xE4", "kuuli sen yst\xE4v\xE4lt\xE4"). (The word rules
+    // also write "from" for an "about", "thinking about my mother": only
+    // where the English has "from".)
+    if (WHEN(all(governed.empty(), LCase(E.slot(preposition_slot)) == "from", !noun.empty(),
+                 sentence_pass::Person_Noun(noun)))) {
+        // (The sentence as written: the analysis also makes "of" after a
+        // part "from", "some of her friends" "osa yst\xE4vist\xE4\xE4n".)
+        Text words;
+        DO(words = " " + LCase(E.Source_Sentences.Get_Or(E.Sentence_Index, Text())) + " ");
+        if (InStr(words, " from ") > 0) ending = "lta";
     }
     // "in" a language is the language one speaks or writes in: the
     // translative, in small letters ("kirjoitti englanniksi", "Sano se
