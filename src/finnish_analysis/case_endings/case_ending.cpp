@@ -49,7 +49,26 @@ long Column_Of(const Engine& E, const Text& w) { return InStr(E.Case_Ending_Colu
 
 }  // namespace analysis
 
+namespace {
+
+// Adessives of open places that English is "in", not "on" ("taivaalla": in
+// the sky, "pihalla": in the yard, "kadulla": in the street).
+constexpr Literal_Words Open_Place_Adessives = " taivaalla pihalla kadulla pellolla torilla ";
+
+void Translate_Case_Ending_Rules(Engine& E, long cut, const Text& ending);
+
+}  // namespace
+
 void Translate_Case_Ending(Engine& E, long cut, const Text& ending) {
+    Translate_Case_Ending_Rules(E, cut, ending);
+    // The adessive's "on" is "in" for an open place.
+    if (E.Found_Flag > 0 && E.Pending_Word == "on" && in_list(LCase(E.token(E.Source_Index)), Open_Place_Adessives))
+        E.Pending_Word = "in";
+}
+
+namespace {
+
+void Translate_Case_Ending_Rules(Engine& E, long cut, const Text& ending) {
     Case_Ending_Call C;
     // Step 1, entry.
     if (is_blank(E.Current_Word)) DO(E.Current_Word = LCase(E.token(E.Source_Index)));
@@ -67,5 +86,7 @@ void Translate_Case_Ending(Engine& E, long cut, const Text& ending) {
     // Rule 75, the hand-off.
     Translate_Olla_Construction(E);
 }
+
+}  // namespace
 
 }  // namespace kv
