@@ -132,6 +132,10 @@ bool Existential_Clause(Engine& E, long closing) {
     const Text first_token = LCase(E.token(1));
     for (const Place_Row& row : Adessive_Places)
         if (first_token == row.adessive) place = row.english;
+    // A listed adessive the look-up already gave its English ("taivaalla":
+    // "in the sky") stands as a place before the verb, as an inessive does.
+    const bool read_place = !place.empty() && Lower_Case_Is(E.slot(1), place);
+    if (read_place) place.clear();
     if (!place.empty()) {
         // A listed adessive, which the possession rules made "X has", "X
         // had", "X hasn't" or "X did not have" in slot 1, the verb taken in.
@@ -161,7 +165,9 @@ bool Existential_Clause(Engine& E, long closing) {
         // Or an adverb of place alone before the verb ("T\xE4\xE4ll\xE4 ei ole
         // mit\xE4\xE4n": "There is nothing here").
         const bool adverb = verb_token == 3 && stage::in_list_lower(E.token(1), Place_Adverbs);
-        if (verb_token < 3 || (!adverb && !ends_in_list(LCase(E.token(verb_token - 2)), 3, " ssa ss\xE4 "))) return false;
+        if (verb_token < 3 ||
+            (!adverb && !(read_place && verb_token == 3) && !ends_in_list(LCase(E.token(verb_token - 2)), 3, " ssa ss\xE4 ")))
+            return false;
         const Text finnish_verb = LCase(E.token(verb_token));
         past = finnish_verb == "oli" || finnish_verb == "ei ollut";
         negated = begins_with(finnish_verb, "ei ");
@@ -174,7 +180,10 @@ bool Existential_Clause(Engine& E, long closing) {
             }
         if (verb_slot == 0 || !Plain_Blanks(E, 1, verb_slot)) return false;
         place = Joined(E, 1, verb_slot - 2);
-        if (adverb ? !in_list(LCase(place), " here there ") : !begins_with(LCase(place), "in ")) return false;
+        // The place's own preposition: "in" for most, "on" or "at" where the
+        // look-up gave a place its English ("on the train", "at school").
+        const Text lead = LCase(shared::first_word(place));
+        if (adverb ? !in_list(LCase(place), " here there ") : !in_list(lead, " in on at ")) return false;
         // A demonstrative that took the preposition leaves none to its
         // noun ("in this in house": "in this house").
         for (const char* determiner : {" this in ", " that in ", " these in ", " those in "})
@@ -1181,7 +1190,10 @@ bool Subject_After_Place(Engine& E, long closing) {
     const Text opening = LCase(E.token(1));
     const Text english_place = Trim(E.slot(1));
     const bool adverb = E.code_at(1) == "88" && in_list(opening, Passive_Openers);
-    const bool place = E.code_at(1) == "01" && E.mark_at(1) == "pr" && ends_in_list(opening, 3, " ssa ss\xE4 lla ll\xE4 ") &&
+    // A noun with its preposition placed, or a place the look-up gave its
+    // English whole ("pihalla": "in the yard").
+    const bool place = ((E.code_at(1) == "01" && E.mark_at(1) == "pr") || E.code_at(1) == "88") &&
+                       ends_in_list(opening, 3, " ssa ss\xE4 lla ll\xE4 ") &&
                        stage::in_list_lower(shared::first_word(english_place), " in on at ");
     if (!(adverb || place) || english_place.empty()) return false;
     if (stage::in_list_lower(E.token(3), " on oli ei ") || E.code_at(3) != "03" || E.mark_at(3) == "pp") return false;

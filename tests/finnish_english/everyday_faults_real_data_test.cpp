@@ -168,11 +168,11 @@ TEST_F(Everyday_Faults, JokaBeforeANounIsEvery) {
 // the present in -levat stays present.
 TEST_F(Everyday_Faults, APastPluralAfterAPluralNounKeepsItsTense) {
     const Case cases[] = {
-        {"Lapset tulivat koulusta.", "Children came from the school."},
+        {"Lapset tulivat koulusta.", "Children came from school."},
         {"Pojat kuulivat \xE4\xE4nen.", "Boys heard a sound."},
         {"Tyt\xF6t ajattelivat.", "Girls thought."},
         {"Naiset opiskelivat.", "Women studied."},
-        {"Lapset tulevat koulusta.", "Children come from the school."},
+        {"Lapset tulevat koulusta.", "Children come from school."},
         {"Pojat kuulevat \xE4\xE4nen.", "Boys hear a sound."},
     };
     Expect_All(std::begin(cases), std::end(cases));

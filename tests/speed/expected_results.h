@@ -5,7 +5,7 @@
 namespace kv::test {
 
 constexpr const char* Finnish_Text_Result =
-    "Finland is a country in Northern Europe, and its capital city is Helsinki. In the winter is cold and dark, but in the summer sun is shining almost all night. Many Finnish to spend their summer on cottage lake shore.\r\n"
+    "Finland is a country in Northern Europe, and its capital city is Helsinki. In the winter is cold and dark, but in the summer sun is shining almost all night. Many Finnish to spend their summer at cottage on the lake shore.\r\n"
     "\r\n"
     "I read book at home when it rains. You do not read anything because you are tired. He wrote three long letter to his friends yesterday. We did not know that they had already gone to the city.\r\n"
     "\r\n"
@@ -15,7 +15,7 @@ constexpr const char* Finnish_Text_Result =
     "\r\n"
     "During the year 2020 company's turnover grew 15 percents. The new factory is being built river's to arm to the outside of the city. Employees are needed more, and salaries rise next year. The price was by 10 euros cheaper than last year.\r\n"
     "\r\n"
-    "The dog ran around the house, and barked neighbor's cat. Children played on the yard all day, although mother called them to eat. Come in, said the father \"food is cooling.\" Boys did not hear anything.\r\n"
+    "The dog ran around the house, and barked neighbor's cat. Children played in the yard all day, although mother called them to eat. Come in, said the father \"food is cooling.\" Boys did not hear anything.\r\n"
     "\r\n"
     "On the computer display is showing the image which you can edit on the tools. Choose a first area and press then a mouse right button. If image is too big, to reduce it before saving. The program is saving files with automatically ten minutes intervals.\r\n"
     "\r\n"

@@ -49,7 +49,43 @@ long Column_Of(const Engine& E, const Text& w) { return InStr(E.Case_Ending_Colu
 
 }  // namespace analysis
 
+namespace {
+
+// Local cases of places whose English preposition is not the case's own:
+// the word, the case's preposition and the English one. Open places in the
+// adessive are "in" ("taivaalla": in the sky, "pihalla": in the yard);
+// places of work or waiting in the adessive are "at" ("toimistolla": at the
+// office); events in the inessive are "at" ("konsertissa": at the concert);
+// a vehicle one rides in the inessive is "on" ("lentokoneessa": on the
+// plane).
+struct Place_Preposition_Row {
+    Literal_Words words;
+    const char* case_preposition;
+    const char* english;
+};
+constexpr Place_Preposition_Row Place_Prepositions[] = {
+    {" taivaalla pihalla pellolla torilla ", "on", "in"},
+    {" toimistolla lentokent\xE4ll\xE4 pys\xE4kill\xE4 bussipys\xE4kill\xE4 kassalla m\xF6kill\xE4 ", "on", "at"},
+    {" juhlissa konsertissa ", "in", "at"},
+    {" lentokoneessa ", "in", "on"},
+};
+
+void Translate_Case_Ending_Rules(Engine& E, long cut, const Text& ending);
+
+}  // namespace
+
 void Translate_Case_Ending(Engine& E, long cut, const Text& ending) {
+    Translate_Case_Ending_Rules(E, cut, ending);
+    // A place's own preposition in place of the case's.
+    if (E.Found_Flag <= 0 || E.Pending_Word.empty()) return;
+    const Text word = LCase(E.token(E.Source_Index));
+    for (const Place_Preposition_Row& row : Place_Prepositions)
+        if (E.Pending_Word == row.case_preposition && in_list(word, row.words)) E.Pending_Word = row.english;
+}
+
+namespace {
+
+void Translate_Case_Ending_Rules(Engine& E, long cut, const Text& ending) {
     Case_Ending_Call C;
     // Step 1, entry.
     if (is_blank(E.Current_Word)) DO(E.Current_Word = LCase(E.token(E.Source_Index)));
@@ -67,5 +103,7 @@ void Translate_Case_Ending(Engine& E, long cut, const Text& ending) {
     // Rule 75, the hand-off.
     Translate_Olla_Construction(E);
 }
+
+}  // namespace
 
 }  // namespace kv
