@@ -63,6 +63,24 @@ TEST_F(Everyday_Constructions, HaveAsPossessionAndAsThePerfect) {
     EXPECT_CASES(cases);
 }
 
+// A name that has something, negated or in the past, is the adessive
+// possessor as a pronoun is; so is a noun that opens a clause after "that",
+// "when" or "because". After "if" the past "had" is the conditional, and
+// before a participle the pluperfect.
+TEST_F(Everyday_Constructions, PossessionOfANameAndInAClause) {
+    const Case cases[] = {
+        {"Laura doesn't have a bicycle.", "Lauralla ei ole polkupy\xF6r\xE4\xE4."},
+        {"Anna didn't have any sisters.", "Annalla ei ollut siskoja."},
+        {"Laura had three cats.", "Lauralla oli kolme kissaa."},
+        {"Anna had a small garden.", "Annalla oli pieni puutarha."},
+        {"I knew that the farmer had a horse.", "Tiesin, ett\xE4 maanviljelij\xE4ll\xE4 oli hevonen."},
+        {"She said that Tom had a boat.", "H\xE4n sanoi, ett\xE4 Tomilla oli vene."},
+        {"She said that Tom had left.", "H\xE4n sanoi, ett\xE4 Tom oli l\xE4htenyt."},
+        {"If you had a car, what would you do?", "Jos sinulla olisi auto, mit\xE4 tekisit?"},
+    };
+    EXPECT_CASES(cases);
+}
+
 // A cardinal above one keeps its nominative and its noun (and an adjective
 // before it) takes the partitive singular; as a subject the group takes the
 // verb of one. "yksi" and the ordinals take their noun in its own case.

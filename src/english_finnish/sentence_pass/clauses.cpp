@@ -602,6 +602,25 @@ bool Indefinite_Possession(Engine& E) {
     return false;
 }
 
+// The Finnish words after which a subordinate clause begins with its subject
+// ("ett\xE4 Tomilla oli sisko", "kun h\xE4nell\xE4 oli aikaa"); not "jos", whose
+// "had" is the conditional ("Jos sinulla olisi").
+constexpr Literal_Words Had_Owner_Clause_Openers = " ett\xE4 kun koska vaikka kunnes ";
+
+// The owner before "had" opens its clause: the sentence, a separator that is
+// not a blank (a comma), or a subordinating word before it.
+bool Had_Owner_Opens_Clause(Engine& E, long p) {
+    if (p == 1 || WHEN(E.slot(p - 1) != " ")) return true;
+    return p > 2 && WHEN(lower_in(E, p - 2, Had_Owner_Clause_Openers));
+}
+
+// A noun of one word right after a subordinating word, which an earlier rule
+// marked as the clause's subject ("ett\xE4 kaveri oli ase").
+bool Subordinate_Noun_Owner(Engine& E, long p) {
+    return p > 2 && WHEN(all(E.code_at(p) == "88", InStr(E.slot(p), " ") == 0, E.slot(p - 1) == " ",
+                             lower_in(E, p - 2, Had_Owner_Clause_Openers)));
+}
+
 // Rule 72c. "has no", "have no", "had no" after a subject pronoun or a noun
 // of one word: the owner in the adessive, "ei ole" or "ei ollut", and the
 // partitive of what the owner lacks ("Tomilla ei ole autoa", "H\xE4nell\xE4 ei
@@ -730,7 +749,7 @@ void Possession_Frame_Rule(Engine& E) {
                     DO(E.set_code_at(p - 2, "88"));
                     DO(E.slot(p) = Left(E.slot(p), 1) == "E" ? "Ei" : "ei");
                 }
-            } else if (p == 3 && WHEN(all(E.code_at(1) == "01", E.slot(2) == " ", lower_in(E, p, " ei eiv\xE4t ")))) {
+            } else if (p == 3 && WHEN(all(in_list(E.code_at(1), " 01 02 "), E.slot(2) == " ", lower_in(E, p, " ei eiv\xE4t ")))) {
                 // A noun or a name that opens the sentence: "Tomilla ei ole",
                 // "Talossa ei ole".
                 Possessor_Noun_Form(E, 1);
@@ -753,11 +772,11 @@ void Possession_Frame_Rule(Engine& E) {
         // "had" of a subject pronoun or noun and a thing it had: the past of
         // possession ("H\xE4nell\xE4 oli koira", "Tomilla oli auto"); "had" before
         // a participle stays the pluperfect.
-        if (have && WHEN(all(any(E.code_at(p) == "29", E.code_at(p) == "01"), E.slot(p + 1) == " ",
+        if (have && WHEN(all(any(in_list(E.code_at(p), " 29 01 02 "), Subordinate_Noun_Owner(E, p)), E.slot(p + 1) == " ",
                              any(all(E.code_at(p + 2) == "03", LCase(E.slot(p + 2)) == "olla", E.mark_at(p + 2) == "pt"),
                                  all(E.code_at(p + 2) == "95", LCase(E.slot(p + 2)) == "oli")),
                              E.slot(p + 3) == " ", in_list(E.code_at(p + 4), " 01 05 "), !lower_in(E, p + 4, " ei "),
-                             any(E.code_at(p) == "29", E.mark_at(p) == "  "), any(p == 1, E.slot(p - 1) != " ")))) {
+                             any(E.code_at(p) == "29", E.mark_at(p) == "  "), Had_Owner_Opens_Clause(E, p)))) {
             // (Not where a "was" or "were" may have given the "oli".)
             bool had = false;
             bool was = false;
