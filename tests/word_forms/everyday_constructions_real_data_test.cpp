@@ -81,6 +81,27 @@ TEST_F(Everyday_Constructions, PossessionOfANameAndInAClause) {
     EXPECT_CASES(cases);
 }
 
+// A clause of a subject pronoun right after a noun, with or without "that":
+// the relative pronoun in the case its verb gives it, the perfect with
+// "ever" ("jonka olen koskaan") or "never" ("jota en ole koskaan"). Without
+// "that" it is read so after a superlative, "first" or "only" and its noun,
+// and after an article and a noun before "have ever" or "have never"; not
+// where the noun ends an opening phrase of time, nor before a modal.
+TEST_F(Everyday_Constructions, ARelativeClauseWithAPerfect) {
+    const Case cases[] = {
+        {"This is the best song I have ever heard.", "T\xE4m\xE4 on paras laulu, jonka olen koskaan kuullut."},
+        {"It was the best cake we've ever eaten.", "Se oli paras kakku, jonka olemme koskaan sy\xF6neet."},
+        {"The first letter she wrote was short.", "Ensimm\xE4inen kirje, jonka h\xE4n kirjoitti, oli lyhyt."},
+        {"The song that we have heard is sad.", "Laulu, jonka olemme kuulleet, on surullinen."},
+        {"The song that we have never heard is sad.", "Laulu, jota emme ole koskaan kuulleet, on surullinen."},
+        {"She is a woman I've never seen.", "H\xE4n on nainen, jota en ole koskaan n\xE4hnyt."},
+        {"This is a city I have never visited.", "T\xE4m\xE4 on kaupunki, jota en ole koskaan k\xE4ynyt."},
+        {"The car that we have is red.", "Auto, jonka meill\xE4 on, on punainen."},
+        {"The bike that I have was cheap.", "Py\xF6r\xE4, jonka minulla on, oli halpa."},
+    };
+    EXPECT_CASES(cases);
+}
+
 // A cardinal above one keeps its nominative and its noun (and an adjective
 // before it) takes the partitive singular; as a subject the group takes the
 // verb of one. "yksi" and the ordinals take their noun in its own case.

@@ -314,6 +314,8 @@ constexpr Literal_Words Content_Clause_Nouns =
 
 }  // namespace
 
+bool Negated_Perfect_Clause(const Text& words);
+
 void Relative_Clause_Rule(Engine& E) {
     const long end = pass_end(E);
     for (long p = 3; p <= end; p += 2) {
@@ -328,12 +330,24 @@ void Relative_Clause_Rule(Engine& E) {
         if (said) continue;
         // A subject, or a negation verb of the first or second person, which
         // holds its subject ("jota emme n\xE4hneet").
-        const bool subject_follows = WHEN(any(in_list(E.code_at(p + 2), " 29 01 98 "),
+        // (Or the look-up's possessive clause of a pronoun and "have", which
+        // holds its subject, perhaps after "koskaan" or "ei koskaan": "jonka olen
+        // n\xE4hnyt", "jonka olen koskaan n\xE4hnyt", "jota en ole koskaan tavannut".)
+        Text adverb;
+        DO(adverb = LCase(E.slot(p + 2)));
+        const long held = (adverb == "koskaan" || adverb == "ei koskaan") && WHEN(E.slot(p + 3) == " ") ? p + 4 : p + 2;
+        bool negated_perfect = false;
+        DO(negated_perfect = Negated_Perfect_Clause(LCase(E.slot(p + 2))));
+        const bool perfect_follows = negated_perfect || WHEN(all(E.code_at(held) == "95", InStr(E.slot(held), " ") > 0));
+        const bool subject_follows = perfect_follows || WHEN(any(in_list(E.code_at(p + 2), " 29 01 98 "),
                                               all(E.code_at(p + 2) == "78", lower_in(E, p + 2, " en et emme ette "))));
         if (!subject_follows && !WHEN(in_list(E.code_at(p + 2), " 03 78 "))) continue;
         // The clause's verb, and the verb of the main clause after it.
+        // (After a possessive clause, its participle; without one the clause
+        // is possession: "jonka minulla on".)
         long verb = 0;
-        for (long q = p + 2; q <= end && verb == 0; q += 2)
+        if (perfect_follows && !WHEN(E.code_at(held + 2) == "03")) verb = held;
+        for (long q = perfect_follows ? held + 2 : p + 2; q <= end && verb == 0; q += 2)
             if (WHEN(in_list(E.code_at(q), " 03 95 "))) verb = q;
         if (verb == 0) continue;
         long main = 0;
@@ -341,9 +355,9 @@ void Relative_Clause_Rule(Engine& E) {
             if (WHEN(any(E.code_at(q) == "95", all(E.code_at(q) == "03", in_list(E.mark_at(q), " pl pt "))))) main = q;
         // (A noun that the lexicon gives in the plural has no mark: "ihmiset".)
         const bool plural = WHEN(any(E.mark_at(p - 2) == "pl", all(ends_with(E.slot(p - 2), "t"), Len(E.slot(p - 2)) > 4)));
-        bool negated = false;
+        bool negated = negated_perfect;
         for (long q = p + 2; q <= verb; q += 2)
-            if (WHEN(E.code_at(q) == "78")) negated = true;
+            if (WHEN(any(E.code_at(q) == "78", lower_in(E, q, " ei "), LCase(E.slot(q)) == "ei koskaan"))) negated = true;
         Text relative = plural ? "jotka" : "joka";
         if (where) {
             if (!subject_follows) continue;
@@ -912,6 +926,18 @@ constexpr Perfect_Person Perfect_Persons[] = {
     {"heill\xE4 oli", "he olivat", "he eiv\xE4t olleet", true},
 };
 
+}  // namespace
+
+// The negation verb and "ole" or "ollut" of a negated perfect ("en ole",
+// "h\xE4n ei ollut"), which the look-up made of a pronoun and "have not".
+bool Negated_Perfect_Clause(const Text& words) {
+    for (const Perfect_Person& row : Perfect_Persons)
+        if (words == row.negated) return true;
+    return false;
+}
+
+namespace {
+
 // The source has "been" (the look-up may have joined the "have" before it
 // to its pronoun, and its token with it).
 bool Source_Has_Been(Engine& E) {
@@ -1170,6 +1196,36 @@ void Pluperfect_Rule(Engine& E) {
 // as possession and "ei koskaan" before the verb: the negated perfect and
 // pluperfect, "koskaan" after the negated "olla" ("Emme olleet koskaan
 // tavanneet", "En ole koskaan uinut").
+// Rule 73e. "have ever" or "has ever" of a subject pronoun, which the
+// look-up gave as "koskaan" before its possessive clause, and a verb: the
+// perfect with "koskaan" after its auxiliary ("jonka olen koskaan n\xE4hnyt");
+// "have never" given as "ei koskaan" there, the negated perfect ("jota en ole
+// koskaan k\xE4ynyt").
+void Ever_Perfect_Rule(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p + 4 <= end; p += 2) {
+        Text adverb;
+        DO(adverb = LCase(E.slot(p)));
+        if (adverb != "koskaan" && adverb != "ei koskaan") continue;
+        if (!WHEN(all(E.code_at(p) == "05", E.code_at(p + 2) == "95", E.code_at(p + 4) == "03", E.slot(p + 1) == " ",
+                      E.slot(p + 3) == " ")))
+            continue;
+        Text clause;
+        DO(clause = LCase(E.slot(p + 2)));
+        const Perfect_Person* row = nullptr;
+        for (const Perfect_Person& r : Perfect_Persons)
+            if (clause == r.possession) row = &r;
+        if (row == nullptr || WHEN(lower_in(E, p + 4, " olla saada "))) continue;
+        if (!Put_Connegative(E, p + 4, true, row->plural)) continue;
+        DO(E.set_mark_at(p + 4, "  "));
+        Text auxiliary = adverb == "koskaan" ? row->auxiliary : row->negated;
+        if (Left(E.slot(p), 1) != Left(adverb, 1)) auxiliary = UCase(Left(auxiliary, 1)) + Mid(auxiliary, 2);
+        DO(E.slot(p) = auxiliary);
+        DO(E.slot(p + 2) = "koskaan");
+        DO(write_codes(E, p, "8888"));
+    }
+}
+
 void Never_Perfect_Rule(Engine& E) {
     const long end = pass_end(E);
     for (long p = 1; p + 4 <= end; p += 2) {
@@ -1302,6 +1358,7 @@ void Have_Been_Rule(Engine& E) {
     Perfect_Question_Rule(E);
     Pluperfect_Rule(E);
     Never_Perfect_Rule(E);
+    Ever_Perfect_Rule(E);
     // Rule 73. "have been", "has been" and "had been": the perfect and the
     // pluperfect of "olla", never possession ("Olen ollut kiireinen", "Tom on
     // ollut sairas", "He olivat olleet kotona").
