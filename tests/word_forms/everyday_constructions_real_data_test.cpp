@@ -102,6 +102,19 @@ TEST_F(Everyday_Constructions, ARelativeClauseWithAPerfect) {
     EXPECT_CASES(cases);
 }
 
+// "there is" or "there was" after a word that opens a clause is the
+// existential verb alone, in the singular; negated, what there is not is in
+// the partitive.
+TEST_F(Everyday_Constructions, ThereIsInsideAClause) {
+    const Case cases[] = {
+        {"If there was no bread, we ate rice.", "Jos ei ollut leip\xE4\xE4, s\xF6imme riisi\xE4."},
+        {"He said that there was no milk.", "H\xE4n sanoi, ett\xE4 ei ollut maitoa."},
+        {"I know that there were many cats here.", "Tied\xE4n, ett\xE4 oli monta kissaa t\xE4\xE4ll\xE4."},
+        {"I will come, but there's one problem.", "Tulen, mutta on yksi ongelma."},
+    };
+    EXPECT_CASES(cases);
+}
+
 // A cardinal above one keeps its nominative and its noun (and an adjective
 // before it) takes the partitive singular; as a subject the group takes the
 // verb of one. "yksi" and the ordinals take their noun in its own case.

@@ -64,6 +64,45 @@ void Singular_For_Plural_Forms(Engine& E, long q) {
 
 }  // namespace
 
+namespace {
+
+// The Finnish words that open a clause in which "there is" may stand.
+constexpr Literal_Words Existential_Clause_Openers = " ett\xE4 jos kun koska vaikka mutta ja etten ettei ";
+
+// Rule 70b. "there is", "there are", "there was" or "there were" right after
+// a word that opens a clause ("if there was", "but there's"): no "siell\xE4",
+// the verb in the singular, and under a negation what there is not in the
+// partitive ("jos ei ollut aurinkoa", "mutta on yksi ehto").
+void Clause_Existential(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 3; p + 2 <= end; p += 2) {
+        if (!WHEN(all(lower_in(E, p, " siell\xE4 "), E.slot(p - 1) == " ", E.slot(p + 1) == " ",
+                      lower_in(E, p - 2, Existential_Clause_Openers))))
+            continue;
+        const bool present = WHEN(lower_in(E, p + 2, " on ovat has is "));
+        if (!present && !WHEN(lower_in(E, p + 2, " oli olivat was were "))) continue;
+        absorb(E, p);
+        // "no" after it: "ei ole", "ei ollut" ("there is no" "ei ole").
+        const bool negated = WHEN(all(E.code_at(p + 4) == "78", lower_in(E, p + 4, " ei "), E.slot(p + 3) == " "));
+        if (negated) absorb(E, p + 4);
+        DO(E.slot(p + 2) = negated ? (present ? "ei ole" : "ei ollut") : (present ? "on" : "oli"));
+        DO(E.set_code_at(p + 2, "xx"));
+        if (!negated) return;
+        // What there is not: its noun group in the partitive.
+        for (long q = p + 6; q <= end && WHEN(all(E.slot(q - 1) == " ", in_list(E.code_at(q), " 01 05 "))); q += 2) {
+            const bool plural = WHEN(E.mark_at(q) == "pl");
+            if (plural) Singular_For_Plural_Forms(E, q);
+            build(E, Nominal_Word, q);
+            take_form(E, q, plural ? 4 : 7);
+            DO(E.set_code_at(q, "88"));
+            DO(E.set_mark_at(q, "  "));
+        }
+        return;
+    }
+}
+
+}  // namespace
+
 void Existential_There_Rule(Engine& E) {
     Text be;
     DO(be = Existential_Be(E));
@@ -78,6 +117,8 @@ void Existential_There_Rule(Engine& E) {
         // "there is" inside the sentence: "on" ("Vasemmalla on nappi").
         Text sentence;
         DO(sentence = " " + LCase(E.Source_Sentences.Get_Or(E.Sentence_Index, Text())) + " ");
+        if (InStr(sentence, " there") == 0) return;
+        Clause_Existential(E);
         if (InStr(sentence, " there is ") == 0 && InStr(sentence, " there are ") == 0) return;
         const long end = pass_end(E);
         for (long q = 3; q <= end; q += 2)
