@@ -216,7 +216,7 @@ void Go_And_Pastime(Text& work) {
     }
 }
 
-// Rule 31. A clause of a subject pronoun right after a noun, with no
+// Rule 30b. A clause of a subject pronoun right after a noun, with no
 // relative word ("the best film I have ever seen", "a man I've never met"),
 // is read with "that", which the sentence rules make the relative pronoun
 // ("paras elokuva, jonka olen koskaan n\xE4hnyt", "mies, jota en ole koskaan
