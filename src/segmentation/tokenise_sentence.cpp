@@ -216,6 +216,79 @@ void Go_And_Pastime(Text& work) {
     }
 }
 
+// Rule 30b. A clause of a subject pronoun right after a noun, with no
+// relative word ("the best film I have ever seen", "a man I've never met"),
+// is read with "that", which the sentence rules make the relative pronoun
+// ("paras elokuva, jonka olen koskaan n\xE4hnyt", "mies, jota en ole koskaan
+// tavannut"): after a superlative, "first", "last" or "only" and its noun
+// (the determiner before it), whatever verb the clause has; after an article
+// and a noun where the clause is a perfect with "ever" or "never" (not after
+// a preposition that opens the sentence, whose noun ends a phrase of time or
+// place: "After the war we ...").
+constexpr std::string_view Contact_Subjects =
+    " i you we they he she i've you've we've they've i'd you'd we'd they'd he'd she'd he's she's ";
+constexpr std::string_view Contact_Superlatives = " best worst first last only most least ";
+constexpr std::string_view Contact_Determiners = " the my your his her our their its ";
+constexpr std::string_view Contact_Articles = " a an the this every ";
+constexpr std::string_view Contact_Not_Superlative =
+    " interest honest forest rest guest west test request suggest modest protest harvest chest nest pest vest"
+    " quest digest contest earnest arrest ";
+constexpr std::string_view Contact_Phrase_Ends =
+    " of in on at to for with from by and or but than as that which who whom whose when where time times one ";
+// (A modal after the subject: the clause is read as it stands.)
+constexpr std::string_view Contact_Modals = " can could will would should must may might cannot can't won't ";
+constexpr std::string_view Contact_Prepositions =
+    " in on at after before during since from to for with by of about under over ";
+
+bool Contact_Plain_Word(const Text& word) {
+    if (word.empty()) return false;
+    for (char c : word)
+        if (!(Is_Lower_Letter(c) || (c >= 'A' && c <= 'Z'))) return false;
+    return true;
+}
+
+bool Contact_Superlative(const Text& word) {
+    if (in_list(word, Contact_Superlatives)) return true;
+    return word.size() > 4 && ends_with(word, "est") && !in_list(word, Contact_Not_Superlative);
+}
+
+void Contact_Relative_That(Text& work) {
+    const Text lower = LCase(work);
+    if (lower.find("est ") == Text::npos && lower.find("first ") == Text::npos && lower.find("last ") == Text::npos &&
+        lower.find("only ") == Text::npos && lower.find("most ") == Text::npos && lower.find("least ") == Text::npos &&
+        lower.find("ever ") == Text::npos)
+        return;
+    std::vector<Text> words;
+    Split_At_Blanks(words, lower);
+    const long n = static_cast<long>(words.size());
+    long at = -1;
+    for (long k = 2; k < n - 1 && at < 0; ++k) {
+        if (!in_list(words[k], Contact_Subjects)) continue;
+        if (in_list(words[k + 1], Contact_Modals)) continue;
+        const Text& noun = words[k - 1];
+        if (!Contact_Plain_Word(noun) || in_list(noun, Contact_Phrase_Ends)) continue;
+        for (long s = k - 2; s >= 1 && s >= k - 4 && at < 0; --s) {
+            if (!Contact_Plain_Word(words[s]) || in_list(words[s], Contact_Phrase_Ends)) break;
+            if (Contact_Superlative(words[s]) && in_list(words[s - 1], Contact_Determiners)) at = k;
+        }
+        if (at >= 0 || !in_list(words[k - 2], Contact_Articles)) continue;
+        if (k == 3 && in_list(words[0], Contact_Prepositions)) continue;
+        const bool contracted = ends_with(words[k], "'ve") || ends_with(words[k], "'d") || ends_with(words[k], "'s");
+        const long adverb = contracted ? k + 1 : k + 2;
+        if (!contracted && !in_list(words[k + 1], " have has had ")) continue;
+        if (adverb < n && (begins_with(words[adverb], "ever") || begins_with(words[adverb], "never"))) at = k;
+    }
+    if (at < 0) return;
+    // The place of word `at` in the text: count the blanks before it.
+    size_t pos = 0;
+    for (long w = 0; w < at; ++w) {
+        pos = work.find(' ', pos);
+        if (pos == Text::npos) return;
+        while (pos < work.size() && work[pos] == ' ') ++pos;
+    }
+    work.insert(pos, "that ");
+}
+
 }  // namespace
 
 void Tokenise_Sentence(Engine& E) {
@@ -283,6 +356,7 @@ void Tokenise_Sentence(Engine& E) {
     if (ends_with(E.Direction_Marker, "S")) Opening_Please_To_The_End(E, work);
     if (ends_with(E.Direction_Marker, "S")) Closing_Please(work);
     if (ends_with(E.Direction_Marker, "S")) Go_And_Pastime(work);
+    if (ends_with(E.Direction_Marker, "S")) Contact_Relative_That(work);
 
     Split_At_Blanks(E.Sentence_Words, work);
     // A closing bracket that opens the sentence is passed over, and so is a

@@ -63,6 +63,58 @@ TEST_F(Everyday_Constructions, HaveAsPossessionAndAsThePerfect) {
     EXPECT_CASES(cases);
 }
 
+// A name that has something, negated or in the past, is the adessive
+// possessor as a pronoun is; so is a noun that opens a clause after "that",
+// "when" or "because". After "if" the past "had" is the conditional, and
+// before a participle the pluperfect.
+TEST_F(Everyday_Constructions, PossessionOfANameAndInAClause) {
+    const Case cases[] = {
+        {"Laura doesn't have a bicycle.", "Lauralla ei ole polkupy\xF6r\xE4\xE4."},
+        {"Anna didn't have any sisters.", "Annalla ei ollut siskoja."},
+        {"Laura had three cats.", "Lauralla oli kolme kissaa."},
+        {"Anna had a small garden.", "Annalla oli pieni puutarha."},
+        {"I knew that the farmer had a horse.", "Tiesin, ett\xE4 maanviljelij\xE4ll\xE4 oli hevonen."},
+        {"She said that Tom had a boat.", "H\xE4n sanoi, ett\xE4 Tomilla oli vene."},
+        {"She said that Tom had left.", "H\xE4n sanoi, ett\xE4 Tom oli l\xE4htenyt."},
+        {"If you had a car, what would you do?", "Jos sinulla olisi auto, mit\xE4 tekisit?"},
+    };
+    EXPECT_CASES(cases);
+}
+
+// A clause of a subject pronoun right after a noun, with or without "that":
+// the relative pronoun in the case its verb gives it, the perfect with
+// "ever" ("jonka olen koskaan") or "never" ("jota en ole koskaan"). Without
+// "that" it is read so after a superlative, "first" or "only" and its noun,
+// and after an article and a noun before "have ever" or "have never"; not
+// where the noun ends an opening phrase of time, nor before a modal.
+TEST_F(Everyday_Constructions, ARelativeClauseWithAPerfect) {
+    const Case cases[] = {
+        {"This is the best song I have ever heard.", "T\xE4m\xE4 on paras laulu, jonka olen koskaan kuullut."},
+        {"It was the best cake we've ever eaten.", "Se oli paras kakku, jonka olemme koskaan sy\xF6neet."},
+        {"The first letter she wrote was short.", "Ensimm\xE4inen kirje, jonka h\xE4n kirjoitti, oli lyhyt."},
+        {"The song that we have heard is sad.", "Laulu, jonka olemme kuulleet, on surullinen."},
+        {"The song that we have never heard is sad.", "Laulu, jota emme ole koskaan kuulleet, on surullinen."},
+        {"She is a woman I've never seen.", "H\xE4n on nainen, jota en ole koskaan n\xE4hnyt."},
+        {"This is a city I have never visited.", "T\xE4m\xE4 on kaupunki, jota en ole koskaan k\xE4ynyt."},
+        {"The car that we have is red.", "Auto, jonka meill\xE4 on, on punainen."},
+        {"The bike that I have was cheap.", "Py\xF6r\xE4, jonka minulla on, oli halpa."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// "there is" or "there was" after a word that opens a clause is the
+// existential verb alone, in the singular; negated, what there is not is in
+// the partitive.
+TEST_F(Everyday_Constructions, ThereIsInsideAClause) {
+    const Case cases[] = {
+        {"If there was no bread, we ate rice.", "Jos ei ollut leip\xE4\xE4, s\xF6imme riisi\xE4."},
+        {"He said that there was no milk.", "H\xE4n sanoi, ett\xE4 ei ollut maitoa."},
+        {"I know that there were many cats here.", "Tied\xE4n, ett\xE4 oli monta kissaa t\xE4\xE4ll\xE4."},
+        {"I will come, but there's one problem.", "Tulen, mutta on yksi ongelma."},
+    };
+    EXPECT_CASES(cases);
+}
+
 // A cardinal above one keeps its nominative and its noun (and an adjective
 // before it) takes the partitive singular; as a subject the group takes the
 // verb of one. "yksi" and the ordinals take their noun in its own case.

@@ -64,6 +64,45 @@ void Singular_For_Plural_Forms(Engine& E, long q) {
 
 }  // namespace
 
+namespace {
+
+// The Finnish words that open a clause in which "there is" may stand.
+constexpr Literal_Words Existential_Clause_Openers = " ett\xE4 jos kun koska vaikka mutta ja etten ettei ";
+
+// Rule 70b. "there is", "there are", "there was" or "there were" right after
+// a word that opens a clause ("if there was", "but there's"): no "siell\xE4",
+// the verb in the singular, and under a negation what there is not in the
+// partitive ("jos ei ollut aurinkoa", "mutta on yksi ehto").
+void Clause_Existential(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 3; p + 2 <= end; p += 2) {
+        if (!WHEN(all(lower_in(E, p, " siell\xE4 "), E.slot(p - 1) == " ", E.slot(p + 1) == " ",
+                      lower_in(E, p - 2, Existential_Clause_Openers))))
+            continue;
+        const bool present = WHEN(lower_in(E, p + 2, " on ovat has is "));
+        if (!present && !WHEN(lower_in(E, p + 2, " oli olivat was were "))) continue;
+        absorb(E, p);
+        // "no" after it: "ei ole", "ei ollut" ("there is no" "ei ole").
+        const bool negated = WHEN(all(E.code_at(p + 4) == "78", lower_in(E, p + 4, " ei "), E.slot(p + 3) == " "));
+        if (negated) absorb(E, p + 4);
+        DO(E.slot(p + 2) = negated ? (present ? "ei ole" : "ei ollut") : (present ? "on" : "oli"));
+        DO(E.set_code_at(p + 2, "xx"));
+        if (!negated) return;
+        // What there is not: its noun group in the partitive.
+        for (long q = p + 6; q <= end && WHEN(all(E.slot(q - 1) == " ", in_list(E.code_at(q), " 01 05 "))); q += 2) {
+            const bool plural = WHEN(E.mark_at(q) == "pl");
+            if (plural) Singular_For_Plural_Forms(E, q);
+            build(E, Nominal_Word, q);
+            take_form(E, q, plural ? 4 : 7);
+            DO(E.set_code_at(q, "88"));
+            DO(E.set_mark_at(q, "  "));
+        }
+        return;
+    }
+}
+
+}  // namespace
+
 void Existential_There_Rule(Engine& E) {
     Text be;
     DO(be = Existential_Be(E));
@@ -78,6 +117,8 @@ void Existential_There_Rule(Engine& E) {
         // "there is" inside the sentence: "on" ("Vasemmalla on nappi").
         Text sentence;
         DO(sentence = " " + LCase(E.Source_Sentences.Get_Or(E.Sentence_Index, Text())) + " ");
+        if (InStr(sentence, " there") == 0) return;
+        Clause_Existential(E);
         if (InStr(sentence, " there is ") == 0 && InStr(sentence, " there are ") == 0) return;
         const long end = pass_end(E);
         for (long q = 3; q <= end; q += 2)
@@ -314,6 +355,8 @@ constexpr Literal_Words Content_Clause_Nouns =
 
 }  // namespace
 
+bool Negated_Perfect_Clause(const Text& words);
+
 void Relative_Clause_Rule(Engine& E) {
     const long end = pass_end(E);
     for (long p = 3; p <= end; p += 2) {
@@ -328,12 +371,24 @@ void Relative_Clause_Rule(Engine& E) {
         if (said) continue;
         // A subject, or a negation verb of the first or second person, which
         // holds its subject ("jota emme n\xE4hneet").
-        const bool subject_follows = WHEN(any(in_list(E.code_at(p + 2), " 29 01 98 "),
+        // (Or the look-up's possessive clause of a pronoun and "have", which
+        // holds its subject, perhaps after "koskaan" or "ei koskaan": "jonka olen
+        // n\xE4hnyt", "jonka olen koskaan n\xE4hnyt", "jota en ole koskaan tavannut".)
+        Text adverb;
+        DO(adverb = LCase(E.slot(p + 2)));
+        const long held = (adverb == "koskaan" || adverb == "ei koskaan") && WHEN(E.slot(p + 3) == " ") ? p + 4 : p + 2;
+        bool negated_perfect = false;
+        DO(negated_perfect = Negated_Perfect_Clause(LCase(E.slot(p + 2))));
+        const bool perfect_follows = negated_perfect || WHEN(all(E.code_at(held) == "95", InStr(E.slot(held), " ") > 0));
+        const bool subject_follows = perfect_follows || WHEN(any(in_list(E.code_at(p + 2), " 29 01 98 "),
                                               all(E.code_at(p + 2) == "78", lower_in(E, p + 2, " en et emme ette "))));
         if (!subject_follows && !WHEN(in_list(E.code_at(p + 2), " 03 78 "))) continue;
         // The clause's verb, and the verb of the main clause after it.
+        // (After a possessive clause, its participle; without one the clause
+        // is possession: "jonka minulla on".)
         long verb = 0;
-        for (long q = p + 2; q <= end && verb == 0; q += 2)
+        if (perfect_follows && !WHEN(E.code_at(held + 2) == "03")) verb = held;
+        for (long q = perfect_follows ? held + 2 : p + 2; q <= end && verb == 0; q += 2)
             if (WHEN(in_list(E.code_at(q), " 03 95 "))) verb = q;
         if (verb == 0) continue;
         long main = 0;
@@ -341,9 +396,9 @@ void Relative_Clause_Rule(Engine& E) {
             if (WHEN(any(E.code_at(q) == "95", all(E.code_at(q) == "03", in_list(E.mark_at(q), " pl pt "))))) main = q;
         // (A noun that the lexicon gives in the plural has no mark: "ihmiset".)
         const bool plural = WHEN(any(E.mark_at(p - 2) == "pl", all(ends_with(E.slot(p - 2), "t"), Len(E.slot(p - 2)) > 4)));
-        bool negated = false;
+        bool negated = negated_perfect;
         for (long q = p + 2; q <= verb; q += 2)
-            if (WHEN(E.code_at(q) == "78")) negated = true;
+            if (WHEN(any(E.code_at(q) == "78", lower_in(E, q, " ei "), LCase(E.slot(q)) == "ei koskaan"))) negated = true;
         Text relative = plural ? "jotka" : "joka";
         if (where) {
             if (!subject_follows) continue;
@@ -602,6 +657,25 @@ bool Indefinite_Possession(Engine& E) {
     return false;
 }
 
+// The Finnish words after which a subordinate clause begins with its subject
+// ("ett\xE4 Tomilla oli sisko", "kun h\xE4nell\xE4 oli aikaa"); not "jos", whose
+// "had" is the conditional ("Jos sinulla olisi").
+constexpr Literal_Words Had_Owner_Clause_Openers = " ett\xE4 kun koska vaikka kunnes ";
+
+// The owner before "had" opens its clause: the sentence, a separator that is
+// not a blank (a comma), or a subordinating word before it.
+bool Had_Owner_Opens_Clause(Engine& E, long p) {
+    if (p == 1 || WHEN(E.slot(p - 1) != " ")) return true;
+    return p > 2 && WHEN(lower_in(E, p - 2, Had_Owner_Clause_Openers));
+}
+
+// A noun of one word right after a subordinating word, which an earlier rule
+// marked as the clause's subject ("ett\xE4 kaveri oli ase").
+bool Subordinate_Noun_Owner(Engine& E, long p) {
+    return p > 2 && WHEN(all(E.code_at(p) == "88", InStr(E.slot(p), " ") == 0, E.slot(p - 1) == " ",
+                             lower_in(E, p - 2, Had_Owner_Clause_Openers)));
+}
+
 // Rule 72c. "has no", "have no", "had no" after a subject pronoun or a noun
 // of one word: the owner in the adessive, "ei ole" or "ei ollut", and the
 // partitive of what the owner lacks ("Tomilla ei ole autoa", "H\xE4nell\xE4 ei
@@ -737,7 +811,7 @@ void Possession_Frame_Rule(Engine& E) {
                     DO(E.set_code_at(p - 2, "88"));
                     DO(E.slot(p) = Left(E.slot(p), 1) == "E" ? "Ei" : "ei");
                 }
-            } else if (p == 3 && WHEN(all(E.code_at(1) == "01", E.slot(2) == " ", lower_in(E, p, " ei eiv\xE4t ")))) {
+            } else if (p == 3 && WHEN(all(in_list(E.code_at(1), " 01 02 "), E.slot(2) == " ", lower_in(E, p, " ei eiv\xE4t ")))) {
                 // A noun or a name that opens the sentence: "Tomilla ei ole",
                 // "Talossa ei ole".
                 Possessor_Noun_Form(E, 1);
@@ -760,11 +834,11 @@ void Possession_Frame_Rule(Engine& E) {
         // "had" of a subject pronoun or noun and a thing it had: the past of
         // possession ("H\xE4nell\xE4 oli koira", "Tomilla oli auto"); "had" before
         // a participle stays the pluperfect.
-        if (have && WHEN(all(any(E.code_at(p) == "29", E.code_at(p) == "01"), E.slot(p + 1) == " ",
+        if (have && WHEN(all(any(in_list(E.code_at(p), " 29 01 02 "), Subordinate_Noun_Owner(E, p)), E.slot(p + 1) == " ",
                              any(all(E.code_at(p + 2) == "03", LCase(E.slot(p + 2)) == "olla", E.mark_at(p + 2) == "pt"),
                                  all(E.code_at(p + 2) == "95", LCase(E.slot(p + 2)) == "oli")),
                              E.slot(p + 3) == " ", in_list(E.code_at(p + 4), " 01 05 "), !lower_in(E, p + 4, " ei "),
-                             any(E.code_at(p) == "29", E.mark_at(p) == "  "), any(p == 1, E.slot(p - 1) != " ")))) {
+                             any(E.code_at(p) == "29", E.mark_at(p) == "  "), Had_Owner_Opens_Clause(E, p)))) {
             // (Not where a "was" or "were" may have given the "oli".)
             bool had = false;
             bool was = false;
@@ -899,6 +973,18 @@ constexpr Perfect_Person Perfect_Persons[] = {
     {"teill\xE4 oli", "olitte", "ette olleet", true},
     {"heill\xE4 oli", "he olivat", "he eiv\xE4t olleet", true},
 };
+
+}  // namespace
+
+// The negation verb and "ole" or "ollut" of a negated perfect ("en ole",
+// "h\xE4n ei ollut"), which the look-up made of a pronoun and "have not".
+bool Negated_Perfect_Clause(const Text& words) {
+    for (const Perfect_Person& row : Perfect_Persons)
+        if (words == row.negated) return true;
+    return false;
+}
+
+namespace {
 
 // The source has "been" (the look-up may have joined the "have" before it
 // to its pronoun, and its token with it).
@@ -1158,6 +1244,36 @@ void Pluperfect_Rule(Engine& E) {
 // as possession and "ei koskaan" before the verb: the negated perfect and
 // pluperfect, "koskaan" after the negated "olla" ("Emme olleet koskaan
 // tavanneet", "En ole koskaan uinut").
+// Rule 73e. "have ever" or "has ever" of a subject pronoun, which the
+// look-up gave as "koskaan" before its possessive clause, and a verb: the
+// perfect with "koskaan" after its auxiliary ("jonka olen koskaan n\xE4hnyt");
+// "have never" given as "ei koskaan" there, the negated perfect ("jota en ole
+// koskaan k\xE4ynyt").
+void Ever_Perfect_Rule(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p + 4 <= end; p += 2) {
+        Text adverb;
+        DO(adverb = LCase(E.slot(p)));
+        if (adverb != "koskaan" && adverb != "ei koskaan") continue;
+        if (!WHEN(all(E.code_at(p) == "05", E.code_at(p + 2) == "95", E.code_at(p + 4) == "03", E.slot(p + 1) == " ",
+                      E.slot(p + 3) == " ")))
+            continue;
+        Text clause;
+        DO(clause = LCase(E.slot(p + 2)));
+        const Perfect_Person* row = nullptr;
+        for (const Perfect_Person& r : Perfect_Persons)
+            if (clause == r.possession) row = &r;
+        if (row == nullptr || WHEN(lower_in(E, p + 4, " olla saada "))) continue;
+        if (!Put_Connegative(E, p + 4, true, row->plural)) continue;
+        DO(E.set_mark_at(p + 4, "  "));
+        Text auxiliary = adverb == "koskaan" ? row->auxiliary : row->negated;
+        if (Left(E.slot(p), 1) != Left(adverb, 1)) auxiliary = UCase(Left(auxiliary, 1)) + Mid(auxiliary, 2);
+        DO(E.slot(p) = auxiliary);
+        DO(E.slot(p + 2) = "koskaan");
+        DO(write_codes(E, p, "8888"));
+    }
+}
+
 void Never_Perfect_Rule(Engine& E) {
     const long end = pass_end(E);
     for (long p = 1; p + 4 <= end; p += 2) {
@@ -1290,6 +1406,7 @@ void Have_Been_Rule(Engine& E) {
     Perfect_Question_Rule(E);
     Pluperfect_Rule(E);
     Never_Perfect_Rule(E);
+    Ever_Perfect_Rule(E);
     // Rule 73. "have been", "has been" and "had been": the perfect and the
     // pluperfect of "olla", never possession ("Olen ollut kiireinen", "Tom on
     // ollut sairas", "He olivat olleet kotona").
