@@ -794,11 +794,12 @@ void Possession_Frame_Rule(Engine& E) {
     const long end = pass_end(E);
     for (long p = 1; p + 2 <= end; p += 2) {
         // (The tests below ask for "95" at p, or with "have" in the sentence
-        // for "78", "29" or "01". Where none of the slots they read can lie
-        // past the slots' end, another code is passed over before they are
-        // read.)
+        // for "78", "29", "01", "02" or the "88" of a clause's subject. Where
+        // none of the slots they read can lie past the slots' end, another
+        // code is passed over before they are read.)
         if (E.Output_Slots.Has(p + 4) && !codes_at(E, p, "95") &&
-            (!have || (!codes_at(E, p, "78") && !codes_at(E, p, "29") && !codes_at(E, p, "01"))))
+            (!have || (!codes_at(E, p, "78") && !codes_at(E, p, "29") && !codes_at(E, p, "01") &&
+                       !codes_at(E, p, "02") && !codes_at(E, p, "88"))))
             continue;
         // Negation and "have": "minulla ei ole", "h\xE4nell\xE4 ei ollut", and
         // the partitive after it.
