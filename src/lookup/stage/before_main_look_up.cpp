@@ -2212,9 +2212,11 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
         // present would end in -s ("Tom cut his hair" Tom leikkasi, not
         // "leikkaus").
         // (Not before a past of its own: "the price cut helped".)
-        if (all(InStr(E.Irregular_Verbs, "*" + word + "#" + word + ",") > 0, !WHEN(ends_with(tok(E, 2), "ed")),
-                any(E.code_tail("02"), all(E.code_tail("01"), E.Previous_Plural_Flag == 0, E.Source_Index <= 7),
-                    WHEN(in_list(LCase(tok(E, -2)), " he she it "))))) {
+        // (No test here can fault out of it: the search of the verbs, which
+        // reads the whole list, comes last.)
+        if (any(E.code_tail("02"), all(E.code_tail("01"), E.Previous_Plural_Flag == 0, E.Source_Index <= 7),
+                WHEN(in_list(LCase(tok(E, -2)), " he she it "))) &&
+            !WHEN(ends_with(tok(E, 2), "ed")) && InStr(E.Irregular_Verbs, "*" + word + "#" + word + ",") > 0) {
             // (Not where "do" or a modal earlier in the sentence asks for
             // the base form: "Does this key fit?", "What does he read?")
             bool base_asked = false;
@@ -2236,10 +2238,14 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
     // ("means") after a singular subject opening the sentence (a name, or a
     // determiner and a noun) is that subject's verb, as a form in -s that
     // is no headword is ("Tom means well" Tom tarkoittaa, not "keino").
-    if (all(english_source(E), ends_with(E.Current_Word, "s"), !ends_with(E.Current_Word, "ss"),
-            any(all(E.Source_Index == 3, any(E.code_tail("01"), E.code_tail("02")), WHEN(capitalised(tok(E, -2)))),
-                all(E.Source_Index == 5, E.code_tail("01"), E.Previous_Plural_Flag == 0,
-                    WHEN(in_list(LCase(tok(E, -4)), " the a an my your his her our its their this that ")))),
+    // (Each test of a token is a test of its own, which cannot fault out of
+    // it, and it is made only where its place can hold: a token before the
+    // sentence's first faults, at a cost.)
+    if (english_source(E) && ends_with(E.Current_Word, "s") && !ends_with(E.Current_Word, "ss") &&
+        all((E.Source_Index == 3 &&
+             all(any(E.code_tail("01"), E.code_tail("02")), WHEN(capitalised(tok(E, -2))))) ||
+                (E.Source_Index == 5 && all(E.code_tail("01"), E.Previous_Plural_Flag == 0,
+                                            WHEN(in_list(LCase(tok(E, -4)), " the a an my your his her our its their this that ")))),
             !WHEN(has_word(E) && in_list(LCase(tok(E, 2)), " is are was were has have had will would can could must "
                                                           "may might should does did and or of 's to ")))) {
         const Text word = E.Current_Word;
