@@ -2035,8 +2035,8 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
         }
     }
     // The same with an adverb between the form of "be" and a headword in
-    // -ing that is no adjective ("Tom is still crying" Tom vielä itkee, not
-    // "on vielä itkeminen"; "it is really boring" keeps the adjective), as
+    // -ing that is no adjective ("Anna is still sleeping" Anna nukkuu viel\xE4, not
+    // "on viel\xE4 nukkuminen"; "it is really boring" keeps the adjective), as
     // the English analysis joins it when the form is no headword: "be" has
     // no word, the adverb stays.
     if (all(english_source(E), ends_with(E.Current_Word, "ing"), E.Source_Index > 4, E.Output_Index > 3,
