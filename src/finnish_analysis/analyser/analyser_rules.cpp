@@ -1071,6 +1071,26 @@ bool Noun_Of_Partitive(Engine& E, const Text& partitive, Text* headword) {
     return Noun_Whose_Form_Is(E, candidates, 2, 7, partitive, headword);
 }
 
+namespace {
+
+// The hit of the word withdrawn and `other` looked up in its place: true
+// when it is found as a noun (or, with `adjective_too`, an adjective); else
+// the word's own look-up is made again, so that what it found stands as
+// before, and false.
+bool Take_Other_Reading(Engine& E, const Text& other, long cut, const char* ending, bool adjective_too) {
+    Withdraw(E);
+    const Text word = E.Current_Word;
+    E.Current_Word = other;
+    const bool hit = Look_As_Asked(E, 0, "") && (E.Word_Class == 1 || (adjective_too && E.Word_Class == 5));
+    E.Current_Word = word;
+    if (hit) return true;
+    if (E.Found_Flag > 0) Withdraw(E);
+    Look_As_Asked(E, cut, ending);
+    return false;
+}
+
+}  // namespace
+
 // Rule of our own. A word in a case that stands on the weak grade (the
 // genitive "-n", "-lla", "-lta", "-lle", "-ssa", "-sta", "-ksi"), whose stem
 // has the weak grade of another consonant than a doubled stop before its
@@ -1124,15 +1144,7 @@ bool Weak_Grade_Noun_Reading(Engine& E, long cut, const char* ending) {
     if (!Noun_Whose_Form_Is(E, candidates, 3, 1, stem + "n", &noun)) return false;
     const Text own[1] = {found};
     if (Noun_Whose_Form_Is(E, own, 1, 1, stem + "n", nullptr)) return false;
-    Withdraw(E);
-    const Text word = E.Current_Word;
-    E.Current_Word = noun;
-    const bool hit = Look_As_Asked(E, 0, "") && E.Word_Class == 1;
-    E.Current_Word = word;
-    if (hit) return true;
-    if (E.Found_Flag > 0) Withdraw(E);
-    Look_As_Asked(E, cut, ending);
-    return false;
+    return Take_Other_Reading(E, noun, cut, ending, false);
 }
 
 // Rule of our own. A noun or adjective in -as, -es or -is has a long vowel
@@ -1214,15 +1226,7 @@ bool Long_Vowel_Stem_Reading(Engine& E, long cut, const char* ending) {
                      Noun_Whose_Form_Is(E, own, 1, 8, start, nullptr, true) ||
                      Noun_Whose_Form_Is(E, own, 1, 3, start, nullptr, true))
         return false;
-    Withdraw(E);
-    const Text word = E.Current_Word;
-    E.Current_Word = word_in_s;
-    const bool hit = Look_As_Asked(E, 0, "") && (E.Word_Class == 1 || E.Word_Class == 5);
-    E.Current_Word = word;
-    if (hit) return true;
-    if (E.Found_Flag > 0) Withdraw(E);
-    Look_As_Asked(E, cut, ending);
-    return false;
+    return Take_Other_Reading(E, word_in_s, cut, ending, true);
 }
 
 // Rule of our own. A word in a case that no verb form has ("-ssa", "-sta",
@@ -1246,15 +1250,7 @@ bool Noun_Case_Over_Verb_Reading(Engine& E, long cut, const char* ending) {
         const Text noun_in_a[1] = {Left(start, n - 3) + (ends_with(start, "oja") ? "a" : "\xE4")};
         Text noun;
         if (!Noun_Whose_Form_Is(E, noun_in_a, 3, 4, start, &noun)) return false;
-        Withdraw(E);
-        const Text word = E.Current_Word;
-        E.Current_Word = noun;
-        const bool hit = Look_As_Asked(E, 0, "") && E.Word_Class == 1;
-        E.Current_Word = word;
-        if (hit) return true;
-        if (E.Found_Flag > 0) Withdraw(E);
-        Look_As_Asked(E, cut, ending);
-        return false;
+        return Take_Other_Reading(E, noun, cut, ending, false);
     }
     if (n < 7 || (!in_list(Right(start, 3), " ssa ss\xE4 sta st\xE4 lla ll\xE4 lle lta lt\xE4 ksi ") &&
                   Right(start, 4) != "ihin"))
@@ -1268,15 +1264,7 @@ bool Noun_Case_Over_Verb_Reading(Engine& E, long cut, const char* ending) {
         held = Noun_Whose_Form_Is(E, plural, 3, 6, stem, &noun);
     }
     if (!held) return false;
-    Withdraw(E);
-    const Text word = E.Current_Word;
-    E.Current_Word = noun;
-    const bool hit = Look_As_Asked(E, 0, "") && E.Word_Class == 1;
-    E.Current_Word = word;
-    if (hit) return true;
-    if (E.Found_Flag > 0) Withdraw(E);
-    Look_As_Asked(E, cut, ending);
-    return false;
+    return Take_Other_Reading(E, noun, cut, ending, false);
 }
 
 bool Noun_Of_Genitive_Stem(Engine& E, const Text& stem, Text* headword) {
