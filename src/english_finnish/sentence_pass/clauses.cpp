@@ -2591,6 +2591,14 @@ constexpr Conditional_Person Conditional_Persons[] = {
     {"they", "vat", true, "he"},
 };
 
+// The row of a subject pronoun, written in either case (nullptr: none).
+const Conditional_Person* Conditional_Person_Of(std::string_view pronoun) {
+    const Conditional_Person* person = nullptr;
+    for (const Conditional_Person& row : Conditional_Persons)
+        if (Lower_Case_Is(pronoun, row.pronoun)) person = &row;
+    return person;
+}
+
 // The verb of slot `verb` (its dictionary form, the other words of the slot
 // kept after it) in the conditional with the person's `ending` ("n", "mme",
 // "vat", whose vowel follows the verb's): true when the conditional was
@@ -2673,10 +2681,7 @@ void If_Would_Rule(Engine& E) {
                      in_list(LCase(E.token(verb)), " was were ")))) {
             const Conditional_Person* person = nullptr;
             if (pronoun) {
-                Text word;
-                DO(word = LCase(next));
-                for (const Conditional_Person& row : Conditional_Persons)
-                    if (word == row.pronoun) person = &row;
+                DO(person = Conditional_Person_Of(next));
                 if (person == nullptr) continue;
             }
             const Text ending = person != nullptr ? Text(person->ending) : Text(WHEN(E.mark_at(p + 2) == "pl") ? "vat" : "");
@@ -2693,10 +2698,7 @@ void If_Would_Rule(Engine& E) {
         if (!WHEN(all(E.slot(p + 3) == " ", E.code_at(verb) == "03", E.mark_at(verb) == "pt"))) continue;
         const Conditional_Person* person = nullptr;
         if (pronoun) {
-            Text word;
-            DO(word = LCase(next));
-            for (const Conditional_Person& row : Conditional_Persons)
-                if (word == row.pronoun) person = &row;
+            DO(person = Conditional_Person_Of(next));
             if (person == nullptr) continue;
         }
         const Text ending = person != nullptr ? Text(person->ending) : Text(WHEN(E.mark_at(p + 2) == "pl") ? "vat" : "");
@@ -2785,9 +2787,7 @@ void Would_Person_Rule(Engine& E) {
             continue;
         Text word;
         DO(word = LCase(E.slot(p - 2)));
-        const Conditional_Person* person = nullptr;
-        for (const Conditional_Person& row : Conditional_Persons)
-            if (word == row.pronoun) person = &row;
+        const Conditional_Person* person = Conditional_Person_Of(word);
         if (person == nullptr) continue;
         // (Before an object pronoun of the form of a genitive, "her", the later
         // pass of "olisi" leaves the rules of the object what they expect.)
