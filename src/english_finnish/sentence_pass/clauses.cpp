@@ -3401,9 +3401,6 @@ void Will_Noun_Subject_Rule(Engine& E) {
     // to the end, so that the passes find the subject and its verb side by
     // side.
     const long end = pass_end(E);
-    // (The codes take two places a word: the last word's slot is the one
-    // before the end.)
-    const long last = end % 2 == 0 ? end - 1 : end;
     for (long p = 1; p + 4 <= end; p += 2) {
         if (!WHEN(all(E.code_at(p) == "01", E.slot(p + 1) == " ", E.slot(p + 3) == " ", E.slot(p + 2).empty(),
                       E.code_at(p + 2) == "88", E.code_at(p + 4) == "03", E.mark_at(p + 4) == "  ",
@@ -3414,18 +3411,7 @@ void Will_Noun_Subject_Rule(Engine& E) {
         bool will = false;
         DO(will = LCase(E.token(p + 2)) == "will" || (p + 4 <= E.Source_Count && LCase(E.token(p + 4)) == "will"));
         if (!will) continue;
-        DO({
-            for (long k = p + 2; k + 2 <= last + 1; ++k) {
-                E.slot(k) = E.slot(k + 2);
-                if (k % 2 == 1) {
-                    E.set_code_at(k, E.code_at(k + 2));
-                    E.set_mark_at(k, E.mark_at(k + 2));
-                }
-            }
-            E.slot(last).clear();
-            E.set_code_at(last, "88");
-            E.set_mark_at(last, "  ");
-        });
+        remove_slot(E, p + 2);
         const bool plural = WHEN(E.mark_at(p) == "pl");
         if (WHEN(LCase(E.slot(p + 2)) == "olla")) {
             DO(E.slot(p + 2) = plural ? "ovat" : "on");

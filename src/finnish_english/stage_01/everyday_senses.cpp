@@ -100,17 +100,17 @@ constexpr Literal_Words Adverbs_After_Object =
 // "pit\xE4\xE4" by its object: "pit\xE4\xE4 tauko" takes a break, "pit\xE4\xE4
 // puhe" gives a speech, "pit\xE4\xE4 lupaus" keeps a promise (the dictionary's
 // "hold" elsewhere: "pit\xE4\xE4 kokous", holds a meeting).
-constexpr Verb_Forms English_Hold = {"hold", "holds", "held", "holding", "held"};
+constexpr Verb_Forms Hold = {"hold", "holds", "held", "holding", "held"};
 constexpr Verb_Forms English_Take = {"take", "takes", "took", "taking", "taken"};
 constexpr Verb_Forms English_Keep = {"keep", "keeps", "kept", "keeping", "kept"};
-constexpr Verb_Forms English_Give = {"give", "gives", "gave", "giving", "given"};
+constexpr Verb_Forms Give = {"give", "gives", "gave", "giving", "given"};
 struct Pitaa_Object_Row {
     Literal_Words objects;
     const Verb_Forms* english;
 };
 constexpr Pitaa_Object_Row Pitaa_Objects[] = {
     {" tauko tauon taukoa taukoja tauot ", &English_Take},
-    {" puhe puheen puhetta puheita ", &English_Give},
+    {" puhe puheen puhetta puheita ", &Give},
     {" lupaus lupauksen lupausta lupauksia lupaukseni lupauksesi lupauksensa lupauksemme lupauksenne lupaustani "
      "lupaustasi lupaustaan lupauksiaan ",
      &English_Keep},
@@ -285,7 +285,6 @@ struct Government_Row {
     bool person = false;
 };
 constexpr Verb_Forms Like = {"like", "likes", "liked", "liking", "liked"};
-constexpr Verb_Forms Hold = {"hold", "holds", "held", "holding", "held"};
 constexpr Verb_Forms Think = {"think", "thinks", "thought", "thinking", "thought"};
 // Adjectives that govern a case, in one form.
 constexpr Verb_Forms Proud = {"proud", "proud", "proud", "proud", "proud"};
@@ -310,7 +309,6 @@ constexpr Verb_Forms Listen = {"listen", "listens", "listened", "listening", "li
 constexpr Verb_Forms Look = {"look", "looks", "looked", "looking", "looked"};
 constexpr Verb_Forms Search = {"search", "searches", "searched", "searching", "searched"};
 constexpr Verb_Forms Help = {"help", "helps", "helped", "helping", "helped"};
-constexpr Verb_Forms Give = {"give", "gives", "gave", "giving", "given"};
 constexpr Verb_Forms Say = {"say", "says", "said", "saying", "said"};
 constexpr Verb_Forms Show = {"show", "shows", "showed", "showing", "shown"};
 constexpr Verb_Forms Teach = {"teach", "teaches", "taught", "teaching", "taught"};
@@ -856,7 +854,7 @@ Flow Stage_1::Everyday_Senses() {
             for (const Pitaa_Object_Row& row : Pitaa_Objects) {
                 if (!in_words(source, row.objects)) continue;
                 const long at = next_to ? O - 2 : O - 4;
-                const Text verb = Last_Verb_As(slot_at(at), English_Hold, *row.english, false);
+                const Text verb = Last_Verb_As(slot_at(at), Hold, *row.english, false);
                 if (!verb.empty()) DO(E.slot(at) = verb);
                 break;
             }

@@ -1783,6 +1783,26 @@ constexpr const char* Adverbs_Between_Be_And_Ing = " always often never usually 
 constexpr const char* Base_Form_Askers =
     " do does did don't doesn't didn't will would can could should must may might shall to ";
 
+namespace {
+
+// The current word looked up as a verb in the past: true when found (its
+// headword unpadded: the headword of a short key is padded, "go ", and the
+// phrases of the verb, "go to work", are found by the word itself); else the
+// current word is `word` again and the verb request is taken back.
+bool Past_Of_Verb_Found(Engine& E, const Text& word) {
+    Verb_Request(E);
+    if (Look_Only(E, 3, 0)) {
+        E.Verb_Form_Code = 1;
+        E.Headword = Trim(E.Headword);
+        return true;
+    }
+    E.Current_Word = word;
+    E.Verb_Sense_Request = 0;
+    return false;
+}
+
+}  // namespace
+
 Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
     // Rule 1. In English text "I" is the pronoun, not the numeral one.
     if (all(in_list(E.Current_Word, " i ii iii iv v vi vii viii ix x "), !(english_source(E) && E.Current_Word == "i"))) {
@@ -2192,17 +2212,7 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
             if (all(E.Irregular_Verbs[static_cast<size_t>(star - 1)] == '*', !base.empty(),
                     !in_list(base, " be have do can will shall may must "))) {
                 E.Current_Word = base;
-                Verb_Request(E);
-                if (Look_Only(E, 3, 0)) {
-                    E.Verb_Form_Code = 1;
-                    // The headword of a short key is padded ("go "); the
-                    // phrases of the verb ("go to work") are found by the
-                    // word itself.
-                    E.Headword = Trim(E.Headword);
-                    return Next::Found_Tail;
-                }
-                E.Current_Word = word;
-                E.Verb_Sense_Request = 0;
+                if (Past_Of_Verb_Found(E, word)) return Next::Found_Tail;
             }
         }
         // Rule 27b: a verb whose past is its base form ("cut", "hit", "put",
@@ -2222,16 +2232,7 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
             bool base_asked = false;
             for (long k = 1; k < E.Source_Index && !base_asked; ++k)
                 DO(base_asked = in_list(LCase(E.token(k)), Base_Form_Askers));
-            if (!base_asked) {
-                Verb_Request(E);
-                if (Look_Only(E, 3, 0)) {
-                    E.Verb_Form_Code = 1;
-                    E.Headword = Trim(E.Headword);
-                    return Next::Found_Tail;
-                }
-                E.Current_Word = word;
-                E.Verb_Sense_Request = 0;
-            }
+            if (!base_asked && Past_Of_Verb_Found(E, word)) return Next::Found_Tail;
         }
     }
     // Rule 27c: a headword in -s whose entry is a verb as well as a noun
