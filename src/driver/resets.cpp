@@ -110,6 +110,7 @@ void Reset_Sentence_State(Engine& E) {
     E.Last_Plural_Noun_Slot = 0;
     E.Analysed_Word_Memo.clear();
     E.Analysed_Slot_Memo = 0;
+    E.Superlatives_Made = " ";
 
     // Tokens, slots and genitive flags of an earlier sentence are emptied, so
     // that a read past the end of this sentence gives "" and never a word of

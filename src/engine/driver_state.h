@@ -73,8 +73,12 @@ struct Driver_State {
     long Plural_Flag = 0;
     long Verb_Form_Code = 0;
     long Ing_Form_Flag = 0;
-    // The word was found from an English comparative in -er.
+    // The word was found from an English comparative in -er (1) or a
+    // superlative in -est (2).
     long Comparative_Flag = 0;
+    // The superlatives the sentence's words were made into (" halvin isoin "),
+    // which decline as superlatives (halvimmassa), not as nouns in -in.
+    Text Superlatives_Made = " ";
     Text Pending_Word;
     Text Held_Verb;
     Text Held_Question_Verb;

@@ -16,8 +16,8 @@ constexpr long Verb_Word = 2;
 // Builds Case_Form_Table and Case_Form_Cut for `word` (an output slot, passed
 // by reference): word kind 1 a noun, adjective, numeral or pronoun, 2 a verb.
 // A form is then the word less its last Case_Form_Cut characters followed by
-// a row. For a few special words the word itself changes ("suurin" becomes
-// "suurempi", "joka" "jokainen", "vaatteet" "vaate", a trailing double quote
+// a row. For a few special words the word itself changes ("joka"
+// "jokainen", "vaatteet" "vaate", a trailing double quote
 // mark or, for a nominal, a trailing colon is removed). The word kind is only
 // read.
 void Make_Finnish_Case_Forms(Engine& E, long word_kind, Text& word);

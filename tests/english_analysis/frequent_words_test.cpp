@@ -77,7 +77,7 @@ TEST_F(Frequent_Words, HarnessExamplesFindTheirWords) {
         {"It is gone.", "poissa"},
         {"The children play.", "Lapset"},
         {"The wolves ran.", "Sude"},
-        {"She is the happiest girl.", "onnellinen"},
+        {"She is the happiest girl.", "onnellisin"},
         {"They stopped.", "pys\xE4hty"},
         // ("tottunut" agrees with the plural subject: "tottuneita".)
         {"We are used to swimming.", "tottune"},

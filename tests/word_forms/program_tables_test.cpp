@@ -150,7 +150,11 @@ TEST_F(Program_Tables, NominalsOfEveryKind) {
         const Forms f = Build(E, c.word);
         for (int r = 1; r <= 9; ++r) EXPECT_EQ(f.forms[r], c.forms[r - 1]) << c.word << " row " << r;
     }
-    EXPECT_EQ(Build(E, "suurin").word, "suurempi");
+    // "suurin" declines as the superlative it is, not as "suurempi".
+    const Forms largest = Build(E, "suurin");
+    EXPECT_EQ(largest.word, "suurin");
+    EXPECT_EQ(largest.forms[1], "suurimman");
+    EXPECT_EQ(largest.forms[4], "suurimpia");
     // A three-letter word and the empty word.
     EXPECT_EQ(Build(E, "maa").forms[1], "maan");
     EXPECT_EQ(Build(E, "maa").forms[8], "maahan");

@@ -173,7 +173,28 @@ void Reduce_Er_Est_Form(Engine& E) {
         if (E.Found_Flag > 0) E.Comparative_Flag = 1;
         if (E.Found_Flag > 0) return;
     }
-    if (ends_with(w, "est")) Row(E, C2);
+    if (ends_with(w, "est")) {
+        Row(E, C2);
+        // As for the comparative, a base whose first sense is no modifier
+        // ("longest": "longe") is taken where it has a modifier sense.
+        if (all(E.Found_Flag > 0, E.Word_Class != 5, Len(E.Current_Word) > 5)) {
+            const Text word = E.Current_Word;
+            const long n = Len(word);
+            Undo(E);
+            Text bases[] = {Left(word, n - 3), Left(word, n - 2), Left(word, n - 4) + "y", Left(word, n - 4)};
+            for (Text& base : bases) {
+                if (E.Found_Flag > 0 || Len(base) < 3) continue;
+                E.Current_Word = base;
+                Look_Class(E, ":5");
+                if (all(E.Found_Flag > 0, E.Word_Class != 5)) Undo(E);
+            }
+            E.Current_Word = word;
+            if (E.Found_Flag == 0) Row(E, C2);
+        }
+        // The superlative is the Finnish one ("cheapest" halvin).
+        if (all(E.Found_Flag > 0, E.Word_Class == 5)) E.Comparative_Flag = 2;
+        if (E.Found_Flag > 0) return;
+    }
     if (ends_with(w, "ly") && Row(E, C3)) return;
     if (ends_with(w, "cally")) Row(E, C4);
 }

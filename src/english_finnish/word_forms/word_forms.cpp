@@ -93,12 +93,12 @@ bool Cardinal_Forms(Engine& E, const Text& whole) {
     return false;
 }
 
-// The superlatives in -in (t\xE4rkein, uusin, pienin), whose forms are built on
+// The superlatives in -in (t\xE4rkein, uusin, pienin, suurin), whose forms are built on
 // -imma-/-impa- (t\xE4rkeimm\xE4n, uusinta), and "paras" (parhaan, parasta);
 // the noun tables read them as nouns in -in (puhelin: puhelimen).
 constexpr std::string_view Superlatives_In =
     " t\xE4rkein nopein uusin pienin l\xE4hin alin ylin huonoin korkein vanhin pahin pisin lyhin helpoin vaikein "
-    "yleisin kaunein viimeisin ";
+    "yleisin kaunein viimeisin suurin ";
 
 bool Superlative_Forms(Engine& E, const Text& whole) {
     // As for the cardinals, the last word of a phrase ("aika moni").
@@ -127,7 +127,7 @@ bool Superlative_Forms(Engine& E, const Text& whole) {
         E.Case_Form_Cut = 4;
         return true;
     }
-    if (!in_list(lw, Superlatives_In)) return false;
+    if (!in_list(lw, Superlatives_In) && !in_list(lw, E.Superlatives_Made)) return false;
     const bool back = lw.find_first_of("aou") != Text::npos;
     const Text a = back ? "a" : "\xE4";
     const Text rows[9] = {"imm" + a + "n", "impien", "imm" + a + "t", "impi" + a, "imm" + a,
@@ -575,8 +575,8 @@ void Make_Finnish_Case_Forms(Engine& E, long word_kind, Text& word) {
         E.Case_Form_Cut = 1;
         return;
     }
-    // Special word 2.
-    if (lw == "suurin") word = "suurempi";
+    // (Special word 2 is gone: "suurin" declines as the superlative it is,
+    // suurimman, not as "suurempi".)
     // Special word 3: a capitalised name in "ton" (Boston, Washington), a
     // foreign name on a stem in -i: Bostonin, Bostonissa, Bostonia,
     // Bostoniin; its "o" keeps the endings back-vowelled.

@@ -17,6 +17,14 @@ namespace {
 
 bool Is_Vowel(char c) { return Text("aeiouy\xE4\xF6").find(c) != Text::npos; }
 
+// A Finnish word that has no comparison: an adverb ("pian" soon,
+// "hitaasti") or a case form ("elossa" alive, "hereill\xE4" awake).
+bool No_Comparison(const Text& word) {
+    for (const char* ending : {"an", "\xE4n", "sti", "ssa", "ss\xE4", "lla", "ll\xE4"})
+        if (ends_with(word, ending)) return true;
+    return false;
+}
+
 // The comparative of a Finnish adjective: its genitive stem and "mpi"; a
 // two-syllable stem in a or \xE4 after a consonant turns the vowel into e
 // ("vanhempi", "kylmempi"; "nopeampi", "isompi", "pienempi", "kauniimpi").
@@ -28,8 +36,9 @@ void Make_Comparative(Engine& E, Text& adjective) {
         return;
     }
     if (adjective.empty() || InStr(adjective, " ") > 0) return;
-    // Adverbs ("pian" soon, "hitaasti") have no such forms.
-    if (any(ends_with(adjective, "an"), ends_with(adjective, "\xE4n"), ends_with(adjective, "sti"))) return;
+    // Adverbs ("pian" soon, "hitaasti") and case forms ("elossa" alive)
+    // have no such forms.
+    if (No_Comparison(adjective)) return;
     Text word = adjective;
     Make_Finnish_Case_Forms(E, Nominal_Word, word);
     if (E.Case_Form_Table[1].empty() || E.Case_Form_Cut > Len(word)) return;
@@ -46,6 +55,45 @@ void Make_Comparative(Engine& E, Text& adjective) {
         stem[static_cast<size_t>(n - 1)] = 'e';
     adjective = stem + "mpi";
 }
+
+// The superlative of a Finnish adjective: its genitive stem, its last vowel
+// dropped, and "in" ("halvin", "pienin", "t\xE4rkein", "vapain"); a stem in o,
+// u, y or \xF6 keeps it ("helpoin", "isoin"), a long ii turns into ei
+// ("kaunein"), a stem in "de" of a word in "si" takes s ("uusin"). The
+// irregular ones are written out; a word of several words, an adverb, or a
+// word whose genitive the tables do not give stays as it is.
+void Make_Superlative(Engine& E, Text& adjective) {
+    if (adjective == "hyv\xE4" || adjective == "pitk\xE4") {
+        adjective = adjective == "hyv\xE4" ? "paras" : "pisin";
+        return;
+    }
+    if (adjective.empty() || InStr(adjective, " ") > 0) return;
+    if (No_Comparison(adjective)) return;
+    Text word = adjective;
+    Make_Finnish_Case_Forms(E, Nominal_Word, word);
+    if (E.Case_Form_Table[1].empty() || E.Case_Form_Cut > Len(word)) return;
+    Text stem = Left(word, Len(word) - E.Case_Form_Cut) + E.Case_Form_Table[1];
+    if (!ends_with(stem, "n") || Len(stem) < 4) return;
+    stem = Left(stem, Len(stem) - 1);
+    const long n = Len(stem);
+    const char last = stem[static_cast<size_t>(n - 1)];
+    const char before = stem[static_cast<size_t>(n - 2)];
+    if (!Is_Vowel(last)) return;
+    if (last == before) {
+        adjective = last == 'i' ? Left(stem, n - 2) + "ein" : Left(stem, n - 1) + "in";
+    } else if (all(last == 'e', before == 'd', ends_with(adjective, "si"))) {
+        adjective = Left(adjective, Len(adjective) - 1) + "in";
+    } else if (last == 'a' || last == '\xE4' || last == 'e') {
+        adjective = Left(stem, n - 1) + "in";
+    } else if (last != 'i') {
+        adjective = stem + "in";
+    }
+    if (ends_with(adjective, "in")) E.Superlatives_Made += adjective + " ";
+}
+
+// The words before "more" or "most" that make it the adjective's
+// comparison ("a more expensive car", "the most famous singer").
+constexpr std::string_view Comparison_Determiners = " a an the my your his her its our their this that these those ";
 
 // The auxiliaries before which "never" is "not" and "koskaan" ("have never
 // seen", "will never forget"), and those whose "not" an "ever" or "even"
@@ -235,9 +283,32 @@ void English_Finnish_Word_Rules(Engine& E) {
     DO(While_Conjunction(E));
     // A verb whose sense depends on what follows it ("save money", "start the car").
     DO(Choose_Sense_By_What_Follows(E));
-    // An adjective found from an English comparative takes the Finnish one.
+    // An adjective found from an English comparative or superlative takes
+    // the Finnish one.
+    // "more" and "most" before an adjective are its comparative and
+    // superlative ("more expensive" kalliimpi, "the most famous" kuuluisin):
+    // "most" after a determiner only, "more" after one or before no other
+    // word ("needs more difficult words" is a quantity, enemm\xE4n).
+    if (all(E.Comparative_Flag == 0, E.Word_Class == 5, E.Output_Index > 2)) {
+        const bool more = Lower_Case_Is(src(E, -2), "more");
+        const bool most = Lower_Case_Is(src(E, -2), "most");
+        const Text& finnish = sl(E, E.Output_Index - 2);
+        if (all(any(more, most), any(finnish == "enemm\xE4n", finnish == "eniten"))) {
+            const bool determined = in_list(LCase(src(E, -4)), Comparison_Determiners);
+            const bool alone = !Letter_Word(src(E, 2)) || in_list(LCase(src(E, 2)), " than and or to for in at of on with ");
+            Text made = cur(E);
+            if (all(more, any(determined, alone))) Make_Comparative(E, made);
+            if (all(most, determined)) Make_Superlative(E, made);
+            if (made != cur(E)) {
+                DO(E.slot(E.Output_Index - 2) = "");
+                Join_Previous_Slot(E, "");
+                DO(E.slot(E.Output_Index) = made);
+            }
+        }
+    }
     if (E.Comparative_Flag > 0) {
-        if (E.Word_Class == 5) DO(Make_Comparative(E, E.slot(E.Output_Index)));
+        if (all(E.Word_Class == 5, E.Comparative_Flag == 1)) DO(Make_Comparative(E, E.slot(E.Output_Index)));
+        if (all(E.Word_Class == 5, E.Comparative_Flag == 2)) DO(Make_Superlative(E, E.slot(E.Output_Index)));
         E.Comparative_Flag = 0;
     }
     if (Word_Rule_List(E) == Flow::Finished) {
