@@ -105,8 +105,9 @@ Flow Mark_And_Quantity_Rules(Engine& E) {
     if (all(O > 2, sl(E, O - 1) == cur(E))) DO(E.slot(O - 1) = " ");
     // Rules 58 and 59.
     if (Val(cur(E)) > 0) E.Word_Class = 5;
-    // A language or a nationality takes no capital in Finnish ("suomea").
-    if (all(E.Word_Class < 3, capital_letter(written), !in_list(LCase(written), Language_Words))) Capitalise_Slot(E);
+    // A language, a nationality, a month or a day takes no capital in
+    // Finnish ("suomea", "kanadalainen", "helmikuussa").
+    if (all(E.Word_Class < 3, capital_letter(written)) && !Finnish_Small_Word(E, written)) Capitalise_Slot(E);
     // Rule 60: an untranslated auxiliary that opens a question.
     if (all(O == 1, in_list(cur(E), " Do Does Did Will "))) {
         Set_Mark(E, 1, "??");

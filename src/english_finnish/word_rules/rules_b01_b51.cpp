@@ -219,8 +219,9 @@ Flow Verb_Context_Rules(Engine& E) {
     // capital: "5 pm" is "kello 17" in the middle of a sentence.)
     // The capital of the pronoun "I" is no name's: inside the sentence its
     // Finnish ("minä", "en" of "I do not") is written small.
-    // Nor is that of a language or a nationality ("Finnish" suomi).
-    if (all(capital_letter(written), !(written == "I" && E.Output_Index > 1), !in_list(LCase(written), Language_Words)))
+    // Nor is that of a language, a nationality, a month or a day ("Finnish"
+    // suomi, "Canadian" kanadalainen).
+    if (all(capital_letter(written), !(written == "I" && E.Output_Index > 1)) && !Finnish_Small_Word(E, written))
         Capitalise_Slot(E);
     // Rule B47.
     if (all(E.Word_Class == 3, E.Plural_Flag == 1, InStr("aa\xE4\xE4", Right(cur(E), 2)) > 0)) E.Plural_Flag = 0;

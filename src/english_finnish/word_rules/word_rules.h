@@ -28,6 +28,20 @@ constexpr Literal_Words Language_Words =
 inline const Text& sl(const Engine& E, long i) { return E.Output_Slots.Read_Or_Empty(i); }
 // The current word's slot, read.
 inline const Text& cur(const Engine& E) { return sl(E, E.Output_Index); }
+
+// The months and the days, which Finnish writes small ("helmikuussa").
+constexpr Literal_Words Month_And_Day_Words =
+    " tammikuu helmikuu maaliskuu huhtikuu toukokuu kes\xE4kuu hein\xE4kuu elokuu syyskuu lokakuu marraskuu "
+    "joulukuu maanantai tiistai keskiviikko torstai perjantai lauantai sunnuntai ";
+
+// A word whose Finnish takes no capital whatever the English one: a language
+// or a nationality ("Finnish" suomi, "Canadian" kanadalainen), a month or a
+// day.
+inline bool Finnish_Small_Word(const Engine& E, const Text& written) {
+    if (in_list(LCase(written), Language_Words)) return true;
+    const Text& finnish = cur(E);
+    return ends_with(finnish, "lainen") || ends_with(finnish, "l\xE4inen") || in_list(finnish, Month_And_Day_Words);
+}
 // The source token k places from the current one ("" outside the array).
 inline const Text& src(const Engine& E, long k) { return E.Source_Tokens.Read_Or_Empty(E.Source_Index + k); }
 // The closing token of the sentence.
