@@ -163,12 +163,45 @@ void Clock_Time_Of_At(Text& t) {
     t = out;
 }
 
+// Rule 15b (ours). A number in English thousands ("4,000", "1,200,000"),
+// whose comma Finnish reads as the decimal sign, is grouped with blanks
+// ("4 000"); a comma between other digits ("3,5", "1,23") is left.
+void Finnish_Thousands(Text& t) {
+    if (t.find(',') == Text::npos || t.find_first_of("0123456789") == Text::npos) return;
+    const auto digit = [&](long i) { return i >= 0 && i < Len(t) && t[static_cast<size_t>(i)] >= '0' && t[static_cast<size_t>(i)] <= '9'; };
+    for (long i = 0; i < Len(t); ++i) {
+        // The start of a number: a digit after no digit, comma or point.
+        if (!digit(i) || digit(i - 1) || (i > 0 && (t[static_cast<size_t>(i - 1)] == ',' || t[static_cast<size_t>(i - 1)] == '.')))
+            continue;
+        long end = i;
+        while (digit(end)) ++end;
+        if (end - i > 3) continue;
+        std::vector<long> commas;
+        while (end < Len(t) && t[static_cast<size_t>(end)] == ',' && digit(end + 1) && digit(end + 2) && digit(end + 3) &&
+               !digit(end + 4)) {
+            commas.push_back(end);
+            end += 4;
+        }
+        // Not a number of English thousands when another digit group or a
+        // decimal follows ("1,000.5", "1,0000").
+        if (commas.empty() || (end < Len(t) && (t[static_cast<size_t>(end)] == ',' || t[static_cast<size_t>(end)] == '.') &&
+                               digit(end + 1))) {
+            i = end;
+            continue;
+        }
+        for (long c : commas) t[static_cast<size_t>(c)] = ' ';
+        i = end;
+    }
+}
+
 void English_To_Finnish_Part(Engine& E) {
     Text& t = E.Target_Sentence;
     // 15.
     replace_all(t, " into ", " ");
     // 15a.
     Clock_Time_Of_At(t);
+    // 15b.
+    Finnish_Thousands(t);
     // 16. A first word that is a preposition goes, with its blank; not the
     // Finnish verb "On" that an opening "there is" or "it is" gives ("On
     // ongelma.", "On helppoa oppia.").
