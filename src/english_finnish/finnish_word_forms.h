@@ -27,6 +27,10 @@ void Make_Finnish_Case_Forms(Engine& E, long word_kind, Text& word);
 // inflects from its own rows.
 bool Cardinal_Word(std::string_view word);
 
+// Whether `word` is a Finnish superlative ("paras", "t\xE4rkein", or one the
+// sentence's words were made into: "halvin").
+bool Finnish_Superlative(const Engine& E, const Text& word);
+
 // Gives the affix (the caller passes "mainen") the vowel harmony of the word
 // in Output_Slots(slot_index): "mäinen" after a front-vowel word. Rows 1 to 9
 // of Case_Form_Table are the same after the call as before.

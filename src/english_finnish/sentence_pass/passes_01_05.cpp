@@ -2804,8 +2804,13 @@ void Plural_Predicate_Rule(Engine& E) {
                 // adjective: the partitive plural ("olimme v\xE4syneit\xE4"),
                 // and so is any participle after "olleet", the state itself
                 // ("olemme olleet v\xE4syneit\xE4").
+                // A superlative picks out the ones meant: the nominative
+                // plural too ("He ovat parhaat", "Ne ovat halvimmat").
                 take_form(E, last,
-                          all(participle, !in_list(LCase(word), State_Participles), copula != "olleet") ? 3 : 4);
+                          any(all(participle, !in_list(LCase(word), State_Participles), copula != "olleet"),
+                              Finnish_Superlative(E, word))
+                              ? 3
+                              : 4);
                 DO(E.set_code_at(last, "88"));
             }
             // "ja" and the next adjective may stand in one slot ("ja sininen").

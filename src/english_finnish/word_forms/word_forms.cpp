@@ -100,6 +100,15 @@ constexpr std::string_view Superlatives_In =
     " t\xE4rkein nopein uusin pienin l\xE4hin alin ylin huonoin korkein vanhin pahin pisin lyhin helpoin vaikein "
     "yleisin kaunein viimeisin suurin ";
 
+}  // namespace
+
+bool Finnish_Superlative(const Engine& E, const Text& word) {
+    const Text lw = LCase(word);
+    return lw == "paras" || in_list(lw, Superlatives_In) || in_list(lw, E.Superlatives_Made);
+}
+
+namespace {
+
 bool Superlative_Forms(Engine& E, const Text& whole) {
     // As for the cardinals, the last word of a phrase ("aika moni").
     const long blank = InStrRev(whole, " ");
