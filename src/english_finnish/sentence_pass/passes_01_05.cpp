@@ -2342,12 +2342,11 @@ void Adverb_After_Verb_Rule(Engine& E) {
     // An adverb between a subject pronoun and its verb ("We also built a
     // house") follows the verb in Finnish, which then takes the person of
     // the pronoun ("Rakensimme my\xF6s talon").
-    static constexpr Literal_Words Adverbs = " my\xF6s juuri vain jo aina usein lopulta sitten yht\xE4kki\xE4 viel\xE4 yh\xE4 edelleen todella ";
     const long end = pass_end(E);
     for (long p = 1; p + 4 <= end; p += 2) {
         // (Also an adverb of manner or likelihood in -sti: "He nopeasti
         // l\xF6ysiv\xE4t" of "They quickly found" is "He l\xF6ysiv\xE4t nopeasti".)
-        if (!WHEN(all(codes_at(E, p, "290503"), any(lower_in(E, p + 2, Adverbs), ends_with(LCase(E.slot(p + 2)), "sti")),
+        if (!WHEN(all(codes_at(E, p, "290503"), any(lower_in(E, p + 2, Adverbs_Moved_After_Verb), ends_with(LCase(E.slot(p + 2)), "sti")),
                       E.slot(p + 1) == " ", E.slot(p + 3) == " ")))
             continue;
         // The verb takes the adverb's place with the adverb after it in its

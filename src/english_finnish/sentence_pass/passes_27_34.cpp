@@ -61,7 +61,7 @@ Text First_Word(Engine& E, long q) {
 // whose subject it then is ("Luulen se on").
 // "this" and "that" take the same cases ("Ymm\xE4rr\xE4n t\xE4m\xE4n", "En
 // ymm\xE4rr\xE4 t\xE4t\xE4", "En usko tuota").
-void It_Object(Engine& E, long p, long end) {
+void It_Object(Engine& E, long p, long end, long at) {
     struct Object_Forms {
         const char* words;
         const char* english;
@@ -75,7 +75,7 @@ void It_Object(Engine& E, long p, long end) {
     };
     const Object_Forms* pronoun = nullptr;
     for (const Object_Forms& row : Pronouns)
-        if (pronoun == nullptr && WHEN(lower_in(E, p + 2, row.words))) pronoun = &row;
+        if (pronoun == nullptr && WHEN(lower_in(E, at, row.words))) pronoun = &row;
     if (pronoun == nullptr) return;
     // An opening verb is the imperative ("Tee se!") or, in a question, the
     // verb of the subject "se" ("Toimiiko se?"), but for a verb of the
@@ -90,9 +90,9 @@ void It_Object(Engine& E, long p, long end) {
     }
     // A verb or a noun after it: the subject of a clause, or the
     // determiner "se" of a noun.
-    if (p + 4 <= end && WHEN(all(E.slot(p + 3) == " ", any(in_list(E.code_at(p + 4), " 01 03 78 95 "),
-                                                             codes_at(E, p + 4, "0501"),
-                                                             in_list(First_Word(E, p + 4), " on oli ei ovat olivat ")))))
+    if (at + 2 <= end && WHEN(all(E.slot(at + 1) == " ", any(in_list(E.code_at(at + 2), " 01 03 78 95 "),
+                                                              codes_at(E, at + 2, "0501"),
+                                                              in_list(First_Word(E, at + 2), " on oli ei ovat olivat ")))))
         return;
     // An opening imperative gives the objects of its infinitives the
     // nominative too ("Anna minun yritt\xE4\xE4 se"); a negated one the
@@ -121,8 +121,8 @@ void It_Object(Engine& E, long p, long end) {
     // the verb-government rule.)
     bool partial = false;
     DO(partial = prohibition || Negated_Sentence(E) || Progressive_Sentence(E));
-    DO(E.slot(p + 2) = partial ? pronoun->partial : pronoun->total);
-    DO(E.set_code_at(p + 2, "88"));
+    DO(E.slot(at) = partial ? pronoun->partial : pronoun->total);
+    DO(E.set_code_at(at, "88"));
 }
 
 void Pass_27(Engine& E) {
@@ -134,12 +134,16 @@ void Pass_27(Engine& E) {
             for (const Text_Pair& row : Pronoun_After_Verb) {
                 if (WHEN(InStr(row.from, " " + E.slot(p + 2) + " ") > 0)) DO(E.slot(p + 2) = row.to);
             }
-            It_Object(E, p, end);
+            It_Object(E, p, end, p + 2);
         }
+        // (An adverb that the rules moved after the verb has joined the
+        // verb's slot and left its own empty: "n\xE4hd\xE4 lopulta", "", "se".)
+        if (WHEN(all(codes_at(E, p, "038829"), E.slot(p + 2).empty())) && InStr(E.slot(p), " ") > 0)
+            It_Object(E, p, end, p + 4);
         // (The per-word rules leave "this" and "that" coded "88", or "08" at
         // the end.)
         if (WHEN(all(E.code_at(p) == "03", in_list(E.code_at(p + 2), " 88 08 "), lower_in(E, p + 2, " t\xE4m\xE4 tuo "))))
-            It_Object(E, p, end);
+            It_Object(E, p, end, p + 2);
         E.Slot_Tail.clear();
     }
 }

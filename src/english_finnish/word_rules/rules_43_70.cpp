@@ -130,7 +130,7 @@ Flow Mark_And_Quantity_Rules(Engine& E) {
     // in -ly there too: "He probably left", "They quickly found".)
     const Text adverb = LCase(src(E, -2));
     const bool adverb_after_subject =
-        all(any(in_list(adverb, " also just already always often finally then suddenly "),
+        all(any(in_list(adverb, " also just already always often finally then suddenly soon once seldom still almost even "),
                 all(Len(adverb) > 4, ends_with(adverb, "ly"))),
             in_list(Left(prev_codes(E, 2), 2), " 01 02 29 "));
     if (all(prev_codes(E) == "05", E.Word_Class == 3, E.Verb_Form_Code == 1, !adverb_after_subject)) E.Verb_Form_Code = 2;

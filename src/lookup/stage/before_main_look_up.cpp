@@ -74,7 +74,8 @@ constexpr Negation_Person Negation_Persons[] = {
 };
 
 // Adverbs that may stand between a subject and its verb.
-constexpr const char* Verb_Adverbs = " also just already never always often finally then suddenly really ";
+constexpr const char* Verb_Adverbs =
+    " also just already never always often finally then suddenly really soon once seldom still almost even ";
 
 // The look-up's openings of a question in the perfect or the pluperfect
 // ("have you", "has she", "had they").
