@@ -92,6 +92,15 @@ constexpr Literal_Words Tayttaa_Forms =
     " t\xE4yt\xE4n t\xE4yt\xE4t t\xE4ytt\xE4\xE4 t\xE4yt\xE4mme t\xE4yt\xE4tte t\xE4ytt\xE4v\xE4t t\xE4ytin t\xE4ytit t\xE4ytti "
     "t\xE4ytimme t\xE4ytitte t\xE4yttiv\xE4t t\xE4ytt\xE4nyt t\xE4ytt\xE4isi t\xE4ytt\xE4m\xE4\xE4n ";
 
+// The forms of "saada" that "valmiiksi" (ready) makes "finish": "Sain
+// ty\xF6n valmiiksi", I finished the work (not "got it for ready").
+constexpr Literal_Words Saada_Finish_Forms =
+    " saan saat saa saamme saatte saavat sain sait sai saimme saitte saivat saanut saaneet saada saadaan "
+    "saatiin saisin saisit saisi saisimme saisitte saisivat saanko saatko saako saammeko saatteko saavatko sainko saitko "
+    "saiko saimmeko saitteko saivatko saisitko ";
+constexpr Verb_Forms English_Get = {"get", "gets", "got", "getting", "got"};
+constexpr Verb_Forms English_Finish = {"finish", "finishes", "finished", "finishing", "finished"};
+
 // The adverbs after an object "sen" (the object is then "it").
 constexpr Literal_Words Adverbs_After_Object =
     " nyt heti jo viel\xE4 huomenna t\xE4n\xE4\xE4n eilen my\xF6hemmin aina taas uudelleen uudestaan kokonaan itse "
@@ -326,6 +335,7 @@ constexpr Verb_Forms Ask = {"ask", "asks", "asked", "asking", "asked"};
 constexpr Verb_Forms Know_Of = {"know", "knows", "knew", "knowing", "known"};
 constexpr Verb_Forms Borrow = {"borrow", "borrows", "borrowed", "borrowing", "borrowed"};
 constexpr Verb_Forms Lend = {"lend", "lends", "lent", "lending", "lent"};
+constexpr Verb_Forms Worry = {"worry", "worries", "worried", "worrying", "worried"};
 
 // The governing verbs. Made by hand from the everyday verbs whose English
 // takes another preposition than the case's own (or none), each Finnish
@@ -345,6 +355,8 @@ constexpr Government_Row Governments[] = {
     {" kuulu ", Governed::Allative, &Belong, nullptr, "to", true},
     {" vastas vastaa vastat vastann vastaam vastaav ", Governed::Allative, &Answer, nullptr, ""},
     {" huoleh ", Governed::Elative, &Care, nullptr, "of"},
+    // ("\xE4l\xE4 huolehdi" with an elative: "do not worry about it".)
+    {" \xE4l\xE4 \xE4lk ", Governed::Elative, &Worry, nullptr, "about"},
     {" kert kerro ", Governed::Elative, &Tell, nullptr, "about"},
     {" puhu puhe ", Governed::Elative, &Talk, nullptr, "about"},
     {" puhu puhe ", Governed::Elative, &Speak, nullptr, "about"},
@@ -786,7 +798,7 @@ Flow Stage_1::Everyday_Senses() {
         const long c = E.Word_Class;
         const bool joined_word =
             joined && (src.is("te") || bef.is("se") || bef.is("ko") || bef.is("pi") || src.is("mu") || src.is("re") || src.is("ma") || src.is("vi") ||
-                       ((src.is("ta") || src.is("pu") || src.is("lu")) && Opening(tok_or(E, S - 4)).is("pi")) || src.is("sa") || bef.is("t\xE4") ||
+                       ((src.is("ta") || src.is("pu") || src.is("lu")) && Opening(tok_or(E, S - 4)).is("pi")) || src.is("sa") || src.is("va") || bef.is("t\xE4") ||
                        (src.is("pa") && bef.is("aj")) || (src.is("la") && (bef.is("au") || bef.is("ku"))) || (bef.is("te") && (src.is("t\xF6") || src.is("ty"))) || bef.is("k\xE4") ||
                        (bef.is("so") && (c < 3 || c == 9)) || (bef.is("ma") && c < 3) || bef.is("la") ||
                        (c == 5 && !word.empty() && (word.back() == 'i' || word.back() == 'I')));
@@ -940,6 +952,27 @@ Flow Stage_1::Everyday_Senses() {
             // (A token may hold two words of time: "viime vuonna".)
             const long blank = InStrRev(verb, " ");
             if (!in_words(blank > 0 ? Mid(verb, blank + 1) : verb, Age_Time_Words) || tok_or(E, S - k - 1) != " ") break;
+        }
+    }
+    // "saada" with "valmiiksi" after it or after its object finishes:
+    // "Saan raportin valmiiksi huomenna" is "I will finish the report
+    // tomorrow" (an adverb may stand between: "Saan sen jo valmiiksi");
+    // "valmiiksi" and its "for" go.
+    if (joined && source == "valmiiksi") {
+        for (long k = 2; k <= 6 && k < S && k < O; k += 2) {
+            if (!stage_1::in_words_lower(tok_or(E, S - k), Saada_Finish_Forms)) {
+                if (tok_or(E, S - k - 1) != " ") break;
+                continue;
+            }
+            const Text finish_verb = Last_Verb_As(slot_at(O - k), English_Get, English_Finish, true);
+            if (finish_verb.empty()) break;
+            DO(E.slot(O - k) = finish_verb);
+            for (long m = O - k + 2; m < O; m += 2)
+                if (begins_with(slot_at(m), "for ")) DO(E.slot(m) = Mid(slot_at(m), 5));
+            if (begins_with(E.Pending_Word, "for")) E.Pending_Word.clear();
+            if (begins_with(E.Previous_Pending_Word, "for")) E.Previous_Pending_Word.clear();
+            O -= 2;
+            return Flow::Finished;
         }
     }
     // "k\xE4yd\xE4" with a place in a local case goes there ("K\xE4yn kaupassa":
