@@ -205,9 +205,12 @@ Text Indefinite_Article(std::string_view word) {
                        begins_with(l, "honor") || begins_with(l, "heir")
                    ? "an"
                    : "a";
-    if (begins_with(l, "euro") || begins_with(l, "uni") || begins_with(l, "use") || begins_with(l, "usu") ||
-        in_list(l, U_Words))
+    if (begins_with(l, "euro") || begins_with(l, "use") || begins_with(l, "usu") || in_list(l, U_Words))
         return "a";
+    // ("uni-" said "you" in "university", "unit", "union", "uniform",
+    // "unique"; the "un-" of "unimportant", "uninteresting" keeps "an".)
+    for (const char* you : {"univ", "unit", "unio", "unif", "uniq", "unic", "unil", "unis"})
+        if (begins_with(l, you)) return "a";
     return InStr("aeiou", first_char(l)) > 0 ? "an" : "a";
 }
 
@@ -1101,7 +1104,6 @@ void Object_Article(Engine& E, long n, Text& article) {
         return;
     }
     article = Indefinite_Article(l);
-    if (begins_with(l, "euro") || begins_with(l, "uni") || begins_with(l, "use")) article = "a";
 }
 
 static void Article_For_Word_Rule_List(Engine& E, Text word, Text& article) {
@@ -1252,7 +1254,7 @@ static void Article_For_Slot_Rule_List(Engine& E, long n, Text& article) {
         article = "the";
         return;
     }
-    if (begins_with(s, "eu") || begins_with(s, "uni")) {
+    if (begins_with(s, "eu") || (begins_with(s, "uni") && Indefinite_Article(s) == "a")) {
         article = "a";
         return;
     }
