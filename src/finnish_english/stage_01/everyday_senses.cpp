@@ -810,7 +810,7 @@ Flow Stage_1::Everyday_Senses() {
         const long c = E.Word_Class;
         const bool joined_word =
             joined && (src.is("te") || bef.is("se") || bef.is("ko") || bef.is("pi") || src.is("mu") || src.is("re") || src.is("ma") || src.is("vi") ||
-                       ((src.is("ta") || src.is("pu") || src.is("lu")) && Opening(tok_or(E, S - 4)).is("pi")) || src.is("sa") || src.is("va") || bef.is("t\xE4") ||
+                       ((src.is("ta") || src.is("pu") || src.is("lu")) && Opening(tok_or(E, S - 4)).is("pi")) || src.is("sa") || src.is("va") || src.is("vu") || bef.is("t\xE4") ||
                        (src.is("pa") && bef.is("aj")) || (src.is("la") && (bef.is("au") || bef.is("ku"))) || (bef.is("te") && (src.is("t\xF6") || src.is("ty"))) || bef.is("k\xE4") ||
                        (bef.is("so") && (c < 3 || c == 9)) || (bef.is("ma") && c < 3) || bef.is("la") ||
                        (c == 5 && !word.empty() && (word.back() == 'i' || word.back() == 'I')));
@@ -967,6 +967,23 @@ Flow Stage_1::Everyday_Senses() {
             // (A token may hold two words of time: "viime vuonna".)
             const long blank = InStrRev(verb, " ");
             if (!in_words(blank > 0 ? Mid(verb, blank + 1) : verb, Age_Time_Words) || tok_or(E, S - k - 1) != " ") break;
+        }
+    }
+    // "vuotta" after the age that "t\xE4ytt\xE4\xE4" turns goes: "H\xE4n t\xE4ytti
+    // viisikymment\xE4 vuotta" is "He turned fifty", not "fifty years".
+    if (joined && source == "vuotta" && Age_Number(before) && O > 4) {
+        for (long k = 4; k <= 8 && k < S; k += 2) {
+            if (stage_1::in_words_lower(tok_or(E, S - k), Tayttaa_Forms)) {
+                // (The rule above made the verb "turn"; the words of time
+                // may share a slot, so the verb is looked for back to it.)
+                bool turned = false;
+                for (long m = 2; m <= k && m < O && !turned; m += 2) turned = shared::contains(LCase(slot_at(O - m)), "turn");
+                if (!turned) break;
+                if (E.Pending_Word == "for") E.Pending_Word.clear();
+                O -= 2;
+                return Flow::Finished;
+            }
+            if (tok_or(E, S - k - 1) != " ") break;
         }
     }
     // "saada" with "valmiiksi" after it or after its object finishes:
