@@ -900,7 +900,7 @@ bool Adjective_Before_Owned(Engine& E, long closing) {
     const bool third = in_list(subject, " he she it ");
     const Text have = verb == "oli" ? "had" : third ? "has" : "have";
     const bool plural_noun = ends_with(noun, "s") && !ends_with(noun, "ss");
-    const Text article = plural_noun ? Text() : (InStr("aeiou", Left(adjective, 1)) > 0 ? "an " : "a ");
+    const Text article = plural_noun ? Text() : Indefinite_Article(adjective) + " ";
     Rebuild(E, subject + " " + have + " " + article + adjective + " " + noun, closing);
     return true;
 }
@@ -927,7 +927,7 @@ bool Negated_Have_Object(Engine& E, long closing) {
     Text article;
     Object_Article(E, 3, article);
     if (article.empty()) return false;
-    if (article == "the") article = InStr("aeiou", Left(noun, 1)) > 0 ? "an" : "a";
+    if (article == "the") article = Indefinite_Article(noun);
     E.slot(3) = article + " " + noun;
     return true;
 }

@@ -226,7 +226,7 @@ TEST_F(Analyser_Real_Data, PresentThirdPersonInEeIsItsOwnVerb) {
         const char* part;
         const char* not_part;
     } cases[] = {
-        {"H\xE4n p\xE4\xE4see kotiin illalla.", "reach", "let"},
+        {"H\xE4n p\xE4\xE4see kotiin illalla.", "get", "let"},
         {"Ilta pimenee.", "dark", "darken"},
         {"Opettaja kohtelee oppilaita hyvin.", "treat", "scissors"},
         {"Poika vaikenee.", "silent", "difficult"},

@@ -177,7 +177,7 @@ TEST_F(Real_Data, PresentFormsByTheirSubject) {
         // the noun after "on" stays.
         {"Sisko l\xE4hetti kortin.", "sent a card", "bishop"},
         {"Kuka l\xE4hetti paketin?", "sent", "bishop"},
-        {"H\xE4n p\xE4\xE4si junaan.", "reached", "head"},
+        {"H\xE4n p\xE4\xE4si junaan.", "got", "head"},
         {"Se on l\xE4hetti.", "bishop", "sent"},
         // The first person opening the sentence before an infinitive or a
         // place; the genitive before its noun stays.

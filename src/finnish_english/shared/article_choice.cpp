@@ -194,10 +194,23 @@ bool Known_Place(const Engine& E, std::string_view s) {
            !ends_in_list(finnish, 5, " ssaan ss\xE4\xE4n staan st\xE4\xE4n llaan ll\xE4\xE4n ltaan lt\xE4\xE4n ");
 }
 
+// "a" or "an" by the sound the word opens with: "an" before a vowel and
+// before a silent h ("an hour", "an honest man", "an honor", "an heir",
+// "an heirloom"), "a" before a u or eu said "you" ("a university", "a
+// useful tool", "a euro").
 Text Indefinite_Article(std::string_view word) {
     const Text l = LCase(Text(word));
-    if (begins_with(l, "hour") || begins_with(l, "honest") || begins_with(l, "honour")) return "an";
-    if (begins_with(l, "euro") || begins_with(l, "uni") || begins_with(l, "use") || in_list(l, U_Words)) return "a";
+    if (l.empty() || l[0] == 'h')
+        return begins_with(l, "hour") || begins_with(l, "honest") || begins_with(l, "honour") ||
+                       begins_with(l, "honor") || begins_with(l, "heir")
+                   ? "an"
+                   : "a";
+    if (begins_with(l, "euro") || begins_with(l, "use") || begins_with(l, "usu") || in_list(l, U_Words))
+        return "a";
+    // ("uni-" said "you" in "university", "unit", "union", "uniform",
+    // "unique"; the "un-" of "unimportant", "uninteresting" keeps "an".)
+    for (const char* you : {"univ", "unit", "unio", "unif", "uniq", "unic", "unil", "unis"})
+        if (begins_with(l, you)) return "a";
     return InStr("aeiou", first_char(l)) > 0 ? "an" : "a";
 }
 
@@ -229,9 +242,7 @@ static void Object_With_Modifier_Article(Engine& E, long closing) {
     if (ends_in_list(finnish_noun, 3, " den ten ") && ends_in_list(finnish_modifier, 3, " den ten ")) return;
     if (in_list(modifier, Modifier_Determiners) || Mass_Noun(noun) || in_list(noun, General_Nouns)) return;
     if (ends_with(noun, "s") && !ends_with(noun, "ss")) return;
-    Text article = InStr("aeiou", first_char(modifier)) > 0 ? "an" : "a";
-    if (begins_with(modifier, "honest") || begins_with(modifier, "hour")) article = "an";
-    if (begins_with(modifier, "uni") || begins_with(modifier, "use") || begins_with(modifier, "euro")) article = "a";
+    Text article = Indefinite_Article(modifier);
     // A superlative, an ordinal or a passive participle ("valitun":
     // "selected") picks out a known one: "the".
     if ((ends_with(modifier, "est") && !in_list(modifier, " honest modest ")) ||
@@ -1065,7 +1076,7 @@ void Subject_Article(Engine& E, long closing) {
         !in_list(noun, Person_Nouns)) {
         const Text predicate = Trim(E.slot(5));
         if (begins_with(predicate, "a ") || begins_with(predicate, "an "))
-            article = InStr("aeiou", first_char(noun)) > 0 ? "an" : "a";
+            article = Indefinite_Article(noun);
     }
     E.slot(1) = (capital ? shared::capitalise(article) : article) + " " + noun;
 }
@@ -1092,9 +1103,7 @@ void Object_Article(Engine& E, long n, Text& article) {
         article = "the";
         return;
     }
-    article = InStr("aeiou", first_char(l)) > 0 ? "an" : "a";
-    if (begins_with(l, "hour") || begins_with(l, "honest") || begins_with(l, "honour")) article = "an";
-    if (begins_with(l, "euro") || begins_with(l, "uni") || begins_with(l, "use")) article = "a";
+    article = Indefinite_Article(l);
 }
 
 static void Article_For_Word_Rule_List(Engine& E, Text word, Text& article) {
@@ -1162,8 +1171,7 @@ static void Article_For_Word_Rule_List(Engine& E, Text word, Text& article) {
     // Rule 18.
     if (any(contains(E.Article_Given_Nouns, "*" + word + "*"), E.Plural_Flag > 0, E.Dictionary_Class == 2)) return;
     // Rule 19.
-    article = InStr("aeiou", first_char(word)) > 0 && !word.empty() ? "an" : "a";
-    if (in_list(word, " hour honest ")) article = "an";
+    article = Indefinite_Article(word);
     if (in_list(word, " union university universe universal ")) article = "a";
     // Rule 20.
     E.Article_Given_Nouns += word + "*";
@@ -1207,8 +1215,7 @@ static void Article_For_Slot_Rule_List(Engine& E, long n, Text& article) {
     // Rule 6: first mention.
     if (E.First_Mention > 0) {
         const Text l = LCase(s);
-        if (in_list(l, U_Words)) article = "a";
-        else article = InStr("aeiou", first_char(l)) > 0 ? "an" : "a";
+        article = Indefinite_Article(l);
         return;
     }
     // Rules 7 and 8.
@@ -1247,14 +1254,13 @@ static void Article_For_Slot_Rule_List(Engine& E, long n, Text& article) {
         article = "the";
         return;
     }
-    if (begins_with(s, "eu") || begins_with(s, "uni")) {
+    if (begins_with(s, "eu") || (begins_with(s, "uni") && Indefinite_Article(s) == "a")) {
         article = "a";
         return;
     }
     if (n == p && WHEN(not_lower(first_char(E.token(E.Source_Index))))) return;
     // Rule 23.
-    article = InStr("aeiou", first_char(s)) > 0 ? "an" : "a";
-    if (in_list(s, " honorary honest hour ")) article = "an";
+    article = Indefinite_Article(s);
     if (begins_with(s, "honour")) article = "an";
     if (begins_with(s, "euro")) article = "a";
     if (stage::in_list_lower(s, U_Words)) article = "a";

@@ -1,5 +1,5 @@
 // The English future of a Finnish present: a statement's present verb in a
-// clause that names a time to come takes "will".
+// clause that names a time to come, or in the speaker's promise, takes "will".
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/shared/stage_helpers.h"
 #include "runtime/rules.h"
@@ -31,6 +31,34 @@ Text Plain_Of_S_Form(const Text& w) {
     for (const char* end : {"ches", "shes", "sses", "xes", "zes"})
         if (ends_with(w, end)) return Left(w, Len(w) - 2);
     return Left(w, Len(w) - 1);
+}
+
+// The verbs whose present the speaker says of a deed to come, a promise or a
+// refusal: "Tulen" I will come, "En maksa" I will not pay, "Kerron sinulle"
+// I will tell you.
+constexpr Literal_Words Promise_Verbs = " come pay tell give help call bring ";
+// Words that make the present a habit or a fact ("I come home every day",
+// "I come from Finland"): the present stays.
+constexpr Literal_Words Habit_Words =
+    " every always usually often sometimes never ever daily from each again ";
+
+// The clause is the speaker's promise or refusal: "i" and one of the verbs
+// above, or "i do not" and one of them, with no word of habit.
+bool Says_A_Promise(const std::vector<Text>& words) {
+    if (words.size() < 2 || words[0] != "i") return false;
+    const bool negated = words.size() > 3 && words[1] == "do" && words[2] == "not";
+    if (!in_list(words[negated ? 3 : 1], Promise_Verbs)) return false;
+    for (const Text& w : words)
+        if (in_list(w, Habit_Words)) return false;
+    return true;
+}
+
+// A Finnish word of the sentence in a case of "from" (the elative or the
+// ablative): "Tulen Suomesta" says where one comes from, a fact.
+bool Source_Says_From(Engine& E) {
+    for (long k = 1; k <= E.Source_Count; ++k)
+        if (ends_in_list(LCase(E.token(k)), 3, " sta st\xE4 lta lt\xE4 ")) return true;
+    return false;
 }
 
 // Prepositions before which "tomorrow" is a noun ("about tomorrow").
@@ -116,7 +144,10 @@ void Future_Of_Time_Word(Engine& E, long closing) {
                    slot.find("Tomorrow") != Text::npos || slot.find("Later") != Text::npos ||
                    slot.find("Soon") != Text::npos || slot.find("Next") != Text::npos;
     }
-    if (!any_time) return;
+    // (or the sentence opens with the speaker: "i", "i do not", still in
+    // lower case here.)
+    const bool speaker = closing > 1 && (begins_with(LCase(Left(E.slot(1), 2)), "i ") || Lower_Case_Is(E.slot(1), "i"));
+    if (!any_time && !speaker) return;
     // The clauses, each from a slot after a comma or semicolon. A clause that
     // "when" or "if" opens keeps its present, and hands its time to the
     // clause after it ("When you come tomorrow, I will help you").
@@ -133,7 +164,8 @@ void Future_Of_Time_Word(Engine& E, long closing) {
             if (k == start && !words.empty() && in_list(words[0], Clause_Openers)) opened = true;
             clause.insert(clause.end(), words.begin(), words.end());
         }
-        if (Names_Time_To_Come(clause)) time = true;
+        if (Names_Time_To_Come(clause) || (start == 1 && speaker && Says_A_Promise(clause) && !Source_Says_From(E)))
+            time = true;
         time_before = opened && time;
         if (time && !opened) {
             // The verb: the first slot coded a verb, or one that opens with

@@ -596,7 +596,7 @@ bool Held_Verb_After_Subject(Engine& E, const std::vector<long>& w) {
         if (object.empty() || !in_list(E.code_at(w[2]), " 01 02 ")) return false;
         if (!shared::contains(object, " ") && !capitalised(object) && !capitalised(E.token(5)) && ends_with(finnish, "n") &&
             !ends_with(LCase(object), "s"))
-            object = Text(InStr("aeiou", shared::first_char(object)) > 0 ? "an " : "a ") + object;
+            object = Indefinite_Article(object) + " " + object;
     }
     const Text auxiliary = first == "did" ? "did" : (plural ? "do" : "does");
     E.slot(w[0]) = Upper_First(auxiliary);
@@ -650,7 +650,7 @@ bool Predicate_Noun_Article(Engine& E, const std::vector<long>& w) {
     // A plural or a partitive ("kirjat", "vett\xE4", "kahvia") takes none.
     if (ends_in_list(finnish, 1, " t ") || ends_in_list(finnish, 2, " ta t\xE4 aa \xE4\xE4 ia i\xE4 ")) return false;
     if (ends_with(noun, "s") || ends_with(noun, "ing") || Mass_Noun_Word(noun)) return false;
-    E.slot(w[2]) = Text(InStr("aeiou", shared::first_char(noun)) > 0 ? "an " : "a ") + noun;
+    E.slot(w[2]) = Indefinite_Article(noun) + " " + noun;
     return true;
 }
 // "Onko Tomilla auto?": the adessive possessor of a question of "olla"

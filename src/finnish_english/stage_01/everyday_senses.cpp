@@ -92,6 +92,18 @@ constexpr Literal_Words Tayttaa_Forms =
     " t\xE4yt\xE4n t\xE4yt\xE4t t\xE4ytt\xE4\xE4 t\xE4yt\xE4mme t\xE4yt\xE4tte t\xE4ytt\xE4v\xE4t t\xE4ytin t\xE4ytit t\xE4ytti "
     "t\xE4ytimme t\xE4ytitte t\xE4yttiv\xE4t t\xE4ytt\xE4nyt t\xE4ytt\xE4isi t\xE4ytt\xE4m\xE4\xE4n ";
 
+// The forms of "saada" that "valmiiksi" (ready) makes "finish": "Sain
+// ty\xF6n valmiiksi", I finished the work (not "got it for ready").
+constexpr Literal_Words Saada_Finish_Forms =
+    " saan saat saa saamme saatte saavat sain sait sai saimme saitte saivat saanut saaneet saada saadaan "
+    "saatiin saisin saisit saisi saisimme saisitte saisivat saanko saatko saako saammeko saatteko saavatko sainko saitko "
+    "saiko saimmeko saitteko saivatko saisitko ";
+constexpr Verb_Forms English_Get = {"get", "gets", "got", "getting", "got"};
+constexpr Verb_Forms English_Finish = {"finish", "finishes", "finished", "finishing", "finished"};
+constexpr Verb_Forms English_Reach = {"reach", "reaches", "reached", "reaching", "reached"};
+constexpr Verb_Forms English_Succeed = {"succeed", "succeeds", "succeeded", "succeeding", "succeeded"};
+constexpr Verb_Forms English_Manage = {"manage", "manages", "managed", "managing", "managed"};
+
 // The adverbs after an object "sen" (the object is then "it").
 constexpr Literal_Words Adverbs_After_Object =
     " nyt heti jo viel\xE4 huomenna t\xE4n\xE4\xE4n eilen my\xF6hemmin aina taas uudelleen uudestaan kokonaan itse "
@@ -139,11 +151,16 @@ struct Tehda_Object_Row {
     Literal_Words objects;
     const Verb_Forms* english;
     std::string_view singular_from, singular_to, plural_from, plural_to;
+    // A modifier of any kind may stand between the verb and the object
+    // ("teki suuren vaikutuksen"), not only a number.
+    bool any_modifier = false;
 };
 constexpr Tehda_Object_Row Tehda_Objects[] = {
     {" maali maalin maalia maalit maaleja maalinsa ", &English_Score, "paint", "goal", "paints", "goals"},
     {" virhe virheen virhett\xE4 virheit\xE4 virheet virheens\xE4 virheeni virheesi ", nullptr, "error", "mistake", "errors",
      "mistakes"},
+    // ("tehd\xE4 vaikutus" makes an impression: "impact" elsewhere.)
+    {" vaikutus vaikutuksen vaikutusta vaikutuksia ", nullptr, "impact", "impression", "impacts", "impressions", true},
 };
 
 // "kova" by the noun it qualifies, read from the noun's English: "kova
@@ -326,6 +343,8 @@ constexpr Verb_Forms Ask = {"ask", "asks", "asked", "asking", "asked"};
 constexpr Verb_Forms Know_Of = {"know", "knows", "knew", "knowing", "known"};
 constexpr Verb_Forms Borrow = {"borrow", "borrows", "borrowed", "borrowing", "borrowed"};
 constexpr Verb_Forms Lend = {"lend", "lends", "lent", "lending", "lent"};
+constexpr Verb_Forms Worry = {"worry", "worries", "worried", "worrying", "worried"};
+constexpr Verb_Forms Afford = {"afford", "affords", "afforded", "affording", "afforded"};
 
 // The governing verbs. Made by hand from the everyday verbs whose English
 // takes another preposition than the case's own (or none), each Finnish
@@ -345,6 +364,11 @@ constexpr Government_Row Governments[] = {
     {" kuulu ", Governed::Allative, &Belong, nullptr, "to", true},
     {" vastas vastaa vastat vastann vastaam vastaav ", Governed::Allative, &Answer, nullptr, ""},
     {" huoleh ", Governed::Elative, &Care, nullptr, "of"},
+    // ("\xE4l\xE4 huolehdi" with an elative: "do not worry about it".)
+    {" \xE4l\xE4 \xE4lk ", Governed::Elative, &Worry, nullptr, "about"},
+    // ("minulla on varaa" with an illative affords it, with no "to":
+    // "Meill\xE4 ei ole varaa autoon", we cannot afford a car.)
+    {" minull sinull h\xE4nell meill teill heill ", Governed::Illative, &Afford, nullptr, ""},
     {" kert kerro ", Governed::Elative, &Tell, nullptr, "about"},
     {" puhu puhe ", Governed::Elative, &Talk, nullptr, "about"},
     {" puhu puhe ", Governed::Elative, &Speak, nullptr, "about"},
@@ -399,7 +423,7 @@ constexpr Government_Row Governments[] = {
 
 // The first letters of the openings above: a word before the object that
 // opens with none of them governs nothing.
-constexpr std::string_view Government_Firsts = "tnolurkvhpeas\xE4yi";
+constexpr std::string_view Government_Firsts = "tnolurkvhpeas\xE4yim";
 
 // Whether w is a form of the English verb of some row above (the forms
 // gathered once): a verb of none is turned away before the rows are read.
@@ -786,14 +810,16 @@ Flow Stage_1::Everyday_Senses() {
         const long c = E.Word_Class;
         const bool joined_word =
             joined && (src.is("te") || bef.is("se") || bef.is("ko") || bef.is("pi") || src.is("mu") || src.is("re") || src.is("ma") || src.is("vi") ||
-                       ((src.is("ta") || src.is("pu") || src.is("lu")) && Opening(tok_or(E, S - 4)).is("pi")) || src.is("sa") || bef.is("t\xE4") ||
+                       ((src.is("ta") || src.is("pu") || src.is("lu")) && Opening(tok_or(E, S - 4)).is("pi")) || src.is("sa") || src.is("va") || src.is("vu") || bef.is("t\xE4") ||
                        (src.is("pa") && bef.is("aj")) || (src.is("la") && (bef.is("au") || bef.is("ku"))) || (bef.is("te") && (src.is("t\xF6") || src.is("ty"))) || bef.is("k\xE4") ||
                        (bef.is("so") && (c < 3 || c == 9)) || (bef.is("ma") && c < 3) || bef.is("la") ||
                        (c == 5 && !word.empty() && (word.back() == 'i' || word.back() == 'I')));
         // (An age after "t\xE4ytt\xE4\xE4" and words of time.)
         const bool age = joined && (c == 5 || (!word.empty() && word[0] >= '0' && word[0] <= '9')) && S > 4 &&
                          (Opening(tok_or(E, S - 4)).is("t\xE4") || Opening(tok_or(E, S - 6)).is("t\xE4"));
-        if (!joined_word && !age && !(src.is("l\xE4") && (c == 3 || c == 9)) && !(src.is("ma") && c == 3)) return Flow::Go_On;
+        if (!joined_word && !age && !(src.is("l\xE4") && (c == 3 || c == 9)) && !(src.is("ma") && c == 3) &&
+            !(src.is("p\xE4") && c == 3) && !(bef.is("on") && c == 3))
+            return Flow::Go_On;
     }
     const Lowered source_text(word);
     const Lowered before_text(prior);
@@ -863,12 +889,13 @@ Flow Stage_1::Everyday_Senses() {
     // "tehd\xE4 maali" scores a goal, "tehd\xE4 virhe" makes a mistake, also
     // with a number between: "H\xE4n teki kaksi maalia", "He scored two
     // goals".
-    if (joined && E.Word_Class < 3 && (begins_with(source, "ma") || begins_with(source, "vi"))) {
+    if (joined && E.Word_Class < 3 && (begins_with(source, "ma") || begins_with(source, "vi") || begins_with(source, "va"))) {
         const bool next_to = in_words(before, Tehda_Goal_Forms);
-        const bool one_between = !next_to && Age_Number(before) && S > 4 && tok_or(E, S - 3) == " " && O > 4 &&
-                                 stage_1::in_words_lower(tok_or(E, S - 4), Tehda_Goal_Forms);
+        const bool word_between = !next_to && S > 4 && tok_or(E, S - 3) == " " && O > 4 &&
+                                  stage_1::in_words_lower(tok_or(E, S - 4), Tehda_Goal_Forms);
+        const bool one_between = word_between && Age_Number(before);
         for (const Tehda_Object_Row& row : Tehda_Objects) {
-            if (!(next_to || one_between) || !in_words(source, row.objects)) continue;
+            if (!(next_to || one_between || (word_between && row.any_modifier)) || !in_words(source, row.objects)) continue;
             const long at = next_to ? O - 2 : O - 4;
             Text verb = Last_Verb_As(slot_at(at), Make, row.english != nullptr ? *row.english : Make, false);
             if (verb.empty()) verb = Last_Verb_As(slot_at(at), Do_Forms, row.english != nullptr ? *row.english : Make, false);
@@ -942,6 +969,44 @@ Flow Stage_1::Everyday_Senses() {
             if (!in_words(blank > 0 ? Mid(verb, blank + 1) : verb, Age_Time_Words) || tok_or(E, S - k - 1) != " ") break;
         }
     }
+    // "vuotta" after the age that "t\xE4ytt\xE4\xE4" turns goes: "H\xE4n t\xE4ytti
+    // viisikymment\xE4 vuotta" is "He turned fifty", not "fifty years".
+    if (joined && source == "vuotta" && Age_Number(before) && O > 4) {
+        for (long k = 4; k <= 8 && k < S; k += 2) {
+            if (stage_1::in_words_lower(tok_or(E, S - k), Tayttaa_Forms)) {
+                // (The rule above made the verb "turn"; the words of time
+                // may share a slot, so the verb is looked for back to it.)
+                bool turned = false;
+                for (long m = 2; m <= k && m < O && !turned; m += 2) turned = shared::contains(LCase(slot_at(O - m)), "turn");
+                if (!turned) break;
+                if (E.Pending_Word == "for") E.Pending_Word.clear();
+                O -= 2;
+                return Flow::Finished;
+            }
+            if (tok_or(E, S - k - 1) != " ") break;
+        }
+    }
+    // "saada" with "valmiiksi" after it or after its object finishes:
+    // "Saan raportin valmiiksi huomenna" is "I will finish the report
+    // tomorrow" (an adverb may stand between: "Saan sen jo valmiiksi");
+    // "valmiiksi" and its "for" go.
+    if (joined && source == "valmiiksi") {
+        for (long k = 2; k <= 6 && k < S && k < O; k += 2) {
+            if (!stage_1::in_words_lower(tok_or(E, S - k), Saada_Finish_Forms)) {
+                if (tok_or(E, S - k - 1) != " ") break;
+                continue;
+            }
+            const Text finish_verb = Last_Verb_As(slot_at(O - k), English_Get, English_Finish, true);
+            if (finish_verb.empty()) break;
+            DO(E.slot(O - k) = finish_verb);
+            for (long m = O - k + 2; m < O; m += 2)
+                if (begins_with(slot_at(m), "for ")) DO(E.slot(m) = Mid(slot_at(m), 5));
+            if (begins_with(E.Pending_Word, "for")) E.Pending_Word.clear();
+            if (begins_with(E.Previous_Pending_Word, "for")) E.Previous_Pending_Word.clear();
+            O -= 2;
+            return Flow::Finished;
+        }
+    }
     // "k\xE4yd\xE4" with a place in a local case goes there ("K\xE4yn kaupassa":
     // "I go to the shop", "H\xE4n k\xE4vi Tampereella": "He went to
     // Tampere"); with "koulua", "t\xF6iss\xE4" and the like it goes to school,
@@ -970,6 +1035,20 @@ Flow Stage_1::Everyday_Senses() {
             else if (begins_with(E.Pending_Word, "to ")) E.Pending_Word = Mid(E.Pending_Word, 4);
             else if (begins_with(slot, "to ")) DO(slot = Mid(slot, 4));
         }
+    }
+    // "p\xE4\xE4st\xE4" with a place to go to gets there, not "reaches" it:
+    // "P\xE4\xE4sin kotiin my\xF6h\xE4\xE4n" is "I got home late", "Miten
+    // p\xE4\xE4sen asemalle?" "How do I get to the station?".
+    if (E.Word_Class == 3 && begins_with(source, "p\xE4\xE4s") && Destination(LCase(tok_or(E, S + 2)))) {
+        const Text get = Last_Verb_As(slot, English_Reach, English_Get, false);
+        if (!get.empty()) DO(slot = get);
+    }
+    // "onnistua" with a third infinitive in -maan manages to do it:
+    // "Onnistuin korjaamaan sen" is "I managed to fix it", not "succeeded to
+    // fix it".
+    if (joined && E.Word_Class == 3 && begins_with(before, "onnist") && ends_in_list(source, 4, " maan m\xE4\xE4n ")) {
+        const Text manage = Last_Verb_As(prev_at(), English_Succeed, English_Manage, false);
+        if (!manage.empty()) DO(prev() = manage);
     }
     // "l\xE4hte\xE4" with nowhere to go to leaves ("Juna l\xE4htee asemalta": the
     // train leaves from the station, "Miksi l\xE4hdit?": why did you leave);
@@ -1293,6 +1372,14 @@ Flow Stage_1::Verb_Government() {
         }
         // The preposition: the case's own one goes, the verb's comes.
         const Text preposition(row.preposition);
+        // (What one can afford is a thing of its kind: "a car".)
+        if (row.english == &Afford && !pronoun && E.Plural_Flag == 0) {
+            Text& noun = E.slot(O);
+            const long cut = InStr(noun, " ");
+            const Text bare = cut > 0 && in_words(Left(noun, cut - 1), Case_Prepositions) ? Mid(noun, cut + 1) : noun;
+            if (!bare.empty() && !shared::contains(bare, " ") && bare == LCase(bare) && Countable_Singular_Noun(bare))
+                DO(noun = Indefinite_Article(bare) + " " + bare);
+        }
         if (!E.Pending_Word.empty()) {
             const long cut = InStr(E.Pending_Word, " ");
             const Text first = cut > 0 ? Left(E.Pending_Word, cut - 1) : E.Pending_Word;

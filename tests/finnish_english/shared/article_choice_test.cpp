@@ -29,9 +29,12 @@ TEST_F(Article_Test, ForAWord) {
         {"talo on", 1, "", "quickly", 0, ""},
         {"talo on", 1, "", "the house", 0, ""},
         {"iso omena on", 2, "05", "apple", 0, "an"},    // after a modifier
-        {"talo on", 1, "", "hour", 0, "an"},
+        {"talo on", 1, "", "hour", 0, "an"},            // a silent h
+        {"talo on", 1, "", "heirloom", 0, "an"},
+        {"talo on", 1, "", "honor", 0, "an"},
+        {"talo on", 1, "", "horse", 0, "a"},
         {"talo on", 1, "", "university", 0, "a"},
-        {"talo on", 1, "", "use", 0, "an"},
+        {"talo on", 1, "", "use", 0, "a"},              // a "you" sound
         {"talo on", 1, "", "cat and dog", 0, "the"},
         {"talo on", 1, "", "in house", 0, ""},          // a preposition leads
         {"talo on", 1, "", "two houses", 0, ""},
