@@ -297,12 +297,22 @@ void Quantity_Word_Rule(Engine& E) {
             for (long i = 3; i <= E.Source_Count; i += 2)
                 if (WHEN(all(LCase(E.token(i)) == "few", LCase(E.token(i - 2)) == "a"))) a_few = true;
             quantity = a_few ? "muutamia" : "v\xE4h\xE4n";
+            // "few" as the subject that opens its clause, before its verb:
+            // "harva" with the nominative singular and the verb of one
+            // ("Harva ihminen tiet\xE4\xE4 t\xE4m\xE4n").
+            if (!a_few && (p == 1 || WHEN(lower_in(E, p - 2, " ett\xE4 kun jos mutta ja koska vaikka "))) &&
+                WHEN(all(E.code_at(noun + 2) == "03", E.slot(noun + 1) == " "))) {
+                quantity = "harva";
+                row = 0;
+            }
         }
         DO(E.slot(p) = (Left(E.slot(p), 1) == UCase(Left(E.slot(p), 1)) ? UCase(Left(quantity, 1)) + Mid(quantity, 2) : quantity));
         for (long q = p + 2; q <= noun; q += 2) {
             Singular_For_Plural_Forms(E, q);
-            build(E, Nominal_Word, q);
-            take_form(E, q, row);
+            if (row != 0) {
+                build(E, Nominal_Word, q);
+                take_form(E, q, row);
+            }
             DO(E.set_mark_at(q, "  "));
             DO(E.set_code_at(q, "88"));
         }

@@ -543,6 +543,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     When_In_A_Question_Rule(E);
     What_As_Clause_Object_Rule(E);
     Plural_Predicate_Rule(E);
+    Recently_Negated_Rule(E);
     Pass_5(E);
     E.Yield();
     Rule_Before_Pass_6(E);

@@ -383,6 +383,9 @@ void Negated_Going_To_Rule(Engine& E);
 // "Why doesn't" with a name or noun subject: the subject before "ei" ("Miksi
 // Tom ei pid\xE4 ...?").
 void Why_Not_Noun_Rule(Engine& E);
+// "recently" under a negation or in a question of the perfect: "viime
+// aikoina" ("En ole n\xE4hnyt h\xE4nt\xE4 viime aikoina").
+void Recently_Negated_Rule(Engine& E);
 // "did not" and a verb that a phrase took with its words: the past ("Tom ei
 // mennyt t\xF6ihin").
 void Did_Not_Past_Rule(Engine& E);
