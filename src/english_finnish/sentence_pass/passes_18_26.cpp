@@ -198,10 +198,12 @@ void Back_Adverb_Rule(Engine& E) {
 // verb it stays ("H\xE4n on yl\xE4kerrassa", "asuu ulkomailla").
 void Whither_Adverb_Rule(Engine& E) {
     // (Looked for in place first: most sentences have none of the adverbs.)
-    if (!Source_Word_In(E, " upstairs downstairs abroad overseas inside outside indoors outdoors ")) return;
+    if (!Source_Word_In(E, " upstairs downstairs abroad overseas inside outside indoors outdoors here there ")) return;
+    // (Also "here" and "there": "J\xE4t\xE4 se t\xE4nne", "Panin sen sinne".)
     static constexpr std::string_view Whither[][2] = {
         {"yl\xE4kerrassa", "yl\xE4kertaan"}, {"alakerrassa", "alakertaan"}, {"ulkomailla", "ulkomaille"},
         {"sis\xE4ll\xE4", "sis\xE4\xE4n"},          {"ulkona", "ulos"},
+        {"t\xE4\xE4ll\xE4", "t\xE4nne"},              {"siell\xE4", "sinne"},
     };
     // The verbs of bringing, putting and leaving, by the beginnings of
     // their forms; the verbs of going are Motion_Verb's.
@@ -226,9 +228,21 @@ void Whither_Adverb_Rule(Engine& E) {
         long v = p - 2;
         bool verb_found = false;
         for (; v >= 1 && v >= p - 8; v -= 2) {
-            if (WHEN(any(in_list(E.code_at(v), " 03 xx "), all(v == p - 2, E.code_at(v) == "88")))) {
+            if (WHEN(in_list(E.code_at(v), " 03 xx "))) {
                 verb_found = true;
                 break;
+            }
+            // (A slot coded "88" right before is the verb only where it is
+            // one of going or putting; else it is the object's noun that
+            // took its suffix, "laukkuni".)
+            if (v == p - 2 && WHEN(E.code_at(v) == "88")) {
+                Text word;
+                DO(word = LCase(E.slot(v)));
+                word = Mid(word, InStrRev(word, " ") + 1);
+                if (Motion_Verb(word) || putting(word)) {
+                    verb_found = true;
+                    break;
+                }
             }
             if (v < 3 || WHEN(any(E.slot(v - 1) != " ", E.code_at(v) == "90"))) break;
         }
