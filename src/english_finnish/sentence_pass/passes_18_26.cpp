@@ -239,7 +239,7 @@ void Whither_Adverb_Rule(Engine& E) {
                 Text word;
                 DO(word = LCase(E.slot(v)));
                 word = Mid(word, InStrRev(word, " ") + 1);
-                if (Motion_Verb(word) || putting(word)) {
+                if (!Takes_No_Endings(word) && (Motion_Verb(word) || putting(word))) {
                     verb_found = true;
                     break;
                 }
@@ -253,7 +253,7 @@ void Whither_Adverb_Rule(Engine& E) {
             const long blank = InStrRev(verb, " ");
             if (blank > 0) verb = Mid(verb, blank + 1);
         });
-        if (!Motion_Verb(verb) && !putting(verb)) continue;
+        if (Takes_No_Endings(verb) || (!Motion_Verb(verb) && !putting(verb))) continue;
         DO(E.slot(p) = Text(row[1]));
         DO(E.set_code_at(p, "88"));
     }
@@ -500,7 +500,13 @@ void Head_Noun(Engine& E, long a, long h, Text& kept_ending) {
     // A case that the word before the preposition governs: an illative on
     // a surface too ("keskittyy peliin"), an allative never made an
     // illative ("nauraa vitsille", "vihainen pojalle").
-    const Text governed = Governed_Preposition_Case(E, a);
+    Text governed = Governed_Preposition_Case(E, a);
+    // (One is in a vehicle, not on it: what is left "on the bus" is left in
+    // it, "j\xE4tti laukkunsa bussiin".)
+    if (governed == "allative" && WHEN(all(LCase(E.slot(a)) == "on",
+                                           in_list(LCase(head_text), " bussi juna laiva vene lentokone kone metro "
+                                                                     "raitiovaunu taksi auto lautta "))))
+        governed = "illative";
     // A verb whose object the preposition brings takes it in the partitive
     // ("kuuntelee radiota", "etsii avaimia"): the preposition goes.
     if (governed == "partitive") {
