@@ -1133,7 +1133,7 @@ void Remain_Rule(Engine& E) {
         Text word;
         DO(word = LCase(E.slot(a)));
         if (Takes_No_Endings(word) || in_list(Right(word, 3), " lla ll\xE4 ssa ss\xE4 sta st\xE4 lta lt\xE4 ") ||
-            in_list(Right(word, 2), " na n\xE4 ") || in_list(Right(word, 3), " ksi nne ")) continue;
+            in_list(Right(word, 2), " na n\xE4 an \xE4n ") || in_list(Right(word, 3), " ksi nne ")) continue;
         bool before_noun = false;
         DO(before_noun = E.slot(a + 1) == " " && in_list(E.code_at(a + 2), " 01 02 05 "));
         if (before_noun) continue;
@@ -1148,7 +1148,8 @@ void Remain_Rule(Engine& E) {
             const long r = plural ? 6 : 5;
             Text ending = "na";
             DO(Front_Vowel_Ending(E.slot(a), ending));
-            Essive_On_Strong_Stem(E, r, ending);
+            // (A word in "nen" has its essive on the stem row: "skeptisen\xE4".)
+            if (!ends_with(word, "nen")) Essive_On_Strong_Stem(E, r, ending);
             take_form(E, a, r, ending);
         }
         DO(E.set_code_at(a, "88"));

@@ -253,7 +253,8 @@ void Whither_Adverb_Rule(Engine& E) {
             const long blank = InStrRev(verb, " ");
             if (blank > 0) verb = Mid(verb, blank + 1);
         });
-        if (Takes_No_Endings(verb) || (!Motion_Verb(verb) && !putting(verb))) continue;
+        // ("viett\xE4\xE4" begins like "vied\xE4" but is spending, no going.)
+        if (Takes_No_Endings(verb) || Left(verb, 4) == "viet" || (!Motion_Verb(verb) && !putting(verb))) continue;
         DO(E.slot(p) = Text(row[1]));
         DO(E.set_code_at(p, "88"));
     }
