@@ -16,7 +16,9 @@ namespace {
 
 // The word is the frame's head, or for a verb begins with one of its stems.
 bool Frame_Word(const Valency_Frame& frame, const Text& word) {
-    if (word.empty()) return false;
+    // (Every head and every beginning of its forms share the head's first
+    // letter: a word of another is none of them.)
+    if (word.empty() || word[0] != frame.head[0]) return false;
     if (word == frame.head) return true;
     // A head in the third person's suffix ("peloissaan", "innoissaan")
     // takes the other persons' too ("olen peloissani").
