@@ -198,18 +198,25 @@ void Back_Adverb_Rule(Engine& E) {
 // verb it stays ("H\xE4n on yl\xE4kerrassa", "asuu ulkomailla").
 void Whither_Adverb_Rule(Engine& E) {
     // (Looked for in place first: most sentences have none of the adverbs.)
-    if (!Source_Word_In(E, " upstairs downstairs abroad overseas inside outside indoors outdoors here there ")) return;
-    // (Also "here" and "there": "J\xE4t\xE4 se t\xE4nne", "Panin sen sinne".)
+    // (The look-up's phrases "at home" and "on the table", "kotona" and
+    // "p\xF6yd\xE4ll\xE4", are slots of code 08.)
+    const bool phrase = find_code(E.Class_Codes, "08", 1) > 0;
+    if (!phrase && !Source_Word_In(E, " upstairs downstairs abroad overseas inside outside indoors outdoors here there "))
+        return;
+    // (Also "here" and "there", "J\xE4t\xE4 se t\xE4nne", "Panin sen sinne", and
+    // the look-up's "kotona" of "at home" and "p\xF6yd\xE4ll\xE4" of "on the
+    // table", "J\xE4tin avaimet kotiin", "Pane se p\xF6yd\xE4lle".)
     static constexpr std::string_view Whither[][2] = {
         {"yl\xE4kerrassa", "yl\xE4kertaan"}, {"alakerrassa", "alakertaan"}, {"ulkomailla", "ulkomaille"},
         {"sis\xE4ll\xE4", "sis\xE4\xE4n"},          {"ulkona", "ulos"},
         {"t\xE4\xE4ll\xE4", "t\xE4nne"},              {"siell\xE4", "sinne"},
+        {"kotona", "kotiin"},                   {"p\xF6yd\xE4ll\xE4", "p\xF6yd\xE4lle"},
     };
     // The verbs of bringing, putting and leaving, by the beginnings of
     // their forms; the verbs of going are Motion_Verb's.
     static constexpr std::string_view Putting[] = {
         "j\xE4t", "pan", "laitt", "lait", "kanto", "kanno", "kanta", "siirt", "siirs",
-        "l\xE4het", "heit", "kiipe", "kiipi", "hypp", "hyp\xE4", "aja", "ajo",
+        "l\xE4het", "heit", "kiipe", "kiipi", "hypp", "hyp\xE4", "aja", "ajo", "unoh", "aset", "pudot", "piilot",
     };
     auto putting = [](const Text& verb) {
         for (std::string_view stem : Putting)
