@@ -204,7 +204,7 @@ Text Governed_Preposition_Case(Engine& E, long a) {
         return Text();
     };
     Text governed = frame_case(preposition);
-    // Rule 18.1. "in", "on" and "at" after a verb of putting, leaving or dropping
+    // Rule. "in", "on" and "at" after a verb of putting, leaving or dropping
     // and its object of at most three words are where the thing goes: the
     // lative of the verb's frame ("j\xE4tti avaimet autoon", "pani kirjan
     // p\xF6yd\xE4lle"). Back over the object to the verb, within the clause.
