@@ -1104,6 +1104,59 @@ void Appearance_Verb_Rule(Engine& E) {
     }
 }
 
+// Rule. What one stays or remains is in the essive: "pysy\xE4" of "stay" or
+// "remain" and the adjective that ends its predicate ("Pysy
+// rauhallisena", "He pysyiv\xE4t rauhallisina"), past an adverb of degree;
+// "hiljainen" is then the adverb "hiljaa" ("Pysy hiljaa"). An adjective
+// before a noun is no predicate.
+void Remain_Rule(Engine& E) {
+    if (!Source_Word_In(E, " stay stays stayed staying remain remains remained remaining ")) return;
+    const long end = pass_end(E);
+    for (long p = 1; p + 2 <= end; p += 2) {
+        if (!WHEN(E.code_at(p) == "03") || Verb_Word_Of(E, p) != "pysy\xE4") continue;
+        bool whole = false;
+        DO(whole = LCase(E.slot(p)) == "pysy\xE4" && E.slot(p + 1) == " ");
+        if (!whole) continue;
+        long a = p + 2;
+        for (bool adverb = true; adverb && a <= end; a += 2) {
+            adverb = false;
+            DO(adverb = in_list(LCase(E.slot(a)), " hyvin niin todella aika melko eritt\xE4in kovin aivan ihan liian tosi "));
+            if (!adverb) break;
+        }
+        if (a > end) continue;
+        bool adjective = false;
+        DO(adjective = E.slot(a - 1) == " " && !E.slot(a).empty() && InStr(E.slot(a), " ") == 0 &&
+                       E.mark_at(a) != "Nu" && E.code_at(a) == "05");
+        if (!adjective) continue;
+        // (An adverb of place or manner is none: "Pysy t\xE4\xE4ll\xE4", "pysyi
+        // poissa", "pysyy hyvin".)
+        Text word;
+        DO(word = LCase(E.slot(a)));
+        if (Takes_No_Endings(word) || in_list(Right(word, 3), " lla ll\xE4 ssa ss\xE4 sta st\xE4 lta lt\xE4 ") ||
+            in_list(Right(word, 2), " na n\xE4 an \xE4n ") || in_list(Right(word, 3), " ksi nne ")) continue;
+        bool before_noun = false;
+        DO(before_noun = E.slot(a + 1) == " " && in_list(E.code_at(a + 2), " 01 02 05 "));
+        if (before_noun) continue;
+        if (WHEN(LCase(E.slot(a)) == "hiljainen")) {
+            DO(E.slot(a) = "hiljaa");
+        } else {
+            // The subject in the plural: the slot before the verb.
+            bool plural = false;
+            DO(plural = p >= 3 && (in_list(LCase(E.slot(p - 2)), " me te he we they ") ||
+                                   (E.code_at(p - 2) == "01" && E.mark_at(p - 2) == "pl")));
+            build(E, Nominal_Word, a);
+            const long r = plural ? 6 : 5;
+            Text ending = "na";
+            DO(Front_Vowel_Ending(E.slot(a), ending));
+            // (A word in "nen" has its essive on the stem row: "skeptisen\xE4".)
+            if (!ends_with(word, "nen")) Essive_On_Strong_Stem(E, r, ending);
+            take_form(E, a, r, ending);
+        }
+        DO(E.set_code_at(a, "88"));
+        DO(E.set_mark_at(a, "  "));
+    }
+}
+
 }  // namespace
 
 // Rule. What one becomes is in the translative: "tulla" of "become" and the
@@ -1512,6 +1565,7 @@ void Verb_Government_Rule(Engine& E) {
     Addressed_Name_Rule(E);
     Quantity_Partitive_Rule(E);
     Appearance_Verb_Rule(E);
+    Remain_Rule(E);
     Become_Rule(E);
     Kept_State_Rule(E);
     // An indefinite pronoun after "to" is the one spoken or given to, in

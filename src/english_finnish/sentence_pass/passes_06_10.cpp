@@ -457,6 +457,21 @@ void Pass_9(Engine& E) {
         build(E, Nominal_Word, p + 4);
         long row = 5;
         if (WHEN(E.mark_at(p + 4) == "pl")) row = 6;
+        // A governed illative (the "lle" of Case_Ending_For_Preposition):
+        // the suffix takes the place of the illative's "n" ("lukitsi
+        // avaimensa autoonsa", "Puutu el\xE4m\xE4\xE4ni"), not "lle".
+        if (Left(Replace(ending, "\xE4", "a"), 3) == "lle" && ends_with(E.Case_Form_Table[row + 3], "n") &&
+            Governed_Preposition_Case(E, p) == "illative") {
+            Text suffix = E.Pending_Suffix;
+            if (suffix.empty()) {
+                suffix = "nsa";
+                DO(Front_Vowel_Ending(E.slot(p + 4), suffix));
+            }
+            take_form(E, p + 4, row + 3, "");
+            DO(E.slot(p + 4) = Left(E.slot(p + 4), Len(E.slot(p + 4)) - 1) + suffix);
+            DO(write_codes(E, p, "888888"));
+            continue;
+        }
         take_form(E, p + 4, row, ending + E.Pending_Suffix);
         DO(write_codes(E, p, "888888"));
     }

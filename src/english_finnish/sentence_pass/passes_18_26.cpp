@@ -198,16 +198,25 @@ void Back_Adverb_Rule(Engine& E) {
 // verb it stays ("H\xE4n on yl\xE4kerrassa", "asuu ulkomailla").
 void Whither_Adverb_Rule(Engine& E) {
     // (Looked for in place first: most sentences have none of the adverbs.)
-    if (!Source_Word_In(E, " upstairs downstairs abroad overseas inside outside indoors outdoors ")) return;
+    // (The look-up's phrases "at home" and "on the table", "kotona" and
+    // "p\xF6yd\xE4ll\xE4", are slots of code 08.)
+    const bool phrase = find_code(E.Class_Codes, "08", 1) > 0;
+    if (!phrase && !Source_Word_In(E, " upstairs downstairs abroad overseas inside outside indoors outdoors here there "))
+        return;
+    // (Also "here" and "there", "J\xE4t\xE4 se t\xE4nne", "Panin sen sinne", and
+    // the look-up's "kotona" of "at home" and "p\xF6yd\xE4ll\xE4" of "on the
+    // table", "J\xE4tin avaimet kotiin", "Pane se p\xF6yd\xE4lle".)
     static constexpr std::string_view Whither[][2] = {
         {"yl\xE4kerrassa", "yl\xE4kertaan"}, {"alakerrassa", "alakertaan"}, {"ulkomailla", "ulkomaille"},
         {"sis\xE4ll\xE4", "sis\xE4\xE4n"},          {"ulkona", "ulos"},
+        {"t\xE4\xE4ll\xE4", "t\xE4nne"},              {"siell\xE4", "sinne"},
+        {"kotona", "kotiin"},                   {"p\xF6yd\xE4ll\xE4", "p\xF6yd\xE4lle"},
     };
     // The verbs of bringing, putting and leaving, by the beginnings of
     // their forms; the verbs of going are Motion_Verb's.
     static constexpr std::string_view Putting[] = {
         "j\xE4t", "pan", "laitt", "lait", "kanto", "kanno", "kanta", "siirt", "siirs",
-        "l\xE4het", "heit", "kiipe", "kiipi", "hypp", "hyp\xE4", "aja", "ajo",
+        "l\xE4het", "heit", "kiipe", "kiipi", "hypp", "hyp\xE4", "aja", "ajo", "unoh", "aset", "pudot", "piilot",
     };
     auto putting = [](const Text& verb) {
         for (std::string_view stem : Putting)
@@ -226,9 +235,21 @@ void Whither_Adverb_Rule(Engine& E) {
         long v = p - 2;
         bool verb_found = false;
         for (; v >= 1 && v >= p - 8; v -= 2) {
-            if (WHEN(any(in_list(E.code_at(v), " 03 xx "), all(v == p - 2, E.code_at(v) == "88")))) {
+            if (WHEN(in_list(E.code_at(v), " 03 xx "))) {
                 verb_found = true;
                 break;
+            }
+            // (A slot coded "88" right before is the verb only where it is
+            // one of going or putting; else it is the object's noun that
+            // took its suffix, "laukkuni".)
+            if (v == p - 2 && WHEN(E.code_at(v) == "88")) {
+                Text word;
+                DO(word = LCase(E.slot(v)));
+                word = Mid(word, InStrRev(word, " ") + 1);
+                if (!Takes_No_Endings(word) && (Motion_Verb(word) || putting(word))) {
+                    verb_found = true;
+                    break;
+                }
             }
             if (v < 3 || WHEN(any(E.slot(v - 1) != " ", E.code_at(v) == "90"))) break;
         }
@@ -239,7 +260,8 @@ void Whither_Adverb_Rule(Engine& E) {
             const long blank = InStrRev(verb, " ");
             if (blank > 0) verb = Mid(verb, blank + 1);
         });
-        if (!Motion_Verb(verb) && !putting(verb)) continue;
+        // ("viett\xE4\xE4" begins like "vied\xE4" but is spending, no going.)
+        if (Takes_No_Endings(verb) || Left(verb, 4) == "viet" || (!Motion_Verb(verb) && !putting(verb))) continue;
         DO(E.slot(p) = Text(row[1]));
         DO(E.set_code_at(p, "88"));
     }
@@ -486,7 +508,13 @@ void Head_Noun(Engine& E, long a, long h, Text& kept_ending) {
     // A case that the word before the preposition governs: an illative on
     // a surface too ("keskittyy peliin"), an allative never made an
     // illative ("nauraa vitsille", "vihainen pojalle").
-    const Text governed = Governed_Preposition_Case(E, a);
+    Text governed = Governed_Preposition_Case(E, a);
+    // (One is in a vehicle, not on it: what is left "on the bus" is left in
+    // it, "j\xE4tti laukkunsa bussiin".)
+    if (governed == "allative" && WHEN(all(LCase(E.slot(a)) == "on",
+                                           in_list(LCase(head_text), " bussi juna laiva vene lentokone kone metro "
+                                                                     "raitiovaunu taksi auto lautta "))))
+        governed = "illative";
     // A verb whose object the preposition brings takes it in the partitive
     // ("kuuntelee radiota", "etsii avaimia"): the preposition goes.
     if (governed == "partitive") {

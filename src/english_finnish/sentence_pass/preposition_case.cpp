@@ -16,7 +16,9 @@ namespace {
 
 // The word is the frame's head, or for a verb begins with one of its stems.
 bool Frame_Word(const Valency_Frame& frame, const Text& word) {
-    if (word.empty()) return false;
+    // (Every head and every beginning of its forms share the head's first
+    // letter: a word of another is none of them.)
+    if (word.empty() || word[0] != frame.head[0]) return false;
     if (word == frame.head) return true;
     // A head in the third person's suffix ("peloissaan", "innoissaan")
     // takes the other persons' too ("olen peloissani").
@@ -201,7 +203,37 @@ Text Governed_Preposition_Case(Engine& E, long a) {
         }
         return Text();
     };
-    const Text governed = frame_case(preposition);
+    Text governed = frame_case(preposition);
+    // Rule. "in", "on" and "at" after a verb of putting, leaving or dropping
+    // and its object of at most three words are where the thing goes: the
+    // lative of the verb's frame ("j\xE4tti avaimet autoon", "pani kirjan
+    // p\xF6yd\xE4lle"). Back over the object to the verb, within the clause.
+    if (governed.empty() && a >= 7 && in_list(preposition, " in on at ")) {
+        for (long v = a - 4; v >= 1 && v >= a - 8; v -= 2) {
+            Text code;
+            Text verb;
+            DO({
+                code = E.code_at(v);
+                if (code == "03") verb = LCase(E.slot(v));
+            });
+            if (code == "03") {
+                const long b = InStr(verb, " ");
+                const Text verb_word = b > 0 ? Left(verb, b - 1) : verb;
+                const auto found = index.find(preposition);
+                if (found != index.end())
+                    for (const Valency_Frame* frame : found->second)
+                        if (*frame->stems != 0 && Text(frame->case_name) != "elative" &&
+                            Text(frame->case_name) != "partitive" && Frame_Word(*frame, verb_word)) {
+                            governed = Text(frame->case_name);
+                            break;
+                        }
+                break;
+            }
+            bool open = false;
+            DO(open = E.slot(v + 1) == " " && in_list(code, " 01 05 98 88 "));
+            if (!open) break;
+        }
+    }
     // The word rules write "from" for the "about" after a word of worry
     // or thought ("thinking about the trip"): the "about" frames hold for
     // it too ("ajattelen matkaa").
