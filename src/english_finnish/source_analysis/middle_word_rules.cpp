@@ -167,10 +167,15 @@ Flow Middle_Word_Rules(Engine& E, Word_Analysis& A) {
         E.Verb_Form_Code = 1;
         return Finish(A, 1);
     }
-    // Rule 80.
+    // Rule 80. (A noun found without its final "s" after a verb is its
+    // plural, as in rule 87, which this rule comes before: "I bought books
+    // yesterday" Ostin kirjoja eilen.)
     if (all(E.code_tail("03"), ends_with(w, "s"))) {
         Cut_Final_S(E);
-        if (Class_Probe(E, ":1", Accept::Below_3)) return Finish(A, 1);
+        if (Class_Probe(E, ":1", Accept::Below_3)) {
+            E.Plural_Flag = 1;
+            return Finish(A, 1);
+        }
         restore();
     }
     // Rule 81.
