@@ -1001,6 +1001,48 @@ bool How_Is_Or_What_About(Engine& E, const std::vector<long>& w) {
     return true;
 }
 
+// A question word, a demonstrative with its noun and a plain verb ("Mit\xE4
+// t\xE4m\xE4 sana tarkoittaa?": what does this word mean?; "Miksi nuo lapset
+// nauroivat?": why did those children laugh?): "do", "does" or "did" after
+// the question word, the plain verb after the subject.
+bool Demonstrative_Noun_Subject(Engine& E, const std::vector<long>& w) {
+    if (w.size() < 4) return false;
+    const Text opener = LCase(Trim(E.slot(w[0])));
+    if (!in_list(opener, Question_Words) || in_list(opener, " who whose which ")) return false;
+    const Text demonstrative = LCase(Trim(E.slot(w[1])));
+    if (!in_list(demonstrative, " this that these those ")) return false;
+    const Text noun = Trim(E.slot(w[2]));
+    const Text verb = Trim(E.slot(w[3]));
+    if (E.code_at(w[2]) != "01" || E.code_at(w[3]) != "03") return false;
+    if (noun.empty() || shared::contains(noun, " ") || verb.empty() || verb != LCase(verb)) return false;
+    const bool plural = in_list(demonstrative, " these those ");
+    // The progressive of the look-up ("is barking"): its "be" before the
+    // subject.
+    const Text be = stage::head_word(verb);
+    const Text ing = stage::after_head(verb);
+    if (in_list(be, plural ? " are were " : " is was ") && ends_with(ing, "ing") && !shared::contains(ing, " ")) {
+        E.slot(w[0]) = Trim(E.slot(w[0])) + " " + be;
+        E.slot(w[3]) = ing;
+        return true;
+    }
+    if (shared::contains(verb, " ") || in_list(verb, Inverting_Verbs) || in_list(verb, " do does did not ")) return false;
+    Text base = Base_Of_Past(E, verb);
+    // (A past the same as its plain verb, "cost": past only when the
+    // Finnish verb is, "maksoi", "maksoivat".)
+    const Text finnish = LCase(E.token(w[3]));
+    if (base == verb && !ends_with(finnish, "i") && !ends_in_list(finnish, 4, " ivat iv\xE4t ")) base.clear();
+    Text auxiliary = "did";
+    if (base.empty()) {
+        base = Base_Of_Present(verb);
+        auxiliary = plural ? "do" : "does";
+        if (plural && base != verb) return false;
+    }
+    if (base == "make" && opener == "what" && in_list(LCase(E.token(w[3])), Forms_Of_Tehda)) base = "do";
+    E.slot(w[0]) = Trim(E.slot(w[0])) + " " + auxiliary;
+    E.slot(w[3]) = base;
+    return true;
+}
+
 bool Question_Order(Engine& E, long closing) {
     std::vector<long> w;
     if (!Word_Slots(E, closing, w)) return false;
@@ -1020,6 +1062,7 @@ bool Question_Order(Engine& E, long closing) {
     if (Perfect_Of_Be(E, w)) return true;
     if (Whose_Noun_Is(E, w)) return true;
     if (Demonstrative_After_Be(E, w)) return true;
+    if (Demonstrative_Noun_Subject(E, w)) return true;
     return Auxiliary_After_Question_Word(E, w);
 }
 
