@@ -251,39 +251,68 @@ bool Existential_Clause(Engine& E, long closing) {
     return true;
 }
 
-// "ei saa" and an infinitive with no subject before it: "you must not" and
-// the verb ("there must not be" for "olla"), a place or time opening the
-// sentence moved after it.
+// "ei saa", "ei voi" or "voi" and an infinitive with no subject before it:
+// the generic "you" with "must not", "cannot" or "can" and the verb ("there
+// must not be" for "ei saa olla"; "T\xE4\xE4ll\xE4 ei voi uida": you cannot swim
+// here), a place or time opening the sentence moved after it. "voi olla" is
+// left ("it may be").
+struct Generic_Modal_Row {
+    const char* finnish;  // the token the look-up joins
+    const char* english;  // its slot
+    bool there;           // "olla" after it: "there" + the modal + "be"
+    const char* never;    // after "koskaan" ("" for none)
+};
+constexpr Generic_Modal_Row Generic_Modals[] = {
+    {"ei saa", "must not", true, "must never"},
+    {"ei voi", "cannot", false, "can never"},
+    {"voi", "can", false, ""},
+};
+
 bool Generic_Must_Not(Engine& E, long closing) {
     long at = 0;
-    for (long k = 1; k < closing; k += 2)
-        if (E.slot(k) == "must not") {
-            at = k;
-            break;
-        }
-    if (at == 0 || at + 2 >= closing || !Plain_Blanks(E, 1, closing - 1)) return false;
-    // The source: "ei saa" as one token, the opening (if any) one word in a
+    const Generic_Modal_Row* row = nullptr;
+    for (long k = 1; k < closing && k <= 3 && !row; k += 2)
+        for (const Generic_Modal_Row& r : Generic_Modals)
+            // (The look-up may give "voi" as "to can", an infinitive.)
+            if (E.slot(k) == r.english || (begins_with(E.slot(k), "to ") && Mid(E.slot(k), 4) == r.english)) {
+                at = k;
+                row = &r;
+                break;
+            }
+    if (!row || at + 2 >= closing || !Plain_Blanks(E, 1, closing - 1)) return false;
+    // The source: the modal as one token, the opening (if any) one word in a
     // local case or an adverb of place or time.
     long token = 0;
     for (long j = 1; j <= E.Source_Count; j += 2)
-        if (Lower_Case_Is(E.token(j), "ei saa")) token = j;
+        if (Lower_Case_Is(E.token(j), row->finnish)) token = j;
     if (token == 0 || token > 3 || at != token) return false;
     if (E.code_at(at + 2) != "03") return false;
     const Text rest = Joined(E, at + 2, closing - 1);
     if (rest.empty()) return false;
     // "ei saa olla" is about what is there: "there must not be".
-    const Text who = begins_with(rest, "be ") ? "there" : "you";
+    const bool be = begins_with(rest, "be ") || rest == "be";
+    if (be && !row->there) return false;
+    const Text who = be ? "there" : "you";
+    const Text modal = row->english;
     if (at == 1) {
-        Rebuild(E, who + " must not " + rest, closing);
+        Rebuild(E, who + " " + modal + " " + rest, closing);
         return true;
     }
     const Text opening = LCase(E.token(1));
+    // (And for "ei voi" or "voi" the elative a verb of speaking or knowing
+    // takes: "T\xE4st\xE4 ei voi puhua", you cannot speak about this.)
     const bool adverbial = ends_in_list(opening, 3, " ssa ss\xE4 lla ll\xE4 ") ||
-                           in_list(opening, " t\xE4\xE4ll\xE4 siell\xE4 t\xE4ss\xE4 siin\xE4 nyt en\xE4\xE4 koskaan ") ||
-                           E.code_at(1) == "05";
+                           in_list(opening, " t\xE4\xE4ll\xE4 siell\xE4 t\xE4ss\xE4 siin\xE4 nyt en\xE4\xE4 koskaan kotona ulkona ") ||
+                           E.code_at(1) == "05" || (!row->there && ends_in_list(opening, 3, " sta st\xE4 "));
     if (!adverbial || E.mark_at(1) == "g1") return false;
+    // "Koskaan ei voi tiet\xE4\xE4": you can never know.
+    if (opening == "koskaan") {
+        if (!*row->never) return false;
+        Rebuild(E, who + " " + row->never + " " + rest, closing);
+        return true;
+    }
     const Text first = LCase(Left(E.slot(1), 1)) + Mid(E.slot(1), 2);
-    Rebuild(E, who + " must not " + rest + " " + first, closing);
+    Rebuild(E, who + " " + modal + " " + rest + " " + first, closing);
     return true;
 }
 
