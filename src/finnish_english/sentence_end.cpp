@@ -2067,6 +2067,29 @@ void Genitive_Necessive(Engine& E, long closing) {
     }
 }
 
+// "X:n olisi parempi" and an infinitive with a name or a noun in the
+// genitive ("Tomin olisi parempi nukkua": Tom had better sleep): "had
+// better" and the plain verb, the person the subject with no "'s". (The
+// phrase data give the pronouns' "minun olisi parempi".) The slots are
+// changed where they stand.
+void Genitive_Had_Better(Engine& E, long closing) {
+    for (long k = 3; k + 4 < closing; k += 2) {
+        if (E.slot(k) != "would be" || !Lower_Case_Is(E.token(k), "olisi")) continue;
+        if (E.slot(k + 1) != " " || E.slot(k + 3) != " " || E.slot(k - 1) != " ") continue;
+        if (!Lower_Case_Is(E.token(k + 2), "parempi") || !begins_with(E.slot(k + 4), "to ")) continue;
+        const Text person = LCase(E.token(k - 2));
+        // (The genitive, or a possessive suffix in its place: "is\xE4ni".)
+        const bool genitive = ends_with(person, "n") || ends_in_list(person, 2, " ni si ") ||
+                              ends_in_list(person, 3, " nsa ns\xE4 mme nne ");
+        if (!genitive || Trim(E.slot(k - 2)).empty()) continue;
+        if (ends_with(E.slot(k - 2), "'s")) E.slot(k - 2) = Left(E.slot(k - 2), Len(E.slot(k - 2)) - 2);
+        E.slot(k) = "had better";
+        E.slot(k + 1).clear();
+        E.slot(k + 2).clear();
+        E.slot(k + 4) = Mid(E.slot(k + 4), 4);
+    }
+}
+
 // "on olemassa" after its subject says that the subject exists ("Jumala on
 // olemassa": God exists, "ett\xE4 aaveita on olemassa": that ghosts exist);
 // the look-up's "there is" stands for it only where the clause opens with it.
@@ -3452,6 +3475,7 @@ void Clause_Rules(Engine& E, long closing) {
     Liked_Elative(E, closing);
     Considered_Essive(E, closing);
     Genitive_Necessive(E, closing);
+    Genitive_Had_Better(E, closing);
     Subject_Exists(E, closing);
     Appearance_Complements(E, closing);
     Governed_Adjective(E, closing);
