@@ -1501,6 +1501,100 @@ void Preposition_Of_Demonstrative(Engine& E, long closing) {
     Demonstrative_Before_Its_Noun(E, closing);
 }
 
+// A subject with "-kaan" or "-k\xE4\xE4n" in a negated statement ("En
+// min\xE4k\xE4\xE4n tied\xE4": I do not know either; "Tomkaan ei tullut": Tom did
+// not come either; "En min\xE4k\xE4\xE4n": neither do I): the pronoun that the
+// negation's slot already holds is not written twice, "either" ends the
+// clause, and a negation with nothing after it is "neither" and its
+// auxiliary before the subject. "ei" before the pronoun ("Ei h\xE4nk\xE4\xE4n
+// tied\xE4", read "no he know") and the generic "people" after it ("H\xE4nk\xE4\xE4n
+// ei tied\xE4", read "he people do not know") give the pronoun's own
+// negation. The slots are changed where they stand.
+struct Either_Pronoun {
+    const char* finnish;
+    const char* english;
+};
+constexpr Either_Pronoun Either_Pronouns[] = {
+    {"min\xE4k\xE4\xE4n", "i"}, {"sin\xE4k\xE4\xE4n", "you"}, {"h\xE4nk\xE4\xE4n", "he"}, {"sek\xE4\xE4n", "it"},
+    {"mek\xE4\xE4n", "we"},     {"tek\xE4\xE4n", "you"},     {"hek\xE4\xE4n", "they"},     {"nek\xE4\xE4n", "they"},
+};
+
+void Subject_Either(Engine& E, long closing) {
+    // (Every form of the clitic ends in "n" after "kaa" or "k\xE4\xE4".)
+    long at = 0;
+    const char* pronoun = nullptr;
+    for (long j = 1; j < closing && j <= E.Source_Count && !at; j += 2) {
+        const std::string_view t = E.token(j);
+        if (t.size() < 6 || (t.back() != 'n')) continue;
+        const Text lower = LCase(Text(t));
+        if (!ends_in_list(lower, 4, " kaan k\xE4\xE4n ")) continue;
+        for (const Either_Pronoun& row : Either_Pronouns)
+            if (lower == row.finnish) {
+                at = j;
+                pronoun = row.english;
+            }
+        // A name ("Tomkaan", "Marikaan"): its slot the name alone.
+        // (Not a pronoun of "no one" that the look-up left: "Ketk\xE4\xE4n".)
+        if (!at && capitalised(Text(t)) && Trim(E.slot(j)) == Left(Text(t), Len(Text(t)) - 4) &&
+            !shared::contains(Trim(E.slot(j)), " ") &&
+            !in_list(lower, " ketk\xE4\xE4n kukaan mik\xE4\xE4n mitk\xE4\xE4n kumpikaan koskaan yht\xE4\xE4n "))
+            at = j;
+    }
+    if (!at) return;
+    const bool third = pronoun && in_list(pronoun, " he it ");
+    if (third && at == 3 && closing > 5 && Lower_Case_Is(E.token(1), "ei") && Lower_Case_Is(E.slot(1), "no") &&
+        E.slot(2) == " " && E.slot(4) == " " && E.code_at(5) == "03" && E.slot(5) == LCase(E.slot(5)) &&
+        !shared::contains(Trim(E.slot(5)), " ")) {
+        E.slot(1) = Text(pronoun) + " does not";
+        E.slot(2).clear();
+        E.slot(3).clear();
+    }
+    if (pronoun && at == 1 && closing > 5) {
+        for (const char* negated : {"people do not ", "people did not "}) {
+            if (!begins_with(LCase(E.slot(5)), negated) || !Trim(E.slot(3)).empty()) continue;
+            Text rest = Mid(E.slot(5), 8);
+            if (third && begins_with(rest, "do not ")) rest = "does not " + Mid(rest, 8);
+            E.slot(5) = rest;
+        }
+    }
+    // The negation: a slot of the clause with "not" in it.
+    long negation = 0;
+    for (long k = 1; k < closing; k += 2)
+        if (shared::contains(" " + LCase(E.slot(k)) + " ", " not ")) {
+            negation = k;
+            break;
+        }
+    if (!negation) return;
+    // The pronoun written twice: "i do not" + "i".
+    if (pronoun && negation + 2 == at && E.slot(at - 1) == " " && LCase(Trim(E.slot(at))) == pronoun &&
+        LCase(stage::head_word(E.slot(negation))) == pronoun) {
+        E.slot(at).clear();
+        E.slot(at - 1).clear();
+        if (at + 1 == closing) {
+            // "En min\xE4k\xE4\xE4n.": "Neither do I."
+            const Text words = LCase(E.slot(negation));
+            const Text auxiliary = stage::head_word(stage::after_head(words));
+            if (!in_list(auxiliary, " do does did am is are was were can will ")) return;
+            // (For "I" the short answer whatever the verb before it was:
+            // "me neither".)
+            if (Text(pronoun) == "i") {
+                E.slot(negation) = negation == 1 ? "Me neither" : "me neither";
+                return;
+            }
+            E.slot(negation) = (negation == 1 ? "Neither " : "neither ") + auxiliary + " " + Text(pronoun);
+            return;
+        }
+    }
+    // "either" after the clause's last word (before a comma or the end).
+    long last = 0;
+    for (long k = at; k < closing; ++k) {
+        if (begins_with(E.slot(k), ",") || Trim(E.slot(k)) == "-") break;
+        if (!Trim(E.slot(k)).empty()) last = k;
+    }
+    if (!last || last < negation || shared::contains(" " + LCase(E.slot(last)) + " ", " either ")) return;
+    E.slot(last) += " either";
+}
+
 // A possessive that closes its clause ("T\xE4m\xE4 kirja on minun": this book
 // is my) owns no noun after it: the possessive pronoun, "mine", "yours",
 // "ours", "theirs". ("his" is both; "her" is also the object pronoun and is
@@ -3471,6 +3565,7 @@ void Clause_Rules(Engine& E, long closing) {
     Plain_Verb_After_Modal(E, closing);
     Subject_Before_Negated_Auxiliary(E, closing);
     if (in_list(Trim(E.slot(closing)), " . ! ")) Empty_Subject_It(E, closing);
+    if (in_list(Trim(E.slot(closing)), " . ! ")) Subject_Either(E, closing);
     if (closing < 4) return;
     Liked_Elative(E, closing);
     Considered_Essive(E, closing);
