@@ -1533,10 +1533,11 @@ void Subject_Either(Engine& E, long closing) {
                 at = j;
                 pronoun = row.english;
             }
-        // A name ("Tomkaan", "Marikaan"): its slot the name alone.
+        // A name ("Tomkaan", "Marikaan"): its slot opens with the name.
         // (Not a pronoun of "no one" that the look-up left: "Ketk\xE4\xE4n".)
-        if (!at && capitalised(Text(t)) && Trim(E.slot(j)) == Left(Text(t), Len(Text(t)) - 4) &&
-            !shared::contains(Trim(E.slot(j)), " ") &&
+        // (The rules may have joined the verb to its slot: "Mari does not
+        // like".)
+        if (!at && capitalised(Text(t)) && LCase(stage::head_word(Trim(E.slot(j)))) == LCase(Left(Text(t), Len(Text(t)) - 4)) &&
             !in_list(lower, " ketk\xE4\xE4n kukaan mik\xE4\xE4n mitk\xE4\xE4n kumpikaan koskaan yht\xE4\xE4n "))
             at = j;
     }
@@ -3565,7 +3566,6 @@ void Clause_Rules(Engine& E, long closing) {
     Plain_Verb_After_Modal(E, closing);
     Subject_Before_Negated_Auxiliary(E, closing);
     if (in_list(Trim(E.slot(closing)), " . ! ")) Empty_Subject_It(E, closing);
-    if (in_list(Trim(E.slot(closing)), " . ! ")) Subject_Either(E, closing);
     if (closing < 4) return;
     Liked_Elative(E, closing);
     Considered_Essive(E, closing);
@@ -3794,6 +3794,8 @@ void Finnish_English_Sentence_End(Engine& E) {
     Clause_Comma(E, closing);
     Do_Of_Tehda(E, closing);
     Pronoun_I_Written(E, closing);
+    // (Last: "either" on a slot would change what the article rules read.)
+    if (in_list(Trim(E.slot(closing)), " . ! ")) Subject_Either(E, closing);
 }
 
 }  // namespace kv
