@@ -2185,6 +2185,32 @@ void Genitive_Had_Better(Engine& E, long closing) {
     }
 }
 
+// A name in the genitive and a participle after a verb of the senses that
+// the rules of the verb left as "to be" + -ing ("N\xE4in Tomin laulavan": I
+// saw Tom singing, not "Tom to be singing"): the -ing form alone, and a
+// name the look-up left in its genitive ("Marin") without its "n". The
+// slots are changed where they stand.
+void Sensed_Name_Participle(Engine& E, long closing) {
+    for (long k = 1; k + 4 < closing; k += 2) {
+        const Text verb = LCase(E.slot(k));
+        // (Every verb of the list ends in "w", "e", "s" or "d".)
+        if (verb.empty() || !in_list(Text(1, verb.back()), " w e s d ")) continue;
+        const long blank = InStrRev(verb, " ");
+        if (!in_list(blank > 0 ? Mid(verb, blank + 1) : verb, " saw see sees heard hear hears ")) continue;
+        if (E.slot(k + 1) != " " || E.slot(k + 3) != " ") continue;
+        const Text participle = E.slot(k + 4);
+        if (!begins_with(participle, "to be ") || !ends_with(stage::head_word(Mid(participle, 7)), "ing")) continue;
+        if (!ends_in_list(LCase(E.token(k + 4)), 3, " van v\xE4n ")) continue;
+        const Text name = Trim(E.slot(k + 2));
+        if (!capitalised(name) || shared::contains(name, " ") || !ends_with(LCase(E.token(k + 2)), "n")) continue;
+        const Text bare = Left(name, Len(name) - 1);
+        if (name == E.token(k + 2) && (stage::in_list_lower(bare, E.Finnish_Male_Names) ||
+                                       stage::in_list_lower(bare, E.Finnish_Female_Names)))
+            E.slot(k + 2) = bare;
+        E.slot(k + 4) = Mid(participle, 7);
+    }
+}
+
 // "on olemassa" after its subject says that the subject exists ("Jumala on
 // olemassa": God exists, "ett\xE4 aaveita on olemassa": that ghosts exist);
 // the look-up's "there is" stands for it only where the clause opens with it.
@@ -3571,6 +3597,7 @@ void Clause_Rules(Engine& E, long closing) {
     Considered_Essive(E, closing);
     Genitive_Necessive(E, closing);
     Genitive_Had_Better(E, closing);
+    Sensed_Name_Participle(E, closing);
     Subject_Exists(E, closing);
     Appearance_Complements(E, closing);
     Governed_Adjective(E, closing);
