@@ -1525,7 +1525,9 @@ void Subject_Either(Engine& E, long closing) {
     const char* pronoun = nullptr;
     for (long j = 1; j < closing && j <= E.Source_Count && !at; j += 2) {
         const std::string_view t = E.token(j);
-        if (t.size() < 6 || (t.back() != 'n')) continue;
+        // (The clitic's "k" four letters from the end, read before the word
+        // is lowered.)
+        if (t.size() < 6 || t.back() != 'n' || (t[t.size() - 4] != 'k' && t[t.size() - 4] != 'K')) continue;
         const Text lower = LCase(Text(t));
         if (!ends_in_list(lower, 4, " kaan k\xE4\xE4n ")) continue;
         for (const Either_Pronoun& row : Either_Pronouns)
@@ -2192,14 +2194,14 @@ void Genitive_Had_Better(Engine& E, long closing) {
 // slots are changed where they stand.
 void Sensed_Name_Participle(Engine& E, long closing) {
     for (long k = 1; k + 4 < closing; k += 2) {
+        // (The participle's slot first: the test reads no other.)
+        if (!begins_with(E.slot(k + 4), "to be ")) continue;
         const Text verb = LCase(E.slot(k));
-        // (Every verb of the list ends in "w", "e", "s" or "d".)
-        if (verb.empty() || !in_list(Text(1, verb.back()), " w e s d ")) continue;
         const long blank = InStrRev(verb, " ");
         if (!in_list(blank > 0 ? Mid(verb, blank + 1) : verb, " saw see sees heard hear hears ")) continue;
         if (E.slot(k + 1) != " " || E.slot(k + 3) != " ") continue;
         const Text participle = E.slot(k + 4);
-        if (!begins_with(participle, "to be ") || !ends_with(stage::head_word(Mid(participle, 7)), "ing")) continue;
+        if (!ends_with(stage::head_word(Mid(participle, 7)), "ing")) continue;
         if (!ends_in_list(LCase(E.token(k + 4)), 3, " van v\xE4n ")) continue;
         const Text name = Trim(E.slot(k + 2));
         if (!capitalised(name) || shared::contains(name, " ") || !ends_with(LCase(E.token(k + 2)), "n")) continue;
