@@ -251,39 +251,68 @@ bool Existential_Clause(Engine& E, long closing) {
     return true;
 }
 
-// "ei saa" and an infinitive with no subject before it: "you must not" and
-// the verb ("there must not be" for "olla"), a place or time opening the
-// sentence moved after it.
+// "ei saa", "ei voi" or "voi" and an infinitive with no subject before it:
+// the generic "you" with "must not", "cannot" or "can" and the verb ("there
+// must not be" for "ei saa olla"; "T\xE4\xE4ll\xE4 ei voi uida": you cannot swim
+// here), a place or time opening the sentence moved after it. "voi olla" is
+// left ("it may be").
+struct Generic_Modal_Row {
+    const char* finnish;  // the token the look-up joins
+    const char* english;  // its slot
+    bool there;           // "olla" after it: "there" + the modal + "be"
+    const char* never;    // after "koskaan" ("" for none)
+};
+constexpr Generic_Modal_Row Generic_Modals[] = {
+    {"ei saa", "must not", true, "must never"},
+    {"ei voi", "cannot", false, "can never"},
+    {"voi", "can", false, ""},
+};
+
 bool Generic_Must_Not(Engine& E, long closing) {
     long at = 0;
-    for (long k = 1; k < closing; k += 2)
-        if (E.slot(k) == "must not") {
-            at = k;
-            break;
-        }
-    if (at == 0 || at + 2 >= closing || !Plain_Blanks(E, 1, closing - 1)) return false;
-    // The source: "ei saa" as one token, the opening (if any) one word in a
+    const Generic_Modal_Row* row = nullptr;
+    for (long k = 1; k < closing && k <= 3 && !row; k += 2)
+        for (const Generic_Modal_Row& r : Generic_Modals)
+            // (The look-up may give "voi" as "to can", an infinitive.)
+            if (E.slot(k) == r.english || (begins_with(E.slot(k), "to ") && Mid(E.slot(k), 4) == r.english)) {
+                at = k;
+                row = &r;
+                break;
+            }
+    if (!row || at + 2 >= closing || !Plain_Blanks(E, 1, closing - 1)) return false;
+    // The source: the modal as one token, the opening (if any) one word in a
     // local case or an adverb of place or time.
     long token = 0;
     for (long j = 1; j <= E.Source_Count; j += 2)
-        if (Lower_Case_Is(E.token(j), "ei saa")) token = j;
+        if (Lower_Case_Is(E.token(j), row->finnish)) token = j;
     if (token == 0 || token > 3 || at != token) return false;
     if (E.code_at(at + 2) != "03") return false;
     const Text rest = Joined(E, at + 2, closing - 1);
     if (rest.empty()) return false;
     // "ei saa olla" is about what is there: "there must not be".
-    const Text who = begins_with(rest, "be ") ? "there" : "you";
+    const bool be = begins_with(rest, "be ") || rest == "be";
+    if (be && !row->there) return false;
+    const Text who = be ? "there" : "you";
+    const Text modal = row->english;
     if (at == 1) {
-        Rebuild(E, who + " must not " + rest, closing);
+        Rebuild(E, who + " " + modal + " " + rest, closing);
         return true;
     }
     const Text opening = LCase(E.token(1));
+    // (And for "ei voi" or "voi" the elative a verb of speaking or knowing
+    // takes: "T\xE4st\xE4 ei voi puhua", you cannot speak about this.)
     const bool adverbial = ends_in_list(opening, 3, " ssa ss\xE4 lla ll\xE4 ") ||
-                           in_list(opening, " t\xE4\xE4ll\xE4 siell\xE4 t\xE4ss\xE4 siin\xE4 nyt en\xE4\xE4 koskaan ") ||
-                           E.code_at(1) == "05";
+                           in_list(opening, " t\xE4\xE4ll\xE4 siell\xE4 t\xE4ss\xE4 siin\xE4 nyt en\xE4\xE4 koskaan kotona ulkona ") ||
+                           E.code_at(1) == "05" || (!row->there && ends_in_list(opening, 3, " sta st\xE4 "));
     if (!adverbial || E.mark_at(1) == "g1") return false;
+    // "Koskaan ei voi tiet\xE4\xE4": you can never know.
+    if (opening == "koskaan") {
+        if (!*row->never) return false;
+        Rebuild(E, who + " " + row->never + " " + rest, closing);
+        return true;
+    }
     const Text first = LCase(Left(E.slot(1), 1)) + Mid(E.slot(1), 2);
-    Rebuild(E, who + " must not " + rest + " " + first, closing);
+    Rebuild(E, who + " " + modal + " " + rest + " " + first, closing);
     return true;
 }
 
@@ -1472,6 +1501,103 @@ void Preposition_Of_Demonstrative(Engine& E, long closing) {
     Demonstrative_Before_Its_Noun(E, closing);
 }
 
+// A subject with "-kaan" or "-k\xE4\xE4n" in a negated statement ("En
+// min\xE4k\xE4\xE4n tied\xE4": I do not know either; "Tomkaan ei tullut": Tom did
+// not come either; "En min\xE4k\xE4\xE4n": neither do I): the pronoun that the
+// negation's slot already holds is not written twice, "either" ends the
+// clause, and a negation with nothing after it is "neither" and its
+// auxiliary before the subject. "ei" before the pronoun ("Ei h\xE4nk\xE4\xE4n
+// tied\xE4", read "no he know") and the generic "people" after it ("H\xE4nk\xE4\xE4n
+// ei tied\xE4", read "he people do not know") give the pronoun's own
+// negation. The slots are changed where they stand.
+struct Either_Pronoun {
+    const char* finnish;
+    const char* english;
+};
+constexpr Either_Pronoun Either_Pronouns[] = {
+    {"min\xE4k\xE4\xE4n", "i"}, {"sin\xE4k\xE4\xE4n", "you"}, {"h\xE4nk\xE4\xE4n", "he"}, {"sek\xE4\xE4n", "it"},
+    {"mek\xE4\xE4n", "we"},     {"tek\xE4\xE4n", "you"},     {"hek\xE4\xE4n", "they"},     {"nek\xE4\xE4n", "they"},
+};
+
+void Subject_Either(Engine& E, long closing) {
+    // (Every form of the clitic ends in "n" after "kaa" or "k\xE4\xE4".)
+    long at = 0;
+    const char* pronoun = nullptr;
+    for (long j = 1; j < closing && j <= E.Source_Count && !at; j += 2) {
+        const std::string_view t = E.token(j);
+        // (The clitic's "k" four letters from the end, read before the word
+        // is lowered.)
+        if (t.size() < 6 || t.back() != 'n' || (t[t.size() - 4] != 'k' && t[t.size() - 4] != 'K')) continue;
+        const Text lower = LCase(Text(t));
+        if (!ends_in_list(lower, 4, " kaan k\xE4\xE4n ")) continue;
+        for (const Either_Pronoun& row : Either_Pronouns)
+            if (lower == row.finnish) {
+                at = j;
+                pronoun = row.english;
+            }
+        // A name ("Tomkaan", "Marikaan"): its slot opens with the name.
+        // (Not a pronoun of "no one" that the look-up left: "Ketk\xE4\xE4n".)
+        // (The rules may have joined the verb to its slot: "Mari does not
+        // like".)
+        if (!at && capitalised(Text(t)) && LCase(stage::head_word(Trim(E.slot(j)))) == LCase(Left(Text(t), Len(Text(t)) - 4)) &&
+            !in_list(lower, " ketk\xE4\xE4n kukaan mik\xE4\xE4n mitk\xE4\xE4n kumpikaan koskaan yht\xE4\xE4n "))
+            at = j;
+    }
+    if (!at) return;
+    const bool third = pronoun && in_list(pronoun, " he it ");
+    if (third && at == 3 && closing > 5 && Lower_Case_Is(E.token(1), "ei") && Lower_Case_Is(E.slot(1), "no") &&
+        E.slot(2) == " " && E.slot(4) == " " && E.code_at(5) == "03" && E.slot(5) == LCase(E.slot(5)) &&
+        !shared::contains(Trim(E.slot(5)), " ")) {
+        E.slot(1) = Text(pronoun) + " does not";
+        E.slot(2).clear();
+        E.slot(3).clear();
+    }
+    if (pronoun && at == 1 && closing > 5) {
+        for (const char* negated : {"people do not ", "people did not "}) {
+            if (!begins_with(LCase(E.slot(5)), negated) || !Trim(E.slot(3)).empty()) continue;
+            Text rest = Mid(E.slot(5), 8);
+            if (third && begins_with(rest, "do not ")) rest = "does not " + Mid(rest, 8);
+            E.slot(5) = rest;
+        }
+    }
+    // The negation: a slot of the clause with "not" in it.
+    long negation = 0;
+    for (long k = 1; k < closing; k += 2)
+        if (shared::contains(" " + LCase(E.slot(k)) + " ", " not ")) {
+            negation = k;
+            break;
+        }
+    if (!negation) return;
+    // The pronoun written twice: "i do not" + "i".
+    if (pronoun && negation + 2 == at && E.slot(at - 1) == " " && LCase(Trim(E.slot(at))) == pronoun &&
+        LCase(stage::head_word(E.slot(negation))) == pronoun) {
+        E.slot(at).clear();
+        E.slot(at - 1).clear();
+        if (at + 1 == closing) {
+            // "En min\xE4k\xE4\xE4n.": "Neither do I."
+            const Text words = LCase(E.slot(negation));
+            const Text auxiliary = stage::head_word(stage::after_head(words));
+            if (!in_list(auxiliary, " do does did am is are was were can will ")) return;
+            // (For "I" the short answer whatever the verb before it was:
+            // "me neither".)
+            if (Text(pronoun) == "i") {
+                E.slot(negation) = negation == 1 ? "Me neither" : "me neither";
+                return;
+            }
+            E.slot(negation) = (negation == 1 ? "Neither " : "neither ") + auxiliary + " " + Text(pronoun);
+            return;
+        }
+    }
+    // "either" after the clause's last word (before a comma or the end).
+    long last = 0;
+    for (long k = at; k < closing; ++k) {
+        if (begins_with(E.slot(k), ",") || Trim(E.slot(k)) == "-") break;
+        if (!Trim(E.slot(k)).empty()) last = k;
+    }
+    if (!last || last < negation || shared::contains(" " + LCase(E.slot(last)) + " ", " either ")) return;
+    E.slot(last) += " either";
+}
+
 // A possessive that closes its clause ("T\xE4m\xE4 kirja on minun": this book
 // is my) owns no noun after it: the possessive pronoun, "mine", "yours",
 // "ours", "theirs". ("his" is both; "her" is also the object pronoun and is
@@ -2035,6 +2161,55 @@ void Genitive_Necessive(Engine& E, long closing) {
             E.slot(k - 2) = Left(E.slot(k - 2), Len(E.slot(k - 2)) - 2);
         if (k == 1) modal = shared::capitalise(modal);
         if (k + 2 < closing && E.slot(k + 1) == " " && begins_with(E.slot(k + 2), "to ")) E.slot(k + 2) = Mid(E.slot(k + 2), 4);
+    }
+}
+
+// "X:n olisi parempi" and an infinitive with a name or a noun in the
+// genitive ("Tomin olisi parempi nukkua": Tom had better sleep): "had
+// better" and the plain verb, the person the subject with no "'s". (The
+// phrase data give the pronouns' "minun olisi parempi".) The slots are
+// changed where they stand.
+void Genitive_Had_Better(Engine& E, long closing) {
+    for (long k = 3; k + 4 < closing; k += 2) {
+        if (E.slot(k) != "would be" || !Lower_Case_Is(E.token(k), "olisi")) continue;
+        if (E.slot(k + 1) != " " || E.slot(k + 3) != " " || E.slot(k - 1) != " ") continue;
+        if (!Lower_Case_Is(E.token(k + 2), "parempi") || !begins_with(E.slot(k + 4), "to ")) continue;
+        const Text person = LCase(E.token(k - 2));
+        // (The genitive, or a possessive suffix in its place: "is\xE4ni".)
+        const bool genitive = ends_with(person, "n") || ends_in_list(person, 2, " ni si ") ||
+                              ends_in_list(person, 3, " nsa ns\xE4 mme nne ");
+        if (!genitive || Trim(E.slot(k - 2)).empty()) continue;
+        if (ends_with(E.slot(k - 2), "'s")) E.slot(k - 2) = Left(E.slot(k - 2), Len(E.slot(k - 2)) - 2);
+        E.slot(k) = "had better";
+        E.slot(k + 1).clear();
+        E.slot(k + 2).clear();
+        E.slot(k + 4) = Mid(E.slot(k + 4), 4);
+    }
+}
+
+// A name in the genitive and a participle after a verb of the senses that
+// the rules of the verb left as "to be" + -ing ("N\xE4in Tomin laulavan": I
+// saw Tom singing, not "Tom to be singing"): the -ing form alone, and a
+// name the look-up left in its genitive ("Marin") without its "n". The
+// slots are changed where they stand.
+void Sensed_Name_Participle(Engine& E, long closing) {
+    for (long k = 1; k + 4 < closing; k += 2) {
+        // (The participle's slot first: the test reads no other.)
+        if (!begins_with(E.slot(k + 4), "to be ")) continue;
+        const Text verb = LCase(E.slot(k));
+        const long blank = InStrRev(verb, " ");
+        if (!in_list(blank > 0 ? Mid(verb, blank + 1) : verb, " saw see sees heard hear hears ")) continue;
+        if (E.slot(k + 1) != " " || E.slot(k + 3) != " ") continue;
+        const Text participle = E.slot(k + 4);
+        if (!ends_with(stage::head_word(Mid(participle, 7)), "ing")) continue;
+        if (!ends_in_list(LCase(E.token(k + 4)), 3, " van v\xE4n ")) continue;
+        const Text name = Trim(E.slot(k + 2));
+        if (!capitalised(name) || shared::contains(name, " ") || !ends_with(LCase(E.token(k + 2)), "n")) continue;
+        const Text bare = Left(name, Len(name) - 1);
+        if (name == E.token(k + 2) && (stage::in_list_lower(bare, E.Finnish_Male_Names) ||
+                                       stage::in_list_lower(bare, E.Finnish_Female_Names)))
+            E.slot(k + 2) = bare;
+        E.slot(k + 4) = Mid(participle, 7);
     }
 }
 
@@ -3423,6 +3598,8 @@ void Clause_Rules(Engine& E, long closing) {
     Liked_Elative(E, closing);
     Considered_Essive(E, closing);
     Genitive_Necessive(E, closing);
+    Genitive_Had_Better(E, closing);
+    Sensed_Name_Participle(E, closing);
     Subject_Exists(E, closing);
     Appearance_Complements(E, closing);
     Governed_Adjective(E, closing);
@@ -3646,6 +3823,8 @@ void Finnish_English_Sentence_End(Engine& E) {
     Clause_Comma(E, closing);
     Do_Of_Tehda(E, closing);
     Pronoun_I_Written(E, closing);
+    // (Last: "either" on a slot would change what the article rules read.)
+    if (in_list(Trim(E.slot(closing)), " . ! ")) Subject_Either(E, closing);
 }
 
 }  // namespace kv

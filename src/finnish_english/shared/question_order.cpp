@@ -1001,6 +1001,48 @@ bool How_Is_Or_What_About(Engine& E, const std::vector<long>& w) {
     return true;
 }
 
+// A question word, a demonstrative with its noun and a plain verb ("Mit\xE4
+// t\xE4m\xE4 sana tarkoittaa?": what does this word mean?; "Miksi nuo lapset
+// nauroivat?": why did those children laugh?): "do", "does" or "did" after
+// the question word, the plain verb after the subject.
+bool Demonstrative_Noun_Subject(Engine& E, const std::vector<long>& w) {
+    if (w.size() < 4) return false;
+    const Text opener = LCase(Trim(E.slot(w[0])));
+    if (!in_list(opener, Question_Words) || in_list(opener, " who whose which ")) return false;
+    const Text demonstrative = LCase(Trim(E.slot(w[1])));
+    if (!in_list(demonstrative, " this that these those ")) return false;
+    const Text noun = Trim(E.slot(w[2]));
+    const Text verb = Trim(E.slot(w[3]));
+    if (E.code_at(w[2]) != "01" || E.code_at(w[3]) != "03") return false;
+    if (noun.empty() || shared::contains(noun, " ") || verb.empty() || verb != LCase(verb)) return false;
+    const bool plural = in_list(demonstrative, " these those ");
+    // The progressive of the look-up ("is barking"): its "be" before the
+    // subject.
+    const Text be = stage::head_word(verb);
+    const Text ing = stage::after_head(verb);
+    if (in_list(be, plural ? " are were " : " is was ") && ends_with(ing, "ing") && !shared::contains(ing, " ")) {
+        E.slot(w[0]) = Trim(E.slot(w[0])) + " " + be;
+        E.slot(w[3]) = ing;
+        return true;
+    }
+    if (shared::contains(verb, " ") || in_list(verb, Inverting_Verbs) || in_list(verb, " do does did not ")) return false;
+    Text base = Base_Of_Past(E, verb);
+    // (A past the same as its plain verb, "cost": past only when the
+    // Finnish verb is, "maksoi", "maksoivat".)
+    const Text finnish = LCase(E.token(w[3]));
+    if (base == verb && !ends_with(finnish, "i") && !ends_in_list(finnish, 4, " ivat iv\xE4t ")) base.clear();
+    Text auxiliary = "did";
+    if (base.empty()) {
+        base = Base_Of_Present(verb);
+        auxiliary = plural ? "do" : "does";
+        if (plural && base != verb) return false;
+    }
+    if (base == "make" && opener == "what" && in_list(LCase(E.token(w[3])), Forms_Of_Tehda)) base = "do";
+    E.slot(w[0]) = Trim(E.slot(w[0])) + " " + auxiliary;
+    E.slot(w[3]) = base;
+    return true;
+}
+
 bool Question_Order(Engine& E, long closing) {
     std::vector<long> w;
     if (!Word_Slots(E, closing, w)) return false;
@@ -1020,6 +1062,7 @@ bool Question_Order(Engine& E, long closing) {
     if (Perfect_Of_Be(E, w)) return true;
     if (Whose_Noun_Is(E, w)) return true;
     if (Demonstrative_After_Be(E, w)) return true;
+    if (Demonstrative_Noun_Subject(E, w)) return true;
     return Auxiliary_After_Question_Word(E, w);
 }
 
@@ -1027,6 +1070,81 @@ bool Question_Order(Engine& E, long closing) {
 constexpr Literal_Words Verbs_Before_Indirect_Question =
     " know knows knew known ask asks asked wonder wonders wondered tell tells told remember remembers remembered "
     "understand understands understood forget forgets forgot see sees saw decide decided ";
+// And the words before a -kO question alone ("En ole varma, onko": I am not
+// sure if).
+constexpr Literal_Words Words_Before_Yes_No_Question = " sure wonder wonders wondered check checked ";
+
+// The third person singular of an English plain verb ("want": "wants").
+Text Indirect_Third_Form(const Text& base) {
+    if (base == "have") return "has";
+    if (base == "be") return "is";
+    const long n = Len(base);
+    if (n > 1 && ends_with(base, "y") && !in_list(Mid(base, n - 1, 1), " a e i o u ")) return Left(base, n - 1) + "ies";
+    for (const char* ending : {"s", "sh", "ch", "x", "z", "o"})
+        if (ends_with(base, ending)) return base + "es";
+    return base + "s";
+}
+
+// The subject pronoun of an object one that a modal question's look-up may
+// give ("osaako h\xE4n": can him); "" for another word.
+Text Indirect_Subject_Of(const Text& word) {
+    constexpr const char* Objects[][2] = {{"him", "he"}, {"her", "she"}, {"them", "they"}, {"us", "we"}, {"me", "I"}};
+    for (const auto& row : Objects)
+        if (LCase(word) == row[0]) return row[1];
+    if (in_list(LCase(word), Subject_Pronouns)) return LCase(word) == "i" ? Text("I") : LCase(word);
+    return Is_Name(word) ? word : Text();
+}
+
+// The clause of a -kO question after a verb of knowing or asking, in the
+// order of a statement after "if" ("En tied\xE4, onko h\xE4n kotona": I do not
+// know if he is at home; "Kysy h\xE4nelt\xE4, haluaako h\xE4n kahvia": ask him
+// if he wants coffee). The question's verb opens slot k + 1 ("is", "was I",
+// "does want", "does"), its subject a pronoun or a name in that slot or in
+// slot k + 3 (which the clause then takes in). True when made.
+bool Indirect_Yes_No_Clause(Engine& E, long k, long closing) {
+    const bool takes_next = k + 3 < closing && E.slot(k + 2) == " ";
+    std::vector<Text> w = Split(Trim(E.slot(k + 1)), " ");
+    if (takes_next)
+        for (const Text& x : Split(Trim(E.slot(k + 3)), " ")) w.push_back(x);
+    if (w.size() < 2) return false;
+    const Text auxiliary = LCase(w[0]);
+    Text subject;
+    size_t rest_from = 0;
+    Text verb;
+    if (in_list(auxiliary, Inverting_Verbs)) {
+        subject = Indirect_Subject_Of(w[1]);
+        if (subject.empty()) return false;
+        verb = auxiliary;
+        rest_from = 2;
+    } else if (in_list(auxiliary, " do does did ")) {
+        if (w.size() < 3) return false;
+        Text main;
+        subject = in_list(LCase(w[1]), Subject_Pronouns) || Is_Name(w[1]) ? Indirect_Subject_Of(w[1]) : Text();
+        if (!subject.empty()) {
+            main = w[2];
+        } else {
+            subject = in_list(LCase(w[2]), Subject_Pronouns) || Is_Name(w[2]) ? Indirect_Subject_Of(w[2]) : Text();
+            main = w[1];
+        }
+        if (subject.empty() || main != LCase(main) || in_list(main, Inverting_Verbs) || in_list(main, " do does did not ")) return false;
+        verb = auxiliary == "did" ? English_Past_Of(E, main) : Singular_Subject(subject) ? Indirect_Third_Form(main) : main;
+        if (verb.empty()) return false;
+        rest_from = 3;
+    } else {
+        return false;
+    }
+    // ("do we hold he": a second subject, the look-up's reading astray.)
+    if (rest_from < w.size() && in_list(LCase(w[rest_from]), Subject_Pronouns)) return false;
+    Text clause = "if " + subject + " " + verb;
+    for (size_t i = rest_from; i < w.size(); ++i) clause += " " + w[i];
+    E.slot(k) = " ";
+    E.slot(k + 1) = clause;
+    if (takes_next) {
+        E.slot(k + 2) = "";
+        E.slot(k + 3) = "";
+    }
+    return true;
+}
 
 void Indirect_Question_Comma(Engine& E, long closing) {
     for (long k = 2; k + 1 < closing; k += 2) {
@@ -1034,6 +1152,21 @@ void Indirect_Question_Comma(Engine& E, long closing) {
         Text before = Trim(E.slot(k - 1));
         long blank = InStrRev(before, " ");
         Text last = LCase(blank > 0 ? Mid(before, blank + 1) : before);
+        // Rule 1: a -kO question after the verb and its object pronoun
+        // ("Kysy h\xE4nelt\xE4, onko": ask him if).
+        const std::string_view opening = E.token(k + 1);
+        const bool yes_no = opening.size() > 3 && ends_in_list(LCase(Text(opening)), 2, " ko k\xF6 ") &&
+                            !capitalised(Text(opening));
+        if (yes_no) {
+            bool after_verb = in_list(last, Verbs_Before_Indirect_Question) || in_list(last, Words_Before_Yes_No_Question);
+            if (!after_verb && k > 3 && (in_list(last, " me you him her us them ") || Is_Name(last) || Is_Name(before)) &&
+                E.slot(k - 2) == " ") {
+                const Text verb_slot = LCase(Trim(E.slot(k - 3)));
+                const long b = InStrRev(verb_slot, " ");
+                after_verb = in_list(b > 0 ? Mid(verb_slot, b + 1) : verb_slot, Verbs_Before_Indirect_Question);
+            }
+            if (after_verb && Indirect_Yes_No_Clause(E, k, closing)) continue;
+        }
         // "do you know does": the auxiliary that the question took.
         bool auxiliary = false;
         if (blank > 0 && in_list(last, " do does did ")) {
