@@ -1410,14 +1410,20 @@ void Have_Been_Rule(Engine& E) {
     Ever_Perfect_Rule(E);
     // Rule 73. "have been", "has been" and "had been": the perfect and the
     // pluperfect of "olla", never possession ("Olen ollut kiireinen", "Tom on
-    // ollut sairas", "He olivat olleet kotona").
+    // ollut sairas", "He olivat olleet kotona"); an adverb of time between
+    // stays before the participle ("H\xE4n on aina ollut yst\xE4v\xE4llinen").
     if (!Source_Has_Been(E)) return;
     const bool been_ing = Source_Has_Been_Ing(E);
     const long end = pass_end(E);
     for (long p = 1; p + 2 <= end; p += 2) {
         bool plural = false;
-        if (!WHEN(all(E.slot(p + 1) == " ", any(LCase(E.slot(p + 2)) == "ollut",
-                                                 all(been_ing, Active_Past_Participle(LCase(E.slot(p + 2))))))))
+        long part = p + 2;
+        if (p + 4 <= end &&
+            WHEN(all(E.slot(p + 1) == " ", E.code_at(p + 2) == "05", lower_in(E, p + 2, Perfect_Adverbs))))
+            part = p + 4;
+        if (!WHEN(all(E.slot(part - 1) == " ", E.slot(p + 1) == " ",
+                      any(LCase(E.slot(part)) == "ollut",
+                          all(been_ing, Active_Past_Participle(LCase(E.slot(part))))))))
             continue;
         Text auxiliary;
         if (WHEN(in_list(E.code_at(p), " 95 88 "))) {
@@ -1433,11 +1439,11 @@ void Have_Been_Rule(Engine& E) {
             });
         }
         if (auxiliary.empty() && p > 2 &&
-            WHEN(all(E.code_at(p - 2) == "01", E.slot(p - 1) == " ",
+            WHEN(all(in_list(E.code_at(p - 2), " 01 02 "), E.slot(p - 1) == " ",
                      any(all(E.code_at(p) == "95", lower_in(E, p, " has have had ")),
                          all(E.code_at(p) == "03", lower_in(E, p, " olla ")))))) {
             // A noun or a name that has been: "Tom on ollut", "Lapset ovat
-            // olleet".
+            // olleet", "Lucy on ollut".
             plural = E.mark_at(p - 2) == "pl";
             const bool past = WHEN(any(lower_in(E, p, " had "), E.mark_at(p) == "pt"));
             auxiliary = past ? (plural ? "olivat" : "oli") : (plural ? "ovat" : "on");
@@ -1445,22 +1451,23 @@ void Have_Been_Rule(Engine& E) {
         if (auxiliary.empty()) continue;
         DO(E.slot(p) = auxiliary);
         DO(E.set_code_at(p, "95"));
-        DO(E.set_code_at(p + 2, "88"));
+        DO(E.set_code_at(part, "88"));
+        if (part != p + 2) DO(E.set_code_at(p + 2, "88"));
         // The plural of the participle: "olleet", "odottaneet".
-        const bool ollut = WHEN(lower_in(E, p + 2, " ollut "));
-        if (plural) DO(E.slot(p + 2) = Left(E.slot(p + 2), Len(E.slot(p + 2)) - 2) + "eet");
+        const bool ollut = WHEN(lower_in(E, part, " ollut "));
+        if (plural) DO(E.slot(part) = Left(E.slot(part), Len(E.slot(part)) - 2) + "eet");
         if (ollut) continue;
         // The object right after the participle of an action that has gone
         // on, which the codes now hide from the object pass: the partial
         // object ("on uudistanut koulutusta", "ovat pelanneet jalkapalloa").
         long noun = 0;
-        for (long q = p + 4; q <= end; q += 2) {
+        for (long q = part + 2; q <= end; q += 2) {
             if (!WHEN(all(E.slot(q - 1) == " ", in_list(E.code_at(q), " 01 05 ")))) break;
             if (WHEN(E.code_at(q) == "01")) noun = q;
         }
         if (noun == 0 || WHEN(E.code_at(noun + 2) == "91")) continue;
         const long row = WHEN(E.mark_at(noun) == "pl") ? 4 : 7;
-        for (long q = p + 4; q <= noun; q += 2) {
+        for (long q = part + 2; q <= noun; q += 2) {
             build(E, Nominal_Word, q);
             take_form(E, q, row);
             DO(E.set_code_at(q, "88"));
@@ -2547,6 +2554,144 @@ void Clause_Comma_Rule(Engine& E) {
         DO(last = Trim(E.slot(before)));
         if (last.empty() || in_list(LCase(last), " niin ja tai sit\xE4 ") || !Letter_Text(Right(last, 1))) continue;
         DO(E.slot(q - 1) = ", ");
+    }
+}
+
+namespace {
+
+// The English words after which "if" and "whether" open an indirect
+// question ("I don't know if", "I wonder whether", "ask him if", "not sure
+// if"), and the subjects such a clause may open with.
+constexpr Literal_Words Asking_Words =
+    " know knows knew wonder wonders wondered wondering ask asks asked asking sure doubt doubts doubted idea check ";
+constexpr Literal_Words Dropped_Subjects = " i you we ";
+constexpr Literal_Words Kept_Subjects = " he she it they ";
+// The Finnish subjects kept after the verb, and the genitive subjects of a
+// verb of necessity ("pit\xE4isik\xF6 minun").
+constexpr Literal_Words Question_Subjects = " h\xE4n he se ne min\xE4 sin\xE4 me te ";
+constexpr Literal_Words Necessity_Subjects = " minun sinun h\xE4nen meid\xE4n teid\xE4n heid\xE4n sen ";
+
+// The word after an "if" or "whether" that opens an indirect question, a
+// word of asking at most three words before it, in the words of the sentence
+// itself (the rules before may have changed its tokens); "" where there is
+// none.
+Text Indirect_Question_Subject(const Text& sentence) {
+    Text words = " " + sentence + " ";
+    for (char& c : words)
+        if (std::string_view(".,;:!?\"()").find(c) != std::string_view::npos) c = ' ';
+    std::vector<Text> list;
+    for (long at = 1; at <= Len(words);) {
+        const long next = InStr(at, words, " ");
+        if (next == 0) break;
+        if (next > at) list.push_back(Mid(words, at, next - at));
+        at = next + 1;
+    }
+    for (size_t i = 1; i + 1 < list.size(); ++i) {
+        const Text word = LCase(list[i]);
+        if (word != "if" && word != "whether") continue;
+        for (size_t k = i; k > 0 && k + 3 >= i; --k)
+            if (in_list(LCase(list[k - 1]), Asking_Words)) return list[i + 1];
+    }
+    return Text();
+}
+
+// The next slot after q that holds a word, across blank separators only; 0
+// at a mark or the end.
+long Next_Word_Slot(Engine& E, long q, long end) {
+    for (long r = q + 2; r <= end; r += 2) {
+        if (!WHEN(Trim(E.slot(r - 1)).empty())) return 0;
+        if (WHEN(!Trim(E.slot(r)).empty())) return r;
+    }
+    return 0;
+}
+
+}  // namespace
+
+// Rule 74. "if" or "whether" after a verb of knowing or asking opens an
+// indirect question: the clause's finite verb with "-ko" or "-k\xF6" opens
+// it after a comma, its subject after the verb ("En tied\xE4, tuleeko h\xE4n",
+// "Ihmettelen, pit\xE4isik\xF6 minun l\xE4hte\xE4", "Kysyin, voinko auttaa"), in
+// place of the "jos" or "onko" that the look-up gave.
+void Indirect_Question_Rule(Engine& E) {
+    const Text& sentence = E.Source_Sentences.Get_Or(E.Sentence_Index, Text());
+    if (sentence.find("if") == Text::npos && sentence.find("hether") == Text::npos &&
+        sentence.find("IF") == Text::npos && sentence.find("HETHER") == Text::npos)
+        return;
+    Text source_subject;
+    DO(source_subject = Indirect_Question_Subject(sentence));
+    if (source_subject.empty()) return;
+    const Text subject = LCase(source_subject);
+    const bool dropped = in_list(subject, Dropped_Subjects);
+    const bool name = !dropped && Len(subject) > 1 && Left(source_subject, 1) != Left(subject, 1);
+    if (!dropped && !name && !in_list(subject, Kept_Subjects)) return;
+    const long end = pass_end(E);
+    for (long q = 3; q <= end; q += 2) {
+        Text word;
+        DO(word = LCase(E.slot(q)));
+        if (word != "jos" && word != "onko") continue;
+        const long first = Next_Word_Slot(E, q, end);
+        if (first == 0) return;
+        // The words after the conjunction, the look-up may have put two in
+        // a slot ("minun pit\xE4isi", "olen oikeassa").
+        Text lead;
+        DO(lead = E.slot(first));
+        const long blank = InStr(lead, " ");
+        Text head = blank > 0 ? Left(lead, blank - 1) : lead;
+        // (The subject pronoun may still be in English here: "they".)
+        if (!name && LCase(head) == subject && in_list(subject, Kept_Subjects))
+            head = subject == "they" ? "he" : subject == "it" ? "se" : "h\xE4n";
+        const Text lower_head = LCase(head);
+        const bool kept = in_list(lower_head, Question_Subjects) || (name && head != lower_head);
+        const bool necessity = in_list(lower_head, Necessity_Subjects);
+        if (!kept && !necessity && !dropped) return;
+        // The slot of the finite verb and the words after it in that slot.
+        long verb = first;
+        Text finite = head;
+        Text rest = blank > 0 ? Mid(lead, blank + 1) : Text();
+        if (kept || necessity) {
+            if (blank > 0) {
+                const long second = InStr(rest, " ");
+                finite = second > 0 ? Left(rest, second - 1) : rest;
+                rest = second > 0 ? Mid(rest, second + 1) : Text();
+            } else {
+                verb = Next_Word_Slot(E, first, end);
+                if (verb == 0) return;
+                Text slot;
+                DO(slot = E.slot(verb));
+                const long second = InStr(slot, " ");
+                finite = second > 0 ? Left(slot, second - 1) : slot;
+                rest = second > 0 ? Mid(slot, second + 1) : Text();
+            }
+        }
+        // (A "be" the look-up left in English: its Finnish of the third
+        // person.)
+        if (finite == "is" || finite == "was") finite = finite == "is" ? "on" : "oli";
+        if (finite != LCase(finite) || Len(finite) < 2 || !Letter_Text(Right(finite, 1)) ||
+            in_list(finite, " are were am been "))
+            return;
+        // (A verb of necessity after its genitive subject: "pit\xE4isi",
+        // "t\xE4ytyy", "tarvitsee".)
+        if (necessity && !in_list(finite, " pit\xE4isi pit\xE4\xE4 t\xE4ytyy t\xE4ytyisi tarvitsee tarvitsisi ")) return;
+        // The subject "it" of the weather goes with the question ("sataako").
+        const bool weather = lower_head == "se" && in_list(finite, " sataa satoi tuulee tuuli ");
+        const bool back = finite.find_first_of("aou") != Text::npos;
+        DO(E.slot(q) = Capital_Like(E, q, finite + (back ? "ko" : "k\xF6")));
+        if (verb != first) {
+            DO(E.slot(verb) = rest);
+            if (rest.empty()) DO(E.slot(verb - 1) = "");
+            DO(E.slot(first) = head);
+        } else if (kept || necessity) {
+            DO(E.slot(first) = weather ? rest : head + (rest.empty() ? Text() : " " + rest));
+        } else {
+            DO(E.slot(first) = rest);
+        }
+        if (weather && verb != first) {
+            DO(E.slot(first).clear());
+            DO(E.slot(first - 1) = "");
+        }
+        if (WHEN(Trim(E.slot(first)).empty())) DO(E.slot(first - 1) = "");
+        if (WHEN(E.slot(q - 1) == " ")) DO(E.slot(q - 1) = ", ");
+        return;
     }
 }
 

@@ -645,6 +645,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Negated_Copula_Rule(E);
     Ability_Verb_Rule(E);
     Opinion_Think_Rule(E);
+    Indirect_Question_Rule(E);
     Clause_Comma_Rule(E);
     Perfect_Adverb_Order(E);
     Just_Dont_Rule(E, true);
