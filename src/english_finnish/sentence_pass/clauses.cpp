@@ -1398,6 +1398,25 @@ void Home_After_Go(Engine& E) {
     }
 }
 
+// The passive past participle of the verb in slot q, from its passive
+// present ("k\xE4\xE4nnet\xE4\xE4n" k\xE4\xE4nnetty, "avataan" avattu, "tehd\xE4\xE4n"
+// tehty, "pest\xE4\xE4n" pesty); "" where that form is not at hand.
+Text Perfect_Passive_Participle(Engine& E, long q) {
+    const Text pending = E.Pending_Suffix;
+    build(E, Verb_Word, q);
+    Passive_Present_Of_Row_6(E);
+    E.Pending_Suffix = pending;
+    Text passive;
+    DO(passive = E.Case_Form_Table[6].empty() ? Text() : form(E, q, 6));
+    const long n = Len(passive);
+    if (n < 6) return Text();
+    const Text consonant = Mid(passive, n - 3, 1);
+    const bool back = ends_with(passive, "aan");
+    if (!(back || ends_with(passive, "\xE4\xE4n")) || !in_list(consonant, " t d l n r ")) return Text();
+    const bool double_t = consonant == "t" && Mid(passive, n - 4, 1) != "s";
+    return Left(passive, n - 4) + (double_t ? "tt" : "t") + (back ? "u" : "y");
+}
+
 }  // namespace
 
 void Have_Been_Rule(Engine& E) {
@@ -1417,6 +1436,7 @@ void Have_Been_Rule(Engine& E) {
     const long end = pass_end(E);
     for (long p = 1; p + 2 <= end; p += 2) {
         bool plural = false;
+        bool noun_subject = false;
         long part = p + 2;
         if (p + 4 <= end &&
             WHEN(all(E.slot(p + 1) == " ", E.code_at(p + 2) == "05", lower_in(E, p + 2, Perfect_Adverbs))))
@@ -1445,10 +1465,43 @@ void Have_Been_Rule(Engine& E) {
             // A noun or a name that has been: "Tom on ollut", "Lapset ovat
             // olleet", "Lucy on ollut".
             plural = E.mark_at(p - 2) == "pl";
+            noun_subject = true;
             const bool past = WHEN(any(lower_in(E, p, " had "), E.mark_at(p) == "pt"));
             auxiliary = past ? (plural ? "olivat" : "oli") : (plural ? "ovat" : "on");
         }
         if (auxiliary.empty()) continue;
+        // Rule 73f. A noun or a name that "has been" given a participle
+        // ("has been translated"): the passive perfect, "on" or "oli" and
+        // the passive participle, the noun as it stands ("Kirja on
+        // k\xE4\xE4nnetty", "Ovi oli avattu").
+        // (A participle that the look-up gave as its adjective, "suljettu",
+        // keeps "ollut": a state that has lasted, "Kauppa on ollut suljettu".)
+        // (In the singular only: a later pass gives a plural before the
+        // passive the partitive, "Ovia on avattu".)
+        if (noun_subject && !plural && !been_ing && part + 2 <= end &&
+            WHEN(all(LCase(E.slot(part)) == "ollut", E.slot(part + 1) == " ", E.code_at(part + 2) == "03",
+                     any(E.mark_at(part + 2) == "pp", E.mark_at(part + 2) == "pt"),
+                     !lower_in(E, part + 2, " olla saada ")))) {
+            E.Slot_Tail.clear();
+            split_first_blank(E, part + 2);
+            const Text participle = Perfect_Passive_Participle(E, part + 2);
+            if (!participle.empty()) {
+                const bool past = auxiliary == "oli" || auxiliary == "olivat";
+                DO(E.slot(p) = past ? "oli" : "on");
+                DO(E.set_code_at(p, "95"));
+                DO(E.slot(part + 2) = participle + E.Slot_Tail);
+                E.Slot_Tail.clear();
+                DO(E.set_code_at(part + 2, "88"));
+                DO(E.set_mark_at(part + 2, "  "));
+                DO(E.slot(part).clear());
+                DO(E.slot(part + 1) = "");
+                DO(E.set_code_at(part, "88"));
+                if (part != p + 2) DO(E.set_code_at(p + 2, "88"));
+                continue;
+            }
+            DO(E.slot(part + 2) += E.Slot_Tail);
+            E.Slot_Tail.clear();
+        }
         DO(E.slot(p) = auxiliary);
         DO(E.set_code_at(p, "95"));
         DO(E.set_code_at(part, "88"));
