@@ -2667,8 +2667,10 @@ long Next_Word_Slot(Engine& E, long q, long end) {
 // place of the "jos" or "onko" that the look-up gave.
 void Indirect_Question_Rule(Engine& E) {
     const Text& sentence = E.Source_Sentences.Get_Or(E.Sentence_Index, Text());
-    if (sentence.find("if") == Text::npos && sentence.find("hether") == Text::npos &&
-        sentence.find("IF") == Text::npos && sentence.find("HETHER") == Text::npos)
+    // (The rule reads a subject after the conjunction: "if " itself, with
+    // its blank, is looked for first.)
+    if (sentence.find("if ") == Text::npos && sentence.find("hether ") == Text::npos &&
+        sentence.find("IF ") == Text::npos && sentence.find("HETHER ") == Text::npos)
         return;
     Text source_subject;
     DO(source_subject = Indirect_Question_Subject(sentence));
