@@ -2643,7 +2643,11 @@ Text Indirect_Question_Subject(const Text& sentence) {
         const Text word = LCase(list[i]);
         if (word != "if" && word != "whether") continue;
         for (size_t k = i; k > 0 && k + 3 >= i; --k)
-            if (in_list(LCase(list[k - 1]), Asking_Words)) return list[i + 1];
+            if (in_list(LCase(list[k - 1]), Asking_Words)) {
+                // (A joined auxiliary goes: "it'll" it, "he's" he.)
+                const long apostrophe = InStr(list[i + 1], "'");
+                return apostrophe > 1 ? Left(list[i + 1], apostrophe - 1) : list[i + 1];
+            }
     }
     return Text();
 }
@@ -2698,7 +2702,9 @@ void Indirect_Question_Rule(Engine& E) {
         const Text lower_head = LCase(head);
         const bool kept = in_list(lower_head, Question_Subjects) || (name && head != lower_head);
         const bool necessity = in_list(lower_head, Necessity_Subjects);
-        if (!kept && !necessity && !dropped) return;
+        // The "it" of the weather, which the look-up left out ("jos sataa").
+        const bool weather_verb = subject == "it" && in_list(lower_head, " sataa satoi tuulee tuuli ");
+        if (!kept && !necessity && !dropped && !weather_verb) return;
         // The slot of the finite verb and the words after it in that slot.
         long verb = first;
         Text finite = head;
