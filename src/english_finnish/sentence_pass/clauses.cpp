@@ -1,5 +1,6 @@
 // Sentence pass, rules of noun groups and clause structure: quantity words
 // with the partitive, the opening "there is" with its place phrase first.
+#include <cctype>
 #include <iterator>
 #include <vector>
 
@@ -4257,6 +4258,92 @@ void Felt_State_Rule(Engine& E) {
         for (long s = from_slot + 1; s < p - 1; ++s) DO(E.slot(s).clear());
         DO(E.slot(p) = felt);
     }
+}
+
+}  // namespace kv::sentence_pass
+
+namespace kv::sentence_pass {
+
+namespace {
+
+// The possessive suffix that the temporal form takes from the subject
+// pronoun of its sentence ("yritt\xE4ess\xE4ni", "juostessaan"); the third
+// person lengthens the vowel of the ending.
+struct Temporal_Person {
+    const char* pronoun;
+    const char* suffix;  // "" for the third person: the vowel and "n"
+};
+constexpr Temporal_Person Temporal_Persons[] = {
+    {"min\xE4", "ni"}, {"sin\xE4", "si"}, {"me", "mme"}, {"te", "nne"},
+    {"h\xE4n", ""},    {"he", ""},       {"se", ""},    {"ne", ""},
+};
+
+// The sentence holds "while", "when" or "as" and an -ing word right after it.
+bool Conjunction_Before_Ing(const Text& sentence) {
+    if (sentence.find("ing") == Text::npos && sentence.find("ING") == Text::npos) return false;
+    const Text words = " " + LCase(sentence) + " ";
+    for (std::string_view conjunction : {" while ", " when ", " as "}) {
+        for (long at = InStr(words, conjunction); at > 0; at = InStr(at + 1, words, conjunction)) {
+            const long start = at + Len(conjunction);
+            long stop = start;
+            while (stop <= Len(words) && std::isalpha(static_cast<unsigned char>(words[stop - 1]))) ++stop;
+            if (stop - start > 4 && Mid(words, stop - 3, 3) == "ing") return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+// Rule 8b. "while", "when" or "as" and an -ing form that the look-up gave as
+// the verb's infinitive: the temporal form of the second infinitive, "-essa"
+// or "-ess\xE4" on the stem of the infinitive ("juosta" juostessa, "yritt\xE4\xE4"
+// yritt\xE4ess\xE4, "l\xE4hte\xE4" l\xE4htiess\xE4), with the possessive suffix of the
+// sentence's subject pronoun, or of the third person after a noun or a name
+// that opens it ("Kuulin melun yritt\xE4ess\xE4ni nukkua", "Tom kaatui
+// juostessaan"); the conjunction goes.
+void While_Ing_Rule(Engine& E) {
+    const long p = find_code(E.Word_Marks, "ww");
+    if (p < 1 || p + 2 > pass_end(E)) return;
+    if (!WHEN(all(E.slot(p + 1) == " ", E.code_at(p + 2) == "03", E.mark_at(p + 2) == "  "))) return;
+    if (!Conjunction_Before_Ing(E.Source_Sentences.Get_Or(E.Sentence_Index, Text()))) return;
+    Text verb;
+    DO(verb = E.slot(p + 2));
+    const long blank = InStr(verb, " ");
+    const Text tail = blank > 0 ? Mid(verb, blank) : Text();
+    const Text infinitive = LCase(blank > 0 ? Left(verb, blank - 1) : verb);
+    const long n = Len(infinitive);
+    if (n < 4) return;
+    const Text last = Right(infinitive, 1);
+    if (last != "a" && last != "\xE4") return;
+    Text stem = Left(infinitive, n - 1);
+    // (An "e" before the ending after a consonant is "i": "lukea" lukiessa.)
+    if (ends_with(stem, "e") && InStr("aeiouy\xE4\xF6", Mid(stem, n - 2, 1)) == 0) stem = Left(stem, n - 2) + "i";
+    const Text vowel = last;
+    // The subject: the first subject pronoun outside the clause, or a noun
+    // or a name that opens the sentence.
+    const long end = pass_end(E);
+    Text suffix;
+    bool person = false;
+    for (long q = 1; q <= end && !person; q += 2) {
+        if (q == p + 2 || !WHEN(E.code_at(q) == "29")) continue;
+        Text pronoun;
+        DO(pronoun = LCase(E.slot(q)));
+        for (const Temporal_Person& row : Temporal_Persons) {
+            if (pronoun != row.pronoun) continue;
+            suffix = *row.suffix ? Text(row.suffix) : vowel + "n";
+            person = true;
+            break;
+        }
+    }
+    if (!person && p > 1 && WHEN(in_list(E.code_at(1), " 01 02 "))) suffix = vowel + "n";
+    Text temporal = stem + "ess" + vowel + suffix;
+    DO(if (Left(E.slot(p), 1) != LCase(Left(E.slot(p), 1))) temporal = UCase(Left(temporal, 1)) + Mid(temporal, 2));
+    DO(E.slot(p + 2) = temporal + tail);
+    DO(E.set_code_at(p + 2, "88"));
+    DO(E.slot(p).clear());
+    DO(E.slot(p + 1) = "");
+    DO(E.set_mark_at(p, "  "));
 }
 
 }  // namespace kv::sentence_pass

@@ -517,6 +517,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Working_Thing_Rule(E);
     Year_Rule(E);
     Pass_1(E);
+    While_Ing_Rule(E);
     Rules_Before_Pass_2(E);  // yields once among its rules
     Pass_2(E);
     Quantity_Word_Rule(E);
