@@ -4303,6 +4303,8 @@ bool Conjunction_Before_Ing(const Text& sentence) {
 // that opens it ("Kuulin melun yritt\xE4ess\xE4ni nukkua", "Tom kaatui
 // juostessaan"); the conjunction goes.
 void While_Ing_Rule(Engine& E) {
+    // (Most sentences hold no "ww" mark: looked for first.)
+    if (E.Word_Marks.find("ww") == Text::npos) return;
     const long p = find_code(E.Word_Marks, "ww");
     if (p < 1 || p + 2 > pass_end(E)) return;
     if (!WHEN(all(E.slot(p + 1) == " ", E.code_at(p + 2) == "03", E.mark_at(p + 2) == "  "))) return;
