@@ -2622,7 +2622,7 @@ constexpr Literal_Words Dropped_Subjects = " i you we ";
 constexpr Literal_Words Kept_Subjects = " he she it they ";
 // The Finnish subjects kept after the verb, and the genitive subjects of a
 // verb of necessity ("pit\xE4isik\xF6 minun").
-constexpr Literal_Words Question_Subjects = " h\xE4n he se ne min\xE4 sin\xE4 me te ";
+constexpr Literal_Words Indirect_Question_Pronouns = " h\xE4n he se ne min\xE4 sin\xE4 me te ";
 constexpr Literal_Words Necessity_Subjects = " minun sinun h\xE4nen meid\xE4n teid\xE4n heid\xE4n sen ";
 
 // The word after an "if" or "whether" that opens an indirect question, a
@@ -2701,7 +2701,7 @@ void Indirect_Question_Rule(Engine& E) {
         if (!name && LCase(head) == subject && in_list(subject, Kept_Subjects))
             head = subject == "they" ? "he" : subject == "it" ? "se" : "h\xE4n";
         const Text lower_head = LCase(head);
-        const bool kept = in_list(lower_head, Question_Subjects) || (name && head != lower_head);
+        const bool kept = in_list(lower_head, Indirect_Question_Pronouns) || (name && head != lower_head);
         const bool necessity = in_list(lower_head, Necessity_Subjects);
         // The "it" of the weather, which the look-up left out ("jos sataa").
         const bool weather_verb = subject == "it" && in_list(lower_head, " sataa satoi tuulee tuuli ");
