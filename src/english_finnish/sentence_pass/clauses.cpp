@@ -1,5 +1,6 @@
 // Sentence pass, rules of noun groups and clause structure: quantity words
 // with the partitive, the opening "there is" with its place phrase first.
+#include <cctype>
 #include <iterator>
 #include <vector>
 
@@ -1408,6 +1409,25 @@ void Home_After_Go(Engine& E) {
     }
 }
 
+// The passive past participle of the verb in slot q, from its passive
+// present ("k\xE4\xE4nnet\xE4\xE4n" k\xE4\xE4nnetty, "avataan" avattu, "tehd\xE4\xE4n"
+// tehty, "pest\xE4\xE4n" pesty); "" where that form is not at hand.
+Text Perfect_Passive_Participle(Engine& E, long q) {
+    const Text pending = E.Pending_Suffix;
+    build(E, Verb_Word, q);
+    Passive_Present_Of_Row_6(E);
+    E.Pending_Suffix = pending;
+    Text passive;
+    DO(passive = E.Case_Form_Table[6].empty() ? Text() : form(E, q, 6));
+    const long n = Len(passive);
+    if (n < 6) return Text();
+    const Text consonant = Mid(passive, n - 3, 1);
+    const bool back = ends_with(passive, "aan");
+    if (!(back || ends_with(passive, "\xE4\xE4n")) || !in_list(consonant, " t d l n r ")) return Text();
+    const bool double_t = consonant == "t" && Mid(passive, n - 4, 1) != "s";
+    return Left(passive, n - 4) + (double_t ? "tt" : "t") + (back ? "u" : "y");
+}
+
 }  // namespace
 
 void Have_Been_Rule(Engine& E) {
@@ -1420,14 +1440,21 @@ void Have_Been_Rule(Engine& E) {
     Ever_Perfect_Rule(E);
     // Rule 73. "have been", "has been" and "had been": the perfect and the
     // pluperfect of "olla", never possession ("Olen ollut kiireinen", "Tom on
-    // ollut sairas", "He olivat olleet kotona").
+    // ollut sairas", "He olivat olleet kotona"); an adverb of time between
+    // stays before the participle ("H\xE4n on aina ollut yst\xE4v\xE4llinen").
     if (!Source_Has_Been(E)) return;
     const bool been_ing = Source_Has_Been_Ing(E);
     const long end = pass_end(E);
     for (long p = 1; p + 2 <= end; p += 2) {
         bool plural = false;
-        if (!WHEN(all(E.slot(p + 1) == " ", any(LCase(E.slot(p + 2)) == "ollut",
-                                                 all(been_ing, Active_Past_Participle(LCase(E.slot(p + 2))))))))
+        bool noun_subject = false;
+        long part = p + 2;
+        if (p + 4 <= end &&
+            WHEN(all(E.slot(p + 1) == " ", E.code_at(p + 2) == "05", lower_in(E, p + 2, Perfect_Adverbs))))
+            part = p + 4;
+        if (!WHEN(all(E.slot(part - 1) == " ", E.slot(p + 1) == " ",
+                      any(LCase(E.slot(part)) == "ollut",
+                          all(been_ing, Active_Past_Participle(LCase(E.slot(part))))))))
             continue;
         Text auxiliary;
         if (WHEN(in_list(E.code_at(p), " 95 88 "))) {
@@ -1443,34 +1470,68 @@ void Have_Been_Rule(Engine& E) {
             });
         }
         if (auxiliary.empty() && p > 2 &&
-            WHEN(all(E.code_at(p - 2) == "01", E.slot(p - 1) == " ",
+            WHEN(all(in_list(E.code_at(p - 2), " 01 02 "), E.slot(p - 1) == " ",
                      any(all(E.code_at(p) == "95", lower_in(E, p, " has have had ")),
                          all(E.code_at(p) == "03", lower_in(E, p, " olla ")))))) {
             // A noun or a name that has been: "Tom on ollut", "Lapset ovat
-            // olleet".
+            // olleet", "Lucy on ollut".
             plural = E.mark_at(p - 2) == "pl";
+            noun_subject = true;
             const bool past = WHEN(any(lower_in(E, p, " had "), E.mark_at(p) == "pt"));
             auxiliary = past ? (plural ? "olivat" : "oli") : (plural ? "ovat" : "on");
         }
         if (auxiliary.empty()) continue;
+        // Rule 73f. A noun or a name that "has been" given a participle
+        // ("has been translated"): the passive perfect, "on" or "oli" and
+        // the passive participle, the noun as it stands ("Kirja on
+        // k\xE4\xE4nnetty", "Ovi oli avattu").
+        // (A participle that the look-up gave as its adjective, "suljettu",
+        // keeps "ollut": a state that has lasted, "Kauppa on ollut suljettu".)
+        // (In the singular only: a later pass gives a plural before the
+        // passive the partitive, "Ovia on avattu".)
+        if (noun_subject && !plural && !been_ing && part + 2 <= end &&
+            WHEN(all(LCase(E.slot(part)) == "ollut", E.slot(part + 1) == " ", E.code_at(part + 2) == "03",
+                     any(E.mark_at(part + 2) == "pp", E.mark_at(part + 2) == "pt"),
+                     !lower_in(E, part + 2, " olla saada ")))) {
+            E.Slot_Tail.clear();
+            split_first_blank(E, part + 2);
+            const Text participle = Perfect_Passive_Participle(E, part + 2);
+            if (!participle.empty()) {
+                const bool past = auxiliary == "oli" || auxiliary == "olivat";
+                DO(E.slot(p) = past ? "oli" : "on");
+                DO(E.set_code_at(p, "95"));
+                DO(E.slot(part + 2) = participle + E.Slot_Tail);
+                E.Slot_Tail.clear();
+                DO(E.set_code_at(part + 2, "88"));
+                DO(E.set_mark_at(part + 2, "  "));
+                DO(E.slot(part).clear());
+                DO(E.slot(part + 1) = "");
+                DO(E.set_code_at(part, "88"));
+                if (part != p + 2) DO(E.set_code_at(p + 2, "88"));
+                continue;
+            }
+            DO(E.slot(part + 2) += E.Slot_Tail);
+            E.Slot_Tail.clear();
+        }
         DO(E.slot(p) = auxiliary);
         DO(E.set_code_at(p, "95"));
-        DO(E.set_code_at(p + 2, "88"));
+        DO(E.set_code_at(part, "88"));
+        if (part != p + 2) DO(E.set_code_at(p + 2, "88"));
         // The plural of the participle: "olleet", "odottaneet".
-        const bool ollut = WHEN(lower_in(E, p + 2, " ollut "));
-        if (plural) DO(E.slot(p + 2) = Left(E.slot(p + 2), Len(E.slot(p + 2)) - 2) + "eet");
+        const bool ollut = WHEN(lower_in(E, part, " ollut "));
+        if (plural) DO(E.slot(part) = Left(E.slot(part), Len(E.slot(part)) - 2) + "eet");
         if (ollut) continue;
         // The object right after the participle of an action that has gone
         // on, which the codes now hide from the object pass: the partial
         // object ("on uudistanut koulutusta", "ovat pelanneet jalkapalloa").
         long noun = 0;
-        for (long q = p + 4; q <= end; q += 2) {
+        for (long q = part + 2; q <= end; q += 2) {
             if (!WHEN(all(E.slot(q - 1) == " ", in_list(E.code_at(q), " 01 05 ")))) break;
             if (WHEN(E.code_at(q) == "01")) noun = q;
         }
         if (noun == 0 || WHEN(E.code_at(noun + 2) == "91")) continue;
         const long row = WHEN(E.mark_at(noun) == "pl") ? 4 : 7;
-        for (long q = p + 4; q <= noun; q += 2) {
+        for (long q = part + 2; q <= noun; q += 2) {
             build(E, Nominal_Word, q);
             take_form(E, q, row);
             DO(E.set_code_at(q, "88"));
@@ -2557,6 +2618,152 @@ void Clause_Comma_Rule(Engine& E) {
         DO(last = Trim(E.slot(before)));
         if (last.empty() || in_list(LCase(last), " niin ja tai sit\xE4 ") || !Letter_Text(Right(last, 1))) continue;
         DO(E.slot(q - 1) = ", ");
+    }
+}
+
+namespace {
+
+// The English words after which "if" and "whether" open an indirect
+// question ("I don't know if", "I wonder whether", "ask him if", "not sure
+// if"), and the subjects such a clause may open with.
+constexpr Literal_Words Asking_Words =
+    " know knows knew wonder wonders wondered wondering ask asks asked asking sure doubt doubts doubted idea check ";
+constexpr Literal_Words Dropped_Subjects = " i you we ";
+constexpr Literal_Words Kept_Subjects = " he she it they ";
+// The Finnish subjects kept after the verb, and the genitive subjects of a
+// verb of necessity ("pit\xE4isik\xF6 minun").
+constexpr Literal_Words Indirect_Question_Pronouns = " h\xE4n he se ne min\xE4 sin\xE4 me te ";
+constexpr Literal_Words Necessity_Subjects = " minun sinun h\xE4nen meid\xE4n teid\xE4n heid\xE4n sen ";
+
+// The word after an "if" or "whether" that opens an indirect question, a
+// word of asking at most three words before it, in the words of the sentence
+// itself (the rules before may have changed its tokens); "" where there is
+// none.
+Text Indirect_Question_Subject(const Text& sentence) {
+    Text words = " " + sentence + " ";
+    for (char& c : words)
+        if (std::string_view(".,;:!?\"()").find(c) != std::string_view::npos) c = ' ';
+    std::vector<Text> list;
+    for (long at = 1; at <= Len(words);) {
+        const long next = InStr(at, words, " ");
+        if (next == 0) break;
+        if (next > at) list.push_back(Mid(words, at, next - at));
+        at = next + 1;
+    }
+    for (size_t i = 1; i + 1 < list.size(); ++i) {
+        const Text word = LCase(list[i]);
+        if (word != "if" && word != "whether") continue;
+        for (size_t k = i; k > 0 && k + 3 >= i; --k)
+            if (in_list(LCase(list[k - 1]), Asking_Words)) {
+                // (A joined auxiliary goes: "it'll" it, "he's" he.)
+                const long apostrophe = InStr(list[i + 1], "'");
+                return apostrophe > 1 ? Left(list[i + 1], apostrophe - 1) : list[i + 1];
+            }
+    }
+    return Text();
+}
+
+// The next slot after q that holds a word, across blank separators only; 0
+// at a mark or the end.
+long Next_Word_Slot(Engine& E, long q, long end) {
+    for (long r = q + 2; r <= end; r += 2) {
+        if (!WHEN(Trim(E.slot(r - 1)).empty())) return 0;
+        if (WHEN(!Trim(E.slot(r)).empty())) return r;
+    }
+    return 0;
+}
+
+}  // namespace
+
+// Rule 74. "if" or "whether" after a verb of knowing or asking opens an
+// indirect question: the clause's finite verb with "-ko" or "-k\xF6" opens
+// it after a comma, its subject after the verb ("En tied\xE4, tuleeko h\xE4n",
+// "Ihmettelen, pit\xE4isik\xF6 minun l\xE4hte\xE4", "Kysyin, voinko auttaa"), in
+// place of the "jos" or "onko" that the look-up gave.
+void Indirect_Question_Rule(Engine& E) {
+    const Text& sentence = E.Source_Sentences.Get_Or(E.Sentence_Index, Text());
+    // (The rule reads a subject after the conjunction: "if " itself, with
+    // its blank, is looked for first.)
+    if (sentence.find("if ") == Text::npos && sentence.find("hether ") == Text::npos &&
+        sentence.find("IF ") == Text::npos && sentence.find("HETHER ") == Text::npos)
+        return;
+    Text source_subject;
+    DO(source_subject = Indirect_Question_Subject(sentence));
+    if (source_subject.empty()) return;
+    const Text subject = LCase(source_subject);
+    const bool dropped = in_list(subject, Dropped_Subjects);
+    const bool name = !dropped && Len(subject) > 1 && Left(source_subject, 1) != Left(subject, 1);
+    if (!dropped && !name && !in_list(subject, Kept_Subjects)) return;
+    const long end = pass_end(E);
+    for (long q = 3; q <= end; q += 2) {
+        Text word;
+        DO(word = LCase(E.slot(q)));
+        if (word != "jos" && word != "onko") continue;
+        const long first = Next_Word_Slot(E, q, end);
+        if (first == 0) return;
+        // The words after the conjunction, the look-up may have put two in
+        // a slot ("minun pit\xE4isi", "olen oikeassa").
+        Text lead;
+        DO(lead = E.slot(first));
+        const long blank = InStr(lead, " ");
+        Text head = blank > 0 ? Left(lead, blank - 1) : lead;
+        // (The subject pronoun may still be in English here: "they".)
+        if (!name && LCase(head) == subject && in_list(subject, Kept_Subjects))
+            head = subject == "they" ? "he" : subject == "it" ? "se" : "h\xE4n";
+        const Text lower_head = LCase(head);
+        const bool kept = in_list(lower_head, Indirect_Question_Pronouns) || (name && head != lower_head);
+        const bool necessity = in_list(lower_head, Necessity_Subjects);
+        // The "it" of the weather, which the look-up left out ("jos sataa").
+        const bool weather_verb = subject == "it" && in_list(lower_head, " sataa satoi tuulee tuuli ");
+        if (!kept && !necessity && !dropped && !weather_verb) return;
+        // The slot of the finite verb and the words after it in that slot.
+        long verb = first;
+        Text finite = head;
+        Text rest = blank > 0 ? Mid(lead, blank + 1) : Text();
+        if (kept || necessity) {
+            if (blank > 0) {
+                const long second = InStr(rest, " ");
+                finite = second > 0 ? Left(rest, second - 1) : rest;
+                rest = second > 0 ? Mid(rest, second + 1) : Text();
+            } else {
+                verb = Next_Word_Slot(E, first, end);
+                if (verb == 0) return;
+                Text slot;
+                DO(slot = E.slot(verb));
+                const long second = InStr(slot, " ");
+                finite = second > 0 ? Left(slot, second - 1) : slot;
+                rest = second > 0 ? Mid(slot, second + 1) : Text();
+            }
+        }
+        // (A "be" the look-up left in English: its Finnish of the third
+        // person.)
+        if (finite == "is" || finite == "was") finite = finite == "is" ? "on" : "oli";
+        if (finite != LCase(finite) || Len(finite) < 2 || !Letter_Text(Right(finite, 1)) ||
+            in_list(finite, " are were am been "))
+            return;
+        // (A verb of necessity after its genitive subject: "pit\xE4isi",
+        // "t\xE4ytyy", "tarvitsee".)
+        if (necessity && !in_list(finite, " pit\xE4isi pit\xE4\xE4 t\xE4ytyy t\xE4ytyisi tarvitsee tarvitsisi ")) return;
+        // The subject "it" of the weather goes with the question ("sataako").
+        const bool weather = lower_head == "se" && in_list(finite, " sataa satoi tuulee tuuli ");
+        const bool back = finite.find_first_of("aou") != Text::npos;
+        DO(E.slot(q) = Capital_Like(E, q, finite + (back ? "ko" : "k\xF6")));
+        if (verb != first) {
+            DO(E.slot(verb) = rest);
+            if (rest.empty()) DO(E.slot(verb - 1) = "");
+            DO(E.slot(first) = head);
+        } else if (kept || necessity) {
+            DO(E.slot(first) = weather ? rest : head + (rest.empty() ? Text() : " " + rest));
+        } else {
+            DO(E.slot(first) = rest);
+        }
+        if (weather && verb != first) {
+            DO(E.slot(first).clear());
+            DO(E.slot(first - 1) = "");
+        }
+        if (WHEN(Trim(E.slot(first)).empty())) DO(E.slot(first - 1) = "");
+        if (WHEN(E.slot(q - 1) == " ")) DO(E.slot(q - 1) = ", ");
+        return;
     }
 }
 
@@ -4061,6 +4268,94 @@ void Felt_State_Rule(Engine& E) {
         for (long s = from_slot + 1; s < p - 1; ++s) DO(E.slot(s).clear());
         DO(E.slot(p) = felt);
     }
+}
+
+}  // namespace kv::sentence_pass
+
+namespace kv::sentence_pass {
+
+namespace {
+
+// The possessive suffix that the temporal form takes from the subject
+// pronoun of its sentence ("yritt\xE4ess\xE4ni", "juostessaan"); the third
+// person lengthens the vowel of the ending.
+struct Temporal_Person {
+    const char* pronoun;
+    const char* suffix;  // "" for the third person: the vowel and "n"
+};
+constexpr Temporal_Person Temporal_Persons[] = {
+    {"min\xE4", "ni"}, {"sin\xE4", "si"}, {"me", "mme"}, {"te", "nne"},
+    {"h\xE4n", ""},    {"he", ""},       {"se", ""},    {"ne", ""},
+};
+
+// The sentence holds "while", "when" or "as" and an -ing word right after it.
+bool Conjunction_Before_Ing(const Text& sentence) {
+    if (sentence.find("ing") == Text::npos && sentence.find("ING") == Text::npos) return false;
+    const Text words = " " + LCase(sentence) + " ";
+    for (std::string_view conjunction : {" while ", " when ", " as "}) {
+        for (long at = InStr(words, conjunction); at > 0; at = InStr(at + 1, words, conjunction)) {
+            const long start = at + Len(conjunction);
+            long stop = start;
+            while (stop <= Len(words) && std::isalpha(static_cast<unsigned char>(words[stop - 1]))) ++stop;
+            if (stop - start > 4 && Mid(words, stop - 3, 3) == "ing") return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+// Rule 8b. "while", "when" or "as" and an -ing form that the look-up gave as
+// the verb's infinitive: the temporal form of the second infinitive, "-essa"
+// or "-ess\xE4" on the stem of the infinitive ("juosta" juostessa, "yritt\xE4\xE4"
+// yritt\xE4ess\xE4, "l\xE4hte\xE4" l\xE4htiess\xE4), with the possessive suffix of the
+// sentence's subject pronoun, or of the third person after a noun or a name
+// that opens it ("Kuulin melun yritt\xE4ess\xE4ni nukkua", "Tom kaatui
+// juostessaan"); the conjunction goes.
+void While_Ing_Rule(Engine& E) {
+    // (Most sentences hold no "ww" mark: looked for first.)
+    if (E.Word_Marks.find("ww") == Text::npos) return;
+    const long p = find_code(E.Word_Marks, "ww");
+    if (p < 1 || p + 2 > pass_end(E)) return;
+    if (!WHEN(all(E.slot(p + 1) == " ", E.code_at(p + 2) == "03", E.mark_at(p + 2) == "  "))) return;
+    if (!Conjunction_Before_Ing(E.Source_Sentences.Get_Or(E.Sentence_Index, Text()))) return;
+    Text verb;
+    DO(verb = E.slot(p + 2));
+    const long blank = InStr(verb, " ");
+    const Text tail = blank > 0 ? Mid(verb, blank) : Text();
+    const Text infinitive = LCase(blank > 0 ? Left(verb, blank - 1) : verb);
+    const long n = Len(infinitive);
+    if (n < 4) return;
+    const Text last = Right(infinitive, 1);
+    if (last != "a" && last != "\xE4") return;
+    Text stem = Left(infinitive, n - 1);
+    // (An "e" before the ending after a consonant is "i": "lukea" lukiessa.)
+    if (ends_with(stem, "e") && InStr("aeiouy\xE4\xF6", Mid(stem, n - 2, 1)) == 0) stem = Left(stem, n - 2) + "i";
+    const Text vowel = last;
+    // The subject: the first subject pronoun outside the clause, or a noun
+    // or a name that opens the sentence.
+    const long end = pass_end(E);
+    Text suffix;
+    bool person = false;
+    for (long q = 1; q <= end && !person; q += 2) {
+        if (q == p + 2 || !WHEN(E.code_at(q) == "29")) continue;
+        Text pronoun;
+        DO(pronoun = LCase(E.slot(q)));
+        for (const Temporal_Person& row : Temporal_Persons) {
+            if (pronoun != row.pronoun) continue;
+            suffix = *row.suffix ? Text(row.suffix) : vowel + "n";
+            person = true;
+            break;
+        }
+    }
+    if (!person && p > 1 && WHEN(in_list(E.code_at(1), " 01 02 "))) suffix = vowel + "n";
+    Text temporal = stem + "ess" + vowel + suffix;
+    DO(if (Left(E.slot(p), 1) != LCase(Left(E.slot(p), 1))) temporal = UCase(Left(temporal, 1)) + Mid(temporal, 2));
+    DO(E.slot(p + 2) = temporal + tail);
+    DO(E.set_code_at(p + 2, "88"));
+    DO(E.slot(p).clear());
+    DO(E.slot(p + 1) = "");
+    DO(E.set_mark_at(p, "  "));
 }
 
 }  // namespace kv::sentence_pass

@@ -517,6 +517,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Working_Thing_Rule(E);
     Year_Rule(E);
     Pass_1(E);
+    While_Ing_Rule(E);
     Rules_Before_Pass_2(E);  // yields once among its rules
     Pass_2(E);
     Quantity_Word_Rule(E);
@@ -646,6 +647,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Negated_Copula_Rule(E);
     Ability_Verb_Rule(E);
     Opinion_Think_Rule(E);
+    Indirect_Question_Rule(E);
     Clause_Comma_Rule(E);
     Perfect_Adverb_Order(E);
     Just_Dont_Rule(E, true);

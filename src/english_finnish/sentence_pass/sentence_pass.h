@@ -366,6 +366,8 @@ void Negated_Passive_Rule(Engine& E);
 void Clause_After_Thinking_Rule(Engine& E);
 void Opinion_Think_Rule(Engine& E);
 void Clause_Comma_Rule(Engine& E);
+void Indirect_Question_Rule(Engine& E);
+void While_Ing_Rule(Engine& E);
 // "want" someone "to" do: the genitive and the participle ("haluan sinun tulevan").
 void Want_Someone_To_Rule(Engine& E);
 // "if" with a past beside a "would": the conditional ("Jos tiet\xE4isin, kertoisin").
