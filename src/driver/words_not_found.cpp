@@ -106,9 +106,12 @@ void Finnish_Unknown_Word(Engine& E) {
         Analyse_Unknown_Word(E);
         DO(E.token(i) = saved);
         // A compound read part by part keeps the Finnish base form it was read
-        // as; any other word found takes its translation as its headword.
+        // as; any other word found takes its translation as its headword (a
+        // word copied as it stands is read as no compound, whatever part of
+        // it the analysis looked up last).
         Text compound;
-        if (E.Found_Flag > 0) compound = Finnish_Compound_Base(saved, E.Headword);
+        if (E.Found_Flag > 0 && LCase(E.slot(E.Output_Index)) != LCase(saved))
+            compound = Finnish_Compound_Base(saved, E.Headword);
         if (E.Found_Flag > 0) DO(E.Headword = compound.empty() ? E.slot(E.Output_Index) : compound);
     }
 
