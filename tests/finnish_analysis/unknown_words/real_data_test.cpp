@@ -94,6 +94,32 @@ TEST_F(Unknown_Real_Data, ACompoundKeepsItsFinnishBaseForm) {
     }
 }
 
+// The case forms of the numerals stand on stems that the dictionary holds
+// ("seitsem\xE4-lt\xE4", "kahte-en", "nelj\xE4nne-ss\xE4"): a form found through
+// one has the numeral itself as its headword, and still translates as it.
+TEST_F(Unknown_Real_Data, ANumeralsCaseFormHasTheNumeralAsItsHeadword) {
+    struct Case {
+        const char* word;
+        const char* headword;
+    };
+    for (const Case& c : {Case{"seitsem\xE4lt\xE4", "seitsem\xE4n"}, Case{"kymmenelt\xE4", "kymmenen"},
+                          Case{"kahdeksalle", "kahdeksan"}, Case{"tuhannesta", "tuhat"}, Case{"kahteen", "kaksi"},
+                          Case{"kolmannella", "kolmas"}, Case{"nelj\xE4nness\xE4", "nelj\xE4s"}}) {
+        E->Headword.clear();
+        E->Found_Flag = 0;
+        E->Single_Word_Mode = 1;
+        E->Input_Text = c.word;
+        Translate_Text(*E);
+        E->Single_Word_Mode = 0;
+        EXPECT_GT(E->Found_Flag, 0) << c.word;
+        EXPECT_EQ(E->Headword, c.headword) << c.word;
+    }
+    for (const char* s : {"Juna l\xE4htee seitsem\xE4lt\xE4.", "Tapaamme yhdeks\xE4lt\xE4."}) {
+        const std::string out = Go(s);
+        EXPECT_TRUE(Has(out, "at seven") || Has(out, "at nine")) << s << " -> " << out;
+    }
+}
+
 // A word that the analyser does not find is left to the look-up stage's
 // later handlers and the driver's steps before the analysis of words not in
 // the dictionary has it: the separators after an empty token stay.
