@@ -67,6 +67,14 @@ TEST_F(Analyser_Real_Data, FormsAloneTakeTheReadingTheyCanHave) {
         {"katon", "roof"},
         {"matolla", "carpet"},
         {"lokissa", "log"},
+        // The same where another word of the single stop was found: the
+        // noun whose genitive the stem with "-n" is ("takin" takki, not the
+        // fireplace "takka"; "ketun" kettu, not "ket\xE4"); a word whose own
+        // partitive the form is keeps it.
+        {"takissa", "coat"},
+        {"kupista", "cup"},
+        {"Ketun h\xE4nt\xE4 on pitk\xE4.", "fox"},
+        {"entist\xE4", "former"},
         // "-si" on a noun beside the present stem of a verb in -ttaa; the
         // past of a verb in -ta of its own stays.
         {"koulusi", "your school"},

@@ -1128,6 +1128,11 @@ bool Weak_Grade_Noun_Reading(Engine& E, long cut, const char* ending) {
     if (b == c && (c == 'l' || c == 'r' || c == 'n')) strong[0] = Left(stem, m - 2) + "t" + vowel;
     if (b == c && c == 'm') strong[0] = Left(stem, m - 2) + "p" + vowel;
     if (b == 'n' && c == 'g') strong[0] = Left(stem, m - 2) + "k" + vowel;
+    // (Of our own: a single stop of a doubled one, "taki-ssa" takki, "varti-n"
+    // vartti, "kupi-sta" kuppi; the stop of a stem that is its own word's,
+    // "kato-lla" kato, stays with it by the test of the word's own genitive.)
+    const bool doubled_stop = strong[0].empty() && (c == 'k' || c == 'p' || c == 't') && b != c;
+    if (doubled_stop) strong[0] = Left(stem, m - 1) + Text(1, c) + vowel;
     if (strong[0].empty()) return false;
     // The base forms: the strong stem, and of a stem in -e the noun in -i
     // ("lahte" lahti).
@@ -1144,6 +1149,9 @@ bool Weak_Grade_Noun_Reading(Engine& E, long cut, const char* ending) {
     if (!Noun_Whose_Form_Is(E, candidates, 3, 1, stem + "n", &noun)) return false;
     const Text own[1] = {found};
     if (Noun_Whose_Form_Is(E, own, 1, 1, stem + "n", nullptr)) return false;
+    // (A word found whose own partitive the form is keeps it: "entist\xE4" of
+    // "entinen", not of a noun "entti".)
+    if (doubled_stop && Noun_Whose_Form_Is(E, own, 1, 7, start, nullptr, true)) return false;
     return Take_Other_Reading(E, noun, cut, ending, false);
 }
 
