@@ -45,6 +45,9 @@ TEST_F(Analyser_Real_Data, InflectedWordsFindTheirBaseWords) {
         {"H\xE4n yll\xE4ttyi.", "was surprised"},
         {"H\xE4n hermostui.", "got nervous"},
         {"H\xE4n j\xE4rkyttyi uutisesta.", "was shocked"},
+        // An adverb in a local case of a noun no longer used alone.
+        {"Olin valveilla koko y\xF6n.", "was awake"},
+        {"Yrit\xE4n pysy\xE4 valveilla.", "stay awake"},
     };
     // The base word is sought in any case: the first word's capital may land
     // on the noun after a pending possessive ("my the Dog": stage 5 finishes
