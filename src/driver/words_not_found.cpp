@@ -90,7 +90,10 @@ Text Finnish_Compound_Base(std::string_view word, std::string_view last_headword
     const Text lower = LCase(Text(word));
     for (size_t m = n; m >= std::min<size_t>(3, n); --m) {
         const size_t at = lower.rfind(last_headword.substr(0, m));
-        if (at != Text::npos && at >= 2) return lower.substr(0, at) + Text(last_headword);
+        // (A headword of two letters stands at the word's end, before at
+        // most a case ending: "kes\xE4y\xF6n\xE4" kes\xE4y\xF6.)
+        if (at != Text::npos && at >= 2 && (n >= 3 || lower.size() - at <= n + 4))
+            return lower.substr(0, at) + Text(last_headword);
         if (m == 0) break;
     }
     return Text();

@@ -81,6 +81,15 @@ TEST_F(Unknown_Real_Data, ACompoundKeepsItsFinnishBaseForm) {
         EXPECT_GT(E->Found_Flag, 0) << c.word;
         EXPECT_EQ(E->Headword.empty() ? std::string(c.word) : E->Headword, c.headword) << c.word;
     }
+    // A last part found of two letters far from the word's end is no last
+    // part: the plural name is not made "yhdy" of a "dy" inside it.
+    E->Headword.clear();
+    E->Found_Flag = 0;
+    E->Single_Word_Mode = 1;
+    E->Input_Text = "Yhdysvaltoihin";
+    Translate_Text(*E);
+    E->Single_Word_Mode = 0;
+    EXPECT_NE(E->Headword, "yhdy");
     // In a sentence: a plural subject compound takes the English plural, a
     // partitive of a mass compound stays singular, and a compound complement
     // in its base form takes an article.
