@@ -78,6 +78,10 @@ TEST_F(Analyser_Real_Data, FormsAloneTakeTheReadingTheyCanHave) {
         {"kupista", "cup"},
         {"Ketun h\xE4nt\xE4 on pitk\xE4.", "fox"},
         {"entist\xE4", "former"},
+        // The same on the plural stem in -Vi of a local case: the noun whose
+        // plural stem it is ("kivui-" kipu, not "kivi"; "tavoi-" tapa).
+        {"kivuista", "pain"},
+        {"tavoista", "way"},
         // "-si" on a noun beside the present stem of a verb in -ttaa; the
         // past of a verb in -ta of its own stays.
         {"koulusi", "your school"},
