@@ -212,36 +212,7 @@ bool Number_Compound(Engine& E, bool& applied) {
 
 }  // namespace
 
-namespace {
-
-void Translate_Hyphenated_Word(Engine& E);
-
-// A hyphenated word found through its last part keeps the parts before it
-// as written: its headword is the whole word's base form ("perjantai-iltana"
-// perjantai-ilta, not "ilta"). The last part must begin with the letter its
-// headword begins with (a headword found for the whole word, or for no part
-// of it, is left as it is).
-void Keep_First_Parts_In_Headword(Engine& E, const Text& word) {
-    const size_t hyphen = word.rfind('-');
-    if (hyphen == Text::npos || hyphen == 0 || hyphen + 1 >= word.size()) return;
-    const Text& h = E.Headword;
-    if (h.empty() || h.find(' ') != Text::npos || h.find('-') != Text::npos) return;
-    if (Lower_Byte(static_cast<unsigned char>(word[hyphen + 1])) != Lower_Byte(static_cast<unsigned char>(h[0])))
-        return;
-    E.Headword = word.substr(0, hyphen + 1) + h;
-}
-
-}  // namespace
-
 void Translate_Number_Compound(Engine& E) {
-    const Text word = LCase(E.Current_Word);
-    Translate_Hyphenated_Word(E);
-    if (E.Found_Flag > 0) Keep_First_Parts_In_Headword(E, word);
-}
-
-namespace {
-
-void Translate_Hyphenated_Word(Engine& E) {
     // Entry 1 and 2. The words are Finnish.
     E.Yield();
     if (!finnish_source(E)) return;
@@ -337,7 +308,5 @@ void Translate_Hyphenated_Word(Engine& E) {
     // Rules 12 to 18.
     General_Compounds(E, C);
 }
-
-}  // namespace
 
 }  // namespace kv

@@ -67,9 +67,6 @@ TEST_F(Unknown_Real_Data, ACompoundKeepsItsFinnishBaseForm) {
     for (const Case& c : {Case{"metallilaatikot", "metallilaatikko"}, Case{"kuoroharjoitukset", "kuoroharjoitus"},
                           Case{"lohik\xE4\xE4rmekuninkaan", "lohik\xE4\xE4rmekuningas"},
                           Case{"tekohampaita", "tekohammas"}, Case{"huomisaamua", "huomisaamu"},
-                          // A hyphenated word keeps its first parts as written.
-                          Case{"perjantai-iltana", "perjantai-ilta"}, Case{"auto-onnettomuudet", "auto-onnettomuus"},
-                          Case{"e-kirjan", "e-kirja"},
                           // A word copied as it stands stays its own headword.
                           Case{"innoittajalle", "innoittajalle"}}) {
         E->Headword.clear();
