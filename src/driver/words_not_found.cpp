@@ -77,6 +77,28 @@ void Give_Slot(Engine& E, const Text& text, long word_class) {
     E.Word_Class = word_class;
 }
 
+// The base form of a compound read part by part: the word as written up to
+// where its last part begins, then the last part's own headword
+// ("metallilaatikot" with "laatikko": "metallilaatikko"). The last part
+// begins where the headword's longest beginning (three letters at least, or
+// the whole of a shorter one) last occurs after a first part of two letters
+// or more. Empty where no such place is found, or the headword is no single
+// word.
+Text Finnish_Compound_Base(std::string_view word, std::string_view last_headword) {
+    const size_t n = last_headword.size();
+    if (n < 2 || last_headword.find(' ') != std::string_view::npos) return Text();
+    const Text lower = LCase(Text(word));
+    for (size_t m = n; m >= std::min<size_t>(3, n); --m) {
+        const size_t at = lower.rfind(last_headword.substr(0, m));
+        // (A headword of two letters stands at the word's end, before at
+        // most a case ending: "kes\xE4y\xF6n\xE4" kes\xE4y\xF6.)
+        if (at != Text::npos && at >= 2 && (n >= 3 || lower.size() - at <= n + 4))
+            return lower.substr(0, at) + Text(last_headword);
+        if (m == 0) break;
+    }
+    return Text();
+}
+
 // Step 5 for Finnish source: the analysis, then names with a genitive or a
 // case ending.
 void Finnish_Unknown_Word(Engine& E) {
@@ -86,7 +108,14 @@ void Finnish_Unknown_Word(Engine& E) {
         DO(saved = E.token(i));
         Analyse_Unknown_Word(E);
         DO(E.token(i) = saved);
-        if (E.Found_Flag > 0) DO(E.Headword = E.slot(E.Output_Index));
+        // A compound read part by part keeps the Finnish base form it was read
+        // as; any other word found takes its translation as its headword (a
+        // word copied as it stands is read as no compound, whatever part of
+        // it the analysis looked up last).
+        Text compound;
+        if (E.Found_Flag > 0 && LCase(E.slot(E.Output_Index)) != LCase(saved))
+            compound = Finnish_Compound_Base(saved, E.Headword);
+        if (E.Found_Flag > 0) DO(E.Headword = compound.empty() ? E.slot(E.Output_Index) : compound);
     }
 
     Text token;

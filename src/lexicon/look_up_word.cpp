@@ -18,6 +18,31 @@ namespace {
 constexpr std::string_view Surname_Kept_As_Name = "niinist\xF6";
 constexpr const char* Verb_Surname = "Marin";
 constexpr const char* Verb_Surname_Lower = "marin";  // LCase(Verb_Surname)
+
+// The stems of the Finnish numerals that the dictionary holds for their case
+// forms ("seitsem\xE4-lt\xE4", "kahte-en", "kolmanne-lla") and the base form
+// each is a stem of: a word found through one of them has the numeral as
+// its headword.
+struct Numeral_Stem_Row {
+    std::string_view stem, base;
+};
+constexpr Numeral_Stem_Row Numeral_Stem_Rows[] = {
+    {"seitsem\xE4", "seitsem\xE4n"},       {"kahdeksa", "kahdeksan"},     {"yhdeks\xE4", "yhdeks\xE4n"},
+    {"kymmene", "kymmenen"},               {"tuhanne", "tuhat"},          {"kahte", "kaksi"},
+    {"kolmanne", "kolmas"},                {"nelj\xE4nne", "nelj\xE4s"},   {"viidenne", "viides"},
+    {"kuudenne", "kuudes"},                {"seitsem\xE4nne", "seitsem\xE4s"}, {"kahdeksanne", "kahdeksas"},
+    {"yhdeks\xE4nne", "yhdeks\xE4s"},      {"kymmenenne", "kymmenes"},    {"yhdenne", "yhdes"},
+    {"kahdenne", "kahdes"}};
+
+// The numeral a stem of the list stands for; the headword itself otherwise.
+// (Every stem ends in "a", "\xE4" or "e": others are turned away at once.)
+std::string_view Numeral_Base_Of_Stem(std::string_view headword) {
+    if (headword.size() < 5 || !(headword.back() == 'e' || headword.back() == 'a' || headword.back() == '\xE4'))
+        return headword;
+    for (const Numeral_Stem_Row& row : Numeral_Stem_Rows)
+        if (row.stem == headword) return row.base;
+    return headword;
+}
 // Words after "the X" or "a X" that show X to be a noun itself: a verb, a
 // preposition, a conjunction or a relative word follows it.
 constexpr const char* Not_A_Qualified_Word =
@@ -569,6 +594,10 @@ void Look_Up_Word(Engine& E, long& cut, Text& ending) {
     // 25.
     const bool second_group = InStr(InStr(line, ":") + 1, line, ":") > 0;
     E.Headword = Left(line, semicolon - 1);
+    if (source_finnish) {
+        const std::string_view base = Numeral_Base_Of_Stem(E.Headword);
+        if (base.data() != E.Headword.data()) E.Headword = Text(base);
+    }
     E.Found_Sense_List = Mid(line, semicolon + 1);
     Text& list = E.Found_Sense_List;
 

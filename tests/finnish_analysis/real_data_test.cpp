@@ -45,6 +45,9 @@ TEST_F(Analyser_Real_Data, InflectedWordsFindTheirBaseWords) {
         {"H\xE4n yll\xE4ttyi.", "was surprised"},
         {"H\xE4n hermostui.", "got nervous"},
         {"H\xE4n j\xE4rkyttyi uutisesta.", "was shocked"},
+        // An adverb in a local case of a noun no longer used alone.
+        {"Olin valveilla koko y\xF6n.", "was awake"},
+        {"Yrit\xE4n pysy\xE4 valveilla.", "stay awake"},
     };
     // The base word is sought in any case: the first word's capital may land
     // on the noun after a pending possessive ("my the Dog": stage 5 finishes
@@ -67,6 +70,18 @@ TEST_F(Analyser_Real_Data, FormsAloneTakeTheReadingTheyCanHave) {
         {"katon", "roof"},
         {"matolla", "carpet"},
         {"lokissa", "log"},
+        // The same where another word of the single stop was found: the
+        // noun whose genitive the stem with "-n" is ("takin" takki, not the
+        // fireplace "takka"; "ketun" kettu, not "ket\xE4"); a word whose own
+        // partitive the form is keeps it.
+        {"takissa", "coat"},
+        {"kupista", "cup"},
+        {"Ketun h\xE4nt\xE4 on pitk\xE4.", "fox"},
+        {"entist\xE4", "former"},
+        // The same on the plural stem in -Vi of a local case: the noun whose
+        // plural stem it is ("kivui-" kipu, not "kivi"; "tavoi-" tapa).
+        {"kivuista", "pain"},
+        {"tavoista", "way"},
         // "-si" on a noun beside the present stem of a verb in -ttaa; the
         // past of a verb in -ta of its own stays.
         {"koulusi", "your school"},

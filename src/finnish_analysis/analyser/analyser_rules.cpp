@@ -1113,37 +1113,56 @@ bool Weak_Grade_Noun_Reading(Engine& E, long cut, const char* ending) {
     else if (in_list(Right(start, 3), " lla ll\xE4 lta lt\xE4 lle ssa ss\xE4 sta st\xE4 ksi ")) e = 3;
     if (e == 0) return false;
     const Text stem = Left(start, n - e);
-    const long m = Len(stem);
-    if (m < 4 || !Vowel_Letter(stem.back())) return false;
-    const char v = stem[static_cast<size_t>(m - 1)];
-    const char c = stem[static_cast<size_t>(m - 2)];
-    const char b = stem[static_cast<size_t>(m - 3)];
+    // (Of our own: a plural local case stands on the plural stem in -Vi,
+    // "kivui-sta" kipu, "tavoi-sta" tapa; the grade is read on the stem
+    // before its "i", and the noun is the one whose plural stem it is.)
+    const bool plural = e == 3 && Len(stem) >= 5 && stem.back() == 'i' && Vowel_Letter(stem[stem.size() - 2]);
+    const Text weak = plural ? Left(stem, Len(stem) - 1) : stem;
+    const long m = Len(weak);
+    if (m < 4 || !Vowel_Letter(weak.back())) return false;
+    const char v = weak[static_cast<size_t>(m - 1)];
+    const char c = weak[static_cast<size_t>(m - 2)];
+    const char b = weak[static_cast<size_t>(m - 3)];
     const Text vowel(1, v);
     Text strong[3];
-    if (c == 'd') strong[0] = Left(stem, m - 2) + "t" + vowel;
+    if (c == 'd') strong[0] = Left(weak, m - 2) + "t" + vowel;
     if (c == 'v' && Vowel_Letter(b)) {
-        strong[0] = Left(stem, m - 2) + "p" + vowel;
-        if (b == v && (v == 'u' || v == 'y')) strong[1] = Left(stem, m - 2) + "k" + vowel;
+        strong[0] = Left(weak, m - 2) + "p" + vowel;
+        if (b == v && (v == 'u' || v == 'y')) strong[1] = Left(weak, m - 2) + "k" + vowel;
     }
-    if (b == c && (c == 'l' || c == 'r' || c == 'n')) strong[0] = Left(stem, m - 2) + "t" + vowel;
-    if (b == c && c == 'm') strong[0] = Left(stem, m - 2) + "p" + vowel;
-    if (b == 'n' && c == 'g') strong[0] = Left(stem, m - 2) + "k" + vowel;
+    if (b == c && (c == 'l' || c == 'r' || c == 'n')) strong[0] = Left(weak, m - 2) + "t" + vowel;
+    if (b == c && c == 'm') strong[0] = Left(weak, m - 2) + "p" + vowel;
+    if (b == 'n' && c == 'g') strong[0] = Left(weak, m - 2) + "k" + vowel;
+    // (Of our own: a single stop of a doubled one, "taki-ssa" takki, "varti-n"
+    // vartti, "kupi-sta" kuppi; the stop of a stem that is its own word's,
+    // "kato-lla" kato, stays with it by the test of the word's own genitive.)
+    const bool doubled_stop = strong[0].empty() && (c == 'k' || c == 'p' || c == 't') && b != c;
+    if (doubled_stop) strong[0] = Left(weak, m - 1) + Text(1, c) + vowel;
     if (strong[0].empty()) return false;
     // The base forms: the strong stem, and of a stem in -e the noun in -i
-    // ("lahte" lahti).
+    // ("lahte" lahti); of a plural stem in -oi, -\xF6i the noun in -a, -\xE4
+    // ("tavoi-" tapa).
     Text candidates[6];
     for (int k = 0; k < 3; ++k) {
         if (strong[k].empty()) continue;
         candidates[2 * k] = strong[k];
         if (v == 'e') candidates[2 * k + 1] = Left(strong[k], Len(strong[k]) - 1) + "i";
+        if (plural && (v == 'o' || v == '\xF6'))
+            candidates[2 * k + 1] = Left(strong[k], Len(strong[k]) - 1) + (v == 'o' ? "a" : "\xE4");
     }
     const Text found = E.Look_Up_Key;
     for (const Text& candidate : candidates)
         if (!candidate.empty() && candidate == found) return false;
+    // (Rows of the program's word forms: 1 the genitive, 6 the plural stem.)
+    const long row = plural ? 6 : 1;
+    const Text form = plural ? stem : stem + "n";
     Text noun;
-    if (!Noun_Whose_Form_Is(E, candidates, 3, 1, stem + "n", &noun)) return false;
+    if (!Noun_Whose_Form_Is(E, candidates, 3, row, form, &noun)) return false;
     const Text own[1] = {found};
-    if (Noun_Whose_Form_Is(E, own, 1, 1, stem + "n", nullptr)) return false;
+    if (Noun_Whose_Form_Is(E, own, 1, row, form, nullptr)) return false;
+    // (A word found whose own partitive the form is keeps it: "entist\xE4" of
+    // "entinen", not of a noun "entti".)
+    if (doubled_stop && Noun_Whose_Form_Is(E, own, 1, 7, start, nullptr, true)) return false;
     return Take_Other_Reading(E, noun, cut, ending, false);
 }
 

@@ -55,6 +55,80 @@ TEST_F(Unknown_Real_Data, EnglishAndUnknownWordsAreCopiedAndListedOnce) {
     EXPECT_EQ(Listed("xyzzyplugh"), 1);
 }
 
+// A compound read part by part keeps the Finnish base form it was read as:
+// the word as written up to its last part, then that part's headword (the
+// translation stays what the parts give). Rules that compare the word with
+// its headword then see a compound in its base form as one.
+TEST_F(Unknown_Real_Data, ACompoundKeepsItsFinnishBaseForm) {
+    struct Case {
+        const char* word;
+        const char* headword;
+    };
+    for (const Case& c : {Case{"metallilaatikot", "metallilaatikko"}, Case{"kuoroharjoitukset", "kuoroharjoitus"},
+                          Case{"lohik\xE4\xE4rmekuninkaan", "lohik\xE4\xE4rmekuningas"},
+                          Case{"tekohampaita", "tekohammas"}, Case{"huomisaamua", "huomisaamu"},
+                          // A word copied as it stands stays its own headword.
+                          Case{"innoittajalle", "innoittajalle"}}) {
+        E->Headword.clear();
+        E->Found_Flag = 0;
+        E->Single_Word_Mode = 1;
+        E->Input_Text = c.word;
+        Translate_Text(*E);
+        E->Single_Word_Mode = 0;
+        EXPECT_GT(E->Found_Flag, 0) << c.word;
+        EXPECT_EQ(E->Headword.empty() ? std::string(c.word) : E->Headword, c.headword) << c.word;
+    }
+    // A last part found of two letters far from the word's end is no last
+    // part: the plural name is not made "yhdy" of a "dy" inside it.
+    E->Headword.clear();
+    E->Found_Flag = 0;
+    E->Single_Word_Mode = 1;
+    E->Input_Text = "Yhdysvaltoihin";
+    Translate_Text(*E);
+    E->Single_Word_Mode = 0;
+    EXPECT_NE(E->Headword, "yhdy");
+    // In a sentence: a plural subject compound takes the English plural, a
+    // partitive of a mass compound stays singular, and a compound complement
+    // in its base form takes an article.
+    struct Sentence {
+        const char* text;
+        const char* part;
+    };
+    for (const Sentence& c : {Sentence{"Lasikuvat ovat kauniita.", "glass images are"},
+                              Sentence{"He tuottavat sata megawattia tuulienergiaa.", "wind energy."},
+                              Sentence{"H\xE4n s\xF6i lammashakkelusta.", "sheep hash."},
+                              Sentence{"Minulla on homeallergia.", "a mould allergy"}}) {
+        const std::string out = Go(c.text);
+        EXPECT_TRUE(Has(LCase(out), c.part)) << c.text << " -> " << out;
+    }
+}
+
+// The case forms of the numerals stand on stems that the dictionary holds
+// ("seitsem\xE4-lt\xE4", "kahte-en", "nelj\xE4nne-ss\xE4"): a form found through
+// one has the numeral itself as its headword, and still translates as it.
+TEST_F(Unknown_Real_Data, ANumeralsCaseFormHasTheNumeralAsItsHeadword) {
+    struct Case {
+        const char* word;
+        const char* headword;
+    };
+    for (const Case& c : {Case{"seitsem\xE4lt\xE4", "seitsem\xE4n"}, Case{"kymmenelt\xE4", "kymmenen"},
+                          Case{"kahdeksalle", "kahdeksan"}, Case{"tuhannesta", "tuhat"}, Case{"kahteen", "kaksi"},
+                          Case{"kolmannella", "kolmas"}, Case{"nelj\xE4nness\xE4", "nelj\xE4s"}}) {
+        E->Headword.clear();
+        E->Found_Flag = 0;
+        E->Single_Word_Mode = 1;
+        E->Input_Text = c.word;
+        Translate_Text(*E);
+        E->Single_Word_Mode = 0;
+        EXPECT_GT(E->Found_Flag, 0) << c.word;
+        EXPECT_EQ(E->Headword, c.headword) << c.word;
+    }
+    for (const char* s : {"Juna l\xE4htee seitsem\xE4lt\xE4.", "Tapaamme yhdeks\xE4lt\xE4."}) {
+        const std::string out = Go(s);
+        EXPECT_TRUE(Has(out, "at seven") || Has(out, "at nine")) << s << " -> " << out;
+    }
+}
+
 // A word that the analyser does not find is left to the look-up stage's
 // later handlers and the driver's steps before the analysis of words not in
 // the dictionary has it: the separators after an empty token stay.
