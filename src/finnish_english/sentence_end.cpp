@@ -2816,13 +2816,29 @@ constexpr Literal_Words English_Before_Infinitive =
 void Infinitive_After_Noun(Engine& E, long closing) {
     if (!E.Source_Sentences.Has(E.Sentence_Index)) return;
     // (First, cheaply: the English noun is in a slot.)
+    // (One pass over each slot's letters: a noun's opening letter, then the
+    // noun from there.)
+    const auto holds_noun = [](std::string_view s) {
+        for (size_t i = 0; i < s.size(); ++i) {
+            const std::string_view r = s.substr(i);
+            switch (s[i]) {
+                case 't': if (begins_with(r, "time") || begins_with(r, "trouble")) return true; break;
+                case 'm': if (begins_with(r, "money")) return true; break;
+                case 'r': if (begins_with(r, "right") || begins_with(r, "reason")) return true; break;
+                case 'p': if (begins_with(r, "permi")) return true; break;
+                case 'c': if (begins_with(r, "chance") || begins_with(r, "courage")) return true; break;
+                case 'o': if (begins_with(r, "opportunit")) return true; break;
+                case 'd': if (begins_with(r, "difficult") || begins_with(r, "desire") || begins_with(r, "duty")) return true; break;
+                case 's': if (begins_with(r, "strength")) return true; break;
+                case 'w': if (begins_with(r, "wish")) return true; break;
+                case 'n': if (begins_with(r, "need")) return true; break;
+                default: break;
+            }
+        }
+        return false;
+    };
     bool noun = false;
-    for (long k = 1; k < closing && !noun; k += 2) {
-        const Text& slot = E.slot(k);
-        for (const char* w : {"time", "money", "right", "permi", "reason", "chance", "opportunit", "difficult", "trouble",
-                              "courage", "strength", "desire", "wish", "need", "duty"})
-            if (slot.find(w) != Text::npos) noun = true;
-    }
+    for (long k = 1; k < closing && !noun; k += 2) noun = holds_noun(E.slot(k));
     if (!noun) return;
     std::vector<Text> finnish;
     for (Text word : Split(LCase(E.Source_Sentences[E.Sentence_Index]), " ")) {
