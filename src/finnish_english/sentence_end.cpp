@@ -2556,7 +2556,11 @@ void Translative_Of_Making(Engine& E, long closing) {
     static constexpr Literal_Words Making = " make makes made making ";
     static constexpr Literal_Words Objects = " me you him her it us them ";
     bool translative = false;
-    for (long j = 1; j <= E.Source_Count && !translative; ++j) translative = ends_in_list(LCase(E.token(j)), 3, " ksi ");
+    for (long j = 1; j <= E.Source_Count && !translative; ++j) {
+        // (The last three letters compared in lower case in place.)
+        const std::string_view token = E.token(j);
+        translative = token.size() >= 3 && Lower_Case_Is(token.substr(token.size() - 3), "ksi");
+    }
     if (!translative) return;
     for (long k = 1; k + 2 < closing; ++k) {
         if (E.slot(k + 1) != " " || E.code_at(k + 2) != "05" || !begins_with(E.slot(k + 2), "to be ")) continue;
