@@ -2491,6 +2491,10 @@ constexpr const char* Becoming_States[][2] = {{"patient", "ill"}, {"cold", "cold
 // changed where they stand.
 void Translative_Of_Becoming(Engine& E, long closing) {
     for (long k = 1; k + 2 < closing && k + 2 <= E.Source_Count; ++k) {
+        // (First, in place: the complement's last letters are "ksi".)
+        const std::string_view complement_token = E.token(k + 2);
+        if (complement_token.size() < 3 || !Lower_Case_Is(complement_token.substr(complement_token.size() - 3), "ksi"))
+            continue;
         const Text complement_source = LCase(E.token(k + 2));
         if (!ends_in_list(complement_source, 3, " ksi ") || E.token(k + 1) != " " || E.slot(k + 1) != " ") continue;
         const Text verb_source = LCase(E.token(k));
