@@ -3123,10 +3123,20 @@ void Meal_Without_Article(Engine& E, long closing) {
     static constexpr Literal_Words Before_Meal = " for at eat eats ate eating have has had after before during to ";
     // (A sentence without a meal is passed over before its slots are split:
     // the meals' letters after the first, which a capital does not change.)
+    // (One pass over each slot's letters: a part's first letter, then the
+    // part from there.)
+    const auto holds_meal = [](std::string_view s) {
+        for (size_t i = 0; i < s.size(); ++i) {
+            const std::string_view r = s.substr(i);
+            if ((s[i] == 'r' && begins_with(r, "reakfast")) ||
+                (s[i] == 'u' && (begins_with(r, "unch") || begins_with(r, "upper"))) ||
+                (s[i] == 'i' && begins_with(r, "inner")))
+                return true;
+        }
+        return false;
+    };
     bool meal = false;
-    for (long k = 1; k < closing && !meal; k += 2)
-        for (const char* part : {"reakfast", "unch", "inner", "upper"})
-            if (E.slot(k).find(part) != Text::npos) meal = true;
+    for (long k = 1; k < closing && !meal; k += 2) meal = holds_meal(E.slot(k));
     if (!meal) return;
     Text previous;
     for (long k = 1; k < closing; ++k) {
@@ -3517,6 +3527,20 @@ void Ever_Before_Verb(Engine& E, long closing) {
     bool ever_in_place = false;
     for (long k = 1; k < closing && !ever_in_place; k += 2)
         ever_in_place = E.slot(k).find("ver") != Text::npos || E.slot(k).find("VER") != Text::npos;
+    if (!ever_in_place) return;
+    // (Nor one where no word of a slot, read in place between its blanks, is
+    // "ever", "never" or "nevers" in lower case.)
+    ever_in_place = false;
+    for (long k = 1; k < closing && !ever_in_place; k += 2) {
+        const std::string_view slot = E.slot(k);
+        for (size_t from = 0; from < slot.size() && !ever_in_place;) {
+            size_t blank = slot.find(' ', from);
+            if (blank == std::string_view::npos) blank = slot.size();
+            const std::string_view w = slot.substr(from, blank - from);
+            from = blank + 1;
+            ever_in_place = Lower_Case_Is(w, "ever") || Lower_Case_Is(w, "never") || Lower_Case_Is(w, "nevers");
+        }
+    }
     if (!ever_in_place) return;
     struct Place {
         long slot;
