@@ -2922,6 +2922,17 @@ void Time_At_Clause_End(Engine& E, long closing) {
         " right just since from until till by for of than at on in to ";
     static constexpr Literal_Words English_Day_Parts = " morning evening night afternoon ";
     const long n = E.Source_Count;
+    // (A sentence with no time word is told first, by the tokens' first
+    // letters: each time word opens with "n", "t", "e" or "h".)
+    bool any_time = false;
+    for (long k = 1; k <= n && !any_time; ++k) {
+        const std::string_view token = Trim_View(E.token(k));
+        if (token.empty()) continue;
+        const char c = token[0];
+        if (c != 'n' && c != 'N' && c != 't' && c != 'T' && c != 'e' && c != 'E' && c != 'h' && c != 'H') continue;
+        any_time = stage::in_list_lower(token, Finnish_Times);
+    }
+    if (!any_time) return;
     long time = 0;
     for (long k = 1; k <= n; ++k) {
         // (Read in place, as no token changes here.)

@@ -1446,6 +1446,13 @@ void Demonstrative_Before_Noun(Engine& E, long closing) {
 
 void No_Article_Before_Name(Engine& E, long closing) {
     for (long k = 1; k < closing; k += 2) {
+        // (A slot with no "the " or "The ", read in place, is passed over
+        // before it is copied.)
+        const std::string_view raw = E.slot(k);
+        bool article = false;
+        for (size_t i = 1; i + 2 < raw.size() && !article; ++i)
+            article = raw[i] == 'h' && raw[i + 1] == 'e' && raw[i + 2] == ' ' && (raw[i - 1] == 't' || raw[i - 1] == 'T');
+        if (!article) continue;
         const Text slot = E.slot(k);
         for (const char* the : {"the ", "The "}) {
             const long at = InStr(slot, the);
