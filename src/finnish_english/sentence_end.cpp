@@ -2116,6 +2116,17 @@ constexpr const char* Subject_Possessives[][2] = {
 void Appearance_Complements(Engine& E, long closing) {
     // Which row a verb text's last word is a form of; -1 for none.
     auto row_of = [](const Text& verb, int& form) {
+        // (First, in place: every form has four to eight letters and opens
+        // with "l", "s", "f", "t" or "a".)
+        {
+            const size_t cut = verb.rfind(' ');
+            const std::string_view tail = std::string_view(verb).substr(cut == Text::npos ? 0 : cut + 1);
+            if (tail.size() < 4 || tail.size() > 8) return -1;
+            const char c = tail[0];
+            if (c != 'l' && c != 'L' && c != 's' && c != 'S' && c != 'f' && c != 'F' && c != 't' && c != 'T' && c != 'a' &&
+                c != 'A')
+                return -1;
+        }
         const long blank = InStrRev(verb, " ");
         const Text last = LCase(blank > 0 ? Mid(verb, blank + 1) : verb);
         for (int r = 0; r < int(std::size(Appearance_Forms)); ++r)
