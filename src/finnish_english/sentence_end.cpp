@@ -3464,7 +3464,7 @@ void Clause_Rules(Engine& E, long closing) {
     Visited_Been(E, closing);
     Born_In_The_Past(E, closing);
     Infinitive_After_Noun(E, closing);
-    if (in_list(Trim(E.slot(closing)), " . ! ") && (Lets_Passive(E, closing) || Joined_Passive(E, closing))) return;
+    if (in_list(Trim_View(E.slot(closing)), " . ! ") && (Lets_Passive(E, closing) || Joined_Passive(E, closing))) return;
     Became_From_Elative(E, closing);
     Translative_Of_Becoming(E, closing);
     Essive_Of_Staying(E, closing);
@@ -3474,7 +3474,7 @@ void Clause_Rules(Engine& E, long closing) {
     Reflexive_Of_Self(E, closing);
     Plain_Verb_After_Modal(E, closing);
     Subject_Before_Negated_Auxiliary(E, closing);
-    if (in_list(Trim(E.slot(closing)), " . ! ")) Empty_Subject_It(E, closing);
+    if (in_list(Trim_View(E.slot(closing)), " . ! ")) Empty_Subject_It(E, closing);
     if (closing < 4) return;
     Liked_Elative(E, closing);
     Considered_Essive(E, closing);
@@ -3488,7 +3488,7 @@ void Clause_Rules(Engine& E, long closing) {
     Indirect_Question_Comma(E, closing);
     No_Article_Before_Name(E, closing);
     if (Time_Question(E, closing)) return;
-    if (Trim(E.slot(closing)) == "?") {
+    if (Trim_View(E.slot(closing)) == "?") {
         if (Tag_Question(E, closing)) return;
         if (Adessive_State(E, closing)) return;
         if (Price_Question(E, closing)) return;
@@ -3502,7 +3502,7 @@ void Clause_Rules(Engine& E, long closing) {
         Where_From_At_The_End(E, closing);
         return;
     }
-    if (!in_list(Trim(E.slot(closing)), " . ! ")) return;
+    if (!in_list(Trim_View(E.slot(closing)), " . ! ")) return;
     if (Lets_Passive(E, closing)) return;
     Come_To_Will(E, closing);
     Come_To_Will_Not_Must(E, closing);
