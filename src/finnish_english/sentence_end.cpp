@@ -3257,6 +3257,14 @@ void Possessive_Of_Subject(Engine& E, long closing) {
         // The third person's suffix: "-nsa" and "-ns\xE4" after any case
         // ("autonsa": his car), "-Vn" after a local case or a partitive
         // plural ("talossaan": in his house, "avaimiaan": his keys).
+        // (First, in place: six letters or more, the last "a", "\xE4" or "n"
+        // in either case.)
+        {
+            const std::string_view token = E.token(j);
+            if (token.size() < 6) continue;
+            const char last = token.back();
+            if (last != 'a' && last != 'A' && last != '\xE4' && last != '\xC4' && last != 'n' && last != 'N') continue;
+        }
         const Text finnish = LCase(E.token(j));
         if (Len(finnish) < 6 || !(ends_in_list(finnish, 3, " nsa ns\xE4 ") || ends_in_list(finnish, 5, " ssaan ss\xE4\xE4n staan st\xE4\xE4n llaan ll\xE4\xE4n ltaan lt\xE4\xE4n lleen ") ||
                                   ends_in_list(finnish, 4, " iaan i\xE4\xE4n ")))
