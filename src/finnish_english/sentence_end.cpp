@@ -2025,6 +2025,8 @@ void Genitive_Necessive(Engine& E, long closing) {
     }
     for (long k = 1; k + 2 <= closing; ++k) {
         Text& modal = E.slot(k);
+        // (The four texts below have four, six, seven or nine characters.)
+        if (modal.size() != 4 && modal.size() != 6 && modal.size() != 7 && modal.size() != 9) continue;
         if (modal.find("ould") == Text::npos && modal.find("ust") == Text::npos) continue;
         const bool infinitive = LCase(modal) == "to should" || LCase(modal) == "to must";
         const bool owned = (LCase(modal) == "should" || LCase(modal) == "must") && k > 2 && E.slot(k - 1) == " " &&
@@ -2045,6 +2047,8 @@ void Genitive_Necessive(Engine& E, long closing) {
 // they stand.
 void Subject_Exists(Engine& E, long closing) {
     for (long k = 3; k < closing; ++k) {
+        // (Each of the four texts below has six to nine characters.)
+        if (E.slot(k).size() < 6 || E.slot(k).size() > 9) continue;
         if (E.slot(k).find("is") == Text::npos && E.slot(k).find("are") == Text::npos) continue;
         const Text lower = LCase(E.slot(k));
         const bool there = lower == "there is" || lower == "there are";
