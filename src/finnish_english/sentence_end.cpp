@@ -1402,6 +1402,9 @@ void Demonstrative_Before_Its_Noun(Engine& E, long closing) {
         if (!is_blank(E.token(j + 1))) continue;
         // (Every demonstrative of the table begins with "t", "s" or "n".)
         if (E.token(j).empty() || !Demonstrative_First_Letter(Lower_Byte(static_cast<unsigned char>(E.token(j)[0])))) continue;
+        // (Each has five or six letters: a word of another length, with no
+        // blank, is none of them.)
+        if ((E.token(j).size() < 5 || E.token(j).size() > 6) && E.token(j).find(' ') == Text::npos) continue;
         const Text demonstrative = LCase(E.token(j));
         const Text noun = LCase(E.token(j + 2));
         bool pair = false;
@@ -2389,7 +2392,10 @@ void Governed_Adjective(Engine& E, long closing) {
     for (long k = 1; k + 2 < closing; ++k) {
         Text& adjective = E.slot(k);
         // (Every adjective of the table ends in "d", "k", "s", "y", "e" or "l".)
-        if (adjective.empty() || !InStr("dksyel", Right(adjective, 1)) || E.slot(k + 1) != " ") continue;
+        if (adjective.empty()) continue;
+        // (The last character compared as it stands.)
+        const char end = adjective.back();
+        if ((end != 'd' && end != 'k' && end != 's' && end != 'y' && end != 'e' && end != 'l') || E.slot(k + 1) != " ") continue;
         const long blank = InStrRev(adjective, " ");
         const Text last = LCase(blank > 0 ? Mid(adjective, blank + 1) : adjective);
         const Governing_Adjective* row = nullptr;
