@@ -1839,7 +1839,15 @@ void Liked_Elative(Engine& E, long closing) {
     }
     for (long k = 1; k + 2 < closing; ++k) {
         Text& verb = E.slot(k);
-        // (Only a slot that may end in a form of "hold" or "like".)
+        // (Only a slot that may end in a form of "hold" or "like": its last
+        // word, read in place, has a form's length, four to seven letters,
+        // and first letter, "h" or "l".)
+        {
+            const size_t cut = verb.rfind(' ');
+            const std::string_view tail = std::string_view(verb).substr(cut == Text::npos ? 0 : cut + 1);
+            if (tail.size() < 4 || tail.size() > 7) continue;
+            if (tail[0] != 'h' && tail[0] != 'H' && tail[0] != 'l' && tail[0] != 'L') continue;
+        }
         if (verb.find("old") == Text::npos && verb.find("eld") == Text::npos && verb.find("ik") == Text::npos) continue;
         const long blank = InStrRev(verb, " ");
         const Text last = LCase(blank > 0 ? Mid(verb, blank + 1) : verb);
