@@ -2877,6 +2877,31 @@ void Infinitive_After_Noun(Engine& E, long closing) {
     bool noun = false;
     for (long k = 1; k < closing && !noun; k += 2) noun = holds_noun(E.slot(k));
     if (!noun) return;
+    // (Nor a sentence whose text, read in place in either case, holds the
+    // opening of none of the Finnish nouns.)
+    {
+        const std::string_view written = E.Source_Sentences[E.Sentence_Index];
+        bool finnish_noun = false;
+        for (size_t i = 0; i < written.size() && !finnish_noun; ++i) {
+            const std::string_view r = written.substr(i);
+            const auto opens = [&r](std::string_view root) {
+                return r.size() >= root.size() && Lower_Case_Is(r.substr(0, root.size()), root);
+            };
+            switch (written[i]) {
+                case 'a': case 'A': finnish_noun = opens("aika"); break;
+                case 'r': case 'R': finnish_noun = opens("raha") || opens("rohkeutta"); break;
+                case 'o': case 'O': finnish_noun = opens("oikeu"); break;
+                case 'l': case 'L': finnish_noun = opens("lupa"); break;
+                case 's': case 'S': finnish_noun = opens("syy"); break;
+                case 'm': case 'M': finnish_noun = opens("mahdollisuu"); break;
+                case 't': case 'T': finnish_noun = opens("tilaisuu") || opens("tarve"); break;
+                case 'v': case 'V': finnish_noun = opens("vaikeu") || opens("voim") || opens("velvollisuus"); break;
+                case 'h': case 'H': finnish_noun = opens("halu"); break;
+                default: break;
+            }
+        }
+        if (!finnish_noun) return;
+    }
     std::vector<Text> finnish;
     for (Text word : Split(LCase(E.Source_Sentences[E.Sentence_Index]), " ")) {
         while (!word.empty() && InStr(".,;:!?\"", Right(word, 1)) > 0) word = Left(word, Len(word) - 1);
