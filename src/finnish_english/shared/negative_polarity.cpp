@@ -226,6 +226,11 @@ void Ever_Without_Negation(Engine& E, long closing) {
     // its clause (between the commas around it; a token may hold "en ole").
     bool positive = false;
     for (long j = 1; j <= E.Source_Count; j += 2) {
+        // (Each opens with "k", "m" or "i": told before the token is lowered.)
+        const std::string_view opening = E.token(j);
+        if (opening.empty()) continue;
+        const char letter = opening[0];
+        if (letter != 'k' && letter != 'K' && letter != 'm' && letter != 'M' && letter != 'i' && letter != 'I') continue;
         if (!stage::in_list_lower(E.token(j), Ever_Words)) continue;
         long first = j, last = j;
         while (first > 2 && !shared::contains(E.token(first - 1), ",")) first -= 2;
