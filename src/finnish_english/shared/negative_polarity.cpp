@@ -259,6 +259,8 @@ bool Negative_Polarity(Engine& E, long closing) {
     bool negation_verb = false;
     for (long j = 1; j <= E.Source_Count && !negation_verb; j += 2) {
         const std::string_view t = E.token(j);
+        // (Every negation verb opens with "e": any other token, unread.)
+        if (t.empty() || (t[0] != 'e' && t[0] != 'E')) continue;
         const size_t blank = t.find(' ');
         negation_verb = Lower_In_List(t, Negation_Verbs) ||
                         (blank != std::string_view::npos && Lower_In_List(t.substr(0, blank), Negation_Verbs));
