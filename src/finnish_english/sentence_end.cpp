@@ -1431,6 +1431,9 @@ void Demonstrative_Before_Its_Noun(Engine& E, long closing) {
         if (!is_blank(E.token(j + 1))) continue;
         // (Every demonstrative of the table begins with "t", "s" or "n".)
         if (E.token(j).empty() || !Demonstrative_First_Letter(Lower_Byte(static_cast<unsigned char>(E.token(j)[0])))) continue;
+        // (Each has five or six letters: a word of another length, with no
+        // blank, is none of them.)
+        if ((E.token(j).size() < 5 || E.token(j).size() > 6) && E.token(j).find(' ') == Text::npos) continue;
         const Text demonstrative = LCase(E.token(j));
         const Text noun = LCase(E.token(j + 2));
         bool pair = false;
@@ -1962,7 +1965,15 @@ void Liked_Elative(Engine& E, long closing) {
     }
     for (long k = 1; k + 2 < closing; ++k) {
         Text& verb = E.slot(k);
-        // (Only a slot that may end in a form of "hold" or "like".)
+        // (Only a slot that may end in a form of "hold" or "like": its last
+        // word, read in place, has a form's length, four to seven letters,
+        // and first letter, "h" or "l".)
+        {
+            const size_t cut = verb.rfind(' ');
+            const std::string_view tail = std::string_view(verb).substr(cut == Text::npos ? 0 : cut + 1);
+            if (tail.size() < 4 || tail.size() > 7) continue;
+            if (tail[0] != 'h' && tail[0] != 'H' && tail[0] != 'l' && tail[0] != 'L') continue;
+        }
         if (verb.find("old") == Text::npos && verb.find("eld") == Text::npos && verb.find("ik") == Text::npos) continue;
         const long blank = InStrRev(verb, " ");
         const Text last = LCase(blank > 0 ? Mid(verb, blank + 1) : verb);
@@ -2151,6 +2162,8 @@ void Genitive_Necessive(Engine& E, long closing) {
     }
     for (long k = 1; k + 2 <= closing; ++k) {
         Text& modal = E.slot(k);
+        // (The four texts below have four, six, seven or nine characters.)
+        if (modal.size() != 4 && modal.size() != 6 && modal.size() != 7 && modal.size() != 9) continue;
         if (modal.find("ould") == Text::npos && modal.find("ust") == Text::npos) continue;
         const bool infinitive = LCase(modal) == "to should" || LCase(modal) == "to must";
         const bool owned = (LCase(modal) == "should" || LCase(modal) == "must") && k > 2 && E.slot(k - 1) == " " &&
@@ -2220,6 +2233,8 @@ void Sensed_Name_Participle(Engine& E, long closing) {
 // they stand.
 void Subject_Exists(Engine& E, long closing) {
     for (long k = 3; k < closing; ++k) {
+        // (Each of the four texts below has six to nine characters.)
+        if (E.slot(k).size() < 6 || E.slot(k).size() > 9) continue;
         if (E.slot(k).find("is") == Text::npos && E.slot(k).find("are") == Text::npos) continue;
         const Text lower = LCase(E.slot(k));
         const bool there = lower == "there is" || lower == "there are";
@@ -2291,6 +2306,17 @@ constexpr const char* Subject_Possessives[][2] = {
 void Appearance_Complements(Engine& E, long closing) {
     // Which row a verb text's last word is a form of; -1 for none.
     auto row_of = [](const Text& verb, int& form) {
+        // (First, in place: every form has four to eight letters and opens
+        // with "l", "s", "f", "t" or "a".)
+        {
+            const size_t cut = verb.rfind(' ');
+            const std::string_view tail = std::string_view(verb).substr(cut == Text::npos ? 0 : cut + 1);
+            if (tail.size() < 4 || tail.size() > 8) return -1;
+            const char c = tail[0];
+            if (c != 'l' && c != 'L' && c != 's' && c != 'S' && c != 'f' && c != 'F' && c != 't' && c != 'T' && c != 'a' &&
+                c != 'A')
+                return -1;
+        }
         const long blank = InStrRev(verb, " ");
         const Text last = LCase(blank > 0 ? Mid(verb, blank + 1) : verb);
         for (int r = 0; r < int(std::size(Appearance_Forms)); ++r)
@@ -2549,7 +2575,10 @@ void Governed_Adjective(Engine& E, long closing) {
     for (long k = 1; k + 2 < closing; ++k) {
         Text& adjective = E.slot(k);
         // (Every adjective of the table ends in "d", "k", "s", "y", "e" or "l".)
-        if (adjective.empty() || !InStr("dksyel", Right(adjective, 1)) || E.slot(k + 1) != " ") continue;
+        if (adjective.empty()) continue;
+        // (The last character compared as it stands.)
+        const char end = adjective.back();
+        if ((end != 'd' && end != 'k' && end != 's' && end != 'y' && end != 'e' && end != 'l') || E.slot(k + 1) != " ") continue;
         const long blank = InStrRev(adjective, " ");
         const Text last = LCase(blank > 0 ? Mid(adjective, blank + 1) : adjective);
         const Governing_Adjective* row = nullptr;
@@ -2666,6 +2695,10 @@ constexpr const char* Becoming_States[][2] = {{"patient", "ill"}, {"cold", "cold
 // changed where they stand.
 void Translative_Of_Becoming(Engine& E, long closing) {
     for (long k = 1; k + 2 < closing && k + 2 <= E.Source_Count; ++k) {
+        // (First, in place: the complement's last letters are "ksi".)
+        const std::string_view complement_token = E.token(k + 2);
+        if (complement_token.size() < 3 || !Lower_Case_Is(complement_token.substr(complement_token.size() - 3), "ksi"))
+            continue;
         const Text complement_source = LCase(E.token(k + 2));
         if (!ends_in_list(complement_source, 3, " ksi ") || E.token(k + 1) != " " || E.slot(k + 1) != " ") continue;
         const Text verb_source = LCase(E.token(k));
@@ -2731,7 +2764,11 @@ void Translative_Of_Making(Engine& E, long closing) {
     static constexpr Literal_Words Making = " make makes made making ";
     static constexpr Literal_Words Objects = " me you him her it us them ";
     bool translative = false;
-    for (long j = 1; j <= E.Source_Count && !translative; ++j) translative = ends_in_list(LCase(E.token(j)), 3, " ksi ");
+    for (long j = 1; j <= E.Source_Count && !translative; ++j) {
+        // (The last three letters compared in lower case in place.)
+        const std::string_view token = E.token(j);
+        translative = token.size() >= 3 && Lower_Case_Is(token.substr(token.size() - 3), "ksi");
+    }
     if (!translative) return;
     for (long k = 1; k + 2 < closing; ++k) {
         if (E.slot(k + 1) != " " || E.code_at(k + 2) != "05" || !begins_with(E.slot(k + 2), "to be ")) continue;
@@ -2991,14 +3028,55 @@ constexpr Literal_Words English_Before_Infinitive =
 void Infinitive_After_Noun(Engine& E, long closing) {
     if (!E.Source_Sentences.Has(E.Sentence_Index)) return;
     // (First, cheaply: the English noun is in a slot.)
+    // (One pass over each slot's letters: a noun's opening letter, then the
+    // noun from there.)
+    const auto holds_noun = [](std::string_view s) {
+        for (size_t i = 0; i < s.size(); ++i) {
+            const std::string_view r = s.substr(i);
+            switch (s[i]) {
+                case 't': if (begins_with(r, "time") || begins_with(r, "trouble")) return true; break;
+                case 'm': if (begins_with(r, "money")) return true; break;
+                case 'r': if (begins_with(r, "right") || begins_with(r, "reason")) return true; break;
+                case 'p': if (begins_with(r, "permi")) return true; break;
+                case 'c': if (begins_with(r, "chance") || begins_with(r, "courage")) return true; break;
+                case 'o': if (begins_with(r, "opportunit")) return true; break;
+                case 'd': if (begins_with(r, "difficult") || begins_with(r, "desire") || begins_with(r, "duty")) return true; break;
+                case 's': if (begins_with(r, "strength")) return true; break;
+                case 'w': if (begins_with(r, "wish")) return true; break;
+                case 'n': if (begins_with(r, "need")) return true; break;
+                default: break;
+            }
+        }
+        return false;
+    };
     bool noun = false;
-    for (long k = 1; k < closing && !noun; k += 2) {
-        const Text& slot = E.slot(k);
-        for (const char* w : {"time", "money", "right", "permi", "reason", "chance", "opportunit", "difficult", "trouble",
-                              "courage", "strength", "desire", "wish", "need", "duty"})
-            if (slot.find(w) != Text::npos) noun = true;
-    }
+    for (long k = 1; k < closing && !noun; k += 2) noun = holds_noun(E.slot(k));
     if (!noun) return;
+    // (Nor a sentence whose text, read in place in either case, holds the
+    // opening of none of the Finnish nouns.)
+    {
+        const std::string_view written = E.Source_Sentences[E.Sentence_Index];
+        bool finnish_noun = false;
+        for (size_t i = 0; i < written.size() && !finnish_noun; ++i) {
+            const std::string_view r = written.substr(i);
+            const auto opens = [&r](std::string_view root) {
+                return r.size() >= root.size() && Lower_Case_Is(r.substr(0, root.size()), root);
+            };
+            switch (written[i]) {
+                case 'a': case 'A': finnish_noun = opens("aika"); break;
+                case 'r': case 'R': finnish_noun = opens("raha") || opens("rohkeutta"); break;
+                case 'o': case 'O': finnish_noun = opens("oikeu"); break;
+                case 'l': case 'L': finnish_noun = opens("lupa"); break;
+                case 's': case 'S': finnish_noun = opens("syy"); break;
+                case 'm': case 'M': finnish_noun = opens("mahdollisuu"); break;
+                case 't': case 'T': finnish_noun = opens("tilaisuu") || opens("tarve"); break;
+                case 'v': case 'V': finnish_noun = opens("vaikeu") || opens("voim") || opens("velvollisuus"); break;
+                case 'h': case 'H': finnish_noun = opens("halu"); break;
+                default: break;
+            }
+        }
+        if (!finnish_noun) return;
+    }
     std::vector<Text> finnish;
     for (Text word : Split(LCase(E.Source_Sentences[E.Sentence_Index]), " ")) {
         while (!word.empty() && InStr(".,;:!?\"", Right(word, 1)) > 0) word = Left(word, Len(word) - 1);
@@ -3073,6 +3151,17 @@ void Time_At_Clause_End(Engine& E, long closing) {
         " right just since from until till by for of than at on in to ";
     static constexpr Literal_Words English_Day_Parts = " morning evening night afternoon ";
     const long n = E.Source_Count;
+    // (A sentence with no time word is told first, by the tokens' first
+    // letters: each time word opens with "n", "t", "e" or "h".)
+    bool any_time = false;
+    for (long k = 1; k <= n && !any_time; ++k) {
+        const std::string_view token = Trim_View(E.token(k));
+        if (token.empty()) continue;
+        const char c = token[0];
+        if (c != 'n' && c != 'N' && c != 't' && c != 'T' && c != 'e' && c != 'E' && c != 'h' && c != 'H') continue;
+        any_time = stage::in_list_lower(token, Finnish_Times);
+    }
+    if (!any_time) return;
     long time = 0;
     for (long k = 1; k <= n; ++k) {
         // (Read in place, as no token changes here.)
@@ -3274,10 +3363,20 @@ void Meal_Without_Article(Engine& E, long closing) {
     static constexpr Literal_Words Before_Meal = " for at eat eats ate eating have has had after before during to ";
     // (A sentence without a meal is passed over before its slots are split:
     // the meals' letters after the first, which a capital does not change.)
+    // (One pass over each slot's letters: a part's first letter, then the
+    // part from there.)
+    const auto holds_meal = [](std::string_view s) {
+        for (size_t i = 0; i < s.size(); ++i) {
+            const std::string_view r = s.substr(i);
+            if ((s[i] == 'r' && begins_with(r, "reakfast")) ||
+                (s[i] == 'u' && (begins_with(r, "unch") || begins_with(r, "upper"))) ||
+                (s[i] == 'i' && begins_with(r, "inner")))
+                return true;
+        }
+        return false;
+    };
     bool meal = false;
-    for (long k = 1; k < closing && !meal; k += 2)
-        for (const char* part : {"reakfast", "unch", "inner", "upper"})
-            if (E.slot(k).find(part) != Text::npos) meal = true;
+    for (long k = 1; k < closing && !meal; k += 2) meal = holds_meal(E.slot(k));
     if (!meal) return;
     Text previous;
     for (long k = 1; k < closing; ++k) {
@@ -3376,6 +3475,14 @@ void Possessive_Of_Subject(Engine& E, long closing) {
         // The third person's suffix: "-nsa" and "-ns\xE4" after any case
         // ("autonsa": his car), "-Vn" after a local case or a partitive
         // plural ("talossaan": in his house, "avaimiaan": his keys).
+        // (First, in place: six letters or more, the last "a", "\xE4" or "n"
+        // in either case.)
+        {
+            const std::string_view token = E.token(j);
+            if (token.size() < 6) continue;
+            const char last = token.back();
+            if (last != 'a' && last != 'A' && last != '\xE4' && last != '\xC4' && last != 'n' && last != 'N') continue;
+        }
         const Text finnish = LCase(E.token(j));
         if (Len(finnish) < 6 || !(ends_in_list(finnish, 3, " nsa ns\xE4 ") || ends_in_list(finnish, 5, " ssaan ss\xE4\xE4n staan st\xE4\xE4n llaan ll\xE4\xE4n ltaan lt\xE4\xE4n lleen ") ||
                                   ends_in_list(finnish, 4, " iaan i\xE4\xE4n ")))
@@ -3583,7 +3690,7 @@ void Clause_Rules(Engine& E, long closing) {
     Visited_Been(E, closing);
     Born_In_The_Past(E, closing);
     Infinitive_After_Noun(E, closing);
-    if (in_list(Trim(E.slot(closing)), " . ! ") && (Lets_Passive(E, closing) || Joined_Passive(E, closing))) return;
+    if (in_list(Trim_View(E.slot(closing)), " . ! ") && (Lets_Passive(E, closing) || Joined_Passive(E, closing))) return;
     Became_From_Elative(E, closing);
     Translative_Of_Becoming(E, closing);
     Essive_Of_Staying(E, closing);
@@ -3593,7 +3700,7 @@ void Clause_Rules(Engine& E, long closing) {
     Reflexive_Of_Self(E, closing);
     Plain_Verb_After_Modal(E, closing);
     Subject_Before_Negated_Auxiliary(E, closing);
-    if (in_list(Trim(E.slot(closing)), " . ! ")) Empty_Subject_It(E, closing);
+    if (in_list(Trim_View(E.slot(closing)), " . ! ")) Empty_Subject_It(E, closing);
     if (closing < 4) return;
     Liked_Elative(E, closing);
     Considered_Essive(E, closing);
@@ -3609,7 +3716,7 @@ void Clause_Rules(Engine& E, long closing) {
     Indirect_Question_Comma(E, closing);
     No_Article_Before_Name(E, closing);
     if (Time_Question(E, closing)) return;
-    if (Trim(E.slot(closing)) == "?") {
+    if (Trim_View(E.slot(closing)) == "?") {
         if (Tag_Question(E, closing)) return;
         if (Adessive_State(E, closing)) return;
         if (Price_Question(E, closing)) return;
@@ -3623,7 +3730,7 @@ void Clause_Rules(Engine& E, long closing) {
         Where_From_At_The_End(E, closing);
         return;
     }
-    if (!in_list(Trim(E.slot(closing)), " . ! ")) return;
+    if (!in_list(Trim_View(E.slot(closing)), " . ! ")) return;
     if (Lets_Passive(E, closing)) return;
     Come_To_Will(E, closing);
     Come_To_Will_Not_Must(E, closing);
@@ -3670,6 +3777,20 @@ void Ever_Before_Verb(Engine& E, long closing) {
     bool ever_in_place = false;
     for (long k = 1; k < closing && !ever_in_place; k += 2)
         ever_in_place = E.slot(k).find("ver") != Text::npos || E.slot(k).find("VER") != Text::npos;
+    if (!ever_in_place) return;
+    // (Nor one where no word of a slot, read in place between its blanks, is
+    // "ever", "never" or "nevers" in lower case.)
+    ever_in_place = false;
+    for (long k = 1; k < closing && !ever_in_place; k += 2) {
+        const std::string_view slot = E.slot(k);
+        for (size_t from = 0; from < slot.size() && !ever_in_place;) {
+            size_t blank = slot.find(' ', from);
+            if (blank == std::string_view::npos) blank = slot.size();
+            const std::string_view w = slot.substr(from, blank - from);
+            from = blank + 1;
+            ever_in_place = Lower_Case_Is(w, "ever") || Lower_Case_Is(w, "never") || Lower_Case_Is(w, "nevers");
+        }
+    }
     if (!ever_in_place) return;
     struct Place {
         long slot;

@@ -356,8 +356,13 @@ static void Partitive_Object_Before_Rest(Engine& E, long closing) {
     const long n = E.Source_Count;
     // (A demonstrative anywhere may have joined its noun's slot: "niit\xE4
     // s\xE4\xE4nt\xF6j\xE4", "the rules".)
-    for (long j = 1; j <= n; j += 2)
-        if (in_list(LCase(E.token(j)), " ei en et emme ette eiv\xE4t \xE4l\xE4 \xE4lk\xE4\xE4 sit\xE4 niit\xE4 t\xE4t\xE4 n\xE4it\xE4 tuota noita ")) return;
+    for (long j = 1; j <= n; j += 2) {
+        // (A word of more than six letters and no blank is none of them: told
+        // before the lower case is made.)
+        const Text& token = E.token(j);
+        if (token.size() > 6 && token.find(' ') == Text::npos) continue;
+        if (in_list(LCase(token), " ei en et emme ette eiv\xE4t \xE4l\xE4 \xE4lk\xE4\xE4 sit\xE4 niit\xE4 t\xE4t\xE4 n\xE4it\xE4 tuota noita ")) return;
+    }
     for (long k = 3; k < closing && k <= n; k += 2) {
         if (E.code_at(k - 2) != "03" || E.slot(k - 1) != " " || E.token(k - 1) != " ") continue;
         const Text phrase = Trim(E.slot(k));
@@ -575,6 +580,20 @@ static void Necessive_Object_Article(Engine& E, long closing) {
     const long last = closing - 1;
     if (last < 3 || E.code_at(last) != "01" || E.slot(last - 1) != " " || !E.Source_Sentences.Has(E.Sentence_Index)) return;
     if (!in_list(E.code_at(last - 2), " 03 88 ")) return;
+    // (First, in place: the source holds "t\xE4yty", "pit\xE4" or "piti" in
+    // any case, each opening with "t" or "p".)
+    {
+        const std::string_view source = E.Source_Sentences[E.Sentence_Index];
+        bool necessive = false;
+        for (size_t i = 0; i < source.size() && !necessive; ++i) {
+            const char c = source[i];
+            if (c != 't' && c != 'T' && c != 'p' && c != 'P') continue;
+            const std::string_view r = source.substr(i);
+            necessive = (r.size() >= 5 && Lower_Case_Is(r.substr(0, 5), "t\xE4yty")) ||
+                        (r.size() >= 4 && (Lower_Case_Is(r.substr(0, 4), "pit\xE4") || Lower_Case_Is(r.substr(0, 4), "piti")));
+        }
+        if (!necessive) return;
+    }
     // (The modal may stand in a slot of its own with the subject: "I must"
     // "buy".)
     Text verb = " ";
@@ -987,7 +1006,7 @@ void Subject_Article(Engine& E, long closing) {
     // vegetaristi, joka...": "I am a vegetarian who...").
     // (The slots and the tokens before it stand one for one.)
     for (long k = 2; k < closing && k < E.Source_Count; k += 2) {
-        if (Trim(E.slot(k)) == "," && Trim(E.token(k)) == ",") {
+        if (Trim_View(E.slot(k)) == "," && Trim_View(E.token(k)) == ",") {
             Predicate_Noun_Article(E, k, k);
             // A relative clause after "T\xE4m\xE4 on X" defines the one meant:
             // "the" ("T\xE4m\xE4 on kyl\xE4, jossa h\xE4n syntyi": "This is the
@@ -999,7 +1018,7 @@ void Subject_Article(Engine& E, long closing) {
                 E.slot(k - 1) = "the" + Mid(noun, InStr(noun, " "));
             break;
         }
-        if (!Trim(E.slot(k)).empty() || !Trim(E.token(k)).empty()) break;
+        if (!Trim_View(E.slot(k)).empty() || !Trim_View(E.token(k)).empty()) break;
     }
     Superlative_Predicate_Article(E, closing);
     Possessed_Object_Article(E, closing);
@@ -1433,6 +1452,13 @@ void Demonstrative_Before_Noun(Engine& E, long closing) {
 
 void No_Article_Before_Name(Engine& E, long closing) {
     for (long k = 1; k < closing; k += 2) {
+        // (A slot with no "the " or "The ", read in place, is passed over
+        // before it is copied.)
+        const std::string_view raw = E.slot(k);
+        bool article = false;
+        for (size_t i = 1; i + 2 < raw.size() && !article; ++i)
+            article = raw[i] == 'h' && raw[i + 1] == 'e' && raw[i + 2] == ' ' && (raw[i - 1] == 't' || raw[i - 1] == 'T');
+        if (!article) continue;
         const Text slot = E.slot(k);
         for (const char* the : {"the ", "The "}) {
             const long at = InStr(slot, the);

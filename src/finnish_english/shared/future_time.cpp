@@ -134,16 +134,25 @@ bool Make_Future(Engine& E, long k) {
 }  // namespace
 
 void Future_Of_Time_Word(Engine& E, long closing) {
-    if (Trim(E.slot(closing)) != ".") return;
-    // (Most sentences name no time to come: looked for in place first.)
+    if (Trim_View(E.slot(closing)) != ".") return;
+    // (Most sentences name no time to come: looked for in place first, in
+    // one pass over each slot's letters: "tomorrow", "later", "soon" or
+    // "next", with a small or a capital first letter.)
+    const auto names_time = [](std::string_view s) {
+        for (size_t i = 0; i < s.size(); ++i) {
+            const std::string_view r = s.substr(i + 1);
+            switch (s[i]) {
+                case 't': case 'T': if (begins_with(r, "omorrow")) return true; break;
+                case 'l': case 'L': if (begins_with(r, "ater")) return true; break;
+                case 's': case 'S': if (begins_with(r, "oon")) return true; break;
+                case 'n': case 'N': if (begins_with(r, "ext")) return true; break;
+                default: break;
+            }
+        }
+        return false;
+    };
     bool any_time = false;
-    for (long k = 1; k < closing && !any_time; ++k) {
-        const Text& slot = E.slot(k);
-        any_time = slot.find("tomorrow") != Text::npos || slot.find("later") != Text::npos ||
-                   slot.find("soon") != Text::npos || slot.find("next") != Text::npos ||
-                   slot.find("Tomorrow") != Text::npos || slot.find("Later") != Text::npos ||
-                   slot.find("Soon") != Text::npos || slot.find("Next") != Text::npos;
-    }
+    for (long k = 1; k < closing && !any_time; ++k) any_time = names_time(E.slot(k));
     // (or the sentence opens with the speaker: "i", "i do not", still in
     // lower case here.)
     const bool speaker = closing > 1 && (begins_with(LCase(Left(E.slot(1), 2)), "i ") || Lower_Case_Is(E.slot(1), "i"));

@@ -35,11 +35,17 @@ bool Plain_Word(const Text& w) {
 
 void Conditional_In_If_Clause(Engine& E, long closing) {
     bool jos = false;
-    for (long j = 1; j <= E.Source_Count; j += 2)
-        if (in_list(LCase(E.token(j)), " jos kunpa ")) jos = true;
+    // (The tokens and slots compared in lower case in place.)
+    for (long j = 1; j <= E.Source_Count && !jos; j += 2) {
+        const Text& token = E.token(j);
+        jos = Lower_Case_Is(token, "jos") || Lower_Case_Is(token, "kunpa") || Lower_Case_Is(token, "jos kunpa");
+    }
     // (A phrase that holds "kunpa" leaves its first word as the token: "voi
     // kunpa", oh if only.)
-    for (long k = 1; k < closing && !jos; k += 2) jos = ends_with(LCase(E.slot(k)), "if only");
+    for (long k = 1; k < closing && !jos; k += 2) {
+        const std::string_view slot = E.slot(k);
+        jos = slot.size() >= 7 && Lower_Case_Is(slot.substr(slot.size() - 7), "if only");
+    }
     if (!jos) return;
     for (long k = 1; k < closing; ++k) {
         // (A wish, "kunpa", is "if only": "Kunpa olisin kotona", if only I

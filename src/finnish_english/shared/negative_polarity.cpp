@@ -226,6 +226,11 @@ void Ever_Without_Negation(Engine& E, long closing) {
     // its clause (between the commas around it; a token may hold "en ole").
     bool positive = false;
     for (long j = 1; j <= E.Source_Count; j += 2) {
+        // (Each opens with "k", "m" or "i": told before the token is lowered.)
+        const std::string_view opening = E.token(j);
+        if (opening.empty()) continue;
+        const char letter = opening[0];
+        if (letter != 'k' && letter != 'K' && letter != 'm' && letter != 'M' && letter != 'i' && letter != 'I') continue;
         if (!stage::in_list_lower(E.token(j), Ever_Words)) continue;
         long first = j, last = j;
         while (first > 2 && !shared::contains(E.token(first - 1), ",")) first -= 2;
@@ -254,6 +259,8 @@ bool Negative_Polarity(Engine& E, long closing) {
     bool negation_verb = false;
     for (long j = 1; j <= E.Source_Count && !negation_verb; j += 2) {
         const std::string_view t = E.token(j);
+        // (Every negation verb opens with "e": any other token, unread.)
+        if (t.empty() || (t[0] != 'e' && t[0] != 'E')) continue;
         const size_t blank = t.find(' ');
         negation_verb = Lower_In_List(t, Negation_Verbs) ||
                         (blank != std::string_view::npos && Lower_In_List(t.substr(0, blank), Negation_Verbs));

@@ -1310,6 +1310,10 @@ Flow Stage_1::Verb_Government() {
     }
     // (The partitive of a personal or demonstrative pronoun may come with the
     // class 8 of its entry: "sinua", "minua", "sit\xE4".)
+    // (First, before the word is lowered: its place and a class that can
+    // be either.)
+    if (O <= 2 || !(E.Word_Class < 3 || E.Word_Class == 8 || E.Word_Class == 9) || tok_or(E, S - 1) != " ")
+        return Flow::Go_On;
     const Lowered source(word);
     const bool pronoun = E.Word_Class == 9 ||
                          (E.Word_Class == 8 && (in_words(Left(source.view(), 3), " min sin h\xE4n mei tei hei ") ||
@@ -1321,12 +1325,13 @@ Flow Stage_1::Verb_Government() {
     // only past that test.)
     const std::string_view prior = tok_or(E, S - 2);
     if (!stage_1::opens_lower(prior, Government_Firsts)) return Flow::Go_On;
-    const Text after = LCase(tok_or(E, S + 2));
-    if (in_words(source.view(), " siit\xE4 t\xE4st\xE4 tuosta ") && ends_in_list(after, 3, " sta st\xE4 ")) return Flow::Go_On;
+    // (The verb's form is told before the word after is lowered.)
     const Text& verb_slot = prev_at();
     const long blank = InStrRev(verb_slot, " ");
     const Text last = LCase(blank > 0 ? Mid(verb_slot, blank + 1) : verb_slot);
     if (!Government_Verb_Form(last)) return Flow::Go_On;
+    const Text after = LCase(tok_or(E, S + 2));
+    if (in_words(source.view(), " siit\xE4 t\xE4st\xE4 tuosta ") && ends_in_list(after, 3, " sta st\xE4 ")) return Flow::Go_On;
     const Lowered before(prior);
     for (const Government_Row& row : Governments) {
         // (The English verb first, which most rows fail: then the openings of

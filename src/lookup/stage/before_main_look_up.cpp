@@ -1,6 +1,7 @@
 // The rules before the main look-up: roman numerals, token repairs, a few
 // names and fixed forms, "on" before a participle, -va/-vä participles,
 // numbers with punctuation after them, articles and "US".
+#include <array>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -1268,6 +1269,14 @@ bool Sense_By_Neighbour(Engine& E) {
         }
         return forms;
     }();
+    // (And their first characters: a word that opens with none is turned
+    // away before it is hashed.)
+    static const std::array<bool, 256> Form_Openings = [] {
+        std::array<bool, 256> openings{};
+        for (const std::string& form : Forms) openings[static_cast<unsigned char>(form[0])] = true;
+        return openings;
+    }();
+    if (E.Current_Word.empty() || !Form_Openings[static_cast<unsigned char>(E.Current_Word[0])]) return false;
     if (Forms.find(E.Current_Word) == Forms.end()) return false;
     const Text word = E.Current_Word;
     for (const Neighbour_Sense& row : Neighbour_Senses) {
