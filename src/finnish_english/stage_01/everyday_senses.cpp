@@ -82,6 +82,19 @@ constexpr Literal_Words Parta_Forms =
 constexpr Literal_Words Laskea_Forms = " laskee laski laskevat laskivat laskenut laskemassa laskisi ";
 constexpr Literal_Words Heavenly_Bodies = " aurinko kuu ";
 
+// The forms of "katsoa" and what one watches rather than looks at:
+// "Katsoimme televisiota", "We watched the television"; "katsoa elokuva"
+// watches a film.
+constexpr Literal_Words Katsoa_Forms =
+    " katsoa katson katsot katsoo katsomme katsotte katsovat katsoin katsoit katsoi katsoimme katsoitte katsoivat "
+    "katsonut katsoneet katsomaan katsomassa katsoisin katsoisit katsoisi katsotaan katsottiin katso katsokaa ";
+constexpr Literal_Words Watched_Things =
+    " televisio televisiota television tv tv:t\xE4 tv:n elokuva elokuvaa elokuvan elokuvia elokuvat ottelu ottelua "
+    "ottelun otteluita ottelut peli\xE4 pelin pelej\xE4 uutiset uutisia uutisten sarjaa sarjan sarjoja video videota "
+    "videon videoita jalkapalloa j\xE4\xE4kiekkoa ";
+constexpr Verb_Forms English_Look = {"look", "looks", "looked", "looking", "looked"};
+constexpr Verb_Forms English_Watch = {"watch", "watches", "watched", "watching", "watched"};
+
 // The forms of "sattua" that a body part in the illative feels: "selk\xE4\xE4ni
 // sattuu", my back hurts (not happens).
 constexpr Literal_Words Sattua_Forms = " sattuu sattui sattunut sattuisi ";
@@ -788,7 +801,7 @@ Flow Stage_1::Everyday_Senses() {
             joined && (src.is("te") || bef.is("se") || bef.is("ko") || bef.is("pi") || src.is("mu") || src.is("re") || src.is("ma") || src.is("vi") ||
                        ((src.is("ta") || src.is("pu") || src.is("lu")) && Opening(tok_or(E, S - 4)).is("pi")) || src.is("sa") || bef.is("t\xE4") ||
                        (src.is("pa") && bef.is("aj")) || (src.is("la") && (bef.is("au") || bef.is("ku"))) || (bef.is("te") && (src.is("t\xF6") || src.is("ty"))) || bef.is("k\xE4") ||
-                       (bef.is("so") && (c < 3 || c == 9)) || (bef.is("ma") && c < 3) || bef.is("la") ||
+                       (bef.is("so") && (c < 3 || c == 9)) || (bef.is("ma") && c < 3) || (bef.is("ka") && c < 3) || bef.is("la") ||
                        (c == 5 && !word.empty() && (word.back() == 'i' || word.back() == 'I')));
         // (An age after "t\xE4ytt\xE4\xE4" and words of time.)
         const bool age = joined && (c == 5 || (!word.empty() && word[0] >= '0' && word[0] <= '9')) && S > 4 &&
@@ -905,6 +918,12 @@ Flow Stage_1::Everyday_Senses() {
     if (joined && E.Word_Class == 3 && in_words(before, Heavenly_Bodies) && in_words(source, Laskea_Forms)) {
         const Text set = Last_Verb_As(slot, English_Count, English_Set, false);
         if (!set.empty()) DO(slot = set);
+    }
+    // "katsoa" with a film, a match or the television as its object
+    // watches it: "Katsoin elokuvan", "I watched a film" (not "looked").
+    if (joined && E.Word_Class < 3 && in_words(source, Watched_Things) && in_words(before, Katsoa_Forms)) {
+        const Text watch = Last_Verb_As(prev_at(), English_Look, English_Watch, begins_with(before, "katsoi"));
+        if (!watch.empty()) DO(prev() = watch);
     }
     // "sattua" after a body part in the illative hurts: "Selk\xE4\xE4ni sattuu"
     // is "My back hurts", not "To my back happens"; the body part is the
