@@ -529,12 +529,8 @@ Flow Stage_1::First_Rules() {
     }
     // "monta" is "many" with the partitive singular of a countable noun:
     // "monta puistoa" is "many parks". "monta kertaa" ("many times") counts
-    // how often, and is no subject of a verb after it. "muutama" (several)
-    // takes the singular too: "muutama mies" is "several men", "muutaman
-    // p\xE4iv\xE4n" "several days".
-    if (O > 2 && E.Word_Class < 3 &&
-        ((Lower_Case_Is(prev_at(), "many") && Lower_Case_Is(tok_or(E, S - 2), "monta")) ||
-         (Lower_Case_Is(prev_at(), "several") && stage_1::in_words_lower(tok_or(E, S - 2), " muutama muutaman "))) &&
+    // how often, and is no subject of a verb after it.
+    if (O > 2 && E.Word_Class < 3 && Lower_Case_Is(prev_at(), "many") && Lower_Case_Is(tok_or(E, S - 2), "monta") &&
         !Lower_Case_Is(word, "kertaa") &&
         tok_or(E, S - 1) == " " && E.Plural_Flag == 0) {
         const Text singular = slot;
