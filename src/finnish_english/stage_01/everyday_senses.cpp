@@ -126,6 +126,12 @@ bool Going_Verb(std::string_view w) {
     return false;
 }
 
+// The genitives of times that "sitten" before them counts from.
+constexpr Literal_Words Time_Genitives =
+    " maanantain tiistain keskiviikon torstain perjantain lauantain sunnuntain tammikuun helmikuun maaliskuun "
+    "huhtikuun toukokuun kes\xE4kuun hein\xE4kuun elokuun syyskuun lokakuun marraskuun joulukuun vuoden kev\xE4\xE4n "
+    "kes\xE4n syksyn talven joulun p\xE4\xE4si\xE4isen aamun illan eilisen lapsuuden lapsuuteni sodan ";
+
 // The forms of "katsoa" and what one watches rather than looks at:
 // "Katsoimme televisiota", "We watched the television"; "katsoa elokuva"
 // watches a film.
@@ -845,7 +851,7 @@ Flow Stage_1::Everyday_Senses() {
             joined && (src.is("te") || bef.is("se") || bef.is("ko") || bef.is("pi") || src.is("mu") || src.is("re") || src.is("ma") || src.is("vi") ||
                        ((src.is("ta") || src.is("pu") || src.is("lu")) && Opening(tok_or(E, S - 4)).is("pi")) || src.is("sa") || bef.is("t\xE4") ||
                        (src.is("pa") && bef.is("aj")) || (src.is("la") && (bef.is("au") || bef.is("ku"))) || (bef.is("te") && (src.is("t\xF6") || src.is("ty"))) || bef.is("k\xE4") ||
-                       (bef.is("so") && (c < 3 || c == 9)) || (bef.is("ma") && c < 3) || (bef.is("ka") && c < 3) || src.is("ky") || bef.is("yh") || src.is("jo") || src.is("\xE4\xE4") || src.is("pi") || bef.is("la") ||
+                       (bef.is("so") && (c < 3 || c == 9)) || (bef.is("ma") && c < 3) || (bef.is("ka") && c < 3) || src.is("ky") || bef.is("yh") || src.is("jo") || bef.is("si") || src.is("\xE4\xE4") || src.is("pi") || bef.is("la") ||
                        (c == 5 && !word.empty() && (word.back() == 'i' || word.back() == 'I')));
         // (An age after "t\xE4ytt\xE4\xE4" and words of time.)
         const bool age = joined && (c == 5 || (!word.empty() && word[0] >= '0' && word[0] <= '9')) && S > 4 &&
@@ -1007,6 +1013,11 @@ Flow Stage_1::Everyday_Senses() {
     // its noun in the illative it is "some": "johonkin kaupunkiin").
     if (joined && source == "johonkin" && Going_Verb(before) && !ends_with(tok_or(E, S + 2), "n"))
         DO(slot = "somewhere");
+    // "sitten" before the genitive of a time is "since": "sitten maanantain"
+    // since Monday, "sitten vuoden 2010" since the year 2010 (elsewhere
+    // "then", and "ago" after a length of time).
+    if (joined && before == "sitten" && Lower_Case_Is(prev_at(), "then") && in_words(source, Time_Genitives))
+        DO(prev() = O == 3 ? Text("Since") : Text("since"));
     // "kyll\xE4" inside its clause, after a word of it, stresses what the
     // clause says and is no answer: "P\xE4rj\xE4\xE4n kyllä" is "I will manage", "Tom
     // ei kyllä tule" "Tom is not coming" (a "yes" only opens a clause).
