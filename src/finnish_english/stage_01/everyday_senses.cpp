@@ -1016,7 +1016,9 @@ Flow Stage_1::Everyday_Senses() {
     // "sitten" before the genitive of a time is "since": "sitten maanantain"
     // since Monday, "sitten vuoden 2010" since the year 2010 (elsewhere
     // "then", and "ago" after a length of time).
-    if (joined && before == "sitten" && Lower_Case_Is(prev_at(), "then") && in_words(source, Time_Genitives))
+    // ("sitten viime kerran" since the last time, "sitten viime vuoden".)
+    if (joined && before == "sitten" && Lower_Case_Is(prev_at(), "then") &&
+        (in_words(source, Time_Genitives) || source == "viime"))
         DO(prev() = O == 3 ? Text("Since") : Text("since"));
     // "kyll\xE4" inside its clause, after a word of it, stresses what the
     // clause says and is no answer: "P\xE4rj\xE4\xE4n kyllä" is "I will manage", "Tom
