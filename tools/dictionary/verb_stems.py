@@ -92,6 +92,7 @@ NOMINALS = ("nimisana", "laatusana", "nimisana_laatusana", "asemosana", "lukusan
 LEFT_OUT = {
     "tulita": "tulla",  # "tulit" (you came), not "tulittaa" (fire at)
     "liputa": "lippu",  # "liput" (tickets, flags), not "liputtaa" (fly a flag)
+    "peittaa": "peitt\u00e4\u00e4",  # "peitti" (covered), not "peitata" (bate)
 }
 
 

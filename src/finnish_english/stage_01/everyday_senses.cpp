@@ -46,6 +46,12 @@ bool Amount(const Text& w) {
     return false;
 }
 
+// A letter of a Finnish word (not a mark or a digit), in Windows-1252.
+bool Finnish_Letter(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || u >= 0xC0;
+}
+
 // The English forms of a verb replaced by the same forms of another.
 struct Verb_Forms {
     std::string_view plain;
@@ -81,6 +87,63 @@ constexpr Literal_Words Parta_Forms =
 // laski", the sun set (not counted).
 constexpr Literal_Words Laskea_Forms = " laskee laski laskevat laskivat laskenut laskemassa laskisi ";
 constexpr Literal_Words Heavenly_Bodies = " aurinko kuu ";
+
+// "\xE4\xE4ni" of a person is a voice, "pituus" of a person a height (of a
+// thing, a sound and a length).
+struct Person_Sense_Row {
+    Literal_Words forms;
+    std::string_view thing;
+    std::string_view person;
+};
+constexpr Person_Sense_Row Person_Senses[] = {
+    {" \xE4\xE4ni \xE4\xE4nen \xE4\xE4nt\xE4 \xE4\xE4nell\xE4 ", "sound", "voice"},
+    {" pituus pituuden pituutta pituutensa pituuteni pituutesi pituutemme pituutenne ", "length", "height"},
+};
+constexpr Literal_Words Person_Genitives = " minun sinun h\xE4nen meid\xE4n teid\xE4n heid\xE4n ";
+constexpr Literal_Words Person_Adessives = " minulla sinulla h\xE4nell\xE4 meill\xE4 teill\xE4 heill\xE4 ";
+
+// The word before a noun is a person's genitive: a personal pronoun's, or a
+// name's, which keeps its first letters in the English ("Tomin" Tom; at the
+// sentence's start a noun's genitive is capitalised too: "Joen" River's).
+bool Person_Genitive(std::string_view before, std::string_view written, const Text& english) {
+    if (in_words(before, Person_Genitives)) return true;
+    if (written.size() < 3 || written.back() != 'n' || written[0] < 'A' || written[0] > 'Z') return false;
+    return Len(english) > 1 && Left(english, 2) == Left(Text(written), 2);
+}
+
+// A name's adessive, the name kept in the English: "Marialla on" Mary has.
+bool Person_Name_Adessive(std::string_view written, const Text& english) {
+    if (written.size() < 5 || written[0] < 'A' || written[0] > 'Z' || !ends_in_list(written, 3, " lla ll\xE4 "))
+        return false;
+    return Len(english) > 1 && Left(english, 2) == Left(Text(written), 2);
+}
+
+// A form of a verb of going: "menn\xE4", "l\xE4hte\xE4", "matkustaa", "muuttaa",
+// "p\xE4\xE4st\xE4" (the openings of their forms).
+bool Going_Verb(std::string_view w) {
+    for (std::string_view opening : {"men", "l\xE4ht", "l\xE4hd", "matkust", "muut", "p\xE4\xE4s"})
+        if (begins_with(w, opening)) return true;
+    return false;
+}
+
+// The genitives of times that "sitten" before them counts from.
+constexpr Literal_Words Time_Genitives =
+    " maanantain tiistain keskiviikon torstain perjantain lauantain sunnuntain tammikuun helmikuun maaliskuun "
+    "huhtikuun toukokuun kes\xE4kuun hein\xE4kuun elokuun syyskuun lokakuun marraskuun joulukuun vuoden kev\xE4\xE4n "
+    "kes\xE4n syksyn talven joulun p\xE4\xE4si\xE4isen aamun illan eilisen lapsuuden lapsuuteni sodan ";
+
+// The forms of "katsoa" and what one watches rather than looks at:
+// "Katsoimme televisiota", "We watched the television"; "katsoa elokuva"
+// watches a film.
+constexpr Literal_Words Katsoa_Forms =
+    " katsoa katson katsot katsoo katsomme katsotte katsovat katsoin katsoit katsoi katsoimme katsoitte katsoivat "
+    "katsonut katsoneet katsomaan katsomassa katsoisin katsoisit katsoisi katsotaan katsottiin katso katsokaa ";
+constexpr Literal_Words Watched_Things =
+    " televisio televisiota television tv tv:t\xE4 tv:n elokuva elokuvaa elokuvan elokuvia elokuvat ottelu ottelua "
+    "ottelun otteluita ottelut peli\xE4 pelin pelej\xE4 uutiset uutisia uutisten sarjaa sarjan sarjoja video videota "
+    "videon videoita jalkapalloa j\xE4\xE4kiekkoa ";
+constexpr Verb_Forms English_Look = {"look", "looks", "looked", "looking", "looked"};
+constexpr Verb_Forms English_Watch = {"watch", "watches", "watched", "watching", "watched"};
 
 // The forms of "sattua" that a body part in the illative feels: "selk\xE4\xE4ni
 // sattuu", my back hurts (not happens).
@@ -219,7 +282,7 @@ constexpr Literal_Words Tee_Negation_Verbs = " ei en et emme ette eiv\xE4t \xE4l
 // Where "l\xE4hte\xE4" goes to: an illative, an allative or an adverb of
 // direction ("l\xE4hti kotiin": went home); with none of them it leaves.
 bool Destination(const Text& w) {
-    if (in_words(w, " kotiin ulos pois sis\xE4\xE4n t\xE4nne sinne tuonne yl\xF6s alas takaisin matkaan ")) return true;
+    if (in_words(w, " kotiin ulos pois sis\xE4\xE4n t\xE4nne sinne tuonne yl\xF6s alas takaisin matkaan johonkin jonnekin ")) return true;
     const long n = Len(w);
     if (n < 4) return false;
     if (ends_with(w, "lle") || ends_with(w, "seen") || ends_with(w, "siin") || ends_with(w, "hin")) return true;
@@ -812,7 +875,7 @@ Flow Stage_1::Everyday_Senses() {
             joined && (src.is("te") || bef.is("se") || bef.is("ko") || bef.is("pi") || src.is("mu") || src.is("re") || src.is("ma") || src.is("vi") ||
                        ((src.is("ta") || src.is("pu") || src.is("lu")) && Opening(tok_or(E, S - 4)).is("pi")) || src.is("sa") || src.is("va") || src.is("vu") || bef.is("t\xE4") ||
                        (src.is("pa") && bef.is("aj")) || (src.is("la") && (bef.is("au") || bef.is("ku"))) || (bef.is("te") && (src.is("t\xF6") || src.is("ty"))) || bef.is("k\xE4") ||
-                       (bef.is("so") && (c < 3 || c == 9)) || (bef.is("ma") && c < 3) || bef.is("la") ||
+                       (bef.is("so") && (c < 3 || c == 9)) || (bef.is("ma") && c < 3) || (bef.is("ka") && c < 3) || src.is("ky") || bef.is("yh") || src.is("jo") || bef.is("si") || src.is("\xE4\xE4") || src.is("pi") || bef.is("la") ||
                        (c == 5 && !word.empty() && (word.back() == 'i' || word.back() == 'I')));
         // (An age after "t\xE4ytt\xE4\xE4" and words of time.)
         const bool age = joined && (c == 5 || (!word.empty() && word[0] >= '0' && word[0] <= '9')) && S > 4 &&
@@ -932,6 +995,77 @@ Flow Stage_1::Everyday_Senses() {
     if (joined && E.Word_Class == 3 && in_words(before, Heavenly_Bodies) && in_words(source, Laskea_Forms)) {
         const Text set = Last_Verb_As(slot, English_Count, English_Set, false);
         if (!set.empty()) DO(slot = set);
+    }
+    // "yhdess\xE4" before an elative plural is "in one of", not "together":
+    // "Yhdess\xE4 taloista asuu mies", "In one of the houses lives a man";
+    // "yhdess\xE4 niist\xE4" in one of them.
+    if (joined && before == "yhdess\xE4" && E.Word_Class != 5 && ends_with(LCase(prev_at()), "together") &&
+        (ends_in_list(source, 4, " ista ist\xE4 ") || in_words(source, " niist\xE4 heist\xE4 meist\xE4 teist\xE4 n\xE4ist\xE4 noista "))) {
+        // (An article a rule put before "together" goes with it.)
+        DO(prev() = O == 3 ? Text("In one of") : Text("in one of"));
+        for (const char* preposition : {"from ", "about ", "of ", "out of "})
+            if (begins_with(slot, preposition)) {
+                DO(slot = Mid(slot, Len(Text(preposition)) + 1));
+                break;
+            }
+        if (slot == "they") DO(slot = "them");
+        // (A pronoun holds its "of": a later rule drops an "of" that ends
+        // the slot before a pronoun.)
+        if (E.Word_Class > 2) {
+            DO(prev() = Left(prev_at(), Len(prev_at()) - 3));
+            DO(slot = "of " + slot);
+        }
+    }
+    // "\xE4\xE4ni" and "pituus" of a person: after a person's genitive
+    // ("Tomin \xE4\xE4ni" Tom's voice, "h\xE4nen pituutensa" his height), or
+    // what a person has ("H\xE4nell\xE4 on kaunis \xE4\xE4ni": a beautiful voice,
+    // with at most two modifiers between).
+    if (joined && E.Word_Class < 3 && (begins_with(source, "\xE4\xE4n") || begins_with(source, "pituu"))) {
+        for (const Person_Sense_Row& row : Person_Senses) {
+            if (!in_words(source, row.forms)) continue;
+            // (A first or second person's suffix is a person's: "pituutesi".)
+            bool person = in_words(source, " pituuteni pituutesi pituutemme pituutenne ") ||
+                          Person_Genitive(before, prior, prev_at());
+            // (The look-up joins "on" to the person's slot: "he has".)
+            for (long k = 2; !person && k <= 6 && S - k >= 1; k += 2)
+                person = (stage_1::in_words_lower(tok_or(E, S - k), Person_Adessives) ||
+                          Person_Name_Adessive(tok_or(E, S - k), slot_at(O - k))) &&
+                         (ends_with(LCase(slot_at(O - k)), " has") || ends_with(LCase(slot_at(O - k)), " have"));
+            if (person) DO(slot = stage::replace_whole_words(slot, Text(row.thing), Text(row.person)));
+            break;
+        }
+    }
+    // "johonkin" after a verb of going is "somewhere": "Menn\xE4\xE4nk\xF6
+    // johonkin?", "Shall we go somewhere?" (elsewhere "to something"; before
+    // its noun in the illative it is "some": "johonkin kaupunkiin").
+    if (joined && source == "johonkin" && Going_Verb(before) && !ends_with(tok_or(E, S + 2), "n"))
+        DO(slot = "somewhere");
+    // "sitten" before the genitive of a time is "since": "sitten maanantain"
+    // since Monday, "sitten vuoden 2010" since the year 2010 (elsewhere
+    // "then", and "ago" after a length of time).
+    // ("sitten viime kerran" since the last time, "sitten viime vuoden".)
+    if (joined && before == "sitten" && Lower_Case_Is(prev_at(), "then") &&
+        (in_words(source, Time_Genitives) || source == "viime"))
+        DO(prev() = O == 3 ? Text("Since") : Text("since"));
+    // "kyll\xE4" inside its clause, after a word of it, stresses what the
+    // clause says and is no answer: "P\xE4rj\xE4\xE4n kyllä" is "I will manage", "Tom
+    // ei kyllä tule" "Tom is not coming" (a "yes" only opens a clause).
+    // (Not after an interjection or a mark: "No kyll\xE4", "well, yes"; nor
+    // before a comma, where it is the answer: "Vastaus on kyll\xE4, ...".) The
+    // word goes with the slot before it, as if it were not there.
+    if (joined && source == "kyll\xE4" && !prior.empty() && Finnish_Letter(prior[0]) &&
+        !stage_1::in_words_lower(prior, " ja mutta vaan niin no joo jaa aivan ai oi ") &&
+        !begins_with(tok_or(E, S + 1), ",")) {
+        DO(slot.clear());
+        E.Plural_Flag = 0;
+        O -= 2;
+        return Flow::Finished;
+    }
+    // "katsoa" with a film, a match or the television as its object
+    // watches it: "Katsoin elokuvan", "I watched a film" (not "looked").
+    if (joined && E.Word_Class < 3 && in_words(source, Watched_Things) && in_words(before, Katsoa_Forms)) {
+        const Text watch = Last_Verb_As(prev_at(), English_Look, English_Watch, begins_with(before, "katsoi"));
+        if (!watch.empty()) DO(prev() = watch);
     }
     // "sattua" after a body part in the illative hurts: "Selk\xE4\xE4ni sattuu"
     // is "My back hurts", not "To my back happens"; the body part is the
