@@ -143,6 +143,24 @@ bool Is_Vowel(char c) { return Text("aeiouy\xE4\xF6").find(c) != Text::npos; }
 
 }  // namespace
 
+namespace {
+
+// The bases of a comparative or superlative looked up in turn, each for a
+// modifier sense only, while none is found; Current_Word is as it was after.
+template <size_t N>
+void Look_Modifier_Bases(Engine& E, Text (&bases)[N]) {
+    const Text word = E.Current_Word;
+    for (Text& base : bases) {
+        if (E.Found_Flag > 0 || Len(base) < 3) continue;
+        E.Current_Word = base;
+        Look_Class(E, ":5");
+        if (all(E.Found_Flag > 0, E.Word_Class != 5)) Undo(E);
+    }
+    E.Current_Word = word;
+}
+
+}  // namespace
+
 void Reduce_Er_Est_Form(Engine& E) {
     const Text& w = E.Current_Word;
     if (ends_with(w, "er")) {
@@ -160,13 +178,7 @@ void Reduce_Er_Est_Form(Engine& E) {
             const Text word = E.Current_Word;
             Text bases[] = {Left(word, n - 1), Left(word, n - 2), n > 3 ? Left(word, n - 3) + "y" : Text(),
                             doubled ? Left(word, n - 3) : Text()};
-            for (Text& base : bases) {
-                if (E.Found_Flag > 0 || Len(base) < 3) continue;
-                E.Current_Word = base;
-                Look_Class(E, ":5");
-                if (all(E.Found_Flag > 0, E.Word_Class != 5)) Undo(E);
-            }
-            E.Current_Word = word;
+            Look_Modifier_Bases(E, bases);
         }
         // The English comparative is the Finnish one ("faster" nopeampi),
         // which the per-word rules make of the adjective found.
@@ -182,13 +194,7 @@ void Reduce_Er_Est_Form(Engine& E) {
             const long n = Len(word);
             Undo(E);
             Text bases[] = {Left(word, n - 3), Left(word, n - 2), Left(word, n - 4) + "y", Left(word, n - 4)};
-            for (Text& base : bases) {
-                if (E.Found_Flag > 0 || Len(base) < 3) continue;
-                E.Current_Word = base;
-                Look_Class(E, ":5");
-                if (all(E.Found_Flag > 0, E.Word_Class != 5)) Undo(E);
-            }
-            E.Current_Word = word;
+            Look_Modifier_Bases(E, bases);
             if (E.Found_Flag == 0) Row(E, C2);
         }
         // The superlative is the Finnish one ("cheapest" halvin).

@@ -25,6 +25,19 @@ bool No_Comparison(const Text& word) {
     return false;
 }
 
+// The genitive stem of a Finnish adjective less its "n" ("halva" of
+// "halpa"), on which its comparative and superlative are built; "" for a
+// word of several words, an adverb or a case form ("pian", "hitaasti",
+// "elossa"), and a word whose genitive the tables do not give.
+Text Comparison_Stem(Engine& E, const Text& adjective) {
+    if (adjective.empty() || InStr(adjective, " ") > 0 || No_Comparison(adjective)) return Text();
+    Text word = adjective;
+    Make_Finnish_Case_Forms(E, Nominal_Word, word);
+    if (E.Case_Form_Table[1].empty() || E.Case_Form_Cut > Len(word)) return Text();
+    const Text genitive = Left(word, Len(word) - E.Case_Form_Cut) + E.Case_Form_Table[1];
+    return ends_with(genitive, "n") ? Left(genitive, Len(genitive) - 1) : Text();
+}
+
 // The comparative of a Finnish adjective: its genitive stem and "mpi"; a
 // two-syllable stem in a or \xE4 after a consonant turns the vowel into e
 // ("vanhempi", "kylmempi"; "nopeampi", "isompi", "pienempi", "kauniimpi").
@@ -35,16 +48,8 @@ void Make_Comparative(Engine& E, Text& adjective) {
         adjective = adjective == "hyv\xE4" ? "parempi" : "pidempi";
         return;
     }
-    if (adjective.empty() || InStr(adjective, " ") > 0) return;
-    // Adverbs ("pian" soon, "hitaasti") and case forms ("elossa" alive)
-    // have no such forms.
-    if (No_Comparison(adjective)) return;
-    Text word = adjective;
-    Make_Finnish_Case_Forms(E, Nominal_Word, word);
-    if (E.Case_Form_Table[1].empty() || E.Case_Form_Cut > Len(word)) return;
-    Text stem = Left(word, Len(word) - E.Case_Form_Cut) + E.Case_Form_Table[1];
-    if (!ends_with(stem, "n")) return;
-    stem = Left(stem, Len(stem) - 1);
+    Text stem = Comparison_Stem(E, adjective);
+    if (stem.empty()) return;
     const long n = Len(stem);
     long syllables = 0;
     for (long i = 0; i < n; ++i) {
@@ -67,14 +72,8 @@ void Make_Superlative(Engine& E, Text& adjective) {
         adjective = adjective == "hyv\xE4" ? "paras" : "pisin";
         return;
     }
-    if (adjective.empty() || InStr(adjective, " ") > 0) return;
-    if (No_Comparison(adjective)) return;
-    Text word = adjective;
-    Make_Finnish_Case_Forms(E, Nominal_Word, word);
-    if (E.Case_Form_Table[1].empty() || E.Case_Form_Cut > Len(word)) return;
-    Text stem = Left(word, Len(word) - E.Case_Form_Cut) + E.Case_Form_Table[1];
-    if (!ends_with(stem, "n") || Len(stem) < 4) return;
-    stem = Left(stem, Len(stem) - 1);
+    const Text stem = Comparison_Stem(E, adjective);
+    if (Len(stem) < 3) return;
     const long n = Len(stem);
     const char last = stem[static_cast<size_t>(n - 1)];
     const char before = stem[static_cast<size_t>(n - 2)];
