@@ -60,15 +60,6 @@ Text Past_Of(Engine& E, const Text& base) {
     return base + "ed";
 }
 
-Text Third_Of(const Text& base) {
-    if (base == "have") return "has";
-    if (base == "be") return "is";
-    const long n = Len(base);
-    if (n > 1 && ends_with(base, "y") && !in_list(Mid(base, n - 1, 1), " a e i o u ")) return Left(base, n - 1) + "ies";
-    for (const char* ending : {"s", "sh", "ch", "x", "z", "o"})
-        if (ends_with(base, ending)) return base + "es";
-    return base + "s";
-}
 
 // The verb phrase `phrase` ("to live here", "come") with its verb in the
 // person of `subject` and the tense.
@@ -99,7 +90,7 @@ Text Conjugated(Engine& E, const Text& phrase, const Text& subject, bool past, b
         if (head == "be" && in_list(who, " you we they ")) form = "were";
     } else if (!in_list(who, Plural_Subjects) &&
                !(Len(subject) > 1 && ends_with(LCase(subject), "s") && !capitalised(subject) && who != "this")) {
-        form = Third_Of(head);
+        form = English_Third_Person_Of(head);
     }
     return rest.empty() ? form : form + " " + rest;
 }
@@ -218,6 +209,16 @@ constexpr Literal_Words Clause_Negations =
     "eik\xE4 enk\xE4 etk\xE4 emmek\xE4 ettek\xE4 eiv\xE4tk\xE4 eik\xF6 etk\xF6 enk\xF6 emmek\xF6 ettek\xF6 eiv\xE4tk\xF6 ";
 
 }  // namespace
+
+Text English_Third_Person_Of(const Text& base) {
+    if (base == "have") return "has";
+    if (base == "be") return "is";
+    const long n = Len(base);
+    if (n > 1 && ends_with(base, "y") && !in_list(Mid(base, n - 1, 1), " a e i o u ")) return Left(base, n - 1) + "ies";
+    for (const char* ending : {"s", "sh", "ch", "x", "z", "o"})
+        if (ends_with(base, ending)) return base + "es";
+    return base + "s";
+}
 
 Text English_Past_Of(Engine& E, const Text& base) { return Past_Of(E, base); }
 

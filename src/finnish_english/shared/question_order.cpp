@@ -1074,17 +1074,6 @@ constexpr Literal_Words Verbs_Before_Indirect_Question =
 // sure if).
 constexpr Literal_Words Words_Before_Yes_No_Question = " sure wonder wonders wondered check checked ";
 
-// The third person singular of an English plain verb ("want": "wants").
-Text Indirect_Third_Form(const Text& base) {
-    if (base == "have") return "has";
-    if (base == "be") return "is";
-    const long n = Len(base);
-    if (n > 1 && ends_with(base, "y") && !in_list(Mid(base, n - 1, 1), " a e i o u ")) return Left(base, n - 1) + "ies";
-    for (const char* ending : {"s", "sh", "ch", "x", "z", "o"})
-        if (ends_with(base, ending)) return base + "es";
-    return base + "s";
-}
-
 // The subject pronoun of an object one that a modal question's look-up may
 // give ("osaako h\xE4n": can him); "" for another word.
 Text Indirect_Subject_Of(const Text& word) {
@@ -1127,7 +1116,7 @@ bool Indirect_Yes_No_Clause(Engine& E, long k, long closing) {
             main = w[1];
         }
         if (subject.empty() || main != LCase(main) || in_list(main, Inverting_Verbs) || in_list(main, " do does did not ")) return false;
-        verb = auxiliary == "did" ? English_Past_Of(E, main) : Singular_Subject(subject) ? Indirect_Third_Form(main) : main;
+        verb = auxiliary == "did" ? English_Past_Of(E, main) : Singular_Subject(subject) ? English_Third_Person_Of(main) : main;
         if (verb.empty()) return false;
         rest_from = 3;
     } else {

@@ -104,6 +104,9 @@ void Conditional_In_If_Clause(Engine& E, long closing);
 // The simple past of an English verb in its plain form ("go": "went",
 // "study": "studied"; "be": "was").
 Text English_Past_Of(Engine& E, const Text& base);
+// The third person singular of an English verb in its plain form ("want":
+// "wants", "try": "tries", "go": "goes"; "be": "is", "have": "has").
+Text English_Third_Person_Of(const Text& base);
 
 // Verbs of appearance with an ablative or participle complement as "look",
 // "seem" and "appear". Sets no flag and never moves p or j.
