@@ -109,6 +109,11 @@ struct Lexicon_State {
     Word_List Finnish_Female_Names;
     Word_List English_Male_Names;
     Word_List English_Female_Names;
+    // Whether `lower`, a word in lower case, is one of the listed given names.
+    bool Given_Name(std::string_view lower) const {
+        return Finnish_Female_Names.Has_Lower_Case_Word(lower) || Finnish_Male_Names.Has_Lower_Case_Word(lower) ||
+               English_Female_Names.Has_Lower_Case_Word(lower) || English_Male_Names.Has_Lower_Case_Word(lower);
+    }
     long Tables_Loaded = 0;
 
     // The problems with the program's data already reported (each once).

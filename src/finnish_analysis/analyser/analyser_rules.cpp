@@ -660,10 +660,7 @@ bool Passive_Of_Vowel_Stem(Engine& E, long cut, std::string_view ending) {
 // stem changes it ("Peka-lle"), and is not shorter than it. A word at the start
 // of the sentence has its capital from its place ("Annan" I give) and is
 // left as found.
-bool Listed_Name(const Engine& E, const Text& w) {
-    return E.Finnish_Female_Names.Has_Lower_Case_Word(w) || E.Finnish_Male_Names.Has_Lower_Case_Word(w) ||
-           E.English_Female_Names.Has_Lower_Case_Word(w) || E.English_Male_Names.Has_Lower_Case_Word(w);
-}
+bool Listed_Name(const Engine& E, const Text& w) { return E.Given_Name(w); }
 
 // (Ours.) The listed given name of which `word` is a case form, "" when
 // none: the word less a case ending ("Sami-lla", "Marika-a", "Liisa-sta"),

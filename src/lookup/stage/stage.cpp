@@ -589,6 +589,31 @@ bool Pronoun_Elative(Engine& E) {
     return Fire_New_Slot(E, elative, 8);
 }
 
+// (Ours.) A Finnish word written with a capital inside the sentence that
+// is one of the listed given names is that name where the main look-up took
+// its letters to another word: "Tom ja Anna" (not "anna" give), "Tuuli ja
+// Satu" (not the wind). The sentence's first word has its capital from its
+// place ("Anna minulle kirja") and keeps what was found but before "ja" and
+// a name; so does a phrase.
+void Listed_Name_Inside_Sentence(Engine& E) {
+    if (E.Source_Letter() != 'S' || E.Word_Class == 2 || E.Source_Index < 1 || E.Output_Index < 1) return;
+    if (!E.Source_Tokens.Has(E.Source_Index)) return;
+    const Text& token = E.Source_Tokens[E.Source_Index];
+    // (The first word only before "ja" and another word with a capital:
+    // "Anna ja Tom".)
+    if (E.Source_Index == 1) {
+        const Text next = E.Source_Tokens.Get_Or(E.Source_Index + 2, Text());
+        const Text after = E.Source_Tokens.Get_Or(E.Source_Index + 4, Text());
+        if (next != "ja" || after.empty() || LCase(Left(after, 1)) == Left(after, 1)) return;
+    }
+    if (Len(token) < 3 || !capitalised(token) || LCase(Left(token, 1)) == Left(token, 1)) return;
+    if (!E.Given_Name(LCase(token)) || InStr(E.slot(E.Output_Index), " ") > 0) return;
+    E.slot(E.Output_Index) = token;
+    E.Headword = token;
+    if (E.Slot_Sense_Lists.Has(E.Output_Index)) E.Slot_Sense_Lists[E.Output_Index].clear();
+    E.Word_Class = 2;
+}
+
 bool Main_Look_Up(Engine& E, Stage& S) {
     if (Since_Of_Cause(E)) {
         E.Current_Word = "because";
@@ -806,7 +831,10 @@ void Look_Up_Current_Word(Engine& E) {
     }
     DO(next = Demonstrative_Before_Its_Noun(E));
     if (next == Next::Ends) return;
-    if (Main_Look_Up(E, S)) return;
+    if (Main_Look_Up(E, S)) {
+        Listed_Name_Inside_Sentence(E);
+        return;
+    }
 
     for (Block block : Cascade) {
         next = Next::Go_On;
