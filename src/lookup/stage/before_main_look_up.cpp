@@ -646,9 +646,11 @@ bool After_Negation_Verb(Engine& E) {
 // of "osa"), the verb whose present stem it is leads ("Raha ei tuo onnea"
 // money does not bring happiness). True when that verb was found.
 bool Verb_After_Negation(Engine& E) {
-    if (E.Source_Index < 3 || in_list(E.Current_Word, Between_Negation_And_Verb) || !After_Negation_Verb(E))
+    // (The blank before and the word before, read in place, are tested
+    // before the word is looked for in the list.)
+    if (E.Source_Index < 3 || E.token(E.Source_Index - 1) != " " || !After_Negation_Verb(E) ||
+        in_list(E.Current_Word, Between_Negation_And_Verb))
         return false;
-    if (E.token(E.Source_Index - 1) != " ") return false;
     const Text word = E.Current_Word;
     const bool found = Look(E, 0);
     // (A function word keeps its reading, "eik\xE4 ilman syyt\xE4" and not
@@ -795,6 +797,8 @@ void Undo_Analysis(Engine& E) {
 // person, which no noun shares ("soitit"), and the person becomes the first.
 // True when the verb was found.
 bool Past_First_Person(Engine& E) {
+    // (A word not in "-in" is turned away before it is copied.)
+    if (!ends_with(E.Current_Word, "in")) return false;
     const Text word = E.Current_Word;
     // ("n\xE4in", I saw, is also the adverb "like this": "N\xE4in h\xE4net eilen".)
     const bool adverb = word == "n\xE4in";
@@ -830,6 +834,9 @@ constexpr Literal_Words Third_Person_Subjects = " h\xE4n se joka kuka mik\xE4 t\
 // through its plural in -vat, which no noun shares ("l\xE4hettiv\xE4t"). True
 // when the verb was found.
 bool Past_Third_Person(Engine& E) {
+    // (A word not in "-i" of five letters or more is turned away before it
+    // is copied.)
+    if (E.Current_Word.size() < 5 || !ends_with(E.Current_Word, "i")) return false;
     const Text word = E.Current_Word;
     const long n = Len(word);
     if (n < 5 || !ends_with(word, "i") || E.Source_Index < 3 || E.token(E.Source_Index - 1) != " ") return false;
@@ -864,6 +871,16 @@ bool Past_Third_Person(Engine& E) {
 // singular (the stem with its last vowel doubled, "osaa", "uskoo") before an
 // infinitive ("Tom osaa puhua"). True when the verb was found.
 bool Verb_By_Its_Subject(Engine& E) {
+    // (Every form the rule reads ends in the last letter of a person's
+    // ending, "n", "t" or "e", or in a doubled vowel: another word is
+    // turned away before it is copied.)
+    {
+        const Text& w = E.Current_Word;
+        const size_t m = w.size();
+        if (m < 2) return false;
+        const char last = w[m - 1];
+        if (last != 'n' && last != 't' && last != 'e' && last != w[m - 2]) return false;
+    }
     const Text word = E.Current_Word;
     const long n = Len(word);
     const Person_Ending* person = nullptr;
