@@ -317,7 +317,10 @@ bool Misses_May_Be_Kept(const Engine& E, const Text& w) {
 bool Plain_Word_Misses_May_Be_Kept(const Engine& E, const Text& w) {
     if (!E.Kept_Look_Misses_On || E.Source_Letter() != 'S' || E.Target_Letter() != 'E') return false;
     const std::string_view marker(E.Direction_Marker);
-    if (marker != std::string_view("KAVREL_SE") && !Upper_Case_Is(marker, "KAVREL_SE")) return false;
+    // (The nine characters compared as a length known when compiling, which
+    // makes no call.)
+    const bool as_written = marker.size() == 9 && std::memcmp(marker.data(), "KAVREL_SE", 9) == 0;
+    if (!as_written && !Upper_Case_Is(marker, "KAVREL_SE")) return false;
     if (E.Text_Buffers.Has(2) && !E.Text_Buffers[2].empty()) return false;
     if (w.empty()) return false;
     // (Letters all stand after ";" in the code page: the characters are

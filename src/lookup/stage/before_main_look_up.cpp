@@ -633,9 +633,13 @@ constexpr const char* Demonstrative_Verbs = " tuo ";
 bool After_Negation_Verb(Engine& E) {
     // (The word before is read in place first: most are not the headword
     // before them.)
-    if (const long j = E.Source_Index - 2; j >= 1 && !Lower_Case_Is(E.token(j), E.Previous_Headword)) return false;
-    const Text before = Word_Back(E, 2);
-    if (E.Previous_Headword != before) return false;
+    // (Where it is, the word before in lower case is then the headword
+    // before, which is read in its place; before the sentence's start it
+    // is the empty word.)
+    if (const long j = E.Source_Index - 2; j >= 1 ? !Lower_Case_Is(E.token(j), E.Previous_Headword)
+                                                  : !E.Previous_Headword.empty())
+        return false;
+    const Text& before = E.Previous_Headword;
     if (in_list(before, Negation_Verbs)) return true;
     return in_list(before, Between_Negation_And_Verb) && in_list(Word_Back(E, 4), Negation_Verbs) &&
            E.token(E.Source_Index - 1) == " " && E.token(E.Source_Index - 3) == " ";
@@ -890,9 +894,10 @@ bool Verb_By_Its_Subject(Engine& E) {
         if (E.Source_Index < 3 || E.token(E.Source_Index - 1) != " ") return false;
         // (The word before is read in place first: most are not the
         // headword before them.)
+        // (The word before in lower case is then the headword before, read
+        // in its place.)
         if (!Lower_Case_Is(E.token(E.Source_Index - 2), E.Previous_Headword)) return false;
-        const Text before = Word_Back(E, 2);
-        if (E.Previous_Headword != before) return false;
+        const Text& before = E.Previous_Headword;
         for (const Person_Ending& row : Person_Endings)
             if (before == row.pronoun) person = &row;
     }
