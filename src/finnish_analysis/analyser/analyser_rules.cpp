@@ -317,9 +317,16 @@ bool Misses_May_Be_Kept(const Engine& E, const Text& w) {
 bool Plain_Word_Misses_May_Be_Kept(const Engine& E, const Text& w) {
     if (!E.Kept_Look_Misses_On || E.Source_Letter() != 'S' || E.Target_Letter() != 'E') return false;
     const std::string_view marker(E.Direction_Marker);
-    // (The nine characters compared as a length known when compiling, which
+    // (The nine characters compared as one load of eight and the last, which
     // makes no call.)
-    const bool as_written = marker.size() == 9 && std::memcmp(marker.data(), "KAVREL_SE", 9) == 0;
+    const auto as_written_marker = [](std::string_view m) {
+        if (m.size() != 9) return false;
+        uint64_t a, b;
+        std::memcpy(&a, m.data(), 8);
+        std::memcpy(&b, "KAVREL_SE", 8);
+        return a == b && m[8] == 'E';
+    };
+    const bool as_written = as_written_marker(marker);
     if (!as_written && !Upper_Case_Is(marker, "KAVREL_SE")) return false;
     if (E.Text_Buffers.Has(2) && !E.Text_Buffers[2].empty()) return false;
     if (w.empty()) return false;
