@@ -1696,6 +1696,13 @@ constexpr Literal_Words Clock_Time_Openers =
     "yhden kahden kolmen nelj\xE4n viiden kuuden seitsem\xE4n kahdeksan yhdeks\xE4n kymmenen yhdentoista kahdentoista ";
 
 bool Spoken_Clock_Time(Engine& E) {
+    // (Every opener, and every run of them, begins with "k", "p", "v", "y",
+    // "n" or "s": another word is turned away before the list is searched.)
+    if (E.Current_Word.empty()) return false;
+    switch (E.Current_Word[0]) {
+        case 'k': case 'p': case 'v': case 'y': case 'n': case 's': break;
+        default: return false;
+    }
     if (!in_list(E.Current_Word, Clock_Time_Openers)) return false;
     // ("Kello on puoli kolme": the sentence's own rule reads a time told.)
     if (E.Source_Count > 3 && Lower_Case_Word(E, 1) == "kello" && in_list(Lower_Case_Word(E, 3), " on oli "))
