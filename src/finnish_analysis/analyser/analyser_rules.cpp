@@ -307,10 +307,27 @@ bool Misses_Stand(const Engine& E) { return E.Source_Tokens.Has(E.Source_Index);
 // end or ";") that no fixed-word rule of the look-up tests together with its
 // token (the surname written with its capital, "Jr"), as then the miss
 // depends on the sentence.
+bool Plain_Word_Misses_May_Be_Kept(const Engine& E, const Text& w);
 bool Misses_May_Be_Kept(const Engine& E, const Text& w) {
+    return Plain_Word_Misses_May_Be_Kept(E, w) && !Tested_With_Token(w);
+}
+
+// The same, for a word that is none of the fixed words tested with their
+// token (the caller has asked).
+bool Plain_Word_Misses_May_Be_Kept(const Engine& E, const Text& w) {
     if (!E.Kept_Look_Misses_On || E.Source_Letter() != 'S' || E.Target_Letter() != 'E') return false;
     const std::string_view marker(E.Direction_Marker);
-    if (marker != std::string_view("KAVREL_SE") && !Upper_Case_Is(marker, "KAVREL_SE")) return false;
+    // (The nine characters compared as one load of eight and the last, which
+    // makes no call.)
+    const auto as_written_marker = [](std::string_view m) {
+        if (m.size() != 9) return false;
+        uint64_t a, b;
+        std::memcpy(&a, m.data(), 8);
+        std::memcpy(&b, "KAVREL_SE", 8);
+        return a == b && m[8] == 'E';
+    };
+    const bool as_written = as_written_marker(marker);
+    if (!as_written && !Upper_Case_Is(marker, "KAVREL_SE")) return false;
     if (E.Text_Buffers.Has(2) && !E.Text_Buffers[2].empty()) return false;
     if (w.empty()) return false;
     // (Letters all stand after ";" in the code page: the characters are
@@ -322,7 +339,7 @@ bool Misses_May_Be_Kept(const Engine& E, const Text& w) {
             if (b <= ';' && (b == ' ' || b == '\r' || b == '\n' || b == ';')) return false;
         }
     }
-    return !Tested_With_Token(v);
+    return true;
 }
 
 // What a kept miss leaves, as the look-up leaves it: nothing found; where it
@@ -480,7 +497,8 @@ bool Look_As_Asked(Engine& E, long cut, std::string_view ending) {
     if (!memo) return Plain_Look(E, cut, ending);
     const Miss_Key key(E.Current_Word, cut, ending);
     if (!key.made()) return Plain_Look(E, cut, ending);
-    const bool keep = Misses_May_Be_Kept(E, E.Current_Word);
+    // (The memory is on only for a word that is none of the fixed words.)
+    const bool keep = Plain_Word_Misses_May_Be_Kept(E, E.Current_Word);
     if (keep) {
         const auto& kept = Kept_Misses_Now(E);
         if (const auto* miss = kept.Find(key.text(), key.hash())) {

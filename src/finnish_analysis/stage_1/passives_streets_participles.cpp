@@ -128,6 +128,14 @@ const Row Row_28[] = {
      .then = When_Past},
 };
 
+// "aes" or "\xE4" "es" stands in the word: one pass over its letters for the
+// "e" after the vowel and before "s" (the two searches in one).
+bool Holds_Aes_Or_Aees(std::string_view w) {
+    for (size_t i = 1; i + 1 < w.size(); ++i)
+        if (w[i] == 'e' && w[i + 1] == 's' && (w[i - 1] == 'a' || w[i - 1] == '\xE4')) return true;
+    return false;
+}
+
 }  // namespace
 
 Flow Stage1_Passive_Rows(Engine& E, Stage1_Call& S) {
@@ -184,7 +192,7 @@ Flow Stage1_Passives_Streets_Participles(Engine& E, Stage1_Call& S) {
     }
     // Rule 14. The result is the procedure's own (a rule stage's
     // Rule_Fired_Flag is not touched).
-    if (any(InStr(E.Current_Word, "aes") > 0, InStr(E.Current_Word, "\xE4" "es") > 0)) {
+    if (Holds_Aes_Or_Aees(E.Current_Word)) {
         long fired = 0;
         Translate_Essa_Form(E, fired);
         if (fired > 0) return Flow::Finished;

@@ -633,9 +633,13 @@ constexpr const char* Demonstrative_Verbs = " tuo ";
 bool After_Negation_Verb(Engine& E) {
     // (The word before is read in place first: most are not the headword
     // before them.)
-    if (const long j = E.Source_Index - 2; j >= 1 && !Lower_Case_Is(E.token(j), E.Previous_Headword)) return false;
-    const Text before = Word_Back(E, 2);
-    if (E.Previous_Headword != before) return false;
+    // (Where it is, the word before in lower case is then the headword
+    // before, which is read in its place; before the sentence's start it
+    // is the empty word.)
+    if (const long j = E.Source_Index - 2; j >= 1 ? !Lower_Case_Is(E.token(j), E.Previous_Headword)
+                                                  : !E.Previous_Headword.empty())
+        return false;
+    const Text& before = E.Previous_Headword;
     if (in_list(before, Negation_Verbs)) return true;
     return in_list(before, Between_Negation_And_Verb) && in_list(Word_Back(E, 4), Negation_Verbs) &&
            E.token(E.Source_Index - 1) == " " && E.token(E.Source_Index - 3) == " ";
@@ -646,9 +650,11 @@ bool After_Negation_Verb(Engine& E) {
 // of "osa"), the verb whose present stem it is leads ("Raha ei tuo onnea"
 // money does not bring happiness). True when that verb was found.
 bool Verb_After_Negation(Engine& E) {
-    if (E.Source_Index < 3 || in_list(E.Current_Word, Between_Negation_And_Verb) || !After_Negation_Verb(E))
+    // (The blank before and the word before, read in place, are tested
+    // before the word is looked for in the list.)
+    if (E.Source_Index < 3 || E.token(E.Source_Index - 1) != " " || !After_Negation_Verb(E) ||
+        in_list(E.Current_Word, Between_Negation_And_Verb))
         return false;
-    if (E.token(E.Source_Index - 1) != " ") return false;
     const Text word = E.Current_Word;
     const bool found = Look(E, 0);
     // (A function word keeps its reading, "eik\xE4 ilman syyt\xE4" and not
@@ -795,6 +801,8 @@ void Undo_Analysis(Engine& E) {
 // person, which no noun shares ("soitit"), and the person becomes the first.
 // True when the verb was found.
 bool Past_First_Person(Engine& E) {
+    // (A word not in "-in" is turned away before it is copied.)
+    if (!ends_with(E.Current_Word, "in")) return false;
     const Text word = E.Current_Word;
     // ("n\xE4in", I saw, is also the adverb "like this": "N\xE4in h\xE4net eilen".)
     const bool adverb = word == "n\xE4in";
@@ -830,6 +838,9 @@ constexpr Literal_Words Third_Person_Subjects = " h\xE4n se joka kuka mik\xE4 t\
 // through its plural in -vat, which no noun shares ("l\xE4hettiv\xE4t"). True
 // when the verb was found.
 bool Past_Third_Person(Engine& E) {
+    // (A word not in "-i" of five letters or more is turned away before it
+    // is copied.)
+    if (E.Current_Word.size() < 5 || !ends_with(E.Current_Word, "i")) return false;
     const Text word = E.Current_Word;
     const long n = Len(word);
     if (n < 5 || !ends_with(word, "i") || E.Source_Index < 3 || E.token(E.Source_Index - 1) != " ") return false;
@@ -864,6 +875,16 @@ bool Past_Third_Person(Engine& E) {
 // singular (the stem with its last vowel doubled, "osaa", "uskoo") before an
 // infinitive ("Tom osaa puhua"). True when the verb was found.
 bool Verb_By_Its_Subject(Engine& E) {
+    // (Every form the rule reads ends in the last letter of a person's
+    // ending, "n", "t" or "e", or in a doubled vowel: another word is
+    // turned away before it is copied.)
+    {
+        const Text& w = E.Current_Word;
+        const size_t m = w.size();
+        if (m < 2) return false;
+        const char last = w[m - 1];
+        if (last != 'n' && last != 't' && last != 'e' && last != w[m - 2]) return false;
+    }
     const Text word = E.Current_Word;
     const long n = Len(word);
     const Person_Ending* person = nullptr;
@@ -873,9 +894,10 @@ bool Verb_By_Its_Subject(Engine& E) {
         if (E.Source_Index < 3 || E.token(E.Source_Index - 1) != " ") return false;
         // (The word before is read in place first: most are not the
         // headword before them.)
+        // (The word before in lower case is then the headword before, read
+        // in its place.)
         if (!Lower_Case_Is(E.token(E.Source_Index - 2), E.Previous_Headword)) return false;
-        const Text before = Word_Back(E, 2);
-        if (E.Previous_Headword != before) return false;
+        const Text& before = E.Previous_Headword;
         for (const Person_Ending& row : Person_Endings)
             if (before == row.pronoun) person = &row;
     }
@@ -1674,6 +1696,13 @@ constexpr Literal_Words Clock_Time_Openers =
     "yhden kahden kolmen nelj\xE4n viiden kuuden seitsem\xE4n kahdeksan yhdeks\xE4n kymmenen yhdentoista kahdentoista ";
 
 bool Spoken_Clock_Time(Engine& E) {
+    // (Every opener, and every run of them, begins with "k", "p", "v", "y",
+    // "n" or "s": another word is turned away before the list is searched.)
+    if (E.Current_Word.empty()) return false;
+    switch (E.Current_Word[0]) {
+        case 'k': case 'p': case 'v': case 'y': case 'n': case 's': break;
+        default: return false;
+    }
     if (!in_list(E.Current_Word, Clock_Time_Openers)) return false;
     // ("Kello on puoli kolme": the sentence's own rule reads a time told.)
     if (E.Source_Count > 3 && Lower_Case_Word(E, 1) == "kello" && in_list(Lower_Case_Word(E, 3), " on oli "))
