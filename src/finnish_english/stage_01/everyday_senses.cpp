@@ -277,7 +277,8 @@ bool Age_Number(std::string_view w) {
 // The adverbs that stand between the negation verb and "tee": "en koskaan
 // tee", "ei en\xE4\xE4 tee".
 constexpr Literal_Words Tee_Negated_Adverbs = " koskaan ikin\xE4 en\xE4\xE4 viel\xE4 edes kyll\xE4 nyt sit\xE4 siis itse ";
-constexpr Literal_Words Tee_Negation_Verbs = " ei en et emme ette eiv\xE4t \xE4l\xE4 \xE4lk\xE4\xE4 ";
+constexpr Literal_Words Tee_Negation_Verbs =
+    " ei en et emme ette eiv\xE4t \xE4l\xE4 \xE4lk\xE4\xE4 etten ettet ettei ettemme ettette etteiv\xE4t ";
 
 // Where "l\xE4hte\xE4" goes to: an illative, an allative or an adverb of
 // direction ("l\xE4hti kotiin": went home); with none of them it leaves.
@@ -891,8 +892,7 @@ Flow Stage_1::Everyday_Senses() {
 
     // "tee" after the negation verb is the verb "tehd\xE4", not the noun "tee"
     // (tea): "En tee sit\xE4" is "I do not do it".
-    if (joined && source == "tee" && E.Word_Class != 3 &&
-        in_words(before, " ei en et emme ette eiv\xE4t \xE4l\xE4 \xE4lk\xE4\xE4 ")) {
+    if (joined && source == "tee" && E.Word_Class != 3 && in_words(before, Tee_Negation_Verbs)) {
         DO(slot = "do");
         E.Word_Class = 3;
         E.Plural_Flag = 0;
