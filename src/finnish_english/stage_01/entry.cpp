@@ -529,15 +529,19 @@ Flow Stage_1::First_Rules() {
     }
     // "monta" is "many" with the partitive singular of a countable noun:
     // "monta puistoa" is "many parks". "monta kertaa" ("many times") counts
-    // how often, and is no subject of a verb after it.
-    if (O > 2 && E.Word_Class < 3 && Lower_Case_Is(prev_at(), "many") && Lower_Case_Is(tok_or(E, S - 2), "monta") &&
-        !Lower_Case_Is(word, "kertaa") &&
-        tok_or(E, S - 1) == " " && E.Plural_Flag == 0) {
+    // how often, and is no subject of a verb after it. "muutama" ("a few")
+    // takes the singular too, in its nominative, genitive and partitive:
+    // "muutama kirja" a few books, "muutaman p\xE4iv\xE4n" for a few days.
+    if (O > 2 && E.Word_Class < 3 && tok_or(E, S - 1) == " " && E.Plural_Flag == 0 &&
+        ((Lower_Case_Is(prev_at(), "many") && Lower_Case_Is(tok_or(E, S - 2), "monta") && !Lower_Case_Is(word, "kertaa")) ||
+         (stage_1::in_words_lower(tok_or(E, S - 2), " muutama muutaman muutamaa ") && ends_with(LCase(prev_at()), "few")))) {
         const Text singular = slot;
         DO(Make_English_Plural(E));
         // A word whose plural is its singular ("fish") is left singular
         // for the agreement of a later verb.
         if (slot_at(O) != singular) E.Plural_Flag = 1;
+        // (An article rule may have taken the "a" of "a few" as the noun's.)
+        if (Lower_Case_Is(prev_at(), "few")) DO(prev() = O == 3 ? Text("A few") : Text("a few"));
     }
     // Rule 1.
     if (slot == "not worth") {
@@ -772,6 +776,19 @@ Flow Stage_1::First_Rules() {
     if (O == 1 && begins_with(word, "Seur")) {
         slot = "follow";
         E.Word_Class = 3;
+    }
+    // "Kyll\xE4" opening a clause that goes on with its subject stresses what
+    // the clause says and is no answer: "Kyll\xE4 min\xE4 p\xE4rj\xE4\xE4n" is
+    // "I will manage", not "Yes I manage". (Before a comma it is the answer:
+    // "Kyll\xE4, tulen"; and "Kyll\xE4 se on" or "Kyll\xE4 h\xE4n on" alone
+    // answers with "yes".)
+    if (O == 1 && E.Word_Class == 8 && Lower_Case_Is(word, "kyll\xE4") && tok_or(E, S + 1) == " " &&
+        stage_1::in_words_lower(tok_or(E, S + 2), " min\xE4 sin\xE4 h\xE4n me te he se ne t\xE4m\xE4 ") &&
+        tok_or(E, S + 3) == " " &&
+        (tok_or(E, S + 5) == " " || !stage_1::in_words_lower(tok_or(E, S + 4), " on oli olen olet olemme olette ovat olivat olin olit "))) {
+        slot.clear();
+        E.Class_Codes = "88";
+        return Flow::Finished;
     }
     // Rule 10.
     if (O == 1 && E.Word_Class == 8) {

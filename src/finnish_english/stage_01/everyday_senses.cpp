@@ -277,7 +277,8 @@ bool Age_Number(std::string_view w) {
 // The adverbs that stand between the negation verb and "tee": "en koskaan
 // tee", "ei en\xE4\xE4 tee".
 constexpr Literal_Words Tee_Negated_Adverbs = " koskaan ikin\xE4 en\xE4\xE4 viel\xE4 edes kyll\xE4 nyt sit\xE4 siis itse ";
-constexpr Literal_Words Tee_Negation_Verbs = " ei en et emme ette eiv\xE4t \xE4l\xE4 \xE4lk\xE4\xE4 ";
+constexpr Literal_Words Tee_Negation_Verbs =
+    " ei en et emme ette eiv\xE4t \xE4l\xE4 \xE4lk\xE4\xE4 etten ettet ettei ettemme ettette etteiv\xE4t ";
 
 // Where "l\xE4hte\xE4" goes to: an illative, an allative or an adverb of
 // direction ("l\xE4hti kotiin": went home); with none of them it leaves.
@@ -876,7 +877,7 @@ Flow Stage_1::Everyday_Senses() {
                        ((src.is("ta") || src.is("pu") || src.is("lu")) && Opening(tok_or(E, S - 4)).is("pi")) || src.is("sa") || src.is("va") || src.is("vu") || bef.is("t\xE4") ||
                        (src.is("pa") && bef.is("aj")) || (src.is("la") && (bef.is("au") || bef.is("ku"))) || (bef.is("te") && (src.is("t\xF6") || src.is("ty"))) || bef.is("k\xE4") ||
                        (bef.is("so") && (c < 3 || c == 9)) || (bef.is("ma") && c < 3) || (bef.is("ka") && c < 3) || src.is("ky") || bef.is("yh") || src.is("jo") || bef.is("si") || src.is("\xE4\xE4") || src.is("pi") || bef.is("la") ||
-                       (c == 5 && !word.empty() && (word.back() == 'i' || word.back() == 'I')));
+                       (c == 5 && !word.empty() && (word.back() == 'i' || word.back() == 'I')) || src.is("n\xE4") || bef.is("n\xE4"));
         // (An age after "t\xE4ytt\xE4\xE4" and words of time.)
         const bool age = joined && (c == 5 || (!word.empty() && word[0] >= '0' && word[0] <= '9')) && S > 4 &&
                          (Opening(tok_or(E, S - 4)).is("t\xE4") || Opening(tok_or(E, S - 6)).is("t\xE4"));
@@ -891,8 +892,7 @@ Flow Stage_1::Everyday_Senses() {
 
     // "tee" after the negation verb is the verb "tehd\xE4", not the noun "tee"
     // (tea): "En tee sit\xE4" is "I do not do it".
-    if (joined && source == "tee" && E.Word_Class != 3 &&
-        in_words(before, " ei en et emme ette eiv\xE4t \xE4l\xE4 \xE4lk\xE4\xE4 ")) {
+    if (joined && source == "tee" && E.Word_Class != 3 && in_words(before, Tee_Negation_Verbs)) {
         DO(slot = "do");
         E.Word_Class = 3;
         E.Plural_Flag = 0;
@@ -1060,6 +1060,27 @@ Flow Stage_1::Everyday_Senses() {
         E.Plural_Flag = 0;
         O -= 2;
         return Flow::Finished;
+    }
+    // "n\xE4in" closing its clause after what it tells of is "like this":
+    // "Tee se n\xE4in", "Do it like this" (after "min\xE4" it is the verb,
+    // "Min\xE4 n\xE4in", "I saw").
+    if (joined && source == "n\xE4in" && Lower_Case_Is(slot, "such") && before != "min\xE4" &&
+        !tok_or(E, S + 1).empty() && tok_or(E, S + 1) != " " && !begins_with(tok_or(E, S + 1), "-"))
+        DO(slot = "like this");
+    // After "n\xE4in": a partitive plural or a pronoun's partitive is what was
+    // seen ("N\xE4in kauheita unia", "I saw terrible dreams"; "n\xE4in h\xE4nt\xE4"
+    // I saw him); a modifier or an adverb without a preposition is measured
+    // by it: "n\xE4in kauan" this long, "n\xE4in kallis" this expensive.
+    if (joined && before == "n\xE4in" && ends_with(LCase(prev_at()), "such")) {
+        if (in_words(source, Partitive_Pronouns) ||
+            ((E.Word_Class < 3 || E.Word_Class == 5) && ends_in_list(source, 3, " ita it\xE4 ") && Len(source) > 5))
+            DO(prev() = "i saw");
+        else if ((E.Word_Class == 5 || (E.Word_Class == 8 && (ends_with(source, "sti") || in_words(source, " kauan paljon pitk\xE4\xE4n usein my\xF6h\xE4\xE4n ")))) &&
+                 !stage::holds_blank(slot) && O > 2 &&
+                 // (A modifier in a local case takes its preposition later:
+                 // "n\xE4in kalliissa", in such an expensive.)
+                 !ends_in_list(source, 3, " ssa ss\xE4 sta st\xE4 lla ll\xE4 lta lt\xE4 lle "))
+            DO(prev() = O == 3 ? Text("This") : Text("this"));
     }
     // "katsoa" with a film, a match or the television as its object
     // watches it: "Katsoin elokuvan", "I watched a film" (not "looked").

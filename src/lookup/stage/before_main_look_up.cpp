@@ -614,9 +614,12 @@ bool Height_Of_A_Person(Engine& E) {
 // conjunction, and the negation of the imperative.
 constexpr Literal_Words Negation_Verbs =
     " ei en et emme ette eiv\xE4t eik\xE4 enk\xE4 etk\xE4 emmek\xE4 ettek\xE4 eiv\xE4tk\xE4 eik\xF6 enk\xF6 etk\xF6 "
-    "emmek\xF6 ettek\xF6 eiv\xE4tk\xF6 ettei jottei ellei \xE4l\xE4 ei en\xE4\xE4 en en\xE4\xE4 eiv\xE4t en\xE4\xE4 eik\xE4 en\xE4\xE4 ";
+    "emmek\xF6 ettek\xF6 eiv\xE4tk\xF6 ettei jottei ellei \xE4l\xE4 ei en\xE4\xE4 en en\xE4\xE4 eiv\xE4t en\xE4\xE4 eik\xE4 en\xE4\xE4 "
+    "etten ettet ettemme ettette etteiv\xE4t ellen ellet ellemme ellette elleiv\xE4t ";
 // The person forms of the negation verb whose English holds the pronoun.
-constexpr Literal_Words Negation_With_Pronoun = " en et emme ette enk\xE4 etk\xE4 emmek\xE4 ettek\xE4 enk\xF6 etk\xF6 emmek\xF6 ettek\xF6 en en\xE4\xE4 ";
+constexpr Literal_Words Negation_With_Pronoun =
+    " en et emme ette enk\xE4 etk\xE4 emmek\xE4 ettek\xE4 enk\xF6 etk\xF6 emmek\xF6 ettek\xF6 en en\xE4\xE4 "
+    "etten ettet ettemme ettette ellen ellet ellemme ellette ";
 // Words that may stand between the negation verb and its verb: adverbs of
 // time and degree, and the subject of a question ("eik\xF6 h\xE4n tuo").
 constexpr Literal_Words Between_Negation_And_Verb =
