@@ -2063,9 +2063,9 @@ void Liked_Elative(Engine& E, long closing) {
 
 // "mielell\xE4ni", "mielell\xE4\xE4n" and the rest of its persons with a
 // finite verb of the present say that the person likes to do it ("H\xE4n
-// lukee mielell\xE4\xE4n": he likes to read, "Lehm\xE4t sy\xF6v\xE4t mielell\xE4\xE4n
-// heini\xE4": cows like to eat hay); with "help", that the person is glad to
-// ("Autamme mielell\xE4mme": we are glad to help), not "gladly" at the end.
+// lukee mielell\xE4\xE4n": he likes to read, "Koirat juoksevat mielell\xE4\xE4n
+// rannalla": dogs like to run on the beach); with "help", that the person is glad to
+// ("H\xE4n auttaa mielell\xE4\xE4n": he is glad to help), not "gladly" at the end.
 // The verb's slot is the nearest verb before the word in its clause; a past,
 // a negation, a modal and "be" keep "gladly".
 constexpr Literal_Words Gladly_Persons =
