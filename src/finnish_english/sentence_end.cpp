@@ -2061,6 +2061,79 @@ void Liked_Elative(Engine& E, long closing) {
     }
 }
 
+// "mielell\xE4ni", "mielell\xE4\xE4n" and the rest of its persons with a
+// finite verb of the present say that the person likes to do it ("H\xE4n
+// lukee mielell\xE4\xE4n": he likes to read, "Koirat juoksevat mielell\xE4\xE4n
+// rannalla": dogs like to run on the beach); with "help", that the person is glad to
+// ("H\xE4n auttaa mielell\xE4\xE4n": he is glad to help), not "gladly" at the end.
+// The verb's slot is the nearest verb before the word in its clause; a past,
+// a negation, a modal and "be" keep "gladly".
+constexpr Literal_Words Gladly_Persons =
+    " mielell\xE4ni mielell\xE4si mielell\xE4\xE4n mielell\xE4mme mielell\xE4nne ";
+
+// The plain form of an English present ("reads" read, "watches" watch,
+// "tries" try); a form with no "-s" is the plain form.
+Text Plain_Of_Present(const Text& verb, bool* third) {
+    *third = true;
+    if (verb == "has") return "have";
+    if (verb == "does" || verb == "goes") return Left(verb, Len(verb) - 2);
+    if (Len(verb) > 4 && ends_with(verb, "ies")) return Left(verb, Len(verb) - 3) + "y";
+    if (ends_with(verb, "ches") || ends_with(verb, "shes") || ends_with(verb, "sses") || ends_with(verb, "xes"))
+        return Left(verb, Len(verb) - 2);
+    if (Len(verb) > 2 && ends_with(verb, "s") && !ends_with(verb, "ss")) return Left(verb, Len(verb) - 1);
+    *third = false;
+    return verb;
+}
+
+void Gladly_Liked(Engine& E, long closing) {
+    for (long g = 3; g < closing; ++g) {
+        // (The source word first: the rule reads no slot of a sentence without
+        // one of the persons of "mielell\xE4".)
+        const Text& token = E.token(g);
+        if (token.size() < 9 || (token[0] != 'm' && token[0] != 'M')) continue;
+        const Text person = LCase(token);
+        // (The object after the word may stand in its slot: "gladly tea".)
+        const Text gladly = Trim(E.slot(g));
+        if (!in_list(person, Gladly_Persons) || (gladly != "gladly" && !begins_with(gladly, "gladly "))) continue;
+        long k = g - 1;
+        while (k >= 1 && E.code_at(k) != "03" && !shared::contains(E.slot(k), ",")) --k;
+        if (k < 1 || E.code_at(k) != "03") return;
+        Text& verb = E.slot(k);
+        const Text lower = LCase(Trim(verb));
+        const long blank = InStrRev(lower, " ");
+        Text head = blank > 0 ? Left(Trim(verb), blank - 1) : Text();
+        const Text last = blank > 0 ? Mid(lower, blank + 1) : lower;
+        // ("I will help": the future the look-up or a rule gave the present.)
+        const auto last_of = [](const Text& words) {
+            const long at = InStrRev(words, " ");
+            return LCase(at > 0 ? Mid(words, at + 1) : words);
+        };
+        if (last_of(head) == "will") head = InStrRev(head, " ") > 0 ? Left(head, InStrRev(head, " ") - 1) : Text();
+        if (in_list(last_of(head),
+                    " not is are am was were can could must may might should would shall do does did had have has ") ||
+            in_list(last, " be is are am was were can could must may might should would shall ") ||
+            ends_with(last, "ed") || ends_with(last, "ing"))
+            return;
+        bool third = false;
+        const Text plain = Plain_Of_Present(last, &third);
+        const bool first_singular = person == "mielell\xE4ni";
+        Text said;
+        if (plain == "help")
+            said = (first_singular ? "am" : third ? "is" : "are") + Text(" glad to help");
+        else
+            said = Text(third ? "likes" : "like") + " to " + plain;
+        const bool capital = capitalised(Trim(verb));
+        verb = head.empty() ? (capital ? shared::capitalise(said) : said) : head + " " + said;
+        if (gladly != "gladly") {
+            E.slot(g) = Mid(gladly, 8);
+            return;
+        }
+        E.slot(g).clear();
+        if (E.slot(g - 1) == " ") E.slot(g - 1).clear();
+        return;
+    }
+}
+
 // "pit\xE4\xE4" with an object and an essive after it considers the object
 // so ("Pid\xE4tk\xF6 minua tyhm\xE4n\xE4?": do you consider me stupid?, "He
 // pit\xE4v\xE4t Tomia sankarina": they consider Tom a hero): the verb's
@@ -3703,6 +3776,7 @@ void Clause_Rules(Engine& E, long closing) {
     if (in_list(Trim_View(E.slot(closing)), " . ! ")) Empty_Subject_It(E, closing);
     if (closing < 4) return;
     Liked_Elative(E, closing);
+    Gladly_Liked(E, closing);
     Considered_Essive(E, closing);
     Genitive_Necessive(E, closing);
     Genitive_Had_Better(E, closing);

@@ -389,7 +389,7 @@ TEST_F(Real_Data, EverydayIdiomsInTheirPersons) {
         {"N\xE4in meren ensimm\xE4ist\xE4 kertaa.", "for the first time", "first times"},
         {"Itse asiassa pid\xE4n kahvista.", "Actually", "thing"},
         {"Oletteko tosissanne?", "serious", "very"},
-        {"Leivon mielell\xE4ni kakkuja.", "gladly", "mind"},
+        {"Leivon mielell\xE4ni kakkuja.", "like to bake", "mind"},
         {"H\xE4nell\xE4 ei ole aavistustakaan.", "any idea", "hunch"},
         {"Onko leip\xE4\xE4 j\xE4ljell\xE4?", "left", "to go"},
         {"Oli mahdollista, ett\xE4 satoi.", "possible", "enable"},

@@ -39,7 +39,10 @@ const Row Rows_1_And_2[] = {
 };
 
 const Row Rows_4_To_35[] = {
-    {.n = 4, .list = " eeko eek\xF6 ", .look = {{{4, "ta"}, {4, "la"}}},
+    // (Of our own: only a verb; a noun's partitive that the "-ta" finds,
+    // "tul-ta" of "tuli" fire for "tuleeko", is withdrawn and "-la" reads
+    // the verb, "tulla".)
+    {.n = 4, .list = " eeko eek\xF6 ", .look = {{{4, "ta"}, {4, "la"}}}, .guard = Guard::Verb_Each,
      .then = [](Engine& E) { return Hold_Verb(E, "does", 3); }},
     {.n = 5, .list = " masta m\xE4st\xE4 ", .look = {{{5, "a"}, {5, "da"}}}, .guard = Guard::Verb, .pending = "from",
      .verb_form = 2, .suffix = " by"},

@@ -547,6 +547,18 @@ constexpr const char* Necessive_Possessive_Subjects[][2] = {
     {"my", "i"}, {"your", "you"}, {"his", "he"}, {"her", "she"}, {"our", "we"}, {"their", "they"},
     {"this", "this"}, {"that", "that"}, {"its", "it"},
 };
+// A quantifier or indefinite pronoun in the genitive as the necessive's
+// person, by its Finnish form: "Kaikkien t\xE4ytyy sy\xF6d\xE4" is "Everyone has
+// to eat", not "Of all must eat"; the third column says the English verb
+// takes "-s". After the genitive of a personal pronoun ("meid\xE4n
+// kaikkien") the two are that pronoun and "all": "we all".
+constexpr const char* Necessive_Quantifier_Subjects[][3] = {
+    {"kaikkien", "everyone", "s"}, {"jokaisen", "everyone", "s"}, {"muiden", "the others", ""},
+    {"molempien", "both", ""},     {"kummankin", "both", ""},
+};
+constexpr const char* Necessive_Pronoun_All[][2] = {
+    {"meid\xE4n", "we all"}, {"teid\xE4n", "you all"}, {"heid\xE4n", "they all"},
+};
 
 // A genitive in the plural by its ending ("-den", "-tten", "-sten", "-ien",
 // "-ojen" and the like: "opettajien", "lasten"); "veljen" is singular.
@@ -1397,7 +1409,25 @@ Flow Stage_1::Verb_Government() {
         Text subject;
         for (const auto& pair : Necessive_Possessive_Subjects)
             if (before == pair[0]) subject = pair[1];
-        const bool third = (subject.empty() && !Plural_Genitive(genitive)) || in_words(subject, " he she this that it ");
+        bool quantifier_third = false;
+        if (subject.empty() && genitive == tok_or(E, S - 2)) {
+            const Text finnish = LCase(genitive);
+            for (const auto& row : Necessive_Quantifier_Subjects)
+                if (finnish == row[0]) {
+                    subject = row[1];
+                    quantifier_third = *row[2] != '\0';
+                }
+            // "meid\xE4n kaikkien": the pronoun's slot goes into the subject.
+            if (finnish == "kaikkien" && O > 4 && S > 4 && tok_or(E, S - 3) == " ")
+                for (const auto& pair : Necessive_Pronoun_All)
+                    if (LCase(tok_or(E, S - 4)) == pair[0]) {
+                        subject = pair[1];
+                        quantifier_third = false;
+                        DO(E.slot(O - 4) = "");
+                    }
+        }
+        const bool third = quantifier_third || (subject.empty() && !Plural_Genitive(genitive)) ||
+                           in_words(subject, " he she this that it ");
         if (subject.empty() && mark_in(O - 2) == "g1" && !shared::contains(before, " "))
             subject = ends_with(prev_at(), "'s") ? Left(prev_at(), Len(prev_at()) - 2) : prev_at();
         if (subject.empty() && Len(genitive) > 3 && genitive[0] >= 'A' && genitive[0] <= 'Z' && prev_at() == genitive &&

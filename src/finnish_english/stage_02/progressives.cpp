@@ -87,6 +87,15 @@ bool Action_Going_On(const Engine& E) {
         // ("valmistetaan": "is made", not "is being made").
         if (begins_with(english, "be ") && E.Previous_Plural_Flag == 0) return false;
     }
+    // A verb with "mielell\xE4\xE4n" or another of its persons after it says
+    // what the person likes to do, no action going on ("lukee mielell\xE4\xE4n":
+    // likes to read).
+    for (long i = E.Source_Index + 2; i <= E.Source_Count && i <= E.Source_Index + 6; i += 2) {
+        const std::string_view t = tok_or(E, i);
+        if (t.size() >= 9 && (t[0] == 'm' || t[0] == 'M') && in_list(LCase(Text(t)), " mielell\xE4ni mielell\xE4si "
+                                                                                      "mielell\xE4\xE4n mielell\xE4mme mielell\xE4nne "))
+            return false;
+    }
     // A verb of saying or thinking before the clause it reports ("sanoo,
     // ett\xE4": "says that").
     for (long i = E.Source_Index + 1; i <= E.Source_Count && i <= E.Source_Index + 3; ++i) {
