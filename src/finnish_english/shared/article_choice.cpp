@@ -1001,18 +1001,23 @@ static void Without_Article(Engine& E, long closing) {
 // hyv\xE4ll\xE4 tuulella": "He is in a good mood"). None for a determiner, a
 // number, a superlative or an ordinal, a pronoun, a mass noun, a thing known
 // without a mention, a possessor before it or a possessive suffix.
-// The local case of a Finnish word, by its ending: "ssa", "sta", "lla",
-// "lta", "lle", "Vn" for an illative in a long vowel and "n"; "" for none.
-Text Local_Case_Of(const Text& f) {
-    if (ends_in_list(f, 3, " ssa ss\xE4 ")) return "ssa";
-    if (ends_in_list(f, 3, " sta st\xE4 ")) return "sta";
-    if (ends_in_list(f, 3, " lla ll\xE4 ")) return "lla";
-    if (ends_in_list(f, 3, " lta lt\xE4 ")) return "lta";
-    if (ends_with(f, "lle")) return "lle";
-    const long n = Len(f);
-    if (n > 4 && ends_with(f, "n") && Mid(f, n - 1, 1) == Mid(f, n - 2, 1) && in_list(Mid(f, n - 1, 1), " a e i o u y \xE4 \xF6 "))
-        return "Vn";
-    return Text();
+// The local case of a Finnish word, by its ending (in lower case): 1 "ssa",
+// 2 "sta", 3 "lla", 4 "lta", 5 "lle", 6 an illative in a long vowel and "n";
+// 0 for none.
+int Local_Case_Of(std::string_view f) {
+    const size_t n = f.size();
+    if (n < 4) return 0;
+    const char a = f[n - 3], b = f[n - 2], c = f[n - 1];
+    if (c == 'a' || c == '\xE4') {
+        if (a == 's' && b == 's') return 1;
+        if (a == 's' && b == 't') return 2;
+        if (a == 'l' && b == 'l') return 3;
+        if (a == 'l' && b == 't') return 4;
+        return 0;
+    }
+    if (c == 'e') return a == 'l' && b == 'l' ? 5 : 0;
+    if (c == 'n' && a == b && Lower_In_List(std::string_view(&b, 1), " a e i o u y \xE4 \xF6 ")) return 6;
+    return 0;
 }
 
 static void Modified_Place_Article(Engine& E, long closing) {
@@ -1021,15 +1026,17 @@ static void Modified_Place_Article(Engine& E, long closing) {
     // compound, "takapenkille", is no such pair.)
     bool pair = false;
     for (long j = 1; j + 2 <= E.Source_Count && !pair; j += 2) {
-        if (E.token(j + 1) != " " || E.token(j).size() < 4 || E.token(j + 2).size() < 4) continue;
-        const Text c = Local_Case_Of(LCase(E.token(j)));
-        pair = !c.empty() && c == Local_Case_Of(LCase(E.token(j + 2)));
+        if (E.token(j + 1) != " ") continue;
+        const int c = Local_Case_Of(E.token(j));
+        pair = c > 0 && c == Local_Case_Of(E.token(j + 2));
     }
     if (!pair) return;
     for (long k = 1; k < closing; k += 2) {
         // (First, in place: three words, the first a preposition's letter.)
         const std::string_view written = E.slot(k);
-        if (written.size() < 8 || !in_list(Text(1, written[0]), " i a o t f w ") ||
+        if (written.size() < 8) continue;
+        const char first = written[0];
+        if ((first != 'i' && first != 'a' && first != 'o' && first != 't' && first != 'f' && first != 'w') ||
             std::count(written.begin(), written.end(), ' ') != 2)
             continue;
         const std::vector<Text> words = Split(Text(written), " ");
