@@ -1004,7 +1004,7 @@ static void Without_Article(Engine& E, long closing) {
 // The local case of a Finnish word, by its ending (in lower case): 1 "ssa",
 // 2 "sta", 3 "lla", 4 "lta", 5 "lle", 6 an illative in a long vowel and "n";
 // 0 for none.
-int Local_Case_Of(std::string_view f) {
+static int Local_Case_Of(std::string_view f) {
     const size_t n = f.size();
     if (n < 4) return 0;
     const char a = f[n - 3], b = f[n - 2], c = f[n - 1];

@@ -134,7 +134,7 @@ bool Make_Future(Engine& E, long k) {
 
 // Verbs of a state or a sense that English keeps in the simple present
 // with "now" ("I know now", "I live in Helsinki now").
-constexpr Literal_Words State_Verbs =
+constexpr Literal_Words Not_Progressive_Verbs =
     " know live like love hate want need think believe see hear understand remember forget own belong seem mean "
     "prefer feel wish hope agree suppose recognize recognise realize realise doubt contain cost weigh deserve "
     "matter exist owe intend plan ";
@@ -196,7 +196,7 @@ bool Make_Progressive(Engine& E, long k) {
         verb = negated ? verb : Plain_Of_S_Form(verb);
         if (verb.empty()) return false;
     }
-    if (in_list(verb, Not_Plain_Verbs) || in_list(verb, State_Verbs) || in_list(verb, " cannot ought ") ||
+    if (in_list(verb, Not_Plain_Verbs) || in_list(verb, Not_Progressive_Verbs) || in_list(verb, " cannot ought ") ||
         ends_with(verb, "n't") || ends_with(verb, "ed") || ends_with(verb, "ing") ||
         ends_with(verb, "ly") || (E.Irregular_Verbs.Past_At(verb) > 0 && E.Irregular_Verbs.Base_At(verb) == 0))
         return false;
