@@ -168,7 +168,7 @@ Text Progressive_Auxiliary(const Text& subject) {
 // The verb of slot k, after its pronoun subject in the slot or the one
 // before, in the progressive; true when it changed ("i eat" I am eating,
 // "i do not" | "eat" I am not eating).
-bool Make_Progressive(Engine& E, long k) {
+bool Make_Progressive(Engine& E, long k, bool currently) {
     Text& slot = E.slot(k);
     const std::vector<Text> words = shared::Words_Of(LCase(slot));
     if (words.empty()) return false;
@@ -205,7 +205,7 @@ bool Make_Progressive(Engine& E, long k) {
     const long start = at == 0 && begins_with(LCase(slot), words[at]) ? 1 : from;
     if (start <= 1 && at > 0) return false;
     const Text rest = Mid(slot, start + Len(words[at]));
-    const Text ing = Ing_Form_Of(verb);
+    const Text ing = (currently ? "currently " : "") + Ing_Form_Of(verb);
     if (negated && before_words.size() == 3) {
         // "I do not" | "eat": "I am not" | "eating".
         Text& b = E.slot(k - 2);
@@ -232,7 +232,8 @@ bool Make_Progressive(Engine& E, long k) {
 // A statement in the present that says its action is going on: "nyt" now or
 // "parhaillaan" currently, a pronoun subject and a verb of an action, is the
 // English progressive ("Sy\xF6n nyt": "I am eating now", "Emme pelaa nyt":
-// "We are not playing now"). A verb of a state ("Asun nyt Helsingiss\xE4"), a
+// "We are not playing now", "Kirjoitan parhaillaan": "I am currently
+// writing"). A verb of a state ("Asun nyt Helsingiss\xE4"), a
 // word of habit or a whole object ("Teen sen nyt") keeps the simple present.
 void Progressive_Of_Now(Engine& E, long closing) {
     if (Trim_View(E.slot(closing)) != ".") return;
@@ -271,7 +272,19 @@ void Progressive_Of_Now(Engine& E, long closing) {
             const std::vector<Text> words = shared::Words_Of(LCase(E.slot(k)));
             if (words.size() < 2 || Progressive_Auxiliary(words[0]).empty()) continue;
         }
-        if (Make_Progressive(E, k) || verb) break;
+        // "currently" of "parhaillaan" in a slot of its own after the verb
+        // goes before the -ing form ("I am currently writing").
+        long currently = 0;
+        for (long m = k + 2; m < closing && currently == 0; m += 2)
+            if (Lower_Case_Is(Trim_View(E.slot(m)), "currently") && E.slot(m - 1) == " ") currently = m;
+        if (Make_Progressive(E, k, currently > 0)) {
+            if (currently > 0) {
+                E.slot(currently) = "";
+                E.slot(currently - 1) = "";
+            }
+            break;
+        }
+        if (verb) break;
     }
 }
 
