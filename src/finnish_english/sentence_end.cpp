@@ -3809,6 +3809,7 @@ void Clause_Rules(Engine& E, long closing) {
     Come_To_Will(E, closing);
     Come_To_Will_Not_Must(E, closing);
     Future_Of_Time_Word(E, closing);
+    Progressive_Of_Now(E, closing);
     if (Genitive_Ease(E, closing)) return;
     if (Adessive_State(E, closing)) return;
     if (Adjective_Before_Owned(E, closing)) return;

@@ -1,5 +1,6 @@
 // Article choice: for a word or phrase, and for the noun in a slot (with the
 // merge of a noun pair joined by "ja" or "tai").
+#include <algorithm>
 #include <vector>
 
 #include "finnish_english/shared/name_article.h"
@@ -8,6 +9,7 @@
 #include "english_finnish/sentence_pass/sentence_pass.h"
 #include "lexicon/lexicon.h"
 #include "runtime/rules.h"
+#include "segmentation/text_in_place.h"
 
 namespace kv {
 
@@ -992,8 +994,184 @@ static void Without_Article(Engine& E, long closing) {
     }
 }
 
+// A local case of a modifier and a singular countable noun, which English
+// puts after a preposition, names one thing of its kind: "a" or "an" after
+// the preposition ("Asun isossa talossa": "I live in a big house",
+// "Muutimme uuteen asuntoon": "We moved to a new apartment", "H\xE4n on
+// hyv\xE4ll\xE4 tuulella": "He is in a good mood"). None for a determiner, a
+// number, a superlative or an ordinal, a pronoun, a mass noun, a thing known
+// without a mention, a possessor before it or a possessive suffix.
+// The local case of a Finnish word, by its ending (in lower case): 1 "ssa",
+// 2 "sta", 3 "lla", 4 "lta", 5 "lle", 6 an illative in a long vowel and "n";
+// 0 for none.
+static int Local_Case_Of(std::string_view f) {
+    const size_t n = f.size();
+    if (n < 4) return 0;
+    const char a = f[n - 3], b = f[n - 2], c = f[n - 1];
+    if (c == 'a' || c == '\xE4') {
+        if (a == 's' && b == 's') return 1;
+        if (a == 's' && b == 't') return 2;
+        if (a == 'l' && b == 'l') return 3;
+        if (a == 'l' && b == 't') return 4;
+        return 0;
+    }
+    if (c == 'e') return a == 'l' && b == 'l' ? 5 : 0;
+    if (c == 'n' && a == b && Lower_In_List(std::string_view(&b, 1), " a e i o u y \xE4 \xF6 ")) return 6;
+    return 0;
+}
+
+static void Modified_Place_Article(Engine& E, long closing) {
+    // (First, in place: a modifier and its noun, two Finnish words side by
+    // side in one local case: "isossa talossa", "uuteen asuntoon"; a
+    // compound, "takapenkille", is no such pair.)
+    bool pair = false;
+    for (long j = 1; j + 2 <= E.Source_Count && !pair; j += 2) {
+        if (E.token(j + 1) != " ") continue;
+        const int c = Local_Case_Of(E.token(j));
+        pair = c > 0 && c == Local_Case_Of(E.token(j + 2));
+    }
+    if (!pair) return;
+    for (long k = 1; k < closing; k += 2) {
+        // (First, in place: three words, the first a preposition's letter.)
+        const std::string_view written = E.slot(k);
+        if (written.size() < 8) continue;
+        const char first = written[0];
+        if ((first != 'i' && first != 'a' && first != 'o' && first != 't' && first != 'f' && first != 'w') ||
+            std::count(written.begin(), written.end(), ' ') != 2)
+            continue;
+        const std::vector<Text> words = Split(Text(written), " ");
+        if (words.size() != 3 || !in_list(words[0], " in at on into onto to from with ") || E.code_at(k) != "01" ||
+            E.mark_at(k) != "pr")
+            continue;
+        const Text& modifier = words[1];
+        const Text& noun = words[2];
+        bool lower = !modifier.empty();
+        for (const char c : modifier)
+            if (c < 'a' || c > 'z') lower = false;
+        if (!lower || !Countable_Singular_Noun(noun) || in_list(noun, Known_Things)) continue;
+        if (in_list(modifier, Object_Determiners) || in_list(modifier, Modifier_Determiners) ||
+            in_list(modifier, " me you him her us them it first second third last next same only following previous "
+                              "entire very too so quite be have get do go make ") ||
+            ends_with(modifier, "est") || ends_with(modifier, "ly") || stage::number_word(E, modifier))
+            continue;
+        if (k > 2 && (ends_with(Trim(E.slot(k - 2)), "'s") ||
+                      in_list(last_word_lower(Trim(E.slot(k - 2))), Object_Determiners)))
+            continue;
+        // The English noun is the look-up's, not a Finnish word kept as it
+        // was; no Finnish word of the sentence bears a local case and a
+        // possessive suffix ("talossani", "kotiinsa", "autossaan").
+        bool kept = false;
+        for (long j = 1; j <= E.Source_Count && !kept; j += 2) {
+            const Text f = LCase(E.token(j));
+            kept = f == noun || f == modifier ||
+                   ends_in_list(f, 5, " ssaan ss\xE4\xE4n staan st\xE4\xE4n llaan ll\xE4\xE4n ltaan lt\xE4\xE4n lleen ");
+            for (const char* suffix : {"ni", "si", "mme", "nne", "nsa", "ns\xE4"}) {
+                if (kept || !ends_with(f, suffix) || Len(f) < Len(Text(suffix)) + 4) continue;
+                const Text stem = Left(f, Len(f) - Len(Text(suffix)));
+                kept = ends_in_list(stem, 3, " ssa ss\xE4 sta st\xE4 lla ll\xE4 lta lt\xE4 lle ") ||
+                       (Right(stem, 1) == Mid(stem, Len(stem) - 1, 1) && in_list(Right(stem, 1), " a e i o u y \xE4 \xF6 "));
+            }
+        }
+        if (kept) return;
+        E.slot(k) = words[0] + " " + Indefinite_Article(modifier) + " " + modifier + " " + noun;
+    }
+}
+
+// "koko" and a noun is the whole of one known thing: "the whole" where no
+// determiner or possessor stands before it ("Koko perhe tuli": "The whole
+// family came", "Siivosin koko talon": "I cleaned the whole house").
+static void Whole_Thing_Article(Engine& E, long closing) {
+    // (A sentence without "koko" is turned away before any slot is read.)
+    bool koko = false;
+    for (long j = 1; j <= E.Source_Count && !koko; j += 2) {
+        const std::string_view t = E.token(j);
+        // (A token may hold "koko" and its noun: "koko talon".)
+        koko = t.size() >= 4 && (t[0] == 'k' || t[0] == 'K') && (t.size() == 4 || t[4] == ' ') &&
+               Lower_Case_Is(t.substr(0, 4), "koko");
+    }
+    if (!koko) return;
+    Text before;
+    long before_at = 0;  // the slot of `before` when it holds that word alone
+    for (long k = 1; k < closing; k += 2) {
+        std::vector<Text> words = Split(Trim(E.slot(k)), " ");
+        bool changed = false;
+        for (size_t i = 0; i < words.size(); ++i) {
+            const Text previous = LCase(i > 0 ? words[i - 1] : before);
+            // (An article earlier in the slot leads the phrase already.)
+            bool led = false;
+            for (size_t j = 0; j + 1 < i; ++j)
+                if (in_list(LCase(words[j]), " a an the ")) led = true;
+            if (led) continue;
+            // ("a whole" of a rule for a whole object: "the whole".)
+            if (LCase(words[i]) == "whole" && i + 1 < words.size() && (previous == "a" || previous == "an")) {
+                if (i > 0) {
+                    words[i - 1] = words[i - 1] == "A" || words[i - 1] == "An" ? "The" : "the";
+                    changed = true;
+                } else if (before_at > 0 && Trim(E.slot(before_at)) == before) {
+                    E.slot(before_at) = before == "a" || before == "an" ? "the" : "The";
+                }
+                continue;
+            }
+            if (LCase(words[i]) != "whole" || i + 1 >= words.size() || in_list(previous, Object_Determiners) ||
+                in_list(previous, Modifier_Determiners) || ends_with(previous, "'s") || ends_with(previous, "s'"))
+                continue;
+            const bool capital = words[i] == "Whole";
+            words[i] = capital ? "The whole" : "the whole";
+            changed = true;
+        }
+        if (changed) {
+            Text joined;
+            for (const Text& w : words) joined += (joined.empty() ? "" : " ") + w;
+            E.slot(k) = joined;
+        }
+        if (!words.empty()) {
+            before = words.back();
+            before_at = words.size() == 1 ? k : 0;
+        }
+    }
+}
+
+// The person of the necessive, a singular common noun in the genitive that
+// opens the sentence before "t\xE4ytyy", "pit\xE4\xE4" or "tarvitsee", is the one
+// the sentence speaks of: "the" ("Koiran t\xE4ytyy sy\xF6d\xE4": "The dog has to
+// eat", "Oppilaan pit\xE4\xE4 lukea": "The pupil must read"). None for a name,
+// a pronoun, a word left in Finnish, a mass noun or a family's word for a
+// member ("Veljen t\xE4ytyy l\xE4hte\xE4": the brother is one's own).
+static void Necessive_Person_Article(Engine& E, long closing) {
+    if (closing < 4 || E.Source_Count < 5 || E.token(2) != " ") return;
+    // (First, in place: the necessive verb opens with "t" or "p".)
+    const std::string_view verb = E.token(3);
+    if (verb.empty() || (verb[0] != 't' && verb[0] != 'p' && verb[0] != 'T' && verb[0] != 'P')) return;
+    if (!Lower_In_List(verb, " t\xE4ytyy t\xE4ytyi pit\xE4\xE4 pit\xE4isi piti tarvitsee tarvitsi ")) return;
+    const Text token = LCase(E.token(1));
+    if (Len(token) < 4 || !ends_with(token, "n") || in_list(token, " minun sinun h\xE4nen meid\xE4n teid\xE4n heid\xE4n ")) return;
+    const Text stem = Left(token, Len(token) - 1);
+    if (E.Finnish_Male_Names.Has_Lower_Case_Word(stem) || E.Finnish_Female_Names.Has_Lower_Case_Word(stem)) return;
+    const Text written = Trim(E.slot(1));
+    const std::vector<Text> words = Split(written, " ");
+    if (words.empty() || words[0].empty()) return;
+    const Text noun = LCase(words[0]);
+    // The modal after the noun, in its slot or the next.
+    Text rest;
+    for (size_t i = 1; i < words.size(); ++i) rest += " " + words[i];
+    const Text modal = " " + LCase(Trim(rest.empty() ? E.slot(3) : rest)) + " ";
+    bool necessive = false;
+    for (const char* m : {" must ", " has to ", " had to ", " should ", " needs to ", " needed to ", " have to "})
+        if (begins_with(modal, m)) necessive = true;
+    if (!necessive || !Countable_Singular_Noun(noun) || noun == stem || noun == token) return;
+    if (E.English_Male_Names.Has_Lower_Case_Word(noun) || E.English_Female_Names.Has_Lower_Case_Word(noun)) return;
+    if (in_list(noun, " i you he she it we they one someone somebody everyone everybody anyone anybody nobody who "
+                      "mother father grandmother grandfather mom mum dad grandma grandpa granny brother sister son daughter "
+                      "husband wife uncle aunt cousin ") ||
+        in_list(noun, Object_Determiners))
+        return;
+    E.slot(1) = "The " + noun + rest;
+}
+
 void Subject_Article(Engine& E, long closing) {
     Without_Article(E, closing);
+    Necessive_Person_Article(E, closing);
+    Modified_Place_Article(E, closing);
     Like_Comparison(E, closing);
     Modal_Object_Article(E, closing);
     Adjective_Alone_Object(E, closing);
@@ -1027,6 +1205,8 @@ void Subject_Article(Engine& E, long closing) {
     Contrast_Noun_Article(E, closing);
     Command_Object_Article(E, closing);
     Essive_Role_Article(E, closing);
+    // (After the object rules: their "a whole" is "the whole".)
+    Whole_Thing_Article(E, closing);
     if (Modified_Subject_Article(E, closing)) return;
     if (closing < 4 || E.Source_Count < 4) return;
     Possessor_Article(E);

@@ -3,6 +3,7 @@
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/shared/stage_helpers.h"
 #include "runtime/rules.h"
+#include "segmentation/text_in_place.h"
 
 namespace kv {
 
@@ -131,7 +132,161 @@ bool Make_Future(Engine& E, long k) {
     return true;
 }
 
+// Verbs of a state or a sense that English keeps in the simple present
+// with "now" ("I know now", "I live in Helsinki now").
+constexpr Literal_Words Not_Progressive_Verbs =
+    " know live like love hate want need think believe see hear understand remember forget own belong seem mean "
+    "prefer feel wish hope agree suppose recognize recognise realize realise doubt contain cost weigh deserve "
+    "matter exist owe intend plan ";
+
+// The -ing form of a plain verb ("eat" eating, "write" writing, "run"
+// running, "lie" lying).
+Text Ing_Form_Of(const Text& verb) {
+    const long n = Len(verb);
+    if (verb == "be" || verb == "see" || verb == "flee" || verb == "agree") return verb + "ing";
+    if (ends_with(verb, "ie")) return Left(verb, n - 2) + "ying";
+    if (n > 2 && ends_with(verb, "e") && !ends_with(verb, "ee") && !ends_with(verb, "ye") && !ends_with(verb, "oe"))
+        return Left(verb, n - 1) + "ing";
+    // One short syllable closed by one consonant doubles it ("sit",
+    // "swim", "stop").
+    const auto vowel = [](const Text& c) { return in_list(c, " a e i o u "); };
+    if (n >= 3 && n <= 4 && !vowel(Right(verb, 1)) && !in_list(Right(verb, 1), " w x y ") &&
+        vowel(Mid(verb, n - 1, 1)) && !vowel(Mid(verb, n - 2, 1)) && (n == 3 || !vowel(Left(verb, 1))))
+        return verb + Right(verb, 1) + "ing";
+    return verb + "ing";
+}
+
+// The auxiliary of the progressive for a pronoun subject ("i" am, "we"
+// are, "she" is); "" for another word.
+Text Progressive_Auxiliary(const Text& subject) {
+    if (subject == "i") return "am";
+    if (in_list(subject, " you we they ")) return "are";
+    if (in_list(subject, Third_Subjects)) return "is";
+    return Text();
+}
+
+// The verb of slot k, after its pronoun subject in the slot or the one
+// before, in the progressive; true when it changed ("i eat" I am eating,
+// "i do not" | "eat" I am not eating).
+bool Make_Progressive(Engine& E, long k, bool currently) {
+    Text& slot = E.slot(k);
+    const std::vector<Text> words = shared::Words_Of(LCase(slot));
+    if (words.empty()) return false;
+    const Text before = Word_Before(E, k);
+    const std::vector<Text> before_words = shared::Words_Of(before);
+    size_t at = 0;
+    Text subject = before_words.size() == 1 ? before_words[0] : Text();
+    bool negated = false;
+    if (Progressive_Auxiliary(words[0]) != "") {
+        subject = words[0];
+        at = 1;
+    } else if (before_words.size() == 3 && before_words[1] == "do" && before_words[2] == "not") {
+        subject = before_words[0];
+        negated = true;
+    }
+    const Text auxiliary = Progressive_Auxiliary(subject);
+    if (auxiliary.empty()) return false;
+    if (!negated && at + 2 < words.size() && words[at] == "do" && words[at + 1] == "not") {
+        negated = true;
+        at += 2;
+    }
+    if (at >= words.size()) return false;
+    Text verb = words[at];
+    if (in_list(subject, Third_Subjects)) {
+        verb = negated ? verb : Plain_Of_S_Form(verb);
+        if (verb.empty()) return false;
+    }
+    if (in_list(verb, Not_Plain_Verbs) || in_list(verb, Not_Progressive_Verbs) || in_list(verb, " cannot ought ") ||
+        ends_with(verb, "n't") || ends_with(verb, "ed") || ends_with(verb, "ing") ||
+        ends_with(verb, "ly") || (E.Irregular_Verbs.Past_At(verb) > 0 && E.Irregular_Verbs.Base_At(verb) == 0))
+        return false;
+    // Where the verb stands in the slot, with its capital kept before it.
+    const long from = InStr(LCase(slot), " " + words[at]) + 1;
+    const long start = at == 0 && begins_with(LCase(slot), words[at]) ? 1 : from;
+    if (start <= 1 && at > 0) return false;
+    const Text rest = Mid(slot, start + Len(words[at]));
+    const Text ing = (currently ? "currently " : "") + Ing_Form_Of(verb);
+    if (negated && before_words.size() == 3) {
+        // "I do not" | "eat": "I am not" | "eating".
+        Text& b = E.slot(k - 2);
+        const Text t = Trim(b);
+        b = Left(t, Len(t) - 6) + auxiliary + " not";
+        slot = ing + rest;
+        return true;
+    }
+    Text head = Left(slot, start - 1);
+    if (negated) {
+        // "i do not eat": the negation goes with the auxiliary.
+        const long negation = InStr(LCase(head), "do not");
+        if (negation == 0) return false;
+        head = Left(head, negation - 1) + auxiliary + " not ";
+        slot = head + ing + rest;
+        return true;
+    }
+    slot = (at == 0 ? head + auxiliary + " " : head + auxiliary + " ") + ing + rest;
+    return true;
+}
+
 }  // namespace
+
+// A statement in the present that says its action is going on: "nyt" now or
+// "parhaillaan" currently, a pronoun subject and a verb of an action, is the
+// English progressive ("Sy\xF6n nyt": "I am eating now", "Emme pelaa nyt":
+// "We are not playing now", "Kirjoitan parhaillaan": "I am currently
+// writing"). A verb of a state ("Asun nyt Helsingiss\xE4"), a
+// word of habit or a whole object ("Teen sen nyt") keeps the simple present.
+void Progressive_Of_Now(Engine& E, long closing) {
+    if (Trim_View(E.slot(closing)) != ".") return;
+    // (Most sentences have neither word: looked for first by the first
+    // letter of each token.)
+    bool now = false;
+    for (long j = 1; j <= E.Source_Count && !now; j += 2) {
+        const std::string_view t = E.token(j);
+        if (t.empty() || (t[0] != 'n' && t[0] != 'N' && t[0] != 'p' && t[0] != 'P')) continue;
+        now = Lower_Case_Is(t, "nyt") || Lower_Case_Is(t, "parhaillaan");
+    }
+    if (!now) return;
+    // A whole object in the accusative makes the deed one to be done, not
+    // one going on ("Teen sen nyt": "I do it now").
+    for (long j = 3; j <= E.Source_Count; j += 2) {
+        const Text t = LCase(E.token(j));
+        if (in_list(t, " sen t\xE4m\xE4n tuon h\xE4net minut sinut meid\xE4t teid\xE4t heid\xE4t ne nuo n\xE4m\xE4 ") ||
+            (Len(t) > 3 && ends_with(t, "n") && !Lower_Case_Is(t, "parhaillaan")))
+            return;
+    }
+    std::vector<Text> clause;
+    for (long k = 1; k < closing; ++k) {
+        if (shared::contains(E.slot(k), ",") || shared::contains(E.slot(k), ";")) return;
+        const std::vector<Text> words = shared::Words_Of(LCase(E.slot(k)));
+        clause.insert(clause.end(), words.begin(), words.end());
+    }
+    bool time = false;
+    for (const Text& w : clause) {
+        if (in_list(w, Habit_Words) || in_list(w, Time_To_Come)) return;
+        if (w == "now" || w == "currently") time = true;
+    }
+    if (!time) return;
+    for (long k = 1; k < closing; k += 2) {
+        const bool verb = E.code_at(k) == "03";
+        if (!verb) {
+            const std::vector<Text> words = shared::Words_Of(LCase(E.slot(k)));
+            if (words.size() < 2 || Progressive_Auxiliary(words[0]).empty()) continue;
+        }
+        // "currently" of "parhaillaan" in a slot of its own after the verb
+        // goes before the -ing form ("I am currently writing").
+        long currently = 0;
+        for (long m = k + 2; m < closing && currently == 0; m += 2)
+            if (Lower_Case_Is(Trim_View(E.slot(m)), "currently") && E.slot(m - 1) == " ") currently = m;
+        if (Make_Progressive(E, k, currently > 0)) {
+            if (currently > 0) {
+                E.slot(currently) = "";
+                E.slot(currently - 1) = "";
+            }
+            break;
+        }
+        if (verb) break;
+    }
+}
 
 void Future_Of_Time_Word(Engine& E, long closing) {
     if (Trim_View(E.slot(closing)) != ".") return;

@@ -254,7 +254,7 @@ void Ever_Without_Negation(Engine& E, long closing) {
 
 bool Negative_Polarity(Engine& E, long closing) {
     // The Finnish words: a negation verb, the polarity words, a participle.
-    bool negated = false, nowhere = false, nobody = false, past = false;
+    bool negated = false, nowhere = false, nobody = false, past = false, yet = false;
     // (A sentence with no negation verb, most of them, is told first, without
     // the lower-case texts: a token is the verb, or a text whose first word is.)
     bool negation_verb = false;
@@ -272,6 +272,7 @@ bool Negative_Polarity(Engine& E, long closing) {
         if (in_list(t, Negation_Verbs) || in_list(stage::head_word(t), Negation_Verbs)) negated = true;
         if (in_list(t, Nowhere_Words)) nowhere = true;
         if (in_list(t, Nobody_Words)) nobody = true;
+        if (t == "viel\xE4") yet = true;
         if (negated && Past_Participle(t)) past = true;
     }
     if (!negated) return false;
@@ -307,6 +308,19 @@ bool Negative_Polarity(Engine& E, long closing) {
         if (E.slot(w[i + 1]).empty()) E.slot(w[i + 1] - 1) = "";
         changed = true;
     }
+    // "ei" + "viel\xE4" is "not yet": "have not still seen", "am not still
+    // ready" of "En ole viel\xE4 n\xE4hnyt", "En ole viel\xE4 valmis" are
+    // "have not yet seen", "am not yet ready".
+    if (yet)
+        for (size_t i = 1; i < w.size(); ++i) {
+            const Text here = Trim(E.slot(w[i]));
+            if (LCase(here) != "still" && !begins_with(LCase(here), "still ")) continue;
+            const Text before = LCase(Trim(E.slot(w[i - 1])));
+            if (!ends_with(before, " not") && before != "not" && !ends_with(before, "cannot") && !ends_with(before, "n't"))
+                continue;
+            E.slot(w[i]) = "yet" + Mid(here, 6);
+            changed = true;
+        }
     // The perfect: "have not never seen", "has not been never ill": "have
     // never seen", "has never been ill" ("En ole koskaan n\xE4hnyt").
     if (Perfect_Never(E, w)) changed = true;

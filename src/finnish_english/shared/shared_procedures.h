@@ -154,6 +154,9 @@ bool Lets_Passive(Engine& E, long closing);
 // will help you tomorrow; "En tule huomenna." I will not come tomorrow. Not
 // in a clause that "when", "if" or "until" opens, which keeps the present.
 void Future_Of_Time_Word(Engine& E, long closing);
+// A present statement with "nyt" or "parhaillaan", a pronoun subject and a
+// verb of an action: the English progressive ("I am eating now").
+void Progressive_Of_Now(Engine& E, long closing);
 // The comma that Finnish writes before every clause, dropped where English
 // writes none: before "that", a question word or "when", "if", "because"
 // ("Tied\xE4n, ett\xE4 h\xE4n tulee." I know that he is coming), and round a
