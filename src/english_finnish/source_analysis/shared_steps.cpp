@@ -28,7 +28,19 @@ bool Ing_Verb_Probe(Engine& E) {
         Look(E, 4, "ie");
         Undo_Unless_Verb(E);
     }
-    return E.Found_Flag > 0;
+    if (E.Found_Flag == 0) return false;
+    // The verb's sense by what follows the -ing form, as a simple verb's
+    // ("you are lying" valehdella, "you are lying on the bed" maata): the
+    // form is the word at hand or the next one.
+    for (const long at : {E.Source_Index, E.Source_Index + 2}) {
+        if (at > E.Source_Count || !Lower_Case_Is(E.Source_Tokens.Get_Or(at, Text()), E.Current_Word)) continue;
+        const long kept_index = E.Source_Index;
+        E.Source_Index = at;
+        DO(Choose_Sense_By_What_Follows(E));
+        E.Source_Index = kept_index;
+        break;
+    }
+    return true;
 }
 
 bool Participle_Stem_Tries(Engine& E) {

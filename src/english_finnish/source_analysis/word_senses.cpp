@@ -1,7 +1,7 @@
-// The sense of an English verb or adjective chosen by its neighbours: the
-// verb's object, the noun an adjective qualifies, the word after either
-// ("mad at"), or the subject or word before it ("the exam is hard", "turn
-// right"), by the rows of data/lexicon/word-senses.tsv (compiled in by
+// The sense of an English verb, adjective or noun chosen by its neighbours:
+// the verb's object, the noun an adjective qualifies, the word after any of
+// them ("mad at", "an account of"), or the subject or word before it ("the
+// exam is hard", "turn right", "his height"), by the rows of data/lexicon/word-senses.tsv (compiled in by
 // word_senses.cmake).
 #include <cctype>
 #include <string_view>
@@ -160,6 +160,8 @@ bool Row_Holds(const Word_Sense_Row& row, const Follows& f) {
     if (f.person && in_list("^", words)) return true;
     if (!f.before_degree.empty() && in_list(f.before_degree, words)) return true;
     if (!f.subject.empty() && (in_list(f.subject, words) || in_list(f.subject_singular, words))) return true;
+    // A possessive in -'s before the word ("Tom's height").
+    if (all(ends_with(f.subject, "'s"), in_list("<'s", words))) return true;
     if (f.modifier && in_list("=", words)) return true;
     // (A name is the object of a phrasal verb's row, "wake Tom up" once the
     // particle stands by the verb, but not of a verb's: "left Boston" is a
@@ -206,6 +208,20 @@ bool Row_Word_Is(Engine& E, const char* word) {
     return false;
 }
 
+// A row's Finnish without its class mark, and the class the mark gives
+// (":5" an adjective: "close friend" l\xE4heinen where the look-up gave the
+// noun "loppu"); 0 with no mark.
+std::string_view Row_Finnish(const Word_Sense_Row& row) {
+    const std::string_view finnish = row.finnish;
+    const size_t colon = finnish.find(':');
+    return colon == std::string_view::npos ? finnish : finnish.substr(0, colon);
+}
+long Row_Class(const Word_Sense_Row& row) {
+    const std::string_view finnish = row.finnish;
+    const size_t colon = finnish.find(':');
+    return colon == std::string_view::npos ? 0 : finnish[colon + 1] - '0';
+}
+
 // The groups of rows of one word (first row, one past the last), by the
 // Finnish that a row of the group gives, in the order of the table: built
 // once, so that a word whose Finnish no row gives costs one search.
@@ -221,7 +237,7 @@ const std::unordered_map<std::string_view, std::vector<Row_Group>>& Groups_By_Fi
             long end = first;
             while (end < Word_Sense_Row_Count && word == Word_Sense_Rows[end].verb) ++end;
             for (long r = first; r < end; ++r) {
-                std::vector<Row_Group>& of = groups[Word_Sense_Rows[r].finnish];
+                std::vector<Row_Group>& of = groups[Row_Finnish(Word_Sense_Rows[r])];
                 if (of.empty() || of.back().first != first) of.push_back({first, end});
             }
             first = end;
@@ -234,7 +250,11 @@ const std::unordered_map<std::string_view, std::vector<Row_Group>>& Groups_By_Fi
 }  // namespace
 
 void Choose_Sense_By_What_Follows(Engine& E) {
-    if (E.Source_Letter() != 'E' || (E.Word_Class != 3 && E.Word_Class != 5) || E.Output_Index < 1) return;
+    // (A noun too: "his height" pituus, "an account of" kuvaus, "the last
+    // time" kerta.)
+    if (E.Source_Letter() != 'E' || (E.Word_Class != 1 && E.Word_Class != 3 && E.Word_Class != 5) ||
+        E.Output_Index < 1)
+        return;
     const Text slot = E.Output_Slots.Get_Or(E.Output_Index, Text());
     if (slot.empty() || InStr(slot, " ") > 0) return;
     // A comparative ("harder") takes its own form from the adjective.
@@ -255,7 +275,8 @@ void Choose_Sense_By_What_Follows(Engine& E) {
         }
         for (long r = group.first; r < group.end; ++r) {
             if (Row_Holds(Word_Sense_Rows[r], f)) {
-                DO(E.slot(E.Output_Index) = Word_Sense_Rows[r].finnish);
+                DO(E.slot(E.Output_Index) = Text(Row_Finnish(Word_Sense_Rows[r])));
+                if (Row_Class(Word_Sense_Rows[r]) > 0) E.Word_Class = Row_Class(Word_Sense_Rows[r]);
                 return;
             }
         }
