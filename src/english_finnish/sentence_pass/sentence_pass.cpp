@@ -253,10 +253,6 @@ bool Source_Word_In(Engine& E, const Literal_Words& words, long from) {
     return false;
 }
 
-namespace {
-
-// A slot whose first word is a negation verb, or whose second is one after
-// the pronoun that a phrase of the look-up holds ("he eiv\xE4t voi").
 bool Slot_Holds_Negation(const Text& slot) {
     const long blank = InStr(slot, " ");
     if (in_list(blank > 0 ? Left(slot, blank - 1) : slot, " ei eiv\xE4t en et emme ette ")) return true;
@@ -265,8 +261,6 @@ bool Slot_Holds_Negation(const Text& slot) {
     const long second = InStr(rest, " ");
     return in_list(second > 0 ? Left(rest, second - 1) : rest, " ei eiv\xE4t ");
 }
-
-}  // namespace
 
 bool Negated_Sentence(Engine& E) {
     if (Source_Word_In(E, " not cannot never ")) return true;
