@@ -180,7 +180,7 @@ TEST_F(Everyday_Constructions, VerbGovernment) {
 // "olla" takes the person of its pronoun, and so does a predicate with a
 // possessive suffix; after a plural form of "olla" the predicate is plural
 // (the partitive), a singular subject keeps the singular. "was born" is the
-// perfect.
+// imperfect of "synty\xE4" in the subject's person.
 TEST_F(Everyday_Constructions, PersonAndNumberOfThePredicate) {
     const Case cases[] = {
         {"I was tired.", "Olin v\xE4synyt."},
@@ -192,8 +192,8 @@ TEST_F(Everyday_Constructions, PersonAndNumberOfThePredicate) {
         {"The houses are big and white.", "Talot ovat isoja ja valkoisia."},
         {"The children are very happy.", "Lapset ovat hyvin onnellisia."},
         {"The room is warm.", "Huone on l\xE4mmin."},
-        {"We were born in Finland.", "Olemme syntyneet Suomessa."},
-        {"She was born in Finland.", "H\xE4n on syntynyt Suomessa."},
+        {"We were born in Finland.", "Synnyimme Suomessa."},
+        {"She was born in Finland.", "H\xE4n syntyi Suomessa."},
         // The negated copula, which the look-up gives as one phrase ("were
         // not"), takes the person too; a plural subject before it is the
         // nominative, and an adverb the dictionary gives as a modifier keeps
@@ -1063,7 +1063,7 @@ TEST_F(Everyday_Constructions, ThePassiveWithBe) {
         {"English is spoken everywhere.", "Englantia puhutaan kaikkialla."},
         {"Milk is sold here.", "Maitoa myyd\xE4\xE4n t\xE4\xE4ll\xE4."},
         {"The window was broken.", "Ikkuna oli rikki."},
-        {"He was born in Oulu.", "H\xE4n on syntynyt Oulussa."},
+        {"He was born in Oulu.", "H\xE4n syntyi Oulussa."},
     };
     EXPECT_CASES(cases);
 }

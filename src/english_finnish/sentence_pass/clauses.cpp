@@ -391,14 +391,21 @@ void Relative_Clause_Rule(Engine& E) {
         bool negated_perfect = false;
         DO(negated_perfect = Negated_Perfect_Clause(LCase(E.slot(p + 2))));
         const bool perfect_follows = negated_perfect || WHEN(all(E.code_at(held) == "95", InStr(E.slot(held), " ") > 0));
-        const bool subject_follows = perfect_follows || WHEN(any(in_list(E.code_at(p + 2), " 29 01 98 "),
+        // (After "where", a verb phrase of the look-up, which may hold its
+        // subject, is the clause's verb: "jossa synnyin", "jossa Tom syntyi".)
+        long where_phrase = 0;
+        if (where && p + 2 <= end && WHEN(E.code_at(p + 2) == "08")) where_phrase = p + 2;
+        else if (where && p + 4 <= end && WHEN(all(in_list(E.code_at(p + 2), " 01 02 29 "), E.slot(p + 3) == " ", E.code_at(p + 4) == "08")))
+            where_phrase = p + 4;
+        const bool subject_follows = where_phrase > 0 || perfect_follows ||
+                                     WHEN(any(in_list(E.code_at(p + 2), " 29 01 98 "),
                                               all(E.code_at(p + 2) == "78", lower_in(E, p + 2, " en et emme ette "))));
         if (!subject_follows && !WHEN(in_list(E.code_at(p + 2), " 03 78 "))) continue;
         // The clause's verb, and the verb of the main clause after it.
         // (After a possessive clause, its participle; without one the clause
         // is possession: "jonka minulla on".)
-        long verb = 0;
-        if (perfect_follows && !WHEN(E.code_at(held + 2) == "03")) verb = held;
+        long verb = where_phrase;
+        if (verb == 0 && perfect_follows && !WHEN(E.code_at(held + 2) == "03")) verb = held;
         for (long q = perfect_follows ? held + 2 : p + 2; q <= end && verb == 0; q += 2)
             if (WHEN(in_list(E.code_at(q), " 03 95 "))) verb = q;
         if (verb == 0) continue;

@@ -2400,7 +2400,12 @@ void Adverb_After_Verb_Rule(Engine& E) {
     for (long p = 1; p + 4 <= end; p += 2) {
         // (Also an adverb of manner or likelihood in -sti: "He nopeasti
         // l\xF6ysiv\xE4t" of "They quickly found" is "He l\xF6ysiv\xE4t nopeasti".)
-        if (!WHEN(all(codes_at(E, p, "290503"), any(lower_in(E, p + 2, Adverbs_Moved_After_Verb), ends_with(LCase(E.slot(p + 2)), "sti")),
+        // (So also after a plural noun that opens the sentence, whose verb
+        // a later pass gives the plural: "Koirat haukkuvat usein".)
+        const bool noun_subject = p <= 5 && WHEN(all(codes_at(E, p, "010503"), E.mark_at(p) == "pl"));
+        if (!WHEN(all(any(noun_subject, codes_at(E, p, "290503")),
+                      any(lower_in(E, p + 2, Adverbs_Moved_After_Verb), ends_with(LCase(E.slot(p + 2)), "sti"),
+                          all(noun_subject, lower_in(E, p + 2, " joskus yleens\xE4 "))),
                       E.slot(p + 1) == " ", E.slot(p + 3) == " ")))
             continue;
         // The verb takes the adverb's place with the adverb after it in its
@@ -2410,7 +2415,7 @@ void Adverb_After_Verb_Rule(Engine& E) {
             E.slot(p + 4).clear();
             E.set_mark_at(p + 2, E.mark_at(p + 4));
             E.set_mark_at(p + 4, "  ");
-            write_codes(E, p, "290388");
+            write_codes(E, p + 2, "0388");
         });
         // Its object noun (and an adjective before it) takes the object
         // case here, as after any verb.

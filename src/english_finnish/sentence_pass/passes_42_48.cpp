@@ -745,7 +745,8 @@ void Negated_Object_Pronoun_Rule(Engine& E) {
         const long blank = InStr(slot, " ");
         const Text first = blank > 0 ? Left(slot, blank - 1) : slot;
         const Text last = blank > 0 ? Mid(slot, InStrRev(slot, " ") + 1) : slot;
-        if (in_list(first, " ei en et emme ette eiv\xE4t ") || (last == "ei" && blank > 0)) {
+        if (in_list(first, " ei en et emme ette eiv\xE4t ") || (last == "ei" && blank > 0) ||
+            (blank > 0 && in_list(first, " he h\xE4n se ") && Slot_Holds_Negation(slot))) {
             negated = true;
             continue;
         }

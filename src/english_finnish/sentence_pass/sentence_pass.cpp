@@ -253,14 +253,22 @@ bool Source_Word_In(Engine& E, const Literal_Words& words, long from) {
     return false;
 }
 
+bool Slot_Holds_Negation(const Text& slot) {
+    const long blank = InStr(slot, " ");
+    if (in_list(blank > 0 ? Left(slot, blank - 1) : slot, " ei eiv\xE4t en et emme ette ")) return true;
+    if (blank == 0 || !in_list(Left(slot, blank - 1), " he h\xE4n se ")) return false;
+    const Text rest = Mid(slot, blank + 1);
+    const long second = InStr(rest, " ");
+    return in_list(second > 0 ? Left(rest, second - 1) : rest, " ei eiv\xE4t ");
+}
+
 bool Negated_Sentence(Engine& E) {
     if (Source_Word_In(E, " not cannot never ")) return true;
     // The per-word rules may have taken "not" into the negation verb.
     const long end = pass_end(E);
     for (long p = 1; p <= end; p += 2) {
         const Text slot = LCase(E.slot(p));
-        const long blank = InStr(slot, " ");
-        if (in_list(blank > 0 ? Left(slot, blank - 1) : slot, " ei eiv\xE4t en et emme ette ")) return true;
+        if (Slot_Holds_Negation(slot)) return true;
         // "nobody" and "nothing" as a subject ("kukaan ei", "mik\xE4\xE4n ei").
         if (in_star_list(slot, "*kukaan ei*mik\xE4\xE4n ei*")) return true;
     }
@@ -325,8 +333,7 @@ bool Negated_Before_In_Clause(Engine& E, long q) {
     for (long p = 1; p < q; p += 2) {
         Text slot;
         DO(slot = LCase(E.slot(p)));
-        const long blank = InStr(slot, " ");
-        if (in_list(blank > 0 ? Left(slot, blank - 1) : slot, " ei eiv\xE4t en et emme ette ")) negation = p;
+        if (Slot_Holds_Negation(slot)) negation = p;
     }
     if (negation == 0) return true;
     // (A conjunction before a verb without its subject, "kun tehd\xE4" of

@@ -184,6 +184,10 @@ bool Progressive_Sentence(Engine& E);
 bool Source_Word_In(Engine& E, const Literal_Words& words, long from = 1);
 // Whether the source sentence holds "not", "cannot" or "never", or the
 // output a form of the negation verb.
+// A slot (in lower case) whose first word is a negation verb, or whose
+// second is one after the pronoun that a phrase of the look-up holds ("he
+// eiv\xE4t voi").
+bool Slot_Holds_Negation(const Text& slot);
 bool Negated_Sentence(Engine& E);
 // The sentence is negated and no conjunction after its negation verb opens
 // the clause of slot q ("En usko, ett\xE4 h\xE4n n\xE4ki auton").
