@@ -8,11 +8,11 @@ namespace kv::sentence_pass {
 
 namespace {
 
-// The English verbs of liking, looked for in the source first.
-constexpr Literal_Words Liking_Words =
-    " like likes liked love loves loved hate hates hated enjoy enjoys enjoyed ";
-// The English verbs of the senses.
-constexpr Literal_Words Sensing_Words = " hear hears heard see sees saw seen watch watched watches feel felt ";
+// The English verbs of liking and of the senses, looked for in the source
+// first (one search for both rules).
+constexpr Literal_Words Liking_And_Sensing_Words =
+    " like likes liked love loves loved hate hates hated enjoy enjoys enjoyed "
+    "hear hears heard see sees saw seen watch watched watches feel felt ";
 
 // The beginnings of the forms of the Finnish liking verbs, and whether the
 // verb governs the elative (pit\xE4\xE4, nauttia) or the partitive
@@ -66,6 +66,12 @@ const Row* Verb_Row_Of(Engine& E, long q, const Row (&rows)[N], Get beginning) {
 
 }  // namespace
 
+void Liked_And_Sensed_Action_Rules(Engine& E) {
+    if (!Source_Word_In(E, Liking_And_Sensing_Words)) return;
+    Liked_Action_Rule(E);
+    Sensed_Action_Rule(E);
+}
+
 void Liked_Action_Rule(Engine& E) {
     // Rule 76f. A liking verb, the object of an -ing form in the genitive and
     // the verbal noun in the genitive "-misen" (the noun before a noun took
@@ -73,7 +79,8 @@ void Liked_Action_Rule(Engine& E) {
     // "pit\xE4\xE4" and "nauttia" ("Pid\xE4n television katsomisesta"), the
     // partitive after "rakastaa" and "vihata" ("Rakastan kirjojen
     // lukemista"). At most three genitive words stand between.
-    if (!Source_Word_In(E, Liking_Words)) return;
+    // (The caller found a verb of liking or of the senses in the source;
+    // the Finnish verb is tested below.)
     const long end = pass_end(E);
     for (long q = 3; q <= end; q += 2) {
         // The slot may hold the object and the noun together ("TV:n
@@ -111,7 +118,6 @@ void Sensed_Action_Rule(Engine& E) {
     // l\xE4htem\xE4ss\xE4"): the present participle in the genitive, whose stem
     // the third infinitive shares ("N\xE4in h\xE4nen l\xE4htev\xE4n", "Kuulin
     // Tomin laulavan").
-    if (!Source_Word_In(E, Sensing_Words)) return;
     const long end = pass_end(E);
     for (long q = 5; q <= end; q += 2) {
         Text action;
@@ -134,6 +140,44 @@ void Sensed_Action_Rule(Engine& E) {
         if (pronoun != nullptr) DO(E.slot(q - 2) = Text(pronoun->to));
         DO(E.slot(q) = stem + (Back_Harmony(LCase(stem)) ? "van" : "v\xE4n"));
     }
+}
+
+void Existential_Action_Rule(Engine& E) {
+    // Rule 76h. "There is" or "there's", one who or which (a noun, "someone")
+    // and an -ing form ("There is a dog barking"): the look-up gives "On
+    // koira haukkumassa"; the one is the subject and the verb its present
+    // ("Koira haukkuu", "Joku odottaa ulkona"), built on the stem that the
+    // third infinitive or the verbal noun shows: the stem's last vowel
+    // doubled, or kept after a long vowel or a diphthong ("Joku juo").
+    // (The look-up of the phrase "there is" writes over its tokens: the
+    // sentence itself is read.)
+    if (E.Source_Count < 7) return;
+    {
+        const Text& first = E.token(1);
+        if (Len(first) != 5 || (first[0] != 'T' && first[0] != 't') || LCase(first) != "there") return;
+    }
+    Text sentence;
+    DO(sentence = LCase(Trim(E.Source_Sentences.Get_Or(E.Sentence_Index, Text()))));
+    if (Left(sentence, 9) != "there is " && Left(sentence, 8) != "there's ") return;
+    const long end = pass_end(E);
+    if (end < 5 || !WHEN(all(lower_in(E, 1, " on "), E.slot(2) == " ", E.slot(4) == " "))) return;
+    Text one, action;
+    DO(one = E.slot(3));
+    DO(action = E.slot(5));
+    if (InStr(one, " ") > 0 || InStr(action, " ") > 0 || one.empty()) return;
+    if (WHEN(E.mark_at(3) == "pl") || lower_in(E, 3, " ei mit\xE4\xE4n ")) return;
+    long cut = 0;
+    if (ends_with(action, "massa") || ends_with(action, "m\xE4ss\xE4") || ends_with(action, "minen")) cut = 5;
+    if (cut == 0 || Len(action) < 8) return;
+    const Text stem = Left(action, Len(action) - cut);
+    const Text last = Right(stem, 1), before = Mid(stem, Len(stem) - 1, 1);
+    constexpr std::string_view vowels = "aeiouy\xE4\xF6";
+    if (vowels.find(last[0]) == std::string_view::npos) return;
+    const bool long_end = vowels.find(before[0]) != std::string_view::npos;
+    DO(E.slot(1) = UCase(Left(one, 1)) + Mid(one, 2));
+    DO(E.slot(3) = long_end ? stem : stem + last);
+    DO(E.slot(5).clear());
+    DO(E.slot(4).clear());
 }
 
 }  // namespace kv::sentence_pass

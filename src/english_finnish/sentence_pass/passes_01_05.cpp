@@ -2789,15 +2789,23 @@ void Plural_Predicate_Rule(Engine& E) {
     // "are the" or "were the" before the predicate noun: the ones meant, in
     // the nominative plural ("Nuo ovat avaimet"), and "ne" before it when a
     // relative clause follows ("N\xE4m\xE4 ovat ne keng\xE4t, jotka haluan").
-    bool the_predicate = false;
-    for (long i = 1; i + 2 <= E.Source_Count; i += 2)
-        if (WHEN(all(in_list(LCase(E.token(i)), " are were "), LCase(E.token(i + 2)) == "the"))) the_predicate = true;
+    // (Read only in a sentence with a plural copula or a slot that may hold
+    // one, and then once.)
+    int the_state = -1;
+    const auto the_predicate_of = [&E, &the_state]() {
+        if (the_state < 0) {
+            the_state = 0;
+            for (long i = 1; i + 2 <= E.Source_Count; i += 2)
+                if (E.token(i + 2) == "the" && in_list(LCase(E.token(i)), " are were ")) the_state = 1;
+        }
+        return the_state == 1;
+    };
     for (long p = 1; p <= end; p += 2) {
         // (Each copula and negation below opens with "o" or "e": a slot
         // that can be read and opens with another letter is passed over
         // first.)
         if (E.Output_Slots.Has(p) && !Opens_With_One_Of(E.slot(p), "oOeE") &&
-            !(the_predicate && Opens_With_One_Of(E.slot(p), "nNhH")))
+            !(Opens_With_One_Of(E.slot(p), "nNhH") && InStr(E.slot(p), " ") > 0 && the_predicate_of()))
             continue;
         // After a plural form of "olla" the predicate adjective is plural:
         // the partitive plural ("keng\xE4t ovat pieni\xE4", "olemme v\xE4syneit\xE4");
@@ -2815,7 +2823,7 @@ void Plural_Predicate_Rule(Engine& E) {
         if (question && ends_with(copula, "ko")) copula = Left(copula, Len(copula) - 2);
         // (The phrase look-up may give a demonstrative subject and its copula
         // one slot: "N\xE4m\xE4 ovat".)
-        if (the_predicate && InStr(copula, " ") > 0 &&
+        if (InStr(copula, " ") > 0 && the_predicate_of() &&
             in_list(Left(copula, InStr(copula, " ") - 1), " n\xE4m\xE4 nuo ne he "))
             copula = Mid(copula, InStr(copula, " ") + 1);
         if (!negated && !in_list(copula, " ovat olivat olemme olette olimme olitte olleet ")) continue;
@@ -2865,7 +2873,7 @@ void Plural_Predicate_Rule(Engine& E) {
                                    ends_with(word, "ll\xE4"), LCase(word) == "totta");
             if (ends_clause && !local && !any(ends_with(word, "sti"), ends_with(word, "ksi"), ends_with(word, "ns\xE4"),
                                               ends_with(word, "nsa"), in_list(word, Degree_Words))) {
-                const bool definite_noun = the_predicate && WHEN(all(E.code_at(last) == "01", E.mark_at(last) == "pl")) && last == q;
+                const bool definite_noun = the_predicate_of() && WHEN(all(E.code_at(last) == "01", E.mark_at(last) == "pl")) && last == q;
                 build(E, Nominal_Word, last);
                 // A participle that names a state of mind or body is an
                 // adjective: the partitive plural ("olimme v\xE4syneit\xE4"),

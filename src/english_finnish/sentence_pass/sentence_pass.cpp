@@ -646,8 +646,8 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Negated_Again_Rule(E);
     Negated_Copula_Rule(E);
     Ability_Verb_Rule(E);
-    Liked_Action_Rule(E);
-    Sensed_Action_Rule(E);
+    Liked_And_Sensed_Action_Rules(E);
+    Existential_Action_Rule(E);
     Opinion_Think_Rule(E);
     Indirect_Question_Rule(E);
     Clause_Comma_Rule(E);
