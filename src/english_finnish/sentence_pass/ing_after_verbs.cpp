@@ -180,4 +180,51 @@ void Existential_Action_Rule(Engine& E) {
     DO(E.slot(4).clear());
 }
 
+namespace {
+
+// The subject pronouns and the negation verb in their person.
+struct Just_Person {
+    std::string_view pronoun, negation;
+    bool dropped;  // the first and second persons leave the pronoun out
+};
+constexpr Just_Person Just_Persons[] = {
+    {"min\xE4", "en", true}, {"sin\xE4", "et", true}, {"me", "emme", true},
+    {"te", "ette", true},     {"h\xE4n", "ei", false}, {"he", "eiv\xE4t", false},
+    {"they", "eiv\xE4t", false},
+};
+
+}  // namespace
+
+void Just_Cannot_Rule(Engine& E) {
+    // Rule 76i. "just" or "simply" between a subject pronoun and "cannot":
+    // the look-up leaves the pronoun, the adverb and "ei" with the verb
+    // ("Min\xE4 juuri ei voi"); the negation verb takes the pronoun's person and comes
+    // first, the adverb "vain" after it ("En vain voi tehd\xE4 sit\xE4",
+    // "H\xE4n ei vain voi").
+    if (!WHEN(all(E.Source_Count >= 7, in_list(LCase(E.token(3)), " just simply "),
+                  LCase(E.token(5)) == "cannot")))
+        return;
+    if (pass_end(E) < 5 || !WHEN(all(E.slot(2) == " ", E.slot(4) == " ", begins_with(E.slot(5), "ei "),
+                                     lower_in(E, 3, " juuri vain yksinkertaisesti "))))
+        return;
+    Text pronoun;
+    DO(pronoun = LCase(E.slot(1)));
+    const Just_Person* person = nullptr;
+    for (const Just_Person& row : Just_Persons)
+        if (pronoun == row.pronoun) person = &row;
+    if (person == nullptr) return;
+    const Text adverb = LCase(E.token(3)) == "just" ? Text("vain") : Text("yksinkertaisesti");
+    const Text negation(person->negation);
+    Text verb;
+    DO(verb = Mid(E.slot(5), 4));
+    if (person->dropped) {
+        DO(E.slot(1) = UCase(Left(negation, 1)) + Mid(negation, 2));
+        DO(E.slot(3) = adverb);
+    } else {
+        DO(E.slot(3) = negation);
+        verb = adverb + " " + verb;
+    }
+    DO(E.slot(5) = verb);
+}
+
 }  // namespace kv::sentence_pass

@@ -364,6 +364,9 @@ void Liked_And_Sensed_Action_Rules(Engine& E);
 // "there is" someone doing something: the one as the subject of the verb's
 // present ("Koira haukkuu").
 void Existential_Action_Rule(Engine& E);
+// A subject pronoun, "just" and "cannot": the negation verb in its person,
+// then "vain" ("En vain voi").
+void Just_Cannot_Rule(Engine& E);
 // "unless": "ellei" in the person of its subject, the verb's connegative.
 void Unless_Rule(Engine& E);
 void Never_Person_Rule(Engine& E);
