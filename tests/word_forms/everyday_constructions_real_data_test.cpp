@@ -1325,7 +1325,7 @@ TEST_F(Everyday_Constructions, RelativeClauses) {
         {"The children who play outside are happy.", "Lapset, jotka pelaavat ulkona, ovat onnellisia."},
         {"I like the song that she sang.", "Pid\xE4n laulusta, jonka h\xE4n lauloi."},
         {"The music that I love is old.", "Musiikki, jota rakastan, on vanha."},
-        {"These are the rules that they follow.", "N\xE4m\xE4 ovat s\xE4\xE4nt\xF6j\xE4, joita he seuraavat."},
+        {"These are the rules that they follow.", "N\xE4m\xE4 ovat ne s\xE4\xE4nn\xF6t, joita he seuraavat."},
         {"I know that he is here.", "Tied\xE4n, ett\xE4 h\xE4n on t\xE4\xE4ll\xE4."},
         // "where" after a noun is "jossa", in a question too.
         {"The city where we lived was small.", "Kaupunki, jossa asuimme, oli pieni."},

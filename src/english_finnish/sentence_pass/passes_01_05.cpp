@@ -2791,11 +2791,27 @@ void Mass_Subject_Predicate_Rule(Engine& E) {
 void Plural_Predicate_Rule(Engine& E) {
     Mass_Subject_Predicate_Rule(E);
     const long end = pass_end(E);
+    // "are the" or "were the" before the predicate noun: the ones meant, in
+    // the nominative plural ("Nuo ovat avaimet"), and "ne" before it when a
+    // relative clause follows ("N\xE4m\xE4 ovat ne keng\xE4t, jotka haluan").
+    // (Read only in a sentence with a plural copula or a slot that may hold
+    // one, and then once.)
+    int the_state = -1;
+    const auto the_predicate_of = [&E, &the_state]() {
+        if (the_state < 0) {
+            the_state = 0;
+            for (long i = 1; i + 2 <= E.Source_Count; i += 2)
+                if (E.token(i + 2) == "the" && in_list(LCase(E.token(i)), " are were ")) the_state = 1;
+        }
+        return the_state == 1;
+    };
     for (long p = 1; p <= end; p += 2) {
         // (Each copula and negation below opens with "o" or "e": a slot
         // that can be read and opens with another letter is passed over
         // first.)
-        if (E.Output_Slots.Has(p) && !Opens_With_One_Of(E.slot(p), "oOeE")) continue;
+        if (E.Output_Slots.Has(p) && !Opens_With_One_Of(E.slot(p), "oOeE") &&
+            !(Opens_With_One_Of(E.slot(p), "nNhH") && InStr(E.slot(p), " ") > 0 && the_predicate_of()))
+            continue;
         // After a plural form of "olla" the predicate adjective is plural:
         // the partitive plural ("keng\xE4t ovat pieni\xE4", "olemme v\xE4syneit\xE4");
         // a participle in -nut takes the nominative plural ("ovat
@@ -2810,6 +2826,11 @@ void Plural_Predicate_Rule(Engine& E) {
         DO(copula = LCase(E.slot(p)));
         const bool question = WHEN(all(any(p == 1, p == 3), E.token(E.Source_Count) == "?"));
         if (question && ends_with(copula, "ko")) copula = Left(copula, Len(copula) - 2);
+        // (The phrase look-up may give a demonstrative subject and its copula
+        // one slot: "N\xE4m\xE4 ovat".)
+        if (InStr(copula, " ") > 0 && the_predicate_of() &&
+            in_list(Left(copula, InStr(copula, " ") - 1), " n\xE4m\xE4 nuo ne he "))
+            copula = Mid(copula, InStr(copula, " ") + 1);
         if (!negated && !in_list(copula, " ovat olivat olemme olette olimme olitte olleet ")) continue;
         // Right after the copula of a question that a question word opens, a
         // noun (with a demonstrative before it or not) is the subject, not
@@ -2857,6 +2878,7 @@ void Plural_Predicate_Rule(Engine& E) {
                                    ends_with(word, "ll\xE4"), LCase(word) == "totta");
             if (ends_clause && !local && !any(ends_with(word, "sti"), ends_with(word, "ksi"), ends_with(word, "ns\xE4"),
                                               ends_with(word, "nsa"), in_list(word, Degree_Words))) {
+                const bool definite_noun = the_predicate_of() && WHEN(all(E.code_at(last) == "01", E.mark_at(last) == "pl")) && last == q;
                 build(E, Nominal_Word, last);
                 // A participle that names a state of mind or body is an
                 // adjective: the partitive plural ("olimme v\xE4syneit\xE4"),
@@ -2866,10 +2888,13 @@ void Plural_Predicate_Rule(Engine& E) {
                 // plural too ("He ovat parhaat", "Ne ovat halvimmat").
                 take_form(E, last,
                           any(all(participle, !in_list(LCase(word), State_Participles), copula != "olleet"),
-                              Finnish_Superlative(E, word))
+                              Finnish_Superlative(E, word), definite_noun)
                               ? 3
                               : 4);
                 DO(E.set_code_at(last, "88"));
+                if (definite_noun && last + 2 <= end &&
+                    WHEN(all(InStr(E.slot(last + 1), ",") > 0, begins_with(LCase(E.slot(last + 2)), "jo"))))
+                    DO(E.slot(last) = "ne " + E.slot(last));
             }
             // "ja" and the next adjective may stand in one slot ("ja sininen").
             Text joined;

@@ -653,6 +653,9 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Negated_Again_Rule(E);
     Negated_Copula_Rule(E);
     Ability_Verb_Rule(E);
+    Liked_And_Sensed_Action_Rules(E);
+    Existential_Action_Rule(E);
+    Just_Cannot_Rule(E);
     Opinion_Think_Rule(E);
     Indirect_Question_Rule(E);
     Clause_Comma_Rule(E);

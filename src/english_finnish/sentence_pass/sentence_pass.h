@@ -357,6 +357,20 @@ void Negation_Adverb_Rule(Engine& E);
 void Negated_Copula_Rule(Engine& E);
 // "can" of a skill one has learnt: "osata" in place of "voida".
 void Ability_Verb_Rule(Engine& E);
+// A liking verb and a verbal noun with its object: the verb's case on the
+// noun ("Pid\xE4n kirjojen lukemisesta").
+void Liked_Action_Rule(Engine& E);
+// A verb of the senses, its genitive object and a -mAssA form: the present
+// participle ("Kuulin h\xE4nen laulavan").
+void Sensed_Action_Rule(Engine& E);
+// The two above, in a sentence with an English verb of liking or the senses.
+void Liked_And_Sensed_Action_Rules(Engine& E);
+// "there is" someone doing something: the one as the subject of the verb's
+// present ("Koira haukkuu").
+void Existential_Action_Rule(Engine& E);
+// A subject pronoun, "just" and "cannot": the negation verb in its person,
+// then "vain" ("En vain voi").
+void Just_Cannot_Rule(Engine& E);
 // "unless": "ellei" in the person of its subject, the verb's connegative.
 void Unless_Rule(Engine& E);
 void Never_Person_Rule(Engine& E);
