@@ -407,8 +407,9 @@ Flow First_Word_Rules(Engine& E, Word_Analysis& A) {
     if (Right(E.Class_Codes, 4) == "0195") {
         if (Probe(E, Request::Verb, 0, Accept::Verb)) return Finish(A, 1);
     }
-    // Rule 27.
-    if (all(E.code_tail("01"), mk(E, oi - 1) == "pl") && Class_Probe(E, ":3", Accept::Verb))
+    // Rule 27. (Not after a comma: the plural noun before it opens a list,
+    // "apples, oranges", not a clause whose verb this is.)
+    if (all(E.code_tail("01"), mk(E, oi - 1) == "pl", tk(E, -1) != ", ") && Class_Probe(E, ":3", Accept::Verb))
         return Finish(A, 1);
     // Rule 28.
     {
