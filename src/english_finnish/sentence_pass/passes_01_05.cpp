@@ -1104,6 +1104,57 @@ void Appearance_Verb_Rule(Engine& E) {
     }
 }
 
+// Rule. A reflexive pronoun right after a verb, which the look-up leaves
+// "itse", is the verb's object with its person's suffix: in the case of the
+// verb's object frame ("Rakasta itse\xE4si"), in the partitive under the
+// negation ("En tappaisi itse\xE4ni"), else in the accusative ("H\xE4n
+// tappoi itsens\xE4"); before a noun group the one it is done for, in the
+// allative ("Ostin itselleni auton"). "itse" elsewhere is the emphatic one
+// ("Tein sen itse", "Tee se itse"). Only a verb of giving or buying has
+// one it is done for.
+void Reflexive_Object_Rule(Engine& E) {
+    if (!Source_Word_In(E, " myself yourself himself herself itself ourselves yourselves themselves ")) return;
+    const long end = pass_end(E);
+    for (long p = 1; p + 2 <= end; p += 2) {
+        if (!WHEN(all(E.code_at(p) == "03", E.slot(p + 1) == " "))) continue;
+        // (The "n't" of a negated verb leaves an empty slot between.)
+        long r = p + 2;
+        if (r + 2 <= end && WHEN(E.slot(r).empty())) r += 2;
+        if (!WHEN(E.slot(r) == "itse")) continue;
+        Text english;
+        Text after;
+        DO({
+            english = E.token(r);
+            if (r + 2 <= E.Source_Count) after = LCase(E.token(r + 2));
+        });
+        if (Reflexive_In_Case(english, 0).empty()) continue;
+        long column = 7;
+        const Text verb = Verb_Word_Of(E, p);
+        if (in_list(after, " a an the some another one this these ") && !verb.empty() &&
+            Object_Frame_Ending(verb, "receiver") != nullptr) {
+            column = 2;
+        } else {
+            const char* ending = verb.empty() ? nullptr : Object_Frame_Ending(verb, "object");
+            if (ending != nullptr) column = Governed_Column(ending);
+            bool negated = false;
+            // (The English words tell the negation: the Finnish negation
+            // verb comes later.)
+            for (long q = 1; q < r && !negated; q += 2) {
+                Text word;
+                DO(word = LCase(E.token(q)));
+                negated = in_list(word, " not n't never don't doesn't didn't won't wouldn't can't couldn't shouldn't ");
+            }
+            if (ending == nullptr && negated) column = 0;
+            // (The "t" column is the accusative.)
+            if (column == 5) column = 7;
+        }
+        if (column < 0) continue;
+        DO(E.slot(r) = Reflexive_In_Case(english, column));
+        DO(E.set_code_at(r, "88"));
+        DO(E.set_mark_at(r, "  "));
+    }
+}
+
 // Rule. What one stays or remains is in the essive: "pysy\xE4" of "stay" or
 // "remain" and the adjective that ends its predicate ("Pysy
 // rauhallisena", "He pysyiv\xE4t rauhallisina"), past an adverb of degree;
@@ -1566,6 +1617,7 @@ void Verb_Government_Rule(Engine& E) {
     Quantity_Partitive_Rule(E);
     Appearance_Verb_Rule(E);
     Remain_Rule(E);
+    Reflexive_Object_Rule(E);
     Become_Rule(E);
     Kept_State_Rule(E);
     // An indefinite pronoun after "to" is the one spoken or given to, in

@@ -386,6 +386,34 @@ void Plural_Predicate_Form(Engine& E, long q) {
     DO(E.set_code_at(q, "88"));
 }
 
+}  // namespace
+
+Text Reflexive_In_Case(const Text& english, long column) {
+    // The cases' endings before the suffix (the third person's "-Vn" after
+    // a vowel, "-nsa" after the illative's), then the suffixes.
+    static constexpr const char* Cases[8] = {"itse\xE4", "itsest\xE4", "itselle", "itselt\xE4",
+                                             "itseen", "itsess\xE4", "itsell\xE4", "itse"};
+    static constexpr const char* Words[][2] = {
+        {" myself ", "ni"}, {" yourself ", "si"}, {" ourselves ", "mme"}, {" yourselves ", "nne"},
+        {" himself herself itself themselves oneself ", ""},
+    };
+    if (column < 0 || column > 7) return Text();
+    const Text word = LCase(english);
+    for (const auto& row : Words) {
+        if (!in_list(word, row[0])) continue;
+        const Text stem = Cases[column];
+        if (*row[1] != 0) return stem + row[1];
+        // The third person: "itsens\xE4", "itseens\xE4", else the last vowel
+        // long and "n" ("itse\xE4\xE4n", "itselleen").
+        if (column == 7) return stem + "ns\xE4";
+        if (column == 4) return stem + "s\xE4";
+        return stem + Right(stem, 1) + "n";
+    }
+    return Text();
+}
+
+namespace {
+
 // A personal pronoun after the preposition at a takes the case that the
 // word before the preposition governs ("vihainen minulle", "ylpe\xE4
 // sinusta", "uskon sinuun", "kuuntele minua"), else that of the preposition
@@ -425,6 +453,32 @@ bool Pronoun_After_Preposition(Engine& E, long a) {
     const Pronoun* pronoun = nullptr;
     for (const Pronoun& row : Pronouns)
         if (in_list(form, row.forms)) pronoun = &row;
+    // A reflexive pronoun takes the same case with its person's suffix
+    // ("puhui itsest\xE4\xE4n", "Ole ylpe\xE4 itsest\xE4si", "ostin sen
+    // itselleni").
+    if (pronoun == nullptr && form == "itse") {
+        Text english;
+        DO(english = E.token(q));
+        if (Reflexive_In_Case(english, 0).empty()) return false;
+        Text case_name = Governed_Preposition_Case(E, a);
+        // ("about" is the elative after a person object: "Kerro minulle
+        // itsest\xE4si".)
+        if (case_name.empty() || (preposition == "about" && case_name == "ablative")) {
+            if (preposition == "about" || preposition == "of") case_name = "elative";
+            else if (preposition == "for" || preposition == "to") case_name = "allative";
+            else if (preposition == "from") case_name = "ablative";
+        }
+        long column = -1;
+        for (long c = 0; c < 7; ++c)
+            if (case_name == Case_Names[c]) column = c;
+        if (column < 0) return false;
+        DO(E.slot(q) = Reflexive_In_Case(english, column));
+        DO(E.set_code_at(q, "88"));
+        DO(E.set_mark_at(q, "  "));
+        DO(E.slot(a) = " ");
+        DO(E.set_code_at(a, "88"));
+        return true;
+    }
     if (pronoun == nullptr) return false;
     // A genitive or "se" before a noun or a modifier is its determiner
     // ("h\xE4nen talolleen", "sen j\xE4lkeen").

@@ -229,8 +229,10 @@ Text Governed_Preposition_Case(Engine& E, long a) {
                         }
                 break;
             }
+            // (A preposition that took its noun's case left a blank: the
+            // noun after it is no object, "saapui Lontooseen toukokuussa".)
             bool open = false;
-            DO(open = E.slot(v + 1) == " " && in_list(code, " 01 05 98 88 "));
+            DO(open = E.slot(v + 1) == " " && in_list(code, " 01 05 98 88 ") && E.slot(v) != " ");
             if (!open) break;
         }
     }

@@ -69,6 +69,13 @@ Text Governed_Pronoun_Case_Of_Form(const Text& form);
 // "illative"); empty when no frame holds.
 Text Governed_Preposition_Case(Engine& E, long a);
 
+// The English reflexive pronoun `english` ("myself" ... "themselves"), as
+// the look-up leaves it, "itse", in the case of `column` with its person's
+// suffix: 0 partitive, 1 elative, 2 allative, 3 ablative, 4 illative, 5
+// inessive, 6 adessive, 7 the accusative ("itse\xE4ni", "itsest\xE4\xE4n",
+// "itsellesi", "itsens\xE4"); empty for another word.
+Text Reflexive_In_Case(const Text& english, long column);
+
 // The demonstrative pronoun `word` that opens a noun group ("t\xE4m\xE4",
 // "n\xE4m\xE4", "tuo", "nuo", "se", "ne") in the case that `ending` names as
 // Object_Frame_Ending writes it ("" the partitive, "sta" ..., "un" the
