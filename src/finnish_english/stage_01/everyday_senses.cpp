@@ -134,14 +134,14 @@ constexpr Literal_Words Time_Genitives =
 
 // The forms of "katsoa" and what one watches rather than looks at:
 // "Katsoimme televisiota", "We watched the television"; "katsoa elokuva"
-// watches a film.
+// watches a film; the spoken "telkkari" and "leffa" as well.
 constexpr Literal_Words Katsoa_Forms =
     " katsoa katson katsot katsoo katsomme katsotte katsovat katsoin katsoit katsoi katsoimme katsoitte katsoivat "
     "katsonut katsoneet katsomaan katsomassa katsoisin katsoisit katsoisi katsotaan katsottiin katso katsokaa ";
 constexpr Literal_Words Watched_Things =
     " televisio televisiota television tv tv:t\xE4 tv:n elokuva elokuvaa elokuvan elokuvia elokuvat ottelu ottelua "
     "ottelun otteluita ottelut peli\xE4 pelin pelej\xE4 uutiset uutisia uutisten sarjaa sarjan sarjoja video videota "
-    "videon videoita jalkapalloa j\xE4\xE4kiekkoa ";
+    "videon videoita jalkapalloa j\xE4\xE4kiekkoa telkkari telkkaria telkkarin leffa leffaa leffan leffoja leffat ";
 constexpr Verb_Forms English_Look = {"look", "looks", "looked", "looking", "looked"};
 constexpr Verb_Forms English_Watch = {"watch", "watches", "watched", "watching", "watched"};
 
