@@ -20,6 +20,18 @@ struct Unknown_Real_Data : test::Real_Data_Test<Unknown_Real_Data> {
     static long Listed(const std::string& word) {
         return std::count(host->words_not_found.begin(), host->words_not_found.end(), word);
     }
+    // The headword that the word alone is found with ("" when it was found
+    // with none); a word not found fails the test.
+    static std::string Headword_Alone(const char* word) {
+        E->Headword.clear();
+        E->Found_Flag = 0;
+        E->Single_Word_Mode = 1;
+        E->Input_Text = word;
+        Translate_Text(*E);
+        E->Single_Word_Mode = 0;
+        EXPECT_GT(E->Found_Flag, 0) << word;
+        return E->Headword;
+    }
 };
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
@@ -69,14 +81,8 @@ TEST_F(Unknown_Real_Data, ACompoundKeepsItsFinnishBaseForm) {
                           Case{"tekohampaita", "tekohammas"}, Case{"huomisaamua", "huomisaamu"},
                           // A word copied as it stands stays its own headword.
                           Case{"innoittajalle", "innoittajalle"}}) {
-        E->Headword.clear();
-        E->Found_Flag = 0;
-        E->Single_Word_Mode = 1;
-        E->Input_Text = c.word;
-        Translate_Text(*E);
-        E->Single_Word_Mode = 0;
-        EXPECT_GT(E->Found_Flag, 0) << c.word;
-        EXPECT_EQ(E->Headword.empty() ? std::string(c.word) : E->Headword, c.headword) << c.word;
+        const std::string headword = Headword_Alone(c.word);
+        EXPECT_EQ(headword.empty() ? std::string(c.word) : headword, c.headword) << c.word;
     }
     // A last part found of two letters far from the word's end is no last
     // part: the plural name is not made "yhdy" of a "dy" inside it.
@@ -114,14 +120,7 @@ TEST_F(Unknown_Real_Data, ANumeralsCaseFormHasTheNumeralAsItsHeadword) {
     for (const Case& c : {Case{"seitsem\xE4lt\xE4", "seitsem\xE4n"}, Case{"kymmenelt\xE4", "kymmenen"},
                           Case{"kahdeksalle", "kahdeksan"}, Case{"tuhannesta", "tuhat"}, Case{"kahteen", "kaksi"},
                           Case{"kolmannella", "kolmas"}, Case{"nelj\xE4nness\xE4", "nelj\xE4s"}}) {
-        E->Headword.clear();
-        E->Found_Flag = 0;
-        E->Single_Word_Mode = 1;
-        E->Input_Text = c.word;
-        Translate_Text(*E);
-        E->Single_Word_Mode = 0;
-        EXPECT_GT(E->Found_Flag, 0) << c.word;
-        EXPECT_EQ(E->Headword, c.headword) << c.word;
+        EXPECT_EQ(Headword_Alone(c.word), c.headword) << c.word;
     }
     for (const char* s : {"Juna l\xE4htee seitsem\xE4lt\xE4.", "Tapaamme yhdeks\xE4lt\xE4."}) {
         const std::string out = Go(s);
