@@ -129,8 +129,16 @@ public:
                 const unsigned k = Place(j - start, static_cast<unsigned char>(s[start]),
                                          static_cast<unsigned char>(s[j - 1]));
                 words_[k >> 6] |= uint64_t{1} << (k & 63);
+                Mark(firsts_, static_cast<unsigned char>(s[start]));
+                Mark(lasts_, static_cast<unsigned char>(s[j - 1]));
             }
             start = j + 1;
+        }
+        // A framed w that opens or closes with a blank stands where two
+        // blanks stand side by side.
+        if (has_empty_word_) {
+            Mark(firsts_, ' ');
+            Mark(lasts_, ' ');
         }
     }
     std::string_view text() const { return {text_, length_}; }
@@ -142,15 +150,55 @@ public:
         return (words_[k >> 6] >> (k & 63) & 1) != 0;
     }
 
+    // Whether w (not empty, with or without a blank) may stand framed in
+    // the text: its first character opens one of the words and its last
+    // closes one (a framed w with a blank runs over two words or more).
+    bool May_Open_And_Close(std::string_view w) const {
+        return Marked(firsts_, static_cast<unsigned char>(w[0])) &&
+               Marked(lasts_, static_cast<unsigned char>(w.back()));
+    }
+
 private:
+    static constexpr void Mark(uint64_t (&set)[4], unsigned char c) { set[c >> 6] |= uint64_t{1} << (c & 63); }
+    static constexpr bool Marked(const uint64_t (&set)[4], unsigned char c) { return (set[c >> 6] >> (c & 63) & 1) != 0; }
     static constexpr unsigned Place(size_t n, unsigned char first, unsigned char last) {
         return static_cast<unsigned>((n * 193u + first * 31u + last) & 255u);
     }
     const char* text_;
     size_t length_ = 0;
     uint64_t words_[4] = {0, 0, 0, 0};
+    uint64_t firsts_[4] = {0, 0, 0, 0};
+    uint64_t lasts_[4] = {0, 0, 0, 0};
     bool has_empty_word_ = false;
 };
+
+// Whether a blank stands in w: a word of sixteen characters or fewer read as
+// one or two numbers (the first and last eight, four or single characters,
+// zeros above them), each tested for a blank byte at once, without a call.
+[[gnu::always_inline]] inline bool Word_Has_Blank(std::string_view w) {
+    const size_t n = w.size();
+    if (n == 0) return false;
+    if (n > 16) return w.find(' ') != std::string_view::npos;
+    const char* const p = w.data();
+    uint64_t a = 0, b = 0;
+    if (n >= 8) {
+        std::memcpy(&a, p, 8);
+        std::memcpy(&b, p + n - 8, 8);
+    } else if (n >= 4) {
+        uint32_t x, y;
+        std::memcpy(&x, p, 4);
+        std::memcpy(&y, p + n - 4, 4);
+        a = x;
+        b = y;
+    } else {
+        a = static_cast<unsigned char>(p[0]) | uint64_t{static_cast<unsigned char>(p[n / 2])} << 8;
+        b = static_cast<unsigned char>(p[n - 1]);
+    }
+    constexpr uint64_t Ones = 0x0101010101010101ull;
+    constexpr uint64_t Blanks = Ones * ' ';
+    const uint64_t x = a ^ Blanks, y = b ^ Blanks;
+    return (((x - Ones) & ~x) | ((y - Ones) & ~y)) & 0x8080808080808080ull;
+}
 
 // " w " occurs in the blank-delimited list L (which begins and ends with a blank).
 bool in_list_text(std::string_view w, std::string_view L);
@@ -165,7 +213,8 @@ inline bool in_list(std::string_view w, const Word_List& L) { return L.Has_Word(
 // word is in it where two blanks stand side by side).
 inline bool in_list(std::string_view w, const Literal_Words& L) {
     if (w.empty()) return L.Has_Empty_Word();
-    if (w.find(' ') == std::string_view::npos && !L.May_Hold(w)) return false;
+    if (!L.May_Open_And_Close(w)) return false;
+    if (!L.May_Hold(w) && !Word_Has_Blank(w)) return false;
     return in_list_text(w, L.text());
 }
 // "*w*" occurs in the star-delimited list L.

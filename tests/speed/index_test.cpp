@@ -603,19 +603,39 @@ TEST(Literal_Lists, AWordIsInTheListAsTheSearchOfTheListFindsIt) {
         " ",
         "",
         " kello  kellon kellot\0 ab ",  // read as far as its NUL
+        // words and runs of words of more than eight and sixteen characters
+        " ensimm\xE4isell\xE4 kerralla ep\xE4j\xE4rjestelm\xE4llisyys a b ",
     };
     std::mt19937 random(61);
     for (const Literal_Words& L : Lists) {
         const std::string text(L.text());
         std::vector<std::string> words;
         for (size_t i = 0; i < text.size(); ++i)
-            for (size_t n = 0; i + n <= text.size() && n < 9; ++n) words.push_back(text.substr(i, n));
+            for (size_t n = 0; i + n <= text.size() && n < 24; ++n) words.push_back(text.substr(i, n));
         for (int k = 0; k < 400; ++k) words.push_back(Random_Text(random, "ab\xE4 ikn", 5));
         for (const std::string& w : words)
             ASSERT_EQ(in_list(w, L), Plain_Search(w, text, ' ')) << "[" << w << "] in [" << text << "]";
     }
     EXPECT_EQ(Lists[8].text().size(), 21u);
     EXPECT_FALSE(in_list("ab", Lists[8]));
+}
+
+// A blank is found in a word of any length wherever it stands, and a byte
+// next to it in value (or a NUL) is never taken for one.
+TEST(Literal_Lists, ABlankIsFoundInAWordWhereverItStands) {
+    const char others[] = {'a', '\x1F', '!', '\0', '\xA0', '\xE4'};
+    for (size_t n = 0; n <= 20; ++n)
+        for (const char other : others) {
+            const std::string plain(n, other);
+            ASSERT_FALSE(Word_Has_Blank(plain)) << n << " " << int(other);
+            for (size_t at = 0; at < n; ++at) {
+                std::string w = plain;
+                w[at] = ' ';
+                ASSERT_TRUE(Word_Has_Blank(w)) << n << " at " << at;
+                // only the view's bytes are read: a blank just after it is not its
+                ASSERT_FALSE(Word_Has_Blank(std::string_view(w.data(), at))) << n << " " << at;
+            }
+        }
 }
 
 // A text equals a C string or another text exactly where the standard

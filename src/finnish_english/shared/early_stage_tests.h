@@ -41,6 +41,7 @@ inline bool holds_blank(std::string_view w) {
 // library's search; any other list is in_list's.
 inline bool in_words(std::string_view w, const Literal_Words& L) {
     if (w.empty()) return L.Has_Empty_Word();
+    if (!L.May_Open_And_Close(w)) return false;
     if (!L.May_Hold(w) && !holds_blank(w)) return false;
     return in_list_text(w, L.text());
 }
