@@ -993,6 +993,14 @@ constexpr Perfect_Person Perfect_Persons[] = {
     {"heill\xE4 oli", "he olivat", "he eiv\xE4t olleet", true},
 };
 
+// The row of the possessive clause `clause` (in lower case); null for none.
+const Perfect_Person* Perfect_Person_Of(const Text& clause) {
+    const Perfect_Person* row = nullptr;
+    for (const Perfect_Person& r : Perfect_Persons)
+        if (clause == r.possession) row = &r;
+    return row;
+}
+
 }  // namespace
 
 // The negation verb and "ole" or "ollut" of a negated perfect ("en ole",
@@ -1079,9 +1087,7 @@ void Negated_Perfect_Rule(Engine& E) {
         if (!been && adjective.empty() && !marked && !WHEN(E.mark_at(p + 4) == "  ")) continue;
         if (!been && in_list(verb, " olla saada ")) continue;
         const Text clause = LCase(E.slot(p));
-        const Perfect_Person* row = nullptr;
-        for (const Perfect_Person& r : Perfect_Persons)
-            if (clause == r.possession) row = &r;
+        const Perfect_Person* row = Perfect_Person_Of(clause);
         if (row == nullptr) continue;
         E.Slot_Tail.clear();
         split_first_blank(E, p + 4);
@@ -1279,9 +1285,7 @@ void Ever_Perfect_Rule(Engine& E) {
             continue;
         Text clause;
         DO(clause = LCase(E.slot(p + 2)));
-        const Perfect_Person* row = nullptr;
-        for (const Perfect_Person& r : Perfect_Persons)
-            if (clause == r.possession) row = &r;
+        const Perfect_Person* row = Perfect_Person_Of(clause);
         if (row == nullptr || WHEN(lower_in(E, p + 4, " olla saada "))) continue;
         if (!Put_Connegative(E, p + 4, true, row->plural)) continue;
         DO(E.set_mark_at(p + 4, "  "));
@@ -1301,9 +1305,7 @@ void Never_Perfect_Rule(Engine& E) {
             continue;
         Text clause;
         DO(clause = LCase(E.slot(p)));
-        const Perfect_Person* row = nullptr;
-        for (const Perfect_Person& r : Perfect_Persons)
-            if (clause == r.possession) row = &r;
+        const Perfect_Person* row = Perfect_Person_Of(clause);
         if (row == nullptr || WHEN(lower_in(E, p + 4, " olla saada "))) continue;
         if (!Put_Connegative(E, p + 4, true, row->plural)) continue;
         DO(E.set_mark_at(p + 4, "  "));
