@@ -26,7 +26,7 @@ constexpr const char* Finnish_Text_Result =
     "[not found]\r\n";
 
 constexpr const char* English_Text_Result =
-    "Suomi on maa Pohjois-Euroopassa, ja sen p\xE4\xE4kaupunkinsa on Helsinki. Talvella se on kylm\xE4 ja pime\xE4, mutta kes\xE4ll\xE4 aurinko paistaa melkein koko y\xF6n. Monta ihmist\xE4 viett\xE4\xE4 heid\xE4n lomansa m\xF6kill\xE4 j\xE4rvell\xE4.\r\n"
+    "Suomi on maa Pohjois-Euroopassa, ja sen p\xE4\xE4kaupunkinsa on Helsinki. Talvella se on kylm\xE4 ja pime\xE4, mutta kes\xE4ll\xE4 aurinko paistaa melkein koko y\xF6n. Monta ihmist\xE4 viett\xE4\xE4 lomansa m\xF6kill\xE4 j\xE4rvell\xE4.\r\n"
     "\r\n"
     "Luen kirjaa kotona, koska sataa. Et lue mit\xE4\xE4n, koska olet v\xE4synyt. H\xE4n kirjoitti kolme pitk\xE4\xE4 kirjett\xE4 yst\xE4villeen eilen. Emme tienneet, ett\xE4 he olivat jo menneet kaupunkiin.\r\n"
     "\r\n"

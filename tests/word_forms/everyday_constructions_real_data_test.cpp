@@ -676,6 +676,18 @@ TEST_F(Everyday_Constructions, TheSubjectsOwnPossessive) {
         {"We sold our car.", "Myimme automme."},
         {"They washed their hands.", "He pesiv\xE4t k\xE4tens\xE4."},
         {"Where is my phone?", "Miss\xE4 on minun puhelimeni?"},
+        // "their" of a subject that English alone shows as plural, and of
+        // "everyone".
+        {"Tom and Mary sold their car.", "Tom ja Mary myiv\xE4t autonsa."},
+        {"My friends sold their car.", "Yst\xE4v\xE4ni myiv\xE4t autonsa."},
+        {"Few people admit their mistakes.", "Harva ihminen my\xF6nt\xE4\xE4 virheens\xE4."},
+        {"Everyone loves their mother.", "Jokainen rakastaa \xE4iti\xE4\xE4n."},
+        // A predicate noun of "be" has another owner; a noun in a case after
+        // "on" is no predicate, nor "had" that gives "oli".
+        {"She is his friend.", "H\xE4n on h\xE4nen yst\xE4v\xE4ns\xE4."},
+        {"He was his best friend.", "H\xE4n oli h\xE4nen paras yst\xE4v\xE4ns\xE4."},
+        {"He is in his room.", "H\xE4n on huoneessaan."},
+        {"My brother sold his car.", "Veljeni myi autonsa."},
     };
     EXPECT_CASES(cases);
 }

@@ -504,6 +504,19 @@ void Own_Possessor_Rule(Engine& E) {
         plural_subject = ends_with(Mid(first, InStrRev(first, " ") + 1), "t");
         break;
     }
+    // "their" also names the owner of a subject that English makes plural
+    // where the Finnish words do not show it: two names or nouns joined by
+    // "and" ("Tom and Mary sold their car" Tom ja Mary myiv\xE4t autonsa), a
+    // plural noun after a possessive ("My friends", "Yst\xE4v\xE4ni"), "few" or
+    // "many" with their noun in the singular ("Harva ihminen my\xF6nt\xE4\xE4
+    // virheens\xE4"). "Everyone", "nobody" and the like own with "their" too.
+    const Text first_word = E.Source_Count >= 3 ? LCase(E.token(1)) : Text();
+    bool their_subject = false;
+    DO(their_subject =
+           E.Source_Count >= 7 &&
+           (LCase(E.token(3)) == "and" || in_list(first_word, " few many several ") ||
+            (in_list(first_word, " my your our ") && ends_with(E.token(3), "s") && !ends_with(E.token(3), "ss"))));
+    const bool everyone_subject = in_list(first_word, " everyone everybody someone somebody nobody each ");
     bool clause_break = false;
     const long end = pass_end(E);
     for (long p = 1; p + 2 <= end; p += 2) {
@@ -536,11 +549,13 @@ void Own_Possessor_Rule(Engine& E) {
             // One or two modifiers may stand before the noun ("vanhaa
             // \xE4iti\xE4\xE4n").
             bool suffixed = suffixed_word(noun);
+            Text owned = noun;
             for (long m = p + 2; !suffixed && m <= p + 4 && WHEN(all(E.slot(m + 1) == " ", InStr(E.slot(m), " ") == 0));
                  m += 2) {
                 Text next;
                 DO(next = own_word(E.slot(m + 2)));
                 suffixed = !next.empty() && InStr(next, " ") == 0 && suffixed_word(next);
+                owned = next;
             }
             if (!suffixed) break;
             // Not the predicate of "olla", which names another owner ("Ranska
@@ -554,15 +569,28 @@ void Own_Possessor_Rule(Engine& E) {
                 const Text words = LCase(E.slot(before));
                 predicate = in_list(Mid(words, InStrRev(words, " ") + 1), " on oli ovat olivat is was are were ");
             });
+            // (A noun in a case is no predicate: "H\xE4n on huoneessaan".)
+            // The English says "be" ("had" may give "oli" too: "Tom oli vuokransa").
+            if (!ends_with(owned, "nsa") && !ends_with(owned, "ns\xE4")) predicate = false;
+            if (predicate) {
+                static constexpr Literal_Words Be_Forms = " is are was were am be 's 're 'm ";
+                bool be = false;
+                for (long i = 1; i < E.Source_Count && !be; i += 2) be = in_list(LCase(E.token(i)), Be_Forms);
+                predicate = be;
+            }
             bool subject = suffix == "ns" && noun_subject && !clause_break && !predicate && p > 3 &&
-                           plural_subject == (slot == "heid\xE4n");
+                           (plural_subject || (their_subject && slot == "heid\xE4n")) == (slot == "heid\xE4n");
+            if (suffix == "ns" && slot == "heid\xE4n" && everyone_subject && !clause_break && !predicate && p > 3)
+                subject = true;
             // The suffix of the first and second persons names the owner
             // alone, whoever the subject is: the pronoun stays only for a
             // stressed owner, set against another ("my own", "mine",
             // "yours") ("Kissani nukkuu", "Tapasin yst\xE4v\xE4si", "Tom on
             // poikani").
             if (suffix != "ns" && !Stressed_Owner(E) && before < 1) subject = true;
-            for (long i = 1; i < E.Source_Count && !subject; i += 2)
+            // A pronoun subject of the third person owns its predicate's noun
+            // only through "own" ("H\xE4n on h\xE4nen yst\xE4v\xE4ns\xE4").
+            for (long i = 1; i < E.Source_Count && !subject && !predicate; i += 2)
                 if (in_list(LCase(E.token(i)), row.subjects)) subject = true;
             if (subject) DO(E.slot(p).clear());
             break;
