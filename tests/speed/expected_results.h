@@ -42,7 +42,7 @@ constexpr const char* English_Text_Result =
     "\r\n"
     "Kirjastossa on tuhansia kirjoja, aikakauslehti\xE4 ja elokuva. Opiskelijat istuvat hiljaa p\xF6ytien ja tutkimuksella kokeikseen. Kirjastonhoitaja kertoo heille miss\xE4 historian ja maantieteen kirjoja voi olla l\xF6yt\xE4nyt. Kirjasto on my\xF6s avoin sunnuntaisin.\r\n"
     "\r\n"
-    "S\xE4\xE4 muuttui yht\xE4kki\xE4 iltap\xE4iv\xE4ll\xE4. Taivas kasvoi pime\xE4, ja se alkoi kutsua. Autot pys\xE4htyiv\xE4t tien puolella, ja ihmiset juoksi suojaksi. Myrskyn j\xE4lkeen, ilma oli tuoretta ja puhdasta. Seuraava aamu, j\xE4rvi oli yht\xE4 tyyneys, kuin peili.\r\n"
+    "S\xE4\xE4 muuttui yht\xE4kki\xE4 iltap\xE4iv\xE4ll\xE4. Taivas kasvoi pime\xE4, ja se alkoi kutsua. Autot pys\xE4htyiv\xE4t teiden puolella, ja ihmiset juoksivat suojaksi. Myrskyn j\xE4lkeen, ilma oli tuoretta ja puhdasta. Seuraava aamu, j\xE4rvi oli yht\xE4 tyyneys, kuin peili.\r\n"
     "\r\n"
     "[not found]\r\n";
 

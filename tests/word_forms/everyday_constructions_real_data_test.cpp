@@ -258,6 +258,24 @@ TEST_F(Everyday_Constructions, PluralSubjectsAndTheirVerb) {
         {"He studies hard.", "H\xE4n opiskelee kovasti."},
         {"She always carries a bag.", "H\xE4n kantaa aina laukkua."},
         {"She does not live here.", "H\xE4n ei asu t\xE4\xE4ll\xE4."},
+        // "people" is the plural of "person", as "children" is of "child".
+        {"People say so.", "Ihmiset sanovat niin."},
+        {"Some people think so.", "Jotkut ihmiset ajattelevat niin."},
+        {"Old people deserve respect.", "Vanhat ihmiset ansaitsevat kunnioituksen."},
+        {"People sang.", "Ihmiset lauloivat."},
+        {"I saw three people.", "N\xE4in kolme ihmist\xE4."},
+        {"We met people at school.", "Tapasimme ihmisi\xE4 koulussa."},
+        {"We must not copy other people's work.", "Emme saa kopioida muuta ihmisten ty\xF6t\xE4."},
+        // A place phrase between the subject and its verb.
+        {"Children at school learn fast.", "Lapset koulussa oppivat nopeasti."},
+        {"Women in Finland were happy.", "Naiset Suomessa olivat onnellisia."},
+        {"Birds in the sky sing.", "Linnut taivaassa laulavat."},
+        // A plural noun that opens a statement, which no other rule formed,
+        // is its subject, in the nominative.
+        {"The words cat and dog are short.", "Sanat kissa ja koira ovat lyhyit\xE4."},
+        {"The cities Paris and Rome are old.", "Kaupungit Pariisi ja Rooma ovat vanhoja."},
+        // After the copula of a question word's question it is the subject.
+        {"Who were those children?", "Keit\xE4 olivat nuo lapset?"},
     };
     EXPECT_CASES(cases);
 }

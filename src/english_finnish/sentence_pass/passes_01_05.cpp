@@ -2890,7 +2890,17 @@ void Plural_Predicate_Rule(Engine& E) {
         if (question && p == 3 && WHEN(in_list(LCase(E.token(1)), " who what where which whose when why how "))) {
             long k = p + 2;
             if (WHEN(lower_in(E, k, " nuo n\xE4m\xE4 ne "))) k += 2;
-            if (WHEN(E.code_at(k) == "01")) continue;
+            if (WHEN(E.code_at(k) == "01")) {
+                // (A plural one in the nominative plural, not the partitive
+                // of a plural left alone: "Keit\xE4 olivat nuo lapset?".)
+                if (WHEN(E.mark_at(k) == "pl")) {
+                    build(E, Nominal_Word, k);
+                    E.Plural_Flag = 1;
+                    take_form(E, k, 3);
+                    DO(E.set_code_at(k, "88"));
+                }
+                continue;
+            }
         }
         long q = p + 2;
         if (question && WHEN(all(in_list(E.code_at(q), " 29 88 "), !E.slot(q).empty()))) q += 2;

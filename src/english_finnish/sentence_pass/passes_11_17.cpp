@@ -302,8 +302,11 @@ void Pass_14(Engine& E) {
     const long end = pass_end(E);
     for (long p = 1; p <= end; p += 2) {
         // A -minen noun, a preposition and a noun: the preposition phrase,
-        // then the -misen genitive.
-        if (!WHEN(all(codes_at(E, p, "019001"), ends_with(E.slot(p), "minen"), E.code_at(p + 6) != "01"))) continue;
+        // then the -misen genitive. (Not "ihminen", whose "minen" is no
+        // verbal noun's: "Tapasin ihmisi\xE4 koulussa".)
+        if (!WHEN(all(codes_at(E, p, "019001"), ends_with(E.slot(p), "minen"), Verbal_Noun(E.slot(p)),
+                      E.code_at(p + 6) != "01")))
+            continue;
         DO(E.Pending_Suffix = Replace(E.slot(p), "minen", "misen"));
         DO(E.slot(p) = E.slot(p + 2));
         DO(E.slot(p + 2) = E.slot(p + 4));
@@ -350,6 +353,28 @@ void Pass_16(Engine& E) {
 }
 
 void Plural_Subject_Rule(Engine& E) {
+    // An opening plural noun, a place phrase after it and its verb ("Lapset
+    // koulussa ovat iloisia", "Ihmiset Suomessa puhuvat suomea"): the noun
+    // in the nominative plural, which the plural fallback would make a
+    // partitive; an unmarked verb in the third person plural.
+    if (WHEN(all(Left(E.Class_Codes, 6) == "019001", in_list(Mid(E.Class_Codes, 7, 2), " 03 95 "),
+                 Left(E.Word_Marks, 2) == "pl", E.slot(2) == " ", E.slot(4) == " ", E.slot(6) == " "))) {
+        const bool verb = Mid(E.Class_Codes, 7, 2) == "03" && WHEN(E.mark_at(7) == "  ");
+        build(E, Nominal_Word, 1);
+        E.Plural_Flag = 1;
+        take_form(E, 1, 3);
+        DO(E.set_code_at(1, "88"));
+        if (!verb) return;
+        E.Slot_Tail.clear();
+        split_first_blank(E, 7);
+        DO(E.Pending_Suffix = last_char(E.slot(7)) == "a" ? "vat" : "v\xE4t");
+        Text word;
+        DO(word = E.slot(7));
+        build(E, Verb_Word, 7);
+        Third_Plural_Row(E, 7, word);
+        take_form_with_tail(E, 7, 1, E.Pending_Suffix);
+        return;
+    }
     // An opening plural noun and an unmarked verb: the third person plural.
     if (!WHEN(all(Left(E.Class_Codes, 4) == "0103", Left(E.Word_Marks, 4) == "pl  "))) return;
     build(E, Nominal_Word, 1);

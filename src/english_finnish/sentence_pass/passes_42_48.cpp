@@ -717,7 +717,10 @@ void Pass_48(Engine& E) {
         // Rule 8. A plural noun: the partitive plural.
         if (WHEN(all(E.code_at(p) == "01", E.mark_at(p) == "pl", !Ends_In_Kuu_Or_Tai(E, p)))) {
             build(E, Nominal_Word, p);
-            if (!WHEN(ends_with(E.slot(p), "sti"))) take_form(E, p, 4);
+            // (The noun that opens a statement is its subject, in the
+            // nominative: "Ihmiset, jotka puhuvat monia kieliä, ...".)
+            const bool subject = p == 1 && E.Source_Count > 5 && E.token(E.Source_Count) != "?";
+            if (!WHEN(ends_with(E.slot(p), "sti"))) take_form(E, p, subject ? 3 : 4);
             DO(E.set_code_at(p, "88"));
         }
         // Rule 9 (an -ainen word before an unmarked noun in the partitive)

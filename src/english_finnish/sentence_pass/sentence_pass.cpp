@@ -282,6 +282,11 @@ bool Mass_Noun_Slot(Engine& E, long q) {
     return !word.empty() && InStr(Text(Mass_Nouns), "#" + word + "*") > 0;
 }
 
+bool Verbal_Noun(const Text& slot) {
+    const long n = Len(slot);
+    return n >= 7 && in_list(Right(slot, 5), " minen misen ") && InStr("aeiouy\xE4\xF6", Mid(slot, n - 5, 1)) > 0;
+}
+
 bool Bare_Mass_Noun(Engine& E, long q) {
     // The noun is the slot's last word: a noun after "ja" or "tai" shares
     // the slot with it ("tai kahvi").

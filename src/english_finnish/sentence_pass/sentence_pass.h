@@ -205,6 +205,9 @@ extern const char Mass_Nouns[];
 // Slot q holds the Finnish noun of an English mass noun that stands in the
 // source with no article, determiner or possessive before it ("drinks tea").
 bool Bare_Mass_Noun(Engine& E, long q);
+// A slot that ends in a verbal noun in -minen (or its genitive -misen): a
+// vowel stands before the ending ("lukeminen", "uiminen"); "ihminen" is none.
+bool Verbal_Noun(const Text& slot);
 // The last word of slot q is one of the mass nouns' Finnish words.
 bool Mass_Noun_Slot(Engine& E, long q);
 // Row of the object's form in slot q: the genitive singular (1) or, in a

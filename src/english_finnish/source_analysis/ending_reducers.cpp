@@ -114,6 +114,10 @@ void Reduce_Plural_Form(Engine& E) {
         if (all(E.Found_Flag > 0, E.Word_Class == 9)) Undo(E);
         if (E.Found_Flag > 0) return;
     }
+    if (w == "people") {
+        Look(E, 6, "person");
+        return;
+    }
     if (ends_with(w, "men")) {
         Look(E, 2, "an");
         return;

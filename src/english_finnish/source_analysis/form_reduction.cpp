@@ -182,6 +182,12 @@ void Analyse_English_Form(Engine& E) {
         DO(E.flag(E.Output_Index + 1) = 1);
         Look(E, 2);
         if (all(E.Found_Flag == 0, ends("en's")) && Look(E, 4, "an")) E.Plural_Flag = 1;
+        // ("people's": the genitive of the plural "ihmiset", as the lexicon
+        // gave it before "people" became the plural of "person".)
+        if (all(E.Found_Flag == 0, E.Current_Word == "people's")) {
+            Place(E, "ihmiset", 1);
+            E.Headword = "people";
+        }
         if (E.Found_Flag > 0) return;
     }
     // Rule 13.
