@@ -276,6 +276,13 @@ TEST_F(Everyday_Constructions, PluralSubjectsAndTheirVerb) {
         {"The cities Paris and Rome are old.", "Kaupungit Pariisi ja Rooma ovat vanhoja."},
         // After the copula of a question word's question it is the subject.
         {"Who were those children?", "Keit\xE4 olivat nuo lapset?"},
+        // The modals hold no number: the negation verb takes the plural
+        // subject's, and a past participle after it the plural.
+        {"The boys can't swim.", "Pojat eiv\xE4t osaa uida."},
+        {"The children won't come.", "Lapset eiv\xE4t tule."},
+        {"My friends can't come.", "Yst\xE4v\xE4ni eiv\xE4t voi tulla."},
+        {"The boys could not sleep.", "Pojat eiv\xE4t voineet nukkua."},
+        {"The boy won't come.", "Poika ei tule."},
     };
     EXPECT_CASES(cases);
 }

@@ -3302,39 +3302,78 @@ void Plural_Negation_Rule(Engine& E) {
     // takes its number); a plural subject noun before the negation verb is
     // in the nominative plural ("He eiv\xE4t puhuneet", "Pojat eiv\xE4t
     // tulleet", "Kissat eiv\xE4t ui").
-    // ("doesn't" is of one: only "did" leaves the number to the subject.)
+    // ("doesn't" is of one: "did" and the modals leave the number to the
+    // subject.)
     const bool did = Source_Word_In(E, " did didn't ");
     const long end = pass_end(E);
+    // "can't", "cannot", "won't", "couldn't", "wouldn't" and "shouldn't"
+    // hold no number either: the look-up gives them in one slot with their
+    // verb ("ei voi", "ei tule"), whose negation verb takes the number of a
+    // plural subject noun before it ("Pojat eiv\xE4t osaa uida", "Lapset
+    // eiv\xE4t tule").
+    const bool numberless = Source_Word_In(E, " can't cannot won't couldn't wouldn't shouldn't will can could would should ");
+    if (numberless) {
+        for (long p = 3; p <= end; p += 2) {
+            Text slot;
+            DO(slot = E.slot(p));
+            if (Left(slot, 3) != "ei " || InStr(Mid(slot, 4), " ") > 0) continue;
+            if (!WHEN(all(E.slot(p - 1) == " ", E.code_at(p - 2) == "01", E.mark_at(p - 2) == "pl",
+                          InStr(E.slot(p - 2), " ") == 0)))
+                continue;
+            if (p > 4 && WHEN(all(E.slot(p - 3) == " ", in_list(E.code_at(p - 4), " 03 95 90 91 ")))) continue;
+            // (A past participle takes the plural: "eiv\xE4t voineet".)
+            Text verb = Mid(slot, 4);
+            if (Active_Past_Participle(verb)) verb = Left(verb, Len(verb) - 2) + "eet";
+            DO(E.slot(p) = "eiv\xE4t " + verb);
+            // (After a possessive pronoun the suffix gives the noun its form.)
+            if (p > 4 && WHEN(lower_in(E, p - 4, " minun sinun meid\xE4n teid\xE4n heid\xE4n h\xE4nen sen "))) continue;
+            build(E, Nominal_Word, p - 2);
+            take_form(E, p - 2, 3);
+            DO(E.set_code_at(p - 2, "88"));
+            DO(E.set_mark_at(p - 2, "  "));
+        }
+    }
     for (long p = 3; p + 2 <= end; p += 2) {
         if (!WHEN(all(E.code_at(p) == "78", lower_in(E, p, " ei eiv\xE4t "), E.slot(p - 1) == " ", E.slot(p + 1) == " ",
                       E.code_at(p + 2) == "03")))
             continue;
+        // The subject before it; the slot that "will" left empty may stand
+        // between ("Lapset eiv\xE4t tule").
+        long n = p - 2;
+        if (n > 2 && WHEN(all(E.slot(n).empty(), E.code_at(n) == "88", E.slot(n - 1) == " "))) n -= 2;
         Text subject;
-        DO(subject = LCase(E.slot(p - 2)));
-        const bool pronoun = all(WHEN(E.code_at(p - 2) == "29"), in_list(subject, " they he "));
-        const bool noun = WHEN(all(E.code_at(p - 2) == "01", E.mark_at(p - 2) == "pl", InStr(E.slot(p - 2), " ") == 0));
+        DO(subject = LCase(E.slot(n)));
+        const bool pronoun = all(WHEN(E.code_at(n) == "29"), in_list(subject, " they he "));
+        const bool noun = WHEN(all(E.code_at(n) == "01", E.mark_at(n) == "pl", InStr(E.slot(n), " ") == 0));
         if (!pronoun && !noun) continue;
         // (Not the object of a verb before it, nor a noun after a
         // preposition: "I saw the boys, who ...".)
-        if (p > 4 && WHEN(all(E.slot(p - 3) == " ", in_list(E.code_at(p - 4), " 03 95 90 91 ")))) continue;
+        if (n > 2 && WHEN(all(E.slot(n - 1) == " ", in_list(E.code_at(n - 2), " 03 95 90 91 ")))) continue;
         // (After a possessive pronoun the suffix gives the noun its form;
         // after a number or a word of quantity it is partial: "paljon
         // lapsia", "kolme naista".)
         Text before;
-        if (p > 4) DO(before = LCase(E.slot(p - 4)));
+        if (n > 2) DO(before = LCase(E.slot(n - 2)));
         const bool owner = in_list(before, " minun sinun meid\xE4n teid\xE4n heid\xE4n h\xE4nen sen ");
         if (noun && (Val(before) > 0 || Left(before, 1) == "0" ||
                      in_list(before, " paljon monta useita muutama muutamia v\xE4h\xE4n enemm\xE4n eniten liian ")))
             continue;
         if (WHEN(lower_in(E, p, " ei "))) {
-            if (!did) continue;
+            if (!did && !numberless) continue;
             DO(E.slot(p) = Capital_Like(E, p, "eiv\xE4t"));
+            // A past participle after it takes the plural ("eiv\xE4t voineet").
+            DO({
+                Text& verb = E.slot(p + 2);
+                const long blank = InStr(verb, " ");
+                const Text first = blank > 0 ? Left(verb, blank - 1) : verb;
+                if (Active_Past_Participle(first)) verb = Left(first, Len(first) - 2) + "eet" + Mid(verb, Len(first) + 1);
+            });
         }
         if (!noun || owner) continue;
-        build(E, Nominal_Word, p - 2);
-        take_form(E, p - 2, 3);
-        DO(E.set_code_at(p - 2, "88"));
-        DO(E.set_mark_at(p - 2, "  "));
+        build(E, Nominal_Word, n);
+        take_form(E, n, 3);
+        DO(E.set_code_at(n, "88"));
+        DO(E.set_mark_at(n, "  "));
     }
 }
 
