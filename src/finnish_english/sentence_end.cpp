@@ -4015,6 +4015,7 @@ void Finnish_English_Sentence_End(Engine& E) {
     Possessive_Of_Subject(E, closing);
     No_Article_Before_Adverb(E, closing);
     Time_At_Clause_End(E, closing);
+    Manner_Adverb_After_Object(E, closing);
     Which_Of_Two(E, closing);
     Clause_Comma(E, closing);
     Do_Of_Tehda(E, closing);

@@ -163,6 +163,10 @@ void Progressive_Of_Now(Engine& E, long closing);
 // relative clause before its verb ("The man who lives next door is a
 // painter"). Only as many as the source has commas before the Finnish word.
 void Clause_Comma(Engine& E, long closing);
+// A manner adverb between the verb and the object that ends a one-clause
+// sentence goes after the object ("Puhun huonosti ranskaa." I speak French
+// badly; "H\xE4n soittaa hyvin pianoa." He plays the piano well).
+void Manner_Adverb_After_Object(Engine& E, long closing);
 // "tehd\xE4" is "do" unless what is made is a thing that English makes ("a
 // mistake", "dinner", "a decision") or the verb makes someone something
 // ("make me happy"): "Mit\xE4 sin\xE4 teet?" What are you doing?, "Tee se itse."
