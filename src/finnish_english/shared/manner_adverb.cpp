@@ -57,12 +57,13 @@ void Manner_Adverb_After_Object(Engine& E, long closing) {
     long adverb_token = 0;
     for (long k = 1; k <= n; ++k) {
         const std::string_view token = Trim_View(E.token(k));
-        if (token.empty()) continue;
-        if (stage::in_list_lower(token, Clause_Joiners)) return;
-        if (!Finnish_Manner_Adverb(token)) continue;
+        if (token.empty() || !Finnish_Manner_Adverb(token)) continue;
         if (adverb_token > 0) return;
         adverb_token = k;
     }
+    if (adverb_token == 0) return;
+    for (long k = 1; k <= n; ++k)
+        if (stage::in_list_lower(Trim_View(E.token(k)), Clause_Joiners)) return;
     // It stands after the verb, and one or two words of the object follow
     // it to the end ("Puhun huonosti ranskaa.", "Tom soittaa hyvin pianoa.").
     if (adverb_token < 3 || adverb_token + 2 > n) return;
