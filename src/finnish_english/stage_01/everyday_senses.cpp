@@ -1082,6 +1082,18 @@ Flow Stage_1::Everyday_Senses() {
             if (source != group.finnish) continue;
             for (const Part_Quantity_Row& quantity : Part_Quantities) {
                 if (before != quantity.finnish) continue;
+                // ("kuka" asks: "kuka meist\xE4" which of us; "kuka tahansa"
+                // is anyone: any one of us.)
+                const bool anyone = Lower_Case_Is(prev_at(), "anyone");
+                if ((before == "kuka" || before == "ketk\xE4") && !anyone && !Lower_Case_Is(prev_at(), "who") &&
+                    !Lower_Case_Is(prev_at(), "which"))
+                    break;
+                if (anyone) {
+                    DO(prev() = Left(prev_at(), 3) + " one");
+                    DO(slot = Text(group.group));
+                    E.Plural_Flag = 0;
+                    return finish(E, "09");
+                }
                 if (!quantity.english.empty()) {
                     const bool capital = capitalised(prev_at()) && O == 3;
                     DO(prev() = capital ? UCase(Left(Text(quantity.english), 1)) + Mid(Text(quantity.english), 2)
@@ -1112,6 +1124,31 @@ Flow Stage_1::Everyday_Senses() {
     // seiso siin\xE4", "Don't just stand there" (after a negated verb it is
     // "but": "Se ei ole punainen vaan sininen").
     if (joined && source == "vaan" && in_words(before, Vaan_Negations)) DO(slot = "just");
+    // "vain" right after the negation verb is "just", before the negation:
+    // "En vain ymm\xE4rr\xE4 sit\xE4", "I just do not understand it" (word by
+    // word "I do not only understand"); with "vaan" or "my\xF6s" later in the
+    // sentence it is "not only ... but also" and stays. (Where the negation's
+    // slot holds no "do not" yet, "ei" after its subject, it stays too.)
+    if (joined && source == "vain" && in_words(before, Negation_Verbs)) {
+        bool only = false;
+        for (long k = S + 2; k <= E.Source_Count && !only; k += 2)
+            only = stage_1::in_words_lower(tok_or(E, k), " vaan my\xF6s mutta ");
+        Text negated = prev_at();
+        bool placed = false;
+        for (const char* negation : {"do not", "does not", "did not", "cannot", "could not", "will not", "would not"}) {
+            const long at = InStr(LCase(negated), Text(negation));
+            if (at == 0 || placed) continue;
+            negated = Left(negated, at - 1) + "just " + Mid(negated, at);
+            placed = true;
+        }
+        if (!only && placed) {
+            DO(prev() = negated);
+            DO(slot.clear());
+            E.Plural_Flag = 0;
+            O -= 2;
+            return Flow::Finished;
+        }
+    }
     // "siin\xE4" after a verb of standing, sitting, waiting or staying is
     // the place, "there": "Seiso siin\xE4!", "Stand there!" ("Mit\xE4 siin\xE4
     // on?": what is in it, stays).
@@ -1123,7 +1160,8 @@ Flow Stage_1::Everyday_Senses() {
     if (joined && source == "yht\xE4\xE4n") {
         const std::string_view after = tok_or(E, S + 1) == " " ? tok_or(E, S + 2) : std::string_view();
         const Lowered next(after);
-        if (after.empty() || ends_in_list(next.view(), 3, " nut nyt eet ttu tty ")) {
+        // ("jos yht\xE4\xE4n" is "if any".)
+        if (before != "jos" && (after.empty() || ends_in_list(next.view(), 3, " nut nyt eet ttu tty "))) {
             if (before != "sitten" || !in_words(LCase(prev_at()), " then since ")) {
                 DO(slot = "at all");
             } else {
