@@ -939,7 +939,7 @@ Flow Stage_1::Everyday_Senses() {
         const bool age = joined && (c == 5 || (!word.empty() && word[0] >= '0' && word[0] <= '9')) && S > 4 &&
                          (Opening(tok_or(E, S - 4)).is("t\xE4") || Opening(tok_or(E, S - 6)).is("t\xE4"));
         if (!joined_word && !age && !(src.is("l\xE4") && (c == 3 || c == 9)) && !(src.is("ma") && c == 3) &&
-            !(src.is("p\xE4") && c == 3) && !(bef.is("on") && c == 3) && !(O == 1 && src.is("se")))
+            !(src.is("p\xE4") && c == 3) && !(bef.is("on") && c == 3) && !(O == 1 && src.is("se")) && !src.is("sy"))
             return Flow::Go_On;
     }
     const Lowered source_text(word);
@@ -1124,6 +1124,14 @@ Flow Stage_1::Everyday_Senses() {
     // seiso siin\xE4", "Don't just stand there" (after a negated verb it is
     // "but": "Se ei ole punainen vaan sininen").
     if (joined && source == "vaan" && in_words(before, Vaan_Negations)) DO(slot = "just");
+    // The plural of "syntym\xE4p\xE4iv\xE4" is one person's birthday party:
+    // "Tervetuloa syntym\xE4p\xE4ivilleni", "Welcome to my birthday party"
+    // (the singular stays "birthday": "Hyv\xE4\xE4 syntym\xE4p\xE4iv\xE4\xE4").
+    if (E.Plural_Flag > 0 && begins_with(source, "syntym\xE4p\xE4iv") && shared::contains(slot, "birthday")) {
+        DO(slot = stage::replace_whole_words(stage::replace_whole_words(slot, "birthdays", "birthday"), "birthday",
+                                             "birthday party"));
+        E.Plural_Flag = 0;
+    }
     // "vain" right after the negation verb is "just", before the negation:
     // "En vain ymm\xE4rr\xE4 sit\xE4", "I just do not understand it" (word by
     // word "I do not only understand"); with "vaan" or "my\xF6s" later in the
