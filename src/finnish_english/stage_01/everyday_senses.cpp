@@ -1127,7 +1127,9 @@ Flow Stage_1::Everyday_Senses() {
     // The plural of "syntym\xE4p\xE4iv\xE4" is one person's birthday party:
     // "Tervetuloa syntym\xE4p\xE4ivilleni", "Welcome to my birthday party"
     // (the singular stays "birthday": "Hyv\xE4\xE4 syntym\xE4p\xE4iv\xE4\xE4").
-    if (E.Plural_Flag > 0 && begins_with(source, "syntym\xE4p\xE4iv") && shared::contains(slot, "birthday")) {
+    // (A compound keeps its plural: "syntym\xE4p\xE4iv\xE4juhlat" birthday parties.)
+    if (E.Plural_Flag > 0 && begins_with(source, "syntym\xE4p\xE4iv") &&
+        (ends_with(slot, "birthday") || ends_with(slot, "birthdays"))) {
         DO(slot = stage::replace_whole_words(stage::replace_whole_words(slot, "birthdays", "birthday"), "birthday",
                                              "birthday party"));
         E.Plural_Flag = 0;
@@ -1149,6 +1151,10 @@ Flow Stage_1::Everyday_Senses() {
             negated = Left(negated, at - 1) + "just " + Mid(negated, at);
             placed = true;
         }
+        // (A past participle after it makes the negation's tense later:
+        // "En vain voinut", "I just could not".)
+        const Lowered next(tok_or(E, S + 2));
+        if (ends_in_list(next.view(), 3, " nut nyt eet ")) placed = false;
         if (!only && placed) {
             DO(prev() = negated);
             DO(slot.clear());
