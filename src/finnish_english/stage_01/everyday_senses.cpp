@@ -939,7 +939,7 @@ Flow Stage_1::Everyday_Senses() {
         const bool age = joined && (c == 5 || (!word.empty() && word[0] >= '0' && word[0] <= '9')) && S > 4 &&
                          (Opening(tok_or(E, S - 4)).is("t\xE4") || Opening(tok_or(E, S - 6)).is("t\xE4"));
         if (!joined_word && !age && !(src.is("l\xE4") && (c == 3 || c == 9)) && !(src.is("ma") && c == 3) &&
-            !(src.is("p\xE4") && c == 3) && !(bef.is("on") && c == 3) && !(O == 1 && src.is("se")) && !src.is("sy"))
+            !(src.is("p\xE4") && c == 3) && !(bef.is("on") && c == 3) && !(O == 1 && (src.is("se") || src.is("si"))) && !src.is("sy"))
             return Flow::Go_On;
     }
     const Lowered source_text(word);
@@ -1167,6 +1167,12 @@ Flow Stage_1::Everyday_Senses() {
     // the place, "there": "Seiso siin\xE4!", "Stand there!" ("Mit\xE4 siin\xE4
     // on?": what is in it, stays).
     if (joined && source == "siin\xE4" && in_words(before, Siina_Place_Verbs)) DO(slot = "there");
+    // "Siin\xE4 on" opening a statement points at a place: "Siin\xE4 on
+    // kirja", "There is a book" (a question keeps "in it": "Mit\xE4 siin\xE4
+    // on?").
+    if (O == 1 && source == "siin\xE4" && tok_or(E, S + 1) == " " && in_list(LCase(tok_or(E, S + 2)), " on oli ") &&
+        tok_or(E, E.Source_Count) != "?")
+        DO(slot = "there");
     // "yht\xE4\xE4n" before a participle or closing its clause is "at all":
     // "Et ole yht\xE4\xE4n muuttunut", "You have not at all changed" (before a
     // noun it is "any": "yht\xE4\xE4n rahaa"); "sitten" before it goes with
