@@ -126,6 +126,45 @@ bool Going_Verb(std::string_view w) {
     return false;
 }
 
+// The plural elatives of the personal pronouns that a quantity before them
+// takes a part of ("kaksi heist\xE4": two of them), with the English group.
+struct Part_Of_Row {
+    std::string_view finnish;
+    std::string_view group;
+};
+constexpr Part_Of_Row Part_Of_Pronouns[] = {
+    {"meist\xE4", "of us"}, {"teist\xE4", "of you"}, {"heist\xE4", "of them"}, {"niist\xE4", "of them"}};
+// The quantities before the group, with the English each takes before "of"
+// (empty: its own English stays: "kaksi" two, "kuinka moni" how many).
+struct Part_Quantity_Row {
+    std::string_view finnish;
+    std::string_view english;
+};
+constexpr Part_Quantity_Row Part_Quantities[] = {
+    {"yksi", "one"}, {"toinen", "one"}, {"jokainen", "each"}, {"kukin", "each"}, {"moni", "many"},
+    {"monet", "many"}, {"monta", ""}, {"useat", "several"}, {"useimmat", "most"}, {"harva", "few"},
+    {"harvat", "few"}, {"kaikki", "all"}, {"osa", "some"}, {"jotkut", "some"}, {"muutama", "a few"},
+    {"kumpi", "which"}, {"kumpikin", "each"}, {"jompikumpi", "one"}, {"kuka", "which"}, {"ketk\xE4", "which"},
+    {"tahansa", ""}, {"kaksi", ""}, {"kolme", ""}, {"nelj\xE4", ""}, {"viisi", ""}, {"kuusi", ""}};
+
+// The titles before a name and their English abbreviations: "herra Smith"
+// Mr. Smith, "rouva Smith" Mrs. Smith.
+struct Title_Row {
+    std::string_view finnish;
+    std::string_view word;
+    std::string_view title;
+};
+constexpr Title_Row Name_Titles[] = {{"herra", "mister", "Mr."}, {"rouva", "madam", "Mrs."}};
+
+// The negation verbs that "vaan" after them makes "just" ("\xC4l\xE4 vaan
+// seiso siin\xE4", don't just stand there).
+constexpr Literal_Words Vaan_Negations = " \xE4l\xE4 \xE4lk\xE4\xE4 ";
+// The words of position that "siin\xE4" after them stands for a place, "there".
+constexpr Literal_Words Siina_Place_Verbs =
+    " seiso seisoa seison seisot seisoo seisomme seisotte seisovat seisoi seisoin istu istua istun istut istuu "
+    "istumme istutte istuvat istui istuin odota odottaa odotan odotat odottaa odotti odotin pysy pysyn pysyt "
+    "pysyy pysyi pysyin makaa makasi seisokaa istukaa odottakaa pysyk\xE4\xE4 ";
+
 // The genitives of times that "sitten" before them counts from.
 constexpr Literal_Words Time_Genitives =
     " maanantain tiistain keskiviikon torstain perjantain lauantain sunnuntain tammikuun helmikuun maaliskuun "
@@ -224,6 +263,8 @@ constexpr Tehda_Object_Row Tehda_Objects[] = {
      "mistakes"},
     // ("tehd\xE4 vaikutus" makes an impression: "impact" elsewhere.)
     {" vaikutus vaikutuksen vaikutusta vaikutuksia ", nullptr, "impact", "impression", "impacts", "impressions", true},
+    // ("tehd\xE4 muistiinpanoja" takes notes.)
+    {" muistiinpanoja muistiinpanot muistiinpanonsa muistiinpanon ", &English_Take, "note", "note", "notes", "notes", true},
 };
 
 // "kova" by the noun it qualifies, read from the noun's English: "kova
@@ -462,6 +503,9 @@ constexpr Government_Row Governments[] = {
     {" etsi ets ", Governed::Partitive, &Search, nullptr, "for"},
     {" autt auta ", Governed::Partitive, &Help, nullptr, ""},
     {" ajatt ajatel ajattel ", Governed::Partitive, &Think, nullptr, "about"},
+    // ("miett\xE4\xE4" with a partitive thinks about it: "mietin sit\xE4", i
+    // thought about it.)
+    {" miet ", Governed::Partitive, &Think, nullptr, "about"},
     // Verbs of giving and saying: the person in the allative is the English
     // indirect object, with no "to" ("kertoi minulle": told me, "antoi
     // Tomille": gave Tom); "sanoa" to a person tells.
@@ -889,12 +933,13 @@ Flow Stage_1::Everyday_Senses() {
                        ((src.is("ta") || src.is("pu") || src.is("lu")) && Opening(tok_or(E, S - 4)).is("pi")) || src.is("sa") || src.is("va") || src.is("vu") || bef.is("t\xE4") ||
                        (src.is("pa") && bef.is("aj")) || (src.is("la") && (bef.is("au") || bef.is("ku"))) || (bef.is("te") && (src.is("t\xF6") || src.is("ty"))) || bef.is("k\xE4") ||
                        (bef.is("so") && (c < 3 || c == 9)) || (bef.is("ma") && c < 3) || (bef.is("ka") && c < 3) || src.is("ky") || bef.is("yh") || src.is("jo") || bef.is("si") || src.is("\xE4\xE4") || src.is("pi") || bef.is("la") ||
-                       (c == 5 && !word.empty() && (word.back() == 'i' || word.back() == 'I')) || src.is("n\xE4") || bef.is("n\xE4"));
+                       (c == 5 && !word.empty() && (word.back() == 'i' || word.back() == 'I')) || src.is("n\xE4") || bef.is("n\xE4") ||
+                       src.is("me") || src.is("he") || src.is("ni") || bef.is("he") || bef.is("ro") || src.is("si") || src.is("yh"));
         // (An age after "t\xE4ytt\xE4\xE4" and words of time.)
         const bool age = joined && (c == 5 || (!word.empty() && word[0] >= '0' && word[0] <= '9')) && S > 4 &&
                          (Opening(tok_or(E, S - 4)).is("t\xE4") || Opening(tok_or(E, S - 6)).is("t\xE4"));
         if (!joined_word && !age && !(src.is("l\xE4") && (c == 3 || c == 9)) && !(src.is("ma") && c == 3) &&
-            !(src.is("p\xE4") && c == 3) && !(bef.is("on") && c == 3))
+            !(src.is("p\xE4") && c == 3) && !(bef.is("on") && c == 3) && !(O == 1 && (src.is("se") || src.is("si"))) && !src.is("sy"))
             return Flow::Go_On;
     }
     const Lowered source_text(word);
@@ -964,7 +1009,8 @@ Flow Stage_1::Everyday_Senses() {
     // "tehd\xE4 maali" scores a goal, "tehd\xE4 virhe" makes a mistake, also
     // with a number between: "H\xE4n teki kaksi maalia", "He scored two
     // goals".
-    if (joined && E.Word_Class < 3 && (begins_with(source, "ma") || begins_with(source, "vi") || begins_with(source, "va"))) {
+    if (joined && E.Word_Class < 3 &&
+        (begins_with(source, "ma") || begins_with(source, "vi") || begins_with(source, "va") || begins_with(source, "mu"))) {
         const bool next_to = in_words(before, Tehda_Goal_Forms);
         const bool word_between = !next_to && S > 4 && tok_or(E, S - 3) == " " && O > 4 &&
                                   stage_1::in_words_lower(tok_or(E, S - 4), Tehda_Goal_Forms);
@@ -1028,6 +1074,129 @@ Flow Stage_1::Everyday_Senses() {
             DO(slot = "of " + slot);
         }
     }
+    // A quantity before the plural elative of a personal pronoun takes a
+    // part of the group: "Kaksi heist\xE4 tuli", "Two of them came";
+    // "jokainen meist\xE4" each of us, "toinen heist\xE4" one of them.
+    if (joined && (begins_with(source, "me") || begins_with(source, "te") || begins_with(source, "he") || begins_with(source, "ni"))) {
+        for (const Part_Of_Row& group : Part_Of_Pronouns) {
+            if (source != group.finnish) continue;
+            for (const Part_Quantity_Row& quantity : Part_Quantities) {
+                if (before != quantity.finnish) continue;
+                // ("kuka" asks: "kuka meist\xE4" which of us; "kuka tahansa"
+                // is anyone: any one of us.)
+                const bool anyone = Lower_Case_Is(prev_at(), "anyone");
+                if ((before == "kuka" || before == "ketk\xE4") && !anyone && !Lower_Case_Is(prev_at(), "who") &&
+                    !Lower_Case_Is(prev_at(), "which"))
+                    break;
+                if (anyone) {
+                    DO(prev() = Left(prev_at(), 3) + " one");
+                    DO(slot = Text(group.group));
+                    E.Plural_Flag = 0;
+                    return finish(E, "09");
+                }
+                if (!quantity.english.empty()) {
+                    const bool capital = capitalised(prev_at()) && O == 3;
+                    DO(prev() = capital ? UCase(Left(Text(quantity.english), 1)) + Mid(Text(quantity.english), 2)
+                                        : Text(quantity.english));
+                }
+                DO(slot = Text(group.group));
+                // (A group of more than one takes the plural verb: "two of
+                // us are", "one of us is"; after "monta" a question's "how
+                // many" takes the word after it for its noun.)
+                E.Plural_Flag = in_words(quantity.english, " one each which ") || before == "monta" ? 0 : 1;
+                return finish(E, "09");
+            }
+            break;
+        }
+    }
+    // A title before a name is the English title: "Herra Smith tuli", "Mr.
+    // Smith came" (the look-up's "mister" and its article go).
+    if (joined && !word.empty() && word[0] >= 'A' && word[0] <= 'Z') {
+        for (const Title_Row& row : Name_Titles) {
+            if (before != row.finnish) continue;
+            const Text english = LCase(prev_at());
+            if (english == row.word || english == "the " + Text(row.word) || english == "a " + Text(row.word))
+                DO(prev() = Text(row.title));
+            break;
+        }
+    }
+    // "vaan" after the negation of a command is "just": "\xC4l\xE4 vaan
+    // seiso siin\xE4", "Don't just stand there" (after a negated verb it is
+    // "but": "Se ei ole punainen vaan sininen").
+    if (joined && source == "vaan" && in_words(before, Vaan_Negations)) DO(slot = "just");
+    // The plural of "syntym\xE4p\xE4iv\xE4" is one person's birthday party:
+    // "Tervetuloa syntym\xE4p\xE4ivilleni", "Welcome to my birthday party"
+    // (the singular stays "birthday": "Hyv\xE4\xE4 syntym\xE4p\xE4iv\xE4\xE4").
+    // (A compound keeps its plural: "syntym\xE4p\xE4iv\xE4juhlat" birthday parties.)
+    if (E.Plural_Flag > 0 && begins_with(source, "syntym\xE4p\xE4iv") &&
+        (ends_with(slot, "birthday") || ends_with(slot, "birthdays"))) {
+        DO(slot = stage::replace_whole_words(stage::replace_whole_words(slot, "birthdays", "birthday"), "birthday",
+                                             "birthday party"));
+        E.Plural_Flag = 0;
+    }
+    // "vain" right after the negation verb is "just", before the negation:
+    // "En vain ymm\xE4rr\xE4 sit\xE4", "I just do not understand it" (word by
+    // word "I do not only understand"); with "vaan" or "my\xF6s" later in the
+    // sentence it is "not only ... but also" and stays. (Where the negation's
+    // slot holds no "do not" yet, "ei" after its subject, it stays too.)
+    if (joined && source == "vain" && in_words(before, Negation_Verbs)) {
+        bool only = false;
+        for (long k = S + 2; k <= E.Source_Count && !only; k += 2)
+            only = stage_1::in_words_lower(tok_or(E, k), " vaan my\xF6s mutta ");
+        Text negated = prev_at();
+        bool placed = false;
+        for (const char* negation : {"do not", "does not", "did not", "cannot", "could not", "will not", "would not"}) {
+            const long at = InStr(LCase(negated), Text(negation));
+            if (at == 0 || placed) continue;
+            negated = Left(negated, at - 1) + "just " + Mid(negated, at);
+            placed = true;
+        }
+        // (A past participle after it makes the negation's tense later:
+        // "En vain voinut", "I just could not".)
+        const Lowered next(tok_or(E, S + 2));
+        if (ends_in_list(next.view(), 3, " nut nyt eet ")) placed = false;
+        if (!only && placed) {
+            DO(prev() = negated);
+            DO(slot.clear());
+            E.Plural_Flag = 0;
+            O -= 2;
+            return Flow::Finished;
+        }
+    }
+    // "siin\xE4" after a verb of standing, sitting, waiting or staying is
+    // the place, "there": "Seiso siin\xE4!", "Stand there!" ("Mit\xE4 siin\xE4
+    // on?": what is in it, stays).
+    if (joined && source == "siin\xE4" && in_words(before, Siina_Place_Verbs)) DO(slot = "there");
+    // "Siin\xE4 on" opening a statement points at a place: "Siin\xE4 on
+    // kirja", "There is a book" (a question keeps "in it": "Mit\xE4 siin\xE4
+    // on?").
+    if (O == 1 && source == "siin\xE4" && tok_or(E, S + 1) == " " && in_list(LCase(tok_or(E, S + 2)), " on oli ") &&
+        tok_or(E, E.Source_Count) != "?")
+        DO(slot = "there");
+    // "yht\xE4\xE4n" before a participle or closing its clause is "at all":
+    // "Et ole yht\xE4\xE4n muuttunut", "You have not at all changed" (before a
+    // noun it is "any": "yht\xE4\xE4n rahaa"); "sitten" before it goes with
+    // it ("Et ole sitten yht\xE4\xE4n muuttunut").
+    if (joined && source == "yht\xE4\xE4n") {
+        const std::string_view after = tok_or(E, S + 1) == " " ? tok_or(E, S + 2) : std::string_view();
+        const Lowered next(after);
+        // ("jos yht\xE4\xE4n" is "if any".)
+        if (before != "jos" && (after.empty() || ends_in_list(next.view(), 3, " nut nyt eet ttu tty "))) {
+            if (before != "sitten" || !in_words(LCase(prev_at()), " then since ")) {
+                DO(slot = "at all");
+            } else {
+                DO(prev() = "at all");
+                DO(slot.clear());
+                E.Plural_Flag = 0;
+                O -= 2;
+                return Flow::Finished;
+            }
+        }
+    }
+    // "Selv\xE4" alone opening the sentence, before its mark, is the reply
+    // "OK": "Selv\xE4, tulen huomenna", "OK, I will come tomorrow" (a clause
+    // goes on after it: "Selv\xE4 asia", "Onko selv\xE4?" stay "clear").
+    if (O == 1 && source == "selv\xE4" && in_list(Trim(tok_or(E, S + 1)), " . ! , ")) DO(slot = "OK");
     // "\xE4\xE4ni" and "pituus" of a person: after a person's genitive
     // ("Tomin \xE4\xE4ni" Tom's voice, "h\xE4nen pituutensa" his height), or
     // what a person has ("H\xE4nell\xE4 on kaunis \xE4\xE4ni": a beautiful voice,

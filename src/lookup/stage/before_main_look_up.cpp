@@ -1815,6 +1815,14 @@ Next Finnish_Words_By_Their_Sentence(Engine& E) {
         New_Slot(E, "tall", 5);
         return Next::Found_Tail;
     }
+    // The comparative of "pitk\xE4" of a person is "taller", also after a
+    // form of "olla" whose ending gives the person: "Olen pidempi kuin
+    // Tom", "I am taller than Tom".
+    if (in_list(E.Current_Word, " pidempi pitempi ") &&
+        (Height_Of_A_Person(E) || in_list(Word_Back(E, 2), " olen olet olemme olette olin olit olimme olitte "))) {
+        New_Slot(E, "taller", 5);
+        return Next::Found_Tail;
+    }
     return Next::Go_On;
 }
 
