@@ -144,6 +144,19 @@ constexpr Literal_Words Person_Nouns =
     "son daughter husband wife uncle aunt king queen boss neighbour neighbor guest driver police officer soldier "
     "worker singer writer player ";
 
+// A word of a noun phrase in lower case letters; a word before the noun may
+// be a people's or a language's adjective, which English writes with its
+// capital ("a French singer", "a Canadian girlfriend", "an English
+// keyboard"): a capital, lower case letters and one of their endings.
+bool Phrase_Word_In_Lower_Case(std::string_view w, bool before_noun) {
+    if (w.empty()) return false;
+    const bool people = before_noun && w.size() > 3 && w[0] >= 'A' && w[0] <= 'Z' &&
+                        (ends_in_list(w, 2, " an sh se ch ek ss ai ") || ends_in_list(w, 1, " i ") || ends_with(w, "ic"));
+    for (size_t i = people ? 1 : 0; i < w.size(); ++i)
+        if (w[i] < 'a' || w[i] > 'z') return false;
+    return true;
+}
+
 // Words that lead a noun phrase's modifier and leave no room for "a".
 constexpr Literal_Words Modifier_Determiners =
     " this that these those my your his her its our their some any no every each one much many more few little "
@@ -176,6 +189,10 @@ bool Countable_Singular_Noun(std::string_view noun) {
     // Feelings and states that English counts no more than a mass.
     if (in_list(word, " pain fear joy shame hope anger sorrow hunger thirst luck fun help patience courage ")) return false;
     if (ends_with(word, "s") && !ends_with(word, "ss") && !ends_with(word, "us")) return false;
+    // (Nouns in -ing that English counts: "a thing", "a meeting".)
+    if (in_list(word, " thing king ring wing string sibling building meeting wedding painting drawing "
+                      "ceiling feeling darling pudding earring swing "))
+        return true;
     return !ends_with(word, "ing") && !ends_with(word, "ness");
 }
 
@@ -404,6 +421,11 @@ static void Predicate_Noun_Article(Engine& E, long closing, long n) {
     long verb = last - 2;
     while (verb > 2 && in_list(LCase(Trim(E.slot(verb))), Adverbs_Before_Article) && E.slot(verb - 1) == " ") verb -= 2;
     std::vector<Text> be = Split(LCase(Trim(E.slot(verb))), " ");
+    // "is no longer" of "ei ole en\xE4\xE4" before a noun is "is not a ...
+    // anymore" ("Se ei ole en\xE4\xE4 ongelma": "It is not a problem
+    // anymore").
+    const bool no_longer = be.size() >= 3 && be[be.size() - 2] == "no" && be.back() == "longer";
+    if (no_longer) be.resize(be.size() - 2);
     // The subject pronoun in the verb's slot ("when you were").
     if (be.size() == 2 && in_list(be[0], " i you he she it ") && in_list(be[1], " is was am are were ")) be.erase(be.begin());
     // "are" of "olet", "olit" is one person's, as is "olette" before a
@@ -446,8 +468,10 @@ static void Predicate_Noun_Article(Engine& E, long closing, long n) {
     if (E.token(n - 2) != " " || capitalised(E.token(n - 1))) return;
     const Text finnish = LCase(E.token(n - 1));
     // (A genitive in -n says whose the subject is: "herrasmiehen".)
+    // (The nominative of a "-nen" noun is no genitive: "nainen", "ihminen".)
     if (ends_with(finnish, "t") || ends_in_list(finnish, 2, " ta t\xE4 aa \xE4\xE4 ia i\xE4 ") ||
-        ends_in_list(finnish, 3, " uus yys ") || (ends_with(finnish, "n") && !ends_in_list(finnish, 2, " in ")))
+        ends_in_list(finnish, 3, " uus yys ") ||
+        (ends_with(finnish, "n") && !ends_in_list(finnish, 2, " in ") && !ends_with(finnish, "nen")))
         return;
     Text phrase = Trim(E.slot(last));
     Text before;
@@ -461,17 +485,25 @@ static void Predicate_Noun_Article(Engine& E, long closing, long n) {
     if (in_list(head, Object_Determiners) || in_list(head, Modifier_Determiners) || in_list(head, Adverbs_Before_Article) ||
         in_list(head, " so too "))
         return;
-    for (const char c : phrase)
-        if ((c < 'a' || c > 'z') && c != ' ') return;
+    const std::vector<Text> phrase_words = Split(phrase, " ");
+    for (size_t w = 0; w < phrase_words.size(); ++w)
+        if (!Phrase_Word_In_Lower_Case(phrase_words[w], w + 1 < phrase_words.size())) return;
     // One noun phrase: no comparison, joiner or preposition inside it ("faster
     // than the car").
-    for (const Text& word : Split(phrase, " "))
+    for (const Text& word : phrase_words)
         if (in_list(word, " than and or as like but not since until when while because if that who which where there here then "
                           "away out up down off back home ") ||
             contains(E.Preposition_Columns, " " + word + " "))
             return;
     // A word left in Finnish is no English noun ("poissa tolaltaan").
     if (!Countable_Singular_Noun(last_word_lower(phrase)) || last_word_lower(phrase) == finnish) return;
+    if (no_longer) {
+        if (modal_be) return;
+        const Text verb_slot = Trim(E.slot(verb));
+        E.slot(verb) = Left(verb_slot, Len(verb_slot) - 9) + "not";
+        E.slot(last) = before + Indefinite_Article(phrase) + " " + phrase + " anymore";
+        return;
+    }
     E.slot(last) = before + Indefinite_Article(phrase) + " " + phrase;
 }
 
@@ -558,10 +590,9 @@ static void Possessed_Object_Article(Engine& E, long closing) {
             }
         const Text phrase = Join(words, " ");
         if (words.empty() || words.size() > 3 || (receiver && rest.empty())) return;
-        for (const Text& w : words) {
-            if (w.empty() || in_list(w, " and or than as of ") || contains(E.Preposition_Columns, " " + w + " ")) return;
-            for (const char c : w)
-                if (c < 'a' || c > 'z') return;
+        for (size_t w = 0; w < words.size(); ++w) {
+            if (in_list(words[w], " and or than as of ") || contains(E.Preposition_Columns, " " + words[w] + " ")) return;
+            if (!Phrase_Word_In_Lower_Case(words[w], w + 1 < words.size())) return;
         }
         if (in_list(words[0], Object_Determiners) || in_list(words[0], Modifier_Determiners) ||
             in_list(words[0], Adverbs_Before_Article) || in_list(words[0], " so too very quite "))
@@ -629,9 +660,8 @@ static void Necessive_Object_Article(Engine& E, long closing) {
     const Text phrase = Trim(E.slot(last));
     const std::vector<Text> words = Split(phrase, " ");
     if (words.empty() || words.size() > 2 || No_Noun_Start(E, phrase) || stage::number_word(E, phrase)) return;
-    for (const Text& w : words)
-        for (const char c : w)
-            if (c < 'a' || c > 'z') return;
+    for (size_t w = 0; w < words.size(); ++w)
+        if (!Phrase_Word_In_Lower_Case(words[w], w + 1 < words.size())) return;
     if (in_list(words[0], Object_Determiners) || in_list(words[0], Modifier_Determiners)) return;
     if (!Countable_Singular_Noun(words.back()) || words.back() == finnish.back()) return;
     E.slot(last) = (in_list(words.back(), Known_Things) ? Text("the") : Indefinite_Article(phrase)) + " " + phrase;
