@@ -3629,6 +3629,45 @@ constexpr Literal_Words No_Noun_After_Adverb =
 // "still a lake"), and after "only" of "vain" before a countable noun
 // ("H\xE4n on vain lapsi": "He is only a child"). The slots are changed where
 // they stand.
+// "sama" picks out one known thing or kind: "the same" where no determiner
+// or possessive stands before it ("Se on sama": "It is the same", "Teen
+// saman virheen": "I make the same mistake", "Sama juttu": "The same
+// thing").
+void Same_Takes_The(Engine& E, long closing) {
+    // (First, cheaply: the Finnish has "sam-" in it.)
+    if (!E.Source_Sentences.Has(E.Sentence_Index)) return;
+    const Text& written = E.Source_Sentences[E.Sentence_Index];
+    if (written.find("sam") == Text::npos && written.find("Sam") == Text::npos) return;
+    static constexpr Literal_Words Before_Same =
+        " the a an this that these those my your his her its our their very one much all ";
+    Text before;  // the last word of the slots before, in lower case
+    for (long k = 1; k < closing; ++k) {
+        const Text slot = E.slot(k);
+        if (Trim(slot).empty()) continue;
+        if (k % 2 == 0 && slot != " ") {
+            before.clear();
+            continue;
+        }
+        std::vector<Text> words = Split(Trim(slot), " ");
+        bool changed = false;
+        for (size_t i = 0; i < words.size(); ++i) {
+            const Text lower = LCase(words[i]);
+            const Text previous = i > 0 ? LCase(words[i - 1]) : before;
+            if (lower == "same" && !in_list(previous, Before_Same)) {
+                words[i] = (words[i] == "Same" ? "The same" : "the same");
+                changed = true;
+            }
+            // ("a same family": "the same family".)
+            if (lower == "same" && i > 0 && in_list(previous, " a an ")) {
+                words[i - 1] = words[i - 1] == "A" || words[i - 1] == "An" ? "The" : "the";
+                changed = true;
+            }
+        }
+        if (changed) E.slot(k) = Join(words, " ");
+        before = LCase(words.back());
+    }
+}
+
 void No_Article_Before_Adverb(Engine& E, long closing) {
     struct Place {
         long slot;
@@ -4014,6 +4053,7 @@ void Finnish_English_Sentence_End(Engine& E) {
     Postposition_After_Its_Case(E, closing);
     Possessive_Of_Subject(E, closing);
     No_Article_Before_Adverb(E, closing);
+    Same_Takes_The(E, closing);
     Time_At_Clause_End(E, closing);
     Which_Of_Two(E, closing);
     Clause_Comma(E, closing);
