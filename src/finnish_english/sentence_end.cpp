@@ -947,12 +947,29 @@ bool Negated_Have_Object(Engine& E, long closing) {
     if (!(ends_with(owner, " do not have") || ends_with(owner, " does not have") || ends_with(owner, " did not have")))
         return false;
     const Text noun = Trim(E.slot(3));
-    if (noun.empty() || shared::contains(noun, " ") || in_list(noun, Bare_After_Negated_Have)) return false;
+    if (noun.empty() || in_list(noun, Bare_After_Negated_Have)) return false;
+    // The Finnish object: a partitive singular ("autoa", "koiraa").
+    const long last = E.Source_Count - 1 > 0 && in_list(Trim(E.token(E.Source_Count)), " . ! ") ? E.Source_Count - 1 : E.Source_Count;
+    const Text object = LCase(E.token(last));
+    if (!ends_in_list(object, 1, " a \xE4 ") || ends_in_list(object, 2, " ia i\xE4 ja j\xE4 ")) return false;
+    // A modifier before the noun, both in the partitive ("uutta autoa",
+    // "englanninkielist\xE4 n\xE4pp\xE4imist\xF6\xE4"): "a" or "an" before the
+    // modifier ("I do not have an English keyboard").
+    const std::vector<Text> words = Split(noun, " ");
+    if (words.size() == 2) {
+        const Text modifier = LCase(words[0]);
+        if (last < 3 || E.token(last - 1) != " " || !ends_in_list(LCase(E.token(last - 2)), 2, " ta t\xE4 aa \xE4\xE4 ea e\xE4 ") ||
+            !Phrase_Word_In_Lower_Case(words[0], true) || !Phrase_Word_In_Lower_Case(words[1], false) ||
+            !Countable_Singular_Noun(words[1]) || in_list(words[1], Bare_After_Negated_Have) ||
+            in_list(modifier, " much many any enough no more other such this that own ") || ends_with(modifier, "ly") ||
+            words[1] == object)
+            return false;
+        E.slot(3) = Indefinite_Article(words[0]) + " " + noun;
+        return true;
+    }
+    if (words.size() != 1) return false;
     for (char c : noun)
         if (c < 'a' || c > 'z') return false;
-    // The Finnish object: a partitive singular ("autoa", "koiraa").
-    const Text object = LCase(E.token(E.Source_Count - 1 > 0 && in_list(Trim(E.token(E.Source_Count)), " . ! ") ? E.Source_Count - 1 : E.Source_Count));
-    if (!ends_in_list(object, 1, " a \xE4 ") || ends_in_list(object, 2, " ia i\xE4 ja j\xE4 ")) return false;
     Text article;
     Object_Article(E, 3, article);
     if (article.empty()) return false;

@@ -144,19 +144,6 @@ constexpr Literal_Words Person_Nouns =
     "son daughter husband wife uncle aunt king queen boss neighbour neighbor guest driver police officer soldier "
     "worker singer writer player ";
 
-// A word of a noun phrase in lower case letters; a word before the noun may
-// be a people's or a language's adjective, which English writes with its
-// capital ("a French singer", "a Canadian girlfriend", "an English
-// keyboard"): a capital, lower case letters and one of their endings.
-bool Phrase_Word_In_Lower_Case(std::string_view w, bool before_noun) {
-    if (w.empty()) return false;
-    const bool people = before_noun && w.size() > 3 && w[0] >= 'A' && w[0] <= 'Z' &&
-                        (ends_in_list(w, 2, " an sh se ch ek ss ai ") || ends_in_list(w, 1, " i ") || ends_with(w, "ic"));
-    for (size_t i = people ? 1 : 0; i < w.size(); ++i)
-        if (w[i] < 'a' || w[i] > 'z') return false;
-    return true;
-}
-
 // Words that lead a noun phrase's modifier and leave no room for "a".
 constexpr Literal_Words Modifier_Determiners =
     " this that these those my your his her its our their some any no every each one much many more few little "
@@ -177,6 +164,19 @@ Text Subject_Suffix_Pronoun(Engine& E, const Text& finnish) {
     if (pronoun.empty()) return "";
     Select_Dictionary_Bucket(E, finnish);
     return Find_Headword_Line(E, finnish) > 0 ? Text() : pronoun;
+}
+
+// A word of a noun phrase in lower case letters; a word before the noun may
+// be a people's or a language's adjective, which English writes with its
+// capital ("a French singer", "a Canadian girlfriend", "an English
+// keyboard"): a capital, lower case letters and one of their endings.
+bool Phrase_Word_In_Lower_Case(std::string_view w, bool before_noun) {
+    if (w.empty()) return false;
+    const bool people = before_noun && w.size() > 3 && w[0] >= 'A' && w[0] <= 'Z' &&
+                        (ends_in_list(w, 2, " an sh se ch ek ss ai ") || ends_in_list(w, 1, " i ") || ends_with(w, "ic"));
+    for (size_t i = people ? 1 : 0; i < w.size(); ++i)
+        if (w[i] < 'a' || w[i] > 'z') return false;
+    return true;
 }
 
 bool Countable_Singular_Noun(std::string_view noun) {
