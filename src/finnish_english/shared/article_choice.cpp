@@ -190,10 +190,10 @@ bool Countable_Singular_Noun(std::string_view noun) {
     if (in_list(word, " pain fear joy shame hope anger sorrow hunger thirst luck fun help patience courage ")) return false;
     if (ends_with(word, "s") && !ends_with(word, "ss") && !ends_with(word, "us")) return false;
     // (Nouns in -ing that English counts: "a thing", "a meeting".)
-    if (in_list(word, " thing king ring wing string sibling building meeting wedding painting drawing "
-                      "ceiling feeling darling pudding earring swing "))
-        return true;
-    return !ends_with(word, "ing") && !ends_with(word, "ness");
+    if (ends_with(word, "ing"))
+        return in_list(word, " thing king ring wing string sibling building meeting wedding painting drawing "
+                             "ceiling feeling darling pudding earring swing ");
+    return !ends_with(word, "ness");
 }
 
 bool Known_Place(const Engine& E, std::string_view s) {
