@@ -241,8 +241,15 @@ Text Indefinite_Article(std::string_view word) {
 static void Object_With_Modifier_Article(Engine& E, long closing) {
     const long last = closing - 1;
     const long n = E.Source_Count;
-    if (last < 3 || n < 6 || E.code_at(last) != "01" || E.mark_at(last) != "g1") return;
-    if (E.code_at(last - 2) != "03" || E.slot(last - 1) != " ") return;
+    if (last < 3 || n < 6 || E.code_at(last) != "01" || E.mark_at(last) != "g1" || E.slot(last - 1) != " ") return;
+    // The verb right before, or a receiver pronoun or an adverb of time
+    // between ("Annoin h\xE4nelle uuden kirjan": "I gave him a new book",
+    // "Ostin eilen uuden auton": "I bought a new car yesterday").
+    const bool after_verb_alone = E.code_at(last - 2) == "03";
+    bool after_verb = after_verb_alone;
+    if (!after_verb && last >= 5 && E.slot(last - 3) == " " && in_list(E.code_at(last - 4), " 03 88 "))
+        after_verb = in_list(LCase(Trim(E.slot(last - 2))), " me you him her us them yesterday today now then again also ");
+    if (!after_verb) return;
     const Text phrase = E.slot(last);
     const long blank = stage::blank_at(phrase);
     if (blank <= 0) return;
@@ -261,6 +268,8 @@ static void Object_With_Modifier_Article(Engine& E, long closing) {
     if (ends_in_list(finnish_noun, 3, " den ten ") && ends_in_list(finnish_modifier, 3, " den ten ")) return;
     if (in_list(modifier, Modifier_Determiners) || Mass_Noun(noun) || in_list(noun, General_Nouns)) return;
     if (ends_with(noun, "s") && !ends_with(noun, "ss")) return;
+    // ("advice", "information": no "a" after a receiver either.)
+    if (!after_verb_alone && !Countable_Singular_Noun(noun)) return;
     Text article = Indefinite_Article(modifier);
     // A superlative, an ordinal or a passive participle ("valitun":
     // "selected") picks out a known one: "the".
