@@ -947,12 +947,29 @@ bool Negated_Have_Object(Engine& E, long closing) {
     if (!(ends_with(owner, " do not have") || ends_with(owner, " does not have") || ends_with(owner, " did not have")))
         return false;
     const Text noun = Trim(E.slot(3));
-    if (noun.empty() || shared::contains(noun, " ") || in_list(noun, Bare_After_Negated_Have)) return false;
+    if (noun.empty() || in_list(noun, Bare_After_Negated_Have)) return false;
+    // The Finnish object: a partitive singular ("autoa", "koiraa").
+    const long last = E.Source_Count - 1 > 0 && in_list(Trim(E.token(E.Source_Count)), " . ! ") ? E.Source_Count - 1 : E.Source_Count;
+    const Text object = LCase(E.token(last));
+    if (!ends_in_list(object, 1, " a \xE4 ") || ends_in_list(object, 2, " ia i\xE4 ja j\xE4 ")) return false;
+    // A modifier before the noun, both in the partitive ("uutta autoa",
+    // "englanninkielist\xE4 n\xE4pp\xE4imist\xF6\xE4"): "a" or "an" before the
+    // modifier ("I do not have an English keyboard").
+    const std::vector<Text> words = Split(noun, " ");
+    if (words.size() == 2) {
+        const Text modifier = LCase(words[0]);
+        if (last < 3 || E.token(last - 1) != " " || !ends_in_list(LCase(E.token(last - 2)), 2, " ta t\xE4 aa \xE4\xE4 ea e\xE4 ") ||
+            !Phrase_Word_In_Lower_Case(words[0], true) || !Phrase_Word_In_Lower_Case(words[1], false) ||
+            !Countable_Singular_Noun(words[1]) || in_list(words[1], Bare_After_Negated_Have) ||
+            in_list(modifier, " much many any enough no more other such this that own ") || ends_with(modifier, "ly") ||
+            words[1] == object)
+            return false;
+        E.slot(3) = Indefinite_Article(words[0]) + " " + noun;
+        return true;
+    }
+    if (words.size() != 1) return false;
     for (char c : noun)
         if (c < 'a' || c > 'z') return false;
-    // The Finnish object: a partitive singular ("autoa", "koiraa").
-    const Text object = LCase(E.token(E.Source_Count - 1 > 0 && in_list(Trim(E.token(E.Source_Count)), " . ! ") ? E.Source_Count - 1 : E.Source_Count));
-    if (!ends_in_list(object, 1, " a \xE4 ") || ends_in_list(object, 2, " ia i\xE4 ja j\xE4 ")) return false;
     Text article;
     Object_Article(E, 3, article);
     if (article.empty()) return false;
@@ -3629,6 +3646,45 @@ constexpr Literal_Words No_Noun_After_Adverb =
 // "still a lake"), and after "only" of "vain" before a countable noun
 // ("H\xE4n on vain lapsi": "He is only a child"). The slots are changed where
 // they stand.
+// "sama" picks out one known thing or kind: "the same" where no determiner
+// or possessive stands before it ("Se on sama": "It is the same", "Teen
+// saman virheen": "I make the same mistake", "Sama juttu": "The same
+// thing").
+void Same_Takes_The(Engine& E, long closing) {
+    // (First, cheaply: the Finnish has "sam-" in it.)
+    if (!E.Source_Sentences.Has(E.Sentence_Index)) return;
+    const Text& written = E.Source_Sentences[E.Sentence_Index];
+    if (written.find("sam") == Text::npos && written.find("Sam") == Text::npos) return;
+    static constexpr Literal_Words Before_Same =
+        " the a an this that these those my your his her its our their very one much all ";
+    Text before;  // the last word of the slots before, in lower case
+    for (long k = 1; k < closing; ++k) {
+        const Text slot = E.slot(k);
+        if (Trim(slot).empty()) continue;
+        if (k % 2 == 0 && slot != " ") {
+            before.clear();
+            continue;
+        }
+        std::vector<Text> words = Split(Trim(slot), " ");
+        bool changed = false;
+        for (size_t i = 0; i < words.size(); ++i) {
+            const Text lower = LCase(words[i]);
+            const Text previous = i > 0 ? LCase(words[i - 1]) : before;
+            if (lower == "same" && !in_list(previous, Before_Same)) {
+                words[i] = (words[i] == "Same" ? "The same" : "the same");
+                changed = true;
+            }
+            // ("a same family": "the same family".)
+            if (lower == "same" && i > 0 && in_list(previous, " a an ")) {
+                words[i - 1] = words[i - 1] == "A" || words[i - 1] == "An" ? "The" : "the";
+                changed = true;
+            }
+        }
+        if (changed) E.slot(k) = Join(words, " ");
+        before = LCase(words.back());
+    }
+}
+
 void No_Article_Before_Adverb(Engine& E, long closing) {
     struct Place {
         long slot;
@@ -4014,6 +4070,7 @@ void Finnish_English_Sentence_End(Engine& E) {
     Postposition_After_Its_Case(E, closing);
     Possessive_Of_Subject(E, closing);
     No_Article_Before_Adverb(E, closing);
+    Same_Takes_The(E, closing);
     Time_At_Clause_End(E, closing);
     Manner_Adverb_After_Object(E, closing);
     Which_Of_Two(E, closing);

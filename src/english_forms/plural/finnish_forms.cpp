@@ -25,8 +25,12 @@ Flow Plural_Unhyphenated_First(Engine& E, Plural_Call& C) {
         DO(S() += "s");
         return Flow::Finished;
     }
-    // Rule 2: a Finnish genitive.
-    if (WHEN(all(is_joined(E.Current_Source_Token, E.Headword, "n"), E.Word_Class < 3))) return Flow::Finished;
+    // Rule 2: a Finnish genitive; not the accusative that agrees with
+    // "muutaman" before it ("muutaman kirjan": "a few books").
+    const bool after_a_few =
+        E.Source_Index > 2 && Lower_Case_Is(E.Source_Tokens.Get_Or(E.Source_Index - 2, ""), "muutaman");
+    if (!after_a_few && WHEN(all(is_joined(E.Current_Source_Token, E.Headword, "n"), E.Word_Class < 3)))
+        return Flow::Finished;
     // A third person of one syllable is its own present stem, with no doubled
     // vowel: "juo", "sy\xF6", "vie", "k\xE4y". Rules 3 and 40 take it as they
     // take a doubled vowel.
@@ -86,11 +90,13 @@ Flow Plural_Unhyphenated_First(Engine& E, Plural_Call& C) {
     if (E.Output_Index > 2) {
         if (WHEN(one_of(Left_View(read_at(E.Output_Slots, E.Output_Index - 2), 1), digits))) DO(E.set_mark_at(E.Output_Index - 2, "Nu"));
     }
-    // Rule 21: a partitive without a quantity.
+    // Rule 21: a partitive without a quantity ("a couple of" of "pari" is
+    // one).
     if (E.Output_Index > 2) {
         if (WHEN(all(C.Partitive == 1, C.Quantifier == 0))) {
             if (WHEN(all(Mid_View(E.Word_Marks, E.Output_Index - 2, 2) != "Nu",
-                         !in_list(LCase(read_at(E.Output_Slots, E.Output_Index - 2)), " some many much any few "))))
+                         !in_list(LCase(read_at(E.Output_Slots, E.Output_Index - 2)), " some many much any few "),
+                         LCase(read_at(E.Output_Slots, E.Output_Index - 2)) != "a couple of")))
                 return Flow::Finished;
         }
     }

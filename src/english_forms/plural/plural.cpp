@@ -52,9 +52,13 @@ Flow Plural_Entry(Engine& E, Plural_Call& C) {
         const Text before = LCase(Element_Or_Empty(E.Output_Slots, E.Output_Index - 2));
         after_numeral = !before.empty() && ((before[0] >= '0' && before[0] <= '9') || Is_Number_Word_Slot(E, before));
     }
-    // "monta" counts as a numeral does: "monta puistoa" is "many parks".
+    // "monta" counts as a numeral does: "monta puistoa" is "many parks";
+    // so does "pari": "pari p\xE4iv\xE4\xE4" is "a couple of days".
     if (E.Output_Index > 2 && Lower_Case_Is(Element_Or_Empty(E.Output_Slots, E.Output_Index - 2), "many") &&
         Lower_Case_Is(Element_Or_Empty(E.Source_Tokens, E.Source_Index - 2), "monta"))
+        after_numeral = true;
+    if (E.Output_Index > 2 && Lower_Case_Is(Element_Or_Empty(E.Output_Slots, E.Output_Index - 2), "a couple of") &&
+        Lower_Case_Is(Element_Or_Empty(E.Source_Tokens, E.Source_Index - 2), "pari"))
         after_numeral = true;
     // Step 4: partitive and abessive source forms.
     const Text& written = E.Current_Word_As_Written;

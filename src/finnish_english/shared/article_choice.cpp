@@ -166,6 +166,19 @@ Text Subject_Suffix_Pronoun(Engine& E, const Text& finnish) {
     return Find_Headword_Line(E, finnish) > 0 ? Text() : pronoun;
 }
 
+// A word of a noun phrase in lower case letters; a word before the noun may
+// be a people's or a language's adjective, which English writes with its
+// capital ("a French singer", "a Canadian girlfriend", "an English
+// keyboard"): a capital, lower case letters and one of their endings.
+bool Phrase_Word_In_Lower_Case(std::string_view w, bool before_noun) {
+    if (w.empty()) return false;
+    const bool people = before_noun && w.size() > 3 && w[0] >= 'A' && w[0] <= 'Z' &&
+                        (ends_in_list(w, 2, " an sh se ch ek ss ai ") || ends_in_list(w, 1, " i ") || ends_with(w, "ic"));
+    for (size_t i = people ? 1 : 0; i < w.size(); ++i)
+        if (w[i] < 'a' || w[i] > 'z') return false;
+    return true;
+}
+
 bool Countable_Singular_Noun(std::string_view noun) {
     if (noun.empty()) return false;
     for (const char c : noun)
@@ -176,7 +189,11 @@ bool Countable_Singular_Noun(std::string_view noun) {
     // Feelings and states that English counts no more than a mass.
     if (in_list(word, " pain fear joy shame hope anger sorrow hunger thirst luck fun help patience courage ")) return false;
     if (ends_with(word, "s") && !ends_with(word, "ss") && !ends_with(word, "us")) return false;
-    return !ends_with(word, "ing") && !ends_with(word, "ness");
+    // (Nouns in -ing that English counts: "a thing", "a meeting".)
+    if (ends_with(word, "ing"))
+        return in_list(word, " thing king ring wing string sibling building meeting wedding painting drawing "
+                             "ceiling feeling darling pudding earring swing ");
+    return !ends_with(word, "ness");
 }
 
 bool Known_Place(const Engine& E, std::string_view s) {
@@ -224,8 +241,15 @@ Text Indefinite_Article(std::string_view word) {
 static void Object_With_Modifier_Article(Engine& E, long closing) {
     const long last = closing - 1;
     const long n = E.Source_Count;
-    if (last < 3 || n < 6 || E.code_at(last) != "01" || E.mark_at(last) != "g1") return;
-    if (E.code_at(last - 2) != "03" || E.slot(last - 1) != " ") return;
+    if (last < 3 || n < 6 || E.code_at(last) != "01" || E.mark_at(last) != "g1" || E.slot(last - 1) != " ") return;
+    // The verb right before, or a receiver pronoun or an adverb of time
+    // between ("Annoin h\xE4nelle uuden kirjan": "I gave him a new book",
+    // "Ostin eilen uuden auton": "I bought a new car yesterday").
+    const bool after_verb_alone = E.code_at(last - 2) == "03";
+    bool after_verb = after_verb_alone;
+    if (!after_verb && last >= 5 && E.slot(last - 3) == " " && in_list(E.code_at(last - 4), " 03 88 "))
+        after_verb = in_list(LCase(Trim(E.slot(last - 2))), " me you him her us them yesterday today now then again also ");
+    if (!after_verb) return;
     const Text phrase = E.slot(last);
     const long blank = stage::blank_at(phrase);
     if (blank <= 0) return;
@@ -244,6 +268,8 @@ static void Object_With_Modifier_Article(Engine& E, long closing) {
     if (ends_in_list(finnish_noun, 3, " den ten ") && ends_in_list(finnish_modifier, 3, " den ten ")) return;
     if (in_list(modifier, Modifier_Determiners) || Mass_Noun(noun) || in_list(noun, General_Nouns)) return;
     if (ends_with(noun, "s") && !ends_with(noun, "ss")) return;
+    // ("advice", "information": no "a" after a receiver either.)
+    if (!after_verb_alone && !Countable_Singular_Noun(noun)) return;
     Text article = Indefinite_Article(modifier);
     // A superlative, an ordinal or a passive participle ("valitun":
     // "selected") picks out a known one: "the".
@@ -404,6 +430,11 @@ static void Predicate_Noun_Article(Engine& E, long closing, long n) {
     long verb = last - 2;
     while (verb > 2 && in_list(LCase(Trim(E.slot(verb))), Adverbs_Before_Article) && E.slot(verb - 1) == " ") verb -= 2;
     std::vector<Text> be = Split(LCase(Trim(E.slot(verb))), " ");
+    // "is no longer" of "ei ole en\xE4\xE4" before a noun is "is not a ...
+    // anymore" ("Se ei ole en\xE4\xE4 ongelma": "It is not a problem
+    // anymore").
+    const bool no_longer = be.size() >= 3 && be[be.size() - 2] == "no" && be.back() == "longer";
+    if (no_longer) be.resize(be.size() - 2);
     // The subject pronoun in the verb's slot ("when you were").
     if (be.size() == 2 && in_list(be[0], " i you he she it ") && in_list(be[1], " is was am are were ")) be.erase(be.begin());
     // "are" of "olet", "olit" is one person's, as is "olette" before a
@@ -446,8 +477,10 @@ static void Predicate_Noun_Article(Engine& E, long closing, long n) {
     if (E.token(n - 2) != " " || capitalised(E.token(n - 1))) return;
     const Text finnish = LCase(E.token(n - 1));
     // (A genitive in -n says whose the subject is: "herrasmiehen".)
+    // (The nominative of a "-nen" noun is no genitive: "nainen", "ihminen".)
     if (ends_with(finnish, "t") || ends_in_list(finnish, 2, " ta t\xE4 aa \xE4\xE4 ia i\xE4 ") ||
-        ends_in_list(finnish, 3, " uus yys ") || (ends_with(finnish, "n") && !ends_in_list(finnish, 2, " in ")))
+        ends_in_list(finnish, 3, " uus yys ") ||
+        (ends_with(finnish, "n") && !ends_in_list(finnish, 2, " in ") && !ends_with(finnish, "nen")))
         return;
     Text phrase = Trim(E.slot(last));
     Text before;
@@ -461,17 +494,25 @@ static void Predicate_Noun_Article(Engine& E, long closing, long n) {
     if (in_list(head, Object_Determiners) || in_list(head, Modifier_Determiners) || in_list(head, Adverbs_Before_Article) ||
         in_list(head, " so too "))
         return;
-    for (const char c : phrase)
-        if ((c < 'a' || c > 'z') && c != ' ') return;
+    const std::vector<Text> phrase_words = Split(phrase, " ");
+    for (size_t w = 0; w < phrase_words.size(); ++w)
+        if (!Phrase_Word_In_Lower_Case(phrase_words[w], w + 1 < phrase_words.size())) return;
     // One noun phrase: no comparison, joiner or preposition inside it ("faster
     // than the car").
-    for (const Text& word : Split(phrase, " "))
+    for (const Text& word : phrase_words)
         if (in_list(word, " than and or as like but not since until when while because if that who which where there here then "
                           "away out up down off back home ") ||
             contains(E.Preposition_Columns, " " + word + " "))
             return;
     // A word left in Finnish is no English noun ("poissa tolaltaan").
     if (!Countable_Singular_Noun(last_word_lower(phrase)) || last_word_lower(phrase) == finnish) return;
+    if (no_longer) {
+        if (modal_be) return;
+        const Text verb_slot = Trim(E.slot(verb));
+        E.slot(verb) = Left(verb_slot, Len(verb_slot) - 9) + "not";
+        E.slot(last) = before + Indefinite_Article(phrase) + " " + phrase + " anymore";
+        return;
+    }
     E.slot(last) = before + Indefinite_Article(phrase) + " " + phrase;
 }
 
@@ -558,10 +599,9 @@ static void Possessed_Object_Article(Engine& E, long closing) {
             }
         const Text phrase = Join(words, " ");
         if (words.empty() || words.size() > 3 || (receiver && rest.empty())) return;
-        for (const Text& w : words) {
-            if (w.empty() || in_list(w, " and or than as of ") || contains(E.Preposition_Columns, " " + w + " ")) return;
-            for (const char c : w)
-                if (c < 'a' || c > 'z') return;
+        for (size_t w = 0; w < words.size(); ++w) {
+            if (in_list(words[w], " and or than as of ") || contains(E.Preposition_Columns, " " + words[w] + " ")) return;
+            if (!Phrase_Word_In_Lower_Case(words[w], w + 1 < words.size())) return;
         }
         if (in_list(words[0], Object_Determiners) || in_list(words[0], Modifier_Determiners) ||
             in_list(words[0], Adverbs_Before_Article) || in_list(words[0], " so too very quite "))
@@ -629,9 +669,8 @@ static void Necessive_Object_Article(Engine& E, long closing) {
     const Text phrase = Trim(E.slot(last));
     const std::vector<Text> words = Split(phrase, " ");
     if (words.empty() || words.size() > 2 || No_Noun_Start(E, phrase) || stage::number_word(E, phrase)) return;
-    for (const Text& w : words)
-        for (const char c : w)
-            if (c < 'a' || c > 'z') return;
+    for (size_t w = 0; w < words.size(); ++w)
+        if (!Phrase_Word_In_Lower_Case(words[w], w + 1 < words.size())) return;
     if (in_list(words[0], Object_Determiners) || in_list(words[0], Modifier_Determiners)) return;
     if (!Countable_Singular_Noun(words.back()) || words.back() == finnish.back()) return;
     E.slot(last) = (in_list(words.back(), Known_Things) ? Text("the") : Indefinite_Article(phrase)) + " " + phrase;

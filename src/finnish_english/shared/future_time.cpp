@@ -38,17 +38,21 @@ Text Plain_Of_S_Form(const Text& w) {
 // refusal: "Tulen" I will come, "En maksa" I will not pay, "Kerron sinulle"
 // I will tell you.
 constexpr Literal_Words Promise_Verbs = " come pay tell give help call bring ";
+// Of "we", the deeds that one does for the hearer ("Autamme": we'll help);
+// "Tuomme kukkia" may be a habit.
+constexpr Literal_Words Our_Promise_Verbs = " come tell help call ";
 // Words that make the present a habit or a fact ("I come home every day",
 // "I come from Finland"): the present stays.
 constexpr Literal_Words Habit_Words =
     " every always usually often sometimes never ever daily from each again ";
 
-// The clause is the speaker's promise or refusal: "i" and one of the verbs
-// above, or "i do not" and one of them, with no word of habit.
+// The clause is the speaker's promise or refusal: "i" or "we" and one of
+// the verbs above, or "i do not" and one of them, with no word of habit
+// ("Autamme sinua": "We will help you").
 bool Says_A_Promise(const std::vector<Text>& words) {
-    if (words.size() < 2 || words[0] != "i") return false;
+    if (words.size() < 2 || (words[0] != "i" && words[0] != "we")) return false;
     const bool negated = words.size() > 3 && words[1] == "do" && words[2] == "not";
-    if (!in_list(words[negated ? 3 : 1], Promise_Verbs)) return false;
+    if (!in_list(words[negated ? 3 : 1], words[0] == "we" ? Our_Promise_Verbs : Promise_Verbs)) return false;
     for (const Text& w : words)
         if (in_list(w, Habit_Words)) return false;
     return true;
@@ -310,7 +314,8 @@ void Future_Of_Time_Word(Engine& E, long closing) {
     for (long k = 1; k < closing && !any_time; ++k) any_time = names_time(E.slot(k));
     // (or the sentence opens with the speaker: "i", "i do not", still in
     // lower case here.)
-    const bool speaker = closing > 1 && (begins_with(LCase(Left(E.slot(1), 2)), "i ") || Lower_Case_Is(E.slot(1), "i"));
+    const bool speaker = closing > 1 && (begins_with(LCase(Left(E.slot(1), 2)), "i ") || Lower_Case_Is(E.slot(1), "i") ||
+                                         begins_with(LCase(Left(E.slot(1), 3)), "we ") || Lower_Case_Is(E.slot(1), "we"));
     if (!any_time && !speaker) return;
     // The clauses, each from a slot after a comma or semicolon. A clause that
     // "when" or "if" opens keeps its present, and hands its time to the

@@ -16,14 +16,17 @@ bool Adverb_After_Negation(std::string_view adverb) {
 bool Plain_Verb_After_Adverb(std::string_view before, std::string_view adverb) {
     const Text lower = LCase(Text(adverb));
     if (lower == "no longer" || ends_with(lower, " no longer")) return true;
-    if (lower.empty() || stage::holds_blank(lower)) return false;
+    // (An adverb of two words: "could at least answer", "will at last come".)
+    const bool two_words = lower == "at least" || lower == "at last" ||
+                           lower == "once again";
+    if (lower.empty() || (stage::holds_blank(lower) && !two_words)) return false;
     const Text words = " " + LCase(Text(before));
     // (The modal may also open a question with its subject: "could you
     // perhaps", "can you even".)
     if (!in_list(Mid(words, InStrRev(words, " ") + 1), " not cannot can could will would should must may might to don't doesn't didn't can't couldn't won't ") &&
         !Inverted_Modal_Question(Text(before)))
         return false;
-    return ends_with(lower, "ly") || in_list(lower, " always never often sometimes ever even still just already also only perhaps maybe "
+    return two_words || ends_with(lower, "ly") || in_list(lower, " always never often sometimes ever even still just already also only perhaps maybe "
                                                     "seldom hardly quite ");
 }
 

@@ -60,9 +60,11 @@ Text Base_Of_Past(Engine& E, const Text& w) {
     const long n = Len(stem);
     if (n >= 3 && Mid(stem, n, 1) == Mid(stem, n - 1, 1) && !in_list(Mid(stem, n, 1), " l s f z "))
         return Left(stem, n - 1);  // stopped
-    // Verbs whose base ends in "e" ("lived", "liked", "used", "closed").
+    // Verbs whose base ends in "e" ("lived", "liked", "used", "closed"); a
+    // "k" after two vowels has none ("looked", "cooked").
     if (n >= 2 && in_list(Mid(stem, n, 1), " v c z g s k u ") && !ends_with(stem, "ss") && !ends_with(stem, "ck") &&
-        !ends_with(stem, "sk") && !(in_list(Mid(stem, n, 1), " k s ") && !in_list(Mid(stem, n - 1, 1), " a e i o u ")))
+        !ends_with(stem, "sk") && !(in_list(Mid(stem, n, 1), " k s ") && !in_list(Mid(stem, n - 1, 1), " a e i o u ")) &&
+        !(n >= 3 && Mid(stem, n, 1) == "k" && in_list(Mid(stem, n - 2, 1), " a e i o u ")))
         return stem + "e";
     return stem;
 }
@@ -1043,6 +1045,54 @@ bool Demonstrative_Noun_Subject(Engine& E, const std::vector<long>& w) {
     return true;
 }
 
+// "Mit\xE4 makua haluat?": a question word with its noun before the subject
+// and a verb that is not "be" takes "do" as a question word alone does
+// ("What flavour do you want?", "Mit\xE4 kirjaa luit?": "What book did you
+// read?"). The noun joins the question word's slot for the order rule; where
+// that rule changes nothing the slots stay as they were.
+bool Finnish_Past(const Text& verb) {
+    Text stem = verb;
+    for (const char* ending : {"mme", "tte", "vat", "v\xE4t", "n", "t"})
+        if (ends_with(stem, ending) && Len(stem) > Len(Text(ending)) + 1) {
+            stem = Left(stem, Len(stem) - Len(Text(ending)));
+            break;
+        }
+    return ends_with(stem, "i");
+}
+
+bool Question_Word_Noun_Order(Engine& E, const std::vector<long>& w) {
+    if (w.size() < 3 || w[0] != 1 || w[1] != 3 || E.slot(2) != " ") return false;
+    if (!in_list(LCase(E.token(1)), " mit\xE4 mik\xE4 mink\xE4 millaista millaisen kumpaa kumman ")) return false;
+    const Text opener = Trim(E.slot(w[0]));
+    if (!in_list(LCase(opener), " what which ")) return false;
+    const Text noun = Trim(E.slot(w[1]));
+    if (E.code_at(w[1]) != "01" || noun.empty() || capitalised(E.token(w[1]))) return false;
+    for (const char c : noun)
+        if (c < 'a' || c > 'z') return false;
+    if (in_list(noun, Subject_Pronouns)) return false;
+    const Text kept_noun = E.slot(w[1]);
+    const Text kept_blank = E.slot(w[1] - 1);
+    E.slot(w[0]) = opener + " " + noun;
+    E.slot(w[1]) = "";
+    E.slot(w[1] - 1) = "";
+    std::vector<long> joined(w);
+    joined.erase(joined.begin() + 1);
+    const Text finnish_verb = LCase(E.token(w.back()));
+    if (Auxiliary_After_Question_Word(E, joined)) {
+        // A past that is its own base ("read", "put") of a Finnish present
+        // ("luet", "lukee": no "i" before the person's ending) is the present.
+        Text& made = E.slot(w[2]);
+        const std::vector<Text> words = Split(made, " ");
+        if (words.size() == 3 && words[0] == "did" && Base_Of_Past(E, words[2]) == words[2] && !Finnish_Past(finnish_verb))
+            made = (Singular_Subject(words[1]) ? "does " : "do ") + words[1] + " " + words[2];
+        return true;
+    }
+    E.slot(w[0]) = opener;
+    E.slot(w[1]) = kept_noun;
+    E.slot(w[1] - 1) = kept_blank;
+    return false;
+}
+
 bool Question_Order(Engine& E, long closing) {
     std::vector<long> w;
     if (!Word_Slots(E, closing, w)) return false;
@@ -1063,6 +1113,7 @@ bool Question_Order(Engine& E, long closing) {
     if (Whose_Noun_Is(E, w)) return true;
     if (Demonstrative_After_Be(E, w)) return true;
     if (Demonstrative_Noun_Subject(E, w)) return true;
+    if (Question_Word_Noun_Order(E, w)) return true;
     return Auxiliary_After_Question_Word(E, w);
 }
 

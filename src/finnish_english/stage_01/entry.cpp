@@ -543,6 +543,18 @@ Flow Stage_1::First_Rules() {
         // (An article rule may have taken the "a" of "a few" as the noun's.)
         if (Lower_Case_Is(prev_at(), "few")) DO(prev() = O == 3 ? Text("A few") : Text("a few"));
     }
+    // "pari" before the partitive singular of a countable noun counts it:
+    // "a couple of" and the plural ("pari p\xE4iv\xE4\xE4": "a couple of
+    // days", "pari kertaa": "a couple of times").
+    if (O > 2 && E.Word_Class < 3 && E.Plural_Flag == 0 && tok_or(E, S - 1) == " " &&
+        Lower_Case_Is(tok_or(E, S - 2), "pari") &&
+        in_words(Replace(LCase(prev_at()), " ", "_"), " pair couple the_pair a_pair the_couple a_couple ") &&
+        ends_in_list(LCase(word), 1, " a \xE4 ") && LCase(word) != E.Headword && Countable_Singular_Noun(slot)) {
+        const Text singular = slot;
+        DO(prev() = O == 3 ? Text("A couple of") : Text("a couple of"));
+        DO(Make_English_Plural(E));
+        if (slot_at(O) != singular) E.Plural_Flag = 1;
+    }
     // Rule 1.
     if (slot == "not worth") {
         append(E, "88");

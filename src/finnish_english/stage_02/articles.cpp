@@ -245,6 +245,30 @@ Flow Stage_2::Infinitives_Mentions_Articles() {
         DO(E.slot(k) = article + " " + S(k));
         return finish(E, "01");
     }
+    // Rule 33a: a noun named before, in its base form after "be" or the
+    // possessor's "have", says what the subject is or has: "a" or "an" as
+    // at its first mention ("T\xE4m\xE4 on asia minulle": "This is a thing
+    // for me"), for a countable singular noun. Not after a verb that opens
+    // the sentence alone ("Is dog ...": a question's subject).
+    // Nor in a question that a question word opens ("What is astronomy?").
+    // (Tested only for a word after "be", "have" or a modifier after them,
+    // the cheap tests first.)
+    const bool be_or_have_before =
+        k > 2 && (stage::tail_is(E, "9505") ||
+                  (k > 4 && stage::tail_is(E, "05") &&
+                   (stage::Ends_In_Be_Or_Have(E, k - 4) || (tok_or(E, s - 4) == "Olet" || tok_or(E, s - 4) == "olet"))));
+    const bool be_tail = stage::tail_is(E, "95") || after_be_or_have;
+    const bool mentioned_countable =
+        (be_tail || be_or_have_before) && E.First_Mention == 0 && E.Headword == written && E.Plural_Flag == 0 &&
+        E.Word_Class < 3 && Countable_Singular_Noun(S(k)) &&
+        !(Trim(tok_or(E, E.Source_Count)) == "?" &&
+          in_list(LCase(tok_or(E, 1)), " mik\xE4 mit\xE4 kuka ket\xE4 mist\xE4 miss\xE4 mihin mill\xE4 kenen kumpi miksi miten kuinka "));
+    if (mentioned_countable && be_tail && !(k == 3 && !has_blank(S(1))) &&
+        flag_or(E, k) == 0 && E.Word_Class < 3 && E.Plural_Flag == 0 && E.Pending_Word.empty() &&
+        not_upper_first(tok_or(E, s)) && E.Dictionary_Class == 1) {
+        DO(E.slot(k) = Indefinite_Article(S(k)) + " " + S(k));
+        return finish(E, "01");
+    }
     // Rule 33b: a first mention in its base form after "be" or "have" with a
     // modifier before it: the article stands before the modifier
     // ("on yst\xE4v\xE4llinen mies": "is a friendly man"), unless a
@@ -252,20 +276,29 @@ Flow Stage_2::Infinitives_Mentions_Articles() {
     // modifier's slot ("paljon ihmisi\xE4": "many people", "niin helppo":
     // "so easy").
     // "you are" of one person ("olet") counts as a singular "be".
-    const bool be_or_have_before =
-        k > 2 && (stage::tail_is(E, "9505") ||
-                  (k > 4 && stage::tail_is(E, "05") &&
-                   (stage::Ends_In_Be_Or_Have(E, k - 4) || (tok_or(E, s - 4) == "Olet" || tok_or(E, s - 4) == "olet"))));
-    if (be_or_have_before && E.First_Mention == 1 && flag_or(E, k) == 0 && E.Word_Class == 1 && E.Plural_Flag == 0 &&
-        E.Pending_Word.empty() && E.Dictionary_Class == 1 && not_upper_first(tok_or(E, s)) && E.Headword == written) {
+    // The Finnish modifier is an adjective in the nominative, no adverb or
+    // other case ("en\xE4\xE4": "anymore", "kaikkialla": "everywhere").
+    const auto nominative_modifier = [&] {
+        const Text finnish_modifier = LCase(tok_or(E, s - 2));
+        return !finnish_modifier.empty() && !in_list(finnish_modifier, " en\xE4\xE4 viel\xE4 jo nyt aina ") &&
+               !ends_in_list(finnish_modifier, 3, " lla ll\xE4 lta lt\xE4 lle ssa ss\xE4 sta st\xE4 sti ") &&
+               !(ends_with(finnish_modifier, "n") && !ends_with(finnish_modifier, "nen") &&
+                 !ends_with(finnish_modifier, "in") && !ends_in_list(finnish_modifier, 3, " ton t\xF6n "));
+    };
+    if (be_or_have_before && (E.First_Mention == 1 || mentioned_countable) && flag_or(E, k) == 0 && E.Word_Class == 1 &&
+        E.Plural_Flag == 0 && E.Pending_Word.empty() && E.Dictionary_Class == 1 && not_upper_first(tok_or(E, s)) &&
+        E.Headword == written && nominative_modifier()) {
         const Text modifier(S(k - 2));
         const long blank = stage::blank_at(modifier);
         const Text first = LCase(blank > 0 ? Left(modifier, blank - 1) : modifier);
         Text article;
         if (!among(first, " a an the this that these those my your his her its our their some any no every each one "
                           "much many more few little several all enough both half such so too still now already "
-                          "also just yet "))
-            Article_For_Slot(E, k - 2, article);
+                          "also just yet ")) {
+            // (A noun named before: "a" or "an" by the modifier's sound.)
+            if (E.First_Mention == 1) Article_For_Slot(E, k - 2, article);
+            else if (!not_lower_first(modifier)) article = Indefinite_Article(modifier);
+        }
         // A superlative or an ordinal picks one out: "the" ("paras kirja":
         // "the best book").
         if (!article.empty() && ((ends_with(first, "est") && !among(first, " honest modest interest forest ")) ||

@@ -99,17 +99,59 @@ TEST_F(Stage_2_Articles_Test, ArticleGoesBeforeTheModifierOfAPredicate) {
         Stage_2(E).Rules_2_Modals_First_Mentions_Articles();
         EXPECT_EQ(s(2 * n - 3), r.modifier_after) << r.words;
     }
-    // A noun mentioned before, or not in its base form, leaves the modifier bare.
-    E.Mentioned_Nouns = "*house*";
-    At("se on iso talo", 4, "299505", {"it", "is", "big"}, "house");
-    Word(1, "talo");
-    Stage_2(E).Rules_2_Modals_First_Mentions_Articles();
-    EXPECT_EQ(s(5), "big");
+    // A noun mentioned before is a predicate all the same: "a" by the
+    // modifier's sound; an adverb or a word in another case before it ("en\xE4\xE4":
+    // "anymore", "kaikkialla": "everywhere") takes none.
+    const Row mentioned[] = {
+        {"se on iso talo", "299505", {"it", "is", "big"}, "house", "a big"},
+        {"se on vanha talo", "299505", {"it", "is", "old"}, "house", "an old"},
+        {"se on paras talo", "299505", {"it", "is", "best"}, "house", "the best"},
+        {"se on en\xE4\xE4 talo", "299505", {"it", "is", "anymore"}, "house", "anymore"},
+        {"meill\xE4 kaikkialla talo", "8805", {"we have", "everywhere"}, "house", "everywhere"},
+    };
+    for (const auto& r : mentioned) {
+        E.Mentioned_Nouns = "*house*";
+        At(r.words, static_cast<int>(r.before.size()) + 1, r.codes, r.before, r.noun);
+        Word(1, "talo");
+        Stage_2(E).Rules_2_Modals_First_Mentions_Articles();
+        EXPECT_EQ(E.First_Mention, 0) << r.words;
+        EXPECT_EQ(s(2 * static_cast<int>(r.before.size()) - 1), r.modifier_after) << r.words;
+    }
+    // Not in its base form, the noun leaves the modifier bare.
     E.Mentioned_Nouns = "*";
     At("se on iso taloa", 4, "299505", {"it", "is", "big"}, "house");
     Word(1, "talo");
     Stage_2(E).Rules_2_Modals_First_Mentions_Articles();
     EXPECT_EQ(s(5), "big");
+}
+
+TEST_F(Stage_2_Articles_Test, NounNamedBeforeTakesItsArticleAsAPredicate) {
+    struct Row {
+        const char* words;
+        const char* codes;
+        std::vector<std::string> before;
+        const char* noun;
+        const char* headword;
+        const char* end;
+        const char* after;
+    };
+    const Row rows[] = {
+        {"se on talo", "2995", {"it", "is"}, "house", "talo", ".", "a house"},
+        {"se on omena", "2995", {"it", "is"}, "apple", "omena", ".", "an apple"},
+        {"minulla koira", "88", {"i have"}, "dog", "koira", ".", "a dog"},
+        {"se on asia", "2995", {"it", "is"}, "thing", "asia", ".", "a thing"},  // a noun in -ing that is counted
+        {"mit\xE4 on talo", "2995", {"what", "is"}, "house", "talo", "?", "house"},  // a question's subject
+        {"se on vesi", "2995", {"it", "is"}, "water", "vesi", ".", "water"},  // a mass noun
+        {"se on taloa", "2995", {"it", "is"}, "house", "talo", ".", "house"},  // a partitive
+    };
+    for (const auto& r : rows) {
+        E.Mentioned_Nouns = std::string("*") + r.noun + "*";
+        E.Mentioned_Indexed_Length = 0;  // (the list's index is taken anew)
+        At(r.words, static_cast<int>(r.before.size()) + 1, r.codes, r.before, r.noun, "", r.end);
+        Word(1, r.headword);
+        Stage_2(E).Rules_2_Modals_First_Mentions_Articles();
+        EXPECT_EQ(s(2 * static_cast<long>(r.before.size()) + 1), r.after) << r.words;
+    }
 }
 
 TEST_F(Stage_2_Articles_Test, PossessorsHaveGivesTheArticle) {
