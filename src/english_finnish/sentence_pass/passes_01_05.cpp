@@ -1121,13 +1121,11 @@ void Reflexive_Object_Rule(Engine& E) {
         long r = p + 2;
         if (r + 2 <= end && WHEN(E.slot(r).empty())) r += 2;
         if (!WHEN(E.slot(r) == "itse")) continue;
-        Text english;
+        const long t = Reflexive_Token(E, r);
+        if (t == 0) continue;
+        const Text english = E.token(t);
         Text after;
-        DO({
-            english = E.token(r);
-            if (r + 2 <= E.Source_Count) after = LCase(E.token(r + 2));
-        });
-        if (Reflexive_In_Case(english, 0).empty()) continue;
+        if (t + 2 <= E.Source_Count) DO(after = LCase(E.token(t + 2)));
         long column = 7;
         const Text verb = Verb_Word_Of(E, p);
         if (in_list(after, " a an the some another one this these ") && !verb.empty() &&

@@ -656,6 +656,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Liked_And_Sensed_Action_Rules(E);
     Existential_Action_Rule(E);
     Just_Cannot_Rule(E);
+    Negation_Person_Rule(E);
     Opinion_Think_Rule(E);
     Indirect_Question_Rule(E);
     Clause_Comma_Rule(E);
