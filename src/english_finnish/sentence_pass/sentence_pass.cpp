@@ -657,6 +657,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Existential_Action_Rule(E);
     Just_Cannot_Rule(E);
     Negation_Person_Rule(E);
+    Born_Question_Rule(E);
     Opinion_Think_Rule(E);
     Indirect_Question_Rule(E);
     Clause_Comma_Rule(E);

@@ -162,8 +162,12 @@ void Take_Negation_Adverb(Engine& E) {
         // v\xE4lit\xE4", "En viel\xE4k\xE4\xE4n osaa uida").
         if (blank == 0 && (in_list(before, Subjects_Before_Adverb) || i == 3) && Letter_Word(E.token(i - 2))) {
             const Text next = LCase(E.token(i + 2));
-            const bool negated = next == "cannot" || (in_list(next, Not_Auxiliaries) && E.token(i + 3) == " " &&
+            bool negated = next == "cannot" || (in_list(next, Not_Auxiliaries) && E.token(i + 3) == " " &&
                                                        i + 6 <= E.Source_Count && LCase(E.token(i + 4)) == "not");
+            // (Only the sentence's first negation: the adverb comes back
+            // after the first negation verb.)
+            for (long k = E.Source_Index; negated && k < i; k += 2)
+                if (in_list(LCase(E.token(k)), " not cannot never ")) negated = false;
             const char* adverb = nullptr;
             if (negated)
                 for (const Negated_Adverb& row : Adverbs_Before_Negation)
