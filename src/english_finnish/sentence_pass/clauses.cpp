@@ -45,6 +45,9 @@ Text Existential_Be(Engine& E) {
     Text be = Mid(sentence, 7);
     const long blank = InStr(be, " ");
     if (blank > 0) be = Left(be, blank - 1);
+    // (The negated "be" written short is "be" and "not": "There isn't any
+    // time" as "There is not any time".)
+    if (in_list(be, " isn't aren't wasn't weren't isn\x92t aren\x92t wasn\x92t weren\x92t ")) be = Left(be, Len(be) - 3);
     return in_list(be, " is are was were ") ? be : Text();
 }
 
