@@ -60,3 +60,59 @@ void Born_Question_Rule(Engine& E) {
 }
 
 }  // namespace kv::sentence_pass
+
+namespace kv::sentence_pass {
+
+namespace past_frames {
+
+// The subject pronouns the look-up gives, and their genitives.
+struct Pronoun_Genitive {
+    std::string_view pronoun, genitive;
+};
+constexpr Pronoun_Genitive Pronoun_Genitives[] = {
+    {"min\xE4", "minun"}, {"sin\xE4", "sinun"}, {"h\xE4n", "h\xE4nen"},
+    {"me", "meid\xE4n"},  {"te", "teid\xE4n"},  {"he", "heid\xE4n"},
+    {"they", "heid\xE4n"},
+};
+
+}  // namespace past_frames
+
+void Better_Off_Rule(Engine& E) {
+    // Rule 79b. "would be better off" and what one does, after a subject
+    // pronoun: the look-up reads it word by word ("Olisit parempi pois
+    // pysym\xE4ss\xE4"); Finnish says it as "had better" is said, the
+    // genitive of the subject, "olisi parempi" and the infinitive ("Sinun
+    // olisi parempi pysy\xE4 kotona", "Meid\xE4n olisi parempi odottaa").
+    if (!Source_Word_In(E, " off ")) return;
+    const long end = pass_end(E);
+    for (long p = 1; p + 8 <= end; p += 2) {
+        if (!WHEN(all(E.code_at(p) == "29", lower_in(E, p + 2, " olisi "), lower_in(E, p + 4, " olla "),
+                      lower_in(E, p + 6, " parempi "), lower_in(E, p + 8, " pois "), E.slot(p + 1) == " ",
+                      E.slot(p + 3) == " ", E.slot(p + 5) == " ", E.slot(p + 7) == " ")))
+            continue;
+        Text pronoun;
+        DO(pronoun = LCase(E.slot(p)));
+        const past_frames::Pronoun_Genitive* row = nullptr;
+        for (const past_frames::Pronoun_Genitive& form : past_frames::Pronoun_Genitives)
+            if (pronoun == form.pronoun) row = &form;
+        if (row == nullptr) return;
+        DO(E.slot(p) = Text(row->genitive) + " olisi");
+        DO(E.set_code_at(p, "88"));
+        absorb(E, p + 2);
+        DO(E.slot(p + 3) = "");
+        DO(E.slot(p + 4) = "parempi");
+        DO(E.set_code_at(p + 4, "88"));
+        absorb(E, p + 6);
+        DO(E.slot(p + 7) = "");
+        absorb(E, p + 8);
+        DO(E.slot(p + 9) = "");
+        // The -ing verb stays the infinitive.
+        if (p + 10 <= end && WHEN(all(E.code_at(p + 10) == "03", E.mark_at(p + 10) == "ct"))) {
+            DO(E.set_mark_at(p + 10, "  "));
+            DO(E.set_code_at(p + 10, "88"));
+        }
+        return;
+    }
+}
+
+}  // namespace kv::sentence_pass

@@ -385,6 +385,7 @@ void Existential_Action_Rule(Engine& E);
 void Just_Cannot_Rule(Engine& E);
 void Negation_Person_Rule(Engine& E);
 void Born_Question_Rule(Engine& E);
+void Better_Off_Rule(Engine& E);
 void Existential_Any_Rule(Engine& E);
 // "unless": "ellei" in the person of its subject, the verb's connegative.
 void Unless_Rule(Engine& E);
