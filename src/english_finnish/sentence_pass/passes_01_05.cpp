@@ -2876,6 +2876,9 @@ void Plural_Predicate_Rule(Engine& E) {
         DO(copula = LCase(E.slot(p)));
         const bool question = WHEN(all(any(p == 1, p == 3), E.token(E.Source_Count) == "?"));
         if (question && ends_with(copula, "ko")) copula = Left(copula, Len(copula) - 2);
+        // (The phrase of "used to be" gives the copula and "ennen" one slot:
+        // "Olimme ennen onnellisia".)
+        if (ends_with(copula, " ennen")) copula = Left(copula, Len(copula) - 6);
         // (The phrase look-up may give a demonstrative subject and its copula
         // one slot: "N\xE4m\xE4 ovat".)
         if (InStr(copula, " ") > 0 && the_predicate_of() &&
