@@ -413,7 +413,7 @@ Text Reflexive_In_Case(const Text& english, long column) {
 }
 
 long Reflexive_Token(Engine& E, long q) {
-    for (long i = q; i <= E.Source_Count; i += 2)
+    for (long i = q; i <= E.Source_Count && i <= q + 4; i += 2)
         if (!Reflexive_In_Case(E.token(i), 0).empty()) return i;
     return 0;
 }

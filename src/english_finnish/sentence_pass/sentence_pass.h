@@ -78,7 +78,8 @@ Text Reflexive_In_Case(const Text& english, long column);
 // The source token of the reflexive pronoun that the look-up made the
 // "itse" of slot q: the token of the same number, or, where an article the
 // look-up absorbed parts the slots from the tokens ("The boy talked to
-// himself"), the first reflexive pronoun after it; 0 if none.
+// himself"), the first reflexive pronoun at most two words after it; 0 if
+// none.
 long Reflexive_Token(Engine& E, long q);
 
 // The demonstrative pronoun `word` that opens a noun group ("t\xE4m\xE4",
