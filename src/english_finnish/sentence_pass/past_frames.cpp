@@ -83,7 +83,7 @@ void Better_Off_Rule(Engine& E) {
     // pysym\xE4ss\xE4"); Finnish says it as "had better" is said, the
     // genitive of the subject, "olisi parempi" and the infinitive ("Sinun
     // olisi parempi pysy\xE4 kotona", "Meid\xE4n olisi parempi odottaa").
-    if (!Source_Word_In(E, " off ")) return;
+    if (InStr(E.Source_Sentences.Get_Or(E.Sentence_Index, Text()), "better off") == 0) return;
     const long end = pass_end(E);
     for (long p = 1; p + 8 <= end; p += 2) {
         if (!WHEN(all(E.code_at(p) == "29", lower_in(E, p + 2, " olisi "), lower_in(E, p + 4, " olla "),

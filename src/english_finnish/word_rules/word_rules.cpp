@@ -168,6 +168,11 @@ void Take_Negation_Adverb(Engine& E) {
             // after the first negation verb.)
             for (long k = E.Source_Index; negated && k < i; k += 2)
                 if (in_list(LCase(E.token(k)), " not cannot never ")) negated = false;
+            // (Nor before an adverb after "not", which takes that place:
+            // "probably won't even".)
+            const long after = next == "cannot" ? i + 4 : i + 6;
+            for (const Negated_Adverb& row : Negated_Adverbs)
+                if (negated && after <= E.Source_Count && LCase(E.token(after)) == row.english) negated = false;
             const char* adverb = nullptr;
             if (negated)
                 for (const Negated_Adverb& row : Adverbs_Before_Negation)
