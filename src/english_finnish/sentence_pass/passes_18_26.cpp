@@ -215,7 +215,7 @@ void Whither_Adverb_Rule(Engine& E) {
     // The verbs of bringing, putting and leaving, by the beginnings of
     // their forms; the verbs of going are Motion_Verb's.
     static constexpr std::string_view Putting[] = {
-        "j\xE4t", "pan", "laitt", "lait", "kanto", "kanno", "kanta", "siirt", "siirs",
+        "j\xE4t", "pane", "pani", "pann", "laitt", "lait", "kanto", "kanno", "kanta", "siirt", "siirs",
         "l\xE4het", "heit", "kiipe", "kiipi", "hypp", "hyp\xE4", "aja", "ajo", "unoh", "aset", "pudot", "piilot",
     };
     auto putting = [](const Text& verb) {
