@@ -45,6 +45,9 @@ Text Existential_Be(Engine& E) {
     Text be = Mid(sentence, 7);
     const long blank = InStr(be, " ");
     if (blank > 0) be = Left(be, blank - 1);
+    // (The negated "be" written short is "be" and "not": "There isn't any
+    // time" as "There is not any time".)
+    if (in_list(be, " isn't aren't wasn't weren't isn\x92t aren\x92t wasn\x92t weren\x92t ")) be = Left(be, Len(be) - 3);
     return in_list(be, " is are was were ") ? be : Text();
 }
 
@@ -160,6 +163,10 @@ void Existential_There_Rule(Engine& E) {
             E.slot(first) = rest;
         });
     }
+    // "anybody" and "anything" of a question are partial, as the subject
+    // is ("Onko t\xE4\xE4ll\xE4 ket\xE4\xE4n?", "Oliko huoneessa ket\xE4\xE4n muuta?").
+    if (question && WHEN(all(E.code_at(first) == "88", lower_in(E, first, " kukaan mik\xE4\xE4n "))))
+        DO(E.slot(first) = LCase(E.slot(first)) == "kukaan" ? "ket\xE4\xE4n" : "mit\xE4\xE4n");
     if (question) DO(E.slot(verb) = past ? "Oliko" : "Onko");
     else DO(E.slot(verb) = negated ? (past ? "ei ollut" : "ei ole") : (past ? "oli" : "on"));
     // (Not "88": an absorbed "on" would be taken for the preposition.)
@@ -199,7 +206,10 @@ void Existential_There_Rule(Engine& E) {
     const long row = plural ? 4 : ((negated || mass || question) ? 7 : 0);
     for (long k = first; k <= last; k += 2) {
         // "any" of a question: the partitive says it alone ("Onko kysymyksi\xE4?").
-        if (WHEN(all(question, E.code_at(k) == "88", lower_in(E, k, " mit\xE4\xE4n ket\xE4\xE4n yht\xE4\xE4n ")))) DO(E.slot(k).clear());
+        // (Alone, or before "muu", it is the pronoun: "Oliko laatikossa mit\xE4\xE4n?".)
+        if (WHEN(all(question, E.code_at(k) == "88", lower_in(E, k, " mit\xE4\xE4n ket\xE4\xE4n yht\xE4\xE4n "), k < last,
+                     in_list(E.code_at(k + 2), " 01 05 "), !lower_in(E, k + 2, " muu "))))
+            DO(E.slot(k).clear());
         // "some" before a plural: "joitakin syit\xE4"; before a mass noun the
         // partitive says it alone ("P\xF6yd\xE4ll\xE4 on leip\xE4\xE4").
         if (WHEN(all(E.code_at(k) == "88", lower_in(E, k, " jotkut ")))) DO(E.slot(k) = plural ? "joitakin" : "");

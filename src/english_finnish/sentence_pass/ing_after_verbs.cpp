@@ -227,4 +227,62 @@ void Just_Cannot_Rule(Engine& E) {
     DO(E.slot(5) = verb);
 }
 
+namespace {
+
+// A past participle of the perfect ("pystynyt", "tullut", "pystyneet") in
+// the number of the subject; another word unchanged.
+Text Participle_In_Number(const Text& word, bool plural) {
+    const Text tail = Right(word, 4);
+    if (!plural && in_list(tail, " neet leet reet seet ")) {
+        const bool back = InStr(word, "a") > 0 || InStr(word, "o") > 0 || InStr(word, "u") > 0;
+        return Left(word, Len(word) - 3) + (back ? "ut" : "yt");
+    }
+    if (plural && in_list(Right(word, 3), " nut nyt lut lyt rut ryt sut syt ")) return Left(word, Len(word) - 2) + "eet";
+    return word;
+}
+
+}  // namespace
+
+void Negation_Person_Rule(Engine& E) {
+    // Rule 76j. A subject pronoun that the look-up gave a word of its own,
+    // before a slot that opens with a negation verb of another person
+    // ("Min\xE4 eiv\xE4t todellakaan pid\xE4", "Me ei vain voi": an adverb
+    // stood between the pronoun and its auxiliary): the negation verb takes
+    // the pronoun's person and the first and second persons drop the
+    // pronoun ("En todellakaan pid\xE4 siit\xE4", "Emme vain voi odottaa");
+    // the participle after "ole" takes its number ("En ole vain pystynyt").
+    if (pass_end(E) < 3 || !WHEN(all(E.code_at(1) == "29", E.slot(2) == " "))) return;
+    Text slot;
+    DO(slot = E.slot(3));
+    const long blank = InStr(slot, " ");
+    const Text first = blank > 0 ? Left(slot, blank - 1) : slot;
+    if (!in_list(first, " ei eiv\xE4t ")) return;
+    Text pronoun;
+    DO(pronoun = LCase(E.slot(1)));
+    const Just_Person* person = nullptr;
+    for (const Just_Person& row : Just_Persons)
+        if (pronoun == row.pronoun) person = &row;
+    if (person == nullptr || first == person->negation) return;
+    const bool plural = in_list(pronoun, " me te he they ");
+    Text rest = blank > 0 ? Mid(slot, blank) : Text();
+    // (The participle may follow the adverb after "ole": "ole vain pystynyt".)
+    const long ole = InStr(rest + " ", " ole ");
+    for (long from = ole + 5, words = 0; ole > 0 && words < 2 && from <= Len(rest); ++words) {
+        const long word_end = InStr(from, rest + " ", " ");
+        const Text word = Mid(rest, from, word_end - from);
+        const Text in_number = Participle_In_Number(word, plural);
+        rest = Left(rest, from - 1) + in_number + Mid(rest, word_end);
+        if (in_number != word) break;
+        from = word_end + 1;
+    }
+    const Text negation(person->negation);
+    if (person->dropped) {
+        DO(E.slot(1) = UCase(Left(negation, 1)) + Mid(negation, 2) + rest);
+        DO(E.slot(2) = "");
+        DO(E.slot(3) = "");
+    } else {
+        DO(E.slot(3) = negation + rest);
+    }
+}
+
 }  // namespace kv::sentence_pass

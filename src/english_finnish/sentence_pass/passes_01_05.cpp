@@ -1121,13 +1121,11 @@ void Reflexive_Object_Rule(Engine& E) {
         long r = p + 2;
         if (r + 2 <= end && WHEN(E.slot(r).empty())) r += 2;
         if (!WHEN(E.slot(r) == "itse")) continue;
-        Text english;
+        const long t = Reflexive_Token(E, r);
+        if (t == 0) continue;
+        const Text english = E.token(t);
         Text after;
-        DO({
-            english = E.token(r);
-            if (r + 2 <= E.Source_Count) after = LCase(E.token(r + 2));
-        });
-        if (Reflexive_In_Case(english, 0).empty()) continue;
+        if (t + 2 <= E.Source_Count) DO(after = LCase(E.token(t + 2)));
         long column = 7;
         const Text verb = Verb_Word_Of(E, p);
         if (in_list(after, " a an the some another one this these ") && !verb.empty() &&
@@ -2878,6 +2876,9 @@ void Plural_Predicate_Rule(Engine& E) {
         DO(copula = LCase(E.slot(p)));
         const bool question = WHEN(all(any(p == 1, p == 3), E.token(E.Source_Count) == "?"));
         if (question && ends_with(copula, "ko")) copula = Left(copula, Len(copula) - 2);
+        // (The phrase of "used to be" gives the copula and "ennen" one slot:
+        // "Olimme ennen onnellisia".)
+        if (ends_with(copula, " ennen")) copula = Left(copula, Len(copula) - 6);
         // (The phrase look-up may give a demonstrative subject and its copula
         // one slot: "N\xE4m\xE4 ovat".)
         if (InStr(copula, " ") > 0 && the_predicate_of() &&

@@ -216,8 +216,10 @@ void Imperative_Rule(Engine& E) {
     E.Slot_Tail.clear();
     // An opening "do not" with no subject forbids: the negation verb of the
     // imperative, "\xE4l\xE4", and the verb after it as it stands, in the
-    // form the negation verb gives it ("\xC4l\xE4 koske", "\xC4l\xE4 ole").
-    if (WHEN(all(LCase(E.token(1)) == "do", lower_in(E, 1, " eiv\xE4t "), E.code_at(3) == "03",
+    // form the negation verb gives it ("\xC4l\xE4 koske", "\xC4l\xE4 ole");
+    // so too the phrase of "let" and a person ("\xC4l\xE4 anna h\xE4nen menn\xE4").
+    if (WHEN(all(LCase(E.token(1)) == "do", lower_in(E, 1, " eiv\xE4t "),
+                 any(E.code_at(3) == "03", all(E.code_at(3) == "88", begins_with(LCase(E.slot(3)), "anna "))),
                  E.token(E.Source_Count) != "?"))) {
         DO(E.slot(1) = "\xE4l\xE4");
         Forbidden_Object(E, 3);

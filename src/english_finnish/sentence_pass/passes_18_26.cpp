@@ -215,7 +215,7 @@ void Whither_Adverb_Rule(Engine& E) {
     // The verbs of bringing, putting and leaving, by the beginnings of
     // their forms; the verbs of going are Motion_Verb's.
     static constexpr std::string_view Putting[] = {
-        "j\xE4t", "pan", "laitt", "lait", "kanto", "kanno", "kanta", "siirt", "siirs",
+        "j\xE4t", "pane", "pani", "pann", "laitt", "lait", "kanto", "kanno", "kanta", "siirt", "siirs",
         "l\xE4het", "heit", "kiipe", "kiipi", "hypp", "hyp\xE4", "aja", "ajo", "unoh", "aset", "pudot", "piilot",
     };
     auto putting = [](const Text& verb) {
@@ -412,6 +412,12 @@ Text Reflexive_In_Case(const Text& english, long column) {
     return Text();
 }
 
+long Reflexive_Token(Engine& E, long q) {
+    for (long i = q; i <= E.Source_Count && i <= q + 4; i += 2)
+        if (!Reflexive_In_Case(E.token(i), 0).empty()) return i;
+    return 0;
+}
+
 namespace {
 
 // A personal pronoun after the preposition at a takes the case that the
@@ -457,9 +463,9 @@ bool Pronoun_After_Preposition(Engine& E, long a) {
     // ("puhui itsest\xE4\xE4n", "Ole ylpe\xE4 itsest\xE4si", "ostin sen
     // itselleni").
     if (pronoun == nullptr && form == "itse") {
-        Text english;
-        DO(english = E.token(q));
-        if (Reflexive_In_Case(english, 0).empty()) return false;
+        const long t = Reflexive_Token(E, q);
+        if (t == 0) return false;
+        const Text english = E.token(t);
         Text case_name = Governed_Preposition_Case(E, a);
         // ("about" is the elative after a person object: "Kerro minulle
         // itsest\xE4si".)

@@ -486,6 +486,8 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     E.Existential_Front = 1;
     if (E.Keep_Pass_Slots) Keep_Slots(E, E.Slots_Before_Pass);
 
+    Existential_Any_Rule(E);
+    Better_Off_Rule(E);
     Existential_There_Rule(E);
     Measure_Of_Rule(E);
     Relative_Clause_Rule(E);
@@ -661,6 +663,8 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Liked_And_Sensed_Action_Rules(E);
     Existential_Action_Rule(E);
     Just_Cannot_Rule(E);
+    Negation_Person_Rule(E);
+    Born_Question_Rule(E);
     Opinion_Think_Rule(E);
     Indirect_Question_Rule(E);
     Clause_Comma_Rule(E);

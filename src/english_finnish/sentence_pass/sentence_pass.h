@@ -75,6 +75,12 @@ Text Governed_Preposition_Case(Engine& E, long a);
 // inessive, 6 adessive, 7 the accusative ("itse\xE4ni", "itsest\xE4\xE4n",
 // "itsellesi", "itsens\xE4"); empty for another word.
 Text Reflexive_In_Case(const Text& english, long column);
+// The source token of the reflexive pronoun that the look-up made the
+// "itse" of slot q: the token of the same number, or, where an article the
+// look-up absorbed parts the slots from the tokens ("The boy talked to
+// himself"), the first reflexive pronoun at most two words after it; 0 if
+// none.
+long Reflexive_Token(Engine& E, long q);
 
 // The demonstrative pronoun `word` that opens a noun group ("t\xE4m\xE4",
 // "n\xE4m\xE4", "tuo", "nuo", "se", "ne") in the case that `ending` names as
@@ -381,6 +387,10 @@ void Existential_Action_Rule(Engine& E);
 // A subject pronoun, "just" and "cannot": the negation verb in its person,
 // then "vain" ("En vain voi").
 void Just_Cannot_Rule(Engine& E);
+void Negation_Person_Rule(Engine& E);
+void Born_Question_Rule(Engine& E);
+void Better_Off_Rule(Engine& E);
+void Existential_Any_Rule(Engine& E);
 // "unless": "ellei" in the person of its subject, the verb's connegative.
 void Unless_Rule(Engine& E);
 void Never_Person_Rule(Engine& E);

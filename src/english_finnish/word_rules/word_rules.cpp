@@ -115,6 +115,16 @@ constexpr Negated_Adverb Negated_Adverbs[] = {
     {"completely", "t\xE4ysin"}, {"yet", "viel\xE4"},
 };
 
+// The adverbs that may stand between a subject and a negated auxiliary
+// ("I really don't", "She still can't", "We just haven't"), and the Finnish
+// word after the negation verb: the negative "-kAAn" form where Finnish has
+// one ("en todellakaan", "ei viel\xE4k\xE4\xE4n").
+constexpr Negated_Adverb Adverbs_Before_Negation[] = {
+    {"really", "todellakaan"}, {"just", "vain"}, {"simply", "yksinkertaisesti"},
+    {"still", "viel\xE4k\xE4\xE4n"}, {"actually", "oikeastaan"}, {"probably", "luultavasti"},
+};
+constexpr std::string_view Subjects_Before_Adverb = " i you he she it we they ";
+
 // A word of letters (no sign, number or closing mark).
 bool Letter_Word(const Text& t) {
     if (t.empty()) return false;
@@ -145,6 +155,37 @@ void Take_Negation_Adverb(Engine& E) {
             before = LCase(E.token(i - 2));
         }
         if (InStrRev(before, " ") > 0) before = Mid(before, InStrRev(before, " ") + 1);
+        // An adverb before the negated auxiliary, after a subject pronoun or
+        // the sentence's first word (a name, a plural noun), leaves the
+        // tokens in the same way, so that the frame finds its subject next to
+        // its auxiliary ("En todellakaan pid\xE4 siit\xE4", "Tom ei vain
+        // v\xE4lit\xE4", "En viel\xE4k\xE4\xE4n osaa uida").
+        if (blank == 0 && (in_list(before, Subjects_Before_Adverb) || i == 3) && Letter_Word(E.token(i - 2))) {
+            const Text next = LCase(E.token(i + 2));
+            bool negated = next == "cannot" || (in_list(next, Not_Auxiliaries) && E.token(i + 3) == " " &&
+                                                       i + 6 <= E.Source_Count && LCase(E.token(i + 4)) == "not");
+            // (Only the sentence's first negation: the adverb comes back
+            // after the first negation verb.)
+            for (long k = E.Source_Index; negated && k < i; k += 2)
+                if (in_list(LCase(E.token(k)), " not cannot never ")) negated = false;
+            // (Nor before an adverb after "not", which takes that place:
+            // "probably won't even".)
+            const long after = next == "cannot" ? i + 4 : i + 6;
+            for (const Negated_Adverb& row : Negated_Adverbs)
+                if (negated && after <= E.Source_Count && LCase(E.token(after)) == row.english) negated = false;
+            const char* adverb = nullptr;
+            if (negated)
+                for (const Negated_Adverb& row : Adverbs_Before_Negation)
+                    if (word == row.english) adverb = row.finnish;
+            if (adverb != nullptr) {
+                for (long k = i; k + 2 <= E.Source_Count; ++k) E.token(k) = E.token(k + 2);
+                E.token(E.Source_Count - 1).clear();
+                E.token(E.Source_Count).clear();
+                E.Source_Count -= 2;
+                E.Negation_Adverb = adverb;
+                return;
+            }
+        }
         if (word == "never" && in_list(before, Never_Auxiliaries) && Letter_Word(E.token(i + 2))) {
             E.token(i) = Left(E.token(i), blank) + "not";
             E.Negation_Adverb = "koskaan";
