@@ -405,6 +405,59 @@ TEST_F(Analyser_Real_Data, RareHeadwordsGiveWayToTheCommonWord) {
     }
 }
 
+// A noun in -e in a case on its stem in -ee- or its plural stem in -ei-, the
+// consonant in the strong grade ("taide" taitee-, "aarre" aartee-, "tunne"
+// tuntei-): that noun, not a word of the stem's letters ("taite" fold, the
+// name "Aarne", "tunti" hour, the verb "taittaa"); a word whose own form it is
+// stays ("taite" in "taitteessa", "kaappi" in "kaappeihin", "perhe").
+TEST_F(Analyser_Real_Data, ENounsOnTheirStrongStemAreTheNouns) {
+    struct Case {
+        const char* in;
+        const char* part;
+        const char* not_part;
+    } cases[] = {
+        {"H\xE4n pit\xE4\xE4 taiteesta.", "art", "fold"},
+        {"Annoin rahaa taiteelle.", "art", "fold"},
+        {"Puhuimme tunteista.", "feeling", "hour"},
+        {"H\xE4n l\xF6ysi aarteen.", "treasure", "aarne"},
+        {"Kirja kertoo aarteista.", "treasure", "aarne"},
+        {"Taitteessa on kuva.", "fold", "art"},
+        {"Laitoin vaatteet kaappeihin.", "cupboard", "scraping"},
+        {"Perheess\xE4 on viisi lasta.", "family", "perhees"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = LCase(test::Translate(*E, *host, c.in));
+        EXPECT_NE(out.find(c.part), std::string::npos) << c.in << " -> " << out;
+        EXPECT_EQ(out.find(c.not_part), std::string::npos) << c.in << " -> " << out;
+    }
+}
+
+// Headwords that are no Finnish words (foreign words, interjections, names in
+// lower case) give way to the everyday word whose forms the stem rules took to
+// them; the verbal noun in -misen is of its verb whatever its infinitive.
+TEST_F(Analyser_Real_Data, FormsOfEverydayWordsFindThemOverForeignHeadwords) {
+    struct Case {
+        const char* in;
+        const char* part;
+        const char* not_part;
+    } cases[] = {
+        {"Meill\xE4 oli paljon hommia.", "job", "haoma"},
+        {"H\xE4n ei puhunut erostaan.", "difference", "eros"},
+        {"L\xE4hdemme Intiaan.", "india", "inti"},
+        {"Pid\xE4n pienist\xE4 autoista.", "car", "motorize"},
+        {"Muuttava lintu lensi etel\xE4\xE4n.", "chang", "mwah"},
+        {"H\xE4n tuli h\xE4ihin.", "wedding", " eh"},
+        {"Ostin pieni\xE4 omenoita.", "small", "rung"},
+        {"Lopetin sy\xF6misen.", "eating", "eat go"},
+        {"Pelaamisen j\xE4lkeen menimme kotiin.", "playing", "play go"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = LCase(test::Translate(*E, *host, c.in));
+        EXPECT_NE(out.find(c.part), std::string::npos) << c.in << " -> " << out;
+        EXPECT_EQ(out.find(c.not_part), std::string::npos) << c.in << " -> " << out;
+    }
+}
+
 }  // namespace
 }  // namespace kv
 

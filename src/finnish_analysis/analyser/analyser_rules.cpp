@@ -1243,9 +1243,16 @@ bool Long_Vowel_Stem_Reading(Engine& E, long cut, const char* ending) {
     else if (last == 'p' && (Vowel_Letter(first) || first == 'l' || first == 'r')) weak = keep + "v";
     else if (last == 'k' && (Vowel_Letter(first) || first == 'l' || first == 'r' || first == 'h')) weak = keep;
     const Text ends_in(1, v);
-    const Text candidates[2] = {before + ends_in + "s", weak.empty() ? Text() : weak + ends_in + "s"};
-    for (const Text& candidate : candidates)
-        if (!candidate.empty() && candidate == found) return false;
+    // (Of our own: a noun in -e has the same stem, "taide" taitee-, taitei-;
+    // "aarre" aartee-, "tunne" tuntee-, "koe" kokee-, "hame" hamee-. The word
+    // found stays where it is that noun, or the noun of the stem's own
+    // letters with no grade to tell it from another: "perhe" perhee-. A noun
+    // of the strong letters, "taite" taittee-, is told apart by its own forms.)
+    const bool e_noun = v == 'e';
+    const Text candidates[4] = {before + ends_in + "s", weak.empty() ? Text() : weak + ends_in + "s",
+                                e_noun && !weak.empty() ? weak + "e" : Text(), e_noun ? before + "e" : Text()};
+    for (int k = 0; k < 4; ++k)
+        if (!candidates[k].empty() && candidates[k] == found && !(k == 3 && !weak.empty())) return false;
     // (Rows of the program's word forms: 1 the genitive, 3 the plural, 6 the
     // plural stem, 8 the illative.)
     Text word_in_s;
@@ -1253,9 +1260,12 @@ bool Long_Vowel_Stem_Reading(Engine& E, long cut, const char* ending) {
                  : Noun_Whose_Form_Is(E, candidates, 4, 1, stem + "n", &word_in_s, true)))
         return false;
     // (The word found keeps a form that is its own genitive, illative or
-    // plural: "oksaan" is the illative of "oksa", not the genitive of "oksas".)
+    // plural: "oksaan" is the illative of "oksa", not the genitive of "oksas";
+    // a plural illative on the strong grade, "kaappeihin" of "kaappi", not of
+    // "kaape".)
     const Text own[1] = {found};
-    if (plural ? Noun_Whose_Form_Is(E, own, 1, 6, stem, nullptr, true)
+    if (plural ? Noun_Whose_Form_Is(E, own, 1, 6, stem, nullptr, true) ||
+                     (e_noun && Noun_Whose_Form_Is(E, own, 1, 9, start, nullptr, true))
                : Noun_Whose_Form_Is(E, own, 1, 1, stem + "n", nullptr, true) ||
                      Noun_Whose_Form_Is(E, own, 1, 8, start, nullptr, true) ||
                      Noun_Whose_Form_Is(E, own, 1, 3, start, nullptr, true))
