@@ -432,6 +432,53 @@ TEST_F(Analyser_Real_Data, ENounsOnTheirStrongStemAreTheNouns) {
     }
 }
 
+// A noun, adjective or numeral in -i in the illative or essive on its stem in
+// -e, of a word in -si on the stem in -te: that word, not a word of the stem's
+// letters ("vee", "viite" reference, "t\xE4yte" filling, "lapa"); a word whose
+// own genitive the form is stays ("vuoteen" of "vuode"), as does "tiede".
+TEST_F(Analyser_Real_Data, INounsInTheIllativeOnTheirStemInEAreTheNouns) {
+    struct Case {
+        const char* in;
+        const char* part;
+        const char* not_part;
+    } cases[] = {
+        {"Hypp\xE4sin veteen.", "water", "vee"},
+        {"Kauppa on auki viiteen asti.", "five", "reference"},
+        {"Kaadoin lasin t\xE4yteen.", "full", "filling"},
+        {"H\xE4n tuli kotiin t\xE4yten\xE4 miehen\xE4.", "full", "filling"},
+        {"H\xE4n rakastui lapseen.", "child", "blade"},
+        {"Menin vuoteeseen.", "bed", "year"},
+        {"Tieteen maailma on suuri.", "science", "knew"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = LCase(test::Translate(*E, *host, c.in));
+        EXPECT_NE(out.find(c.part), std::string::npos) << c.in << " -> " << out;
+        EXPECT_EQ(out.find(c.not_part), std::string::npos) << c.in << " -> " << out;
+    }
+}
+
+// Everyday words and forms whose readings a rare stem or a missing headword
+// took: "tavan" of "tapa" (not the stem "tavaa" of "tavata" spell), the
+// adverbs "aikoinaan" and "pahoin", the verb "hankkiutua" and its phrase.
+TEST_F(Analyser_Real_Data, EverydayWordsTheStemRulesMissedAreFound) {
+    struct Case {
+        const char* in;
+        const char* part;
+        const char* not_part;
+    } cases[] = {
+        {"Opin uuden tavan tehd\xE4 sen.", "way", "meet"},
+        {"Tapaan h\xE4net huomenna.", "meet", "way"},
+        {"H\xE4n asui aikoinaan Turussa.", "once", "times"},
+        {"H\xE4n k\xE4ytt\xE4ytyi pahoin.", "badly", "cauldron"},
+        {"Haluan hankkiutua eroon autostani.", "get rid of", "fog"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = LCase(test::Translate(*E, *host, c.in));
+        EXPECT_NE(out.find(c.part), std::string::npos) << c.in << " -> " << out;
+        EXPECT_EQ(out.find(c.not_part), std::string::npos) << c.in << " -> " << out;
+    }
+}
+
 // Headwords that are no Finnish words (foreign words, interjections, names in
 // lower case) give way to the everyday word whose forms the stem rules took to
 // them; the verbal noun in -misen is of its verb whatever its infinitive.
