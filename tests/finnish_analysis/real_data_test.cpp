@@ -409,7 +409,8 @@ TEST_F(Analyser_Real_Data, RareHeadwordsGiveWayToTheCommonWord) {
 // consonant in the strong grade ("taide" taitee-, "aarre" aartee-, "tunne"
 // tuntei-): that noun, not a word of the stem's letters ("taite" fold, the
 // name "Aarne", "tunti" hour, the verb "taittaa"); a word whose own form it is
-// stays ("taite" in "taitteessa", "kaappi" in "kaappeihin", "perhe").
+// stays ("taite" in "taitteessa", "kaappi" in "kaappeihin", "perhe", the
+// partitive "mausteista" of "mausteinen").
 TEST_F(Analyser_Real_Data, ENounsOnTheirStrongStemAreTheNouns) {
     struct Case {
         const char* in;
@@ -424,6 +425,7 @@ TEST_F(Analyser_Real_Data, ENounsOnTheirStrongStemAreTheNouns) {
         {"Taitteessa on kuva.", "fold", "art"},
         {"Laitoin vaatteet kaappeihin.", "cupboard", "scraping"},
         {"Perheess\xE4 on viisi lasta.", "family", "perhees"},
+        {"Ruoka on mausteista.", "spicy", "spice"},
     };
     for (const auto& c : cases) {
         const std::string out = LCase(test::Translate(*E, *host, c.in));

@@ -1264,10 +1264,17 @@ bool Long_Vowel_Stem_Reading(Engine& E, long cut, const char* ending) {
     // (The word found keeps a form that is its own genitive, illative or
     // plural: "oksaan" is the illative of "oksa", not the genitive of "oksas";
     // a plural illative on the strong grade, "kaappeihin" of "kaappi", not of
-    // "kaape".)
+    // "kaape"; a partitive, "mausteista" of "mausteinen", not of "mauste",
+    // its last vowel taken either way, as the word forms may give the other.)
     const Text own[1] = {found};
+    const auto own_partitive = [&] {
+        Text other = start;
+        other.back() = other.back() == 'a' ? '\xE4' : other.back() == '\xE4' ? 'a' : other.back();
+        return Noun_Whose_Form_Is(E, own, 1, 7, start, nullptr, true) ||
+               Noun_Whose_Form_Is(E, own, 1, 7, other, nullptr, true);
+    };
     if (plural ? Noun_Whose_Form_Is(E, own, 1, 6, stem, nullptr, true) ||
-                     (e_noun && Noun_Whose_Form_Is(E, own, 1, 9, start, nullptr, true))
+                     (e_noun && (Noun_Whose_Form_Is(E, own, 1, 9, start, nullptr, true) || own_partitive()))
                : Noun_Whose_Form_Is(E, own, 1, 1, stem + "n", nullptr, true) ||
                      Noun_Whose_Form_Is(E, own, 1, 8, start, nullptr, true) ||
                      Noun_Whose_Form_Is(E, own, 1, 3, start, nullptr, true))
