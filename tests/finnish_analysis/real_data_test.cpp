@@ -481,6 +481,28 @@ TEST_F(Analyser_Real_Data, EverydayWordsTheStemRulesMissedAreFound) {
     }
 }
 
+// The superlative "paras" in its cases and with a possessive suffix, on its
+// stems "parhaa-" and "parhai-": "best", not the form copied.
+TEST_F(Analyser_Real_Data, TheSuperlativeParasInItsCasesIsBest) {
+    struct Case {
+        const char* in;
+        const char* part;
+        const char* not_part;
+    } cases[] = {
+        {"Teen parhaani.", "my best", "parhaani"},
+        {"Teimme parhaamme.", "our best", "parhaamme"},
+        {"H\xE4n teki parhaansa.", "best", "parhaansa"},
+        {"He ovat parhaita yst\xE4vi\xE4ni.", "best", "parhaita"},
+        {"Parhaat kirjat ovat vanhoja.", "best", "parhaat"},
+        {"Asumme kaupungin parhaassa talossa.", "best house", "parhaassa"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = LCase(test::Translate(*E, *host, c.in));
+        EXPECT_NE(out.find(c.part), std::string::npos) << c.in << " -> " << out;
+        EXPECT_EQ(out.find(c.not_part), std::string::npos) << c.in << " -> " << out;
+    }
+}
+
 // Headwords that are no Finnish words (foreign words, interjections, names in
 // lower case) give way to the everyday word whose forms the stem rules took to
 // them; the verbal noun in -misen is of its verb whatever its infinitive.
