@@ -22,7 +22,8 @@ constexpr const char* Verb_Surname_Lower = "marin";  // LCase(Verb_Surname)
 // The stems of the Finnish numerals that the dictionary holds for their case
 // forms ("seitsem\xE4-lt\xE4", "kahte-en", "kolmanne-lla") and the base form
 // each is a stem of: a word found through one of them has the numeral as
-// its headword.
+// its headword. The stems of the superlative "paras" ("parhaa-n", "parhai-ta")
+// stand here too, for its base form.
 struct Numeral_Stem_Row {
     std::string_view stem, base;
 };
@@ -32,12 +33,13 @@ constexpr Numeral_Stem_Row Numeral_Stem_Rows[] = {
     {"kolmanne", "kolmas"},                {"nelj\xE4nne", "nelj\xE4s"},   {"viidenne", "viides"},
     {"kuudenne", "kuudes"},                {"seitsem\xE4nne", "seitsem\xE4s"}, {"kahdeksanne", "kahdeksas"},
     {"yhdeks\xE4nne", "yhdeks\xE4s"},      {"kymmenenne", "kymmenes"},    {"yhdenne", "yhdes"},
-    {"kahdenne", "kahdes"}};
+    {"kahdenne", "kahdes"},                {"parhaa", "paras"},           {"parhai", "paras"}};
 
 // The numeral a stem of the list stands for; the headword itself otherwise.
-// (Every stem ends in "a", "\xE4" or "e": others are turned away at once.)
+// (Every stem ends in "a", "\xE4", "e" or "i": others are turned away at once.)
 std::string_view Numeral_Base_Of_Stem(std::string_view headword) {
-    if (headword.size() < 5 || !(headword.back() == 'e' || headword.back() == 'a' || headword.back() == '\xE4'))
+    if (headword.size() < 5 ||
+        !(headword.back() == 'e' || headword.back() == 'a' || headword.back() == '\xE4' || headword.back() == 'i'))
         return headword;
     for (const Numeral_Stem_Row& row : Numeral_Stem_Rows)
         if (row.stem == headword) return row.base;

@@ -337,6 +337,11 @@ TEST_F(Analyser_Real_Data, QuestionsOfPersonFormsAskWithTheirOwnVerb) {
         {"Meneek\xF6 juna Turkuun?", "does the train go", "lose"},
         {"Olitko sin\xE4 kotona?", "were you at home", "you you"},
         {"Lukitseeko h\xE4n oven?", "lock", "does he do"},
+        // The same with the clitic "-han" ("I wonder"): the question without
+        // it, not the word copied.
+        {"Asuukohan h\xE4n t\xE4\xE4ll\xE4?", "does he live", "asuukohan"},
+        {"Ymm\xE4rr\xE4tk\xF6h\xE4n sin\xE4 minua?", "do you understand", "ymm\xE4rr\xE4t"},
+        {"Tuleekohan h\xE4n huomenna?", "does he come", "tuleekohan"},
     };
     for (const auto& c : cases) {
         const std::string out = LCase(test::Translate(*E, *host, c.in));
@@ -402,6 +407,130 @@ TEST_F(Analyser_Real_Data, RareHeadwordsGiveWayToTheCommonWord) {
         const std::string out = test::Translate(*E, *host, c.in);
         EXPECT_NE(LCase(out).find(c.part), std::string::npos) << c.in << " -> " << out;
         EXPECT_EQ(out.find("Moravia"), std::string::npos) << c.in << " -> " << out;
+    }
+}
+
+// A noun in -e in a case on its stem in -ee- or its plural stem in -ei-, the
+// consonant in the strong grade ("taide" taitee-, "aarre" aartee-, "tunne"
+// tuntei-): that noun, not a word of the stem's letters ("taite" fold, the
+// name "Aarne", "tunti" hour, the verb "taittaa"); a word whose own form it is
+// stays ("taite" in "taitteessa", "kaappi" in "kaappeihin", "perhe", the
+// partitive "mausteista" of "mausteinen").
+TEST_F(Analyser_Real_Data, ENounsOnTheirStrongStemAreTheNouns) {
+    struct Case {
+        const char* in;
+        const char* part;
+        const char* not_part;
+    } cases[] = {
+        {"H\xE4n pit\xE4\xE4 taiteesta.", "art", "fold"},
+        {"Annoin rahaa taiteelle.", "art", "fold"},
+        {"Puhuimme tunteista.", "feeling", "hour"},
+        {"H\xE4n l\xF6ysi aarteen.", "treasure", "aarne"},
+        {"Kirja kertoo aarteista.", "treasure", "aarne"},
+        {"Taitteessa on kuva.", "fold", "art"},
+        {"Laitoin vaatteet kaappeihin.", "cupboard", "scraping"},
+        {"Perheess\xE4 on viisi lasta.", "family", "perhees"},
+        {"Ruoka on mausteista.", "spicy", "spice"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = LCase(test::Translate(*E, *host, c.in));
+        EXPECT_NE(out.find(c.part), std::string::npos) << c.in << " -> " << out;
+        EXPECT_EQ(out.find(c.not_part), std::string::npos) << c.in << " -> " << out;
+    }
+}
+
+// A noun, adjective or numeral in -i in the illative or essive on its stem in
+// -e, of a word in -si on the stem in -te: that word, not a word of the stem's
+// letters ("vee", "viite" reference, "t\xE4yte" filling, "lapa"); a word whose
+// own genitive the form is stays ("vuoteen" of "vuode"), as does "tiede".
+TEST_F(Analyser_Real_Data, INounsInTheIllativeOnTheirStemInEAreTheNouns) {
+    struct Case {
+        const char* in;
+        const char* part;
+        const char* not_part;
+    } cases[] = {
+        {"Hypp\xE4sin veteen.", "water", "vee"},
+        {"Kauppa on auki viiteen asti.", "five", "reference"},
+        {"Kaadoin lasin t\xE4yteen.", "full", "filling"},
+        {"H\xE4n tuli kotiin t\xE4yten\xE4 miehen\xE4.", "full", "filling"},
+        {"H\xE4n rakastui lapseen.", "child", "blade"},
+        {"Menin vuoteeseen.", "bed", "year"},
+        {"Tieteen maailma on suuri.", "science", "knew"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = LCase(test::Translate(*E, *host, c.in));
+        EXPECT_NE(out.find(c.part), std::string::npos) << c.in << " -> " << out;
+        EXPECT_EQ(out.find(c.not_part), std::string::npos) << c.in << " -> " << out;
+    }
+}
+
+// Everyday words and forms whose readings a rare stem or a missing headword
+// took: "tavan" of "tapa" (not the stem "tavaa" of "tavata" spell), the
+// adverbs "aikoinaan" and "pahoin", the verb "hankkiutua" and its phrase.
+TEST_F(Analyser_Real_Data, EverydayWordsTheStemRulesMissedAreFound) {
+    struct Case {
+        const char* in;
+        const char* part;
+        const char* not_part;
+    } cases[] = {
+        {"Opin uuden tavan tehd\xE4 sen.", "way", "meet"},
+        {"Tapaan h\xE4net huomenna.", "meet", "way"},
+        {"H\xE4n asui aikoinaan Turussa.", "once", "times"},
+        {"H\xE4n k\xE4ytt\xE4ytyi pahoin.", "badly", "cauldron"},
+        {"Haluan hankkiutua eroon autostani.", "get rid of", "fog"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = LCase(test::Translate(*E, *host, c.in));
+        EXPECT_NE(out.find(c.part), std::string::npos) << c.in << " -> " << out;
+        EXPECT_EQ(out.find(c.not_part), std::string::npos) << c.in << " -> " << out;
+    }
+}
+
+// The superlative "paras" in its cases and with a possessive suffix, on its
+// stems "parhaa-" and "parhai-": "best", not the form copied.
+TEST_F(Analyser_Real_Data, TheSuperlativeParasInItsCasesIsBest) {
+    struct Case {
+        const char* in;
+        const char* part;
+        const char* not_part;
+    } cases[] = {
+        {"Teen parhaani.", "my best", "parhaani"},
+        {"Teimme parhaamme.", "our best", "parhaamme"},
+        {"H\xE4n teki parhaansa.", "best", "parhaansa"},
+        {"He ovat parhaita yst\xE4vi\xE4ni.", "best", "parhaita"},
+        {"Parhaat kirjat ovat vanhoja.", "best", "parhaat"},
+        {"Asumme kaupungin parhaassa talossa.", "best house", "parhaassa"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = LCase(test::Translate(*E, *host, c.in));
+        EXPECT_NE(out.find(c.part), std::string::npos) << c.in << " -> " << out;
+        EXPECT_EQ(out.find(c.not_part), std::string::npos) << c.in << " -> " << out;
+    }
+}
+
+// Headwords that are no Finnish words (foreign words, interjections, names in
+// lower case) give way to the everyday word whose forms the stem rules took to
+// them; the verbal noun in -misen is of its verb whatever its infinitive.
+TEST_F(Analyser_Real_Data, FormsOfEverydayWordsFindThemOverForeignHeadwords) {
+    struct Case {
+        const char* in;
+        const char* part;
+        const char* not_part;
+    } cases[] = {
+        {"Meill\xE4 oli paljon hommia.", "job", "haoma"},
+        {"H\xE4n ei puhunut erostaan.", "difference", "eros"},
+        {"L\xE4hdemme Intiaan.", "india", "inti"},
+        {"Pid\xE4n pienist\xE4 autoista.", "car", "motorize"},
+        {"Muuttava lintu lensi etel\xE4\xE4n.", "chang", "mwah"},
+        {"H\xE4n tuli h\xE4ihin.", "wedding", " eh"},
+        {"Ostin pieni\xE4 omenoita.", "small", "rung"},
+        {"Lopetin sy\xF6misen.", "eating", "eat go"},
+        {"Pelaamisen j\xE4lkeen menimme kotiin.", "playing", "play go"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = LCase(test::Translate(*E, *host, c.in));
+        EXPECT_NE(out.find(c.part), std::string::npos) << c.in << " -> " << out;
+        EXPECT_EQ(out.find(c.not_part), std::string::npos) << c.in << " -> " << out;
     }
 }
 

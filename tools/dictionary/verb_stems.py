@@ -93,6 +93,7 @@ LEFT_OUT = {
     "tulita": "tulla",  # "tulit" (you came), not "tulittaa" (fire at)
     "liputa": "lippu",  # "liput" (tickets, flags), not "liputtaa" (fly a flag)
     "peittaa": "peitt\u00e4\u00e4",  # "peitti" (covered), not "peitata" (bate)
+    "tavaa": "tapa",  # "tavan", "tavoin" (way), not "tavata" (spell); "tapaan" meet keeps "tapaa"
 }
 
 

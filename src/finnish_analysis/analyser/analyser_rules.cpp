@@ -750,6 +750,7 @@ void Listed_Name_Reading(Engine& E) {
 bool Weak_Grade_Noun_Reading(Engine& E, long cut, const char* ending);
 bool Long_Vowel_Stem_Reading(Engine& E, long cut, const char* ending);
 bool Noun_Case_Over_Verb_Reading(Engine& E, long cut, const char* ending);
+bool I_Noun_Illative_Reading(Engine& E, long cut, const char* ending);
 
 namespace {
 
@@ -851,6 +852,7 @@ bool Look(Engine& E, long cut, const char* ending_text) {
     if (found) Weak_Grade_Noun_Reading(E, cut, ending_text);
     if (E.Found_Flag > 0) Long_Vowel_Stem_Reading(E, cut, ending_text);
     if (E.Found_Flag > 0) Noun_Case_Over_Verb_Reading(E, cut, ending_text);
+    if (E.Found_Flag > 0) I_Noun_Illative_Reading(E, cut, ending_text);
     if (found) Ordinal_Not_Elative(E);
     Listed_Name_Reading(E);
     return E.Found_Flag > 0;
@@ -1243,9 +1245,16 @@ bool Long_Vowel_Stem_Reading(Engine& E, long cut, const char* ending) {
     else if (last == 'p' && (Vowel_Letter(first) || first == 'l' || first == 'r')) weak = keep + "v";
     else if (last == 'k' && (Vowel_Letter(first) || first == 'l' || first == 'r' || first == 'h')) weak = keep;
     const Text ends_in(1, v);
-    const Text candidates[2] = {before + ends_in + "s", weak.empty() ? Text() : weak + ends_in + "s"};
-    for (const Text& candidate : candidates)
-        if (!candidate.empty() && candidate == found) return false;
+    // (Of our own: a noun in -e has the same stem, "taide" taitee-, taitei-;
+    // "aarre" aartee-, "tunne" tuntee-, "koe" kokee-, "hame" hamee-. The word
+    // found stays where it is that noun, or the noun of the stem's own
+    // letters with no grade to tell it from another: "perhe" perhee-. A noun
+    // of the strong letters, "taite" taittee-, is told apart by its own forms.)
+    const bool e_noun = v == 'e';
+    const Text candidates[4] = {before + ends_in + "s", weak.empty() ? Text() : weak + ends_in + "s",
+                                e_noun && !weak.empty() ? weak + "e" : Text(), e_noun ? before + "e" : Text()};
+    for (int k = 0; k < 4; ++k)
+        if (!candidates[k].empty() && candidates[k] == found && !(k == 3 && !weak.empty())) return false;
     // (Rows of the program's word forms: 1 the genitive, 3 the plural, 6 the
     // plural stem, 8 the illative.)
     Text word_in_s;
@@ -1253,14 +1262,61 @@ bool Long_Vowel_Stem_Reading(Engine& E, long cut, const char* ending) {
                  : Noun_Whose_Form_Is(E, candidates, 4, 1, stem + "n", &word_in_s, true)))
         return false;
     // (The word found keeps a form that is its own genitive, illative or
-    // plural: "oksaan" is the illative of "oksa", not the genitive of "oksas".)
+    // plural: "oksaan" is the illative of "oksa", not the genitive of "oksas";
+    // a plural illative on the strong grade, "kaappeihin" of "kaappi", not of
+    // "kaape"; a partitive, "mausteista" of "mausteinen", not of "mauste",
+    // its last vowel taken either way, as the word forms may give the other.)
     const Text own[1] = {found};
-    if (plural ? Noun_Whose_Form_Is(E, own, 1, 6, stem, nullptr, true)
+    const auto own_partitive = [&] {
+        Text other = start;
+        other.back() = other.back() == 'a' ? '\xE4' : other.back() == '\xE4' ? 'a' : other.back();
+        return Noun_Whose_Form_Is(E, own, 1, 7, start, nullptr, true) ||
+               Noun_Whose_Form_Is(E, own, 1, 7, other, nullptr, true);
+    };
+    if (plural ? Noun_Whose_Form_Is(E, own, 1, 6, stem, nullptr, true) ||
+                     (e_noun && (Noun_Whose_Form_Is(E, own, 1, 9, start, nullptr, true) || own_partitive()))
                : Noun_Whose_Form_Is(E, own, 1, 1, stem + "n", nullptr, true) ||
                      Noun_Whose_Form_Is(E, own, 1, 8, start, nullptr, true) ||
                      Noun_Whose_Form_Is(E, own, 1, 3, start, nullptr, true))
         return false;
     return Take_Other_Reading(E, word_in_s, cut, ending, true);
+}
+
+// Rule of our own. A noun, adjective or numeral in -i has its illative and
+// essive on its stem in -e, of a word in -si on the stem in -te ("lapsi"
+// lapse-en, "t\xE4ysi" t\xE4yte-en, t\xE4yte-n\xE4, "vesi" vete-en, "viisi"
+// viite-en): where such a form was found as a word of other letters ("lapa",
+// the noun "t\xE4yte" filling, "vee", "viite" reference), the word in -i whose
+// illative, as the program's word forms make it, is the stem with "-en" is
+// taken. A word whose own genitive or illative the form is stays ("vuoteen"
+// of "vuode"), as does the word in -i found itself.
+bool I_Noun_Illative_Reading(Engine& E, long cut, const char* ending) {
+    if (E.Found_Flag <= 0 || E.In_Compound_Analysis) return false;
+    const Text& start = E.Analysis_Start_Word;
+    const long n = Len(start);
+    if (n < 6) return false;
+    const char z = start[static_cast<size_t>(n - 1)];
+    const char y = start[static_cast<size_t>(n - 2)];
+    const char x = start[static_cast<size_t>(n - 3)];
+    const bool illative = z == 'n' && y == 'e' && x == 'e';
+    const bool essive = (z == 'a' || z == '\xE4') && y == 'n' && x == 'e';
+    if (!illative && !essive) return false;
+    if (E.Word_Class != 1 && E.Word_Class != 2 && E.Word_Class != 5 && E.Word_Class != 9) return false;
+    // The stem in -e ("t\xE4yte"), and the word in -i of it ("t\xE4ysi").
+    const Text stem = Left(start, n - 2);
+    const Text before = Left(stem, Len(stem) - 1);
+    const Text word_in_i = (before.back() == 't' ? Left(before, Len(before) - 1) + "s" : before) + "i";
+    const Text found = E.Look_Up_Key;
+    if (found == word_in_i) return false;
+    const Text candidates[1] = {word_in_i};
+    Text word;
+    // (Row 8 of the program's word forms is the illative, row 1 the genitive.)
+    if (!Noun_Whose_Form_Is(E, candidates, 3, 8, stem + "en", &word, true)) return false;
+    const Text own[1] = {found};
+    if (Noun_Whose_Form_Is(E, own, 1, 1, illative ? start : stem + "n", nullptr, true) ||
+        Noun_Whose_Form_Is(E, own, 1, 8, illative ? start : stem + "en", nullptr, true))
+        return false;
+    return Take_Other_Reading(E, word, cut, ending, true);
 }
 
 // Rule of our own. A word in a case that no verb form has ("-ssa", "-sta",

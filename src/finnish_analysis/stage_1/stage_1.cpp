@@ -126,8 +126,8 @@ Flow Emphatic_Clitic(Engine& E) {
     const auto plain = [](long c) { return c == 3 || c == 8 || c == 9 || c == 95; };
     // A question word with "-kohan"/"-k\xF6h\xE4n" ("mit\xE4k\xF6h\xE4n", "miss\xE4k\xF6h\xE4n") is
     // the question word (a pronoun, or an adverb of class 5 or 8).
-    // A verb's question with it ("toimiikohan") is left to the question
-    // rules.
+    // A verb's question with it ("toimiikohan", "ymm\xE4rr\xE4tk\xF6h\xE4n") is read as the
+    // question without "-han" ("toimiiko"), as any verb form with the clitic.
     if (cut == 3 && ends_one_of(rest, " ko k\xF6 ")) {
         if (Len(rest) <= 4) return Flow::Go_On;
         E.Current_Word = Left(rest, Len(rest) - 2);
@@ -139,7 +139,6 @@ Flow Emphatic_Clitic(Engine& E) {
             }
         }
         E.Current_Word = word;
-        if (cut == 3) return Flow::Go_On;
     }
     E.Current_Word = rest;
     if (E.Found_Flag > 0) {

@@ -85,10 +85,14 @@ Flow Elative_After_From(Engine& E, const Stage7_Call& S) {
     return Flow::Go_On;
 }
 
-// Rule 8.
+// Rule 8. The verb of a verbal noun in -misen is found by the same
+// infinitives as that of -minen (stage 2, rule 55): "syö-misen" syödä,
+// "ole-misen" olla, "pelaa-misen" pelata, "pääse-misen" päästä.
 Flow Misen(Engine& E) {
     if (!ends(E.Current_Word, " misen ")) return Flow::Go_On;
-    if (!Tries(E, {L(4, "enna"), L(3, "nen")}) && Tries(E, {L(5, "a")}) && E.Word_Class == 3) {
+    if (!Tries(E, {L(4, "enna"), L(3, "nen")}) &&
+        Tries(E, {L(5, "a"), L(5, "da"), L(6, "ta"), L(6, "la"), L(6, "na"), L(6, "ra"), L(7, "sta")}) &&
+        E.Word_Class == 3) {
         Ing_Form(E);
         E.Word_Class = 2;
     }

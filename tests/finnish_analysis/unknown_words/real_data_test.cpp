@@ -128,6 +128,13 @@ TEST_F(Unknown_Real_Data, ANumeralsCaseFormHasTheNumeralAsItsHeadword) {
     }
 }
 
+// The case forms of the superlative "paras" found through its stems have
+// "paras" as their headword, in both numbers and with a possessive suffix.
+TEST_F(Unknown_Real_Data, TheSuperlativeParasHasItsBaseFormAsItsHeadword) {
+    for (const char* word : {"parhaan", "parhaassa", "parhaani", "parhaita", "parhaille"})
+        EXPECT_EQ(Headword_Alone(word), "paras") << word;
+}
+
 // A word that the analyser does not find is left to the look-up stage's
 // later handlers and the driver's steps before the analysis of words not in
 // the dictionary has it: the separators after an empty token stay.
