@@ -603,8 +603,10 @@ void Look_Up_Word(Engine& E, long& cut, Text& ending) {
     E.Found_Sense_List = Mid(line, semicolon + 1);
     Text& list = E.Found_Sense_List;
 
-    // 26.
-    if (all(target_finnish, E.Noun_Sense_Request == 1, !Dictionary_Window_Search(E), has(E, ":3"), has(E, ":5"),
+    // 26. (Its tests read nothing that can fault or change: without a
+    //     Finnish target they are not made.)
+    if (target_finnish &&
+        all(target_finnish, E.Noun_Sense_Request == 1, !Dictionary_Window_Search(E), has(E, ":3"), has(E, ":5"),
             !has(E, ":1"), !has(E, ":2"))) {
         if (First_Group_Digit(list) == "3") list = Without_First_Group(list);
     }
@@ -620,11 +622,14 @@ void Look_Up_Word(Engine& E, long& cut, Text& ending) {
     }
     // 28.
     E.Key_Space_Position = InStr(E.Look_Up_Key, " ");
+    // (The tests of 28.1 to 29.3 before their WHEN read nothing that can
+    // fault or change: into English they are not made.)
     // 28.1. (Before 29, which the article opens.) A word whose first sense is
     //       an adjective, before a comma and a word whose first sense is an
     //       adjective, is the first of a list of modifiers ("Cold, damp days"
     //       kylm\xE4t, kosteat p\xE4iv\xE4t; "a cold, wet night").
-    if (all(source_english, target_finnish, First_Group_Digit(list) == "5", has(E, ":1"), i + 4 <= E.Source_Count,
+    if (source_english && target_finnish &&
+        all(source_english, target_finnish, First_Group_Digit(list) == "5", has(E, ":1"), i + 4 <= E.Source_Count,
             E.Key_Space_Position == 0, InStr(E.Look_Up_Key, "'") == 0) &&
         WHEN(all(Trim(E.token(i + 1)) == ",", any(i == 1, !capitalised(E.token(i))))) &&
         First_Sense_Digit(E, LCase(Trim(E.token(i + 2)).empty() ? E.token(i + 3) : E.token(i + 2))) == "5") {
@@ -653,7 +658,8 @@ void Look_Up_Word(Engine& E, long& cut, Text& ending) {
     //       that noun's adjective ("drinks cold water", "my cold hands");
     //       not a capitalised word inside the sentence ("French teacher"
     //       ranskan opettaja).
-    if (all(source_english, target_finnish, First_Group_Digit(list) == "5", has(E, ":1"), i + 2 <= E.Source_Count,
+    if (source_english && target_finnish &&
+        all(source_english, target_finnish, First_Group_Digit(list) == "5", has(E, ":1"), i + 2 <= E.Source_Count,
             E.Key_Space_Position == 0, InStr(E.Look_Up_Key, "'") == 0) &&
         WHEN(all(E.token(i + 1) == " ", any(i == 1, !capitalised(E.token(i))),
                  !in_list(E.Look_Up_Key, Verb_Particles), !in_list(LCase(E.token(i + 2)), Not_A_Qualified_Word))) &&
@@ -664,7 +670,8 @@ void Look_Up_Word(Engine& E, long& cut, Text& ending) {
     // 29.2. After "a little" or "a bit", last in its clause or before a word
     //       of time or place, the word is the adjective they qualify ("a
     //       little cold today"; "a little present for you" is a noun).
-    if (all(source_english, target_finnish, i > 4, has(E, ":5"), E.Key_Space_Position == 0) &&
+    if (source_english && target_finnish &&
+        all(source_english, target_finnish, i > 4, has(E, ":5"), E.Key_Space_Position == 0) &&
         WHEN(all(in_list(LCase(E.token(i - 2)), " little bit "), LCase(E.token(i - 4)) == "a",
                  !capitalised(E.token(i)),
                  any(E.token(i + 1) != " ", in_list(LCase(E.token(i + 2)), " today now here there tonight again "))))) {
@@ -675,7 +682,8 @@ void Look_Up_Word(Engine& E, long& cut, Text& ending) {
     //       "or" or "but" that follow a modifier ("dark and cold" pime\xE4 ja
     //       kylm\xE4), and as the predicate of a verb of becoming or seeming
     //       ("gets cold", "feel sick").
-    if (all(source_english, target_finnish, i > 2, First_Group_Digit(list) == "5", E.Key_Space_Position == 0) &&
+    if (source_english && target_finnish &&
+        all(source_english, target_finnish, i > 2, First_Group_Digit(list) == "5", E.Key_Space_Position == 0) &&
         WHEN(any(all(i > 4, Left(Right(E.Class_Codes, 4), 2) == "05", in_list(LCase(E.token(i - 2)), " and or but ")),
                  in_list(LCase(E.token(i - 2)), Linking_Verbs)))) {
         Fetch_Found(E, ":5");

@@ -50,6 +50,11 @@ alone=$(while read -r w; do printf '%s\n' "$w" | "$harness" --direction fi-en --
 # the harness runs many times slower).
 long=${KAVREL_CLI_LONG_TEXT:-2000000}
 check 0 "$long-byte text" bash -c "yes 'Talo on suuri ja kaunis, mutta vanha. ' | head -c $long | '$harness' >/dev/null"
+# A text longer than the blocks standard input is read in (64 KB) is read
+# whole: each of its lines comes out translated, the last as the first.
+lines=9000
+got=$(yes 'Talo on suuri.' | head -n $lines | "$harness" --direction fi-en | grep -c -x 'The house is big.')
+[ "$got" = "$lines" ] || { echo "FAIL: a text of $lines lines read in blocks: $got lines translated"; fail=1; }
 # A missing data file is named in one warning line each on standard error.
 printf 'Talo.' | "$harness" --data "$empty" 2>"$work/err" >/dev/null
 [ $? = 3 ] || { echo "FAIL: missing data files: not exit 3"; fail=1; }

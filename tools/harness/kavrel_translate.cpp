@@ -142,6 +142,19 @@ int Print_Forms(kv::Engine& E, const std::string& argument, long kind) {
     std::exit(status);
 }
 
+// The whole of standard input, read in blocks (a read through std::cin,
+// which is kept in step with stdio, costs a call or two a character).
+std::string Read_Standard_Input() {
+    std::string input;
+    char block[65536];
+    for (;;) {
+        const size_t n = std::fread(block, 1, sizeof block, stdin);
+        input.append(block, n);
+        if (n < sizeof block) break;
+    }
+    return input;
+}
+
 int Run(int argc, char** argv) {
     Harness_Host host;
     bool single_word = false;
@@ -180,7 +193,7 @@ int Run(int argc, char** argv) {
         return Print_Forms(E, forms_word, forms_kind);
     }
 
-    std::string input((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
+    std::string input = Read_Standard_Input();
     // Text that is valid UTF-8 (plain ASCII too) is taken as UTF-8; anything
     // else as Windows-1252.
     host.utf8 = kv::Is_Valid_Utf8(input);

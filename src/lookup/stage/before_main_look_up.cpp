@@ -2108,9 +2108,10 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
     // -ing that is no adjective ("Anna is still sleeping" Anna nukkuu viel\xE4, not
     // "on viel\xE4 nukkuminen"; "it is really boring" keeps the adjective), as
     // the English analysis joins it when the form is no headword: "be" has
-    // no word, the adverb stays.
-    if (all(english_source(E), ends_with(E.Current_Word, "ing"), E.Source_Index > 4, E.Output_Index > 3,
-            Right(E.Class_Codes, 4) == "9505")) {
+    // no word, the adverb stays. (The codes' copy is made only for an
+    // English source: it reads nothing that can fault or change.)
+    if (english_source(E) && all(english_source(E), ends_with(E.Current_Word, "ing"), E.Source_Index > 4,
+                                 E.Output_Index > 3, Right(E.Class_Codes, 4) == "9505")) {
         Text be;
         Text adverb;
         DO(be = LCase(tok(E, -4)));

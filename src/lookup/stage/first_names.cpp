@@ -215,8 +215,10 @@ Next Quotes_Acronym_Endings_And_First_Names(Engine& E, Stage& S) {
         return Next::Ends;
     }
     // Rule 5. An English first name, joined with a capitalised word after it.
-    if (all(english_source(E), any(in_list(E.Current_Word, E.English_Female_Names),
-                                   in_list(E.Current_Word, E.English_Male_Names)))) {
+    // (Rules 5 and 12 search their lists only for an English source: the
+    // searches read nothing that can fault or change.)
+    if (english_source(E) && all(english_source(E), any(in_list(E.Current_Word, E.English_Female_Names),
+                                                        in_list(E.Current_Word, E.English_Male_Names)))) {
         if (Place_First_Name(E) == Next::Ends) return Next::Ends;
     }
     // Rules 6 to 10 leave a first name placed by rule 5 as it is.
@@ -254,7 +256,8 @@ Next Quotes_Acronym_Endings_And_First_Names(Engine& E, Stage& S) {
         if (next != Next::Go_On) return next;
     }
     // Rule 12.
-    if (all(english_source(E), E.Found_Flag == 0, in_list(E.Current_Word, E.Preposition_Columns))) {
+    if (english_source(E) &&
+        all(english_source(E), E.Found_Flag == 0, in_list(E.Current_Word, E.Preposition_Columns))) {
         New_Slot(E, E.Current_Word, 90);
         return Next::Found_Tail;
     }
