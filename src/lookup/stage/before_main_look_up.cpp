@@ -40,6 +40,24 @@ constexpr const char* Female_Name = "Satu";
 constexpr const char* Female_Name_Finnish = "Elisabet";
 constexpr const char* Female_Name_English = "Elizabeth";
 
+// Rule 27d: the word stands after an adverb of frequency after a plural
+// subject that opens the sentence: a noun in -s or a plural of its own
+// ("Cats often", "People usually"), alone, after a determiner ("The boys
+// also", "My parents never") or after an adjective ("Old dogs rarely").
+// Called only at the fifth or seventh token.
+bool Plural_Subject_Before_Adverb(Engine& E) {
+    if (!in_list(LCase(tok(E, -2)), " still always often never usually sometimes also really just only rarely seldom "
+                                    "generally normally "))
+        return false;
+    const Text subject = LCase(tok(E, -4));
+    if (!any(all(ends_with(subject, "s"), !ends_with(subject, "ss"), !ends_with(subject, "'s")),
+             in_list(subject, " people children men women police feet teeth mice ")))
+        return false;
+    if (E.Source_Index == 5) return true;
+    return any(in_list(LCase(tok(E, -6)), " the my your his her our their these those some many most all both "),
+               Right(E.Class_Codes, 6) == "050105");
+}
+
 // Words that follow an opening imperative: articles, determiners and object
 // pronouns.
 constexpr const char* Imperative_Objects =
@@ -2291,6 +2309,23 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
                                             WHEN(in_list(LCase(tok(E, -4)), " the a an my your his her our its their this that ")))),
             !WHEN(has_word(E) && in_list(LCase(tok(E, 2)), " is are was were has have had will would can could must "
                                                           "may might should does did and or of 's to ")))) {
+        const Text word = E.Current_Word;
+        Verb_Request(E);
+        if (Look_Only(E, 3, 0)) return Next::Found_Tail;
+        E.Current_Word = word;
+        E.Verb_Sense_Request = 0;
+    }
+    // Rule 27d: a word in its base form after an adverb of frequency after a
+    // plural subject that opens the sentence (a noun in -s or a plural of its
+    // own, alone, after a determiner or after an adjective) is that
+    // subject's verb where the entry has one, not the noun the adverb before
+    // it would ask for ("Dogs often bark." Koirat haukkuvat usein, "The
+    // children sometimes cry", "Old dogs rarely bark").
+    // (The places are tested first: a token before the sentence's first
+    // faults, at a cost.)
+    if (english_source(E) && any(E.Source_Index == 5, E.Source_Index == 7) && Right(E.Class_Codes, 4) == "0105" &&
+        !any(ends_with(E.Current_Word, "s"), ends_with(E.Current_Word, "ing"), ends_with(E.Current_Word, "ed")) &&
+        WHEN(Plural_Subject_Before_Adverb(E))) {
         const Text word = E.Current_Word;
         Verb_Request(E);
         if (Look_Only(E, 3, 0)) return Next::Found_Tail;
