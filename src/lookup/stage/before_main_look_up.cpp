@@ -58,6 +58,41 @@ bool Plural_Subject_Before_Adverb(Engine& E) {
                Right(E.Class_Codes, 6) == "050105");
 }
 
+// Rule 17b: "but" follows a negation ("not", "n't") of its sentence, and
+// what follows it up to a comma or the end opens no clause of its own (no
+// subject pronoun, no auxiliary), and is a phrase that begins with an
+// article, a possessive, a preposition or "also", or is one word, or two
+// that begin with no capital ("not red but very red"). Not after "anything",
+// "nothing" or "all" ("anything but"). Called with the next word there.
+bool Negated_But_Replaces(Engine& E) {
+    if (in_list(LCase(tok(E, -2)), " anything nothing everything all none nobody anyone ")) return false;
+    // (The per-word rules may have taken "not" into the negation verb
+    // already: its slot is read as well.)
+    bool negated = false;
+    for (long k = 1; k < E.Source_Index && !negated; ++k) {
+        const Text t = LCase(E.token(k));
+        negated = any(t == "not", ends_with(t, "n't"));
+    }
+    for (long p = 1; p <= E.Output_Index && !negated; ++p) negated = sentence_pass::Slot_Holds_Negation(LCase(E.slot(p)));
+    if (!negated) return false;
+    long words = 0;
+    for (long k = E.Source_Index + 2; k <= E.Source_Count; k += 2) {
+        const Text t = LCase(E.token(k));
+        if (t.empty()) break;
+        const unsigned char c = static_cast<unsigned char>(t[0]);
+        if (!any(all(c >= 'a', c <= 'z'), c >= 0xC0)) break;
+        if (in_list(t, " i you he she we they it there is are was were am do does did has have had will would can "
+                       "could should must may might ")) return false;
+        words += 1;
+        if (k + 1 > E.Source_Count || E.token(k + 1) != " ") break;
+    }
+    if (words == 0) return false;
+    const Text first = LCase(tok(E, 2));
+    if (in_list(first, " a an the my your his her our their its also only in on at to for with by from of about "))
+        return true;
+    return any(words == 1, all(words == 2, !capitalised(tok(E, 2))));
+}
+
 // Words that follow an opening imperative: articles, determiners and object
 // pronouns.
 constexpr const char* Imperative_Objects =
@@ -1969,6 +2004,16 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
             E.Source_Index += 2;
             Re_Read(E, S);
         }
+    }
+    // Rule 17b. Into Finnish "but" after a negation earlier in the sentence,
+    // before what stands in place of the negated word, is "vaan" ("It is not
+    // red but blue." Se ei ole punainen, vaan sininen; "not only ... but
+    // also"); before a clause of its own it stays "mutta" ("I am not rich,
+    // but I am happy").
+    if (all(english_source(E), E.Current_Word == "but", E.Source_Index > 2, has_word(E)) &&
+        WHEN(Negated_But_Replaces(E))) {
+        New_Slot(E, "vaan", 8);
+        return Next::Ends;
     }
     // Rule 18.
     DO(E.Current_Word_As_Written = tok(E));
