@@ -40,6 +40,12 @@ constexpr const char* Female_Name = "Satu";
 constexpr const char* Female_Name_Finnish = "Elisabet";
 constexpr const char* Female_Name_English = "Elizabeth";
 
+// A plural noun as an English token: a word in -s, or a plural of its own.
+bool Plural_Noun_Token(const Text& word) {
+    return any(all(ends_with(word, "s"), !ends_with(word, "ss"), !ends_with(word, "'s")),
+               in_list(word, " people children men women police feet teeth mice "));
+}
+
 // Rule 27d: the word stands after an adverb of frequency after a plural
 // subject that opens the sentence: a noun in -s or a plural of its own
 // ("Cats often", "People usually"), alone, after a determiner ("The boys
@@ -49,10 +55,7 @@ bool Plural_Subject_Before_Adverb(Engine& E) {
     if (!in_list(LCase(tok(E, -2)), " still always often never usually sometimes also really just only rarely seldom "
                                     "generally normally "))
         return false;
-    const Text subject = LCase(tok(E, -4));
-    if (!any(all(ends_with(subject, "s"), !ends_with(subject, "ss"), !ends_with(subject, "'s")),
-             in_list(subject, " people children men women police feet teeth mice ")))
-        return false;
+    if (!Plural_Noun_Token(LCase(tok(E, -4)))) return false;
     if (E.Source_Index == 5) return true;
     return any(in_list(LCase(tok(E, -6)), " the my your his her our their these those some many most all both "),
                Right(E.Class_Codes, 6) == "050105");
@@ -2359,6 +2362,26 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
         if (Look_Only(E, 3, 0)) return Next::Found_Tail;
         E.Current_Word = word;
         E.Verb_Sense_Request = 0;
+    }
+    // Rule 27e: a word in -s in a list after a plural noun, after its comma
+    // or after "and" or "or", is a plural noun as well, where the entry has
+    // one ("apples, oranges and bananas" appelsiineja, not the colour
+    // "oranssi"; "pens and papers").
+    // (The places are tested first: a token before the sentence's first
+    // faults, at a cost.)
+    if (english_source(E) && E.Source_Index > 4 && ends_with(E.Current_Word, "s") && !ends_with(E.Current_Word, "ss") &&
+        any(all(E.code_tail("01"), E.Previous_Plural_Flag > 0, WHEN(tok(E, -1) == ", ")),
+            all(Right(E.Class_Codes, 4) == "0108", WHEN(all(in_list(LCase(tok(E, -2)), " and or "), tok(E, -3) == " ")),
+                WHEN(Plural_Noun_Token(LCase(tok(E, -4))))))) {
+        const Text word = E.Current_Word;
+        Noun_Request(E);
+        if (Look(E, 1) && E.Word_Class > 2) Undo(E);
+        if (E.Found_Flag > 0) {
+            E.Plural_Flag = 1;
+            return Next::Ends;
+        }
+        E.Current_Word = word;
+        E.Noun_Sense_Request = 0;
     }
     // Rule 27d: a word in its base form after an adverb of frequency after a
     // plural subject that opens the sentence (a noun in -s or a plural of its
