@@ -66,15 +66,18 @@ bool Plural_Subject_Before_Adverb(Engine& E) {
 // subject pronoun, no auxiliary), and is a phrase that begins with an
 // article, a possessive, a preposition or "also", or is one word, or two
 // that begin with no capital ("not red but very red"). Not after "anything",
-// "nothing" or "all" ("anything but"). Called with the next word there.
+// "nothing", "all" or "help" ("anything but", "can't help but smile"), nor
+// after "no". Called with the next word there.
 bool Negated_But_Replaces(Engine& E) {
-    if (in_list(LCase(tok(E, -2)), " anything nothing everything all none nobody anyone ")) return false;
+    if (in_list(LCase(tok(E, -2)), " anything nothing everything all none nobody anyone help ")) return false;
     // (The per-word rules may have taken "not" into the negation verb
-    // already: its slot is read as well.)
+    // already: its slot is read as well. A "no" before it makes "but" the
+    // "except" of "no one but you", "no god but God".)
     bool negated = false;
-    for (long k = 1; k < E.Source_Index && !negated; ++k) {
+    for (long k = 1; k < E.Source_Index; ++k) {
         const Text t = LCase(E.token(k));
-        negated = any(t == "not", ends_with(t, "n't"));
+        if (in_list(t, " no nothing nobody none ")) return false;
+        negated = negated || any(t == "not", ends_with(t, "n't"));
     }
     for (long p = 1; p <= E.Output_Index && !negated; ++p) negated = sentence_pass::Slot_Holds_Negation(LCase(E.slot(p)));
     if (!negated) return false;
