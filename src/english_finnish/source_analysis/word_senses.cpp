@@ -33,6 +33,9 @@ constexpr const char* Person_Pronouns = " me you him her us them ";
 constexpr const char* Adverbs_After_Person = " well very so too better personally at from since quite really already ";
 // Verbs of the rows that may take a clause after them.
 constexpr const char* Clause_Verbs = " know ";
+// The verbs of knowing after which "that" may be the determiner of a noun.
+constexpr const char* Knowing_Verbs_Before_That =
+    " know knows knew known remember remembers remembered forget forgets forgot forgotten hear hears heard ";
 // Words that end what follows the verb: prepositions, conjunctions, the
 // forms of "be" and the modals.
 constexpr const char* Phrase_Ends =
@@ -125,6 +128,13 @@ Follows Read_What_Follows(const Engine& E, long i) {
     bool seen_word = false;
     for (long k = i + 2; k <= E.Source_Count && f.head_count < 4; k += 2) {
         const Text w = Word_At(E, k);
+        // ("that" right after a verb of knowing and before one noun that
+        // ends the clause is its determiner, not the conjunction: "know that
+        // man."; not after a verb of thinking, whose clause may have lost its
+        // auxiliary: "think that'll work".)
+        if (all(w == "that", k == i + 2, in_list(Word_At(E, i), Knowing_Verbs_Before_That), E.Source_Tokens.Get_Or(k + 1, Text()) == " ", !Word_At(E, k + 2).empty(),
+                !in_list(Word_At(E, k + 2), Phrase_Ends), E.Source_Tokens.Get_Or(k + 3, Text()) != " "))
+            continue;
         if (w.empty() || in_list(w, Phrase_Ends)) break;
         const bool last = E.Source_Tokens.Get_Or(k + 1, Text()) != " " || Word_At(E, k + 2).empty() ||
                           in_list(Word_At(E, k + 2), Phrase_Ends);
