@@ -2165,6 +2165,45 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
             E.Noun_Sense_Request = noun_request;
         }
     }
+    // The same where the -ing form ends its clause or a word of time or
+    // place follows it, and the dictionary's adjective of the same spelling
+    // is the verb's own present participle in -va or -v\xE4 ("He is working."
+    // H\xE4n ty\xF6skentelee, not "on toimiva"; "is moving", "is flying"),
+    // but no participle of a causative verb, which is the adjective of a
+    // feeling ("is amazing" h\xE4mm\xE4stytt\xE4v\xE4, "is frightening"), nor
+    // one of the adjectives of praise ("is promising" lupaava), nor "missing"
+    // (puuttuva, whose verb "miss" is another).
+    if (all(english_source(E), ends_with(E.Current_Word, "ing"), E.Source_Index > 2, E.Output_Index > 1,
+            Len(E.Current_Word) > 5, !in_list(E.Current_Word, " promising caring loving willing winning charming missing "))) {
+        Text be;
+        Text after;
+        Text next;
+        DO(be = LCase(tok(E, -2)));
+        if (has_word(E)) DO(after = tok(E, 1); if (after == " ") Assign_LCase(next, tok(E, 2)));
+        const bool ends = !has_word(E) || (after != " " && !after.empty());
+        if (all(in_list(be, " am is are was were "), WHEN(tok(E, -1) == " "),
+                any(ends, in_list(next, " today now tomorrow tonight here there again at in on "
+                                        "from with for ")))) {
+            Text marker = ":5";
+            DO(Look_Up_With_Class(E, marker));
+            Text adjective;
+            if (all(E.Found_Flag > 0, E.Word_Class == 5)) DO(adjective = E.slot(E.Output_Index));
+            Undo(E);
+            const bool participle = any(ends_with(adjective, "va"), ends_with(adjective, "v\xE4")) &&
+                                    !any(ends_with(adjective, "ttava"), ends_with(adjective, "tt\xE4v\xE4"));
+            const long noun_request = E.Noun_Sense_Request;
+            E.Noun_Sense_Request = 0;
+            if (participle && Verb_Under_Ing_Form(E)) {
+                DO(E.slot(E.Output_Index - 2) = E.slot(E.Output_Index));
+                E.Output_Index -= 2;
+                DO(E.set_code_at(E.Output_Index, "03"));
+                DO(E.set_mark_at(E.Output_Index, in_list(be, " am is are ") ? "pl" : "p3"));
+                return Next::Ends;
+            }
+            E.Verb_Sense_Request = 0;
+            E.Noun_Sense_Request = noun_request;
+        }
+    }
     // The same with an adverb between the form of "be" and a headword in
     // -ing that is no adjective ("Anna is still sleeping" Anna nukkuu viel\xE4, not
     // "on viel\xE4 nukkuminen"; "it is really boring" keeps the adjective), as
