@@ -132,8 +132,9 @@ Follows Read_What_Follows(const Engine& E, long i) {
         // ends the clause is its determiner, not the conjunction: "know that
         // man."; not after a verb of thinking, whose clause may have lost its
         // auxiliary: "think that'll work".)
-        if (all(w == "that", k == i + 2, in_list(Word_At(E, i), Knowing_Verbs_Before_That), E.Source_Tokens.Get_Or(k + 1, Text()) == " ", !Word_At(E, k + 2).empty(),
-                !in_list(Word_At(E, k + 2), Phrase_Ends), E.Source_Tokens.Get_Or(k + 3, Text()) != " "))
+        if (w == "that" && k == i + 2 && in_list(Word_At(E, i), Knowing_Verbs_Before_That) &&
+            E.Source_Tokens.Get_Or(k + 1, Text()) == " " && !Word_At(E, k + 2).empty() &&
+            !in_list(Word_At(E, k + 2), Phrase_Ends) && E.Source_Tokens.Get_Or(k + 3, Text()) != " ")
             continue;
         if (w.empty() || in_list(w, Phrase_Ends)) break;
         const bool last = E.Source_Tokens.Get_Or(k + 1, Text()) != " " || Word_At(E, k + 2).empty() ||

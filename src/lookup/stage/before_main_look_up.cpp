@@ -2016,7 +2016,7 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
     // red but blue." Se ei ole punainen, vaan sininen; "not only ... but
     // also"); before a clause of its own it stays "mutta" ("I am not rich,
     // but I am happy").
-    if (all(english_source(E), E.Current_Word == "but", E.Source_Index > 2, has_word(E)) &&
+    if (english_source(E) && E.Current_Word == "but" && all(E.Source_Index > 2, has_word(E)) &&
         WHEN(Negated_But_Replaces(E))) {
         New_Slot(E, "vaan", 8);
         return Next::Ends;
@@ -2173,8 +2173,8 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
     // feeling ("is amazing" h\xE4mm\xE4stytt\xE4v\xE4, "is frightening"), nor
     // one of the adjectives of praise ("is promising" lupaava), nor "missing"
     // (puuttuva, whose verb "miss" is another).
-    if (all(english_source(E), ends_with(E.Current_Word, "ing"), E.Source_Index > 2, E.Output_Index > 1,
-            Len(E.Current_Word) > 5, !in_list(E.Current_Word, " promising caring loving willing winning charming missing "))) {
+    if (english_source(E) && ends_with(E.Current_Word, "ing") && all(E.Source_Index > 2, E.Output_Index > 1) &&
+        Len(E.Current_Word) > 5 && !in_list(E.Current_Word, " promising caring loving willing winning charming missing ")) {
         Text be;
         Text after;
         Text next;
@@ -2411,10 +2411,13 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
     // "oranssi"; "pens and papers").
     // (The places are tested first: a token before the sentence's first
     // faults, at a cost.)
+    // (Each test only where the one before it holds: a word in -s is
+    // frequent.)
     if (english_source(E) && E.Source_Index > 4 && ends_with(E.Current_Word, "s") && !ends_with(E.Current_Word, "ss") &&
-        any(all(E.code_tail("01"), E.Previous_Plural_Flag > 0, WHEN(tok(E, -1) == ", ")),
-            all(Right(E.Class_Codes, 4) == "0108", WHEN(all(in_list(LCase(tok(E, -2)), " and or "), tok(E, -3) == " ")),
-                WHEN(Plural_Noun_Token(LCase(tok(E, -4))))))) {
+        ((E.code_tail("01") && E.Previous_Plural_Flag > 0 && WHEN(tok(E, -1) == ", ")) ||
+         (E.code_tail("08") && Right(E.Class_Codes, 4) == "0108" &&
+          WHEN(all(in_list(LCase(tok(E, -2)), " and or "), tok(E, -3) == " ")) &&
+          WHEN(Plural_Noun_Token(LCase(tok(E, -4))))))) {
         const Text word = E.Current_Word;
         Noun_Request(E);
         if (Look(E, 1) && E.Word_Class > 2) Undo(E);
@@ -2433,7 +2436,8 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
     // children sometimes cry", "Old dogs rarely bark").
     // (The places are tested first: a token before the sentence's first
     // faults, at a cost.)
-    if (english_source(E) && any(E.Source_Index == 5, E.Source_Index == 7) && Right(E.Class_Codes, 4) == "0105" &&
+    if (english_source(E) && any(E.Source_Index == 5, E.Source_Index == 7) && E.code_tail("05") &&
+        Right(E.Class_Codes, 4) == "0105" &&
         !any(ends_with(E.Current_Word, "s"), ends_with(E.Current_Word, "ing"), ends_with(E.Current_Word, "ed")) &&
         WHEN(Plural_Subject_Before_Adverb(E))) {
         const Text word = E.Current_Word;
