@@ -2621,15 +2621,16 @@ void Clause_After_Thinking_Rule(Engine& E) {
 }
 
 void Clause_Comma_Rule(Engine& E) {
-    // A comma stands before the conjunctions "ett\xE4", "koska" and "mutta"
-    // inside a sentence ("Tom kertoi minulle, ett\xE4 h\xE4n tulisi", "J\xE4in
-    // kotiin, koska olin sairas"), also where the English has none.
+    // A comma stands before the conjunctions "ett\xE4", "koska", "mutta" and
+    // "vaan" inside a sentence ("Tom kertoi minulle, ett\xE4 h\xE4n tulisi",
+    // "J\xE4in kotiin, koska olin sairas", "ei punainen, vaan sininen"), also
+    // where the English has none.
     const long end = pass_end(E);
     for (long q = 3; q <= end; q += 2) {
         Text word;
         DO(word = LCase(E.slot(q)));
         if (InStr(word, " ") > 0) word = Left(word, InStr(word, " ") - 1);
-        if (!in_list(word, " ett\xE4 koska mutta ") || !WHEN(E.slot(q - 1) == " ")) continue;
+        if (!in_list(word, " ett\xE4 koska mutta vaan ") || !WHEN(E.slot(q - 1) == " ")) continue;
         long before = q - 2;
         while (before >= 1 && WHEN(all(Trim(E.slot(before)).empty(), any(before == 1, E.slot(before - 1) == " ")))) before -= 2;
         if (before < 1) continue;

@@ -180,7 +180,11 @@ Text Governed_Preposition_Case(Engine& E, long a) {
     // A pronoun object between the verb and the preposition ("syytti
     // h\xE4nt\xE4 virheest\xE4", "muistutat minua is\xE4st\xE4"): the verb's frame.
     Text verb_before_object;
-    if (a >= 5 && in_list(before, Object_Pronoun_Forms)) {
+    // (Also a person in the ablative that the verb asks from: "pyysi
+    // tarjoilijalta kahvia", "pyysi is\xE4lt\xE4\xE4n rahaa".)
+    const bool asked_from = any(ends_with(last, "lta"), ends_with(last, "lt\xE4"), ends_with(last, "ltaan"),
+                                ends_with(last, "lt\xE4\xE4n"));
+    if (a >= 5 && (in_list(before, Object_Pronoun_Forms) || asked_from)) {
         DO({
             if (E.slot(a - 3) == " ") verb_before_object = LCase(E.slot(a - 4));
         });

@@ -33,6 +33,9 @@ constexpr const char* Person_Pronouns = " me you him her us them ";
 constexpr const char* Adverbs_After_Person = " well very so too better personally at from since quite really already ";
 // Verbs of the rows that may take a clause after them.
 constexpr const char* Clause_Verbs = " know ";
+// The verbs of knowing after which "that" may be the determiner of a noun.
+constexpr const char* Knowing_Verbs_Before_That =
+    " know knows knew known remember remembers remembered forget forgets forgot forgotten hear hears heard ";
 // Words that end what follows the verb: prepositions, conjunctions, the
 // forms of "be" and the modals.
 constexpr const char* Phrase_Ends =
@@ -81,6 +84,7 @@ struct Follows {
     Text subject_singular; // the same word as a singular ("the phones ring": <phone)
     Text before_degree;    // with no "be", the word before the degree words before the word
                            // ("runs very fast": <runs)
+    Text object_end;       // ">" and the preposition right after the object ("ask me for": >for)
     bool modifier = false; // a word follows that is no function word and no plural in -s: an
                            // adjective or an adverb ("pretty cold", "pretty fast")
 };
@@ -125,6 +129,14 @@ Follows Read_What_Follows(const Engine& E, long i) {
     bool seen_word = false;
     for (long k = i + 2; k <= E.Source_Count && f.head_count < 4; k += 2) {
         const Text w = Word_At(E, k);
+        // ("that" right after a verb of knowing and before one noun that
+        // ends the clause is its determiner, not the conjunction: "know that
+        // man."; not after a verb of thinking, whose clause may have lost its
+        // auxiliary: "think that'll work".)
+        if (w == "that" && k == i + 2 && in_list(Word_At(E, i), Knowing_Verbs_Before_That) &&
+            E.Source_Tokens.Get_Or(k + 1, Text()) == " " && !Word_At(E, k + 2).empty() &&
+            !in_list(Word_At(E, k + 2), Phrase_Ends) && E.Source_Tokens.Get_Or(k + 3, Text()) != " ")
+            continue;
         if (w.empty() || in_list(w, Phrase_Ends)) break;
         const bool last = E.Source_Tokens.Get_Or(k + 1, Text()) != " " || Word_At(E, k + 2).empty() ||
                           in_list(Word_At(E, k + 2), Phrase_Ends);
@@ -151,6 +163,24 @@ Follows Read_What_Follows(const Engine& E, long i) {
         f.heads[f.head_count++] = Singular(w);
         seen_word = true;
     }
+    // The preposition that ends the object ("ask the waiter for", "ask me
+    // for"): the first word of the phrase ends, within four words and with
+    // no mark before it.
+    for (long k = i + 2, n = 0; k <= E.Source_Count && n < 5; k += 2, ++n) {
+        const Text w = Word_At(E, k);
+        if (w.empty()) break;
+        if (in_list(w, Phrase_Ends)) {
+            // (Not a preposition of time: "ask you for the last time", "for
+            // years".)
+            const Text after = Word_At(E, k + 2);
+            const bool of_time = in_list(after, " once now ever years days hours weeks months minutes ") ||
+                                 (in_list(after, " the a ") &&
+                                  in_list(Word_At(E, k + 4), " last first second next moment while long few couple "));
+            if (k > i + 2 && !of_time) f.object_end = ">" + w;
+            break;
+        }
+        if (E.Source_Tokens.Get_Or(k + 1, Text()) != " ") break;
+    }
     return f;
 }
 
@@ -163,6 +193,7 @@ bool Row_Holds(const Word_Sense_Row& row, const Follows& f) {
     // A possessive in -'s before the word ("Tom's height").
     if (all(ends_with(f.subject, "'s"), in_list("<'s", words))) return true;
     if (f.modifier && in_list("=", words)) return true;
+    if (!f.object_end.empty() && in_list(f.object_end, words)) return true;
     // (A name is the object of a phrasal verb's row, "wake Tom up" once the
     // particle stands by the verb, but not of a verb's: "left Boston" is a
     // place left.)

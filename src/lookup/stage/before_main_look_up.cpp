@@ -40,6 +40,65 @@ constexpr const char* Female_Name = "Satu";
 constexpr const char* Female_Name_Finnish = "Elisabet";
 constexpr const char* Female_Name_English = "Elizabeth";
 
+// A plural noun as an English token: a word in -s, or a plural of its own.
+bool Plural_Noun_Token(const Text& word) {
+    return any(all(ends_with(word, "s"), !ends_with(word, "ss"), !ends_with(word, "'s")),
+               in_list(word, " people children men women police feet teeth mice "));
+}
+
+// Rule 27d: the word stands after an adverb of frequency after a plural
+// subject that opens the sentence: a noun in -s or a plural of its own
+// ("Cats often", "People usually"), alone, after a determiner ("The boys
+// also", "My parents never") or after an adjective ("Old dogs rarely").
+// Called only at the fifth or seventh token.
+bool Plural_Subject_Before_Adverb(Engine& E) {
+    if (!in_list(LCase(tok(E, -2)), " still always often never usually sometimes also really just only rarely seldom "
+                                    "generally normally "))
+        return false;
+    if (!Plural_Noun_Token(LCase(tok(E, -4)))) return false;
+    if (E.Source_Index == 5) return true;
+    return any(in_list(LCase(tok(E, -6)), " the my your his her our their these those some many most all both "),
+               Right(E.Class_Codes, 6) == "050105");
+}
+
+// Rule 17b: "but" follows a negation ("not", "n't") of its sentence, and
+// what follows it up to a comma or the end opens no clause of its own (no
+// subject pronoun, no auxiliary), and is a phrase that begins with an
+// article, a possessive, a preposition or "also", or is one word, or two
+// that begin with no capital ("not red but very red"). Not after "anything",
+// "nothing", "all" or "help" ("anything but", "can't help but smile"), nor
+// after "no". Called with the next word there.
+bool Negated_But_Replaces(Engine& E) {
+    if (in_list(LCase(tok(E, -2)), " anything nothing everything all none nobody anyone help ")) return false;
+    // (The per-word rules may have taken "not" into the negation verb
+    // already: its slot is read as well. A "no" before it makes "but" the
+    // "except" of "no one but you", "no god but God".)
+    bool negated = false;
+    for (long k = 1; k < E.Source_Index; ++k) {
+        const Text t = LCase(E.token(k));
+        if (in_list(t, " no nothing nobody none ")) return false;
+        negated = negated || any(t == "not", ends_with(t, "n't"));
+    }
+    for (long p = 1; p <= E.Output_Index && !negated; ++p) negated = sentence_pass::Slot_Holds_Negation(LCase(E.slot(p)));
+    if (!negated) return false;
+    long words = 0;
+    for (long k = E.Source_Index + 2; k <= E.Source_Count; k += 2) {
+        const Text t = LCase(E.token(k));
+        if (t.empty()) break;
+        const unsigned char c = static_cast<unsigned char>(t[0]);
+        if (!any(all(c >= 'a', c <= 'z'), c >= 0xC0)) break;
+        if (in_list(t, " i you he she we they it there is are was were am do does did has have had will would can "
+                       "could should must may might ")) return false;
+        words += 1;
+        if (k + 1 > E.Source_Count || E.token(k + 1) != " ") break;
+    }
+    if (words == 0) return false;
+    const Text first = LCase(tok(E, 2));
+    if (in_list(first, " a an the my your his her our their its also only in on at to for with by from of about "))
+        return true;
+    return any(words == 1, all(words == 2, !capitalised(tok(E, 2))));
+}
+
 // Words that follow an opening imperative: articles, determiners and object
 // pronouns.
 constexpr const char* Imperative_Objects =
@@ -1960,6 +2019,16 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
             Re_Read(E, S);
         }
     }
+    // Rule 17b. Into Finnish "but" after a negation earlier in the sentence,
+    // before what stands in place of the negated word, is "vaan" ("It is not
+    // red but blue." Se ei ole punainen, vaan sininen; "not only ... but
+    // also"); before a clause of its own it stays "mutta" ("I am not rich,
+    // but I am happy").
+    if (english_source(E) && E.Current_Word == "but" && all(E.Source_Index > 2, has_word(E)) &&
+        WHEN(Negated_But_Replaces(E))) {
+        New_Slot(E, "vaan", 8);
+        return Next::Ends;
+    }
     // Rule 18.
     DO(E.Current_Word_As_Written = tok(E));
     // Rules 19 to 21.
@@ -2094,6 +2163,45 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
             if (Verb_Under_Ing_Form(E)) {
                 // As the English analysis joins the progressive: the verb in
                 // the slot of "be", with the person mark of its tense.
+                DO(E.slot(E.Output_Index - 2) = E.slot(E.Output_Index));
+                E.Output_Index -= 2;
+                DO(E.set_code_at(E.Output_Index, "03"));
+                DO(E.set_mark_at(E.Output_Index, in_list(be, " am is are ") ? "pl" : "p3"));
+                return Next::Ends;
+            }
+            E.Verb_Sense_Request = 0;
+            E.Noun_Sense_Request = noun_request;
+        }
+    }
+    // The same where the -ing form ends its clause or a word of time or
+    // place follows it, and the dictionary's adjective of the same spelling
+    // is the verb's own present participle in -va or -v\xE4 ("He is working."
+    // H\xE4n ty\xF6skentelee, not "on toimiva"; "is moving", "is flying"),
+    // but no participle of a causative verb, which is the adjective of a
+    // feeling ("is amazing" h\xE4mm\xE4stytt\xE4v\xE4, "is frightening"), nor
+    // one of the adjectives of praise ("is promising" lupaava), nor "missing"
+    // (puuttuva, whose verb "miss" is another).
+    if (english_source(E) && ends_with(E.Current_Word, "ing") && all(E.Source_Index > 2, E.Output_Index > 1) &&
+        Len(E.Current_Word) > 5 && !in_list(E.Current_Word, " promising caring loving willing winning charming missing ")) {
+        Text be;
+        Text after;
+        Text next;
+        DO(be = LCase(tok(E, -2)));
+        if (has_word(E)) DO(after = tok(E, 1); if (after == " ") Assign_LCase(next, tok(E, 2)));
+        const bool ends = !has_word(E) || (after != " " && !after.empty());
+        if (all(in_list(be, " am is are was were "), WHEN(tok(E, -1) == " "),
+                any(ends, in_list(next, " today now tomorrow tonight here there again at in on "
+                                        "from with for ")))) {
+            Text marker = ":5";
+            DO(Look_Up_With_Class(E, marker));
+            Text adjective;
+            if (all(E.Found_Flag > 0, E.Word_Class == 5)) DO(adjective = E.slot(E.Output_Index));
+            Undo(E);
+            const bool participle = any(ends_with(adjective, "va"), ends_with(adjective, "v\xE4")) &&
+                                    !any(ends_with(adjective, "ttava"), ends_with(adjective, "tt\xE4v\xE4"));
+            const long noun_request = E.Noun_Sense_Request;
+            E.Noun_Sense_Request = 0;
+            if (participle && Verb_Under_Ing_Form(E)) {
                 DO(E.slot(E.Output_Index - 2) = E.slot(E.Output_Index));
                 E.Output_Index -= 2;
                 DO(E.set_code_at(E.Output_Index, "03"));
@@ -2300,6 +2408,47 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
                                             WHEN(in_list(LCase(tok(E, -4)), " the a an my your his her our its their this that ")))),
             !WHEN(has_word(E) && in_list(LCase(tok(E, 2)), " is are was were has have had will would can could must "
                                                           "may might should does did and or of 's to ")))) {
+        const Text word = E.Current_Word;
+        Verb_Request(E);
+        if (Look_Only(E, 3, 0)) return Next::Found_Tail;
+        E.Current_Word = word;
+        E.Verb_Sense_Request = 0;
+    }
+    // Rule 27e: a word in -s in a list after a plural noun, after its comma
+    // or after "and" or "or", is a plural noun as well, where the entry has
+    // one ("apples, oranges and bananas" appelsiineja, not the colour
+    // "oranssi"; "pens and papers").
+    // (The places are tested first: a token before the sentence's first
+    // faults, at a cost.)
+    // (Each test only where the one before it holds: a word in -s is
+    // frequent.)
+    if (english_source(E) && E.Source_Index > 4 && ends_with(E.Current_Word, "s") && !ends_with(E.Current_Word, "ss") &&
+        ((E.code_tail("01") && E.Previous_Plural_Flag > 0 && WHEN(tok(E, -1) == ", ")) ||
+         (E.code_tail("08") && Right(E.Class_Codes, 4) == "0108" &&
+          WHEN(all(in_list(LCase(tok(E, -2)), " and or "), tok(E, -3) == " ")) &&
+          WHEN(Plural_Noun_Token(LCase(tok(E, -4))))))) {
+        const Text word = E.Current_Word;
+        Noun_Request(E);
+        if (Look(E, 1) && E.Word_Class > 2) Undo(E);
+        if (E.Found_Flag > 0) {
+            E.Plural_Flag = 1;
+            return Next::Ends;
+        }
+        E.Current_Word = word;
+        E.Noun_Sense_Request = 0;
+    }
+    // Rule 27d: a word in its base form after an adverb of frequency after a
+    // plural subject that opens the sentence (a noun in -s or a plural of its
+    // own, alone, after a determiner or after an adjective) is that
+    // subject's verb where the entry has one, not the noun the adverb before
+    // it would ask for ("Dogs often bark." Koirat haukkuvat usein, "The
+    // children sometimes cry", "Old dogs rarely bark").
+    // (The places are tested first: a token before the sentence's first
+    // faults, at a cost.)
+    if (english_source(E) && any(E.Source_Index == 5, E.Source_Index == 7) && E.code_tail("05") &&
+        Right(E.Class_Codes, 4) == "0105" &&
+        !any(ends_with(E.Current_Word, "s"), ends_with(E.Current_Word, "ing"), ends_with(E.Current_Word, "ed")) &&
+        WHEN(Plural_Subject_Before_Adverb(E))) {
         const Text word = E.Current_Word;
         Verb_Request(E);
         if (Look_Only(E, 3, 0)) return Next::Found_Tail;

@@ -466,7 +466,15 @@ constexpr Literal_Words Verbs_Of_Saying_And_Knowing =
     "learn learned learnt wish wished expect expected forget forgot forgotten remember remembered hoping "
     "knowing thinking believing sure glad afraid sorry surprised so such ";
 // The words that may follow "that" as a pronoun ending its clause.
-constexpr Literal_Words After_Pronoun_That = " to for with again now immediately too either anymore yet here there ";
+constexpr Literal_Words After_Pronoun_That =
+    " to for with again now immediately too either anymore yet here there if unless when because ";
+// The verbs of knowing after which "that" before a noun that ends the
+// clause is its determiner.
+constexpr Literal_Words Knowing_Before_Determiner_That =
+    " know knows knew known remember remembers remembered forget forgets forgot forgotten hear hears heard ";
+// Words of time that end a clause after "that" as the pronoun, also after
+// a verb of saying or knowing ("I said that yesterday." Sanoin sen eilen).
+constexpr Literal_Words Time_After_Pronoun_That = " yesterday today tomorrow before once twice ";
 // The words after which "that" is not taken for the determiner: the
 // auxiliaries ("Will that help?" keeps its rules).
 constexpr Literal_Words Before_Conjunction_That =
@@ -538,6 +546,11 @@ That_Reading Read_That(Engine& E) {
     }
     // ("and that, as ..." goes on with the clause the conjunction opens;
     // "felt that now ..." is the conjunction.)
+    if (all(!next.empty(), in_list(next, Time_After_Pronoun_That))) {
+        Text after_time;
+        DO(after_time = tok(E, 3));
+        adverb_ends = adverb_ends || all(after_time != " ", !after_time.empty());
+    }
     if (!be && !in_list(previous, " so such and but or ") &&
         (ends_clause || adverb_ends || (!knowing && in_list(next, After_Pronoun_That))))
         return E.code_tail("01") ? That_Reading::Conjunction : That_Reading::Pronoun;
@@ -551,7 +564,12 @@ That_Reading Read_That(Engine& E) {
         DO(last = E.token(E.Source_Count));
         if (all(E.Source_Index == 5, last == "?", in_list(first, " who what which whose where "))) {
             if (ends_clause) return That_Reading::Pronoun;
-            if (Class_Of_Word_At(E, 2) == 1) return That_Reading::Determiner;
+            const long next_class = Class_Of_Word_At(E, 2);
+            if (next_class == 1) return That_Reading::Determiner;
+            // (Also before an adjective and its noun: "Who is that tall
+            // man?" Kuka on tuo pitk\xE4 mies?)
+            if (all(next_class == 5, has_word(E, 4)) && WHEN(tok(E, 3) == " ") && Class_Of_Word_At(E, 4) == 1)
+                return That_Reading::Determiner;
         }
         if (next.empty() || !has_word(E, 2)) return That_Reading::Conjunction;
         Text after_next;
@@ -563,6 +581,19 @@ That_Reading Read_That(Engine& E) {
     // (Nor before a name, which opens the clause: "forgot that Tom ...".)
     Text next_written;
     DO(next_written = tok(E, 2));
+    // (After a verb of knowing, a noun that ends the clause after it is the
+    // determiner's: "I know that man." Tunnen tuon miehen, "I remember that
+    // day.")
+    // (Not after a verb of thinking, whose clause may have lost its
+    // auxiliary: "think that'll work".)
+    if (all(knowing, in_list(previous, Knowing_Before_Determiner_That), !next.empty(), !capitalised(next_written),
+            has_word(E, 2))) {
+        Text after_next;
+        DO(after_next = tok(E, 3));
+        if (all(after_next != " ", !after_next.empty(), !in_list(next, " i you he she we they it there this "),
+                Class_Of_Word_At(E, 2) == 1))
+            return That_Reading::Determiner;
+    }
     if (knowing || in_list(previous, Before_Conjunction_That) || capitalised(next_written))
         return That_Reading::Conjunction;
     const bool after_verb_or_preposition = E.code_tail("03") || in_list(previous, E.Preposition_Columns);
