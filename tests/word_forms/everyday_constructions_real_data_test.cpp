@@ -265,6 +265,9 @@ TEST_F(Everyday_Constructions, PluralSubjectsAndTheirVerb) {
         {"People sang.", "Ihmiset lauloivat."},
         {"I saw three people.", "N\xE4in kolme ihmist\xE4."},
         {"We met people at school.", "Tapasimme ihmisi\xE4 koulussa."},
+        // ("ihminen" is no verbal noun in -minen: no "of" as "from", no
+        // genitive of a noun before it.)
+        {"The boat was full of people.", "Vene oli t\xE4ynn\xE4 ihmisi\xE4."},
         {"We must not copy other people's work.", "Emme saa kopioida muuta ihmisten ty\xF6t\xE4."},
         // A place phrase between the subject and its verb.
         {"Children at school learn fast.", "Lapset koulussa oppivat nopeasti."},

@@ -512,8 +512,8 @@ void Pass_2(Engine& E) {
             });
             DO(write_codes(E, p, "8888"));
         }
-        // Rule 2. Of before a verbal noun.
-        if (WHEN(all(codes_at(E, p, "9101"), ends_with(E.slot(p + 2), "minen")))) {
+        // Rule 2. Of before a verbal noun (not "ihminen": "t\xE4ynn\xE4 ihmisi\xE4").
+        if (WHEN(all(codes_at(E, p, "9101"), Verbal_Noun(E.slot(p + 2))))) {
             DO(E.set_code_at(p, "90"));
             DO(E.slot(p) = "from");
         }

@@ -980,7 +980,7 @@ void Pass_20(Engine& E) {
     const long end = pass_end(E);
     for (long p = 1; p <= end; p += 2) {
         // A verbal noun before a noun: the genitive noun, then -misen.
-        if (WHEN(all(codes_at(E, p, "0101"), in_list(Right(E.slot(p), 5), " minen misen ")))) {
+        if (WHEN(all(codes_at(E, p, "0101"), Verbal_Noun(E.slot(p))))) {
             build(E, Nominal_Word, p + 2);
             E.Plural_Flag = 0;
             if (WHEN(E.mark_at(p + 2) == "pl")) E.Plural_Flag = 1;

@@ -3,6 +3,7 @@
 // attributes rebuilt with the case-form builder.
 #include "english_finnish/word_rules/word_rules.h"
 #include "english_finnish/finnish_word_forms.h"
+#include "english_finnish/sentence_pass/sentence_pass.h"
 
 namespace kv::word_rules {
 
@@ -151,8 +152,8 @@ Flow Mark_And_Quantity_Rules(Engine& E) {
         E.Word_Class = 98;
     }
     O = E.Output_Index;
-    // Rule 66.
-    if (all(O > 2, prev_codes(E) == "01", E.Word_Class < 3, ends_with(sl(E, O - 2), "minen"))) {
+    // Rule 66. (A verbal noun: not "ihminen".)
+    if (all(O > 2, prev_codes(E) == "01", E.Word_Class < 3, sentence_pass::Verbal_Noun(sl(E, O - 2)))) {
         DO(E.slot(O - 2) = Replace(E.slot(O - 2), "minen", "misen"));
         Set_Code(E, O - 2, "61");
     }
