@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "finnish_english/finnish_english.h"
+#include "finnish_english/shared/clause_constructions.h"
 #include "finnish_english/shared/indirect_question.h"
 #include "finnish_english/shared/name_article.h"
 #include "finnish_english/shared/shared_procedures.h"
@@ -266,7 +267,13 @@ constexpr Generic_Modal_Row Generic_Modals[] = {
     {"ei saa", "must not", true, "must never"},
     {"ei voi", "cannot", false, "can never"},
     {"voi", "can", false, ""},
+    // (The look-up leaves "ei" as the token of "ei tarvitse".)
+    {"ei", "need not", false, "never need to"},
 };
+
+// The English the rows' modal is written with after "you" ("need not":
+// you do not need to).
+constexpr const char* Generic_Modal_Written[][2] = {{"need not", "do not need to"}};
 
 bool Generic_Must_Not(Engine& E, long closing) {
     long at = 0;
@@ -284,7 +291,7 @@ bool Generic_Must_Not(Engine& E, long closing) {
     // local case or an adverb of place or time.
     long token = 0;
     for (long j = 1; j <= E.Source_Count; j += 2)
-        if (Lower_Case_Is(E.token(j), row->finnish)) token = j;
+        if (Lower_Case_Is(E.token(j), row->finnish) && (token == 0 || row->english != Text("need not"))) token = j;
     if (token == 0 || token > 3 || at != token) return false;
     if (E.code_at(at + 2) != "03") return false;
     const Text rest = Joined(E, at + 2, closing - 1);
@@ -293,7 +300,9 @@ bool Generic_Must_Not(Engine& E, long closing) {
     const bool be = begins_with(rest, "be ") || rest == "be";
     if (be && !row->there) return false;
     const Text who = be ? "there" : "you";
-    const Text modal = row->english;
+    Text modal = row->english;
+    for (const auto& written : Generic_Modal_Written)
+        if (modal == written[0]) modal = written[1];
     if (at == 1) {
         Rebuild(E, who + " " + modal + " " + rest, closing);
         return true;
@@ -2255,9 +2264,16 @@ void Genitive_Necessive(Engine& E, long closing) {
 // better" and the plain verb, the person the subject with no "'s". (The
 // phrase data give the pronouns' "minun olisi parempi".) The slots are
 // changed where they stand.
+// "on parempi" says it too, and with a genitive pronoun ("Sinun on parempi
+// mennä": you had better go) the pronoun becomes the subject.
+constexpr const char* Better_Subjects[][2] = {
+    {"my", "I"}, {"your", "you"}, {"his", "he"}, {"her", "she"}, {"our", "we"}, {"their", "they"},
+};
+
 void Genitive_Had_Better(Engine& E, long closing) {
     for (long k = 3; k + 4 < closing; k += 2) {
-        if (E.slot(k) != "would be" || !Lower_Case_Is(E.token(k), "olisi")) continue;
+        const bool would = E.slot(k) == "would be" && Lower_Case_Is(E.token(k), "olisi");
+        if (!would && !(E.slot(k) == "is" && Lower_Case_Is(E.token(k), "on"))) continue;
         if (E.slot(k + 1) != " " || E.slot(k + 3) != " " || E.slot(k - 1) != " ") continue;
         if (!Lower_Case_Is(E.token(k + 2), "parempi") || !begins_with(E.slot(k + 4), "to ")) continue;
         const Text person = LCase(E.token(k - 2));
@@ -2266,6 +2282,9 @@ void Genitive_Had_Better(Engine& E, long closing) {
                               ends_in_list(person, 3, " nsa ns\xE4 mme nne ");
         if (!genitive || Trim(E.slot(k - 2)).empty()) continue;
         if (ends_with(E.slot(k - 2), "'s")) E.slot(k - 2) = Left(E.slot(k - 2), Len(E.slot(k - 2)) - 2);
+        for (const auto& row : Better_Subjects)
+            if (!would && LCase(Trim(E.slot(k - 2))) == row[0])
+                E.slot(k - 2) = capitalised(E.slot(k - 2)) ? shared::capitalise(row[1]) : Text(row[1]);
         E.slot(k) = "had better";
         E.slot(k + 1).clear();
         E.slot(k + 2).clear();
@@ -3761,6 +3780,9 @@ void Clause_Rules(Engine& E, long closing) {
     if (Exclamation_Of_Onpa(E, closing)) return;
     Go_Pastime(E, closing);
     Visited_Been(E, closing);
+    Visit_To_Place(E, closing);
+    Made_To_Do(E, closing);
+    Opinion_Of_Genitive(E, closing);
     Born_In_The_Past(E, closing);
     Infinitive_After_Noun(E, closing);
     if (in_list(Trim_View(E.slot(closing)), " . ! ") && (Lets_Passive(E, closing) || Joined_Passive(E, closing))) return;
@@ -3799,6 +3821,7 @@ void Clause_Rules(Engine& E, long closing) {
             return;
         }
         Modal_Object_Article(E, closing);
+        Elative_Frame_Question(E, closing);
         Question_Order(E, closing);
         if (Question_Word_Known_Noun(E, closing)) return;
         Where_From_At_The_End(E, closing);
@@ -3806,6 +3829,7 @@ void Clause_Rules(Engine& E, long closing) {
     }
     if (!in_list(Trim_View(E.slot(closing)), " . ! ")) return;
     if (Lets_Passive(E, closing)) return;
+    if (Counted_Persons(E, closing) || Necessary_Existence(E, closing)) return;
     Come_To_Will(E, closing);
     Come_To_Will_Not_Must(E, closing);
     Future_Of_Time_Word(E, closing);

@@ -1,0 +1,233 @@
+// Finnish clause constructions whose English is built otherwise (see the
+// header). Each rule reads the sentence's finished slots and its source
+// tokens, and first tests the key word it needs.
+#include "finnish_english/shared/clause_constructions.h"
+
+#include "finnish_english/shared/shared_procedures.h"
+#include "finnish_english/shared/stage_helpers.h"
+#include "runtime/rules.h"
+
+namespace kv {
+
+namespace clause_kinds {
+
+// The English of the slots first .. last joined, blanks trimmed.
+Text Slots_Joined(Engine& E, long first, long last) {
+    Text out;
+    for (long k = first; k <= last; ++k) out += E.slot(k);
+    return Trim(out);
+}
+
+// Every slot from first to last one word or a blank: the source's tokens
+// and the slots stand at the same places.
+bool Tokens_Aligned(Engine& E, long closing) { return E.Source_Count == closing; }
+
+// The sentence's slots become `text` in slot 1 and its closing mark.
+void Rebuild_Sentence(Engine& E, const Text& text, long closing) {
+    E.slot(1) = text;
+    for (long k = 2; k < closing; ++k) E.slot(k).clear();
+}
+
+// The partitive persons that a number counts, with the English after "of".
+constexpr const char* Counted_Pronouns[][2] = {
+    {"meit\xE4", "us"}, {"teit\xE4", "you"}, {"heit\xE4", "them"},
+};
+
+// The frames of verbs that take their topic in the elative: the stem the
+// Finnish form begins with, the question word "mist\xE4" becomes, the
+// preposition the English verb takes at the clause's end ("" none) and the
+// English verb the look-up's verb becomes ("" it stays).
+struct Elative_Frame {
+    const char* stem;
+    const char* question;
+    const char* preposition;
+    const char* verbs[4][2];
+};
+constexpr Elative_Frame Elative_Frames[] = {
+    {"puhu", "what", "about", {}},
+    {"keskustel", "what", "about", {}},
+    {"riitel", "what", "about", {}},
+    {"riidel", "what", "about", {}},
+    {"v\xE4ittel", "what", "about", {}},
+    {"haaveil", "what", "about", {}},
+    {"unelmoi", "what", "about", {}},
+    {"valit", "what", "about", {}},
+    {"naura", "what", "at", {}},
+    {"naur", "what", "at", {}},
+    {"pid", "what", "", {{"hold", "like"}, {"holds", "likes"}, {"held", "liked"}, {"holding", "liking"}}},
+    {"pit\xE4", "what", "", {{"hold", "like"}, {"holds", "likes"}, {"held", "liked"}, {"holding", "liking"}}},
+    {"tied", "how", "", {}},
+    {"tiet", "how", "", {}},
+    {"tiesi", "how", "", {}},
+};
+
+// The indefinite pronouns that may be what "t\xE4ytyy olla" says is there.
+constexpr Literal_Words Indefinite_Subjects =
+    " jokin jotain jotakin joku jonkin jonkinlainen jonkinlaista joitakin joitain muutama ";
+
+// The persons of "k\xE4yd\xE4" as the look-up's "go" gives them.
+constexpr Literal_Words Going_Forms = " go goes went ";
+
+// Tenses of "made": the look-up's "put" of "laittaa" or "panna" by its slot.
+constexpr const char* Made_Forms[][2] = {
+    {"put", "made"}, {"puts", "makes"}, {"putting", "making"},
+};
+
+// A genitive pronoun's subject ("my": I) for "X:n mielest\xE4" or "X:n on
+// parempi".
+constexpr const char* Genitive_Subjects[][2] = {
+    {"my", "I"}, {"your", "you"}, {"his", "he"}, {"her", "she"}, {"our", "we"}, {"their", "they"},
+};
+
+}  // namespace clause_kinds
+
+using namespace clause_kinds;
+
+// Rule 1. A personal pronoun in the partitive, "on" or "oli" and a number
+// count the persons ("Meit\xE4 on seitsem\xE4n": there are seven of us, "Heit\xE4
+// oli kolme": there were three of them), not "them is".
+bool Counted_Persons(Engine& E, long closing) {
+    if (closing < 6 || E.Source_Count < 6) return false;
+    const char* of = nullptr;
+    for (const auto& row : Counted_Pronouns)
+        if (Lower_Case_Is(E.token(1), row[0])) of = row[1];
+    if (!of || !stage::in_list_lower(E.token(3), " on oli ") || !in_list(LCase(E.slot(3)), " is was ")) return false;
+    // (The count's words may share a slot: "vain kaksi", only two.)
+    Text count = Slots_Joined(E, 5, closing - 1);
+    const long blank = InStrRev(count, " ");
+    const Text last = LCase(blank > 0 ? Mid(count, blank + 1) : count);
+    const Text last_token = LCase(E.token(E.Source_Count - 1));
+    if (last_token == "paljon" && last == "much") count = Left(count, Len(count) - 4) + "many";
+    else if (count.empty() || last == "one" || (Val(last) <= 1 && !stage::number_word(E, last))) return false;
+    const bool past = Lower_Case_Is(E.token(3), "oli");
+    Rebuild_Sentence(E, Text("there ") + (past ? "were " : "are ") + count + " of " + of, closing);
+    return true;
+}
+
+// Rule 2. "T\xE4ytyy olla" with no person and an indefinite pronoun after it
+// says what must be there ("T\xE4ytyy olla jokin syy": there must be some
+// reason), not "I have to be".
+bool Necessary_Existence(Engine& E, long closing) {
+    if (closing < 6 || !Tokens_Aligned(E, closing)) return false;
+    if (!stage::in_list_lower(E.token(1), " t\xE4ytyy t\xE4ytyi ") || !Lower_Case_Is(E.token(3), "olla")) return false;
+    if (!stage::in_list_lower(E.token(5), Indefinite_Subjects)) return false;
+    const Text rest = Slots_Joined(E, 5, closing - 1);
+    if (rest.empty()) return false;
+    const bool past = Lower_Case_Is(E.token(1), "t\xE4ytyi");
+    Rebuild_Sentence(E, Text(past ? "there had to be " : "there must be ") + rest, closing);
+    return true;
+}
+
+// Rule 3. A genitive and "mielest\xE4" say whose opinion it is: the person
+// "thinks" (or "thought" before a past) the rest ("Tomin mielest\xE4 kirja on
+// hyv\xE4": Tom thinks the book is good). A noun that is no name takes "the".
+void Opinion_Of_Genitive(Engine& E, long closing) {
+    for (long k = 3; k < closing; k += 2) {
+        if (!begins_with(E.slot(k), "in the opinion") || !Lower_Case_Is(E.token(k), "mielest\xE4")) continue;
+        if (E.slot(k - 1) != " ") continue;
+        Text person = Trim(E.slot(k - 2));
+        if (person.empty() || !ends_with(LCase(E.token(k - 2)), "n")) continue;
+        if (ends_with(person, "'s")) person = Left(person, Len(person) - 2);
+        bool pronoun = false;
+        for (const auto& row : Genitive_Subjects)
+            if (LCase(person) == row[0]) {
+                person = row[1];
+                pronoun = true;
+            }
+        const Text bare = Left(E.token(k - 2), Len(E.token(k - 2)) - 1);
+        const bool name = stage::in_list_lower(bare, E.Finnish_Male_Names) ||
+                          stage::in_list_lower(bare, E.Finnish_Female_Names) || (k > 3 && capitalised(E.token(k - 2)));
+        if (!pronoun && !name && !shared::contains(person, " ")) person = "the " + LCase(person);
+        bool past = false;
+        for (long j = k + 2; j < closing && j <= E.Source_Count; j += 2)
+            if (stage::in_list_lower(E.token(j), " oli olivat olin olit olimme olitte ") || E.mark_at(j) == "pt")
+                past = true;
+        E.slot(k - 2) = person + (past ? " thought" : pronoun && person != "he" && person != "she" ? " think" : " thinks");
+        E.slot(k - 1).clear();
+        E.slot(k).clear();
+        // (A comma after "mielestä" goes with it.)
+        if (Trim(E.slot(k + 1)) == ",") E.slot(k + 1) = " ";
+    }
+}
+
+// Rule 4. "laittaa" or "panna", a person and a -maan infinitive make the
+// person do it ("H\xE4n laittoi minut odottamaan": he made me wait);
+// "nukkumaan" puts one to bed ("pani lapset nukkumaan": put the children
+// to bed).
+void Made_To_Do(Engine& E, long closing) {
+    if (!Tokens_Aligned(E, closing)) return;
+    for (long k = 1; k + 4 < closing; k += 2) {
+        const Text token = LCase(E.token(k));
+        if (!begins_with(token, "lait") && !begins_with(token, "pan")) continue;
+        if (E.slot(k + 1) != " " || E.slot(k + 3) != " " || !begins_with(E.slot(k + 4), "to ")) continue;
+        if (!ends_in_list(LCase(E.token(k + 4)), 4, " maan m\xE4\xE4n ")) continue;
+        Text& verb = E.slot(k);
+        const long blank = InStrRev(verb, " ");
+        const Text head = blank > 0 ? Left(verb, blank) : Text();
+        const Text last = blank > 0 ? Mid(verb, blank + 1) : verb;
+        const char* made = nullptr;
+        for (const auto& row : Made_Forms)
+            if (LCase(last) == row[0]) made = row[1];
+        if (!made) continue;
+        if (Lower_Case_Is(E.token(k + 4), "nukkumaan")) {
+            E.slot(k + 4) = "to bed";
+            continue;
+        }
+        // (The past of "laittaa" and "panna": "laittoi", "pani".)
+        const bool past = shared::contains(token, "oi") || begins_with(token, "pani");
+        const Text form = past ? Text("made") : LCase(last) == "put" ? Text("make") : Text(made);
+        verb = head + form;
+        E.slot(k + 4) = Mid(E.slot(k + 4), 4);
+    }
+}
+
+// Rule 5. "k\xE4yd\xE4" with a place in the inessive is a visit: "go to" the
+// place, not "go in" ("K\xE4vin eilen kaupassa": I went to the shop
+// yesterday). The perfect's "been to" is made by its own rule.
+void Visit_To_Place(Engine& E, long closing) {
+    if (!Tokens_Aligned(E, closing)) return;
+    long going = 0;
+    for (long k = 1; k < closing; k += 2) {
+        if (going == 0) {
+            if (!stage::in_list_lower(Left(E.token(k), 3), " k\xE4v k\xE4y ")) continue;
+            const Text verb = LCase(E.slot(k));
+            const long blank = InStrRev(verb, " ");
+            if (in_list(blank > 0 ? Mid(verb, blank + 1) : verb, Going_Forms)) going = k;
+            continue;
+        }
+        if (begins_with(E.slot(k), "in ") && ends_in_list(LCase(E.token(k)), 3, " ssa ss\xE4 ")) {
+            E.slot(k) = "to " + Mid(E.slot(k), 4);
+            return;
+        }
+    }
+}
+
+// Rule 6. "Mist\xE4" and a verb whose frame takes its topic in the elative ask
+// for the topic: "what" and the verb's preposition at the clause's end
+// ("Mist\xE4 te riitelitte?": what did you argue about?, "Mist\xE4 pid\xE4t?": what
+// do you like?); with "tiet\xE4\xE4" how one knows ("Mist\xE4 tied\xE4t?": how do you
+// know?).
+void Elative_Frame_Question(Engine& E, long closing) {
+    if (closing < 4 || !Tokens_Aligned(E, closing) || !Lower_Case_Is(E.token(1), "mist\xE4")) return;
+    if (!Lower_Case_Is(E.slot(1), "where from")) return;
+    for (long k = 3; k < closing; k += 2) {
+        if (E.code_at(k) != "03") continue;
+        const Text verb = LCase(E.token(k));
+        for (const Elative_Frame& frame : Elative_Frames) {
+            if (!begins_with(verb, frame.stem)) continue;
+            E.slot(1) = capitalised(E.slot(1)) ? shared::capitalise(frame.question) : Text(frame.question);
+            for (const auto& row : frame.verbs) {
+                if (!row[0]) break;
+                Text& slot = E.slot(k);
+                const long blank = InStrRev(slot, " ");
+                if (LCase(blank > 0 ? Mid(slot, blank + 1) : slot) == row[0])
+                    slot = (blank > 0 ? Left(slot, blank) : Text()) + row[1];
+            }
+            if (*frame.preposition) E.slot(closing - 1) += Text(" ") + frame.preposition;
+            return;
+        }
+        return;
+    }
+}
+
+}  // namespace kv
