@@ -3783,6 +3783,7 @@ void Clause_Rules(Engine& E, long closing) {
     Visit_To_Place(E, closing);
     Made_To_Do(E, closing);
     Opinion_Of_Genitive(E, closing);
+    Verbal_Noun_Object(E, closing);
     Born_In_The_Past(E, closing);
     Infinitive_After_Noun(E, closing);
     if (in_list(Trim_View(E.slot(closing)), " . ! ") && (Lets_Passive(E, closing) || Joined_Passive(E, closing))) return;

@@ -3,6 +3,7 @@
 // tokens, and first tests the key word it needs.
 #include "finnish_english/shared/clause_constructions.h"
 
+#include "english_finnish/sentence_pass/sentence_pass.h"
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/shared/stage_helpers.h"
 #include "runtime/rules.h"
@@ -79,9 +80,39 @@ constexpr const char* Genitive_Subjects[][2] = {
     {"my", "I"}, {"your", "you"}, {"his", "he"}, {"her", "she"}, {"our", "we"}, {"their", "they"},
 };
 
-}  // namespace clause_kinds
+// The quantifiers in the genitive whose opinion "mielest\xE4" gives, by the
+// Finnish form, with the English subject and whether it is plural.
+struct Opinion_Holder {
+    const char* finnish;
+    const char* english;
+    bool plural;
+};
+constexpr Opinion_Holder Opinion_Holders[] = {
+    {"joidenkin", "some people", true}, {"monien", "many people", true}, {"useimpien", "most people", true},
+    {"kaikkien", "everyone", false},    {"jokaisen", "everyone", false}, {"muiden", "the others", true},
+};
 
-using namespace clause_kinds;
+// The words that begin a noun phrase that takes no "the" of its own.
+constexpr Literal_Words Opinion_Determiners = " a an the this that these those some any every each no ";
+
+// The endings of the verbal noun in -minen as an object (nominative,
+// genitive, partitive), each of five letters.
+constexpr const char* Verbal_Noun_Endings = " minen misen mist\xE4 mista ";
+
+// The verbal noun's object pronouns in the genitive, with their English
+// (the demonstrative rules may have made "sen" "the" before the noun).
+constexpr const char* Genitive_Object_Pronouns[][2] = {
+    {"sen", "it"}, {"t\xE4m\xE4n", "this"}, {"tuon", "that"}, {"niiden", "them"},
+};
+
+// A verbal noun in -minen as the source gives it after slot k: its ending.
+bool Verbal_Noun_After(Engine& E, long k) {
+    if (k + 2 > E.Source_Count) return false;
+    const Text next = LCase(E.token(k + 2));
+    return ends_in_list(next, 5, Verbal_Noun_Endings);
+}
+
+}  // namespace clause_kinds
 
 // Rule 1. A personal pronoun in the partitive, "on" or "oli" and a number
 // count the persons ("Meit\xE4 on seitsem\xE4n": there are seven of us, "Heit\xE4
@@ -89,18 +120,18 @@ using namespace clause_kinds;
 bool Counted_Persons(Engine& E, long closing) {
     if (closing < 6 || E.Source_Count < 6) return false;
     const char* of = nullptr;
-    for (const auto& row : Counted_Pronouns)
+    for (const auto& row : clause_kinds::Counted_Pronouns)
         if (Lower_Case_Is(E.token(1), row[0])) of = row[1];
     if (!of || !stage::in_list_lower(E.token(3), " on oli ") || !in_list(LCase(E.slot(3)), " is was ")) return false;
     // (The count's words may share a slot: "vain kaksi", only two.)
-    Text count = Slots_Joined(E, 5, closing - 1);
+    Text count = clause_kinds::Slots_Joined(E, 5, closing - 1);
     const long blank = InStrRev(count, " ");
     const Text last = LCase(blank > 0 ? Mid(count, blank + 1) : count);
     const Text last_token = LCase(E.token(E.Source_Count - 1));
     if (last_token == "paljon" && last == "much") count = Left(count, Len(count) - 4) + "many";
     else if (count.empty() || last == "one" || (Val(last) <= 1 && !stage::number_word(E, last))) return false;
     const bool past = Lower_Case_Is(E.token(3), "oli");
-    Rebuild_Sentence(E, Text("there ") + (past ? "were " : "are ") + count + " of " + of, closing);
+    clause_kinds::Rebuild_Sentence(E, Text("there ") + (past ? "were " : "are ") + count + " of " + of, closing);
     return true;
 }
 
@@ -108,13 +139,13 @@ bool Counted_Persons(Engine& E, long closing) {
 // says what must be there ("T\xE4ytyy olla jokin syy": there must be some
 // reason), not "I have to be".
 bool Necessary_Existence(Engine& E, long closing) {
-    if (closing < 6 || !Tokens_Aligned(E, closing)) return false;
+    if (closing < 6 || !clause_kinds::Tokens_Aligned(E, closing)) return false;
     if (!stage::in_list_lower(E.token(1), " t\xE4ytyy t\xE4ytyi ") || !Lower_Case_Is(E.token(3), "olla")) return false;
-    if (!stage::in_list_lower(E.token(5), Indefinite_Subjects)) return false;
-    const Text rest = Slots_Joined(E, 5, closing - 1);
+    if (!stage::in_list_lower(E.token(5), clause_kinds::Indefinite_Subjects)) return false;
+    const Text rest = clause_kinds::Slots_Joined(E, 5, closing - 1);
     if (rest.empty()) return false;
     const bool past = Lower_Case_Is(E.token(1), "t\xE4ytyi");
-    Rebuild_Sentence(E, Text(past ? "there had to be " : "there must be ") + rest, closing);
+    clause_kinds::Rebuild_Sentence(E, Text(past ? "there had to be " : "there must be ") + rest, closing);
     return true;
 }
 
@@ -129,20 +160,34 @@ void Opinion_Of_Genitive(Engine& E, long closing) {
         if (person.empty() || !ends_with(LCase(E.token(k - 2)), "n")) continue;
         if (ends_with(person, "'s")) person = Left(person, Len(person) - 2);
         bool pronoun = false;
-        for (const auto& row : Genitive_Subjects)
+        for (const auto& row : clause_kinds::Genitive_Subjects)
             if (LCase(person) == row[0]) {
                 person = row[1];
                 pronoun = true;
             }
+        bool plural = false;
+        for (const auto& holder : clause_kinds::Opinion_Holders)
+            if (Lower_Case_Is(E.token(k - 2), holder.finnish)) {
+                person = holder.english;
+                pronoun = true;
+                plural = holder.plural;
+            }
+        if (!pronoun && in_list(LCase(shared::first_word(person)), clause_kinds::Opinion_Determiners) &&
+            !shared::contains(person, " "))
+            continue;
         const Text bare = Left(E.token(k - 2), Len(E.token(k - 2)) - 1);
         const bool name = stage::in_list_lower(bare, E.Finnish_Male_Names) ||
                           stage::in_list_lower(bare, E.Finnish_Female_Names) || (k > 3 && capitalised(E.token(k - 2)));
         if (!pronoun && !name && !shared::contains(person, " ")) person = "the " + LCase(person);
+        if (pronoun && !plural) plural = person != "he" && person != "she" && person != "everyone";
         bool past = false;
         for (long j = k + 2; j < closing && j <= E.Source_Count; j += 2)
             if (stage::in_list_lower(E.token(j), " oli olivat olin olit olimme olitte ") || E.mark_at(j) == "pt")
                 past = true;
-        E.slot(k - 2) = person + (past ? " thought" : pronoun && person != "he" && person != "she" ? " think" : " thinks");
+        E.slot(k - 2) = person + (past ? " thought" : plural ? " think" : " thinks");
+        // (A clause with no subject of its own, "ei ole mahdollista", takes
+        // "it".)
+        if (k + 2 < closing && in_list(LCase(shared::first_word(E.slot(k + 2))), " is was ")) E.slot(k + 2) = "it " + E.slot(k + 2);
         E.slot(k - 1).clear();
         E.slot(k).clear();
         // (A comma after "mielestä" goes with it.)
@@ -155,7 +200,7 @@ void Opinion_Of_Genitive(Engine& E, long closing) {
 // "nukkumaan" puts one to bed ("pani lapset nukkumaan": put the children
 // to bed).
 void Made_To_Do(Engine& E, long closing) {
-    if (!Tokens_Aligned(E, closing)) return;
+    if (!clause_kinds::Tokens_Aligned(E, closing)) return;
     for (long k = 1; k + 4 < closing; k += 2) {
         const Text token = LCase(E.token(k));
         if (!begins_with(token, "lait") && !begins_with(token, "pan")) continue;
@@ -166,7 +211,7 @@ void Made_To_Do(Engine& E, long closing) {
         const Text head = blank > 0 ? Left(verb, blank) : Text();
         const Text last = blank > 0 ? Mid(verb, blank + 1) : verb;
         const char* made = nullptr;
-        for (const auto& row : Made_Forms)
+        for (const auto& row : clause_kinds::Made_Forms)
             if (LCase(last) == row[0]) made = row[1];
         if (!made) continue;
         if (Lower_Case_Is(E.token(k + 4), "nukkumaan")) {
@@ -185,14 +230,14 @@ void Made_To_Do(Engine& E, long closing) {
 // place, not "go in" ("K\xE4vin eilen kaupassa": I went to the shop
 // yesterday). The perfect's "been to" is made by its own rule.
 void Visit_To_Place(Engine& E, long closing) {
-    if (!Tokens_Aligned(E, closing)) return;
+    if (!clause_kinds::Tokens_Aligned(E, closing)) return;
     long going = 0;
     for (long k = 1; k < closing; k += 2) {
         if (going == 0) {
             if (!stage::in_list_lower(Left(E.token(k), 3), " k\xE4v k\xE4y ")) continue;
             const Text verb = LCase(E.slot(k));
             const long blank = InStrRev(verb, " ");
-            if (in_list(blank > 0 ? Mid(verb, blank + 1) : verb, Going_Forms)) going = k;
+            if (in_list(blank > 0 ? Mid(verb, blank + 1) : verb, clause_kinds::Going_Forms)) going = k;
             continue;
         }
         if (begins_with(E.slot(k), "in ") && ends_in_list(LCase(E.token(k)), 3, " ssa ss\xE4 ")) {
@@ -202,18 +247,58 @@ void Visit_To_Place(Engine& E, long closing) {
     }
 }
 
+// Rule 7. A verbal noun in -minen with its object in the genitive is the
+// -ing form and its object ("Aloitin kirjan lukemisen": I started reading
+// the book, "Lopeta sen tekeminen": stop doing it): a noun after the -ing
+// form takes "the" (not a mass or a plural), a pronoun stands after it, and
+// "making" of a pronoun is "doing".
+void Verbal_Noun_Object(Engine& E, long closing) {
+    if (closing < 4) return;
+    // (The look-up may join the genitive and the verbal noun in one slot:
+    // the tokens are read at the slot's place, which is the genitive's.)
+    for (long k = 3; k < closing && k + 2 <= E.Source_Count; k += 2) {
+        if (E.code_at(k - 2) != "03" || !ends_with(LCase(E.token(k)), "n") || !clause_kinds::Verbal_Noun_After(E, k)) continue;
+        Text& words = E.slot(k);
+        const long blank = InStr(words, " ");
+        if (blank > 0 && E.mark_at(k) == "g1" && !shared::contains(Mid(words, blank + 1), " ")) {
+            // "reading book" the look-up joined: "reading the book".
+            const Text ing = Left(words, blank - 1);
+            const Text noun = Mid(words, blank + 1);
+            if (!ends_with(ing, "ing") || ends_with(noun, "s") ||
+                InStr(Text(sentence_pass::Mass_Nouns), "*" + LCase(noun) + "#") > 0)
+                continue;
+            words = ing + " the " + noun;
+            continue;
+        }
+        // "it" and "making" in slots of their own: "doing it".
+        if (k + 2 >= closing || E.slot(k + 1) != " " || !in_list(LCase(words), " it its the this that them ")) continue;
+        const char* pronoun = nullptr;
+        for (const auto& row : clause_kinds::Genitive_Object_Pronouns)
+            if (Lower_Case_Is(E.token(k), row[0])) pronoun = row[1];
+        Text ing = Trim(E.slot(k + 2));
+        if (begins_with(ing, "the ")) ing = Mid(ing, 5);
+        if (!pronoun || !ends_with(ing, "ing") || shared::contains(ing, " ")) continue;
+        E.slot(k + 2) = (ing == "making" ? Text("doing") : ing) + " " + pronoun;
+        words.clear();
+        E.slot(k + 1).clear();
+    }
+}
+
 // Rule 6. "Mist\xE4" and a verb whose frame takes its topic in the elative ask
 // for the topic: "what" and the verb's preposition at the clause's end
 // ("Mist\xE4 te riitelitte?": what did you argue about?, "Mist\xE4 pid\xE4t?": what
 // do you like?); with "tiet\xE4\xE4" how one knows ("Mist\xE4 tied\xE4t?": how do you
 // know?).
 void Elative_Frame_Question(Engine& E, long closing) {
-    if (closing < 4 || !Tokens_Aligned(E, closing) || !Lower_Case_Is(E.token(1), "mist\xE4")) return;
+    if (closing < 4 || !clause_kinds::Tokens_Aligned(E, closing) || !Lower_Case_Is(E.token(1), "mist\xE4")) return;
     if (!Lower_Case_Is(E.slot(1), "where from")) return;
     for (long k = 3; k < closing; k += 2) {
+        // (An elative noun after "mist\xE4" is what it asks of: "Mist\xE4
+        // kukasta pid\xE4t?", which flower do you like?)
+        if (ends_in_list(LCase(E.token(k)), 3, " sta st\xE4 ")) return;
         if (E.code_at(k) != "03") continue;
         const Text verb = LCase(E.token(k));
-        for (const Elative_Frame& frame : Elative_Frames) {
+        for (const clause_kinds::Elative_Frame& frame : clause_kinds::Elative_Frames) {
             if (!begins_with(verb, frame.stem)) continue;
             E.slot(1) = capitalised(E.slot(1)) ? shared::capitalise(frame.question) : Text(frame.question);
             for (const auto& row : frame.verbs) {

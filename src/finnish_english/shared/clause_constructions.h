@@ -20,6 +20,7 @@ bool Necessary_Existence(Engine& E, long closing);
 void Opinion_Of_Genitive(Engine& E, long closing);
 void Made_To_Do(Engine& E, long closing);
 void Visit_To_Place(Engine& E, long closing);
+void Verbal_Noun_Object(Engine& E, long closing);
 
 // The question rule, before the question's word order is made.
 void Elative_Frame_Question(Engine& E, long closing);
