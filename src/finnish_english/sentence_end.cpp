@@ -3784,6 +3784,7 @@ void Clause_Rules(Engine& E, long closing) {
     Made_To_Do(E, closing);
     Opinion_Of_Genitive(E, closing);
     Verbal_Noun_Object(E, closing);
+    Elative_Frame_Question(E, closing);
     Born_In_The_Past(E, closing);
     Infinitive_After_Noun(E, closing);
     if (in_list(Trim_View(E.slot(closing)), " . ! ") && (Lets_Passive(E, closing) || Joined_Passive(E, closing))) return;
@@ -3822,7 +3823,6 @@ void Clause_Rules(Engine& E, long closing) {
             return;
         }
         Modal_Object_Article(E, closing);
-        Elative_Frame_Question(E, closing);
         Question_Order(E, closing);
         if (Question_Word_Known_Noun(E, closing)) return;
         Where_From_At_The_End(E, closing);

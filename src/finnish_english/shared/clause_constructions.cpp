@@ -285,34 +285,47 @@ void Verbal_Noun_Object(Engine& E, long closing) {
 }
 
 // Rule 6. "Mist\xE4" and a verb whose frame takes its topic in the elative ask
-// for the topic: "what" and the verb's preposition at the clause's end
-// ("Mist\xE4 te riitelitte?": what did you argue about?, "Mist\xE4 pid\xE4t?": what
-// do you like?); with "tiet\xE4\xE4" how one knows ("Mist\xE4 tied\xE4t?": how do you
-// know?).
+// for the topic: "what" and the verb's preposition after the verb ("Mist\xE4
+// te riitelitte?": what did you argue about?, "Mist\xE4 pid\xE4t?": what do you
+// like?), in a question or a clause ("Unohda, mist\xE4 puhuimme": forget what
+// we talked about); in a question with "tiet\xE4\xE4" how one knows ("Mist\xE4
+// tied\xE4t?": how do you know?).
 void Elative_Frame_Question(Engine& E, long closing) {
-    if (closing < 4 || !clause_kinds::Tokens_Aligned(E, closing) || !Lower_Case_Is(E.token(1), "mist\xE4")) return;
-    if (!Lower_Case_Is(E.slot(1), "where from")) return;
-    for (long k = 3; k < closing; k += 2) {
+    // The source's "mist\xE4" and the verb after at most three words (its
+    // subject), read from the tokens: the slots may have joined words ("where
+    // from Mari").
+    long j = 1;
+    while (j + 2 <= E.Source_Count && !Lower_Case_Is(E.token(j), "mist\xE4")) j += 2;
+    if (j + 2 > E.Source_Count) return;
+    const clause_kinds::Elative_Frame* found = nullptr;
+    for (long v = j + 2; v <= E.Source_Count && v <= j + 8 && !found; v += 2) {
+        const Text word = LCase(E.token(v));
         // (An elative noun after "mist\xE4" is what it asks of: "Mist\xE4
         // kukasta pid\xE4t?", which flower do you like?)
-        if (ends_in_list(LCase(E.token(k)), 3, " sta st\xE4 ")) return;
-        if (E.code_at(k) != "03") continue;
-        const Text verb = LCase(E.token(k));
-        for (const clause_kinds::Elative_Frame& frame : clause_kinds::Elative_Frames) {
-            if (!begins_with(verb, frame.stem)) continue;
-            E.slot(1) = capitalised(E.slot(1)) ? shared::capitalise(frame.question) : Text(frame.question);
-            for (const auto& row : frame.verbs) {
-                if (!row[0]) break;
-                Text& slot = E.slot(k);
-                const long blank = InStrRev(slot, " ");
-                if (LCase(blank > 0 ? Mid(slot, blank + 1) : slot) == row[0])
-                    slot = (blank > 0 ? Left(slot, blank) : Text()) + row[1];
-            }
-            if (*frame.preposition) E.slot(closing - 1) += Text(" ") + frame.preposition;
-            return;
-        }
-        return;
+        if (ends_in_list(word, 3, " sta st\xE4 ")) return;
+        for (const clause_kinds::Elative_Frame& frame : clause_kinds::Elative_Frames)
+            if (begins_with(word, frame.stem)) found = &frame;
     }
+    if (!found) return;
+    // The slot of "where from" and the first verb's slot after it.
+    long m = 1;
+    while (m < closing && !begins_with(LCase(Trim(E.slot(m))), "where from")) ++m;
+    long k = m + 1;
+    while (k < closing && E.code_at(k) != "03") ++k;
+    if (m >= closing || k >= closing) return;
+    const bool question = m == 1 && Trim_View(E.slot(closing)) == "?";
+    if (!question && Text(found->question) != "what") return;
+    Text& asked = E.slot(m);
+    const long at = InStr(LCase(asked), "where from");
+    const Text word = capitalised(Trim(asked)) ? shared::capitalise(found->question) : Text(found->question);
+    asked = Left(asked, at - 1) + word + Mid(asked, at + 10);
+    for (const auto& row : found->verbs) {
+        if (!row[0]) break;
+        Text& slot = E.slot(k);
+        const long blank = InStrRev(slot, " ");
+        if (LCase(blank > 0 ? Mid(slot, blank + 1) : slot) == row[0]) slot = (blank > 0 ? Left(slot, blank) : Text()) + row[1];
+    }
+    if (*found->preposition) E.slot(k) += Text(" ") + found->preposition;
 }
 
 }  // namespace kv
