@@ -2265,7 +2265,7 @@ void Genitive_Necessive(Engine& E, long closing) {
 // phrase data give the pronouns' "minun olisi parempi".) The slots are
 // changed where they stand.
 // "on parempi" says it too, and with a genitive pronoun ("Sinun on parempi
-// mennä": you had better go) the pronoun becomes the subject.
+// menn\xE4": you had better go) the pronoun becomes the subject.
 constexpr const char* Better_Subjects[][2] = {
     {"my", "I"}, {"your", "you"}, {"his", "he"}, {"her", "she"}, {"our", "we"}, {"their", "they"},
 };
@@ -2488,6 +2488,20 @@ void Appearance_Complements(Engine& E, long closing) {
             for (long j = 1; j <= E.Source_Count && !third; ++j) {
                 const Text w = LCase(E.token(j));
                 third = ends_in_list(w, 5, " lt\xE4\xE4n ltaan ");
+            }
+            // (An adjective and a noun in the ablative, no owner: "like a"
+            // the noun, "n\xE4ytti rikkaalta miehelt\xE4": looked like a rich man.)
+            if (owner.empty() && !third && row >= 0 && shared::contains(rest, " ")) {
+                Text phrase = rest;
+                for (const char* article : {"the ", "a ", "an "})
+                    if (begins_with(LCase(phrase), article)) phrase = Mid(phrase, Len(Text(article)) + 1);
+                const long blank = InStrRev(phrase, " ");
+                const Text noun = Mid(phrase, blank + 1);
+                if (blank > 0 && !shared::contains(Left(phrase, blank - 1), " ") && Countable_Singular_Noun(noun)) {
+                    verb += " like";
+                    complement = Indefinite_Article(phrase) + " " + phrase;
+                }
+                continue;
             }
             if (owner.empty() && !(third && begins_with(LCase(rest), "the "))) continue;
             if (!owner.empty()) rest = Mid(rest, Len(owner) + 2);
@@ -3815,6 +3829,7 @@ void Clause_Rules(Engine& E, long closing) {
     No_Article_Before_Name(E, closing);
     if (Time_Question(E, closing)) return;
     if (Trim_View(E.slot(closing)) == "?") {
+        if (Feeling_Question(E, closing)) return;
         if (Tag_Question(E, closing)) return;
         if (Adessive_State(E, closing)) return;
         if (Price_Question(E, closing)) return;
@@ -3830,7 +3845,7 @@ void Clause_Rules(Engine& E, long closing) {
     }
     if (!in_list(Trim_View(E.slot(closing)), " . ! ")) return;
     if (Lets_Passive(E, closing)) return;
-    if (Counted_Persons(E, closing) || Necessary_Existence(E, closing)) return;
+    if (Counted_Persons(E, closing) || Necessary_Existence(E, closing) || No_Other_Than(E, closing)) return;
     Come_To_Will(E, closing);
     Come_To_Will_Not_Must(E, closing);
     Future_Of_Time_Word(E, closing);

@@ -112,6 +112,12 @@ bool Verbal_Noun_After(Engine& E, long k) {
     return ends_in_list(next, 5, Verbal_Noun_Endings);
 }
 
+// The elative persons of "tuntua" as the look-up gives them ("sinusta": to
+// you), with the subject of "feel".
+constexpr const char* Feeling_Persons[][2] = {
+    {"to me", "I"}, {"to you", "you"}, {"to him", "he"}, {"to her", "she"}, {"to us", "we"}, {"to them", "they"},
+};
+
 }  // namespace clause_kinds
 
 // Rule 1. A personal pronoun in the partitive, "on" or "oli" and a number
@@ -146,6 +152,50 @@ bool Necessary_Existence(Engine& E, long closing) {
     if (rest.empty()) return false;
     const bool past = Lower_Case_Is(E.token(1), "t\xE4ytyi");
     clause_kinds::Rebuild_Sentence(E, Text(past ? "there had to be " : "there must be ") + rest, closing);
+    return true;
+}
+
+// Rule 8. "Tuntuuko" or "tuntuiko", an adjective in the ablative and a
+// person in the elative ask how the person feels ("Tuntuuko sinusta
+// hyv\xE4lt\xE4?": do you feel good?), not "do feel good to you".
+bool Feeling_Question(Engine& E, long closing) {
+    if (closing != 6 || E.Source_Count != 6 || !stage::in_list_lower(E.token(1), " tuntuuko tuntuiko ")) return false;
+    if (!Lower_Case_Is(E.slot(1), "do feel") && !Lower_Case_Is(E.slot(1), "did feel")) return false;
+    if (!begins_with(E.slot(3), "from ") || shared::contains(Mid(E.slot(3), 6), " ")) return false;
+    const char* person = nullptr;
+    for (const auto& row : clause_kinds::Feeling_Persons)
+        if (Lower_Case_Is(E.slot(5), row[0])) person = row[1];
+    if (!person) return false;
+    const bool past = Lower_Case_Is(E.token(1), "tuntuiko");
+    const Text auxiliary = past ? "did" : (Text(person) == "he" || Text(person) == "she") ? "does" : "do";
+    clause_kinds::Rebuild_Sentence(E, shared::capitalise(auxiliary) + " " + person + " feel " + Mid(E.slot(3), 6), closing);
+    return true;
+}
+
+// Rule 9. "Ei ole muuta" and a noun says there is no other ("Ei ole muuta
+// keinoa": there is no other way), "kuin" after it "than" what follows;
+// "muuta kuin" with no noun "nothing but".
+bool No_Other_Than(Engine& E, long closing) {
+    // (The clause rules may have given it "it" before this rule.)
+    if (closing < 4 || !Lower_Case_Is(E.token(1), "ei ole") ||
+        !(Lower_Case_Is(E.slot(1), "is not") || Lower_Case_Is(E.slot(1), "it is not")))
+        return false;
+    if (E.Source_Count < 4 || !Lower_Case_Is(E.token(3), "muuta")) return false;
+    // ("muuta" alone before "kuin": "there is nothing but".)
+    const bool alone = Lower_Case_Is(E.slot(3), "else");
+    if (!alone && !begins_with(E.slot(3), "else ")) return false;
+    const Text noun = alone ? Text() : Mid(E.slot(3), 6);
+    if (shared::contains(noun, " ")) return false;
+    // ("no" is written "nx", which the post-editing gives back as "no": a
+    // plain "no" it reads as the negation.)
+    Text text = alone ? Text("there is nothing") : "there is nx other " + noun;
+    if (closing > 4 || alone) {
+        if (closing < 6 || E.slot(4) != " " || !Lower_Case_Is(E.slot(5), "as")) return false;
+        const Text rest = clause_kinds::Slots_Joined(E, 6, closing - 1);
+        if (rest.empty()) return false;
+        text += (alone ? " but " : " than ") + rest;
+    }
+    clause_kinds::Rebuild_Sentence(E, text, closing);
     return true;
 }
 
@@ -190,7 +240,7 @@ void Opinion_Of_Genitive(Engine& E, long closing) {
         if (k + 2 < closing && in_list(LCase(shared::first_word(E.slot(k + 2))), " is was ")) E.slot(k + 2) = "it " + E.slot(k + 2);
         E.slot(k - 1).clear();
         E.slot(k).clear();
-        // (A comma after "mielestä" goes with it.)
+        // (A comma after "mielest\xE4" goes with it.)
         if (Trim(E.slot(k + 1)) == ",") E.slot(k + 1) = " ";
     }
 }

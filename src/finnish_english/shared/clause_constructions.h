@@ -15,6 +15,7 @@ namespace kv {
 // rebuilt and no other clause rule is to read it.
 bool Counted_Persons(Engine& E, long closing);
 bool Necessary_Existence(Engine& E, long closing);
+bool No_Other_Than(Engine& E, long closing);
 
 // The rules that change slots where they stand, in any sentence.
 void Opinion_Of_Genitive(Engine& E, long closing);
@@ -22,7 +23,9 @@ void Made_To_Do(Engine& E, long closing);
 void Visit_To_Place(Engine& E, long closing);
 void Verbal_Noun_Object(Engine& E, long closing);
 
-// The question rule, before the question's word order is made.
+// The question rule of "mist\xE4" (any sentence), and that of "tuntuuko"
+// (true when the question was rebuilt).
 void Elative_Frame_Question(Engine& E, long closing);
+bool Feeling_Question(Engine& E, long closing);
 
 }  // namespace kv
