@@ -3799,6 +3799,7 @@ void Clause_Rules(Engine& E, long closing) {
     Opinion_Of_Genitive(E, closing);
     Verbal_Noun_Object(E, closing);
     Elative_Frame_Question(E, closing);
+    Nothing_But(E, closing);
     Born_In_The_Past(E, closing);
     Infinitive_After_Noun(E, closing);
     if (in_list(Trim_View(E.slot(closing)), " . ! ") && (Lets_Passive(E, closing) || Joined_Passive(E, closing))) return;

@@ -199,6 +199,47 @@ bool No_Other_Than(Engine& E, long closing) {
     return true;
 }
 
+// Rule 10. A negation and "muuta kuin" say that one does nothing but the
+// rest ("En voinut muuta kuin odottaa": I could not do anything but wait,
+// "Se ei ollut mit\xE4\xE4n muuta kuin vitsi": it was not anything but a
+// joke): "anything but", "do" after a modal or for "tehd\xE4", not "else
+// as".
+void Nothing_But(Engine& E, long closing) {
+    for (long k = 3; k + 2 < closing; k += 2) {
+        // (An article the stages gave "else" as a noun: "the else".)
+        const Text word = LCase(E.slot(k));
+        if (!in_list(word, " else ") && word != "the else" && word != "an else") continue;
+        if (E.slot(k + 1) != " " || !Lower_Case_Is(E.slot(k + 2), "as")) continue;
+        bool negated = false;
+        for (long j = 1; j < k; j += 2)
+            negated = negated || shared::contains(" " + LCase(E.slot(j)) + " ", " not ") ||
+                      shared::contains(LCase(E.slot(j)), "cannot");
+        // ("Ei ole muuta kuin": there is nothing but, the rule of "ei ole".)
+        if (!negated || E.slot(k - 1) != " " || (k == 3 && Lower_Case_Is(E.token(1), "ei ole"))) continue;
+        Text& before = E.slot(k - 2);
+        const long blank = InStrRev(before, " ");
+        const Text last = LCase(blank > 0 ? Mid(before, blank + 1) : before);
+        // (After "do" the verb that follows is plain: "do anything but wait";
+        // after another verb it keeps its "to".)
+        bool done = true;
+        if (last == "anything") {
+            E.slot(k).clear();
+            E.slot(k + 1).clear();
+        } else if (last == "make") {
+            before = Left(before, Len(before) - 4) + "do";
+            E.slot(k) = "anything";
+        } else if (in_list(last, " not cannot ")) {
+            E.slot(k) = "do anything";
+        } else {
+            E.slot(k) = "anything";
+            done = false;
+        }
+        E.slot(k + 2) = "but";
+        if (done && k + 4 < closing && E.slot(k + 3) == " " && begins_with(E.slot(k + 4), "to ")) E.slot(k + 4) = Mid(E.slot(k + 4), 4);
+        return;
+    }
+}
+
 // Rule 3. A genitive and "mielest\xE4" say whose opinion it is: the person
 // "thinks" (or "thought" before a past) the rest ("Tomin mielest\xE4 kirja on
 // hyv\xE4": Tom thinks the book is good). A noun that is no name takes "the".

@@ -22,6 +22,7 @@ void Opinion_Of_Genitive(Engine& E, long closing);
 void Made_To_Do(Engine& E, long closing);
 void Visit_To_Place(Engine& E, long closing);
 void Verbal_Noun_Object(Engine& E, long closing);
+void Nothing_But(Engine& E, long closing);
 
 // The question rule of "mist\xE4" (any sentence), and that of "tuntuuko"
 // (true when the question was rebuilt).
