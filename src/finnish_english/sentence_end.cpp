@@ -313,7 +313,17 @@ bool Generic_Must_Not(Engine& E, long closing) {
     const bool adverbial = ends_in_list(opening, 3, " ssa ss\xE4 lla ll\xE4 ") ||
                            in_list(opening, " t\xE4\xE4ll\xE4 siell\xE4 t\xE4ss\xE4 siin\xE4 nyt en\xE4\xE4 koskaan kotona ulkona ") ||
                            E.code_at(1) == "05" || (!row->there && ends_in_list(opening, 3, " sta st\xE4 "));
-    if (!adverbial || E.mark_at(1) == "g1") return false;
+    // (For "ei tarvitse" an object in the partitive may open it too: "Kirjeit\xE4
+    // ei tarvitse lukea", you do not need to read letters.)
+    // (Not a name: "Tomia", "Maria"; the English of a name is its stem.)
+    const Text stem_1 = Left(opening, Len(opening) - 1);
+    const Text stem_2 = Left(opening, Len(opening) - 2);
+    const bool name = LCase(Trim(E.slot(1))) == stem_1 || LCase(Trim(E.slot(1))) == stem_2 ||
+                      stage::in_list_lower(stem_1, E.Finnish_Male_Names) || stage::in_list_lower(stem_1, E.Finnish_Female_Names) ||
+                      stage::in_list_lower(stem_2, E.Finnish_Male_Names) || stage::in_list_lower(stem_2, E.Finnish_Female_Names);
+    const bool object = !adverbial && modal == "do not need to" && E.code_at(1) == "01" && Len(opening) > 3 &&
+                        ends_in_list(opening, 1, " a \xE4 ") && !shared::contains(Trim(E.slot(1)), " ") && !name;
+    if ((!adverbial && !object) || E.mark_at(1) == "g1") return false;
     // "Koskaan ei voi tiet\xE4\xE4": you can never know.
     if (opening == "koskaan") {
         if (!*row->never) return false;

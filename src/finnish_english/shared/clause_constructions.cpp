@@ -143,15 +143,36 @@ bool Counted_Persons(Engine& E, long closing) {
 
 // Rule 2. "T\xE4ytyy olla" with no person and an indefinite pronoun after it
 // says what must be there ("T\xE4ytyy olla jokin syy": there must be some
-// reason), not "I have to be".
+// reason), not "I have to be"; a place opening the sentence goes after it.
 bool Necessary_Existence(Engine& E, long closing) {
-    if (closing < 6 || !clause_kinds::Tokens_Aligned(E, closing)) return false;
-    if (!stage::in_list_lower(E.token(1), " t\xE4ytyy t\xE4ytyi ") || !Lower_Case_Is(E.token(3), "olla")) return false;
-    if (!stage::in_list_lower(E.token(5), clause_kinds::Indefinite_Subjects)) return false;
-    const Text rest = clause_kinds::Slots_Joined(E, 5, closing - 1);
+    if (closing < 6 || E.Source_Count < 6) return false;
+    // The source: a place may open it ("Laatikossa t\xE4ytyy olla jotain":
+    // there must be something in the box), then "t\xE4ytyy olla" and the
+    // pronoun.
+    long t = 1;
+    while (t + 4 <= E.Source_Count && t <= 5 && !stage::in_list_lower(E.token(t), " t\xE4ytyy t\xE4ytyi ")) t += 2;
+    if (t + 4 > E.Source_Count || t > 5 || !Lower_Case_Is(E.token(t + 2), "olla")) return false;
+    if (!stage::in_list_lower(E.token(t + 4), clause_kinds::Indefinite_Subjects)) return false;
+    // The English: the place's slots, the modal's ("must", "is must", "i
+    // have to"), "to be" (or "be" after the modal) and the rest.
+    long m = 1;
+    while (m + 4 < closing && !Lower_Case_Is(E.slot(m + 2), "to be") && !Lower_Case_Is(E.slot(m + 2), "be")) m += 2;
+    if (m + 4 >= closing || (t == 1) != (m == 1)) return false;
+    const Text modal = LCase(E.slot(m));
+    if (!ends_with(modal, "must") && !ends_with(modal, "have to") && !ends_with(modal, "had to")) return false;
+    const Text rest = clause_kinds::Slots_Joined(E, m + 4, closing - 1);
     if (rest.empty()) return false;
-    const bool past = Lower_Case_Is(E.token(1), "t\xE4ytyi");
-    clause_kinds::Rebuild_Sentence(E, Text(past ? "there had to be " : "there must be ") + rest, closing);
+    Text place;
+    if (m > 1) {
+        place = clause_kinds::Slots_Joined(E, 1, m - 1);
+        if (ends_with(place, ",")) place = Trim(Left(place, Len(place) - 1));
+        const Text lead = LCase(shared::first_word(place));
+        if (!in_list(lead, " in on at inside outside under behind near here there ")) return false;
+        place = " " + LCase(Left(place, 1)) + Mid(place, 2);
+        if (place == " there") place.clear();
+    }
+    const bool past = Lower_Case_Is(E.token(t), "t\xE4ytyi");
+    clause_kinds::Rebuild_Sentence(E, Text(past ? "there had to be " : "there must be ") + rest + place, closing);
     return true;
 }
 
