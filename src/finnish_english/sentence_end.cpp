@@ -2468,6 +2468,14 @@ void Appearance_Complements(Engine& E, long closing) {
         const int row = row_of(verb, form);
         bool like = ends_with(LCase(verb), " like") && row_of(Left(verb, Len(verb) - 5), form) >= 0;
         if ((row < 0 && !like) || E.slot(k + 1) != " ") continue;
+        // "yht\xE4\xE4n", "ollenkaan" or "lainkaan" between the verb and an
+        // ablative ("En n\xE4yt\xE4 yht\xE4\xE4n is\xE4lt\xE4ni": I do not look like my
+        // father at all): "at all" after the complement.
+        if (k + 4 < closing && k + 2 <= E.Source_Count && E.slot(k + 3) == " " && begins_with(E.slot(k + 4), "from ") &&
+            stage::in_list_lower(E.token(k + 2), " yht\xE4\xE4n ollenkaan lainkaan ")) {
+            E.slot(k + 2) = E.slot(k + 4);
+            E.slot(k + 4) = "at all";
+        }
         Text& complement = E.slot(k + 2);
         const Text lower = LCase(Trim(complement));
         // (A noun in the ablative the word's rules left as an object:
