@@ -23,6 +23,12 @@ Text Slots_Joined(Engine& E, long first, long last) {
 // and the slots stand at the same places.
 bool Tokens_Aligned(Engine& E, long closing) { return E.Source_Count == closing; }
 
+// The token's first letter, lowered (0 for an empty token): the rules test
+// it before they lower the word.
+unsigned char First_Letter(const Text& token) {
+    return token.empty() ? 0 : Lower_Byte(static_cast<unsigned char>(token[0]));
+}
+
 // The sentence's slots become `text` in slot 1 and its closing mark.
 void Rebuild_Sentence(Engine& E, const Text& text, long closing) {
     E.slot(1) = text;
@@ -108,8 +114,10 @@ constexpr const char* Genitive_Object_Pronouns[][2] = {
 // A verbal noun in -minen as the source gives it after slot k: its ending.
 bool Verbal_Noun_After(Engine& E, long k) {
     if (k + 2 > E.Source_Count) return false;
-    const Text next = LCase(E.token(k + 2));
-    return ends_in_list(next, 5, Verbal_Noun_Endings);
+    // (Each ending has an "m" five letters from the end.)
+    const Text& next = E.token(k + 2);
+    if (next.size() < 7 || Lower_Byte(static_cast<unsigned char>(next[next.size() - 5])) != 'm') return false;
+    return ends_in_list(LCase(next), 5, Verbal_Noun_Endings);
 }
 
 // The elative persons of "tuntua" as the look-up gives them ("sinusta": to
@@ -227,7 +235,10 @@ bool No_Other_Than(Engine& E, long closing) {
 // as".
 void Nothing_But(Engine& E, long closing) {
     for (long k = 3; k + 2 < closing; k += 2) {
-        // (An article the stages gave "else" as a noun: "the else".)
+        // (An article the stages gave "else" as a noun: "the else". The
+        // slot's length first: four, seven or eight letters.)
+        const size_t size = E.slot(k).size();
+        if (size != 4 && size != 7 && size != 8) continue;
         const Text word = LCase(E.slot(k));
         if (!in_list(word, " else ") && word != "the else" && word != "an else") continue;
         if (E.slot(k + 1) != " " || !Lower_Case_Is(E.slot(k + 2), "as")) continue;
@@ -266,6 +277,8 @@ void Nothing_But(Engine& E, long closing) {
 // hyv\xE4": Tom thinks the book is good). A noun that is no name takes "the".
 void Opinion_Of_Genitive(Engine& E, long closing) {
     for (long k = 3; k < closing; k += 2) {
+        // (The slot's first letter first.)
+        if (E.slot(k).empty() || E.slot(k)[0] != 'i') continue;
         if (!begins_with(E.slot(k), "in the opinion") || !Lower_Case_Is(E.token(k), "mielest\xE4")) continue;
         if (E.slot(k - 1) != " ") continue;
         Text person = Trim(E.slot(k - 2));
@@ -314,6 +327,9 @@ void Opinion_Of_Genitive(Engine& E, long closing) {
 void Made_To_Do(Engine& E, long closing) {
     if (!clause_kinds::Tokens_Aligned(E, closing)) return;
     for (long k = 1; k + 4 < closing; k += 2) {
+        // (The letter first: "l" or "p".)
+        const unsigned char first = clause_kinds::First_Letter(E.token(k));
+        if (first != 'l' && first != 'p') continue;
         const Text token = LCase(E.token(k));
         if (!begins_with(token, "lait") && !begins_with(token, "pan")) continue;
         if (E.slot(k + 1) != " " || E.slot(k + 3) != " " || !begins_with(E.slot(k + 4), "to ")) continue;
@@ -346,13 +362,15 @@ void Visit_To_Place(Engine& E, long closing) {
     long going = 0;
     for (long k = 1; k < closing; k += 2) {
         if (going == 0) {
-            if (!stage::in_list_lower(Left(E.token(k), 3), " k\xE4v k\xE4y ")) continue;
+            if (clause_kinds::First_Letter(E.token(k)) != 'k' ||
+                !stage::in_list_lower(Left(E.token(k), 3), " k\xE4v k\xE4y "))
+                continue;
             const Text verb = LCase(E.slot(k));
             const long blank = InStrRev(verb, " ");
             if (in_list(blank > 0 ? Mid(verb, blank + 1) : verb, clause_kinds::Going_Forms)) going = k;
             continue;
         }
-        if (begins_with(E.slot(k), "in ") && ends_in_list(LCase(E.token(k)), 3, " ssa ss\xE4 ")) {
+        if (begins_with(E.slot(k), "in ") && ends_in_list(E.token(k), 3, " ssa ss\xE4 ")) {
             E.slot(k) = "to " + Mid(E.slot(k), 4);
             return;
         }
@@ -369,7 +387,10 @@ void Verbal_Noun_Object(Engine& E, long closing) {
     // (The look-up may join the genitive and the verbal noun in one slot:
     // the tokens are read at the slot's place, which is the genitive's.)
     for (long k = 3; k < closing && k + 2 <= E.Source_Count; k += 2) {
-        if (E.code_at(k - 2) != "03" || !ends_with(LCase(E.token(k)), "n") || !clause_kinds::Verbal_Noun_After(E, k)) continue;
+        // (The genitive's last letter first.)
+        const Text& genitive = E.token(k);
+        if (genitive.empty() || (genitive.back() != 'n' && genitive.back() != 'N')) continue;
+        if (!clause_kinds::Verbal_Noun_After(E, k) || E.code_at(k - 2) != "03") continue;
         Text& words = E.slot(k);
         const long blank = InStr(words, " ");
         if (blank > 0 && E.mark_at(k) == "g1" && !shared::contains(Mid(words, blank + 1), " ")) {
@@ -407,7 +428,10 @@ void Elative_Frame_Question(Engine& E, long closing) {
     // subject), read from the tokens: the slots may have joined words ("where
     // from Mari").
     long j = 1;
-    while (j + 2 <= E.Source_Count && !Lower_Case_Is(E.token(j), "mist\xE4")) j += 2;
+    // (The token's length and first letter first.)
+    while (j + 2 <= E.Source_Count && (E.token(j).size() != 5 || clause_kinds::First_Letter(E.token(j)) != 'm' ||
+                                       !Lower_Case_Is(E.token(j), "mist\xE4")))
+        j += 2;
     if (j + 2 > E.Source_Count) return;
     const clause_kinds::Elative_Frame* found = nullptr;
     for (long v = j + 2; v <= E.Source_Count && v <= j + 8 && !found; v += 2) {
