@@ -434,15 +434,16 @@ void Elative_Frame_Question(Engine& E, long closing) {
         j += 2;
     if (j + 2 > E.Source_Count) return;
     const clause_kinds::Elative_Frame* found = nullptr;
-    for (long v = j + 2; v <= E.Source_Count && v <= j + 8 && !found; v += 2) {
+    // (An elative noun right after "mist\xE4" is what it asks of: "Mist\xE4
+    // kukasta pid\xE4t?", which flower do you like?)
+    const bool which = ends_in_list(LCase(E.token(j + 2)), 3, " sta st\xE4 ");
+    for (long v = which ? j + 4 : j + 2; v <= E.Source_Count && v <= j + 8 && !found; v += 2) {
         const Text word = LCase(E.token(v));
-        // (An elative noun after "mist\xE4" is what it asks of: "Mist\xE4
-        // kukasta pid\xE4t?", which flower do you like?)
         if (ends_in_list(word, 3, " sta st\xE4 ")) return;
         for (const clause_kinds::Elative_Frame& frame : clause_kinds::Elative_Frames)
             if (begins_with(word, frame.stem)) found = &frame;
     }
-    if (!found) return;
+    if (!found || (which && Text(found->question) != "what")) return;
     // The slot of "where from" and the first verb's slot after it.
     long m = 1;
     while (m < closing && !begins_with(LCase(Trim(E.slot(m))), "where from")) ++m;
@@ -452,9 +453,25 @@ void Elative_Frame_Question(Engine& E, long closing) {
     const bool question = m == 1 && Trim_View(E.slot(closing)) == "?";
     if (!question && Text(found->question) != "what") return;
     Text& asked = E.slot(m);
-    const long at = InStr(LCase(asked), "where from");
-    const Text word = capitalised(Trim(asked)) ? shared::capitalise(found->question) : Text(found->question);
-    asked = Left(asked, at - 1) + word + Mid(asked, at + 10);
+    if (which) {
+        // "where from" and "from the flower" in the next slot, or the noun
+        // joined to it ("where from booklet"): "which" and the noun.
+        Text noun;
+        if (LCase(Trim(asked)) == "where from" && m + 2 < k && begins_with(E.slot(m + 2), "from the ") &&
+            !shared::contains(Mid(E.slot(m + 2), 10), " ")) {
+            noun = Mid(E.slot(m + 2), 10);
+            E.slot(m + 1).clear();
+            E.slot(m + 2).clear();
+        } else if (begins_with(LCase(Trim(asked)), "where from ") && !shared::contains(Mid(Trim(asked), 12), " ")) {
+            noun = Mid(Trim(asked), 12);
+        }
+        if (noun.empty()) return;
+        asked = (capitalised(Trim(asked)) ? "Which " : "which ") + noun;
+    } else {
+        const long at = InStr(LCase(asked), "where from");
+        const Text word = capitalised(Trim(asked)) ? shared::capitalise(found->question) : Text(found->question);
+        asked = Left(asked, at - 1) + word + Mid(asked, at + 10);
+    }
     for (const auto& row : found->verbs) {
         if (!row[0]) break;
         Text& slot = E.slot(k);
