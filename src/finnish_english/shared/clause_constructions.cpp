@@ -139,6 +139,8 @@ bool Counted_Persons(Engine& E, long closing) {
     if (!of || !stage::in_list_lower(E.token(3), " on oli ") || !in_list(LCase(E.slot(3)), " is was ")) return false;
     // (The count's words may share a slot: "vain kaksi", only two.)
     Text count = clause_kinds::Slots_Joined(E, 5, closing - 1);
+    // (One count, no clause after it: "Heit\xE4 oli kolme ja meit\xE4 kaksi".)
+    if (shared::contains(count, ",") || shared::contains(count, " and ")) return false;
     const long blank = InStrRev(count, " ");
     const Text last = LCase(blank > 0 ? Mid(count, blank + 1) : count);
     const Text last_token = LCase(E.token(E.Source_Count - 1));
