@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "finnish_english/finnish_english.h"
+#include "finnish_english/shared/clause_constructions.h"
 #include "finnish_english/shared/indirect_question.h"
 #include "finnish_english/shared/name_article.h"
 #include "finnish_english/shared/shared_procedures.h"
@@ -266,7 +267,13 @@ constexpr Generic_Modal_Row Generic_Modals[] = {
     {"ei saa", "must not", true, "must never"},
     {"ei voi", "cannot", false, "can never"},
     {"voi", "can", false, ""},
+    // (The look-up leaves "ei" as the token of "ei tarvitse".)
+    {"ei", "need not", false, "never need to"},
 };
+
+// The English the rows' modal is written with after "you" ("need not":
+// you do not need to).
+constexpr const char* Generic_Modal_Written[][2] = {{"need not", "do not need to"}};
 
 bool Generic_Must_Not(Engine& E, long closing) {
     long at = 0;
@@ -284,7 +291,7 @@ bool Generic_Must_Not(Engine& E, long closing) {
     // local case or an adverb of place or time.
     long token = 0;
     for (long j = 1; j <= E.Source_Count; j += 2)
-        if (Lower_Case_Is(E.token(j), row->finnish)) token = j;
+        if (Lower_Case_Is(E.token(j), row->finnish) && (token == 0 || row->english != Text("need not"))) token = j;
     if (token == 0 || token > 3 || at != token) return false;
     if (E.code_at(at + 2) != "03") return false;
     const Text rest = Joined(E, at + 2, closing - 1);
@@ -293,7 +300,9 @@ bool Generic_Must_Not(Engine& E, long closing) {
     const bool be = begins_with(rest, "be ") || rest == "be";
     if (be && !row->there) return false;
     const Text who = be ? "there" : "you";
-    const Text modal = row->english;
+    Text modal = row->english;
+    for (const auto& written : Generic_Modal_Written)
+        if (modal == written[0]) modal = written[1];
     if (at == 1) {
         Rebuild(E, who + " " + modal + " " + rest, closing);
         return true;
@@ -304,7 +313,17 @@ bool Generic_Must_Not(Engine& E, long closing) {
     const bool adverbial = ends_in_list(opening, 3, " ssa ss\xE4 lla ll\xE4 ") ||
                            in_list(opening, " t\xE4\xE4ll\xE4 siell\xE4 t\xE4ss\xE4 siin\xE4 nyt en\xE4\xE4 koskaan kotona ulkona ") ||
                            E.code_at(1) == "05" || (!row->there && ends_in_list(opening, 3, " sta st\xE4 "));
-    if (!adverbial || E.mark_at(1) == "g1") return false;
+    // (For "ei tarvitse" an object in the partitive may open it too: "Kirjeit\xE4
+    // ei tarvitse lukea", you do not need to read letters.)
+    // (Not a name: "Tomia", "Maria"; the English of a name is its stem.)
+    const Text stem_1 = Left(opening, Len(opening) - 1);
+    const Text stem_2 = Left(opening, Len(opening) - 2);
+    const bool name = LCase(Trim(E.slot(1))) == stem_1 || LCase(Trim(E.slot(1))) == stem_2 ||
+                      stage::in_list_lower(stem_1, E.Finnish_Male_Names) || stage::in_list_lower(stem_1, E.Finnish_Female_Names) ||
+                      stage::in_list_lower(stem_2, E.Finnish_Male_Names) || stage::in_list_lower(stem_2, E.Finnish_Female_Names);
+    const bool object = !adverbial && modal == "do not need to" && E.code_at(1) == "01" && Len(opening) > 3 &&
+                        ends_in_list(opening, 1, " a \xE4 ") && !shared::contains(Trim(E.slot(1)), " ") && !name;
+    if ((!adverbial && !object) || E.mark_at(1) == "g1") return false;
     // "Koskaan ei voi tiet\xE4\xE4": you can never know.
     if (opening == "koskaan") {
         if (!*row->never) return false;
@@ -2272,9 +2291,16 @@ void Genitive_Necessive(Engine& E, long closing) {
 // better" and the plain verb, the person the subject with no "'s". (The
 // phrase data give the pronouns' "minun olisi parempi".) The slots are
 // changed where they stand.
+// "on parempi" says it too, and with a genitive pronoun ("Sinun on parempi
+// menn\xE4": you had better go) the pronoun becomes the subject.
+constexpr const char* Better_Subjects[][2] = {
+    {"my", "I"}, {"your", "you"}, {"his", "he"}, {"her", "she"}, {"our", "we"}, {"their", "they"},
+};
+
 void Genitive_Had_Better(Engine& E, long closing) {
     for (long k = 3; k + 4 < closing; k += 2) {
-        if (E.slot(k) != "would be" || !Lower_Case_Is(E.token(k), "olisi")) continue;
+        const bool would = E.slot(k) == "would be" && Lower_Case_Is(E.token(k), "olisi");
+        if (!would && !(E.slot(k) == "is" && Lower_Case_Is(E.token(k), "on"))) continue;
         if (E.slot(k + 1) != " " || E.slot(k + 3) != " " || E.slot(k - 1) != " ") continue;
         if (!Lower_Case_Is(E.token(k + 2), "parempi") || !begins_with(E.slot(k + 4), "to ")) continue;
         const Text person = LCase(E.token(k - 2));
@@ -2283,6 +2309,9 @@ void Genitive_Had_Better(Engine& E, long closing) {
                               ends_in_list(person, 3, " nsa ns\xE4 mme nne ");
         if (!genitive || Trim(E.slot(k - 2)).empty()) continue;
         if (ends_with(E.slot(k - 2), "'s")) E.slot(k - 2) = Left(E.slot(k - 2), Len(E.slot(k - 2)) - 2);
+        for (const auto& row : Better_Subjects)
+            if (!would && LCase(Trim(E.slot(k - 2))) == row[0])
+                E.slot(k - 2) = capitalised(E.slot(k - 2)) ? shared::capitalise(row[1]) : Text(row[1]);
         E.slot(k) = "had better";
         E.slot(k + 1).clear();
         E.slot(k + 2).clear();
@@ -2456,6 +2485,14 @@ void Appearance_Complements(Engine& E, long closing) {
         const int row = row_of(verb, form);
         bool like = ends_with(LCase(verb), " like") && row_of(Left(verb, Len(verb) - 5), form) >= 0;
         if ((row < 0 && !like) || E.slot(k + 1) != " ") continue;
+        // "yht\xE4\xE4n", "ollenkaan" or "lainkaan" between the verb and an
+        // ablative ("En n\xE4yt\xE4 yht\xE4\xE4n is\xE4lt\xE4ni": I do not look like my
+        // father at all): "at all" after the complement.
+        if (k + 4 < closing && k + 2 <= E.Source_Count && E.slot(k + 3) == " " && begins_with(E.slot(k + 4), "from ") &&
+            stage::in_list_lower(E.token(k + 2), " yht\xE4\xE4n ollenkaan lainkaan ")) {
+            E.slot(k + 2) = E.slot(k + 4);
+            E.slot(k + 4) = "at all";
+        }
         Text& complement = E.slot(k + 2);
         const Text lower = LCase(Trim(complement));
         // (A noun in the ablative the word's rules left as an object:
@@ -2486,6 +2523,20 @@ void Appearance_Complements(Engine& E, long closing) {
             for (long j = 1; j <= E.Source_Count && !third; ++j) {
                 const Text w = LCase(E.token(j));
                 third = ends_in_list(w, 5, " lt\xE4\xE4n ltaan ");
+            }
+            // (An adjective and a noun in the ablative, no owner: "like a"
+            // the noun, "n\xE4ytti rikkaalta miehelt\xE4": looked like a rich man.)
+            if (owner.empty() && !third && row >= 0 && shared::contains(rest, " ")) {
+                Text phrase = rest;
+                for (const char* article : {"the ", "a ", "an "})
+                    if (begins_with(LCase(phrase), article)) phrase = Mid(phrase, Len(Text(article)) + 1);
+                const long blank = InStrRev(phrase, " ");
+                const Text noun = Mid(phrase, blank + 1);
+                if (blank > 0 && !shared::contains(Left(phrase, blank - 1), " ") && Countable_Singular_Noun(noun)) {
+                    verb += " like";
+                    complement = Indefinite_Article(phrase) + " " + phrase;
+                }
+                continue;
             }
             if (owner.empty() && !(third && begins_with(LCase(rest), "the "))) continue;
             if (!owner.empty()) rest = Mid(rest, Len(owner) + 2);
@@ -3817,6 +3868,12 @@ void Clause_Rules(Engine& E, long closing) {
     if (Exclamation_Of_Onpa(E, closing)) return;
     Go_Pastime(E, closing);
     Visited_Been(E, closing);
+    Visit_To_Place(E, closing);
+    Made_To_Do(E, closing);
+    Opinion_Of_Genitive(E, closing);
+    Verbal_Noun_Object(E, closing);
+    Elative_Frame_Question(E, closing);
+    Nothing_But(E, closing);
     Born_In_The_Past(E, closing);
     Infinitive_After_Noun(E, closing);
     if (in_list(Trim_View(E.slot(closing)), " . ! ") && (Lets_Passive(E, closing) || Joined_Passive(E, closing))) return;
@@ -3847,6 +3904,7 @@ void Clause_Rules(Engine& E, long closing) {
     No_Article_Before_Name(E, closing);
     if (Time_Question(E, closing)) return;
     if (Trim_View(E.slot(closing)) == "?") {
+        if (Feeling_Question(E, closing)) return;
         if (Tag_Question(E, closing)) return;
         if (Adessive_State(E, closing)) return;
         if (Price_Question(E, closing)) return;
@@ -3862,6 +3920,7 @@ void Clause_Rules(Engine& E, long closing) {
     }
     if (!in_list(Trim_View(E.slot(closing)), " . ! ")) return;
     if (Lets_Passive(E, closing)) return;
+    if (Counted_Persons(E, closing) || Necessary_Existence(E, closing) || No_Other_Than(E, closing)) return;
     Come_To_Will(E, closing);
     Come_To_Will_Not_Must(E, closing);
     Future_Of_Time_Word(E, closing);

@@ -290,6 +290,28 @@ Text Clause_Predicate(const Text& text, const Text& subject, bool past) {
     return be + " " + rest;
 }
 
+// The participles the look-up reads as adjectives ("tuleva": future,
+// "l\xE4htev\xE4": outbound), by the stem before the participle's ending, with
+// the clause's verb after a past and a present main verb: a verb of going
+// says what one would do ("sanoi tulevansa": said he would come), "voida"
+// and "osata" what one could do.
+constexpr const char* Lexical_Participles[][3] = {
+    {"tule", "would come", "will come"}, {"l\xE4hte", "would leave", "will leave"}, {"mene", "would go", "will go"},
+    {"voi", "could", "can"},             {"osaa", "could", "can"},            {"tiet\xE4", "knew", "knows"},
+};
+
+// The clause's verb of a participle listed above, `stem` the Finnish before
+// the ending; "" for another. "knows" after I or a plural person is "know".
+Text Lexical_Participle_Predicate(const Text& stem, const Text& subject, bool past) {
+    for (const auto& row : Lexical_Participles)
+        if (stem == row[0]) {
+            const Text verb = past ? row[1] : row[2];
+            if (!past && verb == "knows" && !in_list(subject, " he she it ")) return "know";
+            return verb;
+        }
+    return Text();
+}
+
 // The subject of the main clause as a pronoun: the pronoun the verb's slot
 // opens with, else the slot before it, else the pronoun of the possessor.
 // A name or a noun as the subject: "they" after a verb of the third
@@ -336,11 +358,13 @@ bool Participle_Clause(Engine& E, long p, std::string_view token) {
     const Text word = LCase(Text(token));
     Text own;
     bool own_subject = false;
+    size_t ending_size = 0;
     for (const auto& row : Own_Subject_Endings) {
         const std::string_view ending(row[0]);
         if (word.size() > ending.size() + 2 && ends_with(word, ending)) {
             own = row[1];
             own_subject = true;
+            ending_size = ending.size();
         }
     }
     const bool plain = !own_subject && Len(word) > 5 && ends_in_list(word, 3, " van v\xE4n ");
@@ -372,7 +396,8 @@ bool Participle_Clause(Engine& E, long p, std::string_view token) {
         }
         const long j = E.Source_Index;
         const Text subject = own.empty() ? Main_Subject(E, head, at, stage::tok_or(E, told ? j - 4 : j - 2)) : own;
-        const Text predicate = Clause_Predicate(slot, subject, verb->past);
+        Text predicate = Clause_Predicate(slot, subject, verb->past);
+        if (predicate.empty()) predicate = Lexical_Participle_Predicate(Left(word, Len(word) - static_cast<long>(ending_size)), subject, verb->past);
         if (predicate.empty()) return false;
         if (verb->becomes && !(told && in_list(Text(verb->form), " told tell tells ")))
             E.slot(at) = head + verb->becomes;
