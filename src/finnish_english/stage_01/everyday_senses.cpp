@@ -450,6 +450,7 @@ constexpr Verb_Forms Borrow = {"borrow", "borrows", "borrowed", "borrowing", "bo
 constexpr Verb_Forms Lend = {"lend", "lends", "lent", "lending", "lent"};
 constexpr Verb_Forms Worry = {"worry", "worries", "worried", "worrying", "worried"};
 constexpr Verb_Forms Afford = {"afford", "affords", "afforded", "affording", "afforded"};
+constexpr Verb_Forms Late = {"late", "late", "late", "late", "late"};
 
 // The governing verbs. Made by hand from the everyday verbs whose English
 // takes another preposition than the case's own (or none), each Finnish
@@ -506,6 +507,9 @@ constexpr Government_Row Governments[] = {
     // ("miett\xE4\xE4" with a partitive thinks about it: "mietin sit\xE4", i
     // thought about it.)
     {" miet ", Governed::Partitive, &Think, nullptr, "about"},
+    // ("my\xF6h\xE4sty\xE4" with an elative is late for it: "my\xF6h\xE4styin
+    // bussista", i was late for the bus.)
+    {" my\xF6h\xE4st ", Governed::Elative, &Late, nullptr, "for"},
     // Verbs of giving and saying: the person in the allative is the English
     // indirect object, with no "to" ("kertoi minulle": told me, "antoi
     // Tomille": gave Tom); "sanoa" to a person tells.
