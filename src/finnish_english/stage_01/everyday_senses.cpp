@@ -159,6 +159,13 @@ constexpr Title_Row Name_Titles[] = {{"herra", "mister", "Mr."}, {"rouva", "mada
 // The negation verbs that "vaan" after them makes "just" ("\xC4l\xE4 vaan
 // seiso siin\xE4", don't just stand there).
 constexpr Literal_Words Vaan_Negations = " \xE4l\xE4 \xE4lk\xE4\xE4 ";
+// The everyday commands that "vaan" after them, the command opening the
+// sentence, makes "just" before it ("Sano vaan", just say it); singular
+// and plural, each form checked with voikko.
+constexpr Literal_Words Vaan_Commands =
+    " tule ota mene istu katso anna sano soita kysy odota sy\xF6 jatka "
+    "tulkaa ottakaa menk\xE4\xE4 istukaa katsokaa antakaa sanokaa soittakaa kysyk\xE4\xE4 odottakaa "
+    "sy\xF6k\xE4\xE4 jatkakaa ";
 // The words of position that "siin\xE4" after them stands for a place, "there".
 constexpr Literal_Words Siina_Place_Verbs =
     " seiso seisoa seison seisot seisoo seisomme seisotte seisovat seisoi seisoin istu istua istun istut istuu "
@@ -450,6 +457,7 @@ constexpr Verb_Forms Borrow = {"borrow", "borrows", "borrowed", "borrowing", "bo
 constexpr Verb_Forms Lend = {"lend", "lends", "lent", "lending", "lent"};
 constexpr Verb_Forms Worry = {"worry", "worries", "worried", "worrying", "worried"};
 constexpr Verb_Forms Afford = {"afford", "affords", "afforded", "affording", "afforded"};
+constexpr Verb_Forms Late = {"late", "late", "late", "late", "late"};
 
 // The governing verbs. Made by hand from the everyday verbs whose English
 // takes another preposition than the case's own (or none), each Finnish
@@ -506,6 +514,9 @@ constexpr Government_Row Governments[] = {
     // ("miett\xE4\xE4" with a partitive thinks about it: "mietin sit\xE4", i
     // thought about it.)
     {" miet ", Governed::Partitive, &Think, nullptr, "about"},
+    // ("my\xF6h\xE4sty\xE4" with an elative is late for it: "my\xF6h\xE4styin
+    // bussista", i was late for the bus.)
+    {" my\xF6h\xE4st ", Governed::Elative, &Late, nullptr, "for"},
     // Verbs of giving and saying: the person in the allative is the English
     // indirect object, with no "to" ("kertoi minulle": told me, "antoi
     // Tomille": gave Tom); "sanoa" to a person tells.
@@ -1124,6 +1135,17 @@ Flow Stage_1::Everyday_Senses() {
     // seiso siin\xE4", "Don't just stand there" (after a negated verb it is
     // "but": "Se ei ole punainen vaan sininen").
     if (joined && source == "vaan" && in_words(before, Vaan_Negations)) DO(slot = "just");
+    // After a command that opens the sentence it is "just" before the
+    // command: "Tule vaan sis\xE4\xE4n", "Just come in" (a plural's "please"
+    // goes with it).
+    if (joined && source == "vaan" && O == 3 && in_words(before, Vaan_Commands)) {
+        Text command = LCase(prev_at());
+        if (begins_with(command, "please ")) command = Mid(command, 8);
+        if (!command.empty() && !shared::contains(command, " ")) {
+            DO(prev() = "Just");
+            DO(slot = command);
+        }
+    }
     // The plural of "syntym\xE4p\xE4iv\xE4" is one person's birthday party:
     // "Tervetuloa syntym\xE4p\xE4ivilleni", "Welcome to my birthday party"
     // (the singular stays "birthday": "Hyv\xE4\xE4 syntym\xE4p\xE4iv\xE4\xE4").
