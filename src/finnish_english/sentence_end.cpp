@@ -3338,17 +3338,7 @@ void Time_At_Clause_End(Engine& E, long closing) {
     // "now" may stand after "be" as it does in English ("Liisa on nyt opettaja":
     // "Liisa is now a teacher").
     if (LCase(when) == "now" && in_list(LCase(words[found - 1]), " is am are was were ")) return;
-    // Out of its slot, with one blank ...
-    Text rest;
-    for (const Text& word : shared::Words_Of(E.slot(slot_of_time)))
-        if (word != when) rest += (rest.empty() ? "" : " ") + word;
-    E.slot(slot_of_time) = rest;
-    if (rest.empty() && slot_of_time + 1 < closing && E.slot(slot_of_time + 1) == " ") E.slot(slot_of_time + 1).clear();
-    // ... and after the clause's last word.
-    long last = closing - 1;
-    while (last > 0 && Trim(E.slot(last)).empty()) --last;
-    if (last < 1) return;
-    E.slot(last) = E.slot(last) + " " + when;
+    Word_To_Clause_End(E, slot_of_time, when, closing);
 }
 
 // "kumpi" opening a question is "which" with no article after it ("Kumpi

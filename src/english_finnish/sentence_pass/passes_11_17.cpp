@@ -354,6 +354,27 @@ void Pass_16(Engine& E) {
     }
 }
 
+namespace {
+
+// Slot 1's plural noun in the nominative plural and, where `v` is a verb's
+// slot (not 0), that verb in the third person plural.
+void Nominative_Plural_Subject(Engine& E, long v) {
+    build(E, Nominal_Word, 1);
+    E.Plural_Flag = 1;
+    take_form(E, 1, 3);
+    if (v == 0) return;
+    E.Slot_Tail.clear();
+    split_first_blank(E, v);
+    DO(E.Pending_Suffix = last_char(E.slot(v)) == "a" ? "vat" : "v\xE4t");
+    Text verb;
+    DO(verb = E.slot(v));
+    build(E, Verb_Word, v);
+    Third_Plural_Row(E, v, verb);
+    take_form_with_tail(E, v, 1, E.Pending_Suffix);
+}
+
+}  // namespace
+
 void Plural_Subject_Rule(Engine& E) {
     // An opening plural noun, a place phrase after it and its verb ("Lapset
     // koulussa ovat iloisia", "Ihmiset Suomessa puhuvat suomea"): the noun
@@ -362,34 +383,13 @@ void Plural_Subject_Rule(Engine& E) {
     if (WHEN(all(Left(E.Class_Codes, 6) == "019001", in_list(Mid(E.Class_Codes, 7, 2), " 03 95 "),
                  Left(E.Word_Marks, 2) == "pl", E.slot(2) == " ", E.slot(4) == " ", E.slot(6) == " "))) {
         const bool verb = Mid(E.Class_Codes, 7, 2) == "03" && WHEN(E.mark_at(7) == "  ");
-        build(E, Nominal_Word, 1);
-        E.Plural_Flag = 1;
-        take_form(E, 1, 3);
+        Nominative_Plural_Subject(E, verb ? 7 : 0);
         DO(E.set_code_at(1, "88"));
-        if (!verb) return;
-        E.Slot_Tail.clear();
-        split_first_blank(E, 7);
-        DO(E.Pending_Suffix = last_char(E.slot(7)) == "a" ? "vat" : "v\xE4t");
-        Text word;
-        DO(word = E.slot(7));
-        build(E, Verb_Word, 7);
-        Third_Plural_Row(E, 7, word);
-        take_form_with_tail(E, 7, 1, E.Pending_Suffix);
         return;
     }
     // An opening plural noun and an unmarked verb: the third person plural.
     if (!WHEN(all(Left(E.Class_Codes, 4) == "0103", Left(E.Word_Marks, 4) == "pl  "))) return;
-    build(E, Nominal_Word, 1);
-    E.Plural_Flag = 1;
-    take_form(E, 1, 3);
-    E.Slot_Tail.clear();
-    split_first_blank(E, 3);
-    DO(E.Pending_Suffix = last_char(E.slot(3)) == "a" ? "vat" : "v\xE4t");
-    Text verb;
-    DO(verb = E.slot(3));
-    build(E, Verb_Word, 3);
-    Third_Plural_Row(E, 3, verb);
-    take_form_with_tail(E, 3, 1, E.Pending_Suffix);
+    Nominative_Plural_Subject(E, 3);
     DO(write_codes(E, 1, "8888"));
 }
 

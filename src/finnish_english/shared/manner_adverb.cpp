@@ -93,19 +93,21 @@ void Manner_Adverb_After_Object(Engine& E, long closing) {
     if (found < 2 || found + 1 >= count || slot_of_adverb % 2 == 0) return;
     if (in_list(LCase(words[found - 1]), Not_Before_Manner) || in_list(LCase(words[found + 1]), Not_An_Object)) return;
     if (English_Manner_Adverb(words[found + 1])) return;
-    const Text how = words[found];
+    Word_To_Clause_End(E, slot_of_adverb, words[found], closing);
+}
+
+void Word_To_Clause_End(Engine& E, long slot, const Text& word, long closing) {
     // Out of its slot, with one blank ...
     Text rest;
-    for (const Text& word : shared::Words_Of(E.slot(slot_of_adverb)))
-        if (word != how) rest += (rest.empty() ? "" : " ") + word;
-    E.slot(slot_of_adverb) = rest;
-    if (rest.empty() && slot_of_adverb + 1 < closing && E.slot(slot_of_adverb + 1) == " ")
-        E.slot(slot_of_adverb + 1).clear();
+    for (const Text& w : shared::Words_Of(E.slot(slot)))
+        if (w != word) rest += (rest.empty() ? "" : " ") + w;
+    E.slot(slot) = rest;
+    if (rest.empty() && slot + 1 < closing && E.slot(slot + 1) == " ") E.slot(slot + 1).clear();
     // ... and after the clause's last word.
     long last = closing - 1;
     while (last > 0 && Trim(E.slot(last)).empty()) --last;
     if (last < 1) return;
-    E.slot(last) = E.slot(last) + " " + how;
+    E.slot(last) = E.slot(last) + " " + word;
 }
 
 }  // namespace kv

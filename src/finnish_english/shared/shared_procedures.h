@@ -170,6 +170,10 @@ void Clause_Comma(Engine& E, long closing);
 // sentence goes after the object ("Puhun huonosti ranskaa." I speak French
 // badly; "H\xE4n soittaa hyvin pianoa." He plays the piano well).
 void Manner_Adverb_After_Object(Engine& E, long closing);
+// A word of slot `slot` taken out of it and set after the clause's last word
+// before the closing mark (the time word "Tulen huomenna kotiin": I will come
+// home tomorrow; a manner adverb after its object).
+void Word_To_Clause_End(Engine& E, long slot, const Text& word, long closing);
 // "tehd\xE4" is "do" unless what is made is a thing that English makes ("a
 // mistake", "dinner", "a decision") or the verb makes someone something
 // ("make me happy"): "Mit\xE4 sin\xE4 teet?" What are you doing?, "Tee se itse."

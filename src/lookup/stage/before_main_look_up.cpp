@@ -259,6 +259,18 @@ bool Verb_Under_Ing_Form(Engine& E) {
     return n > 5 && Mid(w, n - 3, 1) == Mid(w, n - 4, 1) && Look_Only(E, 3, 4);
 }
 
+// The verb under the -ing form after a form of "be" (in the slot before
+// it), joined as the English analysis joins the progressive: the verb in the
+// slot of "be", with the person mark of its tense; true where it was found.
+bool Progressive_Joined(Engine& E, const Text& be) {
+    if (!Verb_Under_Ing_Form(E)) return false;
+    DO(E.slot(E.Output_Index - 2) = E.slot(E.Output_Index));
+    E.Output_Index -= 2;
+    DO(E.set_code_at(E.Output_Index, "03"));
+    DO(E.set_mark_at(E.Output_Index, in_list(be, " am is are ") ? "pl" : "p3"));
+    return true;
+}
+
 // The opening of a perfect question after a question word ("How long has
 // it been", "What have you done") asks with the question word alone: the
 // opening (at slot p, the word before the current one) loses its "-ko" or
@@ -2160,15 +2172,7 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
                 !in_list(next, " you it all no any some every "))) {
             const long noun_request = E.Noun_Sense_Request;
             E.Noun_Sense_Request = 0;
-            if (Verb_Under_Ing_Form(E)) {
-                // As the English analysis joins the progressive: the verb in
-                // the slot of "be", with the person mark of its tense.
-                DO(E.slot(E.Output_Index - 2) = E.slot(E.Output_Index));
-                E.Output_Index -= 2;
-                DO(E.set_code_at(E.Output_Index, "03"));
-                DO(E.set_mark_at(E.Output_Index, in_list(be, " am is are ") ? "pl" : "p3"));
-                return Next::Ends;
-            }
+            if (Progressive_Joined(E, be)) return Next::Ends;
             E.Verb_Sense_Request = 0;
             E.Noun_Sense_Request = noun_request;
         }
@@ -2201,13 +2205,7 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
                                     !any(ends_with(adjective, "ttava"), ends_with(adjective, "tt\xE4v\xE4"));
             const long noun_request = E.Noun_Sense_Request;
             E.Noun_Sense_Request = 0;
-            if (participle && Verb_Under_Ing_Form(E)) {
-                DO(E.slot(E.Output_Index - 2) = E.slot(E.Output_Index));
-                E.Output_Index -= 2;
-                DO(E.set_code_at(E.Output_Index, "03"));
-                DO(E.set_mark_at(E.Output_Index, in_list(be, " am is are ") ? "pl" : "p3"));
-                return Next::Ends;
-            }
+            if (participle && Progressive_Joined(E, be)) return Next::Ends;
             E.Verb_Sense_Request = 0;
             E.Noun_Sense_Request = noun_request;
         }
