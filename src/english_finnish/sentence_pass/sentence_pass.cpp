@@ -480,6 +480,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     E.Existential_Place = 0;
     E.Existential_Front = 1;
     if (E.Keep_Pass_Slots) Keep_Slots(E, E.Slots_Before_Pass);
+    Keep_Coordinated_Slots(E);
 
     Existential_There_Rule(E);
     Measure_Of_Rule(E);
@@ -661,6 +662,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Clause_Comma_Rule(E);
     Perfect_Adverb_Order(E);
     Just_Dont_Rule(E, true);
+    Coordinated_Members_Rule(E);
     if (E.Keep_Pass_Slots) Keep_Slots(E, E.Slots_After_Pass);
 }
 

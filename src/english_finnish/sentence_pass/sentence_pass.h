@@ -387,6 +387,11 @@ void Coordinated_Subject_Rule(Engine& E);
 // Two names or nouns that "and" joins as the subject: the verb in the third
 // person plural ("Tom ja Mary asuvat").
 void Coordinated_Names_Rule(Engine& E);
+// The slots of a sentence with "and" or "or" as the pass finds them, and the
+// rule that gives the later members of a coordinated noun group the case
+// that the first one took.
+void Keep_Coordinated_Slots(Engine& E);
+void Coordinated_Members_Rule(Engine& E);
 void Negated_Passive_Rule(Engine& E);
 void Clause_After_Thinking_Rule(Engine& E);
 void Opinion_Think_Rule(Engine& E);
