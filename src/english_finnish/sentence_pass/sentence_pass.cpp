@@ -482,6 +482,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     if (E.Keep_Pass_Slots) Keep_Slots(E, E.Slots_Before_Pass);
     Keep_Coordinated_Slots(E);
 
+    Something_Partitive_Rule(E);
     Existential_There_Rule(E);
     Measure_Of_Rule(E);
     Relative_Clause_Rule(E);

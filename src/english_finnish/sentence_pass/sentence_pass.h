@@ -391,6 +391,9 @@ void Coordinated_Names_Rule(Engine& E);
 // rule that gives the later members of a coordinated noun group the case
 // that the first one took.
 void Keep_Coordinated_Slots(Engine& E);
+// "jotakin" and "mit\xE4\xE4n" with an adjective or a verb of what to do with
+// the thing: the partitive ("jotakin tyhm\xE4\xE4", "jotakin sy\xF6t\xE4v\xE4\xE4").
+void Something_Partitive_Rule(Engine& E);
 void Coordinated_Members_Rule(Engine& E);
 void Negated_Passive_Rule(Engine& E);
 void Clause_After_Thinking_Rule(Engine& E);
