@@ -483,6 +483,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Keep_Coordinated_Slots(E);
 
     Something_Partitive_Rule(E);
+    Governed_Partitive_Rule(E);
     Existential_There_Rule(E);
     Measure_Of_Rule(E);
     Relative_Clause_Rule(E);

@@ -394,6 +394,9 @@ void Keep_Coordinated_Slots(Engine& E);
 // "jotakin" and "mit\xE4\xE4n" with an adjective or a verb of what to do with
 // the thing: the partitive ("jotakin tyhm\xE4\xE4", "jotakin sy\xF6t\xE4v\xE4\xE4").
 void Something_Partitive_Rule(Engine& E);
+// The partitive that "ajatella" gives "about" and "ilman" its noun, where the
+// look-up gave another case ("ajattelen sinua", "ilman takkia").
+void Governed_Partitive_Rule(Engine& E);
 void Coordinated_Members_Rule(Engine& E);
 void Negated_Passive_Rule(Engine& E);
 void Clause_After_Thinking_Rule(Engine& E);
