@@ -127,6 +127,20 @@ void Coordinated_Members_Rule(Engine& E) {
         Text now;
         DO(now = E.slot(q));
         if (now == first || now.empty() || InStr(now, " ") > 0) continue;
+        // (A comma or a conjunction after it, looked for before its forms
+        // are built.)
+        bool joins = false;
+        for (long k = q + 1; k <= end && k <= q + 5 && !joins; ++k) {
+            const Text w = was(k);
+            if (k % 2 == 0) {
+                if (InStr(w, ",") > 0) joins = true;
+                continue;
+            }
+            const long blank = InStr(w, " ");
+            if (in_list(LCase(blank > 0 ? Left(w, blank - 1) : w), Coordinated_Members_Joins)) joins = true;
+            else if (!w.empty() && w != " ") break;
+        }
+        if (!joins) continue;
         Member_Case c;
         if (!Read_Member_Case(E, first, now, c)) continue;
         // (A noun group right after a preposition: its modifiers.)

@@ -47,15 +47,21 @@ void Governed_Partitive_Rule(Engine& E) {
         Text slot;
         DO(slot = LCase(E.slot(p)));
         if (slot.empty() || !WHEN(E.slot(p + 1) == " ")) continue;
-        // A verb of thinking and the elative pronoun of "about" after it.
-        const Text last_word = Mid(slot, InStrRev(slot, " ") + 1);
-        if (Partitive_About_Frame(last_word)) {
+        // A verb of thinking and the elative pronoun of "about" after it
+        // (the pronoun looked for first).
+        const std::string_view* partitive = nullptr;
+        Text next;
+        DO(next = LCase(E.slot(p + 2)));
+        if (Len(next) >= 5 && Len(next) <= 7)
             for (const auto& row : Governed_Partitive_Pronouns)
-                if (WHEN(LCase(E.slot(p + 2)) == row[0])) {
-                    const bool capital = WHEN(E.slot(p + 2) != LCase(E.slot(p + 2)));
-                    DO(E.slot(p + 2) = capital ? UCase(Left(Text(row[1]), 1)) + Mid(Text(row[1]), 2) : Text(row[1]));
-                    DO(E.set_code_at(p + 2, "88"));
-                }
+                if (next == row[0]) partitive = &row[1];
+        if (partitive != nullptr) {
+            if (Partitive_About_Frame(Mid(slot, InStrRev(slot, " ") + 1))) {
+                const bool capital = WHEN(E.slot(p + 2) != LCase(E.slot(p + 2)));
+                const Text form(*partitive);
+                DO(E.slot(p + 2) = capital ? UCase(Left(form, 1)) + Mid(form, 2) : form);
+                DO(E.set_code_at(p + 2, "88"));
+            }
             continue;
         }
         // "ilman" and a noun group: modifiers and the noun in the partitive
