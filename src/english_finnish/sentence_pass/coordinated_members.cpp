@@ -108,6 +108,19 @@ Text Member_In_Case(Engine& E, const Text& word, const Member_Case& c, bool plur
 void Keep_Coordinated_Slots(Engine& E) {
     E.Coordination_Slots.clear();
     if (!Source_Word_In(E, Coordinated_Members_Words)) return;
+    // (Kept only when a slot opens with a conjunction: "ja", "ja kani".)
+    bool join = false;
+    const long end = pass_end(E);
+    for (long q = 1; q <= end && !join; q += 2) {
+        if (!E.Output_Slots.Has(q)) break;
+        const Text& w = E.slot(q);
+        const size_t n = w.find(' ');
+        const std::string_view first = std::string_view(w).substr(0, n);
+        if (first.size() >= 2 && first.size() <= 4 && (first[0] == 'j' || first[0] == 't' || first[0] == 'e') &&
+            in_list(Text(first), Coordinated_Members_Joins))
+            join = true;
+    }
+    if (!join) return;
     for (long i = 0; i <= E.Output_Index; ++i) E.Coordination_Slots.push_back(E.Output_Slots.Get_Or(i, Text()));
     E.Coordination_Codes = E.Class_Codes;
 }
@@ -116,22 +129,28 @@ void Coordinated_Members_Rule(Engine& E) {
     if (E.Coordination_Slots.empty()) return;
     const long end = pass_end(E);
     const long kept = static_cast<long>(E.Coordination_Slots.size()) - 1;
-    const auto was = [&](long q) { return q >= 0 && q <= kept ? E.Coordination_Slots[static_cast<size_t>(q)] : Text(); };
+    const Text none;
+    const auto was = [&](long q) -> const Text& {
+        return q >= 0 && q <= kept ? E.Coordination_Slots[static_cast<size_t>(q)] : none;
+    };
     const auto was_code = [&](long q) { return Mid(E.Coordination_Codes, q, 2); };
     const auto untouched = [&](long q) { return WHEN(E.slot(q) == was(q)); };
+    const Text& codes = E.Coordination_Codes;
     for (long q = 1; q <= end && q <= kept; q += 2) {
         // The first member: a noun or a name of one word that a rule put in
         // a case.
-        const Text first = was(q);
-        if (first.empty() || InStr(first, " ") > 0 || !in_list(was_code(q), " 01 02 ")) continue;
-        Text now;
-        DO(now = E.slot(q));
-        if (now == first || now.empty() || InStr(now, " ") > 0) continue;
+        if (q + 1 > Len(codes) || codes[static_cast<size_t>(q - 1)] != '0' ||
+            (codes[static_cast<size_t>(q)] != '1' && codes[static_cast<size_t>(q)] != '2'))
+            continue;
+        const Text& first = was(q);
+        if (first.empty() || !E.Output_Slots.Has(q) || E.slot(q) == first || InStr(first, " ") > 0) continue;
+        const Text now = E.slot(q);
+        if (now.empty() || InStr(now, " ") > 0) continue;
         // (A comma or a conjunction after it, looked for before its forms
         // are built.)
         bool joins = false;
         for (long k = q + 1; k <= end && k <= q + 5 && !joins; ++k) {
-            const Text w = was(k);
+            const Text& w = was(k);
             if (k % 2 == 0) {
                 if (InStr(w, ",") > 0) joins = true;
                 continue;

@@ -1,5 +1,5 @@
 // The partitive that a Finnish word governs where the look-up gave the case
-// of the English preposition: a verb whose frame gives "about" or "of" the
+// of the English preposition: a verb whose frame gives "about" the
 // partitive ("ajattelen sinua", not "sinusta"), and "ilman" of "without"
 // ("ilman takkia").
 #include "english_finnish/sentence_pass/sentence_pass.h"
@@ -8,7 +8,7 @@ namespace kv::sentence_pass {
 
 namespace {
 
-constexpr Literal_Words Governed_Partitive_Words = " about of without ";
+constexpr Literal_Words Governed_Partitive_Words = " about without ";
 
 // The elatives of the pronouns that the look-up gives after "about" and
 // their partitives.
@@ -18,12 +18,12 @@ constexpr std::string_view Governed_Partitive_Pronouns[][2] = {
     {"t\xE4st\xE4", "t\xE4t\xE4"}, {"tuosta", "tuota"}};
 
 // The verb word `word` (a dictionary form or a form of the verb) has a frame
-// that gives the noun after "about" or "of" the partitive.
+// that gives the noun after "about" the partitive.
 bool Partitive_About_Frame(const Text& word) {
     for (long i = 0; i < Valency_Frame_Count; ++i) {
         const Valency_Frame& f = Valency_Frames[i];
         const std::string_view preposition = f.preposition;
-        if ((preposition != "about" && preposition != "of") || std::string_view(f.case_name) != "partitive") continue;
+        if (preposition != "about" || std::string_view(f.case_name) != "partitive") continue;
         if (*f.stems == 0) continue;
         if (word == f.head) return true;
         const Text stems = f.stems;
@@ -44,9 +44,13 @@ void Governed_Partitive_Rule(Engine& E) {
     if (!Source_Word_In(E, Governed_Partitive_Words)) return;
     const long end = pass_end(E);
     for (long p = 1; p + 2 <= end; p += 2) {
+        if (!E.Output_Slots.Has(p + 2) || E.slot(p).empty()) continue;
+        // (Only a pronoun of five to seven letters or "ilman" is read.)
+        const long next_length = Len(E.slot(p + 2));
+        if ((next_length < 5 || next_length > 7) && Len(E.slot(p)) != 5) continue;
         Text slot;
         DO(slot = LCase(E.slot(p)));
-        if (slot.empty() || !WHEN(E.slot(p + 1) == " ")) continue;
+        if (!WHEN(E.slot(p + 1) == " ")) continue;
         // A verb of thinking and the elative pronoun of "about" after it
         // (the pronoun looked for first).
         const std::string_view* partitive = nullptr;

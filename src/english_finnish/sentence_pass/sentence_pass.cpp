@@ -480,10 +480,16 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     E.Existential_Place = 0;
     E.Existential_Front = 1;
     if (E.Keep_Pass_Slots) Keep_Slots(E, E.Slots_Before_Pass);
-    Keep_Coordinated_Slots(E);
+    // (The rules of the cases below are read only in a sentence with one of
+    // their key words.)
+    const bool case_words = Source_Word_In(E, " something anything nothing about without and or ");
+    E.Coordination_Slots.clear();
+    if (case_words) Keep_Coordinated_Slots(E);
 
-    Something_Partitive_Rule(E);
-    Governed_Partitive_Rule(E);
+    if (case_words) {
+        Something_Partitive_Rule(E);
+        Governed_Partitive_Rule(E);
+    }
     Existential_There_Rule(E);
     Measure_Of_Rule(E);
     Relative_Clause_Rule(E);
