@@ -10,8 +10,7 @@ namespace kv::sentence_pass {
 
 namespace {
 
-// The words of the rule, looked for in the source first.
-constexpr Literal_Words Coordinated_Members_Words = " and or ";
+// (The frame runs the rule only in a sentence with "and" or "or".)
 // The conjunctions that join a member, alone in a slot or before it.
 constexpr Literal_Words Coordinated_Members_Joins = " ja tai eik\xE4 ";
 
@@ -107,7 +106,6 @@ Text Member_In_Case(Engine& E, const Text& word, const Member_Case& c, bool plur
 
 void Keep_Coordinated_Slots(Engine& E) {
     E.Coordination_Slots.clear();
-    if (!Source_Word_In(E, Coordinated_Members_Words)) return;
     // (Kept only when a slot opens with a conjunction: "ja", "ja kani".)
     bool join = false;
     const long end = pass_end(E);
@@ -160,6 +158,10 @@ void Coordinated_Members_Rule(Engine& E) {
             else if (!w.empty() && w != " ") break;
         }
         if (!joins) continue;
+        // (Only a form in "n" or a vowel of a case is read: not the
+        // nominative plural, "kissat".)
+        const char last = now.back();
+        if (last != 'n' && last != 'a' && last != '\xE4' && last != 'e' && last != 'i') continue;
         Member_Case c;
         if (!Read_Member_Case(E, first, now, c)) continue;
         // (A noun group right after a preposition: its modifiers.)

@@ -8,7 +8,7 @@ namespace kv::sentence_pass {
 
 namespace {
 
-constexpr Literal_Words Governed_Partitive_Words = " about without ";
+// (The frame runs the rule only in a sentence with "about" or "without".)
 
 // The elatives of the pronouns that the look-up gives after "about" and
 // their partitives.
@@ -41,7 +41,6 @@ bool Partitive_About_Frame(const Text& word) {
 }  // namespace
 
 void Governed_Partitive_Rule(Engine& E) {
-    if (!Source_Word_In(E, Governed_Partitive_Words)) return;
     const long end = pass_end(E);
     for (long p = 1; p + 2 <= end; p += 2) {
         if (!E.Output_Slots.Has(p + 2) || E.slot(p).empty()) continue;

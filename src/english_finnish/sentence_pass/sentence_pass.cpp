@@ -253,6 +253,24 @@ bool Source_Word_In(Engine& E, const Literal_Words& words, long from) {
     return false;
 }
 
+int Case_Rule_Words(Engine& E) {
+    // One look over the source words, by length and first letter before
+    // the words themselves.
+    int found = 0;
+    for (long i = 1; i <= E.Source_Count; i += 2) {
+        const Text& w = E.token(i);
+        const size_t n = w.size();
+        if (n < 2 || n > 9) continue;
+        const char c = static_cast<char>(w[0] | 0x20);
+        if (c != 'a' && c != 'o' && c != 's' && c != 'n' && c != 'w') continue;
+        const Text low = LCase(w);
+        if (low == "and" || low == "or") found |= Case_Words_And_Or;
+        else if (low == "something" || low == "anything" || low == "nothing") found |= Case_Words_Something;
+        else if (low == "about" || low == "without") found |= Case_Words_About_Without;
+    }
+    return found;
+}
+
 bool Slot_Holds_Negation(const Text& slot) {
     const long blank = InStr(slot, " ");
     if (in_list(blank > 0 ? Left(slot, blank - 1) : slot, " ei eiv\xE4t en et emme ette ")) return true;
@@ -482,14 +500,12 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     if (E.Keep_Pass_Slots) Keep_Slots(E, E.Slots_Before_Pass);
     // (The rules of the cases below are read only in a sentence with one of
     // their key words.)
-    const bool case_words = Source_Word_In(E, " something anything nothing about without and or ");
+    const int case_words = Case_Rule_Words(E);
     E.Coordination_Slots.clear();
-    if (case_words) Keep_Coordinated_Slots(E);
+    if (case_words & Case_Words_And_Or) Keep_Coordinated_Slots(E);
 
-    if (case_words) {
-        Something_Partitive_Rule(E);
-        Governed_Partitive_Rule(E);
-    }
+    if (case_words & Case_Words_Something) Something_Partitive_Rule(E);
+    if (case_words & Case_Words_About_Without) Governed_Partitive_Rule(E);
     Existential_There_Rule(E);
     Measure_Of_Rule(E);
     Relative_Clause_Rule(E);

@@ -391,6 +391,12 @@ void Coordinated_Names_Rule(Engine& E);
 // rule that gives the later members of a coordinated noun group the case
 // that the first one took.
 void Keep_Coordinated_Slots(Engine& E);
+// The key words of the case rules below that the source holds: a set of
+// the flags after it.
+int Case_Rule_Words(Engine& E);
+constexpr int Case_Words_And_Or = 1;          // "and", "or"
+constexpr int Case_Words_Something = 2;       // "something", "anything", "nothing"
+constexpr int Case_Words_About_Without = 4;   // "about", "without"
 // "jotakin" and "mit\xE4\xE4n" with an adjective or a verb of what to do with
 // the thing: the partitive ("jotakin tyhm\xE4\xE4", "jotakin sy\xF6t\xE4v\xE4\xE4").
 void Something_Partitive_Rule(Engine& E);

@@ -9,8 +9,8 @@ namespace kv::sentence_pass {
 
 namespace {
 
-// The words of the rule, looked for in the source first.
-constexpr Literal_Words Something_Words = " something anything nothing ";
+// (The frame runs the rule only in a sentence with "something",
+// "anything" or "nothing".)
 // The pronouns that the look-up gives them.
 constexpr Literal_Words Something_Pronouns = " jotakin jotain mit\xE4\xE4n ei mit\xE4\xE4n ";
 // The verbs whose participle tells what there is to do with the thing
@@ -37,7 +37,6 @@ Text Something_Participle(Engine& E, long v) {
 }  // namespace
 
 void Something_Partitive_Rule(Engine& E) {
-    if (!Source_Word_In(E, Something_Words)) return;
     const long end = pass_end(E);
     for (long p = 1; p + 2 <= end; p += 2) {
         if (!WHEN(all(lower_in(E, p, Something_Pronouns), E.slot(p + 1) == " "))) continue;
