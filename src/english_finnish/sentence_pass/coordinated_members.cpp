@@ -134,6 +134,43 @@ void Coordinated_Members_Rule(Engine& E) {
     const auto was_code = [&](long q) { return Mid(E.Coordination_Codes, q, 2); };
     const auto untouched = [&](long q) { return WHEN(E.slot(q) == was(q)); };
     const Text& codes = E.Coordination_Codes;
+    // A modifier of a member that opens at p.
+    const auto modifier = [&](long k, long p) {
+        return was_code(k) == "05" && was(k + 1) == " " && !ends_with(was(k), "sti") &&
+               (k == p || InStr(was(k), " ") == 0) && !Takes_No_Endings(Mid(was(k), InStrRev(was(k), " ") + 1));
+    };
+    // The member after slot p - 2: a comma or a conjunction (alone, or
+    // before the member's first word), then modifiers and a noun; p becomes
+    // its first slot and head its noun. False when there is none.
+    const auto find_member = [&](long& p, long& head) {
+        bool joined = false;
+        // (A comma stands between the slots; an article left a blank.)
+        if (InStr(was(p - 1), ",") > 0) joined = true;
+        while (p <= end && (was(p).empty() || was(p) == " " || in_list(LCase(was(p)), Coordinated_Members_Joins))) {
+            if (in_list(LCase(was(p)), Coordinated_Members_Joins)) joined = true;
+            if (InStr(was(p + 1), ",") > 0) joined = true;
+            p += 2;
+        }
+        if (p > end) return false;
+        Text before, word;
+        Split_Member_Slot(was(p), before, word);
+        if (in_list(LCase(Trim(before)), Coordinated_Members_Joins)) joined = true;
+        else if (!before.empty()) return false;
+        if (!joined) return false;
+        // The member's slots: modifiers, then its noun (the last of nouns in
+        // a row, "QAnon-kiihkoilija"). An adverb ("ankarasti") ends it.
+        head = p;
+        while (head <= end && modifier(head, p)) head += 2;
+        if (head > end || !in_list(was_code(head), " 01 02 ")) return false;
+        while (head + 2 <= end && was(head + 1) == " " && in_list(was_code(head + 2), " 01 02 ") &&
+               InStr(was(head + 2), " ") == 0)
+            head += 2;
+        // (A noun that a verb follows is the subject of a clause of its own:
+        // "N\xE4in koiran ja kissa juoksi pois".)
+        long next = head + 2;
+        while (next <= end && (was(next).empty() || was(next) == " ")) next += 2;
+        return !(next <= end && in_list(was_code(next), " 03 95 78 av ") && InStr(was(next - 1), ",") == 0);
+    };
     for (long q = 1; q <= end && q <= kept; q += 2) {
         // The first member: a noun or a name of one word that a rule put in
         // a case.
@@ -144,75 +181,29 @@ void Coordinated_Members_Rule(Engine& E) {
         if (first.empty() || !E.Output_Slots.Has(q) || E.slot(q) == first || InStr(first, " ") > 0) continue;
         const Text now = E.slot(q);
         if (now.empty() || InStr(now, " ") > 0) continue;
-        // (A comma or a conjunction after it, looked for before its forms
-        // are built.)
-        bool joins = false;
-        for (long k = q + 1; k <= end && k <= q + 5 && !joins; ++k) {
-            const Text& w = was(k);
-            if (k % 2 == 0) {
-                if (InStr(w, ",") > 0) joins = true;
-                continue;
-            }
-            const long blank = InStr(w, " ");
-            if (in_list(LCase(blank > 0 ? Left(w, blank - 1) : w), Coordinated_Members_Joins)) joins = true;
-            else if (!w.empty() && w != " ") break;
-        }
-        if (!joins) continue;
         // (Only a form in "n" or a vowel of a case is read: not the
-        // nominative plural, "kissat".)
+        // nominative plural, "kissat"; and only before a member, looked for
+        // before the forms are built.)
         const char last = now.back();
         if (last != 'n' && last != 'a' && last != '\xE4' && last != 'e' && last != 'i') continue;
+        long p = q + 2, head = 0;
+        if (!find_member(p, head)) continue;
         Member_Case c;
         if (!Read_Member_Case(E, first, now, c)) continue;
         // (A noun group right after a preposition: its modifiers.)
         long group = q;
         while (group > 2 && was_code(group - 2) == "05" && was(group - 1) == " ") group -= 2;
         const bool after_preposition = group > 2 && was_code(group - 2) == "90";
-        // The members after it: a comma or a conjunction (alone, or before
-        // the member's first word), then modifiers and a noun.
-        long p = q + 2;
-        while (p <= end) {
-            bool joined = false;
-            // (A comma stands between the slots; an article left a blank.)
-            if (InStr(was(p - 1), ",") > 0) joined = true;
-            while (p <= end && (was(p).empty() || was(p) == " " || in_list(LCase(was(p)), Coordinated_Members_Joins))) {
-                if (in_list(LCase(was(p)), Coordinated_Members_Joins)) joined = true;
-                if (InStr(was(p + 1), ",") > 0) joined = true;
-                p += 2;
-            }
-            if (p > end) break;
-            Text before, word;
-            Split_Member_Slot(was(p), before, word);
-            if (in_list(LCase(Trim(before)), Coordinated_Members_Joins)) joined = true;
-            else if (!before.empty()) break;
-            if (!joined) break;
-            // The member's slots: modifiers, then its noun (the last of
-            // nouns in a row, "QAnon-kiihkoilija"). An adverb ("ankarasti")
-            // ends it.
-            long head = p;
-            const auto modifier = [&](long k) {
-                return was_code(k) == "05" && was(k + 1) == " " && !ends_with(was(k), "sti") &&
-                       (k == p || InStr(was(k), " ") == 0) && !Takes_No_Endings(Mid(was(k), InStrRev(was(k), " ") + 1));
-            };
-            while (head <= end && modifier(head)) head += 2;
-            if (head > end || !in_list(was_code(head), " 01 02 ")) break;
-            while (head + 2 <= end && was(head + 1) == " " && in_list(was_code(head + 2), " 01 02 ") &&
-                   InStr(was(head + 2), " ") == 0)
-                head += 2;
-            // (A noun that a verb follows is the subject of a clause of its
-            // own: "N\xE4in koiran ja kissa juoksi pois".)
-            long next = head + 2;
-            while (next <= end && (was(next).empty() || was(next) == " ")) next += 2;
-            if (next <= end && in_list(was_code(next), " 03 95 78 av ") && InStr(was(next - 1), ",") == 0) break;
+        for (bool found = true; found; found = p <= end && find_member(p, head)) {
             const bool plural = WHEN(E.mark_at(head) == "pl");
             bool changed = true;
             for (long m = p; m <= head; m += 2) {
-                if (m != head && !modifier(m)) continue;
+                if (m != head && !modifier(m, p)) continue;
                 if (!untouched(m)) {
                     // A member that took an object's case where the first
                     // took a governed one is put in the first's case too
                     // ("Pid\xE4n koirista, kissoista ja hevosista").
-                    Text b, w, own;
+                    Text b, w;
                     Split_Member_Slot(was(m), b, w);
                     Text nb, nw;
                     DO(Split_Member_Slot(E.slot(m), nb, nw));
@@ -241,7 +232,8 @@ void Coordinated_Members_Rule(Engine& E) {
             }
             if (!changed) break;
             for (long m = p; m <= head; m += 2) {
-                if (m != head && !modifier(m)) continue;
+                if (m != head && !modifier(m, p)) continue;
+                Text before, word;
                 Split_Member_Slot(was(m), before, word);
                 const Text form = Member_In_Case(E, word, c, plural);
                 if (form.empty()) continue;
