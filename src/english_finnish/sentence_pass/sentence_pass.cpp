@@ -297,7 +297,7 @@ bool Mass_Noun_Slot(Engine& E, long q) {
     Text word;
     DO(word = LCase(E.slot(q)));
     word = Mid(word, InStrRev(word, " ") + 1);
-    return !word.empty() && InStr(Text(Mass_Nouns), "#" + word + "*") > 0;
+    return !word.empty() && std::string_view(Mass_Nouns).find("#" + word + "*") != std::string_view::npos;
 }
 
 bool Bare_Mass_Noun(Engine& E, long q) {
@@ -306,16 +306,19 @@ bool Bare_Mass_Noun(Engine& E, long q) {
     Text word = LCase(E.slot(q));
     word = Mid(word, InStrRev(word, " ") + 1);
     if (word.empty()) return false;
-    const Text list = Mass_Nouns;
-    const long at = InStr(list, "#" + word + "*");
-    if (at == 0) return false;
-    // The English word runs from the "*" before the "#" to the "#".
-    const size_t start = list.rfind('*', static_cast<size_t>(at - 2)) + 1;
-    const Text english = list.substr(start, static_cast<size_t>(at - 1) - start);
-    for (long i = 1; i <= E.Source_Count; i += 2) {
-        if (LCase(E.token(i)) != english) continue;
-        if (i < 3 || !in_list(LCase(E.token(i - 2)), " the this that these those my your his her its our their a an one "))
-            return true;
+    // (The list is read in place; a Finnish word may stand for two English
+    // ones, "tieto" of "knowledge" and "information".)
+    const std::string_view list = Mass_Nouns;
+    const Text key = "#" + word + "*";
+    for (size_t at = list.find(key); at != std::string_view::npos; at = list.find(key, at + 1)) {
+        // The English word runs from the "*" before the "#" to the "#".
+        const size_t start = list.rfind('*', at - 1) + 1;
+        const std::string_view english = list.substr(start, at - start);
+        for (long i = 1; i <= E.Source_Count; i += 2) {
+            if (LCase(E.token(i)) != english) continue;
+            if (i < 3 || !in_list(LCase(E.token(i - 2)), " the this that these those my your his her its our their a an one "))
+                return true;
+        }
     }
     return false;
 }
