@@ -119,7 +119,10 @@ void Keep_Coordinated_Slots(Engine& E) {
             join = true;
     }
     if (!join) return;
-    for (long i = 0; i <= E.Output_Index; ++i) E.Coordination_Slots.push_back(E.Output_Slots.Get_Or(i, Text()));
+    E.Coordination_Slots.reserve(static_cast<size_t>(E.Output_Index) + 1);
+    for (long i = 0; i <= E.Output_Index; ++i)
+        if (E.Output_Slots.Has(i)) E.Coordination_Slots.push_back(E.slot(i));
+        else E.Coordination_Slots.emplace_back();
     E.Coordination_Codes = E.Class_Codes;
 }
 

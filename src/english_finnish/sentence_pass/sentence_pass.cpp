@@ -263,7 +263,9 @@ int Case_Rule_Words(Engine& E) {
         if (n < 2 || n > 9) continue;
         const char c = static_cast<char>(w[0] | 0x20);
         if (c != 'a' && c != 'o' && c != 's' && c != 'n' && c != 'w') continue;
-        const Text low = LCase(w);
+        Text low = w;
+        for (char& k : low)
+            if (k >= 'A' && k <= 'Z') k = static_cast<char>(k | 0x20);
         if (low == "and" || low == "or") found |= Case_Words_And_Or;
         else if (low == "something" || low == "anything" || low == "nothing") found |= Case_Words_Something;
         else if (low == "about" || low == "without") found |= Case_Words_About_Without;
@@ -297,7 +299,7 @@ bool Mass_Noun_Slot(Engine& E, long q) {
     Text word;
     DO(word = LCase(E.slot(q)));
     word = Mid(word, InStrRev(word, " ") + 1);
-    return !word.empty() && std::string_view(Mass_Nouns).find("#" + word + "*") != std::string_view::npos;
+    return !word.empty() && Find_Text(Mass_Nouns, "#" + word + "*", 0) != std::string_view::npos;
 }
 
 bool Bare_Mass_Noun(Engine& E, long q) {
@@ -310,7 +312,7 @@ bool Bare_Mass_Noun(Engine& E, long q) {
     // ones, "tieto" of "knowledge" and "information".)
     const std::string_view list = Mass_Nouns;
     const Text key = "#" + word + "*";
-    for (size_t at = list.find(key); at != std::string_view::npos; at = list.find(key, at + 1)) {
+    for (size_t at = Find_Text(list, key, 0); at != std::string_view::npos; at = Find_Text(list, key, at + 1)) {
         // The English word runs from the "*" before the "#" to the "#".
         const size_t start = list.rfind('*', at - 1) + 1;
         const std::string_view english = list.substr(start, at - start);
