@@ -35,6 +35,10 @@ struct English_Finnish_Sentence_State {
     // Output_Index) as it found them and as it left them, so that the words
     // it wrote can be checked.
     bool Keep_Pass_Slots = false;
+    // The slots and codes as the pass found them, kept for the members of a
+    // coordinated noun group (only in a sentence with "and" or "or").
+    std::vector<Text> Coordination_Slots;
+    Text Coordination_Codes;
     std::vector<Text> Slots_Before_Pass;
     std::vector<Text> Slots_After_Pass;
 };

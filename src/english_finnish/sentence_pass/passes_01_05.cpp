@@ -2810,7 +2810,11 @@ void Mass_Subject_Predicate_Rule(Engine& E) {
         if (subject < 1 || !WHEN(all(E.code_at(subject) == "01", E.slot(question ? p + 1 : p - 1) == " ")))
             continue;
         if (subject > 2 && WHEN(in_list(E.code_at(subject - 2), " 90 91 "))) continue;
-        const Text english = Mass_Noun_In_Source(E, subject);
+        // An action named by the English -ing form that opens the sentence
+        // is a matter too ("Uiminen on terveellist\xE4", "Pysyminen on
+        // vaarallista").
+        const bool action = subject == 1 && WHEN(all(ends_with(LCase(E.token(1)), "ing"), Len(E.token(1)) > 5));
+        const Text english = action ? Text("ing") : Mass_Noun_In_Source(E, subject);
         if (english.empty() || english == "time" || in_list(english, word_rules::Language_Words)) continue;
         long q = (question ? subject : p) + 2;
         while (q <= end && WHEN(all(E.slot(q - 1) == " ", lower_in(E, q, Degree_Words)))) q += 2;
@@ -2838,8 +2842,46 @@ void Mass_Subject_Predicate_Rule(Engine& E) {
 
 }  // namespace
 
+// Rule. After "olla" of an infinitive whose subject is "we" or "they"
+// ("Meid\xE4n t\xE4ytyy olla nopeita", "He haluavat olla rikkaita") the
+// predicate adjective is plural: the partitive plural, as after "olemme".
+// Not when the sentence names another person after its subject ("They want
+// me to be happy"); a participle in -nut, a word that takes no endings and
+// one not ending the clause stay.
+void Plural_Infinitive_Predicate_Rule(Engine& E) {
+    if (E.Source_Count < 5 || !in_list(LCase(E.token(1)), " we they ")) return;
+    for (long i = 3; i <= E.Source_Count; i += 2)
+        if (in_list(LCase(E.token(i)), " me you him her it us them i he she ")) return;
+    const long end = pass_end(E);
+    for (long p = 1; p + 2 <= end; p += 2) {
+        if (!WHEN(all(LCase(E.slot(p)) == "olla", E.slot(p + 1) == " "))) continue;
+        long q = p + 2;
+        while (q <= end && WHEN(all(E.slot(q - 1) == " ", lower_in(E, q, Degree_Words)))) q += 2;
+        for (; q <= end; q += 4) {
+            if (!WHEN(all(E.slot(q - 1) == " ", E.code_at(q) == "05", InStr(E.slot(q), " ") == 0))) break;
+            Text word, next;
+            DO(word = E.slot(q));
+            DO(if (q + 2 <= end && E.slot(q + 1) == " ") next = LCase(E.slot(q + 2)));
+            const bool last = next.empty();
+            if (!last && next != "ja") break;
+            // (A participle that names a state of mind or body is an
+            // adjective: "olla v\xE4syneit\xE4"; another one the nominative
+            // plural.)
+            const bool participle = any(ends_with(word, "nut"), ends_with(word, "nyt"));
+            if (Takes_No_Endings(word) ||
+                any(ends_with(word, "sti"), ends_with(word, "ksi"), ends_with(word, "ssa"), ends_with(word, "ss\xE4")))
+                break;
+            build(E, Nominal_Word, q);
+            take_form(E, q, participle && !in_list(LCase(word), State_Participles) ? 3 : 4);
+            DO(E.set_code_at(q, "88"));
+            if (last) break;
+        }
+    }
+}
+
 void Plural_Predicate_Rule(Engine& E) {
     Mass_Subject_Predicate_Rule(E);
+    Plural_Infinitive_Predicate_Rule(E);
     const long end = pass_end(E);
     // "are the" or "were the" before the predicate noun: the ones meant, in
     // the nominative plural ("Nuo ovat avaimet"), and "ne" before it when a

@@ -731,6 +731,29 @@ constexpr Literal_Words Invariable_Modifiers =
 // "isoon taloon"): the same ending on the modifier's own stem and in its own
 // vowel harmony; where the head took an illative form, the modifier takes its
 // own illative.
+// The demonstrative at m before the modifier of the head noun at h, in the
+// case that the head took (`ending` as Head_Noun leaves it).
+void Demonstrative_Of_Head(Engine& E, long m, long h, const Text& ending) {
+    Text head, word;
+    DO(head = E.slot(h));
+    DO(word = E.slot(m));
+    Text form;
+    if (ending == "genitive") {
+        static constexpr std::string_view Genitives[][2] = {
+            {"t\xE4m\xE4", "t\xE4m\xE4n"}, {"tuo", "tuon"}, {"n\xE4m\xE4", "n\xE4iden"}, {"nuo", "noiden"}};
+        for (const auto& row : Genitives)
+            if (LCase(word) == row[0]) form = Text(row[1]);
+        if (!form.empty() && word != LCase(word)) form = UCase(Left(form, 1)) + Mid(form, 2);
+    } else if (ending == "partitive") {
+        form = Demonstrative_In_Case(word, "");
+    } else if (ending.empty() || (ending == "lle" && !ends_with(head, "lle"))) {
+        form = Demonstrative_In_Case(word, "un");
+    } else {
+        form = Demonstrative_In_Case(word, ending);
+    }
+    if (!form.empty()) DO(E.slot(m) = form);
+}
+
 void Modifier_Of_Head(Engine& E, long m, long h, const Text& ending) {
     const bool plural = E.Plural_Flag != 0;
     Text head;
@@ -825,6 +848,15 @@ void Pass_19(Engine& E) {
         // before a chain of nouns it stays with the first of them, in the
         // genitive ("aktiivisen v\xE4rin palettiin").
         long modifier = 0;
+        // A demonstrative before the modifier ("in this small town") takes
+        // the case of the head too: the group after it is read as after the
+        // preposition ("t\xE4ss\xE4 pieness\xE4 kaupungissa").
+        long pointing = 0;
+        if (WHEN(all(E.code_at(p + 2) == "88", lower_in(E, p + 2, " t\xE4m\xE4 tuo n\xE4m\xE4 nuo "), E.slot(p + 3) == " ",
+                     codes_at(E, p + 4, "0501"), E.slot(p + 5) == " ", E.mark_at(p + 4) != "Nu"))) {
+            pointing = p + 2;
+            p += 2;
+        }
         if (WHEN(E.code_at(p + 2) == "05")) {
             // (An ordinal in -s is a modifier too: "kolmannessa talossa".)
             if (WHEN(all(any(E.mark_at(p + 2) != "Nu", ends_with(E.slot(p + 2), "s")), codes_at(E, p + 4, "01"),
@@ -862,6 +894,7 @@ void Pass_19(Engine& E) {
         Text kept_ending;
         Head_Noun(E, a, h, kept_ending);
         if (all(modifier > 0, h == modifier + 2)) Modifier_Of_Head(E, modifier, h, kept_ending);
+        if (pointing > 0 && h == pointing + 4) Demonstrative_Of_Head(E, pointing, h, kept_ending);
         // Step 5. A noun joined by "ja" or "tai".
         if (WHEN(all(in_list(E.slot(h + 2), " ja tai "), E.code_at(h + 4) == "01"))) {
             h += 4;

@@ -253,6 +253,26 @@ bool Source_Word_In(Engine& E, const Literal_Words& words, long from) {
     return false;
 }
 
+int Case_Rule_Words(Engine& E) {
+    // One look over the source words, by length and first letter before
+    // the words themselves.
+    int found = 0;
+    for (long i = 1; i <= E.Source_Count; i += 2) {
+        const Text& w = E.token(i);
+        const size_t n = w.size();
+        if (n < 2 || n > 9) continue;
+        const char c = static_cast<char>(w[0] | 0x20);
+        if (c != 'a' && c != 'o' && c != 's' && c != 'n' && c != 'w') continue;
+        Text low = w;
+        for (char& k : low)
+            if (k >= 'A' && k <= 'Z') k = static_cast<char>(k | 0x20);
+        if (low == "and" || low == "or") found |= Case_Words_And_Or;
+        else if (low == "something" || low == "anything" || low == "nothing") found |= Case_Words_Something;
+        else if (low == "about" || low == "without") found |= Case_Words_About_Without;
+    }
+    return found;
+}
+
 bool Slot_Holds_Negation(const Text& slot) {
     const long blank = InStr(slot, " ");
     if (in_list(blank > 0 ? Left(slot, blank - 1) : slot, " ei eiv\xE4t en et emme ette ")) return true;
@@ -279,7 +299,7 @@ bool Mass_Noun_Slot(Engine& E, long q) {
     Text word;
     DO(word = LCase(E.slot(q)));
     word = Mid(word, InStrRev(word, " ") + 1);
-    return !word.empty() && InStr(Text(Mass_Nouns), "#" + word + "*") > 0;
+    return !word.empty() && Find_Text(Mass_Nouns, "#" + word + "*", 0) != std::string_view::npos;
 }
 
 bool Verbal_Noun(const Text& slot) {
@@ -293,16 +313,19 @@ bool Bare_Mass_Noun(Engine& E, long q) {
     Text word = LCase(E.slot(q));
     word = Mid(word, InStrRev(word, " ") + 1);
     if (word.empty()) return false;
-    const Text list = Mass_Nouns;
-    const long at = InStr(list, "#" + word + "*");
-    if (at == 0) return false;
-    // The English word runs from the "*" before the "#" to the "#".
-    const size_t start = list.rfind('*', static_cast<size_t>(at - 2)) + 1;
-    const Text english = list.substr(start, static_cast<size_t>(at - 1) - start);
-    for (long i = 1; i <= E.Source_Count; i += 2) {
-        if (LCase(E.token(i)) != english) continue;
-        if (i < 3 || !in_list(LCase(E.token(i - 2)), " the this that these those my your his her its our their a an one "))
-            return true;
+    // (The list is read in place; a Finnish word may stand for two English
+    // ones, "tieto" of "knowledge" and "information".)
+    const std::string_view list = Mass_Nouns;
+    const Text key = "#" + word + "*";
+    for (size_t at = Find_Text(list, key, 0); at != std::string_view::npos; at = Find_Text(list, key, at + 1)) {
+        // The English word runs from the "*" before the "#" to the "#".
+        const size_t start = list.rfind('*', at - 1) + 1;
+        const std::string_view english = list.substr(start, at - start);
+        for (long i = 1; i <= E.Source_Count; i += 2) {
+            if (LCase(E.token(i)) != english) continue;
+            if (i < 3 || !in_list(LCase(E.token(i - 2)), " the this that these those my your his her its our their a an one "))
+                return true;
+        }
     }
     return false;
 }
@@ -485,9 +508,16 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     E.Existential_Place = 0;
     E.Existential_Front = 1;
     if (E.Keep_Pass_Slots) Keep_Slots(E, E.Slots_Before_Pass);
+    // (The rules of the cases below are read only in a sentence with one of
+    // their key words.)
+    const int case_words = Case_Rule_Words(E);
+    E.Coordination_Slots.clear();
+    if (case_words & Case_Words_And_Or) Keep_Coordinated_Slots(E);
 
     Existential_Any_Rule(E);
     Better_Off_Rule(E);
+    if (case_words & Case_Words_Something) Something_Partitive_Rule(E);
+    if (case_words & Case_Words_About_Without) Governed_Partitive_Rule(E);
     Existential_There_Rule(E);
     Measure_Of_Rule(E);
     Relative_Clause_Rule(E);
@@ -670,6 +700,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Clause_Comma_Rule(E);
     Perfect_Adverb_Order(E);
     Just_Dont_Rule(E, true);
+    Coordinated_Members_Rule(E);
     if (E.Keep_Pass_Slots) Keep_Slots(E, E.Slots_After_Pass);
 }
 

@@ -400,6 +400,23 @@ void Coordinated_Subject_Rule(Engine& E);
 // Two names or nouns that "and" joins as the subject: the verb in the third
 // person plural ("Tom ja Mary asuvat").
 void Coordinated_Names_Rule(Engine& E);
+// The slots of a sentence with "and" or "or" as the pass finds them, and the
+// rule that gives the later members of a coordinated noun group the case
+// that the first one took.
+void Keep_Coordinated_Slots(Engine& E);
+// The key words of the case rules below that the source holds: a set of
+// the flags after it.
+int Case_Rule_Words(Engine& E);
+constexpr int Case_Words_And_Or = 1;          // "and", "or"
+constexpr int Case_Words_Something = 2;       // "something", "anything", "nothing"
+constexpr int Case_Words_About_Without = 4;   // "about", "without"
+// "jotakin" and "mit\xE4\xE4n" with an adjective or a verb of what to do with
+// the thing: the partitive ("jotakin tyhm\xE4\xE4", "jotakin sy\xF6t\xE4v\xE4\xE4").
+void Something_Partitive_Rule(Engine& E);
+// The partitive that "ajatella" gives "about" and "ilman" its noun, where the
+// look-up gave another case ("ajattelen sinua", "ilman takkia").
+void Governed_Partitive_Rule(Engine& E);
+void Coordinated_Members_Rule(Engine& E);
 void Negated_Passive_Rule(Engine& E);
 void Clause_After_Thinking_Rule(Engine& E);
 void Opinion_Think_Rule(Engine& E);
