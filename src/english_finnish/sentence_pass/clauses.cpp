@@ -497,11 +497,11 @@ void Attributive_Dark_Rule(Engine& E) {
 }
 
 void How_Many_Question_Rule(Engine& E) {
-    // "How many" and a noun, do, does or did, the subject and the verb: the
-    // noun in the partitive singular, the do-word no word ("Montako kirjaa
-    // luit?"); with "have" the subject is the possessor ("Montako lasta
-    // sinulla on?").
-    if (!WHEN(all(E.token(E.Source_Count) == "?", lower_in(E, 1, " montako "), E.code_at(3) == "01"))) return;
+    // "How many" (or "how much") and a noun, do, does or did, the subject and
+    // the verb: the noun in the partitive singular, the do-word no word
+    // ("Montako kirjaa luit?", "Paljonko vett\xE4 joit?"); with "have" the
+    // subject is the possessor ("Montako lasta sinulla on?").
+    if (!WHEN(all(E.token(E.Source_Count) == "?", lower_in(E, 1, " montako paljonko "), E.code_at(3) == "01"))) return;
     Text do_word;
     for (long i = 5; i <= 7 && do_word.empty(); i += 2)
         if (WHEN(in_list(LCase(E.token(i)), " do does did "))) DO(do_word = LCase(E.token(i)));
