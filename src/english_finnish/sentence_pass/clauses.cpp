@@ -3817,6 +3817,25 @@ void So_Do_I_Rule(Engine& E) {
         return;
     }
     if (n < 6) return;
+    // Rule 81a. A subject pronoun, its auxiliary and "too" alone ("I am
+    // too.", "She does too.") say the same as "so" and the auxiliary first:
+    // "Niin min\xE4kin.".
+    if (n == 6 && WHEN(all(LCase(E.token(5)) == "too", in_list(E.token(6), " . ! "), pass_end(E) <= 6))) {
+        if (!in_list(LCase(E.token(3)), " do does did am is are was were have has had can could will would should "))
+            return;
+        const Text subject = LCase(E.token(1));
+        for (const Also_Person& row : Persons) {
+            if (!in_list(subject, row.pronouns) || subject == row.finnish) continue;
+            DO(E.slot(1) = Text("Niin ") + row.finnish + "kin");
+            DO(E.set_code_at(1, "88"));
+            for (long q = 3; q <= 5; q += 2) {
+                absorb(E, q);
+                DO(E.slot(q - 1) = "");
+            }
+            return;
+        }
+        return;
+    }
     Text word;
     Text auxiliary;
     DO({
