@@ -65,6 +65,11 @@ bool Infinitive_Governor(const Text& slot) {
     const Text s = LCase(slot);
     if (any(ends_with(s, "pakko"), ends_with(s, "t\xE4ytyy"))) return true;
     if (any(ends_with(s, " oli tapana"), s == "anna minun")) return true;
+    // (So too leave to another person, and in the past: "anna heid\xE4n",
+    // "h\xE4n antoi meid\xE4n" of "he let us".)
+    if (any(begins_with(s, "anna "), begins_with(s, "h\xE4n antoi ")))
+        for (const char* person : {" minun", " sinun", " h\xE4nen", " meid\xE4n", " heid\xE4n"})
+            if (ends_with(s, person)) return true;
     // And "voida" in a person of its own ("voin" of "I can", "voisimme").
     if (in_list(s, " voin voit voimme voisin voisit voisimme ")) return true;
     // ("voida yht\xE4 hyvin" of "might as well": "voimme yht\xE4 hyvin".)

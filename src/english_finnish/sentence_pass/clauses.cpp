@@ -497,11 +497,11 @@ void Attributive_Dark_Rule(Engine& E) {
 }
 
 void How_Many_Question_Rule(Engine& E) {
-    // "How many" and a noun, do, does or did, the subject and the verb: the
-    // noun in the partitive singular, the do-word no word ("Montako kirjaa
-    // luit?"); with "have" the subject is the possessor ("Montako lasta
-    // sinulla on?").
-    if (!WHEN(all(E.token(E.Source_Count) == "?", lower_in(E, 1, " montako "), E.code_at(3) == "01"))) return;
+    // "How many" (or "how much") and a noun, do, does or did, the subject and
+    // the verb: the noun in the partitive singular, the do-word no word
+    // ("Montako kirjaa luit?", "Paljonko vett\xE4 joit?"); with "have" the
+    // subject is the possessor ("Montako lasta sinulla on?").
+    if (!WHEN(all(E.token(E.Source_Count) == "?", lower_in(E, 1, " montako paljonko "), E.code_at(3) == "01"))) return;
     Text do_word;
     for (long i = 5; i <= 7 && do_word.empty(); i += 2)
         if (WHEN(in_list(LCase(E.token(i)), " do does did "))) DO(do_word = LCase(E.token(i)));
@@ -3818,6 +3818,25 @@ void So_Do_I_Rule(Engine& E) {
         return;
     }
     if (n < 6) return;
+    // Rule 81a. A subject pronoun, its auxiliary and "too" alone ("I am
+    // too.", "She does too.") say the same as "so" and the auxiliary first:
+    // "Niin min\xE4kin.".
+    if (n == 6 && WHEN(all(LCase(E.token(5)) == "too", in_list(E.token(6), " . ! "), pass_end(E) <= 6))) {
+        if (!in_list(LCase(E.token(3)), " do does did am is are was were have has had can could will would should "))
+            return;
+        const Text subject = LCase(E.token(1));
+        for (const Also_Person& row : Persons) {
+            if (!in_list(subject, row.pronouns) || subject == row.finnish) continue;
+            DO(E.slot(1) = Text("Niin ") + row.finnish + "kin");
+            DO(E.set_code_at(1, "88"));
+            for (long q = 3; q <= 5; q += 2) {
+                absorb(E, q);
+                DO(E.slot(q - 1) = "");
+            }
+            return;
+        }
+        return;
+    }
     Text word;
     Text auxiliary;
     DO({

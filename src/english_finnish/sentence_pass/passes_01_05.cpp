@@ -2902,7 +2902,8 @@ void Plural_Predicate_Rule(Engine& E) {
         // that can be read and opens with another letter is passed over
         // first.)
         if (E.Output_Slots.Has(p) && !Opens_With_One_Of(E.slot(p), "oOeE") &&
-            !(Opens_With_One_Of(E.slot(p), "nNhH") && InStr(E.slot(p), " ") > 0 && the_predicate_of()))
+            !(Opens_With_One_Of(E.slot(p), "nNhH") && InStr(E.slot(p), " ") > 0 &&
+              (ends_with(E.slot(p), " ennen") || the_predicate_of())))
             continue;
         // After a plural form of "olla" the predicate adjective is plural:
         // the partitive plural ("keng\xE4t ovat pieni\xE4", "olemme v\xE4syneit\xE4");
@@ -2920,10 +2921,12 @@ void Plural_Predicate_Rule(Engine& E) {
         if (question && ends_with(copula, "ko")) copula = Left(copula, Len(copula) - 2);
         // (The phrase of "used to be" gives the copula and "ennen" one slot:
         // "Olimme ennen onnellisia".)
-        if (ends_with(copula, " ennen")) copula = Left(copula, Len(copula) - 6);
+        // (With "they" the pronoun is in that slot too: "He olivat ennen".)
+        const bool used_to = ends_with(copula, " ennen");
+        if (used_to) copula = Left(copula, Len(copula) - 6);
         // (The phrase look-up may give a demonstrative subject and its copula
         // one slot: "N\xE4m\xE4 ovat".)
-        if (InStr(copula, " ") > 0 && the_predicate_of() &&
+        if (InStr(copula, " ") > 0 && (used_to || the_predicate_of()) &&
             in_list(Left(copula, InStr(copula, " ") - 1), " n\xE4m\xE4 nuo ne he "))
             copula = Mid(copula, InStr(copula, " ") + 1);
         if (!negated && !in_list(copula, " ovat olivat olemme olette olimme olitte olleet ")) continue;

@@ -168,11 +168,16 @@ void Take_Negation_Adverb(Engine& E) {
             // after the first negation verb.)
             for (long k = E.Source_Index; negated && k < i; k += 2)
                 if (in_list(LCase(E.token(k)), " not cannot never ")) negated = false;
-            // (Nor before an adverb after "not", which takes that place:
-            // "probably won't even".)
+            // (An adverb after "not" as well leaves the tokens too, and both
+            // come back after the negation verb, the one before first:
+            // "probably won't even notice" ... luultavasti edes huomaa.)
             const long after = next == "cannot" ? i + 4 : i + 6;
+            const char* second = nullptr;
             for (const Negated_Adverb& row : Negated_Adverbs)
-                if (negated && after <= E.Source_Count && LCase(E.token(after)) == row.english) negated = false;
+                if (negated && after <= E.Source_Count && LCase(E.token(after)) == row.english) second = row.finnish;
+            if (second != nullptr && !(after + 2 <= E.Source_Count && E.token(after + 1) == " " &&
+                                       Letter_Word(E.token(after + 2))))
+                negated = false;
             const char* adverb = nullptr;
             if (negated)
                 for (const Negated_Adverb& row : Adverbs_Before_Negation)
@@ -183,6 +188,13 @@ void Take_Negation_Adverb(Engine& E) {
                 E.token(E.Source_Count).clear();
                 E.Source_Count -= 2;
                 E.Negation_Adverb = adverb;
+                if (second != nullptr) {
+                    for (long k = after - 3; k + 2 <= E.Source_Count; ++k) E.token(k) = E.token(k + 2);
+                    E.token(E.Source_Count - 1).clear();
+                    E.token(E.Source_Count).clear();
+                    E.Source_Count -= 2;
+                    E.Negation_Adverb = Text(adverb) + " " + second;
+                }
                 return;
             }
         }
