@@ -386,7 +386,9 @@ void Future_Of_Time_Word(Engine& E, long closing) {
                                           in_list(words[0], " am is are ") &&
                                           (words.size() == 1 || words[1] == "not") && !subject_words.empty() &&
                                           !in_list(subject_words[0], Before_Time_Noun) &&
-                                          !in_list(subject_words[0], " in at into onto under over behind ");
+                                          !in_list(subject_words[0], " in at into onto under over behind ") &&
+                                          // (nor "my" of a necessive: "Minun on": "I have to".)
+                                          !in_list(subject_words.back(), " my your his her our their ");
                     if (!be_alone &&
                         (words.size() < 2 || !(in_list(words[0], Plain_Subjects) || in_list(words[0], Third_Subjects))))
                         continue;
