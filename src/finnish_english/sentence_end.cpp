@@ -3726,6 +3726,43 @@ void Same_Takes_The(Engine& E, long closing) {
     }
 }
 
+// "muutama p\xE4iv\xE4 sitten" a few days ago, "pari kertaa" a couple of
+// times: a length of time or a number of times counted by "muutama" or
+// "pari" keeps its "a", which the article rules took for the noun's ("I met
+// him few days ago").
+void A_Before_Few_Times(Engine& E, long closing) {
+    // (First, cheaply: the Finnish has "muutam-" or "pari" in it.)
+    if (!E.Source_Sentences.Has(E.Sentence_Index)) return;
+    const Text& written = E.Source_Sentences[E.Sentence_Index];
+    if (written.find("uutam") == Text::npos && written.find("ari") == Text::npos) return;
+    static constexpr Literal_Words Counted_Times = " days weeks months years hours minutes times ";
+    Text before;  // the last word of the slots before, in lower case
+    for (long k = 1; k < closing; ++k) {
+        const Text slot = E.slot(k);
+        if (Trim(slot).empty()) continue;
+        if (k % 2 == 0 && slot != " ") {
+            before.clear();
+            continue;
+        }
+        std::vector<Text> words = Split(Trim(slot), " ");
+        bool changed = false;
+        for (size_t i = 0; i + 1 < words.size(); ++i) {
+            const Text lower = LCase(words[i]);
+            const Text previous = i > 0 ? LCase(words[i - 1]) : before;
+            const bool few = lower == "few" && in_list(LCase(words[i + 1]), Counted_Times);
+            const bool couple = lower == "couple" && i + 2 < words.size() && words[i + 1] == "of" &&
+                                in_list(LCase(words[i + 2]), Counted_Times);
+            if ((few || couple) && !in_list(previous, " a the very so too quite these those ")) {
+                const bool opens = k == 1 && i == 0;
+                words[i] = (opens ? "A " : "a ") + lower;
+                changed = true;
+            }
+        }
+        if (changed) E.slot(k) = Join(words, " ");
+        before = LCase(words.back());
+    }
+}
+
 void No_Article_Before_Adverb(Engine& E, long closing) {
     struct Place {
         long slot;
@@ -4120,6 +4157,7 @@ void Finnish_English_Sentence_End(Engine& E) {
     Possessive_Of_Subject(E, closing);
     No_Article_Before_Adverb(E, closing);
     Same_Takes_The(E, closing);
+    A_Before_Few_Times(E, closing);
     Time_At_Clause_End(E, closing);
     Manner_Adverb_After_Object(E, closing);
     Which_Of_Two(E, closing);

@@ -87,8 +87,9 @@ Text Word_Before(Engine& E, long k) {
     return LCase(Trim(E.slot(k - 2)));
 }
 
-// The verb slot k in the future; true when it changed.
-bool Make_Future(Engine& E, long k) {
+// The verb slot k (before the closing slot) in the future; true when it
+// changed.
+bool Make_Future(Engine& E, long k, long closing) {
     Text& slot = E.slot(k);
     const std::vector<Text> words = shared::Words_Of(LCase(slot));
     if (words.empty()) return false;
@@ -119,6 +120,40 @@ bool Make_Future(Engine& E, long k) {
         (at + 2 == words.size() || !in_list(words[at + 2], Not_Plain_Verbs))) {
         const long negation = InStr(from, LCase(slot), "not");
         slot = head + "will" + Mid(slot, negation - 1);
+        return true;
+    }
+    // "am", "is", "are" of a state: "will be" ("I am at home tomorrow": I
+    // will be at home); "it is raining" of the weather: "it will rain". Not
+    // before another -ing form ("is leaving" stays).
+    if (in_list(verb, " am is are ")) {
+        const std::vector<Text> after_words = shared::Words_Of(LCase(rest));
+        const Text next = !after_words.empty() ? after_words[0]
+                          : k + 2 < closing && E.slot(k + 1) == " " ? LCase(Trim(E.slot(k + 2)))
+                                                                           : Text();
+        const std::vector<Text> next_words = shared::Words_Of(next);
+        const Text first_next = next_words.empty() ? Text() : next_words[0];
+        if (subject == "it" && in_list(first_next, " raining snowing ")) {
+            const long at_next = InStr(from + Len(verb), LCase(slot), first_next);
+            if (at_next == 0) {
+                Text& n = E.slot(k + 2);
+                n = Mid(n, 1, InStr(LCase(n), first_next) - 1) + Left(first_next, Len(first_next) - 3) +
+                    Mid(n, InStr(LCase(n), first_next) + Len(first_next));
+            } else {
+                slot = Left(slot, at_next - 1) + Left(first_next, Len(first_next) - 3) +
+                       Mid(slot, at_next + Len(first_next));
+            }
+            slot = head + "will" + Mid(slot, from + Len(verb));
+            return true;
+        }
+        if (ends_with(first_next, "ing")) return false;
+        if (first_next == "not" && !after_words.empty()) {
+            // "i am not at home": "i will not be at home".
+            const long negation = InStr(from + Len(verb), LCase(slot), "not");
+            slot = head + "will not be" + Mid(slot, negation + 3);
+            return true;
+        }
+        if (first_next == "not") return false;
+        slot = head + "will be" + rest;
         return true;
     }
     if (in_list(verb, Not_Plain_Verbs)) return false;
@@ -343,10 +378,22 @@ void Future_Of_Time_Word(Engine& E, long closing) {
                 const bool verb = E.code_at(k) == "03";
                 if (!verb) {
                     const std::vector<Text> words = shared::Words_Of(LCase(E.slot(k)));
-                    if (words.size() < 2 || !(in_list(words[0], Plain_Subjects) || in_list(words[0], Third_Subjects)))
+                    // (or "is", "is not" in a slot of its own after its
+                    // subject; a place before it is none: "in the village"
+                    // | "is" becomes "there is".)
+                    const std::vector<Text> subject_words = shared::Words_Of(Word_Before(E, k));
+                    const bool be_alone = k > 2 && !words.empty() && words.size() <= 2 &&
+                                          in_list(words[0], " am is are ") &&
+                                          (words.size() == 1 || words[1] == "not") && !subject_words.empty() &&
+                                          !in_list(subject_words[0], Before_Time_Noun) &&
+                                          !in_list(subject_words[0], " in at into onto under over behind ") &&
+                                          // (nor "my" of a necessive: "Minun on": "I have to".)
+                                          !in_list(subject_words.back(), " my your his her our their ");
+                    if (!be_alone &&
+                        (words.size() < 2 || !(in_list(words[0], Plain_Subjects) || in_list(words[0], Third_Subjects))))
                         continue;
                 }
-                if (Make_Future(E, k) || verb) break;
+                if (Make_Future(E, k, closing) || verb) break;
             }
         }
         start = end + 1;

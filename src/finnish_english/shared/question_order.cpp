@@ -1093,10 +1093,44 @@ bool Question_Word_Noun_Order(Engine& E, const std::vector<long>& w) {
     return false;
 }
 
+// "Mit\xE4 ruokaa Tom sy\xF6?": the question word took "does" and its noun
+// joined the subject after it ("what does" | "food Tom" | "eat"); the noun
+// goes with the question word, before "does": "What food does Tom eat?", and
+// a noun subject takes "the" ("Mit\xE4 kielt\xE4 opettaja puhuu?": "What
+// language does the teacher speak?", "What language do the children
+// speak?").
+bool Question_Word_Noun_Before_Do(Engine& E, const std::vector<long>& w) {
+    if (w.size() < 3 || w[0] != 1 || w[1] != 3 || E.Source_Count < 7) return false;
+    const std::vector<Text> opener = shared::Words_Of(Trim(E.slot(1)));
+    if (opener.size() != 2 || !in_list(LCase(opener[0]), " what which ") || !in_list(opener[1], " do does did "))
+        return false;
+    // (The question word and its noun in the partitive or the accusative,
+    // not a place: "Mit\xE4 markkinoilta": what from the markets.)
+    const Text noun = LCase(E.token(3));
+    if (!in_list(LCase(E.token(1)), " mit\xE4 mink\xE4 kumpaa ") || capitalised(E.token(3)) ||
+        ends_in_list(noun, 3, " sta st\xE4 lla ll\xE4 ssa ss\xE4 lle "))
+        return false;
+    const std::vector<Text> pair = shared::Words_Of(Trim(E.slot(3)));
+    if (pair.size() != 2 || in_list(LCase(pair[1]), Subject_Pronouns) ||
+        in_list(pair[0], " the a an from to in on at of with by for about "))
+        return false;
+    for (const char c : pair[0])
+        if (c < 'a' || c > 'z') return false;
+    const bool name = capitalised(pair[1]) && capitalised(E.token(5));
+    if (!name) {
+        for (const char c : pair[1])
+            if (c < 'a' || c > 'z') return false;
+    }
+    E.slot(1) = opener[0] + " " + pair[0] + " " + opener[1];
+    E.slot(3) = name ? pair[1] : "the " + pair[1];
+    return true;
+}
+
 bool Question_Order(Engine& E, long closing) {
     std::vector<long> w;
     if (!Word_Slots(E, closing, w)) return false;
     if (How_Is_Or_What_About(E, w)) return true;
+    if (Question_Word_Noun_Before_Do(E, w)) return true;
     Question_Repairs(E, w);
     if (Negated_Auxiliary_After_Question_Word(E, w)) return true;
     Owned_Subject_Of_Question(E, w);

@@ -96,6 +96,13 @@ bool Action_Going_On(const Engine& E) {
                                                                                       "mielell\xE4\xE4n mielell\xE4mme mielell\xE4nne "))
             return false;
     }
+    // A verb with "hyvin", "huonosti" or "sujuvasti" after it (and its
+    // object) says how well one does it, a skill ("puhuu hyvin": speaks
+    // well, "laulaa huonosti": sings badly).
+    for (long i = E.Source_Index + 2; i <= E.Source_Count && i <= E.Source_Index + 6; i += 2) {
+        const std::string_view t = tok_or(E, i);
+        if (t.size() >= 5 && in_list(LCase(Text(t)), " hyvin huonosti sujuvasti ")) return false;
+    }
     // A verb of saying or thinking before the clause it reports ("sanoo,
     // ett\xE4": "says that").
     for (long i = E.Source_Index + 1; i <= E.Source_Count && i <= E.Source_Index + 3; ++i) {
