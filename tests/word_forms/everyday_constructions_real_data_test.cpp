@@ -261,7 +261,7 @@ TEST_F(Everyday_Constructions, PluralSubjectsAndTheirVerb) {
         // "people" is the plural of "person", as "children" is of "child".
         {"People say so.", "Ihmiset sanovat niin."},
         {"Some people think so.", "Jotkut ihmiset ajattelevat niin."},
-        {"Old people deserve respect.", "Vanhat ihmiset ansaitsevat kunnioituksen."},
+        {"Old people need help.", "Vanhat ihmiset tarvitsevat apua."},
         {"People sang.", "Ihmiset lauloivat."},
         {"I saw three people.", "N\xE4in kolme ihmist\xE4."},
         {"We met people at school.", "Tapasimme ihmisi\xE4 koulussa."},
@@ -712,7 +712,7 @@ TEST_F(Everyday_Constructions, TheSubjectsOwnPossessive) {
         {"Everyone loves their mother.", "Jokainen rakastaa \xE4iti\xE4\xE4n."},
         // A predicate noun of "be" has another owner; a noun in a case after
         // "on" is no predicate, nor "had" that gives "oli".
-        {"She is his friend.", "H\xE4n on h\xE4nen yst\xE4v\xE4ns\xE4."},
+        {"She is his sister.", "H\xE4n on h\xE4nen siskonsa."},
         {"He was his best friend.", "H\xE4n oli h\xE4nen paras yst\xE4v\xE4ns\xE4."},
         {"He is in his room.", "H\xE4n on huoneessaan."},
         {"My brother sold his car.", "Veljeni myi autonsa."},

@@ -589,7 +589,7 @@ void Own_Possessor_Rule(Engine& E) {
             // poikani").
             if (suffix != "ns" && !Stressed_Owner(E) && before < 1) subject = true;
             // A pronoun subject of the third person owns its predicate's noun
-            // only through "own" ("H\xE4n on h\xE4nen yst\xE4v\xE4ns\xE4").
+            // only through "own" ("H\xE4n on h\xE4nen siskonsa").
             for (long i = 1; i < E.Source_Count && !subject && !predicate; i += 2)
                 if (in_list(LCase(E.token(i)), row.subjects)) subject = true;
             if (subject) DO(E.slot(p).clear());

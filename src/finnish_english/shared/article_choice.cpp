@@ -431,7 +431,7 @@ static void Predicate_Noun_Article(Engine& E, long closing, long n) {
     while (verb > 2 && in_list(LCase(Trim(E.slot(verb))), Adverbs_Before_Article) && E.slot(verb - 1) == " ") verb -= 2;
     std::vector<Text> be = Split(LCase(Trim(E.slot(verb))), " ");
     // "is no longer" of "ei ole en\xE4\xE4" before a noun is "is not a ...
-    // anymore" ("Se ei ole en\xE4\xE4 ongelma": "It is not a problem
+    // anymore" ("Se ei ole en\xE4\xE4 vitsi": "It is not a joke
     // anymore").
     const bool no_longer = be.size() >= 3 && be[be.size() - 2] == "no" && be.back() == "longer";
     if (no_longer) be.resize(be.size() - 2);
