@@ -157,9 +157,9 @@ void Show_Translation(Engine& E) {
     }
 
     Text work = Replace(E.Text_Buffers.Get_Or(4, ""), "  ", " ");
-    work = Replace(work, "\na@@", "\n@@");
-    DO(E.Source_Sentences[E.Sentence_Index] = Replace(E.Source_Sentences[E.Sentence_Index], "  ", " "));
-    work = Replace(work, "  ", " ");
+    Replace_In_Place(work, "\na@@", "\n@@");
+    DO(Replace_In_Place(E.Source_Sentences[E.Sentence_Index], "  ", " "));
+    Replace_In_Place(work, "  ", " ");
 
     // Each source sentence is replaced in order by its translation. The text
     // is laid out from left to right in one pass: the search for a sentence
@@ -180,11 +180,11 @@ void Show_Translation(Engine& E) {
             // that the source writes with a period ("Kyll\xE4." "Yes.").
             if (InStr(target, " ") == 0 && InStr(Trim(source), " ") == 0 && ends_with(target, ".") &&
                 !ends_with(Trim(source), "."))
-                target = Replace(target, ".", "");
-            source = Replace(source, "  ", " ");
+                Replace_In_Place(target, ".", "");
+            Replace_In_Place(source, "  ", " ");
             if (Wordless(Trim(source)) && Holds_Quote_Mark(source)) target = source;
             Keep_Edge_Quotes(source, target);
-            target = Replace(target, " ", "\xFF");
+            Replace_In_Place(target, " ", "\xFF");
             if (source.empty()) return;
             const std::string_view ahead = std::string_view(work).substr(from, Search_Window + 2 * source.size());
             const size_t hit = ahead.find(source);
@@ -197,25 +197,25 @@ void Show_Translation(Engine& E) {
     out.append(work, from, Text::npos);
     work.swap(out);
 
-    work = Replace(work, "\xFF", " ");
-    work = Replace(work, "@@", "");
-    work = Replace(work, "..", ".");
-    work = Replace(work, "..", ".");
-    work = Replace(work, ".:", ":");
+    Replace_In_Place(work, "\xFF", " ");
+    Replace_In_Place(work, "@@", "");
+    Replace_In_Place(work, "..", ".");
+    Replace_In_Place(work, "..", ".");
+    Replace_In_Place(work, ".:", ":");
     // A dash between two digits is held as "û" while the text is worked on;
     // text left untranslated shows it as the user wrote it.
-    work = Replace(work, "\xFB", "-");
+    Replace_In_Place(work, "\xFB", "-");
 
     {
         const long p = InStr(work, "From the new");
         if (p > 1 && InStr("abcdefghijklmnopqrstuvwxyz", LCase(Mid(work, p - 1, 1))) > 0)
-            work = Replace(work, "From the new", "a");
+            Replace_In_Place(work, "From the new", "a");
     }
     if (E.Text_About_Texts == 1) {
         static constexpr const char* Turns[][2] = {{" turning", " translating"}, {" turned", " translated"},
                                                    {" turns", " translates"},    {"Turning", "Translating"},
                                                    {"Turned", "Translated"},     {"Turns", "Translates"}};
-        for (const auto& t : Turns) work = Replace(work, t[0], t[1]);
+        for (const auto& t : Turns) Replace_In_Place(work, t[0], t[1]);
     }
 
     Restore_Number_Points(E, work);

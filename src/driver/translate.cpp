@@ -92,7 +92,7 @@ void Set_Up_Run(Engine& E) {
                 E.Pointed_Numbers.push_back(number);
         }
     }
-    text = Replace(text, "p\xE4ivitetty", " p\xE4ivitetty");
+    Replace_In_Place(text, "p\xE4ivitetty", " p\xE4ivitetty");
 
     E.Yield();
     switch (E.host->English_To_Finnish_Checked()) {
@@ -123,9 +123,9 @@ void Set_Up_Run(Engine& E) {
     E.Auxiliary_Verbs = " have has had must can could would should shall will can't couldn't shouldn't wouldn't ";
 
     text += "@@";
-    text = Replace(text, " \x96 ", ": ");
-    text = Replace(text, "\x96 ", "");
-    text = Replace(text, "@@@@", "@@");
+    Replace_In_Place(text, " \x96 ", ": ");
+    Replace_In_Place(text, "\x96 ", "");
+    Replace_In_Place(text, "@@@@", "@@");
 
     E.Source_Count = 0;
     E.Source_Tokens.Size(2000);
@@ -465,8 +465,8 @@ void End_Run(Engine& E) {
 
 Text Normalise_Typed_Text(const Text& typed) {
     Text input = Replace(typed, "\x94", "\"");  // right double quotation mark
-    input = Replace(input, " (", " ( ");
-    input = Replace(input, "),", ")");
+    Replace_In_Place(input, " (", " ( ");
+    Replace_In_Place(input, "),", ")");
     return Replace(input, "  ", " ");
 }
 

@@ -119,6 +119,28 @@ Text Replace(std::string_view s, std::string_view find, std::string_view with) {
     return out;
 }
 
+void Replace_In_Place(Text& s, std::string_view find, std::string_view with) {
+    if (find.empty()) return;
+    const size_t first = Find_Text(s, find, 0);
+    if (first == std::string_view::npos) return;
+    // (The text up to the first occurrence is copied as it stands, the rest
+    // as Replace lays it out.)
+    Text out;
+    out.reserve(s.size());
+    out.append(s, 0, first);
+    out.append(with);
+    size_t pos = first + find.size();
+    for (;;) {
+        const size_t hit = Find_Text(s, find, pos);
+        if (hit == std::string_view::npos) break;
+        out.append(s, pos, hit - pos);
+        out.append(with);
+        pos = hit + find.size();
+    }
+    out.append(s, pos, Text::npos);
+    s.swap(out);
+}
+
 void Mid_Set(Text& s, long start, long length, std::string_view with) {
     if (start < 1 || start > Len(s)) fault("Mid statement: start outside the string");
     if (length < 0) fault("Mid statement: negative length");

@@ -8,7 +8,8 @@
 //  - InStr([p,] s, t): 1-based position or 0; faults for p < 1; an empty
 //    needle gives p (0 when s itself is empty); p beyond the end gives 0.
 //  - Replace(s, f, r): every occurrence, left to right, non-overlapping; an
-//    empty f leaves s unchanged.
+//    empty f leaves s unchanged. Replace_In_Place(s, f, r) is s = Replace(s,
+//    f, r), making no copy of a text that holds no f.
 //  - Mid_Set(s, p, n, r): the in-place write of the BASIC Mid statement; it
 //    never lengthens s; faults for p < 1, p > Len(s) or n < 0.
 //  - Val(s): the number spelt by the leading characters (blanks, tabs and line
@@ -149,6 +150,7 @@ inline long InStrRev(std::string_view s, std::string_view t) {
 }
 
 Text Replace(std::string_view s, std::string_view find, std::string_view with);
+void Replace_In_Place(Text& s, std::string_view find, std::string_view with);
 
 void Mid_Set(Text& s, long start, long length, std::string_view with);
 inline void Mid_Set(Text& s, long start, std::string_view with) {

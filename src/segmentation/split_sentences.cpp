@@ -272,16 +272,16 @@ void Split_Sentences(Engine& E) {
         for (const char* title : {"Mr", "Mrs", "Ms", "Dr"}) {
             const Text dotted = Text(title) + ". ";
             if (begins_with(text, dotted)) text = Text(title) + " " + text.substr(dotted.size());
-            for (const char* before : {" ", "\n", "\""}) text = Replace(text, before + dotted, before + Text(title) + " ");
+            for (const char* before : {" ", "\n", "\""}) Replace_In_Place(text, before + dotted, before + Text(title) + " ");
         }
     }
 
     // 3.
-    if (Upper_Byte(static_cast<unsigned char>(E.Target_Letter())) == 'S') text = Replace(text, " all set ", " ready ");
+    if (Upper_Byte(static_cast<unsigned char>(E.Target_Letter())) == 'S') Replace_In_Place(text, " all set ", " ready ");
     // 4.
     if (begins_with(text, "- ")) text = text.substr(2);
     // 5.
-    text = Replace(text, "\".", " \".");
+    Replace_In_Place(text, "\".", " \".");
     // Before 6: an English "'s" that is "is" or "has", "have got" of
     // possession and a "'d" that is "would" (into Finnish).
     if (Upper_Byte(static_cast<unsigned char>(E.Target_Letter())) == 'S') text = Contracted_Would(Possessive_Got(Contracted_Verbs(E, text)));
@@ -293,7 +293,7 @@ void Split_Sentences(Engine& E) {
         {"|", ": "},    {"he's", "he is"}, {"He's", "He is"},  {"Toista video", ""},
         {": ", ". "},
     };
-    for (const auto& r : Fixed) text = Replace(text, r[0], r[1]);
+    for (const auto& r : Fixed) Replace_In_Place(text, r[0], r[1]);
 
     // 7. A dash between two digits is held as "û".
     {
@@ -324,21 +324,21 @@ void Split_Sentences(Engine& E) {
     }
     // 11.
     text += "@@";
-    text = Replace(text, ". )", ")");
+    Replace_In_Place(text, ". )", ")");
     // 12. Sentence marks.
-    text = Replace(text, "\r\n\r\n", "@@");
-    text = Replace(text, "\r\n", "@@");
-    text = Replace(text, "?", "?@@");
-    text = Replace(text, "!", "!@@");
-    text = Replace(text, ".", ".@@");
+    Replace_In_Place(text, "\r\n\r\n", "@@");
+    Replace_In_Place(text, "\r\n", "@@");
+    Replace_In_Place(text, "?", "?@@");
+    Replace_In_Place(text, "!", "!@@");
+    Replace_In_Place(text, ".", ".@@");
     // 13.
-    text = Replace(text, "*", ".");
-    text = Replace(text, "@@ @@", "@@");
-    text = Replace(text, "@@@@", "@@");
+    Replace_In_Place(text, "*", ".");
+    Replace_In_Place(text, "@@ @@", "@@");
+    Replace_In_Place(text, "@@@@", "@@");
     // 14.
-    text = Replace(text, "ym.", "ym");
-    text = Replace(text, "\xAD", "");
-    text = Replace(text, "^", "-");
+    Replace_In_Place(text, "ym.", "ym");
+    Replace_In_Place(text, "\xAD", "");
+    Replace_In_Place(text, "^", "-");
 
     text = Give_Back_Split_Marks(text);
     E.Text_Buffers[4] = Give_Back_Split_Marks(E.Text_Buffers[4]);

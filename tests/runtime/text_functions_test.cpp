@@ -53,6 +53,25 @@ TEST(TextFunctions, ReplaceAndMidStatement) {
     EXPECT_EQ(Replace("talo", "", "x"), "talo");
     EXPECT_EQ(Replace("@@@@@@", "@@@@", "@@"), "@@@@");
 
+    // Written back in place, the same as Replace over a table of texts that
+    // hold the text sought at the start, the end, twice running, not at all,
+    // or are shorter than it.
+    const struct {
+        const char* text;
+        const char* find;
+        const char* with;
+    } in_place[] = {
+        {"aaa", "aa", "b"},        {"   ", "  ", " "},     {"talo", "", "x"},      {"@@@@@@", "@@@@", "@@"},
+        {"kissa", "x", "y"},       {"a", "ab", "c"},       {"", "a", "b"},         {".a.b.", ".", ".@@"},
+        {"ab..cd..", "..", "."},   {"x  y  z", "  ", " "}, {"@@a@@", "@@", ""},    {"talo on", "talo", "koti"},
+        {"on talo", "talo", "t"},  {"tt", "t", "tt"},      {"\xFF" "a\xFF", "\xFF", " "},
+    };
+    for (const auto& c : in_place) {
+        Text t = c.text;
+        Replace_In_Place(t, c.find, c.with);
+        EXPECT_EQ(t, Replace(c.text, c.find, c.with)) << c.text << " / " << c.find;
+    }
+
     Text s = "abcdef";
     Mid_Set(s, 3, 2, "XYZ");
     EXPECT_EQ(s, "abXYef");
