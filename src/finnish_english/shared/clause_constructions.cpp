@@ -157,7 +157,7 @@ bool Counted_Persons(Engine& E, long closing) {
 bool Necessary_Existence(Engine& E, long closing) {
     if (closing < 6 || E.Source_Count < 6) return false;
     // The source: a place may open it ("Laatikossa t\xE4ytyy olla jotain":
-    // there must be something in the box), then "t\xE4ytyy olla" and the
+    // there must be something in the drawer), then "t\xE4ytyy olla" and the
     // pronoun.
     long t = 1;
     while (t + 4 <= E.Source_Count && t <= 5 && !stage::in_list_lower(E.token(t), " t\xE4ytyy t\xE4ytyi ")) t += 2;
@@ -232,8 +232,8 @@ bool No_Other_Than(Engine& E, long closing) {
 
 // Rule 10. A negation and "muuta kuin" say that one does nothing but the
 // rest ("En voinut muuta kuin odottaa": I could not do anything but wait,
-// "Se ei ollut mit\xE4\xE4n muuta kuin vitsi": it was not anything but a
-// joke): "anything but", "do" after a modal or for "tehd\xE4", not "else
+// "Se ei ollut mit\xE4\xE4n muuta kuin leikki": it was not anything but a
+// game): "anything but", "do" after a modal or for "tehd\xE4", not "else
 // as".
 void Nothing_But(Engine& E, long closing) {
     for (long k = 3; k + 2 < closing; k += 2) {

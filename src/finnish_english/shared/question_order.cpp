@@ -1045,9 +1045,9 @@ bool Demonstrative_Noun_Subject(Engine& E, const std::vector<long>& w) {
     return true;
 }
 
-// "Mit\xE4 makua haluat?": a question word with its noun before the subject
+// "Mit\xE4 v\xE4ri\xE4 haluat?": a question word with its noun before the subject
 // and a verb that is not "be" takes "do" as a question word alone does
-// ("What flavour do you want?", "Mit\xE4 kirjaa luit?": "What book did you
+// ("What colour do you want?", "Mit\xE4 kirjaa luit?": "What book did you
 // read?"). The noun joins the question word's slot for the order rule; where
 // that rule changes nothing the slots stay as they were.
 bool Finnish_Past(const Text& verb) {

@@ -250,7 +250,7 @@ Flow Stage_2::Infinitives_Mentions_Articles() {
     // at its first mention ("T\xE4m\xE4 on asia minulle": "This is a thing
     // for me"), for a countable singular noun. Not after a verb that opens
     // the sentence alone ("Is dog ...": a question's subject).
-    // Nor in a question that a question word opens ("What is astronomy?").
+    // Nor in a question that a question word opens ("What is geology?").
     // (Tested only for a word after "be", "have" or a modifier after them,
     // the cheap tests first.)
     const bool be_or_have_before =
