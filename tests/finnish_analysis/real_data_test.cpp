@@ -537,8 +537,10 @@ TEST_F(Analyser_Real_Data, FormsOfEverydayWordsFindThemOverForeignHeadwords) {
 // Forms that a rule or a rare headword read as another word: the questions of
 // a verb of one syllable whose stem is a noun or a pronoun ("j\xE4\xE4" ice, "tuo"
 // that) are of the verb in -dA, not of "j\xE4tt\xE4\xE4" or the pronoun; the verbal
-// noun in -neminen is of the verb whose stem it shows, not "-min" nor the
-// verb in -ntaa; "jalkaan", "jalasta" are of "jalka" (not "jalas" runner),
+// noun in -neminen, -eleminen, -\xE4\xE4minen is of the verb whose stem it shows,
+// not "-min" nor the verb in -ntaa; the elative of a noun is not the
+// partitive of its diminutive in -nen ("kirjanen", "vihkonen"; "ukkosta" stays
+// thunder); "jalkaan", "jalasta" are of "jalka" (not "jalas" runner),
 // "laissa" of "laki" (not the word part "lainen"); the plural name
 // "Yhdysvallat" in its cases is the United States.
 TEST_F(Analyser_Real_Data, FormsReadAsAnotherWordFindTheirOwn) {
@@ -555,6 +557,11 @@ TEST_F(Analyser_Real_Data, FormsReadAsAnotherWordFindTheirOwn) {
         {"H\xE4nen terveytens\xE4 heikkeneminen huolestutti meit\xE4.", "deteriorating", "min"},
         {"V\xE4" "est\xF6n v\xE4heneminen on ongelma.", "diminishing", "reduc"},
         {"Meneminen sinne oli vaikeaa.", "going", "min"},
+        {"Musiikin kuunteleminen rentouttaa minua.", "listening", "min"},
+        {"Pime\xE4n pelk\xE4\xE4minen on tavallista.", "fearing", "min"},
+        {"Pid\xE4n t\xE4st\xE4 kirjasta.", "book", "booklet"},
+        {"Luin sen vihkosta.", "notebook", "booklet"},
+        {"Pelk\xE4\xE4n ukkosta.", "thunder", "old man"},
         {"Sain haavan jalkaan.", "foot", "runner"},
         {"Kenk\xE4 putosi jalasta.", "foot", "runner"},
         {"T\xE4m\xE4 on kielletty laissa.", "law", "like"},

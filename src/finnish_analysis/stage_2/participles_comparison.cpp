@@ -34,13 +34,18 @@ const Row Rows_52_To_70[] = {
          return Flow::Finished;
      }},
     {.n = 54, .list = " tat t\xE4t ", .when = Before_Vat, .look = {{{2, "ta"}}}, .plural = 1},
-    // Rule of our own, before rule 55. The verbal noun in -neminen of a verb
-    // in -eta, -et\xE4 or -ata that grows into a state ("l\xE4mmet\xE4" l\xE4mpene-minen,
-    // "heiket\xE4", "vanheta", "parata" parane-minen) is its present stem with
-    // -minen: the stem itself is the verb, not the stem with "-na" of a verb
-    // in -ntaa ("vanhenna" of "vanhentaa", "v\xE4henn\xE4" of "v\xE4hent\xE4\xE4").
-    {.n = 55, .list = " neminen ", .look = {{{5, ""}}}, .guard = Guard::Verb,
-     .then = Verbal_Noun},
+    // Rule of our own, before rule 55. The verbal noun of a verb whose
+    // infinitive has the weak grade or another stem is its present stem with
+    // -minen, and the stem itself is the verb: in -neminen of a verb in -eta,
+    // -et\xE4, -ata that grows into a state ("l\xE4mmet\xE4" l\xE4mpene-minen, "heiket\xE4",
+    // "parata" parane-minen), not the stem with "-na" of a verb in -ntaa
+    // ("vanhenna" of "vanhentaa", "v\xE4henn\xE4" of "v\xE4hent\xE4\xE4"); in -eleminen of a
+    // verb in -ella, -ell\xE4 ("kuunnella" kuuntele-minen, "ajatella" ajattele-minen);
+    // in -\xE4\xE4minen of a verb in -\xE4t\xE4 ("hyp\xE4t\xE4" hypp\xE4\xE4-minen, "pel\xE4t\xE4"); none a
+    // word of "-min".
+    // (Two rows: the entries of a row's list are of one length.)
+    {.n = 55, .list = " neminen \xE4\xE4minen ", .look = {{{5, ""}}}, .guard = Guard::Verb, .then = Verbal_Noun},
+    {.n = 55, .list = " eleminen ", .look = {{{5, ""}}}, .guard = Guard::Verb, .then = Verbal_Noun},
     // The verbal noun in -minen of a verb whose infinitive is not its stem
     // with "a": -da ("jää-minen" jäädä, "syö-minen"), -ta after a long vowel
     // ("pelaa-minen" pelata), -la, -na, -ra after "e" ("ole-minen" olla,
