@@ -542,7 +542,8 @@ TEST_F(Analyser_Real_Data, FormsOfEverydayWordsFindThemOverForeignHeadwords) {
 // partitive of its diminutive in -nen ("kirjanen", "vihkonen"; "ukkosta" stays
 // thunder); "jalkaan", "jalasta" are of "jalka" (not "jalas" runner),
 // "laissa" of "laki" (not the word part "lainen"); the plural name
-// "Yhdysvallat" in its cases is the United States.
+// "Yhdysvallat" in its cases is the United States; the translative "hyv\xE4ksi"
+// is good (not "hyv\xE4ksy\xE4"), "omin" with a means no "on".
 TEST_F(Analyser_Real_Data, FormsReadAsAnotherWordFindTheirOwn) {
     struct Case {
         const char* in;
@@ -562,6 +563,9 @@ TEST_F(Analyser_Real_Data, FormsReadAsAnotherWordFindTheirOwn) {
         {"Pid\xE4n t\xE4st\xE4 kirjasta.", "book", "booklet"},
         {"Luin sen vihkosta.", "notebook", "booklet"},
         {"Pelk\xE4\xE4n ukkosta.", "thunder", "old man"},
+        {"K\xE4vely on hyv\xE4ksi syd\xE4melle.", "good", "accept"},
+        {"H\xE4n korjasi auton omin k\xE4sin.", "by hand", " is "},
+        {"He kuulivat sen omin korvin.", "firsthand", " is "},
         {"Sain haavan jalkaan.", "foot", "runner"},
         {"Kenk\xE4 putosi jalasta.", "foot", "runner"},
         {"T\xE4m\xE4 on kielletty laissa.", "law", "like"},
