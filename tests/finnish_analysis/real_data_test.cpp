@@ -543,7 +543,8 @@ TEST_F(Analyser_Real_Data, FormsOfEverydayWordsFindThemOverForeignHeadwords) {
 // thunder); "jalkaan", "jalasta" are of "jalka" (not "jalas" runner),
 // "laissa" of "laki" (not the word part "lainen"); the plural name
 // "Yhdysvallat" in its cases is the United States; the translative "hyv\xE4ksi"
-// is good (not "hyv\xE4ksy\xE4"), "omin" with a means no "on".
+// is good (not "hyv\xE4ksy\xE4"), "omin" with a means no "on"; the plural imperative
+// of a verb in -sta is that verb (not a name).
 TEST_F(Analyser_Real_Data, FormsReadAsAnotherWordFindTheirOwn) {
     struct Case {
         const char* in;
@@ -566,6 +567,8 @@ TEST_F(Analyser_Real_Data, FormsReadAsAnotherWordFindTheirOwn) {
         {"K\xE4vely on hyv\xE4ksi syd\xE4melle.", "good", "accept"},
         {"H\xE4n korjasi auton omin k\xE4sin.", "by hand", " is "},
         {"He kuulivat sen omin korvin.", "firsthand", " is "},
+        {"Juoskaa kotiin!", "run", "juoskaa"},
+        {"Nouskaa yl\xF6s.", "rise", "nouskaa"},
         {"Sain haavan jalkaan.", "foot", "runner"},
         {"Kenk\xE4 putosi jalasta.", "foot", "runner"},
         {"T\xE4m\xE4 on kielletty laissa.", "law", "like"},
