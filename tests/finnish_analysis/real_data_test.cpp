@@ -544,7 +544,7 @@ TEST_F(Analyser_Real_Data, FormsOfEverydayWordsFindThemOverForeignHeadwords) {
 // "laissa" of "laki" (not the word part "lainen"); the plural name
 // "Yhdysvallat" in its cases is the United States; the translative "hyv\xE4ksi"
 // is good (not "hyv\xE4ksy\xE4"), "omin" with a means no "on"; the plural imperative
-// of a verb in -sta is that verb (not a name).
+// of a verb in -sta is that verb (not a name); a compound in -sy\xF6minen is eating.
 TEST_F(Analyser_Real_Data, FormsReadAsAnotherWordFindTheirOwn) {
     struct Case {
         const char* in;
@@ -568,6 +568,7 @@ TEST_F(Analyser_Real_Data, FormsReadAsAnotherWordFindTheirOwn) {
         {"H\xE4n korjasi auton omin k\xE4sin.", "by hand", " is "},
         {"He kuulivat sen omin korvin.", "firsthand", " is "},
         {"Juoskaa kotiin!", "run", "juoskaa"},
+        {"Karkinsy\xF6minen on pahaksi hampaille.", "eating", "min"},
         {"Nouskaa yl\xF6s.", "rise", "nouskaa"},
         {"Sain haavan jalkaan.", "foot", "runner"},
         {"Kenk\xE4 putosi jalasta.", "foot", "runner"},
