@@ -79,15 +79,16 @@ bool Question_Ending_Table(Engine& E, const Text& starting_word) {
         const long end = InStr(from, Question_Endings, "#");
         E.Pending_Word = Mid(Question_Endings, from, end - from);
     }
-    // 4.
-    if (One_Syllable_Verb_Question(E, k)) {
-    } else if (k == 5) {
-        Look(E, 5, "a");
-        if (!Found(E)) Look_Up_Finnish_Verb(E, 1, 5, "");
-        if (!Found(E)) Look_Up_Finnish_Verb(E, 2, 5, "");
-    } else {
-        Look_Up_Finnish_Verb(E, 1, 3, "");
-        if (!Found(E)) Look_Up_Finnish_Verb(E, 2, 3, "");
+    // 4. (A verb of one syllable on its stem is tried first: a rule of our own.)
+    if (!One_Syllable_Verb_Question(E, k)) {
+        if (k == 5) {
+            Look(E, 5, "a");
+            if (!Found(E)) Look_Up_Finnish_Verb(E, 1, 5, "");
+            if (!Found(E)) Look_Up_Finnish_Verb(E, 2, 5, "");
+        } else {
+            Look_Up_Finnish_Verb(E, 1, 3, "");
+            if (!Found(E)) Look_Up_Finnish_Verb(E, 2, 3, "");
+        }
     }
     // 5.
     DO(E.Current_Word = Left(starting_word, Len(starting_word) - k));

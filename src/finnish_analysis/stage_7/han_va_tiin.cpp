@@ -69,7 +69,7 @@ const Rule Rules_20_To_30[] = {
     {.n = 25, .list = " jesten ", .tries = {L(6, "i")}, .plural = 1, .genitive = true},
     {.n = 26, .list = " kaa k\xE4\xE4 ", .tries = {L(3, "da"), L(3), L(3, "a"), V(1, 3)}, .then = Imperative_Plural},
     // Rule of our own, after rule 26. The plural imperative of a verb in -sta,
-    // -st\xE4 ("juos-kaa" juosta, "nous-kaa" nousta, "pes-k\xE4\xE4" pest\xE4) is that verb.
+    // -st\xE4 ("juos-kaa" juosta, "nous-kaa" nousta) is that verb.
     {.n = 26, .list = " skaa sk\xE4\xE4 ", .tries = {L(3, "ta"), L(3, "t\xE4")}, .then = Imperative_Plural},
     {.n = 27, .list = " tkin ", .tries = {L(4), St(3, 3)}, .pending = "also", .plural = 1},
     {.n = 28, .list = " aankin \xE4\xE4nkin ", .tries = {L(6, "i")}, .pending = "also as"},
