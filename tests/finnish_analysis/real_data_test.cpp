@@ -534,6 +534,55 @@ TEST_F(Analyser_Real_Data, FormsOfEverydayWordsFindThemOverForeignHeadwords) {
     }
 }
 
+// Forms that a rule or a rare headword read as another word: the questions of
+// a verb of one syllable whose stem is a noun or a pronoun ("j\xE4\xE4" ice, "tuo"
+// that) are of the verb in -dA, not of "j\xE4tt\xE4\xE4" or the pronoun; the verbal
+// noun in -neminen, -eleminen, -\xE4\xE4minen is of the verb whose stem it shows,
+// not "-min" nor the verb in -ntaa; the elative of a noun is not the
+// partitive of its diminutive in -nen ("kirjanen", "vihkonen"; "ukkosta" stays
+// thunder); "jalkaan", "jalasta" are of "jalka" (not "jalas" runner),
+// "laissa" of "laki" (not the word part "lainen"); the plural name
+// "Yhdysvallat" in its cases is the United States; the translative "hyv\xE4ksi"
+// is good (not "hyv\xE4ksy\xE4"), "omin" with a means no "on"; the plural imperative
+// of a verb in -sta is that verb (not a name); a compound in -sy\xF6minen is eating.
+TEST_F(Analyser_Real_Data, FormsReadAsAnotherWordFindTheirOwn) {
+    struct Case {
+        const char* in;
+        const char* part;
+        const char* not_part;
+    } cases[] = {
+        {"J\xE4\xE4nk\xF6 min\xE4 t\xE4nne?", "stay", "leave"},
+        {"J\xE4\xE4ttek\xF6 te kotiin?", "stay", "leave"},
+        {"Tuotko kirjan huomenna?", "bring", "that"},
+        {"Saatko sin\xE4 tulla?", "get", "leave"},
+        {"Ilman l\xE4mpeneminen jatkuu.", "warm", "min"},
+        {"H\xE4nen terveytens\xE4 heikkeneminen huolestutti meit\xE4.", "deteriorating", "min"},
+        {"V\xE4" "est\xF6n v\xE4heneminen on ongelma.", "diminishing", "reduc"},
+        {"Meneminen sinne oli vaikeaa.", "going", "min"},
+        {"Musiikin kuunteleminen rentouttaa minua.", "listening", "min"},
+        {"Pime\xE4n pelk\xE4\xE4minen on tavallista.", "fearing", "min"},
+        {"Pid\xE4n t\xE4st\xE4 kirjasta.", "book", "booklet"},
+        {"Luin sen vihkosta.", "notebook", "booklet"},
+        {"Pelk\xE4\xE4n ukkosta.", "thunder", "old man"},
+        {"K\xE4vely on hyv\xE4ksi syd\xE4melle.", "good", "accept"},
+        {"H\xE4n korjasi auton omin k\xE4sin.", "by hand", " is "},
+        {"He kuulivat sen omin korvin.", "firsthand", " is "},
+        {"Juoskaa kotiin!", "run", "juoskaa"},
+        {"Karkinsy\xF6minen on pahaksi hampaille.", "eating", "min"},
+        {"Nouskaa yl\xF6s.", "rise", "nouskaa"},
+        {"Sain haavan jalkaan.", "foot", "runner"},
+        {"Kenk\xE4 putosi jalasta.", "foot", "runner"},
+        {"T\xE4m\xE4 on kielletty laissa.", "law", "like"},
+        {"Veljeni asuu Yhdysvalloissa.", "united states", "yhdysvallo"},
+        {"Kaupan tuotteet tulevat Yhdysvalloista.", "united states", "yhdysvallo"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = LCase(test::Translate(*E, *host, c.in));
+        EXPECT_NE(out.find(c.part), std::string::npos) << c.in << " -> " << out;
+        EXPECT_EQ(out.find(c.not_part), std::string::npos) << c.in << " -> " << out;
+    }
+}
+
 }  // namespace
 }  // namespace kv
 

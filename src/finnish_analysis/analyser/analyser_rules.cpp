@@ -751,6 +751,7 @@ bool Weak_Grade_Noun_Reading(Engine& E, long cut, const char* ending);
 bool Long_Vowel_Stem_Reading(Engine& E, long cut, const char* ending);
 bool Noun_Case_Over_Verb_Reading(Engine& E, long cut, const char* ending);
 bool I_Noun_Illative_Reading(Engine& E, long cut, const char* ending);
+void Diminutive_Not_Elative(Engine& E);
 
 namespace {
 
@@ -854,6 +855,7 @@ bool Look(Engine& E, long cut, const char* ending_text) {
     if (E.Found_Flag > 0) Noun_Case_Over_Verb_Reading(E, cut, ending_text);
     if (E.Found_Flag > 0) I_Noun_Illative_Reading(E, cut, ending_text);
     if (found) Ordinal_Not_Elative(E);
+    if (found) Diminutive_Not_Elative(E);
     Listed_Name_Reading(E);
     return E.Found_Flag > 0;
 }
@@ -1317,6 +1319,27 @@ bool I_Noun_Illative_Reading(Engine& E, long cut, const char* ending) {
         Noun_Whose_Form_Is(E, own, 1, 8, illative ? start : stem + "en", nullptr, true))
         return false;
     return Take_Other_Reading(E, word, cut, ending, true);
+}
+
+// Rule of our own. A noun in -nen found for a word in -sta/-st\xE4 as its
+// partitive ("kirjanen" of "kirja-sta", "osanen" of "osa-sta", "pallonen",
+// "vihkonen") is the diminutive of a noun whose elative the word is: where
+// the letters before -nen are a noun headword whose genitive, as the
+// program's word forms make it, is those letters with "-n", the hit is given
+// back so that the later rules read the elative of that noun ("from the
+// book", "of the part"). A noun without such a form keeps its word
+// ("naista" of "nainen", "ukkosta" of "ukkonen" thunder: "ukko" is "ukon").
+void Diminutive_Not_Elative(Engine& E) {
+    if (E.Found_Flag <= 0 || E.Word_Class != 1 || E.In_Compound_Analysis) return;
+    const Text& key = E.Look_Up_Key;
+    const Text& start = E.Analysis_Start_Word;
+    const long n = Len(key);
+    if (n < 6 || !ends_with(key, "nen") || !ends_one_of(start, " sta st\xE4 ")) return;
+    const Text noun = Left(key, n - 3);
+    if (Len(start) != n || !begins_with(start, noun)) return;
+    const Text candidates[1] = {noun};
+    // (Row 1 of the program's word forms is the genitive.)
+    if (Noun_Whose_Form_Is(E, candidates, 2, 1, noun + "n", nullptr)) Withdraw(E);
 }
 
 // Rule of our own. A word in a case that no verb form has ("-ssa", "-sta",

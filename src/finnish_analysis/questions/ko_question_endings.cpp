@@ -40,6 +40,27 @@ Text Inverted_Auxiliary(const Text& auxiliary, const Text& verb) {
     return Text(past ? "were" : "are") + (pronoun.empty() ? "" : " " + pronoun);
 }
 
+// Rule of our own. A verb of one syllable whose stem is a long vowel or a
+// diphthong ("j\xE4\xE4-d\xE4", "tuo-da", "suo-da", "luo-da") has its persons on that
+// stem, which is also a noun or a pronoun ("j\xE4\xE4" ice, "tuo" that): a question
+// form of such a stem ("j\xE4\xE4tk\xF6", "tuotko", "j\xE4\xE4nk\xF6") is of the verb in
+// -dA, not of a verb that the stem rules make of the stem ("j\xE4t\xE4" leave).
+// True when it found the verb.
+bool One_Syllable_Verb_Question(Engine& E, long cut) {
+    const Text stem = Left(E.Current_Word, Len(E.Current_Word) - cut);
+    const long n = Len(stem);
+    const auto vowel = [&](long at) { return InStr("aeiouy\xE4\xF6", Mid(stem, at, 1)) > 0; };
+    if (n < 2 || n > 3 || !vowel(n) || !vowel(n - 1)) return false;
+    if (!Look(E, cut, "")) return false;
+    const bool other_word = E.Word_Class != 3;
+    Withdraw(E);
+    if (!other_word) return false;
+    const bool back = InStr(stem, "a") > 0 || InStr(stem, "o") > 0 || InStr(stem, "u") > 0;
+    if (Look(E, cut, back ? "da" : "d\xE4") && E.Word_Class == 3) return true;
+    if (Found(E)) Withdraw(E);
+    return false;
+}
+
 // The table block; true when it finished the word.
 bool Question_Ending_Table(Engine& E, const Text& starting_word) {
     // 1.
@@ -58,14 +79,16 @@ bool Question_Ending_Table(Engine& E, const Text& starting_word) {
         const long end = InStr(from, Question_Endings, "#");
         E.Pending_Word = Mid(Question_Endings, from, end - from);
     }
-    // 4.
-    if (k == 5) {
-        Look(E, 5, "a");
-        if (!Found(E)) Look_Up_Finnish_Verb(E, 1, 5, "");
-        if (!Found(E)) Look_Up_Finnish_Verb(E, 2, 5, "");
-    } else {
-        Look_Up_Finnish_Verb(E, 1, 3, "");
-        if (!Found(E)) Look_Up_Finnish_Verb(E, 2, 3, "");
+    // 4. (A verb of one syllable on its stem is tried first: a rule of our own.)
+    if (!One_Syllable_Verb_Question(E, k)) {
+        if (k == 5) {
+            Look(E, 5, "a");
+            if (!Found(E)) Look_Up_Finnish_Verb(E, 1, 5, "");
+            if (!Found(E)) Look_Up_Finnish_Verb(E, 2, 5, "");
+        } else {
+            Look_Up_Finnish_Verb(E, 1, 3, "");
+            if (!Found(E)) Look_Up_Finnish_Verb(E, 2, 3, "");
+        }
     }
     // 5.
     DO(E.Current_Word = Left(starting_word, Len(starting_word) - k));

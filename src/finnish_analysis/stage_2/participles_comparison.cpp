@@ -8,6 +8,12 @@ namespace {
 
 bool Before_Vat(Engine& E) { return ends_one_of(next_word(E), " vat v\xE4t "); }
 
+// A verbal noun in -minen: its English is the verb's -ing form.
+Flow Verbal_Noun(Engine& E) {
+    E.Ing_Form_Flag = 1;
+    return Flow::Finished;
+}
+
 const Row Rows_47_To_50[] = {
     {.n = 47, .list = " ettuja ettyj\xE4 ", .look = {{{6, "aa"}}}, .verb_form = 3},
     {.n = 48, .list = " aiden \xE4iden ", .look = {{{3, "nen"}}}, .genitive = true},
@@ -28,16 +34,25 @@ const Row Rows_52_To_70[] = {
          return Flow::Finished;
      }},
     {.n = 54, .list = " tat t\xE4t ", .when = Before_Vat, .look = {{{2, "ta"}}}, .plural = 1},
+    // Rule of our own, before rule 55. The verbal noun of a verb whose
+    // infinitive has the weak grade or another stem is its present stem with
+    // -minen, and the stem itself is the verb: in -neminen of a verb in -eta,
+    // -et\xE4, -ata that grows into a state ("l\xE4mmet\xE4" l\xE4mpene-minen, "heiket\xE4",
+    // "parata" parane-minen), not the stem with "-na" of a verb in -ntaa
+    // ("vanhenna" of "vanhentaa", "v\xE4henn\xE4" of "v\xE4hent\xE4\xE4"); in -eleminen of a
+    // verb in -ella, -ell\xE4 ("kuunnella" kuuntele-minen, "ajatella" ajattele-minen);
+    // in -\xE4\xE4minen of a verb in -\xE4t\xE4 ("hyp\xE4t\xE4" hypp\xE4\xE4-minen, "pel\xE4t\xE4"); none a
+    // word of "-min".
+    // (Two rows: the entries of a row's list are of one length.)
+    {.n = 55, .list = " neminen \xE4\xE4minen ", .look = {{{5, ""}}}, .guard = Guard::Verb, .then = Verbal_Noun},
+    {.n = 55, .list = " eleminen ", .look = {{{5, ""}}}, .guard = Guard::Verb, .then = Verbal_Noun},
     // The verbal noun in -minen of a verb whose infinitive is not its stem
     // with "a": -da ("jää-minen" jäädä, "syö-minen"), -ta after a long vowel
     // ("pelaa-minen" pelata), -la, -na, -ra after "e" ("ole-minen" olla,
     // "kuole-minen"), -sta ("pääse-minen" päästä, "nouse-minen" nousta).
     {.n = 55, .list = " minen ", .look = {{{5, "a"}, {5, "da"}, {6, "ta"}, {6, "la"}, {6, "na"}, {6, "ra"}, {7, "sta"}}},
      .guard = Guard::Verb,
-     .then = [](Engine& E) {
-         E.Ing_Form_Flag = 1;
-         return Flow::Finished;
-     }},
+     .then = Verbal_Noun},
     {.n = 56, .list = " tat t\xE4t ", .look = {{{1, ""}}}, .plural = 1},
     {.n = 57, .list = " kin ", .look = {{{2, "ki"}}}, .genitive = true},
     // The previous word's slot two places down is a separator and never

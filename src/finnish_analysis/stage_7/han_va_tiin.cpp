@@ -54,6 +54,12 @@ const Rule Rules_14_To_17[] = {
      }},
 };
 
+// The plural imperative of a verb: the word is the verb, no plural.
+Flow Imperative_Plural(Engine& E) {
+    E.Plural_Flag = 0;
+    return Flow::Finished;
+}
+
 const Rule Rules_20_To_30[] = {
     {.n = 20, .list = " kein ", .tries = {L(3, "ki")}, .pending = "with", .plural = 1},
     {.n = 21, .list = " kuja kyj\xE4 ", .tries = {L(3, "ku"), L(3, "ky")}, .plural = 1},
@@ -61,11 +67,10 @@ const Rule Rules_20_To_30[] = {
     {.n = 23, .list = " sten ", .tries = {L(3), L(3, "a"), L(3, "et"), L(4, "nen")}, .plural = 1, .genitive = true},
     {.n = 24, .list = " kisaan ", .tries = {L(6)}, .suffix = " competition"},
     {.n = 25, .list = " jesten ", .tries = {L(6, "i")}, .plural = 1, .genitive = true},
-    {.n = 26, .list = " kaa k\xE4\xE4 ", .tries = {L(3, "da"), L(3), L(3, "a"), V(1, 3)},
-     .then = [](Engine& E) {
-         E.Plural_Flag = 0;
-         return Flow::Finished;
-     }},
+    {.n = 26, .list = " kaa k\xE4\xE4 ", .tries = {L(3, "da"), L(3), L(3, "a"), V(1, 3)}, .then = Imperative_Plural},
+    // Rule of our own, after rule 26. The plural imperative of a verb in -sta,
+    // -st\xE4 ("juos-kaa" juosta, "nous-kaa" nousta) is that verb.
+    {.n = 26, .list = " skaa sk\xE4\xE4 ", .tries = {L(3, "ta"), L(3, "t\xE4")}, .then = Imperative_Plural},
     {.n = 27, .list = " tkin ", .tries = {L(4), St(3, 3)}, .pending = "also", .plural = 1},
     {.n = 28, .list = " aankin \xE4\xE4nkin ", .tries = {L(6, "i")}, .pending = "also as"},
     {.n = 29, .list = " matkin m\xE4tkin ", .tries = {L(6, "pi")}, .prefix = "also "},
