@@ -1,6 +1,6 @@
 // Sentence pass, "there is not any" and "there was not any": the look-up
 // gives "On olemassa ei mit\xE4\xE4n tuoleja" and "Siell\xE4 ei ollut kukaan";
-// the rule of "there is" reads "no" and "nothing" ("Ei ole aikaa",
+// the rule of "there is" reads "no" and "nothing" ("Ei ole sokeria",
 // "Laatikossa ei ole mit\xE4\xE4n"), so "not any" is given their slots.
 #include "english_finnish/sentence_pass/sentence_pass.h"
 
