@@ -65,10 +65,22 @@ constexpr const char* Stem_Endings[][2] = {
 };
 constexpr const char* Essive_Ending[2] = {"na", "n\xE4"};
 
+// Whether `word` (any capitals) may be a compound numeral, or one with an
+// ending: eight letters at least ("satayksi"), the first that of a part.
+bool May_Be_Compound_Numeral(std::string_view word) {
+    return word.size() >= 8 && std::string_view("yknvstYKNVST").find(word[0]) != std::string_view::npos;
+}
+
 // The base forms of the parts of `word` (in small letters), in order; empty
-// when the word is not made of them or is one part alone.
+// when the word is not made of them or is one part alone. (Two parts or more
+// hold tens, a hundred, a thousand or "toista": "kaksikymment\xE4",
+// "sataviisi", "yksitoista".)
 std::vector<const Numeral_Part*> Parts_Of(std::string_view word) {
     std::vector<const Numeral_Part*> parts;
+    if (!May_Be_Compound_Numeral(word)) return parts;
+    if (word.find("kymmen") == std::string_view::npos && word.find("sata") == std::string_view::npos &&
+        word.find("tuhat") == std::string_view::npos && word.find(Teen_Part) == std::string_view::npos)
+        return parts;
     size_t at = 0;
     while (at < word.size()) {
         const Numeral_Part* found = nullptr;
@@ -120,6 +132,7 @@ Text Part_Form(const Numeral_Part* p, long row, long stem_ending = -1) {
 bool Compound_Numeral(std::string_view lower) { return !Parts_Of(lower).empty(); }
 
 bool Compound_Numeral_Forms(Engine& E, const Text& word) {
+    if (!May_Be_Compound_Numeral(word)) return false;
     const std::vector<const Numeral_Part*> parts = Parts_Of(LCase(word));
     if (parts.empty()) return false;
     // Rows 5 and 6 are stems for an ending: the parts before the last stay
@@ -138,6 +151,7 @@ bool Compound_Numeral_Forms(Engine& E, const Text& word) {
 }
 
 bool Inflect_Numeral_Parts(Text& word) {
+    if (!May_Be_Compound_Numeral(word)) return false;
     const Text lower = LCase(word);
     // The last part with a stem ending on it, or "toista" with one after it.
     for (long e = -2; e < static_cast<long>(std::size(Stem_Endings)); ++e) {
