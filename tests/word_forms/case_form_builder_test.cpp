@@ -339,6 +339,7 @@ TEST_F(Small_Tables, CompoundNumeralsInflectEveryPart) {
     }
     EXPECT_TRUE(Cardinal_Word("kolmekymment\xE4"));
     EXPECT_FALSE(Cardinal_Word("kolmekymmenen talo"));
+    EXPECT_FALSE(Cardinal_Word("viisikuusi"));  // units alone
 }
 
 TEST(Compound_Numerals, AnEndingOnTheLastPartGoesToEveryPart) {
