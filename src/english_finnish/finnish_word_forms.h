@@ -27,6 +27,21 @@ void Make_Finnish_Case_Forms(Engine& E, long word_kind, Text& word);
 // inflects from its own rows.
 bool Cardinal_Word(std::string_view word);
 
+// Whether `lower` (in small letters) is a compound numeral: two or more of
+// the parts of the numerals ("kaksikymment\xE4viisi", "kolmesataa",
+// "yksitoista").
+bool Compound_Numeral(std::string_view lower);
+// A compound numeral (any capitals): rows 1 to 9 whole forms with every part in the row's case
+// ("kahdenkymmenenviiden", "kolmeasataa", "yhteentoista"), the cut the
+// word's length; the stem rows 5 and 6 with the parts before the last in the
+// base form, for Inflect_Numeral_Parts. False for any other word.
+bool Compound_Numeral_Forms(Engine& E, const Text& word);
+// A compound numeral whose last part (or "toista" of 11 to 19) took an
+// ending on its stem ("kaksikymmenell\xE4", "yksitoistassa"): every part
+// takes it ("kahdellakymmenell\xE4", "yhdess\xE4toista"). False, the word
+// unchanged, for any other word.
+bool Inflect_Numeral_Parts(Text& word);
+
 // Whether `word` is a Finnish superlative ("paras", "t\xE4rkein", or one the
 // sentence's words were made into: "halvin").
 bool Finnish_Superlative(const Engine& E, const Text& word);

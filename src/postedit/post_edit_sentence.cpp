@@ -1,6 +1,7 @@
 #include <iterator>
 #include <vector>
 
+#include "english_finnish/finnish_word_forms.h"
 #include "postedit/post_edit_pairs.h"
 #include "postedit/postedit.h"
 #include "runtime/rules.h"
@@ -194,6 +195,26 @@ void Finnish_Thousands(Text& t) {
     }
 }
 
+// Rule 15c (ours). A compound numeral whose last part took the ending of a
+// case on its stem gives it to every part ("kahdellakymmenell\xE4",
+// "yhdess\xE4toista"), as the forms of the case-form builder leave the
+// ending to the caller.
+void Numeral_Parts_In_Their_Case(Text& t) {
+    if (!contains(t, "kymmen") && !contains(t, "sad") && !contains(t, "tuhan") && !contains(t, "toista")) return;
+    const auto letter = [](char c) { return Text(" .,;:!?\"()-").find(c) == Text::npos; };
+    for (size_t at = 0; at < t.size();) {
+        if (!letter(t[at])) {
+            ++at;
+            continue;
+        }
+        size_t end = at;
+        while (end < t.size() && letter(t[end])) ++end;
+        Text word = t.substr(at, end - at);
+        if (Inflect_Numeral_Parts(word)) t.replace(at, end - at, word);
+        at += word.size();
+    }
+}
+
 void English_To_Finnish_Part(Engine& E) {
     Text& t = E.Target_Sentence;
     // 15.
@@ -202,6 +223,8 @@ void English_To_Finnish_Part(Engine& E) {
     Clock_Time_Of_At(t);
     // 15b.
     Finnish_Thousands(t);
+    // 15c.
+    Numeral_Parts_In_Their_Case(t);
     // 16. A first word that is a preposition goes, with its blank; not the
     // Finnish verb "On" that an opening "there is" or "it is" gives ("On
     // ongelma.", "On helppoa oppia.").

@@ -315,5 +315,57 @@ TEST_F(Small_Tables, HarmonyRules) {
     }
 }
 
+// A compound numeral: every part in the row's case, "toista" as it is; the
+// stem rows leave the parts before the last in the base form.
+TEST_F(Small_Tables, CompoundNumeralsInflectEveryPart) {
+    struct Case {
+        const char* word;
+        int row;
+        const char* form;
+    } cases[] = {
+        {"kaksikymment\xE4viisi", 1, "kahdenkymmenenviiden"},
+        {"kaksikymment\xE4viisi", 7, "kahtakymment\xE4viitt\xE4"},
+        {"kaksikymment\xE4viisi", 8, "kahteenkymmeneenviiteen"},
+        {"kaksikymment\xE4viisi", 5, "kaksikymment\xE4viide"},
+        {"kolmekymment\xE4", 1, "kolmenkymmenen"},
+        {"Kolmesataa", 1, "kolmensadan"},
+        {"yksitoista", 1, "yhdentoista"},
+        {"yksitoista", 8, "yhteentoista"},
+        {"viisituhatta", 7, "viitt\xE4tuhatta"},
+    };
+    for (const auto& c : cases) {
+        const Forms f = Build(E, c.word);
+        EXPECT_EQ(f.forms[c.row], c.form) << c.word << " row " << c.row;
+    }
+    EXPECT_TRUE(Cardinal_Word("kolmekymment\xE4"));
+    EXPECT_FALSE(Cardinal_Word("kolmekymmenen talo"));
+    EXPECT_FALSE(Cardinal_Word("viisikuusi"));  // units alone
+}
+
+TEST(Compound_Numerals, AnEndingOnTheLastPartGoesToEveryPart) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"kaksikymmeness\xE4", "kahdessakymmeness\xE4"},
+        {"Kolmekymmenell\xE4", "Kolmellakymmenell\xE4"},
+        {"kaksikymment\xE4viidest\xE4", "kahdestakymmenest\xE4viidest\xE4"},
+        {"yksitoistassa", "yhdess\xE4toista"},
+        {"kuusitoistalle", "kuudelletoista"},
+        {"sataviidelle", "sadalleviidelle"},
+        {"kolmekymmenen\xE4", "kolmenakymmenen\xE4"},
+        {"kaksisadaksi", "kahdeksisadaksi"},
+    };
+    for (const auto& c : cases) {
+        Text word = c.first;
+        EXPECT_TRUE(Inflect_Numeral_Parts(word)) << c.first;
+        EXPECT_EQ(word, c.second) << c.first;
+    }
+    // One part, a word of no numeral parts, or a base form: unchanged.
+    for (const char* same : {"kolmessa", "kuusessa", "talossa", "kolmekymment\xE4", "kahdessakymmeness\xE4",
+                             "kaksikymment\xE4kaksi"}) {
+        Text word = same;
+        EXPECT_FALSE(Inflect_Numeral_Parts(word)) << same;
+        EXPECT_EQ(word, same);
+    }
+}
+
 }  // namespace
 }  // namespace kv

@@ -125,5 +125,22 @@ TEST_F(Everyday_Sentences, EverydaySenses) {
     }
 }
 
+// A compound numeral in a case has every part in it, and its noun in the
+// singular of the case.
+TEST_F(Everyday_Sentences, CompoundNumeralsInACase) {
+    const Case cases[] = {
+        {"He sat on thirty chairs.", "kolmellakymmenell\xE4 tuolilla", "kolmekymmen"},
+        {"They live in twenty houses.", "kahdessakymmeness\xE4 talossa", "kaksikymmen"},
+        {"She came with forty friends.", "nelj\xE4nkymmenen yst\xE4v\xE4n", "nelj\xE4kymmen"},
+        {"We stayed in twenty-five hotels.", "kahdessakymmeness\xE4viidess\xE4 hotellissa", "viisiss"},
+        {"The letter came from eleven countries.", "yhdest\xE4toista maasta", "yksitoista"},
+    };
+    for (const auto& c : cases) {
+        const std::string fi = Fi(c.english);
+        EXPECT_NE(fi.find(c.finnish_part), std::string::npos) << c.english << " -> " << fi;
+        EXPECT_EQ(fi.find(c.wrong), std::string::npos) << c.english << " -> " << fi;
+    }
+}
+
 }  // namespace
 }  // namespace kv

@@ -256,6 +256,10 @@ Flow Compound_Entry_Rules(Engine& E, Compound& C) {
             }
             const char* joint = put ? "-" : Finnish_Compound_Joint(first_text, first_class, slot(), E.Word_Class);
             DO(slot() = first_text + joint + slot());
+            // A numeral of tens and units ("twenty-five", "kaksikymment\xE4viisi")
+            // is the numeral its parts are, not the noun its last part was
+            // looked up as.
+            if (first_class == 5 && Compound_Numeral(LCase(sl(E, E.Output_Index)))) E.Word_Class = 5;
             if (E.Verb_Form_Code > 0) E.Verb_Form_Code = 3;
             return Flow::Finished;
         }

@@ -73,7 +73,7 @@ bool Cardinal_Word(std::string_view word) {
     if (lw == "yksi") return false;
     for (const Cardinal_Rows& c : Cardinals)
         if (lw == c.word) return true;
-    return false;
+    return Compound_Numeral(lw);
 }
 
 namespace {
@@ -150,6 +150,7 @@ bool Superlative_Forms(Engine& E, const Text& whole) {
 bool First_Special_Words(Engine& E, long kind, const Text& w) {
     const Text lw = LCase(w);
     if (kind == Nominal_Word && Cardinal_Forms(E, w)) return true;
+    if (kind == Nominal_Word && Compound_Numeral_Forms(E, w)) return true;
     if (kind == Nominal_Word && Superlative_Forms(E, w)) return true;
     const bool k1 = kind == Nominal_Word;
     const bool k2 = kind == Verb_Word;

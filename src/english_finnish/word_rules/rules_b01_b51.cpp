@@ -4,6 +4,7 @@
 // olla", adessive pronouns after a verb and the joins of numerals.
 #include "english_finnish/word_rules/word_rules.h"
 #include "english_finnish/finnish_word_forms.h"
+#include "english_forms/english_forms.h"
 #include "english_finnish/sentence_pass/sentence_pass.h"
 
 namespace kv::word_rules {
@@ -87,8 +88,9 @@ Flow Word_Fix_Rules(Engine& E) {
         Set_Mark(E, O, "g1");
         if (all(ends_with(sl(E, O), "'s"), Len(sl(E, O)) > 2)) DO(E.slot(O) = Left(sl(E, O), Len(sl(E, O)) - 2));
     }
-    // Rule B12.
-    if (all(E.Word_Class == 5, in_list(LCase(written), E.Number_Words))) Set_Mark(E, O, "Nu");
+    // Rule B12 (also a numeral of tens and units, "twenty-five", "twenty-one").
+    if (E.Word_Class == 5 && (Is_Number_Word_Slot(E, written) || Compound_Numeral(LCase(sl(E, O)))))
+        Set_Mark(E, O, "Nu");
     // Rules B13 and B14.
     if (in_list(cur(E), " min\xE4 sin\xE4 me he h\xE4n se ")) E.Word_Class = 29;
     if (in_list(cur(E), " i you we they he she it ")) E.Word_Class = 29;

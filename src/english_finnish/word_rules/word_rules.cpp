@@ -7,6 +7,7 @@
 #include "english_finnish/english_finnish.h"
 #include "english_finnish/word_rules/word_rules.h"
 #include "english_finnish/finnish_word_forms.h"
+#include "english_forms/english_forms.h"
 #include "english_finnish/source_analysis/source_analysis.h"
 
 namespace kv {
@@ -414,7 +415,7 @@ void Finish_Word(Engine& E) {
     if (genitive && plural) Set_Mark(E, O, "g2");
     if (Val(slot) > 0) Set_Mark(E, O, "Nu");
     // A numeral that opens the sentence ("Three") is one too.
-    if (E.Word_Class == 5 && in_list(LCase(E.Current_Word_As_Written), E.Number_Words)) Set_Mark(E, O, "Nu");
+    if (E.Word_Class == 5 && Is_Number_Word_Slot(E, E.Current_Word_As_Written)) Set_Mark(E, O, "Nu");
 }
 
 bool Last_Word_Of_Sentence(const Engine& E) {
