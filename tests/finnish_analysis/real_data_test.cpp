@@ -321,6 +321,31 @@ TEST_F(Analyser_Real_Data, SuperlativesInInAreTheAdjectives) {
     }
 }
 
+// A form of the superlative of an adjective in "imm" or "imp" and an ending
+// that asks no preposition (the genitive, the plural, the partitives) is
+// that adjective's English superlative; a form in "imm" of no adjective
+// keeps its reading.
+TEST_F(Analyser_Real_Data, SuperlativesInCaseFormsAreTheAdjectives) {
+    struct Case {
+        const char* in;
+        const char* part;
+        const char* not_part;
+    } cases[] = {
+        {"Kaupungissa on maan kauneimpia taloja.", "most beautiful", "kauneimpia"},
+        {"N\xE4m\xE4 ovat t\xE4rkeimm\xE4t asiat.", "most important", "more important"},
+        {"Tapasin maan rikkaimman miehen.", "richest", "richer"},
+        {"Valitsin suurimpia omenoita.", "biggest", "bigger"},
+        {"Annoin h\xE4nelle helpoimman teht\xE4v\xE4n.", "easiest", "easier"},
+        {"Juoksin mahdollisimman nopeasti.", "quickly", "most"},
+        {"Se oli ensimm\xE4inen kerta.", "first", "most"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = LCase(test::Translate(*E, *host, c.in));
+        EXPECT_NE(out.find(c.part), std::string::npos) << c.in << " -> " << out;
+        EXPECT_EQ(out.find(c.not_part), std::string::npos) << c.in << " -> " << out;
+    }
+}
+
 // The question in -ko/-k\xF6 of a past second person or of a present third
 // person in -ee is the question of that verb.
 TEST_F(Analyser_Real_Data, QuestionsOfPersonFormsAskWithTheirOwnVerb) {
