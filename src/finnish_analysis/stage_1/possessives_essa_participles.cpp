@@ -90,4 +90,19 @@ const Row Rows[] = {
 
 Flow Stage1_Possessives_Essa_Participles(Engine& E, Stage1_Call&) { return Run_Rows(E, Rows); }
 
+// Rule of our own. A noun in -e whose stem doubles the vowel ("kone"
+// konee-, "ohje" ohjee-, "k\xE4sine" k\xE4sinee-) with the suffix -ni or -si
+// ("koneeni" my machine, "ohjeesi" your instructions) is that noun: the
+// later rules cut the suffix and the vowel to a rarer word ("koni" jade,
+// "ohja" rein, "k\xE4sitt\xE4\xE4"). No past of a verb ends in -eeni or -eesi.
+Flow Possessive_Of_Long_E_Noun(Engine& E) {
+    const Text w = LCase(E.Current_Word);
+    if (E.In_Compound_Analysis || Len(w) < 7 || !ends_one_of(w, " eeni eesi ")) return Flow::Go_On;
+    Text noun;
+    if (!Noun_Before_Suffix(E, Left(w, Len(w) - 2), &noun) || !ends_with(noun, "e")) return Flow::Go_On;
+    if (!Noun_Look_Up(E, noun)) return Flow::Go_On;
+    E.Pending_Word = ends_with(w, "ni") ? "my" : "your";
+    return Flow::Finished;
+}
+
 }  // namespace kv::analysis
