@@ -346,6 +346,30 @@ TEST_F(Analyser_Real_Data, SuperlativesInCaseFormsAreTheAdjectives) {
     }
 }
 
+// A noun with -ni or -si that the rules once cut to another word: a noun in
+// -e with a doubled stem vowel ("koneeni"), and a noun in -mA where no agent
+// participle stands (punctuation or "olla" after it, its genitive pronoun
+// before it); an agent participle before its noun keeps its reading.
+TEST_F(Analyser_Real_Data, PossessivesOfNounsCutToOtherWordsAreTheNouns) {
+    struct Case {
+        const char* in;
+        const char* part;
+        const char* not_part;
+    } cases[] = {
+        {"Koneeni on rikki.", "my machine", "jade"},
+        {"Missä ohjeesi ovat?", "your instruction", "rein"},
+        {"Se muutti el\xE4m\xE4ni.", "my life", "lived"},
+        {"Sin\xE4 pilasit minun el\xE4m\xE4ni.", "my life", "lived"},
+        {"El\xE4m\xE4ni on hyv\xE4.", "my life", "lived"},
+        {"Lukemani kirja oli hyv\xE4.", "read", "reading"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = LCase(test::Translate(*E, *host, c.in));
+        EXPECT_NE(out.find(c.part), std::string::npos) << c.in << " -> " << out;
+        EXPECT_EQ(out.find(c.not_part), std::string::npos) << c.in << " -> " << out;
+    }
+}
+
 // The question in -ko/-k\xF6 of a past second person or of a present third
 // person in -ee is the question of that verb.
 TEST_F(Analyser_Real_Data, QuestionsOfPersonFormsAskWithTheirOwnVerb) {

@@ -105,4 +105,30 @@ Flow Possessive_Of_Long_E_Noun(Engine& E) {
     return Flow::Finished;
 }
 
+// Rule of our own. A noun in -mA of the dictionary ("el\xE4m\xE4" life,
+// "syntym\xE4" birth) with -ni or -si, where the place shows it is no agent
+// participle, is that noun with its possessive: an agent participle
+// ("lukemani kirja" the book I read) stands before its noun, while here a
+// mark of punctuation or a form of "olla" follows, or the suffix's own
+// genitive pronoun comes before ("minun el\xE4m\xE4ni"). The later rules read the word as the agent
+// participle of the verb ("el\xE4\xE4" lived).
+Flow Possessive_Of_Ma_Noun(Engine& E) {
+    const Text w = LCase(E.Current_Word);
+    if (E.In_Compound_Analysis || Len(w) < 7 || !ends_one_of(w, " mani m\xE4ni masi m\xE4si ")) return Flow::Go_On;
+    const bool first = ends_with(w, "ni");
+    constexpr const char* Olla = " on oli olisi ei ";
+    const bool place = all(!word_at(E, 1).empty(), word_at(E, 1) != " ") ||
+                       all(word_at(E, 1) == " ", in_list(LCase(next_word(E)), Olla)) ||
+                       previous_word(E) == (first ? "minun" : "sinun");
+    if (!place) return Flow::Go_On;
+    const Text noun = Left(w, Len(w) - 2);
+    if (!Noun_Look_Up(E, noun)) return Flow::Go_On;
+    if (E.Word_Class != 1 || E.Headword != noun) {
+        Withdraw(E);
+        return Flow::Go_On;
+    }
+    E.Pending_Word = first ? "my" : "your";
+    return Flow::Finished;
+}
+
 }  // namespace kv::analysis
