@@ -217,11 +217,11 @@ Flow Superlative_In_In(Engine& E) {
 // form in -in is. The later rules read it as the comparative ("more
 // important", "bigger") or found nothing.
 Flow Superlative_In_Case(Engine& E) {
-    const Text word = E.Current_Word;
-    const long n = Len(word);
+    const long n = Len(E.Current_Word);
     if (E.In_Compound_Analysis || n < 7) return Flow::Go_On;
-    const long at = InStrRev(word, "im");
-    if (at < 4 || at + 3 > n) return Flow::Go_On;
+    const long at = InStrRev(E.Current_Word, "im");
+    if (at < 4 || at + 3 > n || n - at > 5) return Flow::Go_On;
+    const Text word = E.Current_Word;
     const Text grade = Mid(word, at + 2, 1);
     const Text ending = " " + Mid(word, at + 3) + " ";
     const bool weak = grade == "m" && InStr(Superlative_Weak_Endings, ending) > 0;

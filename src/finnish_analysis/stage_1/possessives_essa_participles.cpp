@@ -96,8 +96,9 @@ Flow Stage1_Possessives_Essa_Participles(Engine& E, Stage1_Call&) { return Run_R
 // later rules cut the suffix and the vowel to a rarer word ("koni" jade,
 // "ohja" rein, "k\xE4sitt\xE4\xE4"). No past of a verb ends in -eeni or -eesi.
 Flow Possessive_Of_Long_E_Noun(Engine& E) {
+    if (E.In_Compound_Analysis || Len(E.Current_Word) < 7 || !ends_one_of(E.Current_Word, " eeni eesi "))
+        return Flow::Go_On;
     const Text w = LCase(E.Current_Word);
-    if (E.In_Compound_Analysis || Len(w) < 7 || !ends_one_of(w, " eeni eesi ")) return Flow::Go_On;
     Text noun;
     if (!Noun_Before_Suffix(E, Left(w, Len(w) - 2), &noun) || !ends_with(noun, "e")) return Flow::Go_On;
     if (!Noun_Look_Up(E, noun)) return Flow::Go_On;
@@ -113,8 +114,9 @@ Flow Possessive_Of_Long_E_Noun(Engine& E) {
 // genitive pronoun comes before ("minun el\xE4m\xE4ni"). The later rules read the word as the agent
 // participle of the verb ("el\xE4\xE4" lived).
 Flow Possessive_Of_Ma_Noun(Engine& E) {
+    if (E.In_Compound_Analysis || Len(E.Current_Word) < 7 || !ends_one_of(E.Current_Word, " mani m\xE4ni masi m\xE4si "))
+        return Flow::Go_On;
     const Text w = LCase(E.Current_Word);
-    if (E.In_Compound_Analysis || Len(w) < 7 || !ends_one_of(w, " mani m\xE4ni masi m\xE4si ")) return Flow::Go_On;
     const bool first = ends_with(w, "ni");
     constexpr const char* Olla = " on oli olisi ei ";
     const bool place = all(!word_at(E, 1).empty(), word_at(E, 1) != " ") ||
