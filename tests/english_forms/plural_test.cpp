@@ -58,9 +58,10 @@ TEST(Plural, GeneralFormation) {
         {"belief", "beliefs"},   {"thief", "thieves"},    {"foot", "feet"},       {"woman", "women"},
         {"fireman", "firemen"},  {"human", "humans"},     {"gulf", "gulfs"},      {"potato", "potatoes"},
         {"hero", "heroes"},      {"photo", "photos"},     {"radio", "radios"},    {"zoo", "zoos"},
-        {"person", "persons"},   {"salesperson", "salespersons"}, {"child", "children"}, {"mouse", "mice"},
+        {"person", "people"},    {"salesperson", "salespersons"}, {"child", "children"}, {"mouse", "mice"},
         {"goose", "geese"},      {"tooth", "teeth"},      {"country", "countries"}, {"ally", "allies"},
         {"sheep", "sheep"},      {"people", "people"},    {"information", "information"},
+        {"young person", "young people"},
     };
     Scene s;
     for (const auto& c : cases) EXPECT_EQ(Plural(s, c.slot), c.want) << c.slot;
@@ -74,8 +75,8 @@ TEST(Plural, EveryOccurrenceRulesKeepLongerWordsWhole) {
         const char* slot;
         const char* want;
     } cases[] = {
-        {"personal contact person", "personal contact persons"},
-        {"person to person", "persons to persons"},
+        {"personal contact person", "personal contact people"},
+        {"person to person", "people to people"},
         {"chairperson", "chairpersons"},
         {"really close ally", "really close allies"},
         {"tally", "tallies"},
@@ -136,7 +137,9 @@ TEST(Plural, UncountableAndPluralOnlyNounsTakeNoEnding) {
         {"advice", "advice"},       {"luggage", "luggage"},                 {"equipment", "equipment"},
         {"glasses", "glasses"},     {"reading glasses", "reading glasses"}, {"scissors", "scissors"},
         {"jeans", "jeans"},         {"trousers", "trousers"},               {"software", "software"},
+        {"money", "money"},         {"pocket money", "pocket money"},       {"evidence", "evidence"},
         {"homework book", "homework books"}, {"music teacher", "music teachers"}, {"glass", "glasses"},
+        {"money box", "money boxes"},
     };
     Scene s;
     for (const auto& c : cases) EXPECT_EQ(Plural(s, c.slot), c.want) << c.slot;

@@ -321,6 +321,55 @@ TEST_F(Analyser_Real_Data, SuperlativesInInAreTheAdjectives) {
     }
 }
 
+// A form of the superlative of an adjective in "imm" or "imp" and an ending
+// that asks no preposition (the genitive, the plural, the partitives) is
+// that adjective's English superlative; a form in "imm" of no adjective
+// keeps its reading.
+TEST_F(Analyser_Real_Data, SuperlativesInCaseFormsAreTheAdjectives) {
+    struct Case {
+        const char* in;
+        const char* part;
+        const char* not_part;
+    } cases[] = {
+        {"Kaupungissa on maan kauneimpia taloja.", "most beautiful", "kauneimpia"},
+        {"N\xE4m\xE4 ovat t\xE4rkeimm\xE4t asiat.", "most important", "more important"},
+        {"Tapasin maan rikkaimman miehen.", "richest", "richer"},
+        {"Valitsin suurimpia omenoita.", "biggest", "bigger"},
+        {"Annoin h\xE4nelle helpoimman teht\xE4v\xE4n.", "easiest", "easier"},
+        {"Juoksin mahdollisimman nopeasti.", "quickly", "most"},
+        {"Se oli ensimm\xE4inen kerta.", "first", "most"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = LCase(test::Translate(*E, *host, c.in));
+        EXPECT_NE(out.find(c.part), std::string::npos) << c.in << " -> " << out;
+        EXPECT_EQ(out.find(c.not_part), std::string::npos) << c.in << " -> " << out;
+    }
+}
+
+// A noun with -ni or -si that the rules once cut to another word: a noun in
+// -e with a doubled stem vowel ("koneeni"), and a noun in -mA where no agent
+// participle stands (punctuation or "olla" after it, its genitive pronoun
+// before it); an agent participle before its noun keeps its reading.
+TEST_F(Analyser_Real_Data, PossessivesOfNounsCutToOtherWordsAreTheNouns) {
+    struct Case {
+        const char* in;
+        const char* part;
+        const char* not_part;
+    } cases[] = {
+        {"Koneeni on rikki.", "my machine", "jade"},
+        {"Missä ohjeesi ovat?", "your instruction", "rein"},
+        {"Se muutti el\xE4m\xE4ni.", "my life", "lived"},
+        {"Sin\xE4 pilasit minun el\xE4m\xE4ni.", "my life", "lived"},
+        {"El\xE4m\xE4ni on hyv\xE4.", "my life", "lived"},
+        {"Lukemani kirja oli hyv\xE4.", "read", "reading"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = LCase(test::Translate(*E, *host, c.in));
+        EXPECT_NE(out.find(c.part), std::string::npos) << c.in << " -> " << out;
+        EXPECT_EQ(out.find(c.not_part), std::string::npos) << c.in << " -> " << out;
+    }
+}
+
 // The question in -ko/-k\xF6 of a past second person or of a present third
 // person in -ee is the question of that verb.
 TEST_F(Analyser_Real_Data, QuestionsOfPersonFormsAskWithTheirOwnVerb) {

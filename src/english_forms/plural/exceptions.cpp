@@ -17,7 +17,7 @@ namespace {
 // that are plural already ("silmälasit" glasses, "sakset" scissors).
 constexpr Literal_Words Uncountable_Nouns =
     " glasses sunglasses trousers pants jeans shorts scissors pliers pyjamas pajamas"
-    " homework housework furniture advice luggage baggage equipment knowledge"
+    " homework housework furniture advice luggage baggage equipment knowledge money evidence"
     " music feedback software hardware garbage rubbish jewellery jewelry machinery clothing scenery ";
 
 }  // namespace

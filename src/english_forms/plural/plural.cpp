@@ -71,9 +71,12 @@ Flow Plural_Entry(Engine& E, Plural_Call& C) {
     // Step 6.
     if (!after_numeral && any(is_joined(written, E.Headword, "tta"), is_joined(written, E.Headword, "tt\xE4")))
         return Flow::Finished;
-    // Step 7.
+    // Step 7. (The word "person" takes its everyday plural, "three people";
+    // "persons" belongs to the language of law. A compound keeps -s:
+    // "chairpersons".)
     if (WHEN(ends_with(S(), "person"))) {
-        DO(S() = Replace_Words_And_Last(S(), "person", "persons"));
+        DO(S() = Replace_Words_And_Last(S(), "person",
+                                        S() == "person" || ends_with(S(), " person") ? "people" : "persons"));
         return Flow::Finished;
     }
     // Step 8: the quantifier flag.

@@ -115,13 +115,12 @@ const Row Rows[] = {
 // an adjective's genitive in -in ("anonyymin") and the instructives of a
 // pair ("paljain jaloin") are none; a verb's past person ("l\xF6ysin" found)
 // is read before it.
-Flow Superlative_In_In(Engine& E) {
-    const Text word = E.Current_Word;
-    const long n = Len(word);
-    if (E.In_Compound_Analysis || n < 5 || !ends_with(word, "in") || ends_one_of(word, " iin ")) return Flow::Go_On;
-    // (Two words in -in side by side are instructives: "paljain jaloin".)
-    if (ends_with(previous_word(E), "in") || ends_with(LCase(next_word(E)), "in")) return Flow::Go_On;
-    const Text x = Left(word, n - 2);
+namespace {
+
+// The adjective whose superlative stem is x ("kaune" kaunis, "nope" nopea),
+// its slot set to the English superlative; a genitive in -in of an adjective
+// in -i that keeps it is none when in_in.
+Flow Superlative_Of_Stem(Engine& E, const Text& word, const Text& x, bool in_in) {
     const char last = x.back();
     const bool back = InStr(word, "a") > 0 || InStr(word, "o") > 0 || InStr(word, "u") > 0;
     const Text a = back ? "a" : "\xE4";
@@ -167,7 +166,7 @@ Flow Superlative_In_In(Engine& E) {
         // (The genitive of an adjective in -i that keeps it, "anonyymi-n",
         // is the genitive.)
         bool genitive = false;
-        if (E.Word_Class == 5 && ends_with(positive, "i")) {
+        if (in_in && E.Word_Class == 5 && ends_with(positive, "i")) {
             const Arr<Text> table = E.Case_Form_Table;
             const long kept_cut = E.Case_Form_Cut;
             Text base = positive;
@@ -190,6 +189,45 @@ Flow Superlative_In_In(Engine& E) {
         return Flow::Finished;
     }
     return Flow::Go_On;
+}
+
+// The endings after the superlative's "imm" (weak grade) and "imp" (strong
+// grade) that ask no preposition of the English: the genitive, the plural,
+// the partitives and the genitive plural, the front-vowel forms beside the
+// back ones. (A local case, "suurimmista", "pahimpaan", takes its English
+// preposition from rules that read the adjective's own forms: left to them.)
+const char* const Superlative_Weak_Endings = " an \xE4n at \xE4t ";
+const char* const Superlative_Strong_Endings = " aa \xE4\xE4 ia i\xE4 ien ";
+
+}  // namespace
+
+Flow Superlative_In_In(Engine& E) {
+    const Text word = E.Current_Word;
+    const long n = Len(word);
+    if (E.In_Compound_Analysis || n < 5 || !ends_with(word, "in") || ends_one_of(word, " iin ")) return Flow::Go_On;
+    // (Two words in -in side by side are instructives: "paljain jaloin".)
+    if (ends_with(previous_word(E), "in") || ends_with(LCase(next_word(E)), "in")) return Flow::Go_On;
+    return Superlative_Of_Stem(E, word, Left(word, n - 2), true);
+}
+
+// Rule of our own. A form of the superlative of an adjective of the
+// dictionary in "imm" or "imp" and an ending that asks no preposition
+// ("kaune-imp-ia" kaunis, "t\xE4rke-imm-\xE4t" t\xE4rke\xE4, "suur-imp-ien" suuri,
+// "rikka-imm-an" rikas) is that adjective's English superlative, as the
+// form in -in is. The later rules read it as the comparative ("more
+// important", "bigger") or found nothing.
+Flow Superlative_In_Case(Engine& E) {
+    const long n = Len(E.Current_Word);
+    if (E.In_Compound_Analysis || n < 7) return Flow::Go_On;
+    const long at = InStrRev(E.Current_Word, "im");
+    if (at < 4 || at + 3 > n || n - at > 5) return Flow::Go_On;
+    const Text word = E.Current_Word;
+    const Text grade = Mid(word, at + 2, 1);
+    const Text ending = " " + Mid(word, at + 3) + " ";
+    const bool weak = grade == "m" && InStr(Superlative_Weak_Endings, ending) > 0;
+    const bool strong = grade == "p" && InStr(Superlative_Strong_Endings, ending) > 0;
+    if (!weak && !strong) return Flow::Go_On;
+    return Superlative_Of_Stem(E, word, Left(word, at - 1), false);
 }
 
 Flow Stage1_Derivatives_Comparatives(Engine& E, Stage1_Call&) { return Run_Rows(E, Rows); }

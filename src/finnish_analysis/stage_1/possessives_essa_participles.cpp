@@ -90,4 +90,47 @@ const Row Rows[] = {
 
 Flow Stage1_Possessives_Essa_Participles(Engine& E, Stage1_Call&) { return Run_Rows(E, Rows); }
 
+// Rule of our own. A noun in -e whose stem doubles the vowel ("kone"
+// konee-, "ohje" ohjee-, "k\xE4sine" k\xE4sinee-) with the suffix -ni or -si
+// ("koneeni" my machine, "ohjeesi" your instructions) is that noun: the
+// later rules cut the suffix and the vowel to a rarer word ("koni" jade,
+// "ohja" rein, "k\xE4sitt\xE4\xE4"). No past of a verb ends in -eeni or -eesi.
+Flow Possessive_Of_Long_E_Noun(Engine& E) {
+    if (E.In_Compound_Analysis || Len(E.Current_Word) < 7 || !ends_one_of(E.Current_Word, " eeni eesi "))
+        return Flow::Go_On;
+    const Text w = LCase(E.Current_Word);
+    Text noun;
+    if (!Noun_Before_Suffix(E, Left(w, Len(w) - 2), &noun) || !ends_with(noun, "e")) return Flow::Go_On;
+    if (!Noun_Look_Up(E, noun)) return Flow::Go_On;
+    E.Pending_Word = ends_with(w, "ni") ? "my" : "your";
+    return Flow::Finished;
+}
+
+// Rule of our own. A noun in -mA of the dictionary ("el\xE4m\xE4" life,
+// "syntym\xE4" birth) with -ni or -si, where the place shows it is no agent
+// participle, is that noun with its possessive: an agent participle
+// ("lukemani kirja" the book I read) stands before its noun, while here a
+// mark of punctuation or a form of "olla" follows, or the suffix's own
+// genitive pronoun comes before ("minun el\xE4m\xE4ni"). The later rules read the word as the agent
+// participle of the verb ("el\xE4\xE4" lived).
+Flow Possessive_Of_Ma_Noun(Engine& E) {
+    if (E.In_Compound_Analysis || Len(E.Current_Word) < 7 || !ends_one_of(E.Current_Word, " mani m\xE4ni masi m\xE4si "))
+        return Flow::Go_On;
+    const Text w = LCase(E.Current_Word);
+    const bool first = ends_with(w, "ni");
+    constexpr const char* Olla = " on oli olisi ei ";
+    const bool place = all(!word_at(E, 1).empty(), word_at(E, 1) != " ") ||
+                       all(word_at(E, 1) == " ", in_list(LCase(next_word(E)), Olla)) ||
+                       previous_word(E) == (first ? "minun" : "sinun");
+    if (!place) return Flow::Go_On;
+    const Text noun = Left(w, Len(w) - 2);
+    if (!Noun_Look_Up(E, noun)) return Flow::Go_On;
+    if (E.Word_Class != 1 || E.Headword != noun) {
+        Withdraw(E);
+        return Flow::Go_On;
+    }
+    E.Pending_Word = first ? "my" : "your";
+    return Flow::Finished;
+}
+
 }  // namespace kv::analysis

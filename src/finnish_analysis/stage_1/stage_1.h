@@ -22,6 +22,12 @@ Flow Past_Person_Form(Engine& E);
 // The superlative in -in of an adjective (a rule of our own, after the
 // person forms).
 Flow Superlative_In_In(Engine& E);
+// A case form of that superlative ("kauneimpia", "t\xE4rkeimm\xE4t"; ours too).
+Flow Superlative_In_Case(Engine& E);
+// A noun in -e with a doubled stem vowel and -ni or -si ("koneeni"; ours).
+Flow Possessive_Of_Long_E_Noun(Engine& E);
+// A noun in -mA with -ni or -si where no agent participle stands ("el\xE4m\xE4ni."; ours).
+Flow Possessive_Of_Ma_Noun(Engine& E);
 Flow Stage1_Passives_Streets_Participles(Engine& E, Stage1_Call& S);   // rows 3 to 30
 Flow Stage1_Case_Endings_Genitives(Engine& E, Stage1_Call& S);         // 35 rows
 Flow Stage1_Possessives_Essa_Participles(Engine& E, Stage1_Call& S);   // 24 rows
