@@ -452,6 +452,11 @@ TEST_F(Everyday_Constructions, HowOftenPerUnitOfTime) {
         {"We meet twice a year.", "Tapaamme kahdesti vuodessa."},
         {"I call my sister once a month.", "Soitan siskolleni kerran kuukaudessa."},
         {"The car goes ninety miles per hour.", "Auto menee yhdeks\xE4nkymment\xE4 mailia tunnissa."},
+        // After a counted plural "a" and the unit are no second noun of a
+        // pair, and the verb before keeps its person.
+        {"He eats three apples a day.", "H\xE4n sy\xF6 kolme omenaa p\xE4iv\xE4ss\xE4."},
+        {"She reads two books a month.", "H\xE4n lukee kaksi kirjaa kuukaudessa."},
+        {"I sleep six hours a night.", "Nukun kuusi tuntia y\xF6ss\xE4."},
     };
     EXPECT_CASES(cases);
 }
