@@ -34,10 +34,21 @@ void Frequency_Unit_Rule(Engine& E) {
     // Rule 137. A unit of time after "a", "an" or "per", after a count of
     // times or a plural noun of what is counted: the unit in the inessive;
     // "kohti" of "per" goes.
-    if (!Source_Word_In(E, Frequency_Words)) return;
+    // (The source is read first, "a", "an" or "per" and a unit after it,
+    // with the cheap tests of length before the words themselves.)
+    bool per_unit_in_source = false;
+    for (long i = 1; i + 2 <= E.Source_Count && !per_unit_in_source; i += 2) {
+        const Text& article = E.token(i);
+        const Text& unit = E.token(i + 2);
+        if (article.size() > 3 || unit.size() < 3 || unit.size() > 6) continue;
+        if (!in_list(LCase(article), Frequency_Words)) continue;
+        for (const Time_Unit& u : Time_Units)
+            if (LCase(unit) == u.english) per_unit_in_source = true;
+    }
+    if (!per_unit_in_source) return;
     const long end = pass_end(E);
     for (long p = 3; p <= end; p += 2) {
-        if (!WHEN(all(E.code_at(p) == "01", E.mark_at(p) == "  ", E.slot(p - 1) == " "))) continue;
+        if (!WHEN(E.code_at(p) == "01") || !WHEN(all(E.mark_at(p) == "  ", E.slot(p - 1) == " "))) continue;
         const Time_Unit* unit = nullptr;
         Text slot;
         DO(slot = LCase(E.slot(p)));
