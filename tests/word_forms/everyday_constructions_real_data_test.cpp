@@ -15,7 +15,8 @@
 // pronoun subject, pronoun subjects of the passive and pronoun objects in
 // their verb's case, and years after prepositions; "next", "last" and
 // "this" with a unit of time, the weather, adverbs of frequency, "should",
-// calling, clock times, everyday compounds and "to work".
+// calling, clock times, everyday compounds and "to work"; how often per
+// unit of time.
 // The words are ordinary ones of each kind, so that a case stands for its
 // class of sentences.
 #include <string>
@@ -214,6 +215,12 @@ TEST_F(Everyday_Constructions, PersonAndNumberOfThePredicate) {
         {"The cars are red and blue.", "Autot ovat punaisia ja sinisi\xE4."},
         {"They are teachers.", "He ovat opettajia."},
         {"The dogs are big and the cats are small.", "Koirat ovat isoja ja kissat ovat pieni\xE4."},
+        // The predicate is plural before the infinitive it governs and before
+        // an adverb of time, though neither ends the clause.
+        {"We are eager to learn.", "Olemme innokkaita oppimaan."},
+        {"They are free to leave.", "He ovat vapaita l\xE4htem\xE4\xE4n."},
+        {"The streets are wet today.", "Kadut ovat m\xE4rki\xE4 t\xE4n\xE4\xE4n."},
+        {"They were tired yesterday.", "He olivat v\xE4syneit\xE4 eilen."},
         // The subject of a "when" clause gives its verb the person.
         {"When I saw the dog, I ran.", "Kun n\xE4in koiran, juoksin."},
         {"When we opened the door, the cat ran.", "Kun avasimme oven, kissa juoksi."},
@@ -433,6 +440,23 @@ TEST_F(Everyday_Constructions, TimeExpressions) {
         {"He lived in Turku for two years.", "H\xE4n asui Turussa kaksi vuotta."},
         {"She slept for eight hours.", "H\xE4n nukkui kahdeksan tuntia."},
         {"I waited for two hours.", "Odotin kaksi tuntia."},
+    };
+    EXPECT_CASES(cases);
+}
+
+// How often, per unit of time: the unit after "a" or "per" and a count of
+// times or of what is counted is in the inessive.
+TEST_F(Everyday_Constructions, HowOftenPerUnitOfTime) {
+    const Case cases[] = {
+        {"She swims four times a week.", "H\xE4n ui nelj\xE4 kertaa viikossa."},
+        {"We meet twice a year.", "Tapaamme kahdesti vuodessa."},
+        {"I call my sister once a month.", "Soitan siskolleni kerran kuukaudessa."},
+        {"The car goes ninety miles per hour.", "Auto menee yhdeks\xE4nkymment\xE4 mailia tunnissa."},
+        // After a counted plural "a" and the unit are no second noun of a
+        // pair, and the verb before keeps its person.
+        {"He eats three apples a day.", "H\xE4n sy\xF6 kolme omenaa p\xE4iv\xE4ss\xE4."},
+        {"She reads two books a month.", "H\xE4n lukee kaksi kirjaa kuukaudessa."},
+        {"I sleep six hours a night.", "Nukun kuusi tuntia y\xF6ss\xE4."},
     };
     EXPECT_CASES(cases);
 }
@@ -1300,6 +1324,8 @@ TEST_F(Everyday_Constructions, QuantityWordsAndWhatAPlaceHas) {
         {"She bought many apples.", "H\xE4n osti monta omenaa."},
         {"Many people live here.", "Monta ihmist\xE4 asuu t\xE4\xE4ll\xE4."},
         {"He has few friends.", "H\xE4nell\xE4 on v\xE4h\xE4n yst\xE4vi\xE4."},
+        // A degree word before "much" or "little" keeps the quantity.
+        {"She has very little time.", "H\xE4nell\xE4 on hyvin v\xE4h\xE4n aikaa."},
         // After a preposition the group takes its case.
         {"She works in several shops.", "H\xE4n ty\xF6skentelee useissa kaupoissa."},
         {"The house has three rooms.", "Talossa on kolme huonetta."},

@@ -903,8 +903,15 @@ void Quantity_Partitive_Rule(Engine& E) {
     for (long p = 1; p < end; p += 2) {
         Text word;
         DO(word = LCase(E.slot(p)));
-        const bool quantity = in_list(word, " paljon v\xE4h\xE4n enemm\xE4n v\xE4hemm\xE4n mit\xE4\xE4n jotkut muutamia ") &&
-                              WHEN(in_list(E.code_at(p), " 05 88 "));
+        // (A degree word may share the slot: "hyvin v\xE4h\xE4n", "liian paljon".)
+        const long degree_blank = InStr(word, " ");
+        const bool degree_quantity =
+            degree_blank > 0 && InStr(Mid(word, degree_blank + 1), " ") == 0 &&
+            in_list(Left(word, degree_blank - 1), " hyvin liian niin todella aika melko eritt\xE4in ") &&
+            in_list(Mid(word, degree_blank + 1), " paljon v\xE4h\xE4n ");
+        const bool quantity =
+            (degree_quantity || in_list(word, " paljon v\xE4h\xE4n enemm\xE4n v\xE4hemm\xE4n mit\xE4\xE4n jotkut muutamia ")) &&
+            WHEN(in_list(E.code_at(p), " 05 88 "));
         // The "on" of possession has its owner in the adessive before it
         // ("Minulla on", "Tomilla oli"), or after it in a question ("Onko
         // sinulla"); the English "has" a later pass makes "Tomilla on".
@@ -2762,6 +2769,10 @@ void Negative_Object_Rule(Engine& E) {
 // ("yht\xE4" of "as ... as": "ovat yht\xE4 kalliita kuin").
 constexpr Literal_Words Degree_Words = " liian hyvin todella eritt\xE4in aika melko niin t\xE4\xE4ll\xE4 siell\xE4 yht\xE4 ";
 
+// Adverbs of time that may follow a predicate adjective in its clause
+// ("Olemme v\xE4syneit\xE4 t\xE4n\xE4\xE4n", "He olivat kiireisi\xE4 eilen").
+constexpr Literal_Words Time_Adverbs = " t\xE4n\xE4\xE4n eilen huomenna nyt taas aina usein yh\xE4 viel\xE4 joskus nyky\xE4\xE4n ";
+
 // Participles in -nut that name a state of mind or body, adjectives after
 // "olla" ("v\xE4synyt", "kiinnostunut", "yll\xE4ttynyt").
 constexpr Literal_Words State_Participles =
@@ -2952,7 +2963,8 @@ void Plural_Predicate_Rule(Engine& E) {
         if (question && WHEN(all(in_list(E.code_at(q), " 29 88 "), !E.slot(q).empty()))) q += 2;
         while (q <= end) {
             long last = 0;
-            for (long k = q; k <= end && WHEN(all(any(E.code_at(k) == "05", lower_in(E, k, Degree_Words)), E.slot(k - 1) == " "));
+            for (long k = q; k <= end && WHEN(all(any(E.code_at(k) == "05", lower_in(E, k, Degree_Words)), E.slot(k - 1) == " ",
+                                                  !lower_in(E, k, Time_Adverbs)));
                  k += 2)
                 last = k;
             // The dictionary may give an adjective its noun sense ("punainen",
@@ -2976,7 +2988,18 @@ void Plural_Predicate_Rule(Engine& E) {
             // me", "Keng\xE4t ovat yht\xE4 kalliita kuin saappaat".)
             const bool compared = (ends_with(word, "mpi") || WHEN(all(last > 2, lower_in(E, last - 2, " yht\xE4 ")))) &&
                                   WHEN(all(E.slot(last + 1) == " ", begins_with(E.slot(last + 2), "kuin ")));
-            const bool ends_clause = participle || compared ||
+            // (So does one before the infinitive it governs, "to" and a verb,
+            // or before an adverb of time: "Olemme valmiita l\xE4htem\xE4\xE4n",
+            // "Kadut ovat m\xE4rki\xE4 t\xE4n\xE4\xE4n".)
+            // (Not a comparative adverb before it: "ennemmin tai my\xF6hemmin".)
+            const bool comparative_adverb = ends_with(word, "mmin");
+            const bool before_infinitive =
+                !comparative_adverb && last + 4 <= end &&
+                WHEN(all(E.slot(last + 1) == " ", E.slot(last + 2) == "to", E.code_at(last + 2) == "90",
+                         E.slot(last + 3) == " ", E.code_at(last + 4) == "03"));
+            const bool before_time = !comparative_adverb && last + 2 <= end &&
+                                     WHEN(all(E.slot(last + 1) == " ", lower_in(E, last + 2, Time_Adverbs)));
+            const bool ends_clause = participle || compared || before_infinitive || before_time ||
                                      WHEN(any(last + 2 > end, E.slot(last + 1) != " ", E.slot(last + 2) == "ja",
                                               begins_with(E.slot(last + 2), "ja ")));
             // A predicate in a local case ("menossa", "hereill\xE4") keeps

@@ -560,6 +560,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Thanks_For_Rule(E);
     Working_Thing_Rule(E);
     Year_Rule(E);
+    Frequency_Unit_Rule(E);
     Pass_1(E);
     While_Ing_Rule(E);
     Rules_Before_Pass_2(E);  // yields once among its rules

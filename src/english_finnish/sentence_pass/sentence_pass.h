@@ -293,6 +293,9 @@ void Thanks_For_Rule(Engine& E);
 void Working_Thing_Rule(Engine& E);
 // A year after a preposition of time: "vuonna 1990", "vuodesta 2005".
 void Year_Rule(Engine& E);
+// A unit of time after "a" or "per" and a count: the inessive ("kerran
+// viikossa", "kahdeksan tuntia p\xE4iv\xE4ss\xE4").
+void Frequency_Unit_Rule(Engine& E);
 void Pass_1(Engine& E);
 void Rules_Before_Pass_2(Engine& E);
 void Pass_2(Engine& E);

@@ -38,6 +38,9 @@ constexpr Pair Adessive_Pronouns[] = {
     {"heill\xE4", "heid\xE4n"}, {"h\xE4nell\xE4", "h\xE4nen"}, {"sill\xE4", "sen"},
 };
 
+// Rule B18: the units of time after "a" that say how often.
+constexpr Literal_Words Units_Of_How_Often = " day week month year hour minute second night ";
+
 // Rules B15 and B16 (the list as the words are spelt).
 constexpr Literal_Words Concern_Words =
     " concern concerns concerned concerning worry worries worried worrying ";
@@ -102,8 +105,11 @@ Flow Word_Fix_Rules(Engine& E) {
         E.Verb_Form_Code = 1;
     // Rule B18: an article between two nominals; not after the receiver of
     // a verb of giving, which the sentence pass puts in the allative ("gave
-    // her brother a book": "antoi veljelleen kirjan").
+    // her brother a book": "antoi veljelleen kirjan"), nor before a unit of
+    // time that says how often ("eight hours a day": the sentence pass
+    // gives "kahdeksan tuntia p\xE4iv\xE4ss\xE4").
     if (all(O > 2, prev_codes(E) == "01", E.Word_Class < 3) && in_list(src(E, -2), " a an the ") &&
+        !(in_list(src(E, -2), " a an ") && in_list(LCase(src(E, 0)), Units_Of_How_Often)) &&
         sentence_pass::Receiver_Group_Verb(E, O - 2) == 0) {
         E.Class_Codes += "01";
         DO(E.slot(O - 1) = ", ");
