@@ -1926,6 +1926,25 @@ bool Past_Of_Verb_Found(Engine& E, const Text& word) {
 
 }  // namespace
 
+// An indefinite pronoun or "who" right before the word is its subject, and
+// so is the subject before "and" where the word closes its clause, an
+// irregular past there being the verb ("Everyone left.", "Who left the
+// door open?", "She paid and left."; not "vasen").
+// (Each test of a token is a test of its own; none is made before the
+// sentence's third token.)
+bool Indefinite_Subject_Before(Engine& E) {
+    if (E.Source_Index < 3 || !WHEN(tok(E, -1) == " ")) return false;
+    Text previous;
+    DO(previous = LCase(tok(E, -2)));
+    if (in_list(previous, " everyone everybody nobody someone somebody anyone anybody who ")) return true;
+    // (Not after a direction: "turn right and left".)
+    if (previous != "and" || E.Source_Index < 5 || !WHEN(any(E.Source_Index == E.Source_Count, tok(E, 1) != " ")))
+        return false;
+    Text direction;
+    DO(direction = LCase(tok(E, -4)));
+    return !in_list(direction, " right up down back forth ");
+}
+
 Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
     // Rule 1. In English text "I" is the pronoun, not the numeral one.
     if (all(in_list(E.Current_Word, " i ii iii iv v vi vii viii ix x "), !(english_source(E) && E.Current_Word == "i"))) {
@@ -2358,7 +2377,9 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
     // "had", "could") have rules of their own.
     // (The test of the next word is a test of its own, which cannot fault
     // out of it: for other source it is not made.)
-    if (english_source(E) && all(E.Output_Index > 1, any(E.code_tail("29"), E.code_tail("01"), E.code_tail("02")),
+    if (english_source(E) &&
+        all(E.Output_Index > 1,
+            any(E.code_tail("29"), E.code_tail("01"), E.code_tail("02"), Indefinite_Subject_Before(E)),
             !WHEN(in_list(LCase(tok(E, 2)), " is are was were has have had will would can could must may "
                                            "might should does did ")))) {
         const Text word = E.Current_Word;
