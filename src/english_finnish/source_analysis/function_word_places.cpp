@@ -128,8 +128,12 @@ const char* Too_Of_Also(Engine& E) {
 }
 
 const char* Conjunction_Of_Time(Engine& E) {
+    if (E.Source_Letter() != 'E') return nullptr;
     const Text& w = E.Current_Word;
-    if (!all(E.Source_Letter() == 'E', in_list(w, " before after until till since "))) return nullptr;
+    // (The cheap test of the first letter before the list.)
+    if (w.size() < 4 || w.size() > 6 || std::string_view("bauts").find(w[0]) == std::string_view::npos ||
+        !in_list(w, " before after until till since "))
+        return nullptr;
     // ("before" that closes its clause is the adverb "aiemmin":
     // "I have met her before.")
     if (w == "before" && tk(E, 1) != " ") return all(E.Source_Index > 1, tk(E, -1) == " ") ? "aiemmin" : nullptr;
@@ -145,8 +149,8 @@ const char* Conjunction_Of_Time(Engine& E) {
 }
 
 const char* Around_A_Number(Engine& E) {
-    if (!all(E.Source_Letter() == 'E', E.Current_Word == "around", E.Source_Index > 1, tk(E, 1) == " ", has_word(E)))
-        return nullptr;
+    if (E.Source_Letter() != 'E' || E.Current_Word != "around") return nullptr;
+    if (!all(E.Source_Index > 1, tk(E, 1) == " ", has_word(E))) return nullptr;
     // (A number in figures or in words after it: "around seven", "around 20
     // people"; "around the house" keeps "ymp\xE4ri".)
     const Text next = LCase(tk(E, 2));
@@ -155,10 +159,11 @@ const char* Around_A_Number(Engine& E) {
 }
 
 const char* Particle_After_Be(Engine& E) {
+    if (E.Source_Letter() != 'E') return nullptr;
     const Text& w = E.Current_Word;
-    if (!all(E.Source_Letter() == 'E', in_list(w, " over out away around "), E.Source_Index > 2, tk(E, -1) == " ",
-             tk(E, 1) != " "))
+    if (w.size() < 3 || w.size() > 6 || (w[0] != 'o' && w[0] != 'a') || !in_list(w, " over out away around "))
         return nullptr;
+    if (!all(E.Source_Index > 2, tk(E, -1) == " ", tk(E, 1) != " ")) return nullptr;
     // (After a form of "be", closing its clause: "The game is over." Peli on
     // ohi, "while I am out" kun olen poissa, "when she is around" kun h\xE4n
     // on paikalla.)

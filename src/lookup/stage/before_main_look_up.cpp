@@ -1933,7 +1933,10 @@ bool Past_Of_Verb_Found(Engine& E, const Text& word) {
 // (Each test of a token is a test of its own; none is made before the
 // sentence's third token.)
 bool Indefinite_Subject_Before(Engine& E) {
-    if (E.Source_Index < 3 || !WHEN(tok(E, -1) == " ")) return false;
+    if (E.Source_Index < 3 || tok(E, -1) != " ") return false;
+    // (The cheap test of the first letter before the lists.)
+    const Text& written = tok(E, -2);
+    if (written.empty() || std::string_view("eEnNsSaAwW").find(written[0]) == std::string_view::npos) return false;
     Text previous;
     DO(previous = LCase(tok(E, -2)));
     if (in_list(previous, " everyone everybody nobody someone somebody anyone anybody who ")) return true;
@@ -2379,7 +2382,7 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
     // out of it: for other source it is not made.)
     if (english_source(E) &&
         all(E.Output_Index > 1,
-            any(E.code_tail("29"), E.code_tail("01"), E.code_tail("02"), Indefinite_Subject_Before(E)),
+            any(E.code_tail("29"), E.code_tail("01"), E.code_tail("02")) || Indefinite_Subject_Before(E),
             !WHEN(in_list(LCase(tok(E, 2)), " is are was were has have had will would can could must may "
                                            "might should does did ")))) {
         const Text word = E.Current_Word;

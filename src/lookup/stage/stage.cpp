@@ -756,6 +756,9 @@ bool Main_Look_Up(Engine& E, Stage& S) {
         if (placed == nullptr) continue;
         if (Look(E, 0)) {
             E.slot(E.Output_Index) = placed;
+            // ("too" after a comma loses the comma: "Me, too." Minua my\xF6s.)
+            if (all(E.Current_Word == "too", E.Output_Index > 1) && WHEN(E.slot(E.Output_Index - 1) == ", "))
+                DO(E.slot(E.Output_Index - 1) = " ");
             E.Rule_Fired_Flag = 1;
             return true;
         }
