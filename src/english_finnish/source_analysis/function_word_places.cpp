@@ -167,7 +167,11 @@ const char* Particle_After_Be(Engine& E) {
     // (After a form of "be", closing its clause: "The game is over." Peli on
     // ohi, "while I am out" kun olen poissa, "when she is around" kun h\xE4n
     // on paikalla.)
-    if (!in_list(LCase(tk(E, -2)), " is are was were am be been ")) return nullptr;
+    // ("over" also closing a question that opens with it: "Is the party
+    // over?")
+    const bool question = all(w == "over", tk(E, 1) == "?") &&
+                          in_list(LCase(E.Source_Tokens.Get_Or(1, Text())), " is are was were ");
+    if (!question && !in_list(LCase(tk(E, -2)), " is are was were am be been ")) return nullptr;
     if (w == "over") return "ohi";
     return w == "around" ? "paikalla" : "poissa";
 }

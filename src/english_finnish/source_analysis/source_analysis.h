@@ -70,7 +70,8 @@ const char* Conjunction_Of_Time(Engine& E);
 const char* Around_A_Number(Engine& E);
 // "over", "out", "away" and "around" after a form of "be" closing its
 // clause are "ohi", "poissa" and "paikalla" ("The film is over.", "She is
-// away."); null elsewhere.
+// away."; "over" also closing a question that opens with "be", "Is it
+// over?"); null elsewhere.
 const char* Particle_After_Be(Engine& E);
 // "like this" and "like that" closing a clause after an object pronoun or a
 // verb are the manner "n\xE4in" and "noin" ("Do it like this." Tee se n\xE4in,
