@@ -753,7 +753,7 @@ TEST_F(Everyday_Constructions, QuestionsInThePerfect) {
     const Case cases[] = {
         {"Have you read this book?", "Oletko lukenut t\xE4m\xE4n kirjan?"},
         {"Has he eaten?", "Onko h\xE4n sy\xF6nyt?"},
-        {"Had you met him before?", "Olitko tavannut h\xE4net ennen?"},
+        {"Had you met him before?", "Olitko tavannut h\xE4net aiemmin?"},
         {"Has he closed the shop?", "Onko h\xE4n sulkenut kaupan?"},
         {"Have you finished the soup?", "Oletko lopettanut keiton?"},
         {"Have you already eaten?", "Oletko jo sy\xF6nyt?"},

@@ -37,6 +37,68 @@ bool Past_Form_At(Engine& E, long k) {
     return Irregular_Base(E.Irregular_Verbs, word, base, code) && base != word;
 }
 
+// The numbers in words before which "around" is "noin".
+constexpr const char* Number_Words_Of_Place =
+    " one two three four five six seven eight nine ten eleven twelve fifteen twenty thirty forty fifty sixty "
+    "seventy eighty ninety hundred thousand half midnight noon ";
+
+// Subject pronouns that can only open a clause, and those that may be an
+// object too ("after you", "before it"), which open one only before a word
+// of their own clause ("before you go", "before it rains").
+constexpr const char* Clause_Subjects = " i he she we they ";
+constexpr const char* Object_Or_Subject = " you it there ";
+constexpr const char* Not_A_Clause_Word = " and or but to of in on at for with from by about as than ";
+// The verbs after a name that make it the subject of a clause.
+constexpr const char* Verbs_After_Name =
+    " is was has had can could will would did does do are were didn't couldn't wasn't isn't doesn't ";
+
+// Names after which a word in -s is no verb ("until Monday mornings").
+constexpr const char* Days_And_Months =
+    " monday tuesday wednesday thursday friday saturday sunday january february march april may june july "
+    "august september october november december christmas easter ";
+
+// A clause follows the word: its subject pronoun (or a name) and a verb
+// ("before he came", "after it's done", "until Tom had left").
+bool Clause_After(Engine& E) {
+    if (!all(tk(E, 1) == " ", has_word(E))) return false;
+    const Text next = LCase(tk(E, 2));
+    const long apostrophe = InStr(next, "'");
+    const Text bare = apostrophe > 1 ? Text(Left(next, apostrophe - 1)) : next;
+    if (in_list(bare, Clause_Subjects)) return true;
+    const bool word_after = all(tk(E, 3) == " ", has_word(E, 4));
+    if (in_list(bare, Object_Or_Subject)) {
+        if (apostrophe > 1) return true;
+        return word_after && !in_list(LCase(tk(E, 4)), Not_A_Clause_Word) &&
+               !in_list(LCase(tk(E, 4)), Place_Subject_Pronouns);
+    }
+    if (!all(capitalised(tk(E, 2)), word_after, !in_list(LCase(tk(E, 2)), Days_And_Months))) return false;
+    const Text verb = LCase(tk(E, 4));
+    return any(in_list(verb, Verbs_After_Name), Past_Form_At(E, 4),
+               all(ends_with(verb, "s"), !ends_with(verb, "ss"), InStr(verb, "'") == 0));
+}
+
+// The sentence before the word, in lower case, from its last comma on.
+Text Clause_Before(Engine& E) {
+    const Text sentence = LCase(E.Source_Sentences.Get_Or(E.Sentence_Index, Text()));
+    const long at = InStr(sentence, " " + E.Current_Word + " ");
+    if (at == 0) return Text();
+    const Text before = " " + Left(sentence, at - 1) + " ";
+    const long comma = InStrRev(before, ",");
+    return comma > 0 ? Text(Mid(before, comma + 1)) : before;
+}
+
+// A word of negation earlier in the clause: "not", "never" or a form in -n't.
+bool Negation_Before(Engine& E) {
+    const Text before = Clause_Before(E);
+    return any(InStr(before, " not ") > 0, InStr(before, " never ") > 0, InStr(before, "n't ") > 0);
+}
+
+// A perfect earlier in the clause: "been", "has" or "have".
+bool Perfect_Before(Engine& E) {
+    const Text before = Clause_Before(E);
+    return any(InStr(before, " been ") > 0, InStr(before, " has ") > 0, InStr(before, " have ") > 0);
+}
+
 }  // namespace
 
 const char* Just_Of_Only(Engine& E) {
@@ -56,10 +118,62 @@ const char* Just_Of_Only(Engine& E) {
 }
 
 const char* Too_Of_Also(Engine& E) {
-    if (!all(E.Source_Letter() == 'E', E.Current_Word == "too", E.Source_Index > 2, tk(E, -1) == " ")) return nullptr;
+    // (After a word or a comma: "I like it too.", "Me, too.")
+    if (!all(E.Source_Letter() == 'E', E.Current_Word == "too", E.Source_Index > 2,
+             any(tk(E, -1) == " ", tk(E, -1) == ", ")))
+        return nullptr;
     // (A mark follows it, or nothing: the end of its clause, "I like it
     // too.", "She came too, and ..."; before a word it is the degree "liian".)
     return tk(E, 1) == " " ? nullptr : "my\xF6s";
+}
+
+const char* Conjunction_Of_Time(Engine& E) {
+    if (E.Source_Letter() != 'E') return nullptr;
+    const Text& w = E.Current_Word;
+    // (The cheap test of the first letter before the list.)
+    if (w.size() < 4 || w.size() > 6 || std::string_view("bauts").find(w[0]) == std::string_view::npos ||
+        !in_list(w, " before after until till since "))
+        return nullptr;
+    // ("before" that closes its clause is the adverb "aiemmin":
+    // "I have met her before.")
+    if (w == "before" && tk(E, 1) != " ") return all(E.Source_Index > 1, tk(E, -1) == " ") ? "aiemmin" : nullptr;
+    if (!Clause_After(E)) return nullptr;
+    if (w == "before") return "ennen kuin";
+    if (w == "after") return "sen j\xE4lkeen kun";
+    // ("since" of a time after a perfect, "has lived here since she was
+    // small"; the "since" of a cause opening the sentence has its own rule.)
+    if (w == "since") return Perfect_Before(E) ? "siit\xE4 l\xE4htien kun" : nullptr;
+    // ("until" under a negation is "ennen kuin": "He did not come until I
+    // called." H\xE4n ei tullut ennen kuin soitin.)
+    return Negation_Before(E) ? "ennen kuin" : "kunnes";
+}
+
+const char* Around_A_Number(Engine& E) {
+    if (E.Source_Letter() != 'E' || E.Current_Word != "around") return nullptr;
+    if (!all(E.Source_Index > 1, tk(E, 1) == " ", has_word(E))) return nullptr;
+    // (A number in figures or in words after it: "around seven", "around 20
+    // people"; "around the house" keeps "ymp\xE4ri".)
+    const Text next = LCase(tk(E, 2));
+    const auto c = static_cast<unsigned char>(next[0]);
+    return any(all(c >= '0', c <= '9'), in_list(next, Number_Words_Of_Place)) ? "noin" : nullptr;
+}
+
+const char* Particle_After_Be(Engine& E) {
+    if (E.Source_Letter() != 'E') return nullptr;
+    const Text& w = E.Current_Word;
+    if (w.size() < 3 || w.size() > 6 || (w[0] != 'o' && w[0] != 'a') || !in_list(w, " over out away around "))
+        return nullptr;
+    if (!all(E.Source_Index > 2, tk(E, -1) == " ", tk(E, 1) != " ")) return nullptr;
+    // (After a form of "be", closing its clause: "The game is over." Peli on
+    // ohi, "while I am out" kun olen poissa, "when she is around" kun h\xE4n
+    // on paikalla.)
+    // ("over" also closing a question that opens with it: "Is the party
+    // over?")
+    const bool question = all(w == "over", tk(E, 1) == "?") &&
+                          in_list(LCase(E.Source_Tokens.Get_Or(1, Text())), " is are was were ");
+    if (!question && !in_list(LCase(tk(E, -2)), " is are was were am be been ")) return nullptr;
+    if (w == "over") return "ohi";
+    return w == "around" ? "paikalla" : "poissa";
 }
 
 const char* So_Of_Consequence(Engine& E) {

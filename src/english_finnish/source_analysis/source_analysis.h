@@ -59,6 +59,20 @@ const char* Opening_Question_Word(Engine& E);
 const char* Just_Of_Only(Engine& E);
 const char* Too_Of_Also(Engine& E);
 const char* So_Of_Consequence(Engine& E);
+// "before", "after", "until" and "since" before a clause (its subject
+// pronoun or a name and its verb) are the conjunctions "ennen kuin", "sen
+// j\xE4lkeen kun", "kunnes" ("ennen kuin" under a negation) and, after a
+// perfect, "siit\xE4 l\xE4htien kun"; "before" that closes its clause is
+// "aiemmin"; null elsewhere, where the prepositions stand.
+const char* Conjunction_Of_Time(Engine& E);
+// "around" before a number is the approximate "noin" ("around seven",
+// "around 20 euros"); null elsewhere ("around the lake").
+const char* Around_A_Number(Engine& E);
+// "over", "out", "away" and "around" after a form of "be" closing its
+// clause are "ohi", "poissa" and "paikalla" ("The film is over.", "She is
+// away."; "over" also closing a question that opens with "be", "Is it
+// over?"); null elsewhere.
+const char* Particle_After_Be(Engine& E);
 // "like this" and "like that" closing a clause after an object pronoun or a
 // verb are the manner "n\xE4in" and "noin" ("Do it like this." Tee se n\xE4in,
 // "Don't talk like that."), not the verb "pit\xE4\xE4"; the look-up places

@@ -601,7 +601,8 @@ Next Adjective_Ending_Be_Question(Engine& E) {
 // "a little" and "a bit" are the amount "v\xE4h\xE4n" at the end of their clause,
 // before a mass noun ("a little money"), a comparative ("a bit slower", "a
 // little more") or "too"; before another word they are the article and the
-// adjective ("a little present" pieni lahja).
+// adjective ("a little present" pieni lahja). "a bit" is the amount before
+// any word but "of" ("a bit tired" v\xE4h\xE4n v\xE4synyt): no adjective.
 bool Little_Is_No_Amount(Engine& E) {
     Text second;
     DO(Assign_LCase(second, tok(E, 2)));
@@ -609,6 +610,7 @@ bool Little_Is_No_Amount(Engine& E) {
     Text third;
     if (has_word(E, 4)) DO(if (tok(E, 3) == " ") Assign_LCase(third, tok(E, 4)));
     if (third.empty()) return false;
+    if (all(second == "bit", third != "of")) return false;
     if (InStr(sentence_pass::Mass_Nouns, "*" + third + "#") > 0) return false;
     if (in_list(third, " more less too ") || (Len(third) > 4 && ends_with(third, "er"))) return false;
     return true;
@@ -1924,6 +1926,28 @@ bool Past_Of_Verb_Found(Engine& E, const Text& word) {
 
 }  // namespace
 
+// An indefinite pronoun or "who" right before the word is its subject, and
+// so is the subject before "and" where the word closes its clause, an
+// irregular past there being the verb ("Everyone left.", "Who left the
+// door open?", "She paid and left."; not "vasen").
+// (Each test of a token is a test of its own; none is made before the
+// sentence's third token.)
+bool Indefinite_Subject_Before(Engine& E) {
+    if (E.Source_Index < 3 || tok(E, -1) != " ") return false;
+    // (The cheap test of the first letter before the lists.)
+    const Text& written = tok(E, -2);
+    if (written.empty() || std::string_view("eEnNsSaAwW").find(written[0]) == std::string_view::npos) return false;
+    Text previous;
+    DO(previous = LCase(tok(E, -2)));
+    if (in_list(previous, " everyone everybody nobody someone somebody anyone anybody who ")) return true;
+    // (Not after a direction: "turn right and left".)
+    if (previous != "and" || E.Source_Index < 5 || !WHEN(any(E.Source_Index == E.Source_Count, tok(E, 1) != " ")))
+        return false;
+    Text direction;
+    DO(direction = LCase(tok(E, -4)));
+    return !in_list(direction, " right up down back forth ");
+}
+
 Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
     // Rule 1. In English text "I" is the pronoun, not the numeral one.
     if (all(in_list(E.Current_Word, " i ii iii iv v vi vii viii ix x "), !(english_source(E) && E.Current_Word == "i"))) {
@@ -2356,7 +2380,9 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
     // "had", "could") have rules of their own.
     // (The test of the next word is a test of its own, which cannot fault
     // out of it: for other source it is not made.)
-    if (english_source(E) && all(E.Output_Index > 1, any(E.code_tail("29"), E.code_tail("01"), E.code_tail("02")),
+    if (english_source(E) &&
+        all(E.Output_Index > 1,
+            any(E.code_tail("29"), E.code_tail("01"), E.code_tail("02")) || Indefinite_Subject_Before(E),
             !WHEN(in_list(LCase(tok(E, 2)), " is are was were has have had will would can could must may "
                                            "might should does did ")))) {
         const Text word = E.Current_Word;

@@ -751,10 +751,14 @@ bool Main_Look_Up(Engine& E, Stage& S) {
     if (const char* just = Just_Before_Article_Or_Like(E)) return Fire_New_Slot(E, just, 8);
     // (Looked up first, so that the word keeps its entry: only its Finnish
     // changes.)
-    for (const char* placed : {Just_Of_Only(E), Too_Of_Also(E), So_Of_Consequence(E)}) {
+    for (const char* placed : {Just_Of_Only(E), Too_Of_Also(E), So_Of_Consequence(E), Conjunction_Of_Time(E),
+                                Around_A_Number(E), Particle_After_Be(E)}) {
         if (placed == nullptr) continue;
         if (Look(E, 0)) {
             E.slot(E.Output_Index) = placed;
+            // ("too" after a comma loses the comma: "Me, too." Minua my\xF6s.)
+            if (all(E.Current_Word == "too", E.Output_Index > 1) && WHEN(E.slot(E.Output_Index - 1) == ", "))
+                DO(E.slot(E.Output_Index - 1) = " ");
             E.Rule_Fired_Flag = 1;
             return true;
         }
