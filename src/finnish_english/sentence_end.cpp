@@ -115,8 +115,17 @@ bool Negated_Pronoun_Existential(Engine& E) {
 }
 
 // The adverbs of place that may open an existential clause ("t\xE4\xE4ll\xE4":
-// "here", "siell\xE4": "there").
-constexpr Literal_Words Place_Adverbs = " t\xE4\xE4ll\xE4 siell\xE4 ";
+// "here", "siell\xE4": "there", "kaikkialla": "everywhere"), and the English
+// the look-up gives them.
+constexpr Literal_Words Place_Adverbs = " t\xE4\xE4ll\xE4 siell\xE4 kaikkialla jossain jossakin ";
+constexpr Literal_Words English_Place_Adverbs = " here there everywhere somewhere ";
+
+// An inessive with a possessive suffix ("laukussani": in my bag), which
+// opens an existential clause as a plain inessive does.
+bool Inessive_With_Possessive(const Text& w) {
+    return ends_in_list(w, 5, " ssani ss\xE4ni ssasi ss\xE4si ssaan ss\xE4\xE4n ") ||
+           ends_in_list(w, 6, " ssamme ss\xE4mme ssanne ss\xE4nne ");
+}
 
 // The place, "on" or "oli" and an indefinite subject: "there is/are/was/were"
 // + subject + place. True when the sentence was rebuilt.
@@ -166,8 +175,9 @@ bool Existential_Clause(Engine& E, long closing) {
         // Or an adverb of place alone before the verb ("T\xE4\xE4ll\xE4 ei ole
         // mit\xE4\xE4n": "There is nothing here").
         const bool adverb = verb_token == 3 && stage::in_list_lower(E.token(1), Place_Adverbs);
-        if (verb_token < 3 ||
-            (!adverb && !(read_place && verb_token == 3) && !ends_in_list(LCase(E.token(verb_token - 2)), 3, " ssa ss\xE4 ")))
+        const Text before_verb = LCase(E.token(verb_token - 2 > 0 ? verb_token - 2 : 1));
+        if (verb_token < 3 || (!adverb && !(read_place && verb_token == 3) && !ends_in_list(before_verb, 3, " ssa ss\xE4 ") &&
+                               !Inessive_With_Possessive(before_verb)))
             return false;
         const Text finnish_verb = LCase(E.token(verb_token));
         past = finnish_verb == "oli" || finnish_verb == "ei ollut";
@@ -184,7 +194,13 @@ bool Existential_Clause(Engine& E, long closing) {
         // The place's own preposition: "in" for most, "on" or "at" where the
         // look-up gave a place its English ("on the train", "at school").
         const Text lead = LCase(shared::first_word(place));
-        if (adverb ? !in_list(LCase(place), " here there ") : !in_list(lead, " in on at ")) return false;
+        // A possessive that opens the place keeps the preposition after it
+        // ("his in paper": "in his paper").
+        static constexpr Literal_Words Possessives = " my your his her its our their ";
+        if (!adverb && in_list(lead, Possessives) && begins_with(LCase(Mid(place, Len(lead) + 2)), "in "))
+            place = "in " + LCase(lead) + " " + Mid(place, Len(lead) + 5);
+        if (adverb ? !in_list(LCase(place), English_Place_Adverbs) : !in_list(LCase(shared::first_word(place)), " in on at "))
+            return false;
         // A demonstrative that took the preposition leaves none to its
         // noun ("in this in house": "in this house").
         for (const char* determiner : {" this in ", " that in ", " these in ", " those in "})
@@ -514,31 +530,73 @@ constexpr Literal_Words Place_Moods =
     " mukavaa kivaa hauskaa tyls\xE4\xE4 rauhallista kaunista sumuista tuulista aurinkoista pilvist\xE4 liukasta "
     "lumista sateista m\xE4rk\xE4\xE4 ";
 
-// A place or a time, "on" or "oli", and what it is like, and nothing else:
-// "it is" or "it was", the word, then the place or time ("Ulkona on kylm\xE4":
-// "It is cold outside"; "Huoneessa oli kuuma": "It was hot in the room").
-// True when the sentence was rebuilt.
+// The words of degree that may stand before what a place or a time is like,
+// with their English ("T\xE4n\xE4\xE4n on v\xE4h\xE4n kylm\xE4": it is a little cold
+// today).
+constexpr const char* State_Degrees[][2] = {
+    {"v\xE4h\xE4n", "a little"}, {"hieman", "a little"}, {"hyvin", "very"},   {"kovin", "very"},
+    {"eritt\xE4in", "very"},     {"todella", "really"},  {"tosi", "really"}, {"niin", "so"},
+    {"liian", "too"},           {"aika", "quite"},      {"melko", "quite"}, {"aivan", "quite"},
+    {"ihan", "quite"},          {"mukavan", "nice and"},
+};
+
+// The days of the week, which a time may be ("T\xE4n\xE4\xE4n on maanantai": it
+// is Monday today).
+constexpr Literal_Words Week_Days = " maanantai tiistai keskiviikko torstai perjantai lauantai sunnuntai ";
+
+// A place or a time, "on" or "oli" (or "ei ole", "ei ollut"), a word of
+// degree or none, and what it is like or the day, and nothing else: "it is"
+// or "it was", the word, then the place or time ("Ulkona on kylm\xE4": "It
+// is cold outside"; "Huoneessa oli kuuma": "It was hot in the room"; "Eilen
+// ei ollut kovin kylm\xE4": "It was not very cold yesterday"). True when the
+// sentence was rebuilt.
 bool Place_State(Engine& E, long closing) {
-    if (E.Source_Count != 6 || closing != 6 || !Plain_Blanks(E, 1, 5)) return false;
-    if (!is_blank(E.token(2)) || !is_blank(E.token(4))) return false;
+    const long n = E.Source_Count;
+    // (A word of degree may have joined the word after it: "very cold" in
+    // one slot.)
+    if ((n != 6 && n != 8) || (closing != n && closing != 6) || !Plain_Blanks(E, 1, closing - 1)) return false;
+    for (long j = 2; j < n; j += 2)
+        if (!is_blank(E.token(j))) return false;
     const Text opening = LCase(E.token(1));
     const Text verb = LCase(E.token(3));
-    const Text state = LCase(E.token(5));
-    if (!in_list(verb, " on oli ") || !(in_list(state, Place_Predicates) || in_list(state, Place_Moods))) return false;
+    const Text state = LCase(E.token(n - 1));
+    Text degree;
+    if (n == 8) {
+        const Text finnish_degree = LCase(E.token(5));
+        for (const auto& row : State_Degrees)
+            if (finnish_degree == row[0]) degree = row[1];
+        if (degree.empty()) return false;
+    }
+    const bool day = in_list(state, Week_Days);
+    if (!in_list(verb, " on oli ") && verb != "ei ole" && verb != "ei ollut") return false;
+    if (!(in_list(state, Place_Predicates) || in_list(state, Place_Moods) || day)) return false;
     if (in_list(opening, " minulla sinulla h\xE4nell\xE4 meill\xE4 teill\xE4 heill\xE4 ")) return false;
-    const Text english_verb = verb == "on" ? "is" : "was";
-    if (E.slot(3) != english_verb || E.code_at(5) != "05") return false;
+    const bool past = verb == "oli" || verb == "ei ollut";
+    const Text english_verb = Text(past ? "was" : "is") + (begins_with(verb, "ei ") ? " not" : "");
+    // (After "ei ole" the look-up may read the word as a noun: "a cold".)
+    const Text code = E.code_at(closing - 1);
+    if (LCase(Trim(E.slot(3))) != english_verb || !(code == "05" || (code == "01" && (day || begins_with(verb, "ei ")))))
+        return false;
     // The opening: an adverb (class 8: "outside", "in the winter") or a
-    // place with its preposition placed ("in the room").
+    // place with its preposition placed ("in the room"); a day only after a
+    // time.
     const Text place = Trim(E.slot(1));
-    const bool adverb = E.code_at(1) == "88" && (in_list(opening, Passive_Openers) || in_list(opening, Time_Adverbs) ||
+    const bool time = in_list(opening, Time_Adverbs);
+    const bool adverb = E.code_at(1) == "88" && (in_list(opening, Passive_Openers) || time ||
                                                  ends_in_list(opening, 3, " lla ll\xE4 ssa ss\xE4 "));
     const bool phrase = E.code_at(1) == "01" && E.mark_at(1) == "pr" &&
                         stage::in_list_lower(shared::first_word(place), " in on at ");
-    if (place.empty() || !(adverb || phrase)) return false;
-    const Text word = LCase(Trim(E.slot(5)));
-    if (word.empty() || shared::contains(word, " ")) return false;
-    Rebuild(E, "it " + english_verb + " " + word + " " + LCase(Left(place, 1)) + Mid(place, 2), closing);
+    if (place.empty() || !(adverb || phrase) || (day && !time)) return false;
+    std::vector<Text> words = Split(Trim(E.slot(closing - 1)), " ");
+    // The word alone, or after the article a noun's reading took, or after
+    // the degree that joined it.
+    if (words.size() == 2 && ((closing == 6 && n == 8) || (!day && in_list(LCase(words[0]), " a an "))))
+        words.erase(words.begin());
+    if (words.size() != 1 || words[0].empty()) return false;
+    const Text word = words[0];
+    const Text said = day ? word : LCase(word);
+    Rebuild(E, "it " + english_verb + " " + (degree.empty() ? "" : degree + " ") + said + " " + LCase(Left(place, 1)) + Mid(place, 2),
+            closing);
     return true;
 }
 
@@ -3729,12 +3787,17 @@ void Same_Takes_The(Engine& E, long closing) {
 // "muutama p\xE4iv\xE4 sitten" a few days ago, "pari kertaa" a couple of
 // times: a length of time or a number of times counted by "muutama" or
 // "pari" keeps its "a", which the article rules took for the noun's ("I met
-// him few days ago").
+// him few days ago"). And "muutama" in any case is "a few" before any word
+// or alone ("Minulla on muutamia kysymyksi\xE4": I have a few questions),
+// where no "harva" or "v\xE4h\xE4n" (few: hardly any) stands in the sentence.
 void A_Before_Few_Times(Engine& E, long closing) {
     // (First, cheaply: the Finnish has "muutam-" or "pari" in it.)
     if (!E.Source_Sentences.Has(E.Sentence_Index)) return;
     const Text& written = E.Source_Sentences[E.Sentence_Index];
     if (written.find("uutam") == Text::npos && written.find("ari") == Text::npos) return;
+    const Text lower_written = LCase(written);
+    const bool any_few = lower_written.find("muutam") != Text::npos && lower_written.find("harv") == Text::npos &&
+                         lower_written.find("v\xE4h\xE4") == Text::npos;
     static constexpr Literal_Words Counted_Times = " days weeks months years hours minutes times ";
     Text before;  // the last word of the slots before, in lower case
     for (long k = 1; k < closing; ++k) {
@@ -3746,11 +3809,12 @@ void A_Before_Few_Times(Engine& E, long closing) {
         }
         std::vector<Text> words = Split(Trim(slot), " ");
         bool changed = false;
-        for (size_t i = 0; i + 1 < words.size(); ++i) {
+        for (size_t i = 0; i < words.size(); ++i) {
             const Text lower = LCase(words[i]);
             const Text previous = i > 0 ? LCase(words[i - 1]) : before;
-            const bool few = lower == "few" && in_list(LCase(words[i + 1]), Counted_Times);
-            const bool couple = lower == "couple" && i + 2 < words.size() && words[i + 1] == "of" &&
+            const bool last = i + 1 == words.size();
+            const bool few = lower == "few" && (any_few || (!last && in_list(LCase(words[i + 1]), Counted_Times)));
+            const bool couple = lower == "couple" && !last && i + 2 < words.size() && words[i + 1] == "of" &&
                                 in_list(LCase(words[i + 2]), Counted_Times);
             if ((few || couple) && !in_list(previous, " a the very so too quite these those ")) {
                 const bool opens = k == 1 && i == 0;
