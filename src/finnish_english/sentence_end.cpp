@@ -573,9 +573,11 @@ bool Place_State(Engine& E, long closing) {
     if (in_list(opening, " minulla sinulla h\xE4nell\xE4 meill\xE4 teill\xE4 heill\xE4 ")) return false;
     const bool past = verb == "oli" || verb == "ei ollut";
     const Text english_verb = Text(past ? "was" : "is") + (begins_with(verb, "ei ") ? " not" : "");
-    // (After "ei ole" the look-up may read the word as a noun: "a cold".)
+    // (After "ei ole" the look-up may read the word as a noun, "a cold",
+    // and the degree joined to it takes the class of a noun.)
     const Text code = E.code_at(closing - 1);
-    if (LCase(Trim(E.slot(3))) != english_verb || !(code == "05" || (code == "01" && (day || begins_with(verb, "ei ")))))
+    const bool joined = closing != n;
+    if (LCase(Trim(E.slot(3))) != english_verb || !(code == "05" || (code == "01" && (day || joined || begins_with(verb, "ei ")))))
         return false;
     // The opening: an adverb (class 8: "outside", "in the winter") or a
     // place with its preposition placed ("in the room"); a day only after a
@@ -590,7 +592,7 @@ bool Place_State(Engine& E, long closing) {
     std::vector<Text> words = Split(Trim(E.slot(closing - 1)), " ");
     // The word alone, or after the article a noun's reading took, or after
     // the degree that joined it.
-    if (words.size() == 2 && ((closing == 6 && n == 8) || (!day && in_list(LCase(words[0]), " a an "))))
+    if (words.size() == 2 && (joined || (!day && in_list(LCase(words[0]), " a an "))))
         words.erase(words.begin());
     if (words.size() != 1 || words[0].empty()) return false;
     const Text word = words[0];
@@ -3827,6 +3829,75 @@ void A_Before_Few_Times(Engine& E, long closing) {
     }
 }
 
+// "v\xE4h\xE4n" (a little) that the look-up gave as "little", or as "the
+// little" where the article rules took it for an adjective, is "a little"
+// ("Puhun v\xE4h\xE4n ranskaa": I speak a little French; "Odota v\xE4h\xE4n
+// kauemmin": wait a little longer), and "few" before a plural ("v\xE4h\xE4n
+// ystävi\xE4": few friends). Left where a word of degree or "vain" stands
+// before it ("hyvin v\xE4h\xE4n": very little), before a past participle
+// ("v\xE4h\xE4n tunnettu": little known) and one of what is to be done
+// ("v\xE4h\xE4n luettavaa": little to read), and where the sentence has more
+// than one of either word.
+void A_Little_Of_Vahan(Engine& E, long closing) {
+    // (First, cheaply: the Finnish has "-\xE4h\xE4n" in it.)
+    if (!E.Source_Sentences.Has(E.Sentence_Index)) return;
+    if (E.Source_Sentences[E.Sentence_Index].find("\xE4h\xE4n") == Text::npos) return;
+    static constexpr Literal_Words Degrees_Before =
+        " hyvin tosi todella niin liian vain aika eritt\xE4in kovin melko varsin ainoastaan ihan aivan ";
+    long found = 0;
+    bool fits = false;
+    for (long j = 1; j < E.Source_Count; j += 2) {
+        if (!Lower_Case_Is(E.token(j), "v\xE4h\xE4n")) continue;
+        ++found;
+        const Text after = j + 2 <= E.Source_Count ? LCase(E.token(j + 2)) : Text();
+        fits = !(j > 2 && stage::in_list_lower(E.token(j - 2), Degrees_Before)) &&
+               !ends_in_list(after, 3, " ttu tty vaa v\xE4\xE4 ") && !ends_in_list(after, 2, " tu ty ");
+    }
+    if (found != 1 || !fits) return;
+    struct Place {
+        long slot;
+        size_t at;
+    };
+    std::vector<Place> places;
+    std::vector<std::vector<Text>> words(static_cast<size_t>(closing) + 1);
+    for (long k = 1; k < closing; ++k) {
+        const Text slot = Trim(E.slot(k));
+        if (slot.empty()) continue;
+        words[static_cast<size_t>(k)] = Split(slot, " ");
+        for (size_t i = 0; i < words[static_cast<size_t>(k)].size(); ++i) places.push_back({k, i});
+    }
+    auto word = [&](size_t p) -> Text& { return words[static_cast<size_t>(places[p].slot)][places[p].at]; };
+    size_t little = places.size();
+    for (size_t p = 0; p < places.size(); ++p)
+        if (LCase(word(p)) == "little") {
+            if (little != places.size()) return;
+            little = p;
+        }
+    if (little == places.size()) return;
+    const Text before = little > 0 ? LCase(word(little - 1)) : Text();
+    if (in_list(before, " very so too only just a how as quite ")) return;
+    const Text next = little + 1 < places.size() ? LCase(word(little + 1)) : Text();
+    const bool plural = stage::in_list_lower(next, " people children men women ") ||
+                        (little + 1 < places.size() && !capitalised(word(little + 1)) &&
+                        Len(next) > 3 && Right(next, 1) == "s" && Right(next, 2) != "ss" && next != "news");
+    size_t first = little;
+    if (before == "the") first = little - 1;
+    const bool opens = first == 0;
+    const Text english = plural ? "few" : "a little";
+    word(little) = opens ? Text(plural ? "Few" : "A little") : english;
+    if (first != little) word(first).clear();
+    std::vector<long> changed = {places[little].slot};
+    if (first != little) changed.push_back(places[first].slot);
+    for (long k : changed) {
+        Text joined;
+        for (const Text& w : words[static_cast<size_t>(k)])
+            if (!w.empty()) joined += (joined.empty() ? "" : " ") + w;
+        // (A slot keeps the blank it opened with.)
+        const bool blank = !E.slot(k).empty() && E.slot(k)[0] == ' ';
+        E.slot(k) = (blank ? " " : "") + joined;
+    }
+}
+
 void No_Article_Before_Adverb(Engine& E, long closing) {
     struct Place {
         long slot;
@@ -4222,6 +4293,7 @@ void Finnish_English_Sentence_End(Engine& E) {
     No_Article_Before_Adverb(E, closing);
     Same_Takes_The(E, closing);
     A_Before_Few_Times(E, closing);
+    A_Little_Of_Vahan(E, closing);
     Time_At_Clause_End(E, closing);
     Manner_Adverb_After_Object(E, closing);
     Which_Of_Two(E, closing);
