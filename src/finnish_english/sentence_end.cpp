@@ -3898,6 +3898,115 @@ void A_Little_Of_Vahan(Engine& E, long closing) {
     }
 }
 
+// "alkaa" or "alkoi" and the weather's infinitive with no subject: the
+// English empty subject "it" ("Alkoi sataa": it started to rain, "kun
+// alkaa sataa": when it starts to rain, "Alkoi sataa lunta": it started to
+// snow, "Alkaa tulla pime\xE4\xE4": it is getting dark); a present that opens
+// the sentence goes on ("it is starting to rain").
+struct Weather_Start_Row {
+    const char* finnish;  // the infinitive, and the word after it or ""
+    const char* after;
+    const char* english;  // what starts
+    bool getting;         // "getting" + the word: "it is getting dark"
+};
+constexpr Weather_Start_Row Weather_Starts[] = {
+    {"sataa lunta", "", "snow", false},        {"sataa", "lunta", "snow", false},
+    {"sataa", "", "rain", false},
+    {"tuulla", "", "get windy", false},        {"tulla", "pime\xE4\xE4", "dark", true},
+    {"tulla", "pime\xE4", "dark", true},        {"tulla", "kylm\xE4", "cold", true},
+    {"tulla", "kylm\xE4\xE4", "cold", true},     {"tulla", "kuuma", "hot", true},
+    {"tulla", "l\xE4mmin", "warm", true},       {"tulla", "valoisaa", "light", true},
+};
+
+void Weather_Starts_With_It(Engine& E, long closing) {
+    // (First, cheaply: the Finnish has "alk-" in it.)
+    if (!E.Source_Sentences.Has(E.Sentence_Index)) return;
+    if (LCase(E.Source_Sentences[E.Sentence_Index]).find("alk") == Text::npos) return;
+    const long n = E.Source_Count;
+    long start = 0;
+    const Weather_Start_Row* found = nullptr;
+    for (long j = 1; j + 2 < n && found == nullptr; j += 2) {
+        if (!stage::in_list_lower(E.token(j), " alkaa alkoi ") || !is_blank(E.token(j + 1))) continue;
+        const Text infinitive = LCase(E.token(j + 2));
+        const Text after = j + 4 < n && is_blank(E.token(j + 3)) ? LCase(E.token(j + 4)) : Text();
+        for (const Weather_Start_Row& row : Weather_Starts)
+            if (infinitive == row.finnish && (*row.after == 0 || after == row.after)) {
+                found = &row;
+                start = j;
+                break;
+            }
+        // A subject before the verb says who starts ("Tom alkoi tulla").
+        if (found != nullptr && j > 1) {
+            const Text before = LCase(E.token(j - 2));
+            const bool opener = in_list(before, " kun ennen kuin jos kunnes sitten ja mutta heti pian taas nyt my\xF6hemmin "
+                                                "illalla y\xF6ll\xE4 aamulla t\xE4n\xE4\xE4n eilen yht\xE4kki\xE4 ") ||
+                                ends_in_list(before, 3, " lla ll\xE4 ssa ss\xE4 ");
+            if (!is_blank(E.token(j - 1)) || !opener) found = nullptr;
+        }
+    }
+    if (found == nullptr) return;
+    const bool past = Lower_Case_Is(E.token(start), "alkoi");
+    // The English words of the slots, to find "began" or "begin" and what
+    // follows it.
+    struct Place {
+        long slot;
+        size_t at;
+    };
+    std::vector<Place> places;
+    std::vector<std::vector<Text>> words(static_cast<size_t>(closing) + 1);
+    for (long k = 1; k < closing; ++k) {
+        const Text slot = Trim(E.slot(k));
+        if (slot.empty()) continue;
+        words[static_cast<size_t>(k)] = Split(slot, " ");
+        for (size_t i = 0; i < words[static_cast<size_t>(k)].size(); ++i) places.push_back({k, i});
+    }
+    auto word = [&](size_t p) -> Text& { return words[static_cast<size_t>(places[p].slot)][places[p].at]; };
+    size_t first = places.size();
+    for (size_t p = 0; p < places.size(); ++p)
+        if (stage::in_list_lower(word(p), " began begin begins ")) {
+            first = p;
+            break;
+        }
+    if (first == places.size()) return;
+    // The words the stages made of the infinitive and the word after it,
+    // up to four ("to rain", "it is snowing", "to come dark").
+    size_t last = first;
+    static constexpr Literal_Words Weather_Words = " rain raining snow snowing blow blowing dark cold hot warm light ";
+    for (size_t p = first + 1; p < places.size() && p <= first + 4; ++p)
+        if (stage::in_list_lower(word(p), Weather_Words)) last = p;
+    if (last == first) return;
+    const Text before = first > 0 ? LCase(word(first - 1)) : Text();
+    if (in_list(before, " it i you he she we they ")) return;
+    size_t from = first;
+    if (before == "to") from = first - 1;  // "before to begin to rain"
+    const bool opens = from == 0;
+    // (The stages may have taken "lunta" into the verb's slot, "it is
+    // snowing", and left its token empty.)
+    Text what = found->english;
+    for (size_t p = first; p <= last; ++p)
+        if (begins_with(LCase(word(p)), "snow")) what = "snow";
+    Text english;
+    if (found->getting) english = Text(past ? "it was getting " : "it is getting ") + what;
+    else if (past) english = "it started to " + what;
+    else english = (opens ? "it is starting to " : "it starts to ") + what;
+    if (opens) english = shared::capitalise(english);
+    std::vector<long> changed;
+    for (size_t p = from; p <= last; ++p) {
+        word(p) = p == from ? english : Text();
+        if (changed.empty() || changed.back() != places[p].slot) changed.push_back(places[p].slot);
+    }
+    for (long k : changed) {
+        Text joined;
+        for (const Text& w : words[static_cast<size_t>(k)])
+            if (!w.empty()) joined += (joined.empty() ? "" : " ") + w;
+        const bool blank = !E.slot(k).empty() && E.slot(k)[0] == ' ';
+        E.slot(k) = (blank ? " " : "") + joined;
+    }
+    // (A slot emptied between two others leaves one blank, not two.)
+    for (long k = 2; k < closing; k += 2)
+        if (Trim(E.slot(k - 1)).empty() && k > 2 && E.slot(k) == " " && E.slot(k - 2) == " ") E.slot(k).clear();
+}
+
 void No_Article_Before_Adverb(Engine& E, long closing) {
     struct Place {
         long slot;
@@ -4294,6 +4403,7 @@ void Finnish_English_Sentence_End(Engine& E) {
     Same_Takes_The(E, closing);
     A_Before_Few_Times(E, closing);
     A_Little_Of_Vahan(E, closing);
+    Weather_Starts_With_It(E, closing);
     Time_At_Clause_End(E, closing);
     Manner_Adverb_After_Object(E, closing);
     Which_Of_Two(E, closing);
