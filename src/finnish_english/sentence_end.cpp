@@ -131,9 +131,15 @@ bool Inessive_With_Possessive(const Text& w) {
 // + subject + place. True when the sentence was rebuilt.
 bool Existential_Clause(Engine& E, long closing) {
     const long n = E.Source_Count;
-    // One clause: every separator of the source a blank.
+    // One clause: every separator of the source a blank, but for the comma
+    // the stages put after a postposition of place opening the sentence
+    // ("Talon edess\xE4 on auto": there is a car in front of the house).
+    static constexpr Literal_Words Place_Postpositions =
+        " edess\xE4 takana alla p\xE4\xE4ll\xE4 vieress\xE4 l\xE4hell\xE4 keskell\xE4 v\xE4liss\xE4 luona yll\xE4 ";
     for (long j = 2; j < n; j += 2)
-        if (!is_blank(E.token(j))) return false;
+        if (!is_blank(E.token(j)) && !(j == 4 && Trim(E.token(j)) == "," && stage::in_list_lower(E.token(3), Place_Postpositions)))
+            return false;
+    const bool postposition = n > 4 && Trim(E.token(4)) == ",";
     Text place;
     long subject_slot = 0;
     long subject_token = 0;
@@ -177,7 +183,7 @@ bool Existential_Clause(Engine& E, long closing) {
         const bool adverb = verb_token == 3 && stage::in_list_lower(E.token(1), Place_Adverbs);
         const Text before_verb = LCase(E.token(verb_token - 2 > 0 ? verb_token - 2 : 1));
         if (verb_token < 3 || (!adverb && !(read_place && verb_token == 3) && !ends_in_list(before_verb, 3, " ssa ss\xE4 ") &&
-                               !Inessive_With_Possessive(before_verb)))
+                               !Inessive_With_Possessive(before_verb) && !(postposition && verb_token == 5)))
             return false;
         const Text finnish_verb = LCase(E.token(verb_token));
         past = finnish_verb == "oli" || finnish_verb == "ei ollut";
@@ -189,8 +195,24 @@ bool Existential_Clause(Engine& E, long closing) {
                 verb_slot = k;
                 break;
             }
-        if (verb_slot == 0 || !Plain_Blanks(E, 1, verb_slot)) return false;
+        // (A comma may stand after a place of a postposition, "In front of
+        // the House,": the comma goes, and the capital the sentence's first
+        // word gave the noun after "the".)
+        if (verb_slot == 0 || !Plain_Blanks(E, 1, verb_slot - 2)) return false;
+        const Text separator = E.slot(verb_slot - 1);
+        bool comma = Trim(separator) == ",";
+        if (separator != " " && !comma) return false;
         place = Joined(E, 1, verb_slot - 2);
+        if (ends_with(place, ",")) {
+            place = Trim(Left(place, Len(place) - 1));
+            comma = true;
+        }
+        if (comma) {
+            std::vector<Text> words = Split(place, " ");
+            for (size_t i = 1; i < words.size(); ++i)
+                if (LCase(words[i - 1]) == "the" && capitalised(words[i])) words[i] = LCase(Left(words[i], 1)) + Mid(words[i], 2);
+            place = Join(words, " ");
+        }
         // The place's own preposition: "in" for most, "on" or "at" where the
         // look-up gave a place its English ("on the train", "at school").
         const Text lead = LCase(shared::first_word(place));
@@ -199,7 +221,10 @@ bool Existential_Clause(Engine& E, long closing) {
         static constexpr Literal_Words Possessives = " my your his her its our their ";
         if (!adverb && in_list(lead, Possessives) && begins_with(LCase(Mid(place, Len(lead) + 2)), "in "))
             place = "in " + LCase(lead) + " " + Mid(place, Len(lead) + 5);
-        if (adverb ? !in_list(LCase(place), English_Place_Adverbs) : !in_list(LCase(shared::first_word(place)), " in on at "))
+        const Text place_lead = LCase(shared::first_word(place));
+        if (adverb ? !in_list(LCase(place), English_Place_Adverbs)
+                   : !in_list(place_lead, " in on at ") &&
+                         !(postposition && in_list(place_lead, " under behind next near between above over beside ")))
             return false;
         // A demonstrative that took the preposition leaves none to its
         // noun ("in this in house": "in this house").
