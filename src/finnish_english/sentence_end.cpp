@@ -1262,6 +1262,23 @@ bool Clock_Sentence(Engine& E, long closing) {
         if (!is_blank(E.token(j))) return false;
     std::vector<Text> words;
     for (long j = 5; j < n; j += 2) words.push_back(LCase(E.token(j)));
+    // The time in figures, "14.00" or "8:30": the hours and minutes with a
+    // colon ("it is 14:00", "it is 8:30"), where the look-up read "kello"
+    // (a text left as written stays so).
+    if (words.size() == 1 && stage::in_list_lower(Trim(E.slot(1)), " clock watch time ")) {
+        const Text& w = words[0];
+        const long mark = Len(w) - 2;
+        bool figures = (Len(w) == 4 || Len(w) == 5) && (w[static_cast<size_t>(mark - 1)] == '.' || w[static_cast<size_t>(mark - 1)] == ':');
+        for (long i = 1; figures && i <= Len(w); ++i)
+            if (i != mark && (Mid(w, i, 1) < "0" || Mid(w, i, 1) > "9")) figures = false;
+        if (figures) {
+            const long hours = Val(Left(w, mark - 1));
+            if (hours > 24 || Val(Right(w, 2)) > 59) return false;
+            Rebuild(E, Text(Lower_Case_Is(E.token(3), "on") ? "it is " : "it was ") + std::to_string(hours) + ":" + Right(w, 2),
+                    closing);
+            return true;
+        }
+    }
     const long hour = Clock_Hour(words.back());
     if (hour == 0) return false;
     const Text english_hour = Clock_Hours[hour - 1][1];
