@@ -115,16 +115,31 @@ bool Negated_Pronoun_Existential(Engine& E) {
 }
 
 // The adverbs of place that may open an existential clause ("t\xE4\xE4ll\xE4":
-// "here", "siell\xE4": "there").
-constexpr Literal_Words Place_Adverbs = " t\xE4\xE4ll\xE4 siell\xE4 ";
+// "here", "siell\xE4": "there", "kaikkialla": "everywhere"), and the English
+// the look-up gives them.
+constexpr Literal_Words Place_Adverbs = " t\xE4\xE4ll\xE4 siell\xE4 kaikkialla jossain jossakin ";
+constexpr Literal_Words English_Place_Adverbs = " here there everywhere somewhere ";
+
+// An inessive with a possessive suffix ("laukussani": in my bag), which
+// opens an existential clause as a plain inessive does.
+bool Inessive_With_Possessive(const Text& w) {
+    return ends_in_list(w, 5, " ssani ss\xE4ni ssasi ss\xE4si ssaan ss\xE4\xE4n ") ||
+           ends_in_list(w, 6, " ssamme ss\xE4mme ssanne ss\xE4nne ");
+}
 
 // The place, "on" or "oli" and an indefinite subject: "there is/are/was/were"
 // + subject + place. True when the sentence was rebuilt.
 bool Existential_Clause(Engine& E, long closing) {
     const long n = E.Source_Count;
-    // One clause: every separator of the source a blank.
+    // One clause: every separator of the source a blank, but for the comma
+    // the stages put after a postposition of place opening the sentence
+    // ("Talon edess\xE4 on auto": there is a car in front of the house).
+    static constexpr Literal_Words Place_Postpositions =
+        " edess\xE4 takana alla p\xE4\xE4ll\xE4 vieress\xE4 l\xE4hell\xE4 keskell\xE4 v\xE4liss\xE4 luona yll\xE4 ";
     for (long j = 2; j < n; j += 2)
-        if (!is_blank(E.token(j))) return false;
+        if (!is_blank(E.token(j)) && !(j == 4 && Trim(E.token(j)) == "," && stage::in_list_lower(E.token(3), Place_Postpositions)))
+            return false;
+    const bool postposition = n > 4 && Trim(E.token(4)) == ",";
     Text place;
     long subject_slot = 0;
     long subject_token = 0;
@@ -166,8 +181,9 @@ bool Existential_Clause(Engine& E, long closing) {
         // Or an adverb of place alone before the verb ("T\xE4\xE4ll\xE4 ei ole
         // mit\xE4\xE4n": "There is nothing here").
         const bool adverb = verb_token == 3 && stage::in_list_lower(E.token(1), Place_Adverbs);
-        if (verb_token < 3 ||
-            (!adverb && !(read_place && verb_token == 3) && !ends_in_list(LCase(E.token(verb_token - 2)), 3, " ssa ss\xE4 ")))
+        const Text before_verb = LCase(E.token(verb_token - 2 > 0 ? verb_token - 2 : 1));
+        if (verb_token < 3 || (!adverb && !(read_place && verb_token == 3) && !ends_in_list(before_verb, 3, " ssa ss\xE4 ") &&
+                               !Inessive_With_Possessive(before_verb) && !(postposition && verb_token == 5)))
             return false;
         const Text finnish_verb = LCase(E.token(verb_token));
         past = finnish_verb == "oli" || finnish_verb == "ei ollut";
@@ -179,12 +195,37 @@ bool Existential_Clause(Engine& E, long closing) {
                 verb_slot = k;
                 break;
             }
-        if (verb_slot == 0 || !Plain_Blanks(E, 1, verb_slot)) return false;
+        // (A comma may stand after a place of a postposition, "In front of
+        // the House,": the comma goes, and the capital the sentence's first
+        // word gave the noun after "the".)
+        if (verb_slot == 0 || !Plain_Blanks(E, 1, verb_slot - 2)) return false;
+        const Text separator = E.slot(verb_slot - 1);
+        bool comma = Trim(separator) == ",";
+        if (separator != " " && !comma) return false;
         place = Joined(E, 1, verb_slot - 2);
+        if (ends_with(place, ",")) {
+            place = Trim(Left(place, Len(place) - 1));
+            comma = true;
+        }
+        if (comma) {
+            std::vector<Text> words = Split(place, " ");
+            for (size_t i = 1; i < words.size(); ++i)
+                if (LCase(words[i - 1]) == "the" && capitalised(words[i])) words[i] = LCase(Left(words[i], 1)) + Mid(words[i], 2);
+            place = Join(words, " ");
+        }
         // The place's own preposition: "in" for most, "on" or "at" where the
         // look-up gave a place its English ("on the train", "at school").
         const Text lead = LCase(shared::first_word(place));
-        if (adverb ? !in_list(LCase(place), " here there ") : !in_list(lead, " in on at ")) return false;
+        // A possessive that opens the place keeps the preposition after it
+        // ("his in paper": "in his paper").
+        static constexpr Literal_Words Possessives = " my your his her its our their ";
+        if (!adverb && in_list(lead, Possessives) && begins_with(LCase(Mid(place, Len(lead) + 2)), "in "))
+            place = "in " + LCase(lead) + " " + Mid(place, Len(lead) + 5);
+        const Text place_lead = LCase(shared::first_word(place));
+        if (adverb ? !in_list(LCase(place), English_Place_Adverbs)
+                   : !in_list(place_lead, " in on at ") &&
+                         !(postposition && in_list(place_lead, " under behind next near between above over beside ")))
+            return false;
         // A demonstrative that took the preposition leaves none to its
         // noun ("in this in house": "in this house").
         for (const char* determiner : {" this in ", " that in ", " these in ", " those in "})
@@ -514,31 +555,75 @@ constexpr Literal_Words Place_Moods =
     " mukavaa kivaa hauskaa tyls\xE4\xE4 rauhallista kaunista sumuista tuulista aurinkoista pilvist\xE4 liukasta "
     "lumista sateista m\xE4rk\xE4\xE4 ";
 
-// A place or a time, "on" or "oli", and what it is like, and nothing else:
-// "it is" or "it was", the word, then the place or time ("Ulkona on kylm\xE4":
-// "It is cold outside"; "Huoneessa oli kuuma": "It was hot in the room").
-// True when the sentence was rebuilt.
+// The words of degree that may stand before what a place or a time is like,
+// with their English ("T\xE4n\xE4\xE4n on v\xE4h\xE4n kylm\xE4": it is a little cold
+// today).
+constexpr const char* State_Degrees[][2] = {
+    {"v\xE4h\xE4n", "a little"}, {"hieman", "a little"}, {"hyvin", "very"},   {"kovin", "very"},
+    {"eritt\xE4in", "very"},     {"todella", "really"},  {"tosi", "really"}, {"niin", "so"},
+    {"liian", "too"},           {"aika", "quite"},      {"melko", "quite"}, {"aivan", "quite"},
+    {"ihan", "quite"},          {"mukavan", "nice and"},
+};
+
+// The days of the week, which a time may be ("T\xE4n\xE4\xE4n on maanantai": it
+// is Monday today).
+constexpr Literal_Words Week_Days = " maanantai tiistai keskiviikko torstai perjantai lauantai sunnuntai ";
+
+// A place or a time, "on" or "oli" (or "ei ole", "ei ollut"), a word of
+// degree or none, and what it is like or the day, and nothing else: "it is"
+// or "it was", the word, then the place or time ("Ulkona on kylm\xE4": "It
+// is cold outside"; "Huoneessa oli kuuma": "It was hot in the room"; "Eilen
+// ei ollut kovin kylm\xE4": "It was not very cold yesterday"). True when the
+// sentence was rebuilt.
 bool Place_State(Engine& E, long closing) {
-    if (E.Source_Count != 6 || closing != 6 || !Plain_Blanks(E, 1, 5)) return false;
-    if (!is_blank(E.token(2)) || !is_blank(E.token(4))) return false;
+    const long n = E.Source_Count;
+    // (A word of degree may have joined the word after it: "very cold" in
+    // one slot.)
+    if ((n != 6 && n != 8) || (closing != n && closing != 6) || !Plain_Blanks(E, 1, closing - 1)) return false;
+    for (long j = 2; j < n; j += 2)
+        if (!is_blank(E.token(j))) return false;
     const Text opening = LCase(E.token(1));
     const Text verb = LCase(E.token(3));
-    const Text state = LCase(E.token(5));
-    if (!in_list(verb, " on oli ") || !(in_list(state, Place_Predicates) || in_list(state, Place_Moods))) return false;
+    const Text state = LCase(E.token(n - 1));
+    Text degree;
+    if (n == 8) {
+        const Text finnish_degree = LCase(E.token(5));
+        for (const auto& row : State_Degrees)
+            if (finnish_degree == row[0]) degree = row[1];
+        if (degree.empty()) return false;
+    }
+    const bool day = in_list(state, Week_Days);
+    if (!in_list(verb, " on oli ") && verb != "ei ole" && verb != "ei ollut") return false;
+    if (!(in_list(state, Place_Predicates) || in_list(state, Place_Moods) || day)) return false;
     if (in_list(opening, " minulla sinulla h\xE4nell\xE4 meill\xE4 teill\xE4 heill\xE4 ")) return false;
-    const Text english_verb = verb == "on" ? "is" : "was";
-    if (E.slot(3) != english_verb || E.code_at(5) != "05") return false;
+    const bool past = verb == "oli" || verb == "ei ollut";
+    const Text english_verb = Text(past ? "was" : "is") + (begins_with(verb, "ei ") ? " not" : "");
+    // (After "ei ole" the look-up may read the word as a noun, "a cold",
+    // and the degree joined to it takes the class of a noun.)
+    const Text code = E.code_at(closing - 1);
+    const bool joined = closing != n;
+    if (LCase(Trim(E.slot(3))) != english_verb || !(code == "05" || (code == "01" && (day || joined || begins_with(verb, "ei ")))))
+        return false;
     // The opening: an adverb (class 8: "outside", "in the winter") or a
-    // place with its preposition placed ("in the room").
+    // place with its preposition placed ("in the room"); a day only after a
+    // time.
     const Text place = Trim(E.slot(1));
-    const bool adverb = E.code_at(1) == "88" && (in_list(opening, Passive_Openers) || in_list(opening, Time_Adverbs) ||
+    const bool time = in_list(opening, Time_Adverbs);
+    const bool adverb = E.code_at(1) == "88" && (in_list(opening, Passive_Openers) || time ||
                                                  ends_in_list(opening, 3, " lla ll\xE4 ssa ss\xE4 "));
     const bool phrase = E.code_at(1) == "01" && E.mark_at(1) == "pr" &&
                         stage::in_list_lower(shared::first_word(place), " in on at ");
-    if (place.empty() || !(adverb || phrase)) return false;
-    const Text word = LCase(Trim(E.slot(5)));
-    if (word.empty() || shared::contains(word, " ")) return false;
-    Rebuild(E, "it " + english_verb + " " + word + " " + LCase(Left(place, 1)) + Mid(place, 2), closing);
+    if (place.empty() || !(adverb || phrase) || (day && !time)) return false;
+    std::vector<Text> words = Split(Trim(E.slot(closing - 1)), " ");
+    // The word alone, or after the article a noun's reading took, or after
+    // the degree that joined it.
+    if (words.size() == 2 && (joined || (!day && in_list(LCase(words[0]), " a an "))))
+        words.erase(words.begin());
+    if (words.size() != 1 || words[0].empty()) return false;
+    const Text word = words[0];
+    const Text said = day ? word : LCase(word);
+    Rebuild(E, "it " + english_verb + " " + (degree.empty() ? "" : degree + " ") + said + " " + LCase(Left(place, 1)) + Mid(place, 2),
+            closing);
     return true;
 }
 
@@ -1177,6 +1262,23 @@ bool Clock_Sentence(Engine& E, long closing) {
         if (!is_blank(E.token(j))) return false;
     std::vector<Text> words;
     for (long j = 5; j < n; j += 2) words.push_back(LCase(E.token(j)));
+    // The time in figures, "14.00" or "8:30": the hours and minutes with a
+    // colon ("it is 14:00", "it is 8:30"), where the look-up read "kello"
+    // (a text left as written stays so).
+    if (words.size() == 1 && stage::in_list_lower(Trim(E.slot(1)), " clock watch time ")) {
+        const Text& w = words[0];
+        const long mark = Len(w) - 2;
+        bool figures = (Len(w) == 4 || Len(w) == 5) && (w[static_cast<size_t>(mark - 1)] == '.' || w[static_cast<size_t>(mark - 1)] == ':');
+        for (long i = 1; figures && i <= Len(w); ++i)
+            if (i != mark && (Mid(w, i, 1) < "0" || Mid(w, i, 1) > "9")) figures = false;
+        if (figures) {
+            const long hours = Val(Left(w, mark - 1));
+            if (hours > 24 || Val(Right(w, 2)) > 59) return false;
+            Rebuild(E, Text(Lower_Case_Is(E.token(3), "on") ? "it is " : "it was ") + std::to_string(hours) + ":" + Right(w, 2),
+                    closing);
+            return true;
+        }
+    }
     const long hour = Clock_Hour(words.back());
     if (hour == 0) return false;
     const Text english_hour = Clock_Hours[hour - 1][1];
@@ -3729,12 +3831,17 @@ void Same_Takes_The(Engine& E, long closing) {
 // "muutama p\xE4iv\xE4 sitten" a few days ago, "pari kertaa" a couple of
 // times: a length of time or a number of times counted by "muutama" or
 // "pari" keeps its "a", which the article rules took for the noun's ("I met
-// him few days ago").
+// him few days ago"). And "muutama" in any case is "a few" before any word
+// or alone ("Minulla on muutamia kysymyksi\xE4": I have a few questions),
+// where no "harva" or "v\xE4h\xE4n" (few: hardly any) stands in the sentence.
 void A_Before_Few_Times(Engine& E, long closing) {
     // (First, cheaply: the Finnish has "muutam-" or "pari" in it.)
     if (!E.Source_Sentences.Has(E.Sentence_Index)) return;
     const Text& written = E.Source_Sentences[E.Sentence_Index];
     if (written.find("uutam") == Text::npos && written.find("ari") == Text::npos) return;
+    const Text lower_written = LCase(written);
+    const bool any_few = lower_written.find("muutam") != Text::npos && lower_written.find("harv") == Text::npos &&
+                         lower_written.find("v\xE4h\xE4") == Text::npos;
     static constexpr Literal_Words Counted_Times = " days weeks months years hours minutes times ";
     Text before;  // the last word of the slots before, in lower case
     for (long k = 1; k < closing; ++k) {
@@ -3746,11 +3853,12 @@ void A_Before_Few_Times(Engine& E, long closing) {
         }
         std::vector<Text> words = Split(Trim(slot), " ");
         bool changed = false;
-        for (size_t i = 0; i + 1 < words.size(); ++i) {
+        for (size_t i = 0; i < words.size(); ++i) {
             const Text lower = LCase(words[i]);
             const Text previous = i > 0 ? LCase(words[i - 1]) : before;
-            const bool few = lower == "few" && in_list(LCase(words[i + 1]), Counted_Times);
-            const bool couple = lower == "couple" && i + 2 < words.size() && words[i + 1] == "of" &&
+            const bool last = i + 1 == words.size();
+            const bool few = lower == "few" && (any_few || (!last && in_list(LCase(words[i + 1]), Counted_Times)));
+            const bool couple = lower == "couple" && !last && i + 2 < words.size() && words[i + 1] == "of" &&
                                 in_list(LCase(words[i + 2]), Counted_Times);
             if ((few || couple) && !in_list(previous, " a the very so too quite these those ")) {
                 const bool opens = k == 1 && i == 0;
@@ -3761,6 +3869,184 @@ void A_Before_Few_Times(Engine& E, long closing) {
         if (changed) E.slot(k) = Join(words, " ");
         before = LCase(words.back());
     }
+}
+
+// "v\xE4h\xE4n" (a little) that the look-up gave as "little", or as "the
+// little" where the article rules took it for an adjective, is "a little"
+// ("Puhun v\xE4h\xE4n ranskaa": I speak a little French; "Odota v\xE4h\xE4n
+// kauemmin": wait a little longer), and "few" before a plural ("v\xE4h\xE4n
+// ystävi\xE4": few friends). Left where a word of degree or "vain" stands
+// before it ("hyvin v\xE4h\xE4n": very little), before a past participle
+// ("v\xE4h\xE4n tunnettu": little known) and one of what is to be done
+// ("v\xE4h\xE4n luettavaa": little to read), and where the sentence has more
+// than one of either word.
+void A_Little_Of_Vahan(Engine& E, long closing) {
+    // (First, cheaply: the Finnish has "-\xE4h\xE4n" in it.)
+    if (!E.Source_Sentences.Has(E.Sentence_Index)) return;
+    if (E.Source_Sentences[E.Sentence_Index].find("\xE4h\xE4n") == Text::npos) return;
+    static constexpr Literal_Words Degrees_Before =
+        " hyvin tosi todella niin liian vain aika eritt\xE4in kovin melko varsin ainoastaan ihan aivan ";
+    long found = 0;
+    bool fits = false;
+    for (long j = 1; j < E.Source_Count; j += 2) {
+        if (!Lower_Case_Is(E.token(j), "v\xE4h\xE4n")) continue;
+        ++found;
+        const Text after = j + 2 <= E.Source_Count ? LCase(E.token(j + 2)) : Text();
+        fits = !(j > 2 && stage::in_list_lower(E.token(j - 2), Degrees_Before)) &&
+               !ends_in_list(after, 3, " ttu tty vaa v\xE4\xE4 ") && !ends_in_list(after, 2, " tu ty ");
+    }
+    if (found != 1 || !fits) return;
+    struct Place {
+        long slot;
+        size_t at;
+    };
+    std::vector<Place> places;
+    std::vector<std::vector<Text>> words(static_cast<size_t>(closing) + 1);
+    for (long k = 1; k < closing; ++k) {
+        const Text slot = Trim(E.slot(k));
+        if (slot.empty()) continue;
+        words[static_cast<size_t>(k)] = Split(slot, " ");
+        for (size_t i = 0; i < words[static_cast<size_t>(k)].size(); ++i) places.push_back({k, i});
+    }
+    auto word = [&](size_t p) -> Text& { return words[static_cast<size_t>(places[p].slot)][places[p].at]; };
+    size_t little = places.size();
+    for (size_t p = 0; p < places.size(); ++p)
+        if (LCase(word(p)) == "little") {
+            if (little != places.size()) return;
+            little = p;
+        }
+    if (little == places.size()) return;
+    const Text before = little > 0 ? LCase(word(little - 1)) : Text();
+    if (in_list(before, " very so too only just a how as quite ")) return;
+    const Text next = little + 1 < places.size() ? LCase(word(little + 1)) : Text();
+    const bool plural = stage::in_list_lower(next, " people children men women ") ||
+                        (little + 1 < places.size() && !capitalised(word(little + 1)) &&
+                        Len(next) > 3 && Right(next, 1) == "s" && Right(next, 2) != "ss" && next != "news");
+    size_t first = little;
+    if (before == "the") first = little - 1;
+    const bool opens = first == 0;
+    const Text english = plural ? "few" : "a little";
+    word(little) = opens ? Text(plural ? "Few" : "A little") : english;
+    if (first != little) word(first).clear();
+    std::vector<long> changed = {places[little].slot};
+    if (first != little) changed.push_back(places[first].slot);
+    for (long k : changed) {
+        Text joined;
+        for (const Text& w : words[static_cast<size_t>(k)])
+            if (!w.empty()) joined += (joined.empty() ? "" : " ") + w;
+        // (A slot keeps the blank it opened with.)
+        const bool blank = !E.slot(k).empty() && E.slot(k)[0] == ' ';
+        E.slot(k) = (blank ? " " : "") + joined;
+    }
+}
+
+// "alkaa" or "alkoi" and the weather's infinitive with no subject: the
+// English empty subject "it" ("Alkoi sataa": it started to rain, "kun
+// alkaa sataa": when it starts to rain, "Alkoi sataa lunta": it started to
+// snow, "Alkaa tulla pime\xE4\xE4": it is getting dark); a present that opens
+// the sentence goes on ("it is starting to rain").
+struct Weather_Start_Row {
+    const char* finnish;  // the infinitive, and the word after it or ""
+    const char* after;
+    const char* english;  // what starts
+    bool getting;         // "getting" + the word: "it is getting dark"
+};
+constexpr Weather_Start_Row Weather_Starts[] = {
+    {"sataa lunta", "", "snow", false},        {"sataa", "lunta", "snow", false},
+    {"sataa", "", "rain", false},
+    {"tuulla", "", "get windy", false},        {"tulla", "pime\xE4\xE4", "dark", true},
+    {"tulla", "pime\xE4", "dark", true},        {"tulla", "kylm\xE4", "cold", true},
+    {"tulla", "kylm\xE4\xE4", "cold", true},     {"tulla", "kuuma", "hot", true},
+    {"tulla", "l\xE4mmin", "warm", true},       {"tulla", "valoisaa", "light", true},
+};
+
+void Weather_Starts_With_It(Engine& E, long closing) {
+    // (First, cheaply: the Finnish has "alk-" in it.)
+    if (!E.Source_Sentences.Has(E.Sentence_Index)) return;
+    if (LCase(E.Source_Sentences[E.Sentence_Index]).find("alk") == Text::npos) return;
+    const long n = E.Source_Count;
+    long start = 0;
+    const Weather_Start_Row* found = nullptr;
+    for (long j = 1; j + 2 < n && found == nullptr; j += 2) {
+        if (!stage::in_list_lower(E.token(j), " alkaa alkoi ") || !is_blank(E.token(j + 1))) continue;
+        const Text infinitive = LCase(E.token(j + 2));
+        const Text after = j + 4 < n && is_blank(E.token(j + 3)) ? LCase(E.token(j + 4)) : Text();
+        for (const Weather_Start_Row& row : Weather_Starts)
+            if (infinitive == row.finnish && (*row.after == 0 || after == row.after)) {
+                found = &row;
+                start = j;
+                break;
+            }
+        // A subject before the verb says who starts ("Tom alkoi tulla").
+        if (found != nullptr && j > 1) {
+            const Text before = LCase(E.token(j - 2));
+            const bool opener = in_list(before, " kun ennen kuin jos kunnes sitten ja mutta heti pian taas nyt my\xF6hemmin "
+                                                "illalla y\xF6ll\xE4 aamulla t\xE4n\xE4\xE4n eilen yht\xE4kki\xE4 ") ||
+                                ends_in_list(before, 3, " lla ll\xE4 ssa ss\xE4 ");
+            if (!is_blank(E.token(j - 1)) || !opener) found = nullptr;
+        }
+    }
+    if (found == nullptr) return;
+    const bool past = Lower_Case_Is(E.token(start), "alkoi");
+    // The English words of the slots, to find "began" or "begin" and what
+    // follows it.
+    struct Place {
+        long slot;
+        size_t at;
+    };
+    std::vector<Place> places;
+    std::vector<std::vector<Text>> words(static_cast<size_t>(closing) + 1);
+    for (long k = 1; k < closing; ++k) {
+        const Text slot = Trim(E.slot(k));
+        if (slot.empty()) continue;
+        words[static_cast<size_t>(k)] = Split(slot, " ");
+        for (size_t i = 0; i < words[static_cast<size_t>(k)].size(); ++i) places.push_back({k, i});
+    }
+    auto word = [&](size_t p) -> Text& { return words[static_cast<size_t>(places[p].slot)][places[p].at]; };
+    size_t first = places.size();
+    for (size_t p = 0; p < places.size(); ++p)
+        if (stage::in_list_lower(word(p), " began begin begins ")) {
+            first = p;
+            break;
+        }
+    if (first == places.size()) return;
+    // The words the stages made of the infinitive and the word after it,
+    // up to four ("to rain", "it is snowing", "to come dark").
+    size_t last = first;
+    static constexpr Literal_Words Weather_Words = " rain raining snow snowing blow blowing dark cold hot warm light ";
+    for (size_t p = first + 1; p < places.size() && p <= first + 4; ++p)
+        if (stage::in_list_lower(word(p), Weather_Words)) last = p;
+    if (last == first) return;
+    const Text before = first > 0 ? LCase(word(first - 1)) : Text();
+    if (in_list(before, " it i you he she we they ")) return;
+    size_t from = first;
+    if (before == "to") from = first - 1;  // "before to begin to rain"
+    const bool opens = from == 0;
+    // (The stages may have taken "lunta" into the verb's slot, "it is
+    // snowing", and left its token empty.)
+    Text what = found->english;
+    for (size_t p = first; p <= last; ++p)
+        if (begins_with(LCase(word(p)), "snow")) what = "snow";
+    Text english;
+    if (found->getting) english = Text(past ? "it was getting " : "it is getting ") + what;
+    else if (past) english = "it started to " + what;
+    else english = (opens ? "it is starting to " : "it starts to ") + what;
+    if (opens) english = shared::capitalise(english);
+    std::vector<long> changed;
+    for (size_t p = from; p <= last; ++p) {
+        word(p) = p == from ? english : Text();
+        if (changed.empty() || changed.back() != places[p].slot) changed.push_back(places[p].slot);
+    }
+    for (long k : changed) {
+        Text joined;
+        for (const Text& w : words[static_cast<size_t>(k)])
+            if (!w.empty()) joined += (joined.empty() ? "" : " ") + w;
+        const bool blank = !E.slot(k).empty() && E.slot(k)[0] == ' ';
+        E.slot(k) = (blank ? " " : "") + joined;
+    }
+    // (A slot emptied between two others leaves one blank, not two.)
+    for (long k = 2; k < closing; k += 2)
+        if (Trim(E.slot(k - 1)).empty() && k > 2 && E.slot(k) == " " && E.slot(k - 2) == " ") E.slot(k).clear();
 }
 
 void No_Article_Before_Adverb(Engine& E, long closing) {
@@ -4158,6 +4444,8 @@ void Finnish_English_Sentence_End(Engine& E) {
     No_Article_Before_Adverb(E, closing);
     Same_Takes_The(E, closing);
     A_Before_Few_Times(E, closing);
+    A_Little_Of_Vahan(E, closing);
+    Weather_Starts_With_It(E, closing);
     Time_At_Clause_End(E, closing);
     Manner_Adverb_After_Object(E, closing);
     Which_Of_Two(E, closing);

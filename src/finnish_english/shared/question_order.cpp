@@ -631,6 +631,28 @@ bool Predicate_Noun_Article(Engine& E, const std::vector<long>& w) {
         E.slot(w[1]) = stage::head_word(words) + " " + owned + " " + Indefinite_Article(noun) + " " + noun;
         return true;
     }
+    // "Oletko opettaja?", "Olitko sin\xE4 sotilas?", "Olenko min\xE4 ...": the
+    // verb and its one person in one slot, "are you", "am i" ("Are you a
+    // teacher?"), also of the polite "oletteko".
+    if (w.size() == 2 && (E.Source_Count == 4 || E.Source_Count == 6) &&
+        in_list(LCase(E.token(1)), " olenko oletko olitko olinko oletteko olitteko ")) {
+        const Text be = LCase(Trim(E.slot(w[0])));
+        const Text finnish = LCase(E.token(E.Source_Count - 1));
+        const Text noun = Trim(E.slot(w[1]));
+        // (The pronoun after the verb, taken into the verb's slot, leaves its
+        // token empty.)
+        const bool pronoun = E.Source_Count == 4 || E.token(3).empty() || stage::in_list_lower(E.token(3), " sin\xE4 min\xE4 te ");
+        if (!pronoun || !(be == "are you" || be == "were you" || be == "am i" || be == "was i")) return false;
+        if (E.code_at(w[1]) != "01" || noun.empty() || shared::contains(noun, " ") || capitalised(noun) ||
+            capitalised(E.token(E.Source_Count - 1)))
+            return false;
+        for (const char c : noun)
+            if (c < 'a' || c > 'z') return false;
+        if (ends_in_list(finnish, 1, " t ") || ends_in_list(finnish, 2, " ta t\xE4 aa \xE4\xE4 ia i\xE4 ")) return false;
+        if (ends_with(noun, "s") || ends_with(noun, "ing") || Mass_Noun_Word(noun)) return false;
+        E.slot(w[1]) = Indefinite_Article(noun) + " " + noun;
+        return true;
+    }
     if (w.size() != 3 || E.Source_Count != 6) return false;
     if (!in_list(LCase(Trim(E.slot(w[0]))), " is was ")) return false;
     if (!ends_in_list(LCase(E.token(1)), 2, " ko k\xF6 ")) return false;

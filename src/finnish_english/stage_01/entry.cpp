@@ -599,10 +599,22 @@ Flow Stage_1::First_Rules() {
     // "minun on teht\xE4v\xE4": the genitive of the person, "on" and a passive
     // participle are "i have to" and the verb; the participle is often a
     // headword of its own ("teht\xE4v\xE4" task, "ment\xE4v\xE4" country).
-    if (O > 4 && E.Pending_Word.empty() && Lower_Case_Is(tok_or(E, S - 2), "on")) {
+    // "oli" there is "had to" ("minun oli l\xE4hdett\xE4v\xE4": i had to leave);
+    // a name in the genitive, written with its capital, whose English
+    // begins as it does, is the subject too ("Marin on luettava": Mari has
+    // to read, "Tomin": Tom).
+    const bool necessive_past = Lower_Case_Is(tok_or(E, S - 2), "oli");
+    if (O > 4 && E.Pending_Word.empty() && (necessive_past || Lower_Case_Is(tok_or(E, S - 2), "on"))) {
         const Text owner = LCase(tok_or(E, S - 4));
+        const Text owner_slot = slot_at(O - 4);
+        const bool name = capitalised(tok_or(E, S - 4)) && ends_with(owner, "n") && !owner_slot.empty() &&
+                          !shared::contains(owner_slot, " ") && !shared::contains(owner_slot, "'") &&
+                          Same_Lower_Case(Left(owner_slot, 2), Left(owner, 2));
+        const Text name_subject = name ? shared::capitalise(Text(owner_slot)) : Text();
+        const Necessity_Row name_row = {owner, name_subject, "has to"};
         for (const Necessity_Row& row : Necessity_Persons) {
-            if (owner != row.genitive) continue;
+            if (owner != row.genitive && !(name && &row == &Necessity_Persons[0])) continue;
+            const Necessity_Row& person = owner == row.genitive ? row : name_row;
             const Text saved_word = E.Current_Word;
             const Text saved_headword = E.Headword;
             const long saved_class = E.Word_Class;
@@ -622,8 +634,8 @@ Flow Stage_1::First_Rules() {
                 E.Found_Flag = saved_found;
                 E.Plural_Flag = 0;
                 DO(E.slot(O) = english);
-                DO(prev() = row.must);
-                DO(E.slot(O - 4) = row.subject);
+                DO(prev() = necessive_past ? Text("had to") : Text(person.must));
+                DO(E.slot(O - 4) = Text(person.subject));
                 DO(E.flag(O - 4) = 0);
                 DO(E.set_code_at(O - 4, "88"));
                 DO(E.set_code_at(O - 2, "88"));

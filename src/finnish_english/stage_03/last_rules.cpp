@@ -83,7 +83,9 @@ Flow Stage_3::Rules_3_Last_Rules() {
             DO(E.slot(p - 2) = "very");
             DO(set_mark(E, p - 2, "g1"));
         }
-        if (WHEN(S(E, p - 2) == "time")) {
+        // (Only of "aika" itself: the partitive "aikaa" is time, "Minulla
+        // ei ole aikaa nyt": I do not have time now.)
+        if (WHEN(S(E, p - 2) == "time" && !Lower_Case_Is(T(E, j - 2), "aikaa"))) {
             DO(E.slot(p - 2) = "really");
             DO(set_code(E, p - 2, "05"));
         }
