@@ -357,7 +357,7 @@ TEST_F(Analyser_Real_Data, PossessivesOfNounsCutToOtherWordsAreTheNouns) {
         const char* not_part;
     } cases[] = {
         {"Koneeni on rikki.", "my machine", "jade"},
-        {"Missä ohjeesi ovat?", "your instruction", "rein"},
+        {"Miss\xE4 ohjeesi ovat?", "your instruction", "rein"},
         {"Se muutti el\xE4m\xE4ni.", "my life", "lived"},
         {"Sin\xE4 pilasit minun el\xE4m\xE4ni.", "my life", "lived"},
         {"El\xE4m\xE4ni on hyv\xE4.", "my life", "lived"},
