@@ -910,7 +910,7 @@ void Quantity_Partitive_Rule(Engine& E) {
             in_list(Left(word, degree_blank - 1), " hyvin liian niin todella aika melko eritt\xE4in ") &&
             in_list(Mid(word, degree_blank + 1), " paljon v\xE4h\xE4n ");
         const bool quantity =
-            (degree_quantity || in_list(word, " paljon v\xE4h\xE4n enemm\xE4n v\xE4hemm\xE4n mit\xE4\xE4n jotkut muutamia ")) &&
+            (degree_quantity || in_list(word, " paljon v\xE4h\xE4n enemm\xE4n v\xE4hemm\xE4n liikaa mit\xE4\xE4n jotkut muutamia ")) &&
             WHEN(in_list(E.code_at(p), " 05 88 "));
         // The "on" of possession has its owner in the adessive before it
         // ("Minulla on", "Tomilla oli"), or after it in a question ("Onko
@@ -977,6 +977,9 @@ void Quantity_Partitive_Rule(Engine& E) {
             plural = true;
         }
         for (long q = from; q <= noun; q += 2) {
+            // (A word of quantity in the group does not decline: "Minulla on
+            // liikaa ty\xF6t\xE4".)
+            if (WHEN(in_list(LCase(E.slot(q)), " paljon v\xE4h\xE4n liikaa "))) continue;
             build(E, Nominal_Word, q);
             take_form(E, q, plural ? 4 : 7);
             DO(E.set_code_at(q, "88"));
