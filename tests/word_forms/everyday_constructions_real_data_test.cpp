@@ -670,7 +670,7 @@ TEST_F(Everyday_Constructions, EverydaySensesAndPhrases) {
 TEST_F(Everyday_Constructions, ByAndWithoutBeforeAnIngForm) {
     const Case cases[] = {
         {"We learn by doing.", "Opimme tekem\xE4ll\xE4."},
-        {"He got rich by selling cars.", "H\xE4n sai rikas myym\xE4ll\xE4 autoja."},
+        {"He got rich by selling cars.", "H\xE4n rikastui myym\xE4ll\xE4 autoja."},
         {"By working hard, he succeeded.", "Ty\xF6skentelem\xE4ll\xE4 kovasti, h\xE4n onnistui."},
         {"He left without paying.", "H\xE4n l\xE4hti maksamatta."},
         {"They went out without asking.", "He meniv\xE4t ulos kysym\xE4tt\xE4."},

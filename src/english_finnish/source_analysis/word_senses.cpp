@@ -87,7 +87,13 @@ struct Follows {
     Text object_end;       // ">" and the preposition right after the object ("ask me for": >for)
     bool modifier = false; // a word follows that is no function word and no plural in -s: an
                            // adjective or an adverb ("pretty cold", "pretty fast")
+    bool goal = false;     // "to" and a place follows: a determiner or a possessive, a name or
+                           // a place gone to without one ("get to the station", "get to Rome",
+                           // "get to school"; not "get to see")
 };
+
+// Places gone to with no determiner ("to school", "to bed").
+constexpr const char* Goals_Without_Determiner = " school work bed class church town college university ";
 
 // Words between a form of "be" and its predicate adjective.
 constexpr const char* Degree_Words = " very so too really quite not never always still also ";
@@ -119,6 +125,13 @@ Follows Read_What_Follows(const Engine& E, long i) {
         return f;
     }
     f.name = next_token[0] >= 'A' && next_token[0] <= 'Z' && next_token != "I";
+    if (f.first == "to" && E.Source_Tokens.Get_Or(i + 3, Text()) == " ") {
+        const Text place = Word_At(E, i + 4);
+        const Text place_token = E.Source_Tokens.Get_Or(i + 4, Text());
+        f.goal = !place.empty() && (in_list(place, " the a an my your his her our their this that ") ||
+                                    in_list(place, Goals_Without_Determiner) ||
+                                    (place_token[0] >= 'A' && place_token[0] <= 'Z' && place_token != "I"));
+    }
     f.object = in_list(f.first, Determiners) || in_list(f.first, Object_Pronouns);
     if ((f.name || in_list(f.first, Person_Pronouns)) && !ends_with(f.first, "'s")) {
         const bool ends = E.Source_Tokens.Get_Or(i + 3, Text()) != " " || Word_At(E, i + 4).empty();
@@ -193,6 +206,7 @@ bool Row_Holds(const Word_Sense_Row& row, const Follows& f) {
     // A possessive in -'s before the word ("Tom's height").
     if (all(ends_with(f.subject, "'s"), in_list("<'s", words))) return true;
     if (f.modifier && in_list("=", words)) return true;
+    if (f.goal && in_list("to+", words)) return true;
     if (!f.object_end.empty() && in_list(f.object_end, words)) return true;
     // (A name is the object of a phrasal verb's row, "wake Tom up" once the
     // particle stands by the verb, but not of a verb's: "left Boston" is a
