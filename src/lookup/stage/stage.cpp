@@ -242,6 +242,10 @@ bool Like_Is_The_Comparison(Engine& E) {
 // the comparison "kuin" ("yht\xE4 pitk\xE4 kuin h\xE4nen \xE4itins\xE4"); "as soon as",
 // "as well as" and "as long as" have entries of their own. The word that
 // "as" takes: "yht\xE4", "kuin", or null.
+constexpr Literal_Words Quantity_Words_Compared = " many much ";
+// (Words after "as much" that are no noun compared: "as much as", "as much
+// again".)
+constexpr Literal_Words Not_Compared_Nouns = " as again more ";
 const char* As_As_Comparison(Engine& E) {
     if (!all(english_source(E), E.Current_Word == "as", has_word(E))) return nullptr;
     Text next;
@@ -251,6 +255,13 @@ const char* As_As_Comparison(Engine& E) {
         if (has_word(E, 4) && tok(E, 3) == " ") Assign_LCase(after_next, tok(E, 4));
     });
     if (after_next == "as" && !next.empty() && !in_list(next, " soon well long far much many good ")) return "yht\xE4";
+    // (So "as many" or "as much" and a noun before the second "as": "as
+    // many pears as Tom" yht\xE4 monta p\xE4\xE4ryn\xE4\xE4 kuin Tom.)
+    if (in_list(next, Quantity_Words_Compared) && has_word(E, 6) && WHEN(tok(E, 5) == " ")) {
+        Text third;
+        DO(Assign_LCase(third, tok(E, 6)));
+        if (third == "as" && !in_list(after_next, Not_Compared_Nouns)) return "yht\xE4";
+    }
     if (E.Source_Index < 5) return nullptr;
     Text before;
     Text first;
@@ -260,6 +271,11 @@ const char* As_As_Comparison(Engine& E) {
     });
     if (first == "as" && tok(E, -1) == " " && tok(E, -3) == " " && !in_list(before, " soon well long far much many good "))
         return "kuin";
+    if (E.Source_Index < 7 || !in_list(first, Quantity_Words_Compared) || in_list(before, Not_Compared_Nouns))
+        return nullptr;
+    Text opening;
+    DO(Assign_LCase(opening, tok(E, -6)));
+    if (all(opening == "as", tok(E, -1) == " ", tok(E, -3) == " ", tok(E, -5) == " ")) return "kuin";
     return nullptr;
 }
 
