@@ -213,6 +213,8 @@ const char* Pronoun_After_About(Engine& E) {
 // Rule 24. English "like" after a form of "be", "just", "exactly" or a verb
 // of seeming, before what something is compared with, is the preposition
 // "kuin" ("Se on kuin unta", "kuulostaa kuin laulu"), not the verb "pit\xE4\xE4".
+constexpr Literal_Words Indefinites_Before_Like =
+    " someone somebody anyone anybody something anything nothing nobody ";
 bool Like_Is_The_Comparison(Engine& E) {
     if (!all(english_source(E), E.Current_Word == "like", E.Source_Index > 2, has_word(E))) return false;
     Text previous;
@@ -228,6 +230,14 @@ bool Like_Is_The_Comparison(Engine& E) {
         Text verb;
         if (E.Source_Index > 4) DO(Assign_LCase(verb, tok(E, -4)));
         return !in_list(verb, " let lets make makes made help helps helped ");
+    }
+    // After an indefinite pronoun it compares ("someone like me" joku kuin
+    // min\xE4, "nothing like this"), unless an auxiliary before the pronoun
+    // makes the pronoun the subject of the verb ("Does anyone like tea?").
+    if (in_list(previous, Indefinites_Before_Like)) {
+        Text before;
+        if (E.Source_Index > 4) DO(Assign_LCase(before, tok(E, -4)));
+        return !in_list(before, " do does did will would can could should might must may shall ");
     }
     // After a verb that is no auxiliary and no verb of liking it compares
     // ("sings like a bird", "walks like an old man"); after the subject,
