@@ -4032,7 +4032,10 @@ void Do_Frame_Rule(Engine& E) {
     const bool possessed = WHEN(all(any(E.code_at(3) == "98", lower_in(E, 3, " t\xE4m\xE4 tuo ")),
                                     in_list(E.code_at(5), " 01 02 "), E.mark_at(5) != "pl", E.slot(6) == " "));
     const long verb_slot = possessed ? 7 : 5;
-    if (WHEN(all(lower_in(E, 1, " tekee teki did "), any(possessed, in_list(E.code_at(3), " 29 01 02 ")),
+    // (Also an indefinite pronoun or "this" or "that" alone: "Does anybody
+    // know?" Tiet\xE4\xE4k\xF6 kukaan?, "Does this fit?" Sopiiko t\xE4m\xE4?)
+    const bool pronoun = !possessed && WHEN(lower_in(E, 3, " kukaan joku jokin jokainen kaikki t\xE4m\xE4 tuo "));
+    if (WHEN(all(lower_in(E, 1, " tekee teki did "), any(possessed, pronoun, in_list(E.code_at(3), " 29 01 02 ")),
                  E.code_at(verb_slot) == "03", E.mark_at(verb_slot) == "  ", E.slot(2) == " ", E.slot(4) == " "))) {
         const bool past = WHEN(lower_in(E, 1, " teki did "));
         DO(E.slot(1) = "Tehd\xE4");

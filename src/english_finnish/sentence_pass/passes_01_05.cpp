@@ -1910,7 +1910,8 @@ void Pass_4(Engine& E) {
         long row = 0;
         if (WHEN(marks_at(E, p, "pl  "))) row = 1;
         if (WHEN(marks_at(E, p, "plpt"))) row = 2;
-        if (WHEN(codes_at(E, p, "0103")) && row > 0) {
+        // (Not the one called before a command: "Lapset, kuunnelkaa".)
+        if (WHEN(codes_at(E, p, "0103")) && row > 0 && !(p == 1 && Command_After_Called(E))) {
             // After a possessive pronoun the noun is left to the possessive
             // suffix pass ("heid\xE4n lapsensa"), which needs its code.
             bool possessed = false;

@@ -208,7 +208,39 @@ void Imperative_Pronoun_Object(Text& tail) {
     else if (begins_with(tail, " sen ")) tail.replace(0, 4, " se");
 }
 
+// Rule 13c: the words that call several people at once.
+constexpr std::string_view Called_Together = " children people guys everybody everyone men women folks ";
+
+// Rule 13c: the plural imperative of a verb's first infinitive ("kuunnella"
+// kuunnelkaa, "istua" istukaa, "juoda" juokaa, "avata" avatkaa); empty for
+// a form it does not know.
+Text Plural_Imperative(const Text& verb) {
+    const long n = Len(verb);
+    if (n < 3 || InStr(verb, " ") > 0) return Text();
+    const Text last = Right(verb, 1);
+    if (last != "a" && last != "\xE4") return Text();
+    const Text ending = last == "a" ? "kaa" : "k\xE4\xE4";
+    const Text two = Right(verb, 2);
+    static constexpr std::string_view Vowels = "aeiouy\xE4\xF6";
+    const bool vowel_before = Vowels.find(Mid(verb, n - 1, 1)[0]) != std::string_view::npos;
+    if (two == "da" || two == "d\xE4") return Left(verb, n - 2) + ending;
+    for (std::string_view e : {"lla", "ll\xE4", "nna", "nn\xE4", "rra", "rr\xE4", "sta", "st\xE4"})
+        if (ends_with(verb, e)) return Left(verb, n - 2) + ending;
+    if (vowel_before) return Left(verb, n - 1) + ending;
+    if ((two == "ta" || two == "t\xE4") && Vowels.find(Mid(verb, n - 2, 1)[0]) != std::string_view::npos)
+        return Left(verb, n - 1) + ending;
+    return Text();
+}
+
 }  // namespace
+
+bool Command_After_Called(Engine& E) {
+    // (The verb after a plural word called is marked plural: "Kids, sit".)
+    return WHEN(all(E.code_at(1) != "03", Trim(E.slot(2)) == ",", E.code_at(3) == "03",
+                    any(E.mark_at(3) == "  ", E.mark_at(3) == "pl"), E.token(E.Source_Count) != "?",
+                    !in_list(LCase(E.token(1)), " i you he she it we they this that there "),
+                    !ends_with(LCase(E.token(3)), "s")));
+}
 
 void Imperative_Rule(Engine& E) {
     // An opening unmarked verb: the present stem, in the grade of the first
@@ -249,29 +281,49 @@ void Imperative_Rule(Engine& E) {
     }
     // A question is no imperative: its opening verb ("tehd\xE4" of "Do you ...?",
     // "voiko") is left to the question rules.
-    if (WHEN(all(E.code_at(1) == "03", E.mark_at(1) == "  ", E.token(E.Source_Count) != "?"))) {
-        split_first_blank(E, 1);
+    // Rule 13c (new). After one opening word and a comma, a person called or
+    // a word like "hey" or "now", the verb opens the command ("Hei, katso",
+    // "Mary, tule"); not after a pronoun, nor a verb in -s.
+    const long v = Command_After_Called(E) ? 3 : 1;
+    if (WHEN(all(E.code_at(v) == "03", any(E.mark_at(v) == "  ", v == 3), E.token(E.Source_Count) != "?"))) {
+        split_first_blank(E, v);
         Imperative_Pronoun_Object(E.Slot_Tail);
         Text verb;
-        DO(verb = E.slot(1));
-        // (The imperative is singular whatever its object: a plural object
-        // read before, "Anna minulle aseesi", gives the verb no plural rows.)
-        const long plural_flag = E.Plural_Flag;
-        E.Plural_Flag = 0;
-        build(E, Verb_Word, 1);
-        E.Plural_Flag = plural_flag;
-        // The whole stem takes the word's place: its weak grade can fall in
-        // the part of the word that the table's cut keeps (vet\xE4\xE4, ved\xE4);
-        // both are taken in lower case (the sentence gets its capital later).
-        Text stem;
-        DO(stem = Person_Stem(LCase(verb), LCase(form(E, 1, 1))));
-        DO(E.Case_Form_Table[1] = stem; E.Case_Form_Cut = Len(E.slot(1)));
-        take_form_with_tail(E, 1, 1);
-        DO(E.set_code_at(1, "xx"));
+        DO(verb = E.slot(v));
+        // (Those called are several: the plural imperative, "Lapset,
+        // kuunnelkaa", "Pojat, tulkaa".)
+        Text plural;
+        if (v == 3 && WHEN(any(E.mark_at(1) == "pl", in_list(LCase(E.token(1)), Called_Together))))
+            DO(plural = Plural_Imperative(LCase(verb)));
+        if (!plural.empty()) {
+            DO(E.slot(v) = plural + E.Slot_Tail);
+            // Those called, in the nominative plural ("Lapset").
+            if (WHEN(all(E.code_at(1) == "01", E.mark_at(1) == "pl"))) {
+                build(E, Nominal_Word, 1);
+                take_form(E, 1, 3);
+                DO(E.set_code_at(1, "88"));
+                DO(E.set_mark_at(1, "  "));
+            }
+        } else {
+            // (The imperative is singular whatever its object: a plural object
+            // read before, "Anna minulle aseesi", gives the verb no plural rows.)
+            const long plural_flag = E.Plural_Flag;
+            E.Plural_Flag = 0;
+            build(E, Verb_Word, v);
+            E.Plural_Flag = plural_flag;
+            // The whole stem takes the word's place: its weak grade can fall in
+            // the part of the word that the table's cut keeps (vet\xE4\xE4, ved\xE4);
+            // both are taken in lower case (the sentence gets its capital later).
+            Text stem;
+            DO(stem = Person_Stem(LCase(verb), LCase(form(E, v, 1))));
+            DO(E.Case_Form_Table[1] = stem; E.Case_Form_Cut = Len(E.slot(v)));
+            take_form_with_tail(E, v, 1);
+        }
+        DO(E.set_code_at(v, "xx"));
         // The thing right after the verb, or after its receiver ("Tuo
         // minulle"; the look-up may have joined "give me" into one slot).
         const long thing =
-            WHEN(lower_in(E, 3, " minulle sinulle h\xE4nelle meille teille heille ")) ? 5 : 3;
+            WHEN(lower_in(E, v + 2, " minulle sinulle h\xE4nelle meille teille heille ")) ? v + 4 : v + 2;
         // Its definite plural object is the total object, which after an
         // imperative is the nominative plural ("Lue ohjeet", "Anna minulle
         // omenat").
@@ -279,7 +331,7 @@ void Imperative_Rule(Engine& E) {
         // its receiver too; a preposition before it gives its own case:
         // "Katso tytt\xF6j\xE4".)
         bool joined = false;
-        DO(joined = InStr(E.slot(1), " ") > 0);
+        DO(joined = InStr(E.slot(v), " ") > 0);
         const bool definite = any(in_list(LCase(E.token(thing)), " the these those "),
                                   all(joined, in_list(LCase(E.token(thing + 2)), " the these those ")));
         if (definite && WHEN(all(E.code_at(thing) == "01", E.mark_at(thing) == "pl", E.slot(thing - 1) == " "))) {

@@ -261,6 +261,11 @@ Text Ma_Form_Stem(Engine& E, long v, Text& vowel);
 // without an illative.
 Text Possessive_Stem(Engine& E, long q);
 
+// Rule 13c: one opening word, a comma and an unmarked verb (not in -s),
+// outside a question: the word calls someone and the verb opens a command
+// ("Lapset, kuunnelkaa", "Hei, katso").
+bool Command_After_Called(Engine& E);
+
 // The passes and the rules that stand between them, in their order.
 // An opening "there is" (are, was, were): "on" or "oli" in the singular,
 // "ei ole" or "ei ollut" for "there is no"; a plural subject without a

@@ -95,6 +95,56 @@ Flow Name_And_Genitive_Rules(Engine& E) {
     return Flow::Go_On;
 }
 
+// Rule 68a: the genitive at slot o - 2 with the suffix of the possessive
+// pronoun at o - 4 (its case forms are built), joined with the head noun at o
+// (and the pronoun "h\xE4nen" or "heid\xE4n" where it stays) into the
+// pronoun's slot; false for a slot that is no possessive pronoun.
+static bool Owner_Genitive(Engine& E, long o) {
+    struct Owner {
+        const char* pronoun;
+        const char* suffix;
+        bool kept;
+    };
+    static constexpr Owner Owners[] = {
+        {"minun", "ni", false}, {"sinun", "si", false}, {"meid\xE4n", "mme", false},
+        {"teid\xE4n", "nne", false}, {"h\xE4nen", "nsa", true}, {"heid\xE4n", "nsa", true},
+    };
+    const Text pronoun = sl(E, o - 4);
+    const Owner* owner = nullptr;
+    for (const Owner& row : Owners)
+        if (LCase(pronoun) == row.pronoun) owner = &row;
+    if (owner == nullptr || Row(E, 5).empty()) return false;
+    Text suffix = owner->suffix;
+    if (suffix == "nsa" && ends_with(Row(E, 4), "\xE4")) suffix = "ns\xE4";
+    // The suffix stands on the strong grade, the illative less its ending
+    // ("is\xE4", "set\xE4", "\xE4iti", "huonee"), as in the nominative.
+    Text stem;
+    if (!Row(E, 8).empty()) {
+        const Text illative = Stem(E, o - 2) + Row(E, 8);
+        const long n = Len(illative);
+        const bool long_vowel = n > 6 && Mid(illative, n - 5, 1) == Mid(illative, n - 4, 1);
+        if (n < 4 || Right(illative, 1) != "n") stem.clear();
+        else if (long_vowel && (ends_with(illative, "seen") || ends_with(illative, "siin"))) stem = Left(illative, n - 4);
+        else if (Mid(illative, n - 2, 1) == "h") stem = Left(illative, n - 3);
+        else stem = Left(illative, n - 2);
+    }
+    if (stem.empty()) stem = Stem(E, o - 2) + Row(E, 5);
+    Text owned = stem + suffix + " " + E.slot(o);
+    // ("h\xE4nen" and "heid\xE4n" go after a subject of the third person
+    // that they refer back to, "Poika nukkui is\xE4ns\xE4 sylill\xE4"; they stay
+    // opening the sentence and after "I", "you" or "we".)
+    const bool reflexive = o - 4 > 1 && !in_list(LCase(E.token(1)), " i you we my your our ");
+    if (owner->kept && !reflexive) owned = pronoun + " " + owned;
+    else if (capital_letter(pronoun)) owned = UCase(Left(owned, 1)) + Mid(owned, 2);
+    DO(E.slot(o - 4) = owned);
+    E.Output_Index -= 4;
+    DO(E.flag(E.Output_Index) = 0);
+    Set_Mark(E, E.Output_Index, "  ");
+    Cut_Last_Code(E);
+    Cut_Last_Code(E);
+    return true;
+}
+
 Flow Mark_And_Quantity_Rules(Engine& E) {
     const Text& written = E.Current_Word_As_Written;
     long O = E.Output_Index;
@@ -266,6 +316,11 @@ Flow Mark_And_Quantity_Rules(Engine& E) {
             in_list(mark(E, O - 2), " g1 g2 "))) {
         Make_Forms(E, Nominal_Word, O - 2);
         const long r = ends_with(sl(E, O - 2), "s'") ? 2 : 1;
+        // Rule 68a (new). A possessive pronoun before a singular genitive owns
+        // the genitive, which takes the suffix ("my brother's keeper" veljeni
+        // vartija, "his father's death" h\xE4nen is\xE4ns\xE4 kuolema), and the head
+        // noun none; the pronoun, the genitive and the head are one slot.
+        if (r == 1 && O > 4 && code_at(E, O - 4) == "98" && Owner_Genitive(E, O)) return Flow::Go_On;
         if (all(r == 2, Row(E, 1) == Row(E, 2), in_list(Row(E, 2), " aan \xE4\xE4n ")))
             DO(Mid_Set(E.Case_Form_Table[2], 2, 1, "i"));
         DO(E.slot(O - 2) = Stem(E, O - 2) + Row(E, r) + " " + E.slot(O));
