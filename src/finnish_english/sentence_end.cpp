@@ -296,8 +296,9 @@ bool Existential_Clause(Engine& E, long closing) {
 // "ei saa", "ei voi" or "voi" and an infinitive with no subject before it:
 // the generic "you" with "must not", "cannot" or "can" and the verb ("there
 // must not be" for "ei saa olla"; "T\xE4\xE4ll\xE4 ei voi uida": you cannot swim
-// here), a place or time opening the sentence moved after it. "voi olla" is
-// left ("it may be").
+// here), a place or time opening the sentence moved after it; "saa" after
+// such an opening is "you can" too. "Voi olla" opening the sentence is "it
+// may be".
 struct Generic_Modal_Row {
     const char* finnish;  // the token the look-up joins
     const char* english;  // its slot
@@ -308,6 +309,9 @@ constexpr Generic_Modal_Row Generic_Modals[] = {
     {"ei saa", "must not", true, "must never"},
     {"ei voi", "cannot", false, "can never"},
     {"voi", "can", false, ""},
+    // (Permission: "T\xE4\xE4ll\xE4 saa uida", you can swim here; only after
+    // an opening place or time, "Saa n\xE4hd\xE4" being "we will see".)
+    {"saa", "can", false, ""},
     // (The look-up leaves "ei" as the token of "ei tarvitse".)
     {"ei", "need not", false, "never need to"},
 };
@@ -317,12 +321,25 @@ constexpr Generic_Modal_Row Generic_Modals[] = {
 constexpr const char* Generic_Modal_Written[][2] = {{"need not", "do not need to"}};
 
 bool Generic_Must_Not(Engine& E, long closing) {
+    // "Voi olla" opening the sentence, one token, "voi" no verb of a
+    // subject: "it may be" ("Voi olla totta": it may be true), before "ett\xE4"
+    // too ("Voi olla, ett\xE4 h\xE4n tulee": it may be that he comes).
+    if (Lower_Case_Is(E.token(1), "voi olla") && LCase(Trim(E.slot(1))) == "can be" && closing > 2) {
+        Text rest = Joined(E, 2, closing - 1);
+        if (begins_with(rest, ", that ")) rest = Mid(rest, 3);
+        if (shared::contains(rest, ",")) return false;
+        if (rest.empty()) return false;
+        Rebuild(E, "it may be " + rest, closing);
+        return true;
+    }
     long at = 0;
     const Generic_Modal_Row* row = nullptr;
     for (long k = 1; k < closing && k <= 3 && !row; k += 2)
         for (const Generic_Modal_Row& r : Generic_Modals)
             // (The look-up may give "voi" as "to can", an infinitive.)
-            if (E.slot(k) == r.english || (begins_with(E.slot(k), "to ") && Mid(E.slot(k), 4) == r.english)) {
+            if ((E.slot(k) == r.english || (begins_with(E.slot(k), "to ") && Mid(E.slot(k), 4) == r.english) ||
+                 (Text(r.finnish) == "saa" && (Trim(E.slot(k)) == "get to" || Trim(E.slot(k)) == "to get to"))) &&
+                Lower_Case_Is(E.token(k), r.finnish)) {
                 at = k;
                 row = &r;
                 break;
@@ -340,6 +357,7 @@ bool Generic_Must_Not(Engine& E, long closing) {
     // "ei saa olla" is about what is there: "there must not be".
     const bool be = begins_with(rest, "be ") || rest == "be";
     if (be && !row->there) return false;
+    if (at == 1 && Text(row->finnish) == "saa") return false;
     const Text who = be ? "there" : "you";
     Text modal = row->english;
     for (const auto& written : Generic_Modal_Written)
@@ -4367,6 +4385,57 @@ void Ever_Before_Verb(Engine& E, long closing) {
     }
 }
 
+// "my\xF6s" that the look-up gave as "also", where English puts it: opening
+// a statement with no comma, "too" at its end ("My\xF6s is\xE4 on kotona":
+// Father is at home, too); last before the closing mark, "too" ("Tule
+// my\xF6s!": Come too!), after a lone pronoun "me too" and the like. The
+// slots are changed where they stand.
+constexpr const char* Also_Object_Pronouns[][2] = {
+    {"i", "me"}, {"you", "you"}, {"he", "him"}, {"she", "her"}, {"we", "us"}, {"they", "them"},
+};
+
+void Also_In_English_Place(Engine& E, long closing) {
+    long j = 0;
+    for (long k = 1; k < closing; k += 2)
+        if (Lower_Case_Is(E.token(k), "my\xF6s") &&
+            (LCase(Trim(E.slot(k))) == "also" || (k == 1 && begins_with(LCase(Trim(E.slot(1))), "also ")))) {
+            if (j != 0) return;  // (two of them: left)
+            j = k;
+        }
+    if (j == 0) return;
+    const Text mark = Trim(E.slot(closing));
+    if (j == 1) {
+        // (A rule may have rebuilt the sentence into the first slot, "also"
+        // first in it.)
+        long end = closing - 1;
+        while (end > 1 && E.slot(end).empty()) --end;
+        if (!in_list(mark, " . ! ") || shared::contains(Joined(E, 1, closing - 1), ",")) return;
+        const Text first = Trim(E.slot(1));
+        if (Len(first) > 4) {
+            E.slot(1) = Trim(Mid(first, 6));
+        } else {
+            if (end < 3) return;
+            E.slot(1).clear();
+            E.slot(2).clear();
+        }
+        E.slot(end) += ", too";
+        return;
+    }
+    if (j == closing - 1) {
+        const Text before = LCase(Trim(E.slot(j - 2)));
+        if (j == 3 && in_list(mark, " . ! ")) {
+            for (const auto& pronoun : Also_Object_Pronouns)
+                if (before == pronoun[0]) {
+                    E.slot(1) = pronoun[1];
+                    E.slot(3) = "too";
+                    return;
+                }
+        }
+        E.slot(j) = "too";
+        return;
+    }
+}
+
 // The pronoun "I" is written with its capital; after "than", "as" or
 // "like" that compare it stands as "me" ("kuin min\xE4": than me, "niin kuin
 // min\xE4": like me), and a second "I" right after the first goes ("Saanko
@@ -4451,6 +4520,7 @@ void Finnish_English_Sentence_End(Engine& E) {
     Which_Of_Two(E, closing);
     Clause_Comma(E, closing);
     Do_Of_Tehda(E, closing);
+    Also_In_English_Place(E, closing);
     Pronoun_I_Written(E, closing);
     // (Last: "either" on a slot would change what the article rules read.)
     if (in_list(Trim(E.slot(closing)), " . ! ")) Subject_Either(E, closing);
