@@ -55,7 +55,7 @@ const Row Rows[] = {
          return Flow::Finished;
      }},
     {.n = 27, .list = " sivat siv\xE4t ", .look = {{{4, "ta"}}}, .verb_form = 1},
-    {.n = 28, .list = " vat v\xE4t ", .when = [](Engine& E) { return last_is(next_word(E), "t"); },
+    {.n = 28, .list = " vat v\xE4t ", .when = [](Engine& E) { return vat_before_plural_noun(E); },
      .look = {{{1, ""}}}, .guard = Guard::Not_Verb, .plural = 1},
     {.n = 29, .list = " aista \xE4ist\xE4 ", .look = {{{3, "nen"}}}},
     {.n = 29, .list = " aista \xE4ist\xE4 ", .look = {{{4, "s"}}}, .pending = "from", .plural = 1},

@@ -30,7 +30,7 @@ const Row Rows[] = {
     {.n = 7, .list = " dettava dett\xE4v\xE4 tettava tett\xE4v\xE4 duttava dytt\xE4v\xE4 ",
      .when = [](Engine& E) { return all(last_code(E) == "01", !has_code(E, "95")); },
      .look = {{{6, "taa"}, {6, "aa"}}}, .guard = Guard::Verb, .word_class = 8, .prefix = "must "},
-    {.n = 8, .list = " vat v\xE4t ", .when = [](Engine& E) { return last_is(next_word(E), "t"); },
+    {.n = 8, .list = " vat v\xE4t ", .when = [](Engine& E) { return vat_before_plural_noun(E); },
      .look = {{{1, ""}}}, .guard = Guard::Class_5},
     {.n = 9, .list = " vat v\xE4t ",
      .when = [](Engine& E) { return all(last_code(E) == "01", !E.Previous_Pending_Word.empty()); },

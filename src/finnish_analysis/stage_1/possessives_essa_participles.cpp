@@ -111,8 +111,22 @@ Flow Possessive_Of_Long_E_Noun(Engine& E) {
 // participle, is that noun with its possessive: an agent participle
 // ("lukemani kirja" the book I read) stands before its noun, while here a
 // mark of punctuation or a form of "olla" follows, or the suffix's own
-// genitive pronoun comes before ("minun el\xE4m\xE4ni"). The later rules read the word as the agent
-// participle of the verb ("el\xE4\xE4" lived).
+// genitive pronoun comes before ("minun el\xE4m\xE4ni"), or the word opens
+// the sentence and the next word ends in a long vowel as a verb's third
+// person does ("El\xE4m\xE4si muuttuu" your life changes; no noun that an
+// agent participle stands before takes that place so often). The later
+// rules read the word as the agent participle of the verb ("el\xE4\xE4" lived).
+namespace {
+// A word of five letters or more that ends in a long vowel ("muuttuu",
+// "riippuu", "alkaa"): the third person of a verb in the present.
+bool Verb_Like_Next(const Text& w) {
+    const long n = Len(w);
+    if (n < 5) return false;
+    const char z = w[static_cast<size_t>(n - 1)];
+    return z == w[static_cast<size_t>(n - 2)] && std::string_view("aeiouy\xE4\xF6").find(z) != std::string_view::npos;
+}
+}  // namespace
+
 Flow Possessive_Of_Ma_Noun(Engine& E) {
     if (E.In_Compound_Analysis || Len(E.Current_Word) < 7 || !ends_one_of(E.Current_Word, " mani m\xE4ni masi m\xE4si "))
         return Flow::Go_On;
@@ -121,7 +135,8 @@ Flow Possessive_Of_Ma_Noun(Engine& E) {
     constexpr const char* Olla = " on oli olisi ei ";
     const bool place = all(!word_at(E, 1).empty(), word_at(E, 1) != " ") ||
                        all(word_at(E, 1) == " ", in_list(LCase(next_word(E)), Olla)) ||
-                       previous_word(E) == (first ? "minun" : "sinun");
+                       previous_word(E) == (first ? "minun" : "sinun") ||
+                       all(E.Source_Index == 1, word_at(E, 1) == " ", Verb_Like_Next(next_word(E)));
     if (!place) return Flow::Go_On;
     const Text noun = Left(w, Len(w) - 2);
     if (!Noun_Look_Up(E, noun)) return Flow::Go_On;

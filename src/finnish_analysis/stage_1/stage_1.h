@@ -39,4 +39,14 @@ Flow Stage1_Obligation_Partitives_Elatives(Engine& E, Stage1_Call& S); // 26 row
 Flow Stage1_Restored_Word_Questions(Engine& E, Stage1_Call& S);        // 35 rows
 Flow Stage1_Plural_Verbs_Conditionals(Engine& E, Stage1_Call& S);      // 31 rows
 
+// Rule of our own. A form in -vat/-v\xE4t is read as a participle agreeing
+// with the next word only where that word may be a plural noun: it ends in
+// "t", but is no personal pronoun in the accusative ("meid\xE4t", "h\xE4net"):
+// before one it is the verb ("he n\xE4kev\xE4t meid\xE4t" they see us, was
+// "they seeing us").
+inline bool vat_before_plural_noun(const Engine& E) {
+    const Text& next = next_word(E);
+    return last_is(next, "t") && !in_list(next, " minut sinut h\xE4net meid\xE4t teid\xE4t heid\xE4t ");
+}
+
 }  // namespace kv::analysis
