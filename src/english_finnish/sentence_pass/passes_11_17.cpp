@@ -306,7 +306,7 @@ void Imperative_Rule(Engine& E) {
             }
         } else {
             // (The imperative is singular whatever its object: a plural object
-            // read before, "Anna minulle aseesi", gives the verb no plural rows.)
+            // read before, "Anna minulle avaimesi", gives the verb no plural rows.)
             const long plural_flag = E.Plural_Flag;
             E.Plural_Flag = 0;
             build(E, Verb_Word, v);
