@@ -3889,6 +3889,38 @@ void A_Before_Few_Times(Engine& E, long closing) {
     }
 }
 
+// The English words of the slots before the closing mark, in order, each
+// with its slot; a rule changes the words and writes back the slots it
+// changed, empty words left out and each slot keeping the blank it opened
+// with.
+struct Words_In_Order {
+    struct Place {
+        long slot;
+        size_t at;
+    };
+    std::vector<std::vector<Text>> words;
+    std::vector<Place> places;
+
+    Words_In_Order(Engine& E, long closing) : words(static_cast<size_t>(closing) + 1) {
+        for (long k = 1; k < closing; ++k) {
+            const Text slot = Trim(E.slot(k));
+            if (slot.empty()) continue;
+            words[static_cast<size_t>(k)] = Split(slot, " ");
+            for (size_t i = 0; i < words[static_cast<size_t>(k)].size(); ++i) places.push_back({k, i});
+        }
+    }
+    Text& word(size_t p) { return words[static_cast<size_t>(places[p].slot)][places[p].at]; }
+    void Write_Back(Engine& E, const std::vector<long>& slots) const {
+        for (long k : slots) {
+            Text joined;
+            for (const Text& w : words[static_cast<size_t>(k)])
+                if (!w.empty()) joined += (joined.empty() ? "" : " ") + w;
+            const bool blank = !E.slot(k).empty() && E.slot(k)[0] == ' ';
+            E.slot(k) = (blank ? " " : "") + joined;
+        }
+    }
+};
+
 // "v\xE4h\xE4n" (a little) that the look-up gave as "little", or as "the
 // little" where the article rules took it for an adjective, is "a little"
 // ("Puhun v\xE4h\xE4n ranskaa": I speak a little French; "Odota v\xE4h\xE4n
@@ -3914,19 +3946,9 @@ void A_Little_Of_Vahan(Engine& E, long closing) {
                !ends_in_list(after, 3, " ttu tty vaa v\xE4\xE4 ") && !ends_in_list(after, 2, " tu ty ");
     }
     if (found != 1 || !fits) return;
-    struct Place {
-        long slot;
-        size_t at;
-    };
-    std::vector<Place> places;
-    std::vector<std::vector<Text>> words(static_cast<size_t>(closing) + 1);
-    for (long k = 1; k < closing; ++k) {
-        const Text slot = Trim(E.slot(k));
-        if (slot.empty()) continue;
-        words[static_cast<size_t>(k)] = Split(slot, " ");
-        for (size_t i = 0; i < words[static_cast<size_t>(k)].size(); ++i) places.push_back({k, i});
-    }
-    auto word = [&](size_t p) -> Text& { return words[static_cast<size_t>(places[p].slot)][places[p].at]; };
+    Words_In_Order in_order(E, closing);
+    const auto& places = in_order.places;
+    auto word = [&](size_t p) -> Text& { return in_order.word(p); };
     size_t little = places.size();
     for (size_t p = 0; p < places.size(); ++p)
         if (LCase(word(p)) == "little") {
@@ -3948,14 +3970,7 @@ void A_Little_Of_Vahan(Engine& E, long closing) {
     if (first != little) word(first).clear();
     std::vector<long> changed = {places[little].slot};
     if (first != little) changed.push_back(places[first].slot);
-    for (long k : changed) {
-        Text joined;
-        for (const Text& w : words[static_cast<size_t>(k)])
-            if (!w.empty()) joined += (joined.empty() ? "" : " ") + w;
-        // (A slot keeps the blank it opened with.)
-        const bool blank = !E.slot(k).empty() && E.slot(k)[0] == ' ';
-        E.slot(k) = (blank ? " " : "") + joined;
-    }
+    in_order.Write_Back(E, changed);
 }
 
 // "alkaa" or "alkoi" and the weather's infinitive with no subject: the
@@ -4008,19 +4023,9 @@ void Weather_Starts_With_It(Engine& E, long closing) {
     const bool past = Lower_Case_Is(E.token(start), "alkoi");
     // The English words of the slots, to find "began" or "begin" and what
     // follows it.
-    struct Place {
-        long slot;
-        size_t at;
-    };
-    std::vector<Place> places;
-    std::vector<std::vector<Text>> words(static_cast<size_t>(closing) + 1);
-    for (long k = 1; k < closing; ++k) {
-        const Text slot = Trim(E.slot(k));
-        if (slot.empty()) continue;
-        words[static_cast<size_t>(k)] = Split(slot, " ");
-        for (size_t i = 0; i < words[static_cast<size_t>(k)].size(); ++i) places.push_back({k, i});
-    }
-    auto word = [&](size_t p) -> Text& { return words[static_cast<size_t>(places[p].slot)][places[p].at]; };
+    Words_In_Order in_order(E, closing);
+    const auto& places = in_order.places;
+    auto word = [&](size_t p) -> Text& { return in_order.word(p); };
     size_t first = places.size();
     for (size_t p = 0; p < places.size(); ++p)
         if (stage::in_list_lower(word(p), " began begin begins ")) {
@@ -4055,13 +4060,7 @@ void Weather_Starts_With_It(Engine& E, long closing) {
         word(p) = p == from ? english : Text();
         if (changed.empty() || changed.back() != places[p].slot) changed.push_back(places[p].slot);
     }
-    for (long k : changed) {
-        Text joined;
-        for (const Text& w : words[static_cast<size_t>(k)])
-            if (!w.empty()) joined += (joined.empty() ? "" : " ") + w;
-        const bool blank = !E.slot(k).empty() && E.slot(k)[0] == ' ';
-        E.slot(k) = (blank ? " " : "") + joined;
-    }
+    in_order.Write_Back(E, changed);
     // (A slot emptied between two others leaves one blank, not two.)
     for (long k = 2; k < closing; k += 2)
         if (Trim(E.slot(k - 1)).empty() && k > 2 && E.slot(k) == " " && E.slot(k - 2) == " ") E.slot(k).clear();
