@@ -1549,13 +1549,7 @@ void Have_Been_Rule(Engine& E) {
             if (WHEN(E.code_at(q) == "01")) noun = q;
         }
         if (noun == 0 || WHEN(E.code_at(noun + 2) == "91")) continue;
-        const long row = WHEN(E.mark_at(noun) == "pl") ? 4 : 7;
-        for (long q = part + 2; q <= noun; q += 2) {
-            build(E, Nominal_Word, q);
-            take_form(E, q, row);
-            DO(E.set_code_at(q, "88"));
-            DO(E.set_mark_at(q, "  "));
-        }
+        Put_Group_In_Row(E, part + 2, noun, WHEN(E.mark_at(noun) == "pl") ? 4 : 7);
     }
 }
 
@@ -2383,13 +2377,7 @@ void Receiver_After_Negation(Engine& E, long verb) {
         if (WHEN(E.code_at(q) == "01")) noun = q;
     }
     if (noun == 0 || WHEN(E.code_at(noun + 2) == "91")) return;
-    const long row = Object_Row(E, noun, WHEN(E.mark_at(noun) == "pl"));
-    for (long q = receiver + 2; q <= noun; q += 2) {
-        build(E, Nominal_Word, q);
-        take_form(E, q, row);
-        DO(E.set_code_at(q, "88"));
-        DO(E.set_mark_at(q, "  "));
-    }
+    Put_Object_Case(E, receiver + 2, noun);
 }
 }  // namespace
 

@@ -76,13 +76,7 @@ void Governed_Partitive_Rule(Engine& E) {
                !Takes_No_Endings(E.slot(noun)))
             noun += 2;
         if (noun > end || !WHEN(all(E.code_at(noun) == "01", InStr(E.slot(noun), " ") == 0))) continue;
-        const long row = WHEN(E.mark_at(noun) == "pl") ? 4 : 7;
-        for (long q = p + 2; q <= noun; q += 2) {
-            build(E, Nominal_Word, q);
-            take_form(E, q, row);
-            DO(E.set_code_at(q, "88"));
-            DO(E.set_mark_at(q, "  "));
-        }
+        Put_Group_In_Row(E, p + 2, noun, WHEN(E.mark_at(noun) == "pl") ? 4 : 7);
     }
 }
 

@@ -340,15 +340,18 @@ long Object_Row(Engine& E, long q, bool plural) {
     return partial ? 7 : 1;
 }
 
-void Put_Object_Case(Engine& E, long from, long noun) {
-    const bool plural = WHEN(E.mark_at(noun) == "pl");
-    const long row = Object_Row(E, noun, plural);
+void Put_Group_In_Row(Engine& E, long from, long noun, long row) {
     for (long q = from; q <= noun; q += 2) {
         build(E, Nominal_Word, q);
         take_form(E, q, row);
         DO(E.set_code_at(q, "88"));
         DO(E.set_mark_at(q, "  "));
     }
+}
+
+void Put_Object_Case(Engine& E, long from, long noun) {
+    const bool plural = WHEN(E.mark_at(noun) == "pl");
+    Put_Group_In_Row(E, from, noun, Object_Row(E, noun, plural));
 }
 
 bool Negated_Before_In_Clause(Engine& E, long q) {

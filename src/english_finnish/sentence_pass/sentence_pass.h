@@ -220,8 +220,10 @@ bool Mass_Noun_Slot(Engine& E, long q);
 // progressive or negated sentence or for a bare mass noun, the partitive
 // singular (7); in the plural the partitive (4).
 long Object_Row(Engine& E, long q, bool plural);
-// The words from slot `from` to the noun at `noun` in the object's form
-// (Object_Row of the noun), each coded "88" with its mark cleared.
+// The words from slot `from` to the noun at `noun` in the form of row
+// `row`, each coded "88" with its mark cleared.
+void Put_Group_In_Row(Engine& E, long from, long noun, long row);
+// The same in the object's form (Object_Row of the noun).
 void Put_Object_Case(Engine& E, long from, long noun);
 
 // Pending_Suffix becomes the present-passive ending chosen by the passive
