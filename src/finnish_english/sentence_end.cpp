@@ -3807,6 +3807,36 @@ constexpr Literal_Words No_Noun_After_Adverb =
 // "still a lake"), and after "only" of "vain" before a countable noun
 // ("H\xE4n on vain lapsi": "He is only a child"). The slots are changed where
 // they stand.
+namespace {
+
+// Visits the English words of the word slots before the closing mark in
+// order: visit(words of the slot, i, the word before in lower case, slot),
+// the word before being the last of the slot before, or none after a
+// separator other than a blank. A slot whose words a visit changed (it
+// returns true) is written back, its words joined by blanks.
+template <class Visit>
+void For_Each_Slot_Word(Engine& E, long closing, Visit visit) {
+    Text before;
+    for (long k = 1; k < closing; ++k) {
+        const Text slot = E.slot(k);
+        if (Trim(slot).empty()) continue;
+        if (k % 2 == 0 && slot != " ") {
+            before.clear();
+            continue;
+        }
+        std::vector<Text> words = Split(Trim(slot), " ");
+        bool changed = false;
+        for (size_t i = 0; i < words.size(); ++i) {
+            const Text previous = i > 0 ? LCase(words[i - 1]) : before;
+            if (visit(words, i, previous, k)) changed = true;
+        }
+        if (changed) E.slot(k) = Join(words, " ");
+        before = LCase(words.back());
+    }
+}
+
+}  // namespace
+
 // "sama" picks out one known thing or kind: "the same" where no determiner
 // or possessive stands before it ("Se on sama": "It is the same", "Teen
 // saman virheen": "I make the same mistake", "Sama juttu": "The same
@@ -3818,32 +3848,20 @@ void Same_Takes_The(Engine& E, long closing) {
     if (written.find("sam") == Text::npos && written.find("Sam") == Text::npos) return;
     static constexpr Literal_Words Before_Same =
         " the a an this that these those my your his her its our their very one much all ";
-    Text before;  // the last word of the slots before, in lower case
-    for (long k = 1; k < closing; ++k) {
-        const Text slot = E.slot(k);
-        if (Trim(slot).empty()) continue;
-        if (k % 2 == 0 && slot != " ") {
-            before.clear();
-            continue;
-        }
-        std::vector<Text> words = Split(Trim(slot), " ");
+    For_Each_Slot_Word(E, closing, [](std::vector<Text>& words, size_t i, const Text& previous, long) {
+        const Text lower = LCase(words[i]);
         bool changed = false;
-        for (size_t i = 0; i < words.size(); ++i) {
-            const Text lower = LCase(words[i]);
-            const Text previous = i > 0 ? LCase(words[i - 1]) : before;
-            if (lower == "same" && !in_list(previous, Before_Same)) {
-                words[i] = (words[i] == "Same" ? "The same" : "the same");
-                changed = true;
-            }
-            // ("a same family": "the same family".)
-            if (lower == "same" && i > 0 && in_list(previous, " a an ")) {
-                words[i - 1] = words[i - 1] == "A" || words[i - 1] == "An" ? "The" : "the";
-                changed = true;
-            }
+        if (lower == "same" && !in_list(previous, Before_Same)) {
+            words[i] = (words[i] == "Same" ? "The same" : "the same");
+            changed = true;
         }
-        if (changed) E.slot(k) = Join(words, " ");
-        before = LCase(words.back());
-    }
+        // ("a same family": "the same family".)
+        if (lower == "same" && i > 0 && in_list(previous, " a an ")) {
+            words[i - 1] = words[i - 1] == "A" || words[i - 1] == "An" ? "The" : "the";
+            changed = true;
+        }
+        return changed;
+    });
 }
 
 // "muutama p\xE4iv\xE4 sitten" a few days ago, "pari kertaa" a couple of
@@ -3861,32 +3879,19 @@ void A_Before_Few_Times(Engine& E, long closing) {
     const bool any_few = lower_written.find("muutam") != Text::npos && lower_written.find("harv") == Text::npos &&
                          lower_written.find("v\xE4h\xE4") == Text::npos;
     static constexpr Literal_Words Counted_Times = " days weeks months years hours minutes times ";
-    Text before;  // the last word of the slots before, in lower case
-    for (long k = 1; k < closing; ++k) {
-        const Text slot = E.slot(k);
-        if (Trim(slot).empty()) continue;
-        if (k % 2 == 0 && slot != " ") {
-            before.clear();
-            continue;
+    For_Each_Slot_Word(E, closing, [&](std::vector<Text>& words, size_t i, const Text& previous, long k) {
+        const Text lower = LCase(words[i]);
+        const bool last = i + 1 == words.size();
+        const bool few = lower == "few" && (any_few || (!last && in_list(LCase(words[i + 1]), Counted_Times)));
+        const bool couple = lower == "couple" && !last && i + 2 < words.size() && words[i + 1] == "of" &&
+                            in_list(LCase(words[i + 2]), Counted_Times);
+        if ((few || couple) && !in_list(previous, " a the very so too quite these those ")) {
+            const bool opens = k == 1 && i == 0;
+            words[i] = (opens ? "A " : "a ") + lower;
+            return true;
         }
-        std::vector<Text> words = Split(Trim(slot), " ");
-        bool changed = false;
-        for (size_t i = 0; i < words.size(); ++i) {
-            const Text lower = LCase(words[i]);
-            const Text previous = i > 0 ? LCase(words[i - 1]) : before;
-            const bool last = i + 1 == words.size();
-            const bool few = lower == "few" && (any_few || (!last && in_list(LCase(words[i + 1]), Counted_Times)));
-            const bool couple = lower == "couple" && !last && i + 2 < words.size() && words[i + 1] == "of" &&
-                                in_list(LCase(words[i + 2]), Counted_Times);
-            if ((few || couple) && !in_list(previous, " a the very so too quite these those ")) {
-                const bool opens = k == 1 && i == 0;
-                words[i] = (opens ? "A " : "a ") + lower;
-                changed = true;
-            }
-        }
-        if (changed) E.slot(k) = Join(words, " ");
-        before = LCase(words.back());
-    }
+        return false;
+    });
 }
 
 // The English words of the slots before the closing mark, in order, each
