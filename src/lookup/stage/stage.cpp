@@ -84,6 +84,15 @@ void Entry(Engine& E) {
     });
 }
 
+// The verbs of saying, thinking and knowing (and the adjectives of feeling
+// sure) after which "that" may open a clause.
+constexpr Literal_Words Verbs_Of_Saying_And_Knowing =
+    " say says said saying tell tells told telling know knows knew known think thinks thought thinking believe "
+    "believes believed hope hopes hoped hear hears heard feel feels felt realize realizes realized realise "
+    "realises realised understand understands understood mean means meant suppose supposed guess guessed admit "
+    "admitted deny denies denied promise promised agree agreed explain explained claim claimed notice noticed "
+    "learn learned learnt wish wished expect expected forget forgot forgotten remember remembered hoping "
+    "knowing thinking believing sure glad afraid sorry surprised so such ";
 // "that" right after a noun or an indefinite pronoun, with no punctuation
 // between ("something that"; "Oh boy, that" opens a clause of its own).
 bool Relative_That(Engine& E) {
@@ -100,7 +109,9 @@ bool Relative_That(Engine& E) {
 // Se on puu, "That's not fair"), not the phrase "that is" (eli, in other
 // words), which a comma after "is" keeps ("That is, the file is gone"); the
 // same after a comma or "and"/"but", and, as the relative pronoun, after a
-// noun ("a dog that is old"). "that is why", "that is to say" and "that is
+// noun ("a dog that is old"), and after a verb of saying or knowing, whose
+// clause it opens as its subject ("I think that's a good idea." Luulen, ett\xE4
+// se on hyv\xE4 idea). "that is why", "that is to say" and "that is
 // right" closing the sentence (aivan oikein) are phrases of their own.
 bool That_Is_Not_The_Phrase(Engine& E) {
     if (!all(english_source(E), E.Current_Word == "that", has_word(E, 4))) return false;
@@ -109,11 +120,12 @@ bool That_Is_Not_The_Phrase(Engine& E) {
     Text previous;
     if (E.Source_Index > 2) DO(previous = LCase(tok(E, -2)));
     if (!any(E.Source_Index == 1, InStr(before, ",") > 0, InStr(before, ";") > 0, in_list(previous, " and but "),
-             Relative_That(E)))
+             Relative_That(E), all(before == " ", in_list(previous, Verbs_Of_Saying_And_Knowing))))
         return false;
     return WHEN(all(tok(E, 1) == " ", Lower_Case_Is(tok(E, 2), "is"), tok(E, 3) == " ",
                     !Lower_Case_Is(tok(E, 4), "why"), !Lower_Case_Is(tok(E, 4), "to"),
-                    !(Lower_Case_Is(tok(E, 4), "right") && !has_word(E, 6))));
+                    !(Lower_Case_Is(tok(E, 4), "right") && !has_word(E, 6) &&
+                      !in_list(previous, Verbs_Of_Saying_And_Knowing))));
 }
 
 // An English "since" that opens the sentence or follows a comma, with a
@@ -215,14 +227,57 @@ const char* Pronoun_After_About(Engine& E) {
 // "kuin" ("Se on kuin unta", "kuulostaa kuin laulu"), not the verb "pit\xE4\xE4".
 constexpr Literal_Words Indefinites_Before_Like =
     " someone somebody anyone anybody something anything nothing nobody ";
+// The words that open a clause of their own before a noun and "like", whose
+// "like" may be that clause's verb ("I think kids like it", "The boy who
+// lives here likes ...").
+constexpr Literal_Words Clause_Openers_Before_Like =
+    " who which that think thinks thought know knows knew say says said believe believes hope guess suppose "
+    "and or but if when because ";
+constexpr Literal_Words Auxiliaries_Before_Like =
+    " do does did don't doesn't didn't will would can could should must may might ";
+// (The existential "there is" is read as "there there".)
+constexpr Literal_Words Forms_Of_Be_Before_Like = " is are was were am been there ";
+
+// A noun or a name before "like" follows the "be" of its clause, with no
+// conjunction or relative pronoun between ("Tom is an artist like his
+// father", "There is no place like ..."; not "Does Tom like ...", "Kids
+// like ...").
+bool Noun_After_Its_Verb(Engine& E) {
+    if (!any(E.code_tail("01"), E.code_tail("02")) || E.Source_Index < 5) return false;
+    for (long k = E.Source_Index - 4; k >= 1; --k) {
+        Text t;
+        DO(t = E.token(k));
+        if (t.find_first_of(",;:") != Text::npos) break;
+        const Text word = LCase(t);
+        if (in_list(word, Clause_Openers_Before_Like)) return false;
+        if (in_list(word, Forms_Of_Be_Before_Like)) return true;
+        // (After an auxiliary of a question the noun is its subject, and
+        // "like" its verb: "Is it true that many people like it?")
+        if (in_list(word, Auxiliaries_Before_Like)) return false;
+    }
+    return false;
+}
+
 bool Like_Is_The_Comparison(Engine& E) {
-    if (!all(english_source(E), E.Current_Word == "like", E.Source_Index > 2, has_word(E))) return false;
-    Text previous;
+    if (!all(english_source(E), E.Current_Word == "like", has_word(E))) return false;
     Text next;
-    DO(Assign_LCase(previous, tok(E, -2)));
     DO(if (tok(E, 1) == " ") Assign_LCase(next, tok(E, 2)));
     if (next.empty() || next == "to") return false;
+    // Opening the sentence before "a" or "the", or after a comma, it
+    // compares ("Like a child, he ..." Kuin lapsi, "..., like a knight"
+    // kuin ritari).
+    if (E.Source_Index == 1) return in_list(next, " a an the ");
+    if (E.Source_Index < 3) return false;
+    Text previous;
+    Text before_like;
+    DO(Assign_LCase(previous, tok(E, -2)));
+    DO(before_like = tok(E, -1));
+    if (InStr(before_like, ",") > 0) return !ends_with(next, "ing");
     if (in_list(previous, " is are was were am be been just exactly sounds sounded seems seemed ")) return true;
+    // ("not" after "be": "I'm not like them.")
+    if (all(previous == "not", E.Source_Index > 4) && WHEN(in_list(LCase(tok(E, -4)), Forms_Of_Be_Before_Like)))
+        return true;
+    if (Noun_After_Its_Verb(E)) return true;
     // After an object pronoun, which is no subject of a verb "like", it
     // compares too ("treats me like a child" kuin lasta), unless a verb of
     // letting or making has the pronoun do it ("let them like it").
@@ -484,13 +539,6 @@ bool Some_Of(Engine& E) {
 // not that bad" ei niin paha).
 enum class That_Reading { Conjunction, Pronoun, Determiner, Degree };
 
-constexpr Literal_Words Verbs_Of_Saying_And_Knowing =
-    " say says said saying tell tells told telling know knows knew known think thinks thought thinking believe "
-    "believes believed hope hopes hoped hear hears heard feel feels felt realize realizes realized realise "
-    "realises realised understand understands understood mean means meant suppose supposed guess guessed admit "
-    "admitted deny denies denied promise promised agree agreed explain explained claim claimed notice noticed "
-    "learn learned learnt wish wished expect expected forget forgot forgotten remember remembered hoping "
-    "knowing thinking believing sure glad afraid sorry surprised so such ";
 // The words that may follow "that" as a pronoun ending its clause.
 constexpr Literal_Words After_Pronoun_That =
     " to for with again now immediately too either anymore yet here there if unless when because ";
