@@ -29,6 +29,8 @@ constexpr Pair Question_Openers[] = {
 constexpr Pair Pronoun_After_Than[] = {
     {"minua", "min\xE4"}, {"sinua", "sin\xE4"}, {"h\xE4nt\xE4", "h\xE4n"},
     {"meit\xE4", "me"},   {"teit\xE4", "te"},   {"heit\xE4", "he"},
+    {"minut", "min\xE4"}, {"sinut", "sin\xE4"}, {"h\xE4net", "h\xE4n"},
+    {"meid\xE4t", "me"},  {"teid\xE4t", "te"},  {"heid\xE4t", "he"},
 };
 
 // Rules 24 and 26: a word with a capital after a name or noun that stands

@@ -2483,7 +2483,9 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
     // determiner or an object pronoun opens with a verb, the imperative
     // ("Open the door", "Click the button", "Help me"): the verb is taken
     // where the word has one.
-    if (all(english_source(E), E.Source_Index == 1, has_word(E))) {
+    // ("Like" before an article is the comparison: "Like a child, he
+    // cried." Kuin lapsi.)
+    if (all(english_source(E), E.Source_Index == 1, has_word(E), E.Current_Word != "like")) {
         if (WHEN(in_list(LCase(tok(E, 2)), Imperative_Objects))) {
             Verb_Request(E);
             if (Look_Only(E, 3, 0)) return Next::Found_Tail;

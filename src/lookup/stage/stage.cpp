@@ -263,10 +263,14 @@ bool Like_Is_The_Comparison(Engine& E) {
     Text next;
     DO(if (tok(E, 1) == " ") Assign_LCase(next, tok(E, 2)));
     if (next.empty() || next == "to") return false;
-    // Opening the sentence before "a" or "the", or after a comma, it
+    // Opening the sentence before "a" or "the", or after a comma (not
+    // before an -ing form, which has rules of its own), it
     // compares ("Like a child, he ..." Kuin lapsi, "..., like a knight"
     // kuin ritari).
-    if (E.Source_Index == 1) return in_list(next, " a an the ");
+    // (So before an object pronoun and a comma: "Like me, he ...")
+    if (E.Source_Index == 1)
+        return in_list(next, " a an the ") ||
+               (in_list(next, " me him her us them you ") && WHEN(InStr(tok(E, 3), ",") > 0));
     if (E.Source_Index < 3) return false;
     Text previous;
     Text before_like;
