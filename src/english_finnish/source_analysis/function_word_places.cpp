@@ -226,6 +226,38 @@ const char* Like_This_Or_That(Engine& E) {
     return next == "this" ? "n\xE4in" : "noin";
 }
 
+void Adverb_After_Progressive_Verb(Engine& E, bool present) {
+    // (The adverb takes the slot of "be", the verb that of the adverb: the
+    // slots read as those of "We still hope".)
+    // (After a noun, a name or an indefinite pronoun "be" only loses its
+    // word, the verb takes the subject's person from there: "Tom is also
+    // studying" Tom my\xF6s opiskelee.)
+    // (So in the past, whose verb form the rules read from there, and
+    // after "he", "she" and "it", whose verb has the person it takes with
+    // no subject: "She is really trying." H\xE4n todella yritt\xE4\xE4.)
+    const long o = E.Output_Index;
+    if (!all(present, o > 6, E.code_at(o - 6) == "29", E.Source_Index > 6,
+             in_list(LCase(tk(E, -6)), " i you we they "))) {
+        DO(E.slot(o - 4) = "");
+        DO(E.set_code_at(o - 4, "88"));
+        return;
+    }
+    DO({
+        E.slot(o - 4) = E.slot(o - 2);
+        E.set_code_at(o - 4, E.code_at(o - 2));
+        E.set_mark_at(o - 4, E.mark_at(o - 2));
+        E.flag(o - 4) = E.flag(o - 2);
+        E.slot(o - 2) = E.slot(o);
+        E.flag(o - 2) = E.flag(o);
+        if (E.Slot_Sense_Lists.Has(o)) {
+            E.Slot_Sense_Lists[o - 4] = E.Slot_Sense_Lists.Get_Or(o - 2, Text());
+            E.Slot_Sense_Lists[o - 2] = E.Slot_Sense_Lists[o];
+            E.Slot_Sense_Lists[o].clear();
+        }
+    });
+    E.Output_Index = o - 2;
+}
+
 bool Verb_After_Pronoun_And_Adverb(Engine& E) {
     if (!all(E.Source_Letter() == 'E', E.Source_Index > 4, Len(E.Current_Word) > 1)) return false;
     const Text& w = E.Current_Word;

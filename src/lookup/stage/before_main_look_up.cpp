@@ -1900,7 +1900,7 @@ Next Finnish_Words_By_Their_Sentence(Engine& E) {
 }
 
 // The adverbs that stand between "be" and the -ing form of a progressive.
-constexpr const char* Adverbs_Between_Be_And_Ing = " always often never usually sometimes also really just only ";
+constexpr const char* Adverbs_Between_Be_And_Ing = " always often never usually sometimes also really just only still ";
 
 // The words after which a verb is in its base form, not the past.
 constexpr const char* Base_Form_Askers =
@@ -2238,26 +2238,48 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
     // -ing that is no adjective ("Anna is still sleeping" Anna nukkuu viel\xE4, not
     // "on viel\xE4 nukkuminen"; "it is really boring" keeps the adjective), as
     // the English analysis joins it when the form is no headword: "be" has
-    // no word, the adverb stays. (The codes' copy is made only for an
+    // no slot, the adverb and the verb stand as with no "be" ("We are still
+    // hoping" as "We still hope"). (The codes' copy is made only for an
     // English source: it reads nothing that can fault or change.)
     if (english_source(E) && all(english_source(E), ends_with(E.Current_Word, "ing"), E.Source_Index > 4,
-                                 E.Output_Index > 3, Right(E.Class_Codes, 4) == "9505")) {
+                                 E.Output_Index > 3, any(Right(E.Class_Codes, 4) == "9505", Right(E.Class_Codes, 4) == "8805"))) {
         Text be;
         Text adverb;
         DO(be = LCase(tok(E, -4)));
         DO(adverb = LCase(tok(E, -2)));
-        if (all(in_list(be, " am is are was were "), in_list(adverb, Adverbs_Between_Be_And_Ing))) {
-            Text marker = ":5";
-            DO(Look_Up_With_Class(E, marker));
-            const bool adjective = all(E.Found_Flag > 0, E.Word_Class == 5);
+        // (The "am" of "I am" has the code of a word taken with its pronoun.)
+        const bool be_code = any(Right(E.Class_Codes, 4) == "9505", be == "am");
+        if (all(be_code, in_list(be, " am is are was were "), in_list(adverb, Adverbs_Between_Be_And_Ing))) {
+            // (In the present the first sense tells, as with no adverb: "is
+            // still sleeping" is the verb, "is really boring" the adjective,
+            // and so is an adjective that is the verb's own present
+            // participle in -va or -v\xE4, "are still working" (toimiva), but
+            // not that of a causative verb, "is really annoying"
+            // (\xE4rsytt\xE4v\xE4); in the past an adjective sense keeps the word.)
+            const bool present = in_list(be, " am is are ");
+            bool adjective = false;
+            if (present) {
+                E.Noun_Sense_Request = 0;
+                E.Verb_Sense_Request = 0;
+                if (Look(E, 0) && E.Word_Class == 5) {
+                    Text first;
+                    DO(first = E.slot(E.Output_Index));
+                    const bool participle = any(ends_with(first, "va"), ends_with(first, "v\xE4")) &&
+                                            !any(ends_with(first, "ttava"), ends_with(first, "tt\xE4v\xE4"));
+                    adjective = !participle;
+                }
+            } else {
+                Text marker = ":5";
+                DO(Look_Up_With_Class(E, marker));
+                adjective = all(E.Found_Flag > 0, E.Word_Class == 5);
+            }
             Undo(E);
             const long noun_request = E.Noun_Sense_Request;
             E.Noun_Sense_Request = 0;
             if (!adjective && Verb_Under_Ing_Form(E)) {
-                if (in_list(be, " am is are ")) E.Plural_Flag = 1;
+                if (present) E.Plural_Flag = 1;
                 else E.Verb_Form_Code = 1;
-                DO(E.slot(E.Output_Index - 4) = "");
-                DO(E.set_code_at(E.Output_Index - 4, "88"));
+                Adverb_After_Progressive_Verb(E, present);
                 return Next::Found_Tail;
             }
             E.Verb_Sense_Request = 0;
