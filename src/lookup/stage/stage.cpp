@@ -541,11 +541,24 @@ bool Some_Of(Engine& E) {
 // case as "it" ("I can fix that" Voin korjata sen); after "be" or "not"
 // before an adjective that ends the clause the degree word "niin" ("It is
 // not that bad" ei niin paha).
-enum class That_Reading { Conjunction, Pronoun, Determiner, Degree };
+// After a noun before a modal or a finite auxiliary it is the relative
+// pronoun, the subject of its clause ("a dog that can swim" koira, joka osaa
+// uida); after a semicolon before a noun it opens its clause as the
+// determiner ("; that music is loud" tuo musiikki).
+enum class That_Reading { Conjunction, Pronoun, Determiner, Degree, Relative };
 
 // The words that may follow "that" as a pronoun ending its clause.
 constexpr Literal_Words After_Pronoun_That =
-    " to for with again now immediately too either anymore yet here there if unless when because ";
+    " to for with again now immediately too either anymore yet here there if unless when because in on at ";
+// The auxiliaries and modals after which "that" after a noun is the
+// relative pronoun ("is", "are" and "have" have rules of their own).
+constexpr Literal_Words Auxiliaries_After_Relative_That =
+    " can could will would should must may might was were has had does did "
+    "can't couldn't won't wouldn't isn't wasn't doesn't didn't ";
+// The object pronouns and the prepositions (beside the look-up's own) after
+// which "that" before a noun is its determiner ("pass me that cup", "against
+// that plan").
+constexpr Literal_Words Before_Determiner_That = " me him us them against without across behind near ";
 // The verbs of knowing after which "that" before a noun that ends the
 // clause is its determiner.
 constexpr Literal_Words Knowing_Before_Determiner_That =
@@ -604,10 +617,15 @@ That_Reading Read_That(Engine& E) {
     Text previous;
     DO(before = tok(E, -1));
     DO(Assign_LCase(previous, tok(E, -2)));
-    if (before != " ") return That_Reading::Conjunction;
     Text after;
     Text next;
     if (has_word(E)) DO(after = tok(E, 1); if (after == " ") Assign_LCase(next, tok(E, 2)));
+    if (before != " ") {
+        const bool clause_noun = all(InStr(before, ";") > 0, !next.empty(), has_word(E, 4)) &&
+                                 WHEN(tok(E, 3) == " ") && Class_Of_Word_At(E, 2) == 1;
+        return clause_noun ? That_Reading::Determiner : That_Reading::Conjunction;
+    }
+    if (all(E.code_tail("01"), in_list(next, Auxiliaries_After_Relative_That))) return That_Reading::Relative;
     const bool be = in_list(previous, " is are was were am be been not ");
     // At the end of its clause (or before a word that may follow an object)
     // "that" is no conjunction: after a verb it is the pronoun, also after
@@ -674,7 +692,8 @@ That_Reading Read_That(Engine& E) {
     }
     if (knowing || in_list(previous, Before_Conjunction_That) || capitalised(next_written))
         return That_Reading::Conjunction;
-    const bool after_verb_or_preposition = E.code_tail("03") || in_list(previous, E.Preposition_Columns);
+    const bool after_verb_or_preposition = E.code_tail("03") || in_list(previous, E.Preposition_Columns) ||
+                                           in_list(previous, Before_Determiner_That);
     if (after_verb_or_preposition && !next.empty() && Class_Of_Word_At(E, 2) == 1) return That_Reading::Determiner;
     return That_Reading::Conjunction;
 }
@@ -755,6 +774,17 @@ bool Main_Look_Up(Engine& E, Stage& S) {
     }
     if (const That_Reading that = Read_That(E); that == That_Reading::Degree) {
         return Fire_New_Slot(E, "niin", 5);
+    } else if (that == That_Reading::Relative) {
+        // (After a plural noun "jotka": "friends that can help" yst\xE4vi\xE4,
+        // jotka voivat auttaa.)
+        const bool plural = E.Output_Index > 1 && WHEN(E.mark_at(E.Output_Index - 1) == "pl");
+        E.Current_Word = "which";
+        if (Look(E, 0)) {
+            if (plural) E.slot(E.Output_Index) = "jotka";
+            E.Rule_Fired_Flag = 1;
+            return true;
+        }
+        Re_Read(E, S);
     } else if (that != That_Reading::Conjunction) {
         // (Looked up and read on as "it" or "this", so that the rules that
         // follow take it as they take those.)
