@@ -426,6 +426,52 @@ bool What_Like_Question(Engine& E) {
     return all(last == "?", like == "like", first == "what", in_list(be, " is are was were "));
 }
 
+// Rule 26a. A question that opens with "what" and ends in "about" asks what
+// is spoken or thought of: "what" is the elative "mist\xE4" and the closing
+// "about" has no word of its own ("What are you talking about?" Mist\xE4
+// puhut?, "What are you worried about?"), and so does a closing "from"
+// ("What is it made from?" Mist\xE4 se on tehty?); "What about ...?"
+// (Ent\xE4) is a phrase of its own.
+bool What_About_Question(Engine& E) {
+    if (!all(english_source(E), E.Source_Count >= 7)) return false;
+    Text last;
+    Text about;
+    Text first;
+    DO(last = E.token(E.Source_Count));
+    DO(Assign_LCase(about, E.token(E.Source_Count - 1)));
+    DO(Assign_LCase(first, E.token(1)));
+    // (Not after "think", which takes the partitive: "What are you thinking
+    // about?" Mit\xE4 ajattelet?)
+    Text verb;
+    DO(Assign_LCase(verb, E.token(E.Source_Count - 3)));
+    return all(last == "?", in_list(about, " about from "), first == "what",
+               !in_list(verb, " think thinks thinking thought "));
+}
+
+// Rule 26b. A question that opens with "who" and closes with "to", "with",
+// "for" or "from" asks for the person in the case that the preposition
+// gives: "kenelle", "kenen kanssa", "kenelle" (after "wait", "look" and
+// "vote" the partitive "ket\xE4") and "kenelt\xE4"; the closing preposition
+// has no word of its own ("Who are you talking to?" Kenelle puhut?, "Who
+// do you live with?" Kenen kanssa asut?). The question word, or null.
+const char* Who_Preposition_Question(Engine& E) {
+    if (!all(english_source(E), E.Source_Count >= 7)) return nullptr;
+    Text last;
+    Text closing;
+    Text first;
+    Text verb;
+    DO(last = E.token(E.Source_Count));
+    DO(Assign_LCase(closing, E.token(E.Source_Count - 1)));
+    DO(Assign_LCase(first, E.token(1)));
+    DO(Assign_LCase(verb, E.token(E.Source_Count - 3)));
+    if (!all(last == "?", in_list(first, " who whom "))) return nullptr;
+    if (closing == "to") return "kenelle";
+    if (closing == "with") return "kenen kanssa";
+    if (closing == "from") return "kenelt\xE4";
+    if (closing != "for") return nullptr;
+    return in_list(verb, " wait waiting waited look looking looked vote voted voting ") ? "ket\xE4" : "kenelle";
+}
+
 // Rule 27. "who" opening a question before "are" or "were" asks for more than
 // one: the plural partitive "keit\xE4" ("Who are they?" Keit\xE4 he ovat?).
 bool Who_Are_Question(Engine& E) {
@@ -820,6 +866,33 @@ bool Main_Look_Up(Engine& E, Stage& S) {
             }
             Re_Read(E, S);
         } else if (all(E.Current_Word == "like", E.Source_Index == E.Source_Count - 1)) {
+            return Fire_New_Slot(E, "", 8);
+        }
+    }
+    if (const char* whom = Who_Preposition_Question(E)) {
+        if (all(in_list(E.Current_Word, " who whom "), E.Source_Index == 1)) {
+            if (Look(E, 0)) {
+                E.slot(E.Output_Index) = whom;
+                E.Rule_Fired_Flag = 1;
+                return true;
+            }
+            Re_Read(E, S);
+        } else if (E.Source_Index == E.Source_Count - 1) {
+            if (E.Output_Index > 1 && E.slot(E.Output_Index) == " ") E.slot(E.Output_Index).clear();
+            return Fire_New_Slot(E, "", 8);
+        }
+    }
+    if (What_About_Question(E)) {
+        if (all(E.Current_Word == "what", E.Source_Index == 1)) {
+            if (Look(E, 0)) {
+                E.slot(E.Output_Index) = "mist\xE4";
+                E.Rule_Fired_Flag = 1;
+                return true;
+            }
+            Re_Read(E, S);
+        } else if (all(in_list(E.Current_Word, " about from "), E.Source_Index == E.Source_Count - 1)) {
+            // (With no blank before the empty slot: "Mist\xE4 puhut?")
+            if (E.Output_Index > 1 && E.slot(E.Output_Index) == " ") E.slot(E.Output_Index).clear();
             return Fire_New_Slot(E, "", 8);
         }
     }
