@@ -361,6 +361,19 @@ bool Even_Under_Negation(Engine& E) {
     return in_list(negation, " ei en et emme ette eiv\xE4t ");
 }
 
+// (Ours.) English "even" before a comparative is "vielä" ("an even better
+// one" viel\xE4 parempi, "even more" viel\xE4 enemm\xE4n, "even colder").
+constexpr Literal_Words Comparatives_After_Even =
+    " better worse more less bigger smaller larger longer shorter harder faster slower older younger higher lower "
+    "colder warmer hotter richer cheaper stronger weaker greater closer further farther sooner later darker "
+    "brighter louder quieter nicer ";
+bool Even_Before_Comparative(Engine& E) {
+    if (!all(english_source(E), E.Current_Word == "even", has_word(E))) return false;
+    Text next;
+    DO(if (tok(E, 1) == " ") Assign_LCase(next, tok(E, 2)));
+    return any(in_list(next, Comparatives_After_Even), all(Len(next) > 5, ends_with(next, "ier")));
+}
+
 // Rule 25a. English "yet" in a question that no negation governs asks
 // whether something has already happened: "jo" ("Have you eaten yet?"
 // Oletko jo sy\xF6nyt?); under a negation and in a statement it stays
@@ -928,6 +941,7 @@ bool Main_Look_Up(Engine& E, Stage& S) {
     if (Closing_Please(E)) return Fire_New_Slot(E, "kiitos", 8);
     if (Longer_After_Verb(E)) return Fire_New_Slot(E, "pidemp\xE4\xE4n", 5);
     if (Even_Under_Negation(E)) return Fire_New_Slot(E, "edes", 5);
+    if (Even_Before_Comparative(E)) return Fire_New_Slot(E, "viel\xE4", 5);
     if (Yet_In_Question(E)) return Fire_New_Slot(E, "jo", 5);
     if (const char* just = Just_Before_Article_Or_Like(E)) return Fire_New_Slot(E, just, 8);
     // (Looked up first, so that the word keeps its entry: only its Finnish
