@@ -2050,7 +2050,15 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
     if (all(english_source(E), E.Current_Word == "some", has_word(E))) {
         Text next;
         DO(if (tok(E, 1) == " ") Assign_LCase(next, tok(E, 2)));
-        if (!next.empty() && InStr(sentence_pass::Mass_Nouns, "*" + next + "#") > 0) {
+        // (So before one modifier and a mass noun: "some fresh air"
+        // raitista ilmaa, "some cold milk".)
+        Text noun;
+        // ("some more coffee" is the phrase "lis\xE4\xE4".)
+        if (all(!next.empty(), !ends_with(next, "s"), !in_list(next, " more less other little few "), has_word(E, 4)) &&
+            WHEN(tok(E, 3) == " "))
+            DO(Assign_LCase(noun, tok(E, 4)));
+        if (!next.empty() && (InStr(sentence_pass::Mass_Nouns, "*" + next + "#") > 0 ||
+                              (!noun.empty() && InStr(sentence_pass::Mass_Nouns, "*" + noun + "#") > 0))) {
             E.Source_Index += 2;
             Re_Read(E, S);
         }
