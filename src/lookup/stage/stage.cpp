@@ -361,7 +361,7 @@ bool Even_Under_Negation(Engine& E) {
     return in_list(negation, " ei en et emme ette eiv\xE4t ");
 }
 
-// (Ours.) English "even" before a comparative is "vielä" ("an even better
+// (Ours.) English "even" before a comparative is "viel\xE4" ("an even better
 // one" viel\xE4 parempi, "even more" viel\xE4 enemm\xE4n, "even colder").
 constexpr Literal_Words Comparatives_After_Even =
     " better worse more less bigger smaller larger longer shorter harder faster slower older younger higher lower "
