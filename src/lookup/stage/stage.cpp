@@ -461,6 +461,22 @@ bool What_About_Question(Engine& E) {
                !in_list(verb, " think thinks thinking thought "));
 }
 
+// Rule 26c. A question that opens with "what" and closes with "for": the
+// closing "for" has no word of its own, "what" asks with the verb's case
+// ("What are you waiting for?" Mit\xE4 odotat?) or, after a form of "be",
+// for the purpose: "mit\xE4 varten" ("What is this for?" Mit\xE4 varten t\xE4m\xE4
+// on?).
+bool What_For_Question(Engine& E) {
+    if (!all(english_source(E), E.Source_Count >= 7)) return false;
+    Text last;
+    Text closing;
+    Text first;
+    DO(last = E.token(E.Source_Count));
+    DO(Assign_LCase(closing, E.token(E.Source_Count - 1)));
+    DO(Assign_LCase(first, E.token(1)));
+    return all(last == "?", closing == "for", first == "what");
+}
+
 // Rule 26b. A question that opens with "who" and closes with "to", "with",
 // "for" or "from" asks for the person in the case that the preposition
 // gives: "kenelle", "kenen kanssa", "kenelle" (after "wait", "look" and
@@ -891,6 +907,27 @@ bool Main_Look_Up(Engine& E, Stage& S) {
             }
             Re_Read(E, S);
         } else if (E.Source_Index == E.Source_Count - 1) {
+            if (E.Output_Index > 1 && E.slot(E.Output_Index) == " ") E.slot(E.Output_Index).clear();
+            return Fire_New_Slot(E, "", 8);
+        }
+    }
+    if (What_For_Question(E)) {
+        // (Not the "be" of a progressive: "What are you waiting for?")
+        Text be;
+        Text verb;
+        DO(Assign_LCase(be, E.token(3)));
+        DO(Assign_LCase(verb, E.token(E.Source_Count - 3)));
+        // (Nor one whose subject has a predicate noun between: "What is
+        // GNP an abbreviation for?")
+        if (all(E.Current_Word == "what", E.Source_Index == 1, in_list(be, " is are was were "),
+                !ends_with(verb, "ing"), E.Source_Count <= 10)) {
+            if (Look(E, 0)) {
+                E.slot(E.Output_Index) = "mit\xE4 varten";
+                E.Rule_Fired_Flag = 1;
+                return true;
+            }
+            Re_Read(E, S);
+        } else if (all(E.Current_Word == "for", E.Source_Index == E.Source_Count - 1)) {
             if (E.Output_Index > 1 && E.slot(E.Output_Index) == " ") E.slot(E.Output_Index).clear();
             return Fire_New_Slot(E, "", 8);
         }
