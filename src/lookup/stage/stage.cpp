@@ -110,8 +110,8 @@ bool Relative_That(Engine& E) {
 // words), which a comma after "is" keeps ("That is, the file is gone"); the
 // same after a comma or "and"/"but", and, as the relative pronoun, after a
 // noun ("a dog that is old"), and after a verb of saying or knowing, whose
-// clause it opens as its subject ("I think that's a good idea." Luulen, ett\xE4
-// se on hyv\xE4 idea). "that is why", "that is to say" and "that is
+// clause it opens as its subject ("I think that's a good plan." Luulen, ett\xE4
+// se on hyv\xE4 suunnitelma). "that is why", "that is to say" and "that is
 // right" closing the sentence (aivan oikein) are phrases of their own.
 bool That_Is_Not_The_Phrase(Engine& E) {
     if (!all(english_source(E), E.Current_Word == "that", has_word(E, 4))) return false;
@@ -441,8 +441,8 @@ bool What_Like_Question(Engine& E) {
 
 // Rule 26a. A question that opens with "what" and ends in "about" asks what
 // is spoken or thought of: "what" is the elative "mist\xE4" and the closing
-// "about" has no word of its own ("What are you talking about?" Mist\xE4
-// puhut?, "What are you worried about?"), and so does a closing "from"
+// "about" has no word of its own ("What were they talking about?" Mist\xE4
+// he puhuivat?, "What are you worried about?"), and so does a closing "from"
 // ("What is it made from?" Mist\xE4 se on tehty?); "What about ...?"
 // (Ent\xE4) is a phrase of its own.
 bool What_About_Question(Engine& E) {
