@@ -19,6 +19,10 @@ constexpr Past_Person Past_Persons[] = {
     // The third person singular only after a stem of one syllable ("s\xF6-i",
     // "j\xE4-i", "ve-i"): a longer word in -i is most often a noun.
     {"i", ""},
+    // (Ours.) The third person plural of a past in -si with the strong grade
+    // ("lupa-si-vat" of "luvata", "kohta-si-vat" of "kohdata"), which the
+    // later rules left as written or read as another verb ("kohdella").
+    {"ivat", ""}, {"iv\xE4t", ""},
 };
 
 bool One_Syllable(const Text& stem) {
@@ -256,6 +260,10 @@ std::vector<Text> Conditional_Infinitives(const Text& stem, bool back) {
         } else if (last == 'a' || last == '\xE4') {
             found.push_back(stem + "t" + a);
             found.push_back(head + "t" + a);
+            // (The strong grade of a verb in -ata before "isi": "lupa-isi" of
+            // "luvata", "kohta-isi" of "kohdata", "tapa-isi" of "tavata"; the
+            // later rules read a noun with "-si", "your permit".)
+            if (const Text weak = Weak_Grade(stem); weak != stem) found.push_back(weak + "t" + a);
         }
     } else {
         found.push_back(stem + "e" + a);
@@ -552,7 +560,11 @@ Flow Past_Person_Form(Engine& E) {
         const std::string_view ending = p.ending;
         if (!ends_with(word, ending) || Len(word) < Len(ending) + 2) continue;
         const Text past = Left(word, Len(word) - Len(ending));
-        if (!*p.pronoun && !One_Syllable(past)) return Flow::Go_On;
+        const bool plural = Len(ending) == 4 && ending.back() == 't';
+        // (Only the word as written: the look-up probes other words with
+        // "-vat" added, "vuosi" as "vuosivat".)
+        if (plural && (!ends_with(past, "s") || LCase(word_at(E, 0)) != word)) return Flow::Go_On;
+        if (!*p.pronoun && !plural && !One_Syllable(past)) return Flow::Go_On;
         // A present stem in -i takes the same endings ("voi-t" you can,
         // "etsi-n"): the later rules read the present.
         E.Current_Word = past + "i";
