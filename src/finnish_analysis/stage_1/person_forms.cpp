@@ -547,6 +547,18 @@ Flow Stage1_Person_Forms(Engine& E, Stage1_Call&) {
     return Past_Person_Form(E);
 }
 
+// The present stem in -e of a past stem is a verb of the dictionary.
+bool Past_Of_E_Stem(Engine& E, const Text& past) {
+    const Text word = E.Current_Word;
+    E.Current_Word = past + "e";
+    Look(E, 0, "");
+    E.Current_Word = word;
+    if (E.Found_Flag <= 0) return false;
+    const bool verb = E.Word_Class == 3;
+    Withdraw(E);
+    return verb;
+}
+
 // A past person form ("sanoin", "synnyimme", "pesit", "s\xF6imme", "teimme")
 // whose present stem is a verb of the dictionary is that verb's past, with
 // its pronoun. The later rules cut the same endings and take the first word
@@ -564,7 +576,11 @@ Flow Past_Person_Form(Engine& E) {
         // (Only the word as written: the look-up probes other words with
         // "-vat" added, "vuosi" as "vuosivat".)
         if (plural && (!ends_with(past, "s") || LCase(word_at(E, 0)) != word)) return Flow::Go_On;
-        if (!*p.pronoun && !plural && !One_Syllable(past)) return Flow::Go_On;
+        // (Ours.) A longer word in -i is the third person past of a verb in
+        // -stA whose present stem in -e the dictionary holds ("pes-i" of
+        // "pese", "nous-i" of "nouse"), where no headword holds the word.
+        const bool e_stem = !*p.pronoun && !plural && ends_with(past, "s") && Past_Of_E_Stem(E, past);
+        if (!*p.pronoun && !plural && !e_stem && !One_Syllable(past)) return Flow::Go_On;
         // A present stem in -i takes the same endings ("voi-t" you can,
         // "etsi-n"): the later rules read the present.
         E.Current_Word = past + "i";
