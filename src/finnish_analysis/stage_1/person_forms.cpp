@@ -579,7 +579,8 @@ Flow Past_Person_Form(Engine& E) {
         // (Ours.) A longer word in -i is the third person past of a verb in
         // -stA whose present stem in -e the dictionary holds ("pes-i" of
         // "pese", "nous-i" of "nouse"), where no headword holds the word.
-        const bool e_stem = !*p.pronoun && !plural && ends_with(past, "s") && Past_Of_E_Stem(E, past);
+        // ("juoks-i" is left to the later rules, which give "juosta".)
+        const bool e_stem = !*p.pronoun && !plural && ends_with(past, "s") && !ends_with(past, "ks") && Past_Of_E_Stem(E, past);
         if (!*p.pronoun && !plural && !e_stem && !One_Syllable(past)) return Flow::Go_On;
         // A present stem in -i takes the same endings ("voi-t" you can,
         // "etsi-n"): the later rules read the present.
