@@ -147,9 +147,31 @@ Flow Present_Of_Noun_Stem(Engine& E) {
     Look(E, 0, "");
     E.Current_Word = word;
     if (E.Found_Flag > 0) {
-        const bool verb = E.Word_Class == 3;
+        // (Ours.) A stem that is a verb's present stem of the dictionary is
+        // that verb's person form ("kysy-tte" you ask, "etsi-mme" we look
+        // for), which the later rules read as another verb ("kyte\xE4",
+        // "etsaa") or a noun ("keksi" biscuit, "kuori" shell).
+        // (A stem that is also the infinitive of a verb in -tA, "p\xE4\xE4st\xE4",
+        // "kutista", is first taken as the stem of the verb in -AA whose
+        // infinitive has its vowel again: "p\xE4\xE4st\xE4-mme" of "p\xE4\xE4st\xE4\xE4".)
+        if (E.Word_Class == 3) {
+            const Text doubled = ends_one_of(stem, " a \xE4 ") ? stem + Right(stem, 1) : Text();
+            Withdraw(E);
+            for (const Text& verb : {doubled, stem}) {
+                if (verb.empty()) continue;
+                E.Current_Word = verb;
+                Look(E, 0, "");
+                E.Current_Word = word;
+                if (E.Found_Flag <= 0) continue;
+                if (E.Word_Class == 3) {
+                    E.Pending_Word = ends_with(word, "mme") ? "we" : "you";
+                    return Flow::Finished;
+                }
+                Withdraw(E);
+            }
+            return Flow::Go_On;
+        }
         Withdraw(E);
-        if (verb) return Flow::Go_On;
     }
     const bool back = InStr(word, "a") > 0 || InStr(word, "o") > 0 || InStr(word, "u") > 0;
     if (!Verb_Of_Noun_Stem(E, stem, back)) return Flow::Go_On;
