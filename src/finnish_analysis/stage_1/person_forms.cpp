@@ -141,6 +141,20 @@ bool Verb_Of_Noun_Stem(Engine& E, const Text& stem, bool back) {
 // the later rules find first.
 Flow Present_Of_Noun_Stem(Engine& E) {
     const Text word = E.Current_Word;
+    // (Ours.) The second person singular in -t of such a verb as well ("tuo-t"
+    // you bring, "j\xE4\xE4-t" you stay, "luo-t" you create; were "that",
+    // "ices", "trust"): only through the verb of a stem of one syllable, as
+    // the plural in -t of a noun ("ajat" times) shares the other stems.
+    // A plural verb after the word makes it the noun's plural ("J\xE4\xE4t
+    // ovat sulaneet").
+    if (ends_with(word, "t") && !ends_one_of(word, " tte ") && Len(word) <= 5) {
+        if (ends_one_of(LCase(next_word(E)), " vat v\xE4t ")) return Flow::Go_On;
+        const Text stem = Left(word, Len(word) - 1);
+        const bool back = InStr(word, "a") > 0 || InStr(word, "o") > 0 || InStr(word, "u") > 0;
+        if (!Verb_Of_Noun_Stem(E, stem, back)) return Flow::Go_On;
+        E.Pending_Word = "you";
+        return Flow::Finished;
+    }
     if (!ends_one_of(word, " mme tte ")) return Flow::Go_On;
     const Text stem = Left(word, Len(word) - 3);
     E.Current_Word = stem;
