@@ -583,10 +583,19 @@ Flow Stage1_Person_Forms(Engine& E, Stage1_Call&) {
     return Past_Person_Form(E);
 }
 
-// The present stem in -e of a past stem is a verb of the dictionary.
+// The present stem in -e of a past stem ending in a consonant, or in -A of
+// one ending in "o", is a verb of the dictionary.
 bool Past_Of_E_Stem(Engine& E, const Text& past) {
+    const long n = Len(past);
+    if (n < 3) return false;
+    const char last = past[n - 1];
+    const bool back = InStr(past, "a") > 0 || InStr(past, "o") > 0 || InStr(past, "u") > 0;
+    Text stem;
+    if (!Vowel(last)) stem = past + "e";
+    else if (last == 'o' || last == '\xF6') stem = Left(past, n - 1) + (back ? "a" : "\xE4");
+    else return false;
     const Text word = E.Current_Word;
-    E.Current_Word = past + "e";
+    E.Current_Word = stem;
     Look(E, 0, "");
     E.Current_Word = word;
     if (E.Found_Flag <= 0) return false;
@@ -612,11 +621,14 @@ Flow Past_Person_Form(Engine& E) {
         // (Only the word as written: the look-up probes other words with
         // "-vat" added, "vuosi" as "vuosivat".)
         if (plural && (!ends_with(past, "s") || LCase(word_at(E, 0)) != word)) return Flow::Go_On;
-        // (Ours.) A longer word in -i is the third person past of a verb in
-        // -stA whose present stem in -e the dictionary holds ("pes-i" of
-        // "pese", "nous-i" of "nouse"), where no headword holds the word.
-        // ("juoks-i" is left to the later rules, which give "juosta".)
-        const bool e_stem = !*p.pronoun && !plural && ends_with(past, "s") && !ends_with(past, "ks") && Past_Of_E_Stem(E, past);
+        // (Ours.) A longer word in -i is the third person past of a verb
+        // whose present stem in -e the dictionary holds ("pes-i" of "pese",
+        // "kohtel-i" of "kohtele", "vaiken-i" of "vaikene", "pur-i" of
+        // "pure"), or in -A after the past's "o" ("kaivo-i" of "kaiva"),
+        // where no headword holds the word; the later rules read another
+        // word ("kohella", "vaikea", "kaivata"). ("juoks-i" is left to the
+        // later rules, which give "juosta".)
+        const bool e_stem = !*p.pronoun && !plural && !ends_with(past, "ks") && Past_Of_E_Stem(E, past);
         if (!*p.pronoun && !plural && !e_stem && !One_Syllable(past)) return Flow::Go_On;
         // A present stem in -i takes the same endings ("voi-t" you can,
         // "etsi-n"): the later rules read the present.
