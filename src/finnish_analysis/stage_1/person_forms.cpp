@@ -68,6 +68,11 @@ std::vector<Text> Present_Stems(const Text& past, bool back) {
     // A stem of two syllables in -a drops its "a" before the "i" only after
     // an "o" or "u" ("ost-i" of "osta"); after "a", "e" or "i" the "a" turns
     // into "o" ("kasvo-i" of "kasva"), so "kasv-i" is no past of it.
+    // (Ours.) A past stem in -st is that of a verb in -stAA ("p\xE4\xE4st-i-n" of
+    // "p\xE4\xE4st\xE4\xE4" let, "kutist-i-n" of "kutistaa"), never of one in -stA,
+    // whose past is in -si ("p\xE4\xE4si"): its infinitive comes before the
+    // stem, which may be the other verb's infinitive ("p\xE4\xE4st\xE4" get to).
+    if (ends_with(past, "st")) stems.push_back(past + a + a);
     if (!back || Vowel(last) || !Two_Syllables_After_A_E_I(past + a)) stems.push_back(past + a);
     if (last == 'o' || last == '\xF6') stems.push_back(Left(past, n - 1) + a);
     // (Ours.) The past in -si of a verb in -ta or -t\xE4 after a vowel ("pela-si"
