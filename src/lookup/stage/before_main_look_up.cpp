@@ -812,7 +812,10 @@ bool Before_An_Infinitive(Engine& E, const Text& word) {
 // pronouns, which follow a verb and never a genitive.
 constexpr Literal_Words Pronoun_Objects =
     " sinua sinuun minua minuun h\xE4nt\xE4 h\xE4neen meit\xE4 meihin teit\xE4 teihin heit\xE4 heihin "
-    "sit\xE4 siihen t\xE4t\xE4 t\xE4h\xE4n niit\xE4 niihin sen sinut minut h\xE4net meid\xE4t teid\xE4t heid\xE4t ";
+    "sit\xE4 siihen t\xE4t\xE4 t\xE4h\xE4n niit\xE4 niihin sen sinut minut h\xE4net meid\xE4t teid\xE4t heid\xE4t "
+    // (And the reflexive "itse" of the first and second persons: "Uskon
+    // itseeni" I believe in myself, was "In the belief myself".)
+    "itseni itse\xE4ni itseeni itsesi itse\xE4si itseesi ";
 
 // The receivers of a command ("Tuo minulle vett\xE4" bring me water).
 constexpr Literal_Words Pronoun_Receivers = " minulle sinulle h\xE4nelle meille teille heille ";
