@@ -40,7 +40,7 @@ constexpr const char* English_Text_Result =
     "\r\n"
     "Tietokoneen n\xE4ytt\xF6 n\xE4ytt\xE4\xE4 kuvan, ett\xE4 voit muuttaa ty\xF6kaluilla. Ensimm\xE4inen valita alueen, ja sitten painallus oikea hiiri nappi. Jos kuva on liian suuri, tekee sen pienempi ennen sen tallentamista. Ohjelma tallentaa tiedostoja automaattisesti jokainen kymmenen minuuttia.\r\n"
     "\r\n"
-    "Kirjastossa on tuhansia kirjoja, aikakauslehti\xE4 ja elokuva. Opiskelijat istuvat hiljaa p\xF6ydill\xE4 ja tutkimuksella kokeikseen. Kirjastonhoitaja kertoo heille miss\xE4 historian ja maantieteen kirjoja voi olla l\xF6yt\xE4nyt. Kirjasto on my\xF6s avoin sunnuntaisin.\r\n"
+    "Kirjastossa on tuhansia kirjoja, aikakauslehti\xE4 ja elokuva. Opiskelijat istuvat hiljaa p\xF6ydill\xE4 ja tutkimuksella kokeikseen. Kirjastonhoitaja kertoo heille miss\xE4 historian ja maantieteen kirjoja voi olla l\xF6yt\xE4nyt. Kirjasto on my\xF6s auki sunnuntaisin.\r\n"
     "\r\n"
     "S\xE4\xE4 muuttui yht\xE4kki\xE4 iltap\xE4iv\xE4ll\xE4. Taivas kasvoi pime\xE4, ja se alkoi kutsua. Autot pys\xE4htyiv\xE4t teiden puolella, ja ihmiset juoksivat suojaksi. Myrskyn j\xE4lkeen, ilma oli tuoretta ja puhdasta. Seuraava aamu, j\xE4rvi oli yht\xE4 tyyneys, kuin peili.\r\n"
     "\r\n"

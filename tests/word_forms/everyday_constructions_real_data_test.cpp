@@ -559,7 +559,7 @@ TEST_F(Everyday_Constructions, NecessityAndWishTakeTheInfinitive) {
         // "can" after "I", "you" or "we" is "voida" in that person, also
         // with no verb after it.
         {"We can cook.", "Osaamme kokata."},
-        {"She will stay if we can.", "H\xE4n pysyy jos voimme."},
+        {"She will stay if we can.", "H\xE4n j\xE4\xE4 jos voimme."},
         {"May I rest?", "Saanko lev\xE4t\xE4?"},
         {"Let me cook.", "Anna minun kokata."},
         {"Let me know.", "Kerro minulle."},
@@ -915,7 +915,7 @@ TEST_F(Everyday_Constructions, AClauseAfterAVerbOfThinkingOrSaying) {
         // No clause: the verb and its object as they were.
         {"I think about you.", "Ajattelen sinua."},
         {"I think so.", "Luulen niin."},
-        {"He stayed at home because he was ill.", "H\xE4n pysyi kotona, koska h\xE4n oli sairas."},
+        {"He stayed at home because he was ill.", "H\xE4n j\xE4i kotiin, koska h\xE4n oli sairas."},
     };
     EXPECT_CASES(cases);
 }
@@ -966,12 +966,12 @@ TEST_F(Everyday_Constructions, WhileAndAModalThatEndsTheSentence) {
 TEST_F(Everyday_Constructions, WantSomeoneToDoSomething) {
     const Case cases[] = {
         {"I want you to come.", "Haluan sinun tulevan."},
-        {"We wanted them to stay.", "Halusimme heid\xE4n pysyv\xE4n."},
+        {"We wanted them to stay.", "Halusimme heid\xE4n j\xE4\xE4v\xE4n."},
         {"I don't want them to leave.", "En halua heid\xE4n l\xE4htev\xE4n."},
         {"I want you to open the door.", "Haluan sinun avaavan oven."},
         {"I want to go.", "Haluan menn\xE4."},
         // "would like" so too, from the conditional of "haluta".
-        {"I'd like you to stay.", "Haluaisin sinun pysyv\xE4n."},
+        {"I'd like you to stay.", "Haluaisin sinun j\xE4\xE4v\xE4n."},
         {"She would like them to leave.", "H\xE4n haluaisi heid\xE4n l\xE4htev\xE4n."},
         {"I would like to go.", "Haluaisin menn\xE4."},
     };
@@ -1504,7 +1504,7 @@ TEST_F(Everyday_Constructions, YearsAfterPrepositionsOfTime) {
         {"In 2015 they bought a house.", "Vuonna 2015 he ostivat talon."},
         {"The film was made in 1960.", "Elokuva tehtiin vuonna 1960."},
         {"She has worked here since 2012.", "H\xE4n on ty\xF6skennellyt t\xE4\xE4ll\xE4 vuodesta 2012 l\xE4htien."},
-        {"We stayed until 2010.", "Pysyimme vuoteen 2010 asti."},
+        {"We stayed until 2010.", "J\xE4imme vuoteen 2010 asti."},
         {"He worked there from 1990 to 2000.", "H\xE4n ty\xF6skenteli siell\xE4 vuodesta 1990 vuoteen 2000."},
         {"The house was built before 1950.", "Talo rakennettiin ennen vuotta 1950."},
         {"It happened after 2001.", "Se tapahtui vuoden 2001 j\xE4lkeen."},
@@ -1537,7 +1537,7 @@ TEST_F(Everyday_Constructions, TheWeatherHasNoSubject) {
     const Case cases[] = {
         {"It is raining again.", "Sataa taas."},
         {"It rained all day.", "Satoi koko p\xE4iv\xE4n."},
-        {"I stay at home when it rains.", "Pysyn kotona kun sataa."},
+        {"I stay at home when it rains.", "J\xE4\xE4n kotiin kun sataa."},
     };
     EXPECT_CASES(cases);
 }

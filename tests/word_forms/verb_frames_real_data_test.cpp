@@ -142,7 +142,7 @@ TEST_F(Verb_Frames, AnOpinionOfAnInfinitiveOrAClause) {
 TEST_F(Verb_Frames, ShouldHaveAndCouldHave) {
     const Frame_Case cases[] = {
         {"I should have called you.", "Minun olisi pit\xE4nyt soittaa sinulle."},
-        {"I shouldn't have stayed.", "Minun ei olisi pit\xE4nyt pysy\xE4."},
+        {"I shouldn't have stayed.", "Minun ei olisi pit\xE4nyt j\xE4\xE4" "d\xE4."},
         {"We shouldn't have come here.", "Meid\xE4n ei olisi pit\xE4nyt tulla t\xE4nne."},
         {"I should have read the book.", "Minun olisi pit\xE4nyt lukea kirja."},
         {"Tom should have bought a car.", "Tomin olisi pit\xE4nyt ostaa auto."},

@@ -131,6 +131,9 @@ void Nationality_Adjective_Rule(Engine& E) {
         {"Portuguese", "portugali", "portugalilainen"}, {"Turkish", "turkki", "turkkilainen"},
         {"Hungarian", "unkari", "unkarilainen"},     {"Estonian", "viro", "virolainen"},
         {"British", "britti", "brittil\xE4inen"},     {"Irish", "iiri", "irlantilainen"},
+        {"Latin", "latina", "latinalainen"},         {"Icelandic", "islanti", "islantilainen"},
+        {"Hebrew", "heprea", "heprealainen"},        {"Ukrainian", "ukraina", "ukrainalainen"},
+        {"Romanian", "romania", "romanialainen"},    {"Vietnamese", "vietnam", "vietnamilainen"},
     };
     // Nouns of the language itself: "ranskan opettaja", "englannin l\xE4ksyt".
     static constexpr Literal_Words Language_Nouns =

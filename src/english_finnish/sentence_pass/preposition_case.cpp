@@ -412,7 +412,7 @@ bool At_Inside_Noun(const Text& noun) {
 bool Language_After_In(Engine& E, const Text& noun) {
     static constexpr Literal_Words Languages =
         " suomi ruotsi englanti saksa ranska espanja ven\xE4j\xE4 viro italia norja tanska hollanti puola portugali"
-        " kreikka unkari kiina japani arabia turkki latina ";
+        " kreikka unkari kiina japani arabia turkki latina korea heprea islanti ukraina romania vietnam ";
     if (!in_list(LCase(noun), Languages)) return false;
     for (long i = 1; i + 2 <= E.Source_Count; i += 2)
         if (LCase(E.token(i)) == "in" && in_list(LCase(E.token(i + 2)), word_rules::Language_Words)) return true;

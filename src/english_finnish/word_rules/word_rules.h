@@ -22,7 +22,8 @@ namespace word_rules {
 // with a capital and Finnish does not ("I speak Finnish" "Puhun suomea").
 constexpr Literal_Words Language_Words =
     " finnish swedish english german french spanish russian estonian italian norwegian danish dutch polish "
-    "portuguese greek hungarian chinese japanese arabic turkish latin ";
+    "portuguese greek hungarian chinese japanese arabic turkish latin korean hebrew icelandic "
+    "ukrainian romanian vietnamese czech ";
 
 // The output slot at index i ("" outside the array).
 inline const Text& sl(const Engine& E, long i) { return E.Output_Slots.Read_Or_Empty(i); }
