@@ -223,8 +223,10 @@ bool Rules_19_To_29_May_Act(Engine& E) {
 
 // Rules 19 to 23.
 void Rules_19_To_23(Engine& E) {
-    // Rule 19. A letter's opening "Terve" before a name.
-    if (WHEN(all(tok(E, 0) == "Terve", E.Source_Index < 2, capitalised(tok(E, 2))))) {
+    // Rule 19. A letter's opening "Terve" before a name: a word that follows
+    // after a blank ("Terve!" alone and "Terve, Matti!" are the greeting).
+    if (WHEN(all(tok(E, 0) == "Terve", E.Source_Index < 2, tok(E, 1) == " ", !is_blank(tok(E, 2)),
+                 capitalised(tok(E, 2))))) {
         DO(E.Output_Index += 1; E.slot(E.Output_Index) = "Dear");
         E.Class_Codes += "99";
         E.Source_Index += 1;

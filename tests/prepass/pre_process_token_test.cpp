@@ -155,6 +155,8 @@ TEST(PreProcessToken, FinnishSource) {
          .codes_after = "99"},
         {.what = "terve in lower case", .tokens = {"terve", " ", "Matti", ", ", "mit\xE4", "?"}},
         {.what = "Terve kaikki", .tokens = {"Terve", " ", "kaikki", "."}},
+        {.what = "Terve alone", .tokens = {"Terve", "!"}},
+        {.what = "Terve and a comma before the name", .tokens = {"Terve", ", ", "Matti", "!"}},
         {.what = "Terve later in the sentence",
          .tokens = {"no", " ", "Terve", " ", "Matti", "."},
          .at = 3,

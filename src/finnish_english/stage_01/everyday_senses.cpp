@@ -950,7 +950,7 @@ Flow Stage_1::Everyday_Senses() {
         const bool age = joined && (c == 5 || (!word.empty() && word[0] >= '0' && word[0] <= '9')) && S > 4 &&
                          (Opening(tok_or(E, S - 4)).is("t\xE4") || Opening(tok_or(E, S - 6)).is("t\xE4"));
         if (!joined_word && !age && !(src.is("l\xE4") && (c == 3 || c == 9)) && !(src.is("ma") && c == 3) &&
-            !(src.is("p\xE4") && c == 3) && !(bef.is("on") && c == 3) && !(O == 1 && (src.is("se") || src.is("si"))) && !src.is("sy"))
+            !(src.is("p\xE4") && c == 3) && !(bef.is("on") && c == 3) && !(O == 1 && (src.is("se") || src.is("si") || src.is("te"))) && !src.is("sy"))
             return Flow::Go_On;
     }
     const Lowered source_text(word);
@@ -1219,6 +1219,9 @@ Flow Stage_1::Everyday_Senses() {
     // "OK": "Selv\xE4, tulen huomenna", "OK, I will come tomorrow" (a clause
     // goes on after it: "Selv\xE4 asia", "Onko selv\xE4?" stay "clear").
     if (O == 1 && source == "selv\xE4" && in_list(Trim(tok_or(E, S + 1)), " . ! , ")) DO(slot = "OK");
+    // "Terve" alone opening the sentence, before its mark, is the greeting
+    // "Hi": "Terve!", "Terve, Matti!" ("Olen terve" stays "healthy").
+    if (O == 1 && source == "terve" && in_list(Trim(tok_or(E, S + 1)), " . ! , ")) DO(slot = "Hi");
     // "\xE4\xE4ni" and "pituus" of a person: after a person's genitive
     // ("Tomin \xE4\xE4ni" Tom's voice, "h\xE4nen pituutensa" his height), or
     // what a person has ("H\xE4nell\xE4 on kaunis \xE4\xE4ni": a beautiful voice,
