@@ -156,7 +156,7 @@ TEST_F(Word_Rules_Real_Data, OneCodePerOutputWordAndOneHandOverPerSentence) {
 
 TEST_F(Word_Rules_Real_Data, ThroughTheWholeTranslation) {
     const std::string home = Go("I am at home.");
-    EXPECT_NE(home.find("olen"), std::string::npos) << home;
+    EXPECT_NE(home.find("Olen"), std::string::npos) << home;
     const std::string come = Go("He will not come.");
     EXPECT_NE(come.find("ei "), std::string::npos) << come;
     const std::string read = Go("I am going to read.");

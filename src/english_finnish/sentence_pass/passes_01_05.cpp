@@ -2080,8 +2080,11 @@ void Copula_Person_Rule(Engine& E) {
         }
         // "ovat", "oli" and "olivat" as the look-up gives "are", "was" and
         // "were" take the person of the pronoun before them ("olemme",
-        // "olin", "he olivat").
-        if (!WHEN(all(codes_at(E, p, "2995"), lower_in(E, p + 2, " ovat oli olivat ")))) continue;
+        // "olin", "he olivat"); "olen" of "am" has it already, and its
+        // "min\xE4" goes as the others do ("Olen v\xE4synyt").
+        if (!WHEN(any(all(codes_at(E, p, "2995"), lower_in(E, p + 2, " ovat oli olivat ")),
+                      all(codes_at(E, p, "2988"), LCase(E.slot(p + 2)) == "olen"))))
+            continue;
         // "was born" is the Finnish perfect ("olen syntynyt"): the past of
         // "olla" with "syntynyt" would be the pluperfect.
         const bool past = WHEN(all(lower_in(E, p + 2, " oli olivat "), E.slot(p + 4) != "syntynyt"));
@@ -2094,7 +2097,10 @@ void Copula_Person_Rule(Engine& E) {
         for (const Copula_Person& row : Copula_Persons) {
             if (!WHEN(lower_in(E, p, row.pronouns))) continue;
             DO(E.slot(p + 2) = past ? row.past : row.present);
-            if (row.drop) {
+            // The last of two pronouns that "or" or "and" join keeps its
+            // place ("Joko h\xE4n tai min\xE4 olen").
+            const bool joined = p > 4 && WHEN(all(lower_in(E, p - 2, " tai ja "), E.code_at(p - 4) == "29"));
+            if (row.drop && !joined) {
                 DO(E.slot(p).clear());
                 DO(E.set_code_at(p, "88"));
             }
