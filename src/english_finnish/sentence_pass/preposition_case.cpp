@@ -247,6 +247,14 @@ Text Governed_Preposition_Case(Engine& E, long a) {
     return governed;
 }
 
+Text Frame_Case_Of(const Text& word, std::string_view preposition) {
+    for (long i = 0; i < Valency_Frame_Count; ++i) {
+        const Valency_Frame& frame = Valency_Frames[i];
+        if (preposition == frame.preposition && Frame_Word(frame, word)) return Text(frame.case_name);
+    }
+    return Text();
+}
+
 Text Demonstrative_In_Case(const Text& word, const Text& ending) {
     // The partitive, elative, inessive, adessive, ablative, allative and
     // illative of each.

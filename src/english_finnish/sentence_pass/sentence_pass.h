@@ -68,6 +68,9 @@ Text Governed_Pronoun_Case_Of_Form(const Text& form);
 // after it ("very interested in music": "elative"; "believes in luck":
 // "illative"); empty when no frame holds.
 Text Governed_Preposition_Case(Engine& E, long a);
+// The case that a frame of the word `word` (a dictionary form, a verb's
+// form or an adjective) gives the noun after `preposition`; empty when none.
+Text Frame_Case_Of(const Text& word, std::string_view preposition);
 
 // The English reflexive pronoun `english` ("myself" ... "themselves"), as
 // the look-up leaves it, "itse", in the case of `column` with its person's
@@ -427,6 +430,9 @@ void Something_Partitive_Rule(Engine& E);
 // look-up gave another case ("ajattelen sinua", "ilman takkia").
 void Governed_Partitive_Rule(Engine& E);
 void Coordinated_Members_Rule(Engine& E);
+// Rule 138. A question word and the preposition that ends its question:
+// the question word in the preposition's case ("Mist\xE4 tulet?").
+void Stranded_Preposition_Rule(Engine& E);
 void Negated_Passive_Rule(Engine& E);
 void Clause_After_Thinking_Rule(Engine& E);
 void Opinion_Think_Rule(Engine& E);
