@@ -706,6 +706,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Just_Dont_Rule(E, true);
     Coordinated_Members_Rule(E);
     Stranded_Preposition_Rule(E);
+    Do_Word_Left_Rule(E);
     if (E.Keep_Pass_Slots) Keep_Slots(E, E.Slots_After_Pass);
 }
 

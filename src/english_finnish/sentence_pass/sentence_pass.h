@@ -433,6 +433,9 @@ void Coordinated_Members_Rule(Engine& E);
 // Rule 138. A question word and the preposition that ends its question:
 // the question word in the preposition's case ("Mist\xE4 tulet?").
 void Stranded_Preposition_Rule(Engine& E);
+// Rule 139. A do-word after a question word of several words that the
+// passes left as "tehd\xE4", "tekee" or "teki" before its finished verb goes.
+void Do_Word_Left_Rule(Engine& E);
 void Negated_Passive_Rule(Engine& E);
 void Clause_After_Thinking_Rule(Engine& E);
 void Opinion_Think_Rule(Engine& E);
