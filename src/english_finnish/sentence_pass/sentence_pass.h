@@ -436,6 +436,9 @@ void Stranded_Preposition_Rule(Engine& E);
 // Rule 139. A do-word after a question word of several words that the
 // passes left as "tehd\xE4", "tekee" or "teki" before its finished verb goes.
 void Do_Word_Left_Rule(Engine& E);
+// Rule 140. "can't help (but)" and a verb: "olla" and its -matta form
+// ("En voinut olla nauramatta").
+void Cannot_Help_Rule(Engine& E);
 void Negated_Passive_Rule(Engine& E);
 void Clause_After_Thinking_Rule(Engine& E);
 void Opinion_Think_Rule(Engine& E);
