@@ -1580,6 +1580,9 @@ constexpr Person_Negation Person_Negations[] = {
     {"it", "ei", true},       {"they", "eiv\xE4t", true},
 };
 
+// The negation verb of a name or a noun subject, singular and plural.
+constexpr Person_Negation Noun_Negations[] = {{"", "ei", true}, {"", "eiv\xE4t", true}};
+
 // A subject pronoun and the present of "saattaa" in its person ("might").
 struct Person_Form {
     const char* pronoun;
@@ -1736,14 +1739,23 @@ void Modal_Frame_Rule(Engine& E) {
         }
         // "would not" and a verb: the negation verb of the subject's person
         // and the conditional of the verb ("En olisi yll\xE4ttynyt", "H\xE4n ei
-        // tulisi").
-        if (p > 2 && WHEN(all(E.code_at(p - 2) == "29", E.code_at(p) == "av", lower_in(E, p, " olisi "),
+        // tulisi"); after a name or a noun, or an adverb after it, "ei" or
+        // "eiv\xE4t" of its number ("Tom ei olisi iloinen", "Tom varmasti ei
+        // olisi iloinen": the adverb stays before the negation).
+        const long subject = p > 4 && WHEN(all(E.code_at(p - 2) == "05", in_list(E.code_at(p - 4), " 01 02 "),
+                                               Takes_No_Endings(E.slot(p - 2))))
+                                 ? p - 4
+                                 : p - 2;
+        if (p > 2 && WHEN(all(in_list(E.code_at(subject), " 29 01 02 "), E.code_at(p) == "av", lower_in(E, p, " olisi "),
                               E.code_at(p + 2) == "78", E.code_at(p + 4) == "03", E.mark_at(p + 4) == "  "))) {
+            const bool noun = WHEN(E.code_at(subject) != "29");
+            if (subject != p - 2 && !noun) continue;
             Text pronoun;
-            DO(pronoun = LCase(E.slot(p - 2)));
+            DO(pronoun = LCase(E.slot(subject)));
             const Person_Negation* person = nullptr;
             for (const Person_Negation& row : Person_Negations)
                 if (pronoun == row.pronoun) person = &row;
+            if (noun) person = WHEN(E.mark_at(subject) == "pl") ? &Noun_Negations[1] : &Noun_Negations[0];
             if (person == nullptr) continue;
             E.Slot_Tail.clear();
             split_first_blank(E, p + 4);
