@@ -698,10 +698,13 @@ bool Had_Owner_Opens_Clause(Engine& E, long p) {
 }
 
 // A noun of one word right after a subordinating word, which an earlier rule
-// marked as the clause's subject ("ett\xE4 kaveri oli ase").
+// marked as the clause's subject ("ett\xE4 kaveri oli ase"), also after the
+// "ett\xE4" that a rule put between the clauses where English has none ("I
+// didn't know Tom had a sister": "ett\xE4 Tomilla oli sisko").
 bool Subordinate_Noun_Owner(Engine& E, long p) {
-    return p > 2 && WHEN(all(E.code_at(p) == "88", InStr(E.slot(p), " ") == 0, E.slot(p - 1) == " ",
-                             lower_in(E, p - 2, Had_Owner_Clause_Openers)));
+    return p > 2 && WHEN(all(E.code_at(p) == "88", InStr(E.slot(p), " ") == 0,
+                             any(all(E.slot(p - 1) == " ", lower_in(E, p - 2, Had_Owner_Clause_Openers)),
+                                 ends_with(E.slot(p - 1), " ett\xE4 "))));
 }
 
 // Rule 72c. "has no", "have no", "had no" after a subject pronoun or a noun
