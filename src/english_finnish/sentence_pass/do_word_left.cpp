@@ -17,9 +17,43 @@ constexpr Literal_Words Before_Main_Do =
     " can could will would should must may might shall to i you he she we they it not n't ";
 constexpr Literal_Words Finnish_Do_Words = " tehd\xE4 tekee teki ";
 
+// The adessive pronouns that open a possessive clause of the look-up.
+constexpr Literal_Words Adessive_Pronouns = " minulla sinulla h\xE4nell\xE4 meill\xE4 teill\xE4 heill\xE4 ";
+constexpr Literal_Words Present_Of_Olla = " olen olet on olemme olette ovat ";
+
+// Rule 139b. "do" or "does" that opens the question, before a phrase of
+// the look-up in the present of "olla" ("Do I have a cold?" olen
+// vilustunut) or a possessive clause ("minulla on kuumetta"): the phrase's
+// "olla" first with "-ko" ("Olenko vilustunut?", "Onko minulla kuumetta?").
+void Do_Before_Phrase(Engine& E) {
+    if (!WHEN(all(in_list(LCase(E.token(1)), " do does "), lower_in(E, 1, " tehd\xE4 tekee "), E.code_at(3) == "08",
+                  E.slot(2) == " ")))
+        return;
+    Text phrase;
+    DO(phrase = E.slot(3));
+    const long b = InStr(phrase, " ");
+    if (b == 0) return;
+    const Text first = LCase(Left(phrase, b - 1));
+    const Text rest = Mid(phrase, b + 1);
+    Text question;
+    if (in_list(first, Present_Of_Olla)) {
+        question = first + "ko " + rest;
+    } else if (in_list(first, Adessive_Pronouns) && begins_with(rest, "on ")) {
+        question = "onko " + first + " " + Mid(rest, 4);
+    } else {
+        return;
+    }
+    DO(E.slot(1).clear());
+    DO(E.set_code_at(1, "88"));
+    DO(E.slot(2).clear());
+    DO(E.slot(3) = UCase(Left(question, 1)) + Mid(question, 2));
+    DO(E.set_code_at(3, "88"));
+}
+
 }  // namespace
 
 void Do_Word_Left_Rule(Engine& E) {
+    Do_Before_Phrase(E);
     // Rule 139. A question opened by a question word with one do-word after
     // its second word; the do-word's slot, then the main verb with its
     // person ("k\xE4yt"), or a name or noun and the verb ("Tom ui").
