@@ -707,6 +707,22 @@ bool Subordinate_Noun_Owner(Engine& E, long p) {
                                  ends_with(E.slot(p - 1), " ett\xE4 "))));
 }
 
+// The words before a noun that has nothing, and their forms: a
+// demonstrative in the adessive or inessive of its noun, a possessive as the
+// suffix of the noun (after "h\xE4nen" and "heid\xE4n", "-": the vowel of the
+// noun's ending and "n", the pronoun kept).
+struct Negated_Owner_Word {
+    const char* word;
+    const char* adessive;
+    const char* inessive;
+    const char* suffix;
+};
+constexpr Negated_Owner_Word Negated_Owner_Words[] = {
+    {"t\xE4m\xE4", "t\xE4ll\xE4", "t\xE4ss\xE4", ""}, {"tuo", "tuolla", "tuossa", ""}, {"se", "sill\xE4", "siin\xE4", ""},
+    {"minun", "", "", "ni"}, {"sinun", "", "", "si"}, {"meid\xE4n", "", "", "mme"}, {"teid\xE4n", "", "", "nne"},
+    {"h\xE4nen", "", "", "-"}, {"heid\xE4n", "", "", "-"},
+};
+
 // Rule 72c. "has no", "have no", "had no" after a subject pronoun or a noun
 // of one word: the owner in the adessive, "ei ole" or "ei ollut", and the
 // partitive of what the owner lacks ("Tomilla ei ole autoa", "H\xE4nell\xE4 ei
@@ -850,6 +866,35 @@ void Possession_Frame_Rule(Engine& E) {
                 E.Pending_Suffix.clear();
                 DO(owner = E.slot(1));
                 DO(E.set_code_at(1, "88"));
+                DO(E.slot(p) = "ei");
+            } else if (p == 5 && WHEN(all(in_list(E.code_at(3), " 01 02 "), InStr(E.slot(3), " ") == 0, E.slot(2) == " ",
+                                          E.slot(4) == " ", lower_in(E, p, " ei eiv\xE4t ")))) {
+                // A demonstrative or a possessive and its noun: the
+                // demonstrative in the noun's case, the possessive as its
+                // suffix ("T\xE4ss\xE4 takissa ei ole", "Autossani ei ole").
+                Text first;
+                DO(first = LCase(E.slot(1)));
+                const Negated_Owner_Word* word = nullptr;
+                for (const Negated_Owner_Word& row : Negated_Owner_Words)
+                    if (first == row.word) word = &row;
+                if (word == nullptr) continue;
+                const bool inside = Possessor_Noun_Form(E, 3);
+                const Text ending = E.Pending_Suffix;
+                E.Pending_Suffix.clear();
+                const bool capital = WHEN(E.slot(1) != LCase(E.slot(1)));
+                Text opening;
+                if (*word->suffix == 0) {
+                    opening = inside ? word->inessive : word->adessive;
+                } else {
+                    const Text suffix = *word->suffix == '-' ? last_char(ending) + "n" : Text(word->suffix);
+                    DO(E.slot(3) += suffix);
+                    if (*word->suffix == '-') opening = first;
+                }
+                DO(E.slot(1) = capital && !opening.empty() ? UCase(Left(opening, 1)) + Mid(opening, 2) : opening);
+                if (opening.empty() && capital) DO(E.slot(3) = UCase(Left(E.slot(3), 1)) + Mid(E.slot(3), 2));
+                if (opening.empty()) DO(E.slot(2).clear());
+                DO(write_codes(E, 1, "8888"));
+                DO(owner = E.slot(3));
                 DO(E.slot(p) = "ei");
             } else {
                 owner = Possessor_Of(E, p, Negation_Possessors, std::size(Negation_Possessors));
