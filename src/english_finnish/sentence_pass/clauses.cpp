@@ -723,6 +723,38 @@ constexpr Negated_Owner_Word Negated_Owner_Words[] = {
     {"h\xE4nen", "", "", "-"}, {"heid\xE4n", "", "", "-"},
 };
 
+// The row of the word in slot q, null for another word.
+const Negated_Owner_Word* Negated_Owner_Word_At(Engine& E, long q) {
+    Text word;
+    DO(word = LCase(E.slot(q)));
+    for (const Negated_Owner_Word& row : Negated_Owner_Words)
+        if (word == row.word) return &row;
+    return nullptr;
+}
+
+// The noun in slot q + 2 after the word of `row` in slot q takes the
+// adessive or inessive of a possessor, and the word its form: the
+// demonstrative in the noun's case, the possessive as its suffix ("T\xE4ss\xE4
+// takissa", "Autossani", "H\xE4nen talossaan").
+void Owner_Group_Form(Engine& E, long q, const Negated_Owner_Word& row) {
+    const bool inside = Possessor_Noun_Form(E, q + 2);
+    const Text ending = E.Pending_Suffix;
+    E.Pending_Suffix.clear();
+    const bool capital = WHEN(E.slot(q) != LCase(E.slot(q)));
+    Text opening;
+    if (*row.suffix == 0) {
+        opening = inside ? row.inessive : row.adessive;
+    } else {
+        const Text suffix = *row.suffix == '-' ? last_char(ending) + "n" : Text(row.suffix);
+        DO(E.slot(q + 2) += suffix);
+        if (*row.suffix == '-') opening = row.word;
+    }
+    DO(E.slot(q) = capital && !opening.empty() ? UCase(Left(opening, 1)) + Mid(opening, 2) : opening);
+    if (opening.empty() && capital) DO(E.slot(q + 2) = UCase(Left(E.slot(q + 2), 1)) + Mid(E.slot(q + 2), 2));
+    if (opening.empty()) DO(E.slot(q + 1).clear());
+    DO(write_codes(E, q, "8888"));
+}
+
 // Rule 72c. "has no", "have no", "had no" after a subject pronoun or a noun
 // of one word: the owner in the adessive, "ei ole" or "ei ollut", and the
 // partitive of what the owner lacks ("Tomilla ei ole autoa", "H\xE4nell\xE4 ei
@@ -734,7 +766,11 @@ void Have_No_Possession(Engine& E) {
     if (InStr(words, " has no ") + InStr(words, " have no ") + InStr(words, " had no ") == 0) return;
     const long end = pass_end(E);
     for (long p = 1; p + 4 <= end; p += 2) {
-        if (!WHEN(all(E.slot(p + 1) == " ", E.slot(p + 3) == " ", any(p == 1, E.slot(p - 1) != " "),
+        // (The owner opens its clause, or its demonstrative or possessive
+        // opens the sentence: "Lompakossani ei ole rahaa".)
+        const Negated_Owner_Word* owner_word =
+            p == 3 && WHEN(all(in_list(E.code_at(p), " 01 02 "), E.slot(2) == " ")) ? Negated_Owner_Word_At(E, 1) : nullptr;
+        if (!WHEN(all(E.slot(p + 1) == " ", E.slot(p + 3) == " ", any(p == 1, E.slot(p - 1) != " ", owner_word != nullptr),
                       any(all(E.code_at(p + 2) == "03", lower_in(E, p + 2, " olla ")),
                           all(E.code_at(p + 2) == "95", lower_in(E, p + 2, " has have had "))))))
             continue;
@@ -748,6 +784,8 @@ void Have_No_Possession(Engine& E) {
             const Text owner = Pronoun_Possessor(E, p);
             if (owner.empty()) continue;
             DO(E.slot(p) = owner);
+        } else if (owner_word != nullptr && WHEN(InStr(E.slot(p), " ") == 0)) {
+            Owner_Group_Form(E, p - 2, *owner_word);
         } else if (WHEN(all(in_list(E.code_at(p), " 01 02 "), InStr(E.slot(p), " ") == 0))) {
             // (The adessive, or the inessive of a place or a thing: "Talossa
             // ei ole puutarhaa".)
@@ -872,28 +910,9 @@ void Possession_Frame_Rule(Engine& E) {
                 // A demonstrative or a possessive and its noun: the
                 // demonstrative in the noun's case, the possessive as its
                 // suffix ("T\xE4ss\xE4 takissa ei ole", "Autossani ei ole").
-                Text first;
-                DO(first = LCase(E.slot(1)));
-                const Negated_Owner_Word* word = nullptr;
-                for (const Negated_Owner_Word& row : Negated_Owner_Words)
-                    if (first == row.word) word = &row;
+                const Negated_Owner_Word* word = Negated_Owner_Word_At(E, 1);
                 if (word == nullptr) continue;
-                const bool inside = Possessor_Noun_Form(E, 3);
-                const Text ending = E.Pending_Suffix;
-                E.Pending_Suffix.clear();
-                const bool capital = WHEN(E.slot(1) != LCase(E.slot(1)));
-                Text opening;
-                if (*word->suffix == 0) {
-                    opening = inside ? word->inessive : word->adessive;
-                } else {
-                    const Text suffix = *word->suffix == '-' ? last_char(ending) + "n" : Text(word->suffix);
-                    DO(E.slot(3) += suffix);
-                    if (*word->suffix == '-') opening = first;
-                }
-                DO(E.slot(1) = capital && !opening.empty() ? UCase(Left(opening, 1)) + Mid(opening, 2) : opening);
-                if (opening.empty() && capital) DO(E.slot(3) = UCase(Left(E.slot(3), 1)) + Mid(E.slot(3), 2));
-                if (opening.empty()) DO(E.slot(2).clear());
-                DO(write_codes(E, 1, "8888"));
+                Owner_Group_Form(E, 1, *word);
                 DO(owner = E.slot(3));
                 DO(E.slot(p) = "ei");
             } else {
