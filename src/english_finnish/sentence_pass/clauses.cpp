@@ -3504,6 +3504,9 @@ void Perfect_Adverb_Order(Engine& E) {
 // own keeps it ("auttaa naapuria"), a mass noun its partitive ("l\xF6yt\xE4\xE4
 // ty\xF6t\xE4"), a plural its own rules.
 namespace {
+constexpr Literal_Words Quantity_Before_Object =
+    " enemm\xE4n v\xE4hemm\xE4n paljon v\xE4h\xE4n liikaa tarpeeksi hieman ";
+
 void Keep_Nominative_Object(Engine& E, long verb) {
     const long end = pass_end(E);
     long noun = 0;
@@ -3517,6 +3520,10 @@ void Keep_Nominative_Object(Engine& E, long verb) {
     if (noun == 0 ||
         WHEN(any(E.mark_at(noun) == "pl", in_list(E.code_at(noun + 2), " 91 01 02 05 "), Person_Name(E.slot(noun)))))
         return;
+    // (A word of quantity before the noun gives it the partitive: "maksaa
+    // enemm\xE4n huomiota".)
+    for (long q = verb + 2; q < noun; q += 2)
+        if (WHEN(lower_in(E, q, Quantity_Before_Object))) return;
     Text infinitive;
     DO(infinitive = LCase(E.slot(verb)));
     if (Object_Frame_Ending(infinitive, "object") != nullptr) return;

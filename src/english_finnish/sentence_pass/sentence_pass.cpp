@@ -531,6 +531,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Lets_Rule(E);
     Clause_After_Thinking_Rule(E);
     Modal_Perfect_Rule(E);
+    Should_Noun_Subject_Rule(E);
     Modal_Frame_Rule(E);
     Plural_Negation_Rule(E);
     How_To_Rule(E);

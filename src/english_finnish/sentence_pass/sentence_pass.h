@@ -439,6 +439,9 @@ void Do_Word_Left_Rule(Engine& E);
 // Rule 140. "can't help (but)" and a verb: "olla" and its -matta form
 // ("En voinut olla nauramatta").
 void Cannot_Help_Rule(Engine& E);
+// Rule 141. "should" after a name or a noun subject: its genitive and
+// "pit\xE4isi" in one slot ("Tomin pit\xE4isi").
+void Should_Noun_Subject_Rule(Engine& E);
 void Negated_Passive_Rule(Engine& E);
 void Clause_After_Thinking_Rule(Engine& E);
 void Opinion_Think_Rule(Engine& E);
