@@ -160,7 +160,7 @@ TEST_F(Word_Rules_Real_Data, ThroughTheWholeTranslation) {
     const std::string come = Go("He will not come.");
     EXPECT_NE(come.find("ei "), std::string::npos) << come;
     const std::string read = Go("I am going to read.");
-    EXPECT_NE(read.find("aion"), std::string::npos) << read;
+    EXPECT_NE(read.find("Aion"), std::string::npos) << read;
     EXPECT_EQ(read.find("menossa"), std::string::npos) << read;
 }
 
