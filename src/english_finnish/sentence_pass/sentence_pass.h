@@ -442,8 +442,8 @@ void Cannot_Help_Rule(Engine& E);
 // Rule 141. "should" after a name or a noun subject: its genitive and
 // "pit\xE4isi" in one slot ("Tomin pit\xE4isi").
 void Should_Noun_Subject_Rule(Engine& E);
-// Rule 142. "min\xE4" before "aion", "saatan" or "olen" that a rule made
-// goes ("Aion ostaa auton").
+// Rule 142. "min\xE4", "sin\xE4" or "me" before "aion", "saatan", "olen" or
+// their other persons that a rule made goes ("Aion ostaa auton").
 void First_Person_Subject_Rule(Engine& E);
 void Negated_Passive_Rule(Engine& E);
 void Clause_After_Thinking_Rule(Engine& E);
