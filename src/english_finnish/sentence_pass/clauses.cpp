@@ -3750,9 +3750,14 @@ void Will_Noun_Subject_Rule(Engine& E) {
     // vihainen", "Lapset ovat onnellisia"). The empty slot of "will" goes
     // to the end, so that the passes find the subject and its verb side by
     // side.
+    // (Also the subject of a clause after the "ett\xE4" that a rule put
+    // between the clauses, which that rule coded "88": "Luulen, ett\xE4 Tom
+    // haluaa tulla".)
     const long end = pass_end(E);
     for (long p = 1; p + 4 <= end; p += 2) {
-        if (!WHEN(all(E.code_at(p) == "01", E.slot(p + 1) == " ", E.slot(p + 3) == " ", E.slot(p + 2).empty(),
+        if (!WHEN(all(any(E.code_at(p) == "01", all(p > 2, E.code_at(p) == "88", ends_with(E.slot(p - 1), " ett\xE4 "),
+                                                    InStr(E.slot(p), " ") == 0)),
+                      E.slot(p + 1) == " ", E.slot(p + 3) == " ", E.slot(p + 2).empty(),
                       E.code_at(p + 2) == "88", E.code_at(p + 4) == "03", E.mark_at(p + 4) == "  ",
                       InStr(E.slot(p + 4), " ") == 0)))
             continue;
