@@ -1723,9 +1723,19 @@ void Verb_Government_Rule(Engine& E) {
             const bool plural = noun > 0 && WHEN(E.mark_at(noun) == "pl");
             // The noun decides the row of every word of its group.
             const long object_row = noun > 0 ? Object_Row(E, noun, plural) : 1;
+            // After a verb of need with its genitive subject the total
+            // object is in the nominative ("Minun t\xE4ytyy antaa Tomille
+            // avain").
+            Text need;
+            if (p > 2 && WHEN(E.slot(p - 1) == " ")) DO(need = LCase(E.slot(p - 2)));
+            const long b = InStrRev(need, " ");
+            const bool necessive = b > 0 && in_list(Mid(need, b + 1), " t\xE4ytyy t\xE4ytyi pit\xE4isi piti ") &&
+                                   InStr(" " + need + " ", " ei ") == 0;
             for (long q = receiver + 2; noun > 0 && q <= noun; q += 2) {
-                build(E, Nominal_Word, q);
-                take_form(E, q, object_row);
+                if (!(necessive && object_row == 1)) {
+                    build(E, Nominal_Word, q);
+                    take_form(E, q, object_row);
+                }
                 DO(E.set_code_at(q, "88"));
                 DO(E.set_mark_at(q, "  "));
             }
