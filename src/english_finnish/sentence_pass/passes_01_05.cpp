@@ -233,6 +233,9 @@ void Working_Thing_Rule(Engine& E) {
         if (!WHEN(all(E.code_at(p) == "03", Left(E.slot(p), 12) == "ty\xF6skennell\xE4"))) continue;
         long q = p - 2;
         if (WHEN(all(E.code_at(q) == "78", q > 2))) q -= 2;
+        // (The empty slot of "will" before it: "Auto ei toimi" of "The car
+        // won't work".)
+        if (q > 2 && WHEN(all(E.code_at(q) == "88", E.slot(q).empty()))) q -= 2;
         Text subject;
         DO(subject = LCase(E.slot(q)));
         // An opening "this" or "that" carries the code of a fixed word.
