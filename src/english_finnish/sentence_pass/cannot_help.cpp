@@ -1,7 +1,7 @@
 // "can't help" or "couldn't help" and a verb, with or without "but", and
 // "could not but" and a verb: Finnish says one cannot be without doing it,
-// "olla" and the verb's abessive in -matta or -m\xE4tt\xE4 ("En voinut olla
-// nauramatta", "H\xE4n ei voi olla itkem\xE4tt\xE4"); the look-up gives "auttaa"
+// "olla" and the verb's abessive in -matta or -m\xE4tt\xE4 ("H\xE4n ei voinut
+// olla hymyilem\xE4tt\xE4", "H\xE4n ei voi olla itkem\xE4tt\xE4"); the look-up gives "auttaa"
 // for "help" and a noun or the -massa form for the verb.
 #include "english_finnish/sentence_pass/sentence_pass.h"
 

@@ -909,7 +909,7 @@ void Possession_Frame_Rule(Engine& E) {
                                           E.slot(4) == " ", lower_in(E, p, " ei eiv\xE4t ")))) {
                 // A demonstrative or a possessive and its noun: the
                 // demonstrative in the noun's case, the possessive as its
-                // suffix ("T\xE4ss\xE4 takissa ei ole", "Autossani ei ole").
+                // suffix ("T\xE4ss\xE4 laukussa ei ole", "Autossani ei ole").
                 const Negated_Owner_Word* word = Negated_Owner_Word_At(E, 1);
                 if (word == nullptr) continue;
                 Owner_Group_Form(E, 1, *word);
@@ -1806,9 +1806,9 @@ void Modal_Frame_Rule(Engine& E) {
         }
         // "would not" and a verb: the negation verb of the subject's person
         // and the conditional of the verb ("En olisi yll\xE4ttynyt", "H\xE4n ei
-        // tulisi"); after a name or a noun, or an adverb after it, "ei" or
-        // "eiv\xE4t" of its number ("Tom ei olisi iloinen", "Tom varmasti ei
-        // olisi iloinen": the adverb stays before the negation).
+        // tulisi"); after a name or a noun "ei" or "eiv\xE4t" of its number
+        // ("Tom ei olisi iloinen"), an adverb after the subject kept before
+        // the negation ("Tom ehk\xE4 ei olisi iloinen").
         const long subject = p > 4 && WHEN(all(E.code_at(p - 2) == "05", in_list(E.code_at(p - 4), " 01 02 "),
                                                Takes_No_Endings(E.slot(p - 2))))
                                  ? p - 4

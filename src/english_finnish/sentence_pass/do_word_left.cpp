@@ -1,9 +1,9 @@
-// A question word of several words ("How many times", "What kind of
-// music", "How well") before "do", "does" or "did": the passes that drop
+// A question word of several words ("How often", "What kind of books",
+// "How many languages") before "do", "does" or "did": the passes that drop
 // the do-word look for it after one question word, and a later pass gives
 // the main verb its person and tense all the same; the do-word the look-up
 // gave as "tehd\xE4", "tekee" or "teki" is then no word of the Finnish
-// question ("Montako kertaa viikossa k\xE4yt uimassa?", "Miten hyvin Tom ui?").
+// question ("Kuinka monta kielt\xE4 puhut?", "Kuinka usein opettaja soitti?").
 #include "english_finnish/sentence_pass/sentence_pass.h"
 
 namespace kv::sentence_pass {
@@ -22,9 +22,9 @@ constexpr Literal_Words Adessive_Pronouns = " minulla sinulla h\xE4nell\xE4 meil
 constexpr Literal_Words Present_Of_Olla = " olen olet on olemme olette ovat ";
 
 // Rule 139b. "do" or "does" that opens the question, before a phrase of
-// the look-up in the present of "olla" ("Do I have a cold?" olen
-// vilustunut) or a possessive clause ("minulla on kuumetta"): the phrase's
-// "olla" first with "-ko" ("Olenko vilustunut?", "Onko minulla kuumetta?").
+// the look-up in the present of "olla" ("Do I have a point?" olen
+// oikeassa) or a possessive clause ("Do I have a fever?"): the phrase's
+// "olla" first with "-ko" ("Olenko oikeassa?", "Onko minulla kuumetta?").
 void Do_Before_Phrase(Engine& E) {
     if (!WHEN(all(in_list(LCase(E.token(1)), " do does "), lower_in(E, 1, " tehd\xE4 tekee "), E.code_at(3) == "08",
                   E.slot(2) == " ")))

@@ -2,7 +2,7 @@
 // person that a rule made in one slot ("aion" of "I'm going to", "saatan"
 // of "I might", "olen menossa", "saatat" of "you might"): the ending tells
 // the person, and the pronoun goes as before any other verb ("Aion ostaa
-// auton", "Saatan tulla huomenna", "ett\xE4 saatat olla oikeassa").
+// auton", "Saatan j\xE4\xE4d\xE4 kotiin", "ett\xE4 saatat olla oikeassa").
 #include "english_finnish/sentence_pass/sentence_pass.h"
 
 namespace kv::sentence_pass {

@@ -2094,7 +2094,7 @@ void Copula_Person_Rule(Engine& E) {
         // "ovat", "oli" and "olivat" as the look-up gives "are", "was" and
         // "were" take the person of the pronoun before them ("olemme",
         // "olin", "he olivat"); "olen" of "am" has it already, and its
-        // "min\xE4" goes as the others do ("Olen v\xE4synyt").
+        // "min\xE4" goes as the others do ("Olen kotona").
         if (!WHEN(any(all(codes_at(E, p, "2995"), lower_in(E, p + 2, " ovat oli olivat ")),
                       all(codes_at(E, p, "2988"), LCase(E.slot(p + 2)) == "olen"))))
             continue;

@@ -431,13 +431,13 @@ void Something_Partitive_Rule(Engine& E);
 void Governed_Partitive_Rule(Engine& E);
 void Coordinated_Members_Rule(Engine& E);
 // Rule 138. A question word and the preposition that ends its question:
-// the question word in the preposition's case ("Mist\xE4 tulet?").
+// the question word in the preposition's case ("Mist\xE4 opettaja tulee?").
 void Stranded_Preposition_Rule(Engine& E);
 // Rule 139. A do-word after a question word of several words that the
 // passes left as "tehd\xE4", "tekee" or "teki" before its finished verb goes.
 void Do_Word_Left_Rule(Engine& E);
 // Rule 140. "can't help (but)" and a verb: "olla" and its -matta form
-// ("En voinut olla nauramatta").
+// ("Emme voineet olla hymyilem\xE4tt\xE4").
 void Cannot_Help_Rule(Engine& E);
 // Rule 141. "should" after a name or a noun subject: its genitive and
 // "pit\xE4isi" in one slot ("Tomin pit\xE4isi").

@@ -1,10 +1,11 @@
 // A question that opens with "who", "what" or "where" and ends in the
-// preposition that belongs to it ("Who do you live with?", "Where does he
-// come from?", "What are you talking about?"): Finnish has no preposition
-// left at the end; the question word takes the case that the verb or
-// adjective of the clause governs for that preposition, else the case of
-// the preposition itself ("Kenen kanssa asut?", "Mist\xE4 h\xE4n tulee?",
-// "Mist\xE4 puhut?", "Ket\xE4 odotat?", "Mist\xE4 olet kiinnostunut?").
+// preposition that belongs to it ("Who did she dance with?", "Where does
+// the teacher come from?", "What are they talking about?"): Finnish has no
+// preposition left at the end; the question word takes the case that the
+// verb or adjective of the clause governs for that preposition, else the
+// case of the preposition itself ("Kenen kanssa h\xE4n tanssi?", "Mist\xE4
+// opettaja tulee?", "Mist\xE4 he puhuvat?", "Ket\xE4 he odottavat?", "Mist\xE4
+// olet kiinnostunut?").
 #include "english_finnish/sentence_pass/sentence_pass.h"
 
 namespace kv::sentence_pass {
