@@ -1727,7 +1727,7 @@ void Verb_Government_Rule(Engine& E) {
             // The noun decides the row of every word of its group.
             const long object_row = noun > 0 ? Object_Row(E, noun, plural) : 1;
             // After a verb of need with its genitive subject the total
-            // object is in the nominative ("Minun t\xE4ytyy antaa Tomille
+            // object is in the nominative ("Meid\xE4n t\xE4ytyy antaa pojalle
             // avain").
             Text need;
             if (p > 2 && WHEN(E.slot(p - 1) == " ")) DO(need = LCase(E.slot(p - 2)));
