@@ -156,11 +156,11 @@ TEST_F(Word_Rules_Real_Data, OneCodePerOutputWordAndOneHandOverPerSentence) {
 
 TEST_F(Word_Rules_Real_Data, ThroughTheWholeTranslation) {
     const std::string home = Go("I am at home.");
-    EXPECT_NE(home.find("olen"), std::string::npos) << home;
+    EXPECT_NE(home.find("Olen"), std::string::npos) << home;
     const std::string come = Go("He will not come.");
     EXPECT_NE(come.find("ei "), std::string::npos) << come;
     const std::string read = Go("I am going to read.");
-    EXPECT_NE(read.find("aion"), std::string::npos) << read;
+    EXPECT_NE(read.find("Aion"), std::string::npos) << read;
     EXPECT_EQ(read.find("menossa"), std::string::npos) << read;
 }
 

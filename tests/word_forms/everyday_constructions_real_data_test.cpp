@@ -338,7 +338,7 @@ TEST_F(Everyday_Constructions, TheObjectCase) {
     const Case cases[] = {
         {"We are building a new house.", "Rakennamme uutta taloa."},
         {"The boys are playing football.", "Pojat pelaavat jalkapalloa."},
-        {"I am going to buy a car.", "Min\xE4 aion ostaa auton."},
+        {"I am going to buy a car.", "Aion ostaa auton."},
         {"She bought apples.", "H\xE4n osti omenoja."},
         {"I need new shoes.", "Tarvitsen uusia kenki\xE4."},
         {"He sells old cars.", "H\xE4n myy vanhoja autoja."},

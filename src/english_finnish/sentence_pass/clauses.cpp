@@ -698,10 +698,61 @@ bool Had_Owner_Opens_Clause(Engine& E, long p) {
 }
 
 // A noun of one word right after a subordinating word, which an earlier rule
-// marked as the clause's subject ("ett\xE4 kaveri oli ase").
+// marked as the clause's subject ("ett\xE4 kaveri oli ase"), also after the
+// "ett\xE4" that a rule put between the clauses where English has none ("I
+// didn't know Tom had a sister": "ett\xE4 Tomilla oli sisko").
 bool Subordinate_Noun_Owner(Engine& E, long p) {
-    return p > 2 && WHEN(all(E.code_at(p) == "88", InStr(E.slot(p), " ") == 0, E.slot(p - 1) == " ",
-                             lower_in(E, p - 2, Had_Owner_Clause_Openers)));
+    return p > 2 && WHEN(all(E.code_at(p) == "88", InStr(E.slot(p), " ") == 0,
+                             any(all(E.slot(p - 1) == " ", lower_in(E, p - 2, Had_Owner_Clause_Openers)),
+                                 ends_with(E.slot(p - 1), " ett\xE4 "))));
+}
+
+// The words before a noun that has nothing, and their forms: a
+// demonstrative in the adessive or inessive of its noun, a possessive as the
+// suffix of the noun (after "h\xE4nen" and "heid\xE4n", "-": the vowel of the
+// noun's ending and "n", the pronoun kept).
+struct Negated_Owner_Word {
+    const char* word;
+    const char* adessive;
+    const char* inessive;
+    const char* suffix;
+};
+constexpr Negated_Owner_Word Negated_Owner_Words[] = {
+    {"t\xE4m\xE4", "t\xE4ll\xE4", "t\xE4ss\xE4", ""}, {"tuo", "tuolla", "tuossa", ""}, {"se", "sill\xE4", "siin\xE4", ""},
+    {"minun", "", "", "ni"}, {"sinun", "", "", "si"}, {"meid\xE4n", "", "", "mme"}, {"teid\xE4n", "", "", "nne"},
+    {"h\xE4nen", "", "", "-"}, {"heid\xE4n", "", "", "-"},
+};
+
+// The row of the word in slot q, null for another word.
+const Negated_Owner_Word* Negated_Owner_Word_At(Engine& E, long q) {
+    Text word;
+    DO(word = LCase(E.slot(q)));
+    for (const Negated_Owner_Word& row : Negated_Owner_Words)
+        if (word == row.word) return &row;
+    return nullptr;
+}
+
+// The noun in slot q + 2 after the word of `row` in slot q takes the
+// adessive or inessive of a possessor, and the word its form: the
+// demonstrative in the noun's case, the possessive as its suffix ("T\xE4ss\xE4
+// takissa", "Autossani", "H\xE4nen talossaan").
+void Owner_Group_Form(Engine& E, long q, const Negated_Owner_Word& row) {
+    const bool inside = Possessor_Noun_Form(E, q + 2);
+    const Text ending = E.Pending_Suffix;
+    E.Pending_Suffix.clear();
+    const bool capital = WHEN(E.slot(q) != LCase(E.slot(q)));
+    Text opening;
+    if (*row.suffix == 0) {
+        opening = inside ? row.inessive : row.adessive;
+    } else {
+        const Text suffix = *row.suffix == '-' ? last_char(ending) + "n" : Text(row.suffix);
+        DO(E.slot(q + 2) += suffix);
+        if (*row.suffix == '-') opening = row.word;
+    }
+    DO(E.slot(q) = capital && !opening.empty() ? UCase(Left(opening, 1)) + Mid(opening, 2) : opening);
+    if (opening.empty() && capital) DO(E.slot(q + 2) = UCase(Left(E.slot(q + 2), 1)) + Mid(E.slot(q + 2), 2));
+    if (opening.empty()) DO(E.slot(q + 1).clear());
+    DO(write_codes(E, q, "8888"));
 }
 
 // Rule 72c. "has no", "have no", "had no" after a subject pronoun or a noun
@@ -715,7 +766,11 @@ void Have_No_Possession(Engine& E) {
     if (InStr(words, " has no ") + InStr(words, " have no ") + InStr(words, " had no ") == 0) return;
     const long end = pass_end(E);
     for (long p = 1; p + 4 <= end; p += 2) {
-        if (!WHEN(all(E.slot(p + 1) == " ", E.slot(p + 3) == " ", any(p == 1, E.slot(p - 1) != " "),
+        // (The owner opens its clause, or its demonstrative or possessive
+        // opens the sentence: "Lompakossani ei ole rahaa".)
+        const Negated_Owner_Word* owner_word =
+            p == 3 && WHEN(all(in_list(E.code_at(p), " 01 02 "), E.slot(2) == " ")) ? Negated_Owner_Word_At(E, 1) : nullptr;
+        if (!WHEN(all(E.slot(p + 1) == " ", E.slot(p + 3) == " ", any(p == 1, E.slot(p - 1) != " ", owner_word != nullptr),
                       any(all(E.code_at(p + 2) == "03", lower_in(E, p + 2, " olla ")),
                           all(E.code_at(p + 2) == "95", lower_in(E, p + 2, " has have had "))))))
             continue;
@@ -729,6 +784,8 @@ void Have_No_Possession(Engine& E) {
             const Text owner = Pronoun_Possessor(E, p);
             if (owner.empty()) continue;
             DO(E.slot(p) = owner);
+        } else if (owner_word != nullptr && WHEN(InStr(E.slot(p), " ") == 0)) {
+            Owner_Group_Form(E, p - 2, *owner_word);
         } else if (WHEN(all(in_list(E.code_at(p), " 01 02 "), InStr(E.slot(p), " ") == 0))) {
             // (The adessive, or the inessive of a place or a thing: "Talossa
             // ei ole puutarhaa".)
@@ -847,6 +904,16 @@ void Possession_Frame_Rule(Engine& E) {
                 E.Pending_Suffix.clear();
                 DO(owner = E.slot(1));
                 DO(E.set_code_at(1, "88"));
+                DO(E.slot(p) = "ei");
+            } else if (p == 5 && WHEN(all(in_list(E.code_at(3), " 01 02 "), InStr(E.slot(3), " ") == 0, E.slot(2) == " ",
+                                          E.slot(4) == " ", lower_in(E, p, " ei eiv\xE4t ")))) {
+                // A demonstrative or a possessive and its noun: the
+                // demonstrative in the noun's case, the possessive as its
+                // suffix ("T\xE4ss\xE4 laukussa ei ole", "Autossani ei ole").
+                const Negated_Owner_Word* word = Negated_Owner_Word_At(E, 1);
+                if (word == nullptr) continue;
+                Owner_Group_Form(E, 1, *word);
+                DO(owner = E.slot(3));
                 DO(E.slot(p) = "ei");
             } else {
                 owner = Possessor_Of(E, p, Negation_Possessors, std::size(Negation_Possessors));
@@ -1580,6 +1647,9 @@ constexpr Person_Negation Person_Negations[] = {
     {"it", "ei", true},       {"they", "eiv\xE4t", true},
 };
 
+// The negation verb of a name or a noun subject, singular and plural.
+constexpr Person_Negation Noun_Negations[] = {{"", "ei", true}, {"", "eiv\xE4t", true}};
+
 // A subject pronoun and the present of "saattaa" in its person ("might").
 struct Person_Form {
     const char* pronoun;
@@ -1736,14 +1806,23 @@ void Modal_Frame_Rule(Engine& E) {
         }
         // "would not" and a verb: the negation verb of the subject's person
         // and the conditional of the verb ("En olisi yll\xE4ttynyt", "H\xE4n ei
-        // tulisi").
-        if (p > 2 && WHEN(all(E.code_at(p - 2) == "29", E.code_at(p) == "av", lower_in(E, p, " olisi "),
+        // tulisi"); after a name or a noun "ei" or "eiv\xE4t" of its number
+        // ("Tom ei olisi iloinen"), an adverb after the subject kept before
+        // the negation ("Tom ehk\xE4 ei olisi iloinen").
+        const long subject = p > 4 && WHEN(all(E.code_at(p - 2) == "05", in_list(E.code_at(p - 4), " 01 02 "),
+                                               Takes_No_Endings(E.slot(p - 2))))
+                                 ? p - 4
+                                 : p - 2;
+        if (p > 2 && WHEN(all(in_list(E.code_at(subject), " 29 01 02 "), E.code_at(p) == "av", lower_in(E, p, " olisi "),
                               E.code_at(p + 2) == "78", E.code_at(p + 4) == "03", E.mark_at(p + 4) == "  "))) {
+            const bool noun = WHEN(E.code_at(subject) != "29");
+            if (subject != p - 2 && !noun) continue;
             Text pronoun;
-            DO(pronoun = LCase(E.slot(p - 2)));
+            DO(pronoun = LCase(E.slot(subject)));
             const Person_Negation* person = nullptr;
             for (const Person_Negation& row : Person_Negations)
                 if (pronoun == row.pronoun) person = &row;
+            if (noun) person = WHEN(E.mark_at(subject) == "pl") ? &Noun_Negations[1] : &Noun_Negations[0];
             if (person == nullptr) continue;
             E.Slot_Tail.clear();
             split_first_blank(E, p + 4);
@@ -3425,6 +3504,9 @@ void Perfect_Adverb_Order(Engine& E) {
 // own keeps it ("auttaa naapuria"), a mass noun its partitive ("l\xF6yt\xE4\xE4
 // ty\xF6t\xE4"), a plural its own rules.
 namespace {
+constexpr Literal_Words Quantity_Before_Object =
+    " enemm\xE4n v\xE4hemm\xE4n paljon v\xE4h\xE4n liikaa tarpeeksi hieman ";
+
 void Keep_Nominative_Object(Engine& E, long verb) {
     const long end = pass_end(E);
     long noun = 0;
@@ -3438,6 +3520,10 @@ void Keep_Nominative_Object(Engine& E, long verb) {
     if (noun == 0 ||
         WHEN(any(E.mark_at(noun) == "pl", in_list(E.code_at(noun + 2), " 91 01 02 05 "), Person_Name(E.slot(noun)))))
         return;
+    // (A word of quantity before the noun gives it the partitive: "maksaa
+    // enemm\xE4n huomiota".)
+    for (long q = verb + 2; q < noun; q += 2)
+        if (WHEN(lower_in(E, q, Quantity_Before_Object))) return;
     Text infinitive;
     DO(infinitive = LCase(E.slot(verb)));
     if (Object_Frame_Ending(infinitive, "object") != nullptr) return;
@@ -3664,9 +3750,14 @@ void Will_Noun_Subject_Rule(Engine& E) {
     // vihainen", "Lapset ovat onnellisia"). The empty slot of "will" goes
     // to the end, so that the passes find the subject and its verb side by
     // side.
+    // (Also the subject of a clause after the "ett\xE4" that a rule put
+    // between the clauses, which that rule coded "88": "Luulen, ett\xE4 Tom
+    // haluaa tulla".)
     const long end = pass_end(E);
     for (long p = 1; p + 4 <= end; p += 2) {
-        if (!WHEN(all(E.code_at(p) == "01", E.slot(p + 1) == " ", E.slot(p + 3) == " ", E.slot(p + 2).empty(),
+        if (!WHEN(all(any(E.code_at(p) == "01", all(p > 2, E.code_at(p) == "88", ends_with(E.slot(p - 1), " ett\xE4 "),
+                                                    InStr(E.slot(p), " ") == 0)),
+                      E.slot(p + 1) == " ", E.slot(p + 3) == " ", E.slot(p + 2).empty(),
                       E.code_at(p + 2) == "88", E.code_at(p + 4) == "03", E.mark_at(p + 4) == "  ",
                       InStr(E.slot(p + 4), " ") == 0)))
             continue;

@@ -124,9 +124,9 @@ void Modal_Perfect_Rule(Engine& E) {
             if (negated) Modal_Perfect_Infinitive(E, p + 2);
             continue;
         }
-        if (negated) continue;
         // "should have" after a name or a noun in the singular, alone (not
-        // after an adjective of its group).
+        // after an adjective of its group); negated "ei olisi pit\xE4nyt"
+        // ("Tomin ei olisi pit\xE4nyt l\xE4hte\xE4").
         if (modal == "pit\xE4isi" && p > 2 &&
             WHEN(all(E.code_at(p) == "av", in_list(E.code_at(p - 2), " 01 02 "), E.mark_at(p - 2) == "  ",
                      any(p == 3, E.code_at(p - 4) != "05"),
@@ -137,11 +137,13 @@ void Modal_Perfect_Rule(Engine& E) {
             if (!ends_with(genitive, "n")) continue;
             DO(E.slot(p - 2) = genitive);
             DO(E.set_code_at(p - 2, "88"));
-            DO(E.slot(p) = "olisi pit\xE4nyt");
+            DO(E.slot(p) = negated ? "ei olisi pit\xE4nyt" : "olisi pit\xE4nyt");
             DO(E.set_code_at(p, "88"));
             Modal_Perfect_Infinitive(E, have);
+            if (negated) Modal_Perfect_Infinitive(E, p + 2);
             continue;
         }
+        if (negated) continue;
         // "could have": the person of the conditional, or of the subject
         // before a "voisi" of its own.
         const Modal_Perfect_Form* row = Modal_Perfect_Row(modal, Could_Have_Forms, std::size(Could_Have_Forms));

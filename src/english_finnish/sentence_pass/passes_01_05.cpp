@@ -236,6 +236,9 @@ void Working_Thing_Rule(Engine& E) {
         if (!WHEN(all(E.code_at(p) == "03", Left(E.slot(p), 12) == "ty\xF6skennell\xE4"))) continue;
         long q = p - 2;
         if (WHEN(all(E.code_at(q) == "78", q > 2))) q -= 2;
+        // (The empty slot of "will" before it: "Auto ei toimi" of "The car
+        // won't work".)
+        if (q > 2 && WHEN(all(E.code_at(q) == "88", E.slot(q).empty()))) q -= 2;
         Text subject;
         DO(subject = LCase(E.slot(q)));
         // An opening "this" or "that" carries the code of a fixed word.
@@ -1726,9 +1729,19 @@ void Verb_Government_Rule(Engine& E) {
             const bool plural = noun > 0 && WHEN(E.mark_at(noun) == "pl");
             // The noun decides the row of every word of its group.
             const long object_row = noun > 0 ? Object_Row(E, noun, plural) : 1;
+            // After a verb of need with its genitive subject the total
+            // object is in the nominative ("Meid\xE4n t\xE4ytyy antaa pojalle
+            // avain").
+            Text need;
+            if (p > 2 && WHEN(E.slot(p - 1) == " ")) DO(need = LCase(E.slot(p - 2)));
+            const long b = InStrRev(need, " ");
+            const bool necessive = b > 0 && in_list(Mid(need, b + 1), " t\xE4ytyy t\xE4ytyi pit\xE4isi piti ") &&
+                                   InStr(" " + need + " ", " ei ") == 0;
             for (long q = receiver + 2; noun > 0 && q <= noun; q += 2) {
-                build(E, Nominal_Word, q);
-                take_form(E, q, object_row);
+                if (!(necessive && object_row == 1)) {
+                    build(E, Nominal_Word, q);
+                    take_form(E, q, object_row);
+                }
                 DO(E.set_code_at(q, "88"));
                 DO(E.set_mark_at(q, "  "));
             }
@@ -2083,8 +2096,11 @@ void Copula_Person_Rule(Engine& E) {
         }
         // "ovat", "oli" and "olivat" as the look-up gives "are", "was" and
         // "were" take the person of the pronoun before them ("olemme",
-        // "olin", "he olivat").
-        if (!WHEN(all(codes_at(E, p, "2995"), lower_in(E, p + 2, " ovat oli olivat ")))) continue;
+        // "olin", "he olivat"); "olen" of "am" has it already, and its
+        // "min\xE4" goes as the others do ("Olen kotona").
+        if (!WHEN(any(all(codes_at(E, p, "2995"), lower_in(E, p + 2, " ovat oli olivat ")),
+                      all(codes_at(E, p, "2988"), LCase(E.slot(p + 2)) == "olen"))))
+            continue;
         // "was born" is the Finnish perfect ("olen syntynyt"): the past of
         // "olla" with "syntynyt" would be the pluperfect.
         const bool past = WHEN(all(lower_in(E, p + 2, " oli olivat "), E.slot(p + 4) != "syntynyt"));
@@ -2097,7 +2113,10 @@ void Copula_Person_Rule(Engine& E) {
         for (const Copula_Person& row : Copula_Persons) {
             if (!WHEN(lower_in(E, p, row.pronouns))) continue;
             DO(E.slot(p + 2) = past ? row.past : row.present);
-            if (row.drop) {
+            // The last of two pronouns that "or" or "and" join keeps its
+            // place ("Joko h\xE4n tai min\xE4 olen").
+            const bool joined = p > 4 && WHEN(all(lower_in(E, p - 2, " tai ja "), E.code_at(p - 4) == "29"));
+            if (row.drop && !joined) {
                 DO(E.slot(p).clear());
                 DO(E.set_code_at(p, "88"));
             }

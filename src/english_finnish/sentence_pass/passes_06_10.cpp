@@ -541,6 +541,10 @@ void Pass_10(Engine& E) {
             WHEN(all(E.code_at(p) == "88", E.slot(p + 1) == " ", E.code_at(p + 2) == "01"));
         if (compared) owner = Mid(owner, 6);
         else if (!WHEN(codes_at(E, p, "9801"))) continue;
+        // (A noun that has something takes the suffix on its adessive, in
+        // pass 26: "ett\xE4 veljell\xE4ni on koira".)
+        if (!compared && WHEN(all(E.slot(p + 3) == " ", E.code_at(p + 4) == "95", lower_in(E, p + 4, " has have had "))))
+            continue;
         if (owner == "minun") E.Pending_Suffix = "ni";
         if (owner == "sinun") E.Pending_Suffix = "si";
         if (owner == "meid\xE4n") E.Pending_Suffix = "mme";

@@ -1126,21 +1126,53 @@ bool Possessor_Noun_Form(Engine& E, long p) {
     return inside;
 }
 
+namespace {
+
+// Adverbs between a noun and "has" that Takes_No_Endings does not know.
+constexpr Literal_Words Adverbs_Of_Having = " yleens\xE4 yh\xE4 harvoin tavallisesti luultavasti varmaan kuitenkin ";
+
+}  // namespace
+
 void Pass_26(Engine& E) {
     const long end = pass_end(E);
     for (long p = 1; p <= end; p += 2) {
+        // An adverb between the noun and "has" ("Tom always has a plan") goes
+        // after the verb ("Tomilla on aina suunnitelma").
+        if (p + 6 <= end && WHEN(all(codes_at(E, p, "010595"), E.slot(p + 1) == " ", E.slot(p + 3) == " ",
+                                     in_list(E.slot(p + 4), " has have had "), in_list(E.code_at(p + 6), " 01 05 88 "),
+                                     any(Takes_No_Endings(E.slot(p + 2)), lower_in(E, p + 2, Adverbs_Of_Having))))) {
+            DO(std::swap(E.slot(p + 2), E.slot(p + 4)));
+            DO(write_codes(E, p + 2, "9505"));
+        }
         // A noun that has something: the adessive possessor; a place or a
         // thing has it in it, in the inessive ("Talossa on kolme huonetta").
         if (!WHEN(all(any(codes_at(E, p, "019505"), codes_at(E, p, "019501"), codes_at(E, p, "019588")),
                       in_list(E.slot(p + 2), " has have had "))))
             continue;
         const bool inside = Possessor_Noun_Form(E, p);
+        const Text noun_ending = E.Pending_Suffix;
+        const long plural = E.Plural_Flag;
+        // The adjectives before it take its case ("Vanhassa talossa on",
+        // "Pienell\xE4 pojalla on").
+        long first = p;
+        for (long a = p - 2; a >= 1 && WHEN(all(E.code_at(a) == "05", E.slot(a + 1) == " ", InStr(E.slot(a), " ") == 0)) &&
+                             !Takes_No_Endings(E.slot(a));
+             a -= 2) {
+            build(E, Nominal_Word, a);
+            Text ending = inside ? "ssa" : "lla";
+            DO(if (last_char(E.Case_Form_Table[4]) == "\xE4") ending = inside ? "ss\xE4" : "ll\xE4");
+            take_form(E, a, 5 + plural, ending);
+            DO(E.set_code_at(a, "88"));
+            first = a;
+        }
+        E.Pending_Suffix = noun_ending;
+        E.Plural_Flag = plural;
         // After a possessive pronoun the noun takes its suffix ("Minun
         // talossani on", "H\xE4nen yst\xE4v\xE4ll\xE4\xE4n on").
-        if (p > 2 && WHEN(E.code_at(p - 2) == "98")) {
+        if (first > 2 && WHEN(E.code_at(first - 2) == "98")) {
             Text suffix;
             DO({
-                const Text owner = LCase(E.slot(p - 2));
+                const Text owner = LCase(E.slot(first - 2));
                 if (owner == "minun") suffix = "ni";
                 else if (owner == "sinun") suffix = "si";
                 else if (owner == "meid\xE4n") suffix = "mme";
@@ -1151,7 +1183,7 @@ void Pass_26(Engine& E) {
         }
         // A demonstrative before it takes the same case ("T\xE4ss\xE4
         // huoneessa on", "T\xE4ll\xE4 miehell\xE4 on").
-        if (p > 2) {
+        if (first > 2) {
             struct Demonstrative_Case {
                 const char* word;
                 const char* adessive;
@@ -1162,11 +1194,11 @@ void Pass_26(Engine& E) {
                 {"n\xE4m\xE4", "n\xE4ill\xE4", "n\xE4iss\xE4"}, {"nuo", "noilla", "noissa"},
             };
             DO({
-                const Text word = LCase(E.slot(p - 2));
+                const Text word = LCase(E.slot(first - 2));
                 for (const Demonstrative_Case& row : Demonstratives) {
                     if (word != row.word) continue;
                     const Text form = inside ? row.inessive : row.adessive;
-                    E.slot(p - 2) = Left(E.slot(p - 2), 1) == UCase(Left(E.slot(p - 2), 1)) ? UCase(Left(form, 1)) + Mid(form, 2) : form;
+                    E.slot(first - 2) = Left(E.slot(first - 2), 1) == UCase(Left(E.slot(first - 2), 1)) ? UCase(Left(form, 1)) + Mid(form, 2) : form;
                 }
             });
         }

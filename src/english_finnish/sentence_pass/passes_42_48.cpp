@@ -382,12 +382,51 @@ Text Possessive_Stem(Engine& E, long q) {
     return Left(illative, n - 2);
 }
 
+namespace {
+
+bool Owner_Of_Genitive_Group(Engine& E, long p) {
+    Text group;
+    DO(group = E.slot(p + 2));
+    const long b = InStr(group, " ");
+    if (b < 5 || InStr(b + 1, group, " ") > 0 || Mid(group, b - 1, 1) != "n") return false;
+    bool genitive_source = false;
+    for (long i = 1; i <= E.Source_Count && !genitive_source; i += 2)
+        DO(genitive_source = ends_with(LCase(E.token(i)), "'s"));
+    if (!genitive_source) return false;
+    Text owner;
+    DO(owner = LCase(E.slot(p)));
+    Text suffix;
+    for (const Text_Pair& row : Possessive_Suffix)
+        if (owner == row.from) suffix = row.to;
+    if (suffix.empty()) return false;
+    const Text genitive = Left(group, b - 2);
+    if (suffix == "nsa" && genitive.find_first_of("aouAOU") == Text::npos) suffix = "ns\xE4";
+    const bool capital = WHEN(E.slot(p) != owner);
+    const bool kept = in_list(owner, " h\xE4nen heid\xE4n ");
+    Text joined = genitive + suffix + Mid(group, b);
+    if (capital && !kept) joined = UCase(Left(joined, 1)) + Mid(joined, 2);
+    DO(E.slot(p + 2) = joined);
+    if (!kept) {
+        DO(E.slot(p).clear());
+        DO(E.slot(p + 1).clear());
+    }
+    DO(write_codes(E, p, "8888"));
+    return true;
+}
+
+}  // namespace
+
 void Pass_47(Engine& E) {
     const long end = pass_end(E);
     for (long p = 1; p <= end; p += 2) {
         // A possessive pronoun and a noun: the noun's possessive suffix; with a
         // second noun after it, the first is its genitive.
         if (!WHEN(codes_at(E, p, "9801"))) continue;
+        // A noun's "'s" that the look-up joined to the noun after it
+        // ("veljen talo" of "brother's house"): the possessive is the
+        // genitive's, whose suffix replaces its "n" ("Veljeni talo",
+        // "H\xE4nen yst\xE4v\xE4ns\xE4 auto").
+        if (Owner_Of_Genitive_Group(E, p)) continue;
         long r = p;
         DO(E.slot(p) = LCase(E.slot(p)));
         if (WHEN(E.code_at(p + 4) == "01")) {

@@ -247,6 +247,14 @@ Text Governed_Preposition_Case(Engine& E, long a) {
     return governed;
 }
 
+Text Frame_Case_Of(const Text& word, std::string_view preposition) {
+    for (long i = 0; i < Valency_Frame_Count; ++i) {
+        const Valency_Frame& frame = Valency_Frames[i];
+        if (preposition == frame.preposition && Frame_Word(frame, word)) return Text(frame.case_name);
+    }
+    return Text();
+}
+
 Text Demonstrative_In_Case(const Text& word, const Text& ending) {
     // The partitive, elative, inessive, adessive, ablative, allative and
     // illative of each.
@@ -362,7 +370,8 @@ bool Surface_Noun(const Text& noun) {
 }
 
 bool Inessive_Possessor_Noun(const Text& noun) {
-    // Places, buildings, rooms, vehicles, containers, machines and texts:
+    // Places, buildings, rooms, vehicles, containers (a coat with its
+    // pockets), machines and texts:
     // what they have is in them. A compound takes the case of its last part
     // (kotikaupunki, tietokone, j\xE4\xE4kaappi).
     static constexpr std::string_view Containers[] = {
@@ -371,7 +380,7 @@ bool Inessive_Possessor_Noun(const Text& noun) {
         "yliopisto", "kirkko", "puisto", "mets\xE4", "j\xE4rvi", "puutarha", "auto", "bussi", "juna", "laiva",
         "vene", "kone", "puhelin", "laatikko", "laukku", "pullo", "kaappi", "kirja", "lehti", "sivu", "kirje",
         "tiedosto", "ohjelma", "sovellus", "kuva", "teksti", "valikko", "ikkuna", "kansio", "tietokanta",
-        "sana", "lause", "elokuva", "peli",
+        "sana", "lause", "elokuva", "peli", "takki", "lompakko", "reppu", "kassi", "pussi", "rasia", "purkki",
     };
     const Text w = LCase(noun);
     if (InStr(w, " ") > 0) return false;

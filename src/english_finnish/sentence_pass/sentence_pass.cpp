@@ -531,6 +531,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Lets_Rule(E);
     Clause_After_Thinking_Rule(E);
     Modal_Perfect_Rule(E);
+    Should_Noun_Subject_Rule(E);
     Modal_Frame_Rule(E);
     Plural_Negation_Rule(E);
     How_To_Rule(E);
@@ -705,6 +706,10 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Perfect_Adverb_Order(E);
     Just_Dont_Rule(E, true);
     Coordinated_Members_Rule(E);
+    Stranded_Preposition_Rule(E);
+    Do_Word_Left_Rule(E);
+    Cannot_Help_Rule(E);
+    First_Person_Subject_Rule(E);
     if (E.Keep_Pass_Slots) Keep_Slots(E, E.Slots_After_Pass);
 }
 

@@ -68,6 +68,9 @@ Text Governed_Pronoun_Case_Of_Form(const Text& form);
 // after it ("very interested in music": "elative"; "believes in luck":
 // "illative"); empty when no frame holds.
 Text Governed_Preposition_Case(Engine& E, long a);
+// The case that a frame of the word `word` (a dictionary form, a verb's
+// form or an adjective) gives the noun after `preposition`; empty when none.
+Text Frame_Case_Of(const Text& word, std::string_view preposition);
 
 // The English reflexive pronoun `english` ("myself" ... "themselves"), as
 // the look-up leaves it, "itse", in the case of `column` with its person's
@@ -427,6 +430,21 @@ void Something_Partitive_Rule(Engine& E);
 // look-up gave another case ("ajattelen sinua", "ilman takkia").
 void Governed_Partitive_Rule(Engine& E);
 void Coordinated_Members_Rule(Engine& E);
+// Rule 138. A question word and the preposition that ends its question:
+// the question word in the preposition's case ("Mist\xE4 opettaja tulee?").
+void Stranded_Preposition_Rule(Engine& E);
+// Rule 139. A do-word after a question word of several words that the
+// passes left as "tehd\xE4", "tekee" or "teki" before its finished verb goes.
+void Do_Word_Left_Rule(Engine& E);
+// Rule 140. "can't help (but)" and a verb: "olla" and its -matta form
+// ("Emme voineet olla hymyilem\xE4tt\xE4").
+void Cannot_Help_Rule(Engine& E);
+// Rule 141. "should" after a name or a noun subject: its genitive and
+// "pit\xE4isi" in one slot ("Tomin pit\xE4isi").
+void Should_Noun_Subject_Rule(Engine& E);
+// Rule 142. "min\xE4", "sin\xE4" or "me" before "aion", "saatan", "olen" or
+// their other persons that a rule made goes ("Aion ostaa auton").
+void First_Person_Subject_Rule(Engine& E);
 void Negated_Passive_Rule(Engine& E);
 void Clause_After_Thinking_Rule(Engine& E);
 void Opinion_Think_Rule(Engine& E);
