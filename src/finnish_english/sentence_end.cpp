@@ -762,7 +762,10 @@ constexpr const char* Feeling_Adjectives[][2] = {
 template <class Listed>
 Text Owner_English(const Text& finnish, const Text& slot, Listed names) {
     Text owner = LCase(Trim(slot));
-    static constexpr const char* Verbs[] = {" does not have", " did not have", " hasn't", " has", " had", " have"};
+    // (The perfect's "been" after the verb first: "the child has been".)
+    if (ends_with(owner, " been")) owner = Left(owner, Len(owner) - 5);
+    static constexpr const char* Verbs[] = {" does not have", " did not have", " hasn't", " has not", " had not", " have not",
+                                            " has", " had", " have"};
     bool found = false;
     for (const char* v : Verbs)
         if (ends_with(owner, v)) {
@@ -838,13 +841,16 @@ bool Adessive_State(Engine& E, long closing) {
     }
     if (state == nullptr && feeling.empty()) return false;
     long j = 1;
-    bool past = false, negated = false, question = false, verb = false;
+    bool past = false, negated = false, question = false, verb = false, perfect_asked = false;
     Text owner_token;
     const Text first = LCase(E.token(1));
-    if (in_list(first, " onko oliko ")) {
+    if (in_list(first, " onko oliko ") || first == "onko ollut" || first == "oliko ollut") {
+        // (The tokeniser may join the participle of the perfect to the
+        // verb: "Oliko ollut".)
         if (!asked) return false;
         question = verb = true;
-        past = first == "oliko";
+        past = begins_with(first, "oliko");
+        perfect_asked = ends_with(first, " ollut");
         owner_token = E.token(3);
         j = 5;
     } else if (first == "eik\xF6 ole" || first == "eik\xF6 ollut" ||
@@ -909,17 +915,28 @@ bool Adessive_State(Engine& E, long closing) {
     }
     if (subject.empty()) return false;
     Text between, after;
-    bool never = false, verb_taken = false;
+    // (`perfect`: "on ollut", "oli ollut" and their negation and question,
+    // the English perfect of "be" or "have": "I have been cold".)
+    bool never = false, verb_taken = false, perfect = perfect_asked;
+    // The tense and the negation that the possession rules wrote into the
+    // owner's slot ("tom has", "the child has not been").
+    const auto read_owned = [&](Text owned) {
+        perfect = ends_with(owned, " been");
+        if (perfect) owned = Left(owned, Len(owned) - 5);
+        if (perfect && ends_with(owned, " not")) {
+            negated = true;
+            owned = Left(owned, Len(owned) - 4);
+        }
+        past = ends_with(owned, " had") || ends_with(owned, " did not have");
+        negated = negated || ends_with(owned, " not have") || ends_with(owned, " hasn't");
+        return ends_with(owned, " have") || ends_with(owned, " has") || ends_with(owned, " had") || ends_with(owned, " hasn't");
+    };
     if (!question && E.token(3).empty()) {
-        const Text owned = LCase(Trim(E.slot(1)));
         // (Where the slot does not hold it, "with us" of "Meill\xE4 ei
         // koskaan ole", a token of its own may follow; with none, the
         // look-up took it into another word.)
-        verb = ends_with(owned, " have") || ends_with(owned, " has") || ends_with(owned, " had") ||
-               ends_with(owned, " hasn't");
+        verb = read_owned(LCase(Trim(E.slot(1))));
         verb_taken = !verb;
-        past = ends_with(owned, " had") || ends_with(owned, " did not have");
-        negated = ends_with(owned, " not have") || ends_with(owned, " hasn't");
     }
     for (; j < last; j += 2) {
         const Text w = LCase(E.token(j));
@@ -928,16 +945,22 @@ bool Adessive_State(Engine& E, long closing) {
             // The possession rules took the verb into the owner's slot ("tom
             // has") and wrote the owner over its token: the slot tells the
             // tense and the negation.
-            const Text owned = LCase(Trim(E.slot(1)));
+            read_owned(LCase(Trim(E.slot(1))));
             verb = true;
-            past = ends_with(owned, " had") || ends_with(owned, " did not have");
-            negated = ends_with(owned, " not have") || ends_with(owned, " hasn't");
         } else if (!question && !verb && in_list(w, " on oli ")) {
             verb = true;
             past = w == "oli";
         } else if (!question && !verb && (w == "ei ole" || w == "ei ollut")) {
             verb = negated = true;
             past = w == "ei ollut";
+        } else if (!question && !verb && (w == "on ollut" || w == "oli ollut")) {
+            verb = perfect = true;
+            past = w == "oli ollut";
+        } else if (!question && !verb && (w == "ei ole ollut" || w == "ei ollut ollut")) {
+            verb = negated = perfect = true;
+            past = w == "ei ollut ollut";
+        } else if (question && !perfect && w == "ollut") {
+            perfect = true;
         } else if (!question && !verb && !negated && w == "ei") {
             negated = true;
         } else if (!question && negated && !verb && in_list(w, " ole ollut ")) {
@@ -971,7 +994,16 @@ bool Adessive_State(Engine& E, long closing) {
     const bool plural = in_list(s, " you we they ") || plural_noun;
     after += trailing;
     Text text;
-    if (!feeling.empty()) {
+    if (perfect) {
+        // The perfect: "have" and the participle of "be", "have" or "feel".
+        const bool third = !plural && s != "i";
+        const Text have = past ? "had" : third ? "has" : "have";
+        const Text participle = !feeling.empty() ? Text("felt ") + feeling : state->have ? "had " + Text(state->english) : "been " + Text(state->english);
+        if (question)
+            text = have + (negated ? "n't " : " ") + subject + between + " " + participle + after;
+        else
+            text = subject + " " + have + (never ? " never" : negated ? " not" : "") + between + " " + participle + after;
+    } else if (!feeling.empty()) {
         const bool third = !plural && s != "i";
         const Text aux = past ? "did" : third ? "does" : "do";
         if (question && negated)
@@ -1975,6 +2007,9 @@ bool Perfect_Of_Possession(Engine& E, long closing) {
     } else {
         return false;
     }
+    // A state that the person is in ("Minulla on ollut kylm\xE4": I have
+    // been cold).
+    if (Adessive_State(E, closing)) return true;
     Text subject;
     for (const auto& row : Owners)
         if (owner == row.adessive) subject = Text(row.subject);
