@@ -338,7 +338,10 @@ bool Generic_Must_Not(Engine& E, long closing) {
         for (const Generic_Modal_Row& r : Generic_Modals)
             // (The look-up may give "voi" as "to can", an infinitive.)
             if ((E.slot(k) == r.english || (begins_with(E.slot(k), "to ") && Mid(E.slot(k), 4) == r.english) ||
-                 (Text(r.finnish) == "saa" && (Trim(E.slot(k)) == "get to" || Trim(E.slot(k)) == "to get to"))) &&
+                 // (The look-up's "saa" of permission; after an adverb the
+                 // infinitive: "T\xE4\xE4ll\xE4 saa", here to get.)
+                 (Text(r.finnish) == "saa" &&
+                  (Trim(E.slot(k)) == "get to" || Trim(E.slot(k)) == "to get to" || Trim(E.slot(k)) == "to get"))) &&
                 Lower_Case_Is(E.token(k), r.finnish)) {
                 at = k;
                 row = &r;
@@ -352,13 +355,17 @@ bool Generic_Must_Not(Engine& E, long closing) {
         if (Lower_Case_Is(E.token(j), row->finnish) && (token == 0 || row->english != Text("need not"))) token = j;
     if (token == 0 || token > 3 || at != token) return false;
     if (E.code_at(at + 2) != "03") return false;
-    const Text rest = Joined(E, at + 2, closing - 1);
+    Text rest = Joined(E, at + 2, closing - 1);
+    // (After "to get" the look-up gives the verb as the infinitive too.)
+    if (Text(row->finnish) == "saa" && begins_with(rest, "to ")) rest = Mid(rest, 4);
     if (rest.empty()) return false;
     // "ei saa olla" is about what is there: "there must not be".
     const bool be = begins_with(rest, "be ") || rest == "be";
-    if (be && !row->there) return false;
-    if (at == 1 && Text(row->finnish) == "saa") return false;
-    const Text who = be ? "there" : "you";
+    // ("saa olla" is permission still: "T\xE4\xE4ll\xE4 saa olla", you can be here.)
+    const bool permission = Text(row->finnish) == "saa";
+    if (be && !row->there && !permission) return false;
+    if (at == 1 && permission) return false;
+    const Text who = be && row->there ? "there" : "you";
     Text modal = row->english;
     for (const auto& written : Generic_Modal_Written)
         if (modal == written[0]) modal = written[1];
