@@ -4242,6 +4242,7 @@ void No_Article_Before_Adverb(Engine& E, long closing) {
 
 // The rules of the sentence's one clause, over slots 1 .. closing.
 void Clause_Rules(Engine& E, long closing) {
+    if (getenv("KDBG")) for (long k = 1; k <= E.Source_Count; ++k) fprintf(stderr, "DBG %ld [%s] [%s] %s %s\n", k, E.token(k).c_str(), E.slot(k).c_str(), E.code_at(k).c_str(), E.mark_at(k).c_str());
     if (Exclamation_Of_Onpa(E, closing)) return;
     Go_Pastime(E, closing);
     Visited_Been(E, closing);
@@ -4431,6 +4432,98 @@ void Ever_Before_Verb(Engine& E, long closing) {
     }
 }
 
+// The English words of the word slots before the closing mark, each with
+// its slot and its place there, and the part of the sentence it stands in
+// (the parts are apart by a separator other than a blank: a comma). Words
+// change places among the slots, which keep their number; `write` joins
+// each slot's words back.
+struct Slot_Words {
+    struct Place {
+        long slot;
+        size_t at;
+        long part;
+    };
+    Engine& E;
+    long closing;
+    std::vector<std::vector<Text>> words;
+    std::vector<Place> places;
+
+    Slot_Words(Engine& engine, long last) : E(engine), closing(last), words(static_cast<size_t>(last) + 1) {
+        long parts = 0;
+        for (long k = 1; k < closing; ++k) {
+            if (k % 2 == 0) {
+                if (E.slot(k) != " " && !E.slot(k).empty()) ++parts;
+                continue;
+            }
+            for (const Text& w : Split(Trim(E.slot(k)), " ")) {
+                if (w.empty()) continue;
+                words[static_cast<size_t>(k)].push_back(w);
+                places.push_back({k, words[static_cast<size_t>(k)].size() - 1, parts});
+            }
+        }
+    }
+    Text& word(size_t n) { return words[static_cast<size_t>(places[n].slot)][places[n].at]; }
+    Text lower(size_t n) { return LCase(word(n)); }
+    void write() {
+        for (long k = 1; k < closing; k += 2) {
+            if (words[static_cast<size_t>(k)].empty()) continue;
+            Text out;
+            for (const Text& w : words[static_cast<size_t>(k)])
+                if (!w.empty()) out += (out.empty() ? "" : " ") + w;
+            E.slot(k) = (begins_with(E.slot(k), " ") ? " " : "") + out;
+        }
+    }
+};
+
+// An adverb of how often, or "also" or "already", after the plain verb of a
+// clause's subject goes before the verb, as English places it ("Puhun aina
+// ranskaa": I always speak French, was "I speak always French"; "Tied\xE4tk\xF6
+// jo sen?": Do you already know it?; "Is\xE4 lukee usein": The father often
+// reads). After "be", an auxiliary or a modal it stays ("He is always at
+// home"). The subject: a pronoun or a name opening the clause, or "the" or
+// a possessive and a noun, after "do", "does" or "did" in a question.
+constexpr Literal_Words Adverbs_Before_Verb = " always often usually sometimes also already seldom rarely ";
+constexpr Literal_Words Verbs_Before_Adverb =
+    " is are was were am be been being have has had do does did can could will would shall should must may might "
+    "not to ";
+constexpr Literal_Words Subject_Determiners = " the my your his her its our their this that these those ";
+
+void Adverb_Before_Plain_Verb(Engine& E, long closing) {
+    // (Most sentences have none of the adverbs: looked for in place first.)
+    bool in_place = false;
+    for (long k = 3; k < closing && !in_place; k += 2)
+        for (const Text& w : Split(Trim(E.slot(k)), " "))
+            if (in_list(w, Adverbs_Before_Verb)) in_place = true;
+    if (!in_place) return;
+    Slot_Words S(E, closing);
+    bool changed = false;
+    for (size_t n = 2; n < S.places.size(); ++n) {
+        if (!in_list(S.word(n), Adverbs_Before_Verb)) continue;
+        const long part = S.places[n].part;
+        // (An article the stages put before the adverb goes: "live an also".)
+        const bool article = in_list(S.lower(n - 1), " a an the ") && S.places[n - 1].slot == S.places[n].slot;
+        const size_t verb = article ? n - 2 : n - 1;
+        if (S.places[verb].part != part) continue;
+        const Text v = S.word(verb);
+        if (v.empty() || capitalised(v) || in_list(v, Verbs_Before_Adverb) || in_list(v, Adverbs_Before_Verb)) continue;
+        // The clause's first word.
+        size_t start = verb;
+        while (start > 0 && S.places[start - 1].part == part) --start;
+        size_t subject = start;
+        if (verb > start && in_list(S.lower(start), " do does did ")) ++subject;
+        // (A pronoun the stages wrote twice, "i i speak", is one.)
+        if (verb > subject + 1 && S.lower(subject) == S.lower(subject + 1)) ++subject;
+        const bool pronoun = verb == subject + 1 && (in_list(S.lower(subject), Subject_Pronouns) || capitalised(S.word(subject)));
+        const bool noun = verb == subject + 2 && in_list(S.lower(subject), Subject_Determiners) &&
+                          !capitalised(S.word(subject + 1)) && !in_list(S.lower(subject + 1), Verbs_Before_Adverb);
+        if (!pronoun && !noun) continue;
+        if (article) S.word(n - 1).clear();
+        std::swap(S.word(verb), S.word(n));
+        changed = true;
+    }
+    if (changed) S.write();
+}
+
 // "my\xF6s" that the look-up gave as "also", where English puts it: opening
 // a statement with no comma, "too" at its end ("My\xF6s is\xE4 on kotona":
 // Father is at home, too); last before the closing mark, "too" ("Tule
@@ -4567,6 +4660,7 @@ void Finnish_English_Sentence_End(Engine& E) {
     Clause_Comma(E, closing);
     Do_Of_Tehda(E, closing);
     Also_In_English_Place(E, closing);
+    Adverb_Before_Plain_Verb(E, closing);
     Pronoun_I_Written(E, closing);
     // (Last: "either" on a slot would change what the article rules read.)
     if (in_list(Trim(E.slot(closing)), " . ! ")) Subject_Either(E, closing);
