@@ -4500,6 +4500,10 @@ void Adverb_Before_Plain_Verb(Engine& E, long closing) {
     for (size_t n = 2; n < S.places.size(); ++n) {
         if (!in_list(S.word(n), Adverbs_Before_Verb)) continue;
         const long part = S.places[n].part;
+        // ("already" and "also" closing the clause stay: "Did Tom come
+        // already?")
+        const bool closes = n + 1 == S.places.size() || S.places[n + 1].part != part;
+        if (closes && in_list(S.word(n), " already also ")) continue;
         // (An article the stages put before the adverb goes: "live an also".)
         const bool article = in_list(S.lower(n - 1), " a an the ") && S.places[n - 1].slot == S.places[n].slot;
         const size_t verb = article ? n - 2 : n - 1;

@@ -101,7 +101,26 @@ bool Singular_Subject(const Text& subject) {
     return in_list(LCase(subject), Third_Person) || Is_Name(subject);
 }
 
-// "Do live he here?": the subject after the verb that "do" leads.
+// The indefinite pronouns that may stand as the subject of a -kO question,
+// with their English as a subject ("Tiet\xE4\xE4k\xF6 kukaan?": Does anyone
+// know?), and the reading the look-up may give them before a noun ("any",
+// "some"), which the noun then keeps as the verb's object.
+struct Indefinite_Subject {
+    const char* finnish;
+    const char* english;
+    const char* determiner;
+};
+constexpr Indefinite_Subject Indefinite_Subjects[] = {
+    {"kukaan", "anyone", "any"},
+    {"joku", "someone", "some"},
+    {"jokainen", "everyone", "every"},
+};
+constexpr Literal_Words Modals_After_Do = " can could will would should must may might ";
+
+// "Do live he here?": the subject after the verb that "do" leads; an
+// indefinite pronoun as the subject ("Do speak anyone French?": Does anyone
+// speak French?); a modal that "do" took leads the question itself ("Do
+// can anyone to drive?": Can anyone drive?).
 bool Subject_After_Do_Verb(Engine& E, const std::vector<long>& w) {
     if (w.size() < 2) return false;
     const Text first = Lower_First(Trim(E.slot(w[0])));
@@ -110,13 +129,39 @@ bool Subject_After_Do_Verb(Engine& E, const std::vector<long>& w) {
     const Text auxiliary = Left(first, blank - 1);
     const Text verb = Mid(first, blank + 1);
     if (!in_list(auxiliary, " do does did ") || verb.empty() || shared::contains(verb, " ")) return false;
-    if (in_list(verb, Inverting_Verbs)) return false;
-    const Text subject = Trim(E.slot(w[1]));
-    if (!in_list(LCase(subject), Subject_Pronouns) && !Is_Name(subject)) return false;
+    const bool modal = in_list(verb, Modals_After_Do) && auxiliary != "did";
+    if (in_list(verb, Inverting_Verbs) && !modal) return false;
+    Text subject = Trim(E.slot(w[1]));
+    Text object;  // (what the look-up's "any" or "some" led)
+    const Text token = LCase(E.token(w[1]));
+    const Indefinite_Subject* indefinite = nullptr;
+    for (const Indefinite_Subject& row : Indefinite_Subjects)
+        if (token == row.finnish) indefinite = &row;
+    if (indefinite != nullptr) {
+        const Text read = LCase(subject);
+        if (read == indefinite->determiner && w.size() > 2) {
+        } else if (begins_with(read, Text(indefinite->determiner) + " ")) {
+            object = Mid(subject, Len(Text(indefinite->determiner)) + 2);
+        } else if (read != indefinite->english) {
+            return false;
+        }
+        subject = indefinite->english;
+    } else if (!in_list(LCase(subject), Subject_Pronouns) && !Is_Name(subject)) {
+        return false;
+    }
     const Text written_subject = LCase(subject) == "i" || Is_Name(subject) ? subject : LCase(subject);
-    const Text new_auxiliary = auxiliary == "did" ? "did" : (Singular_Subject(subject) ? "does" : "do");
+    if (modal) {
+        E.slot(w[0]) = Upper_First(verb) + " " + written_subject;
+        E.slot(w[1]) = "";
+        E.slot(w[1] - 1) = "";
+        // (The infinitive after the modal is the plain verb.)
+        if (w.size() > 2 && begins_with(E.slot(w[2]), "to ")) E.slot(w[2]) = Mid(E.slot(w[2]), 4);
+        return true;
+    }
+    const bool singular = Singular_Subject(subject) || indefinite != nullptr;
+    const Text new_auxiliary = auxiliary == "did" ? "did" : (singular ? "does" : "do");
     E.slot(w[0]) = Upper_First(new_auxiliary) + " " + written_subject;
-    E.slot(w[1]) = verb;
+    E.slot(w[1]) = verb + (object.empty() ? "" : " " + object);
     return true;
 }
 
