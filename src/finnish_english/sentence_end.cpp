@@ -4528,6 +4528,49 @@ void Adverb_Before_Plain_Verb(Engine& E, long closing) {
     if (changed) S.write();
 }
 
+// A person in the allative after a verb of telling or giving is the English
+// indirect object, with no "to": after "tell" always ("Kerro is\xE4lle":
+// Tell the father, was "Tell to the father"), after a verb of giving where
+// its object follows ("Tom antoi opettajalle kirjan": Tom gave the teacher
+// a book); "say" to a person before "that" is "tell" ("H\xE4n sanoi
+// tyt\xF6lle, ett\xE4": He told the girl that). The slots are changed where they
+// stand.
+constexpr Literal_Words Verbs_Of_Telling = " tell tells told telling ";
+constexpr Literal_Words Verbs_Of_Giving =
+    " give gives gave giving send sends sent sending show shows showed showing bring brings brought bringing "
+    "offer offers offered offering lend lends lent lending hand hands handed handing ";
+constexpr const char* Say_As_Tell[][2] = {{"say", "tell"}, {"says", "tells"}, {"said", "told"}, {"saying", "telling"}};
+
+void Allative_Indirect_Object(Engine& E, long closing) {
+    for (long k = 3; k < closing; k += 2) {
+        if (!begins_with(E.slot(k), "to ") || E.slot(k - 1) != " " || !ends_with(LCase(E.token(k)), "lle")) continue;
+        Text& verb_slot = E.slot(k - 2);
+        const long blank = InStrRev(verb_slot, " ");
+        const Text verb = LCase(Mid(verb_slot, blank + 1));
+        const bool object_after = k + 2 < closing && E.slot(k + 1) == " " && E.code_at(k + 2) == "01";
+        const bool that_after =
+            k + 2 < closing && (E.slot(k + 1) == ", " || E.slot(k + 1) == " ") && begins_with(LCase(E.slot(k + 2)), "that") &&
+            (Len(E.slot(k + 2)) == 4 || Mid(E.slot(k + 2), 5, 1) == " ");
+        bool drop = in_list(verb, Verbs_Of_Telling) || (in_list(verb, Verbs_Of_Giving) && object_after);
+        for (const auto& say : Say_As_Tell)
+            if (verb == say[0] && that_after) {
+                const Text told = say[1];
+                verb_slot = Left(verb_slot, blank) + (capitalised(Mid(verb_slot, blank + 1)) ? UCase(Left(told, 1)) + Mid(told, 2) : told);
+                drop = true;
+            }
+        if (drop) E.slot(k) = Mid(E.slot(k), 4);
+    }
+    // (A question's rules may have joined the verb and the person into one
+    // slot: "Tom tell to Mari".)
+    bool allative = false;
+    for (long k = 1; k < closing && !allative; k += 2) allative = ends_with(LCase(E.token(k)), "lle");
+    if (!allative) return;
+    for (long k = 1; k < closing; k += 2)
+        if (E.slot(k).find(" to ") != Text::npos)
+            for (const char* tell : {"tell", "tells", "told", "telling"})
+                stage::replace_whole_words_in(E.slot(k), Text(tell) + " to", tell);
+}
+
 // "my\xF6s" that the look-up gave as "also", where English puts it: opening
 // a statement with no comma, "too" at its end ("My\xF6s is\xE4 on kotona":
 // Father is at home, too); last before the closing mark, "too" ("Tule
@@ -4663,6 +4706,7 @@ void Finnish_English_Sentence_End(Engine& E) {
     Which_Of_Two(E, closing);
     Clause_Comma(E, closing);
     Do_Of_Tehda(E, closing);
+    Allative_Indirect_Object(E, closing);
     Also_In_English_Place(E, closing);
     Adverb_Before_Plain_Verb(E, closing);
     Pronoun_I_Written(E, closing);
