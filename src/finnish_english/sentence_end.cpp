@@ -1054,6 +1054,115 @@ bool Adessive_State(Engine& E, long closing) {
     return true;
 }
 
+// How a person feels, with the person in the partitive and the verb in the
+// third person ("Minua pelottaa": I am scared, "Pelottaako sinua?": Are you
+// scared?, "Tomia ei v\xE4syt\xE4": Tom is not tired): the verb's present,
+// its past and the form after "ei", and the
+// English adjective after "be". Made by hand from the everyday feelings,
+// each Finnish form checked with voikko, each English word with hunspell.
+struct Feeling_Verb {
+    const char* present;
+    const char* past;
+    const char* negated;
+    const char* english;
+};
+constexpr Feeling_Verb Feeling_Verbs[] = {
+    {"pelottaa", "pelotti", "pelota", "scared"},
+    {"hirvitt\xE4\xE4", "hirvitti", "hirvit\xE4", "scared"},
+    {"v\xE4sytt\xE4\xE4", "v\xE4sytti", "v\xE4syt\xE4", "tired"},
+    {"janottaa", "janotti", "janota", "thirsty"},
+    {"nukuttaa", "nukutti", "nukuta", "sleepy"},
+    {"h\xE4vett\xE4\xE4", "h\xE4vetti", "h\xE4vet\xE4", "ashamed"},
+    {"j\xE4nnitt\xE4\xE4", "j\xE4nnitti", "j\xE4nnit\xE4", "nervous"},
+    {"harmittaa", "harmitti", "harmita", "upset"},
+    {"\xE4rsytt\xE4\xE4", "\xE4rsytti", "\xE4rsyt\xE4", "annoyed"},
+    {"suututtaa", "suututti", "suututa", "angry"},
+    {"kyll\xE4stytt\xE4\xE4", "kyll\xE4stytti", "kyll\xE4styt\xE4", "fed up"},
+    {"huimaa", "huimasi", "huimaa", "dizzy"},
+    {"kiinnostaa", "kiinnosti", "kiinnosta", "interested"},
+};
+
+// The persons in the partitive, with the colloquial "mua" and "sua".
+constexpr const char* Partitive_Persons[][2] = {
+    {"minua", "I"}, {"mua", "I"},    {"sinua", "you"}, {"sua", "you"},
+    {"h\xE4nt\xE4", "he"}, {"meit\xE4", "we"}, {"teit\xE4", "you"}, {"heit\xE4", "they"},
+};
+
+// The sentence is the person, the verb of a feeling and nothing else, in a
+// statement, under "ei", or asked with -kO or "eik\xF6": the person is the
+// English subject of "be" and the feeling its adjective. A name is the
+// look-up's own reading of it. True when the sentence was rebuilt.
+bool Partitive_Feeling(Engine& E, long closing) {
+    // (The phrase look-up's "interested in" with nothing after it, "Minua
+    // ei kiinnosta": I am not interested.)
+    if (closing == 2 && ends_with(E.slot(1), " interested in")) {
+        E.slot(1) = Left(E.slot(1), Len(E.slot(1)) - 3);
+        return true;
+    }
+    const long n = E.Source_Count;
+    if (n < 4 || n > 7) return false;
+    for (long j = 2; j < n; j += 2)
+        if (E.token(j) != " ") return false;
+    const bool asked = Trim(E.token(n)) == "?";
+    if (!in_list(Trim(E.token(n)), " . ! ? ")) return false;
+    std::vector<Text> words;
+    for (long j = 1; j < n; j += 2) words.push_back(LCase(E.token(j)));
+    // The person's token and the verb's, and what stands before them.
+    long person_at = 0;
+    Text verb;
+    bool negated = false;
+    if (asked && words.size() == 2 && ends_in_list(words[0], 2, " ko k\xF6 ")) {
+        verb = Left(words[0], Len(words[0]) - 2);
+        person_at = 3;
+    } else if (asked && words.size() == 3 && words[0] == "eik\xF6") {
+        verb = words[2];
+        negated = true;
+        person_at = 3;
+    } else if (!asked && words.size() == 2) {
+        verb = words[1];
+        person_at = 1;
+    } else if (!asked && words.size() == 3 && words[1] == "ei") {
+        verb = words[2];
+        negated = true;
+        person_at = 1;
+    } else {
+        return false;
+    }
+    const Feeling_Verb* feeling = nullptr;
+    bool past = false;
+    for (const Feeling_Verb& row : Feeling_Verbs) {
+        if (negated ? verb == row.negated : verb == row.present) feeling = &row;
+        if (!negated && verb == row.past) {
+            feeling = &row;
+            past = true;
+        }
+    }
+    if (feeling == nullptr) return false;
+    const Text person = LCase(E.token(person_at));
+    Text subject;
+    for (const auto& row : Partitive_Persons)
+        if (person == row[0]) subject = row[1];
+    if (subject.empty()) {
+        // A name in the partitive: the look-up's one capitalised word.
+        const Text read = Trim(E.slot(person_at));
+        if (!capitalised(E.token(person_at)) || !ends_in_list(person, 1, " a \xE4 ") || read.empty() ||
+            shared::contains(read, " ") || !capitalised(read) || LCase(Left(read, 2)) != Left(person, 2))
+            return false;
+        subject = read;
+    }
+    const bool plural = in_list(subject, " you we they ");
+    const Text be = subject == "I" ? (past ? "was" : "am") : plural ? (past ? "were" : "are") : (past ? "was" : "is");
+    Text text;
+    if (asked && negated)
+        text = (subject == "I" ? Text("aren't") : be + "n't") + " " + subject + " " + feeling->english;
+    else if (asked)
+        text = be + " " + subject + " " + feeling->english;
+    else
+        text = subject + " " + be + (negated ? " not " : " ") + feeling->english;
+    Rebuild(E, text, closing);
+    return true;
+}
+
 // The states of the table above that are adjectives, and so may stand
 // before a noun ("kylm\xE4 syd\xE4n": a cold heart).
 constexpr Literal_Words Adjective_States = " kylm\xE4 kuuma l\xE4mmin ";
@@ -4242,6 +4351,7 @@ void No_Article_Before_Adverb(Engine& E, long closing) {
 
 // The rules of the sentence's one clause, over slots 1 .. closing.
 void Clause_Rules(Engine& E, long closing) {
+    if (Partitive_Feeling(E, closing)) return;
     if (getenv("KDBG")) for (long k = 1; k <= E.Source_Count; ++k) fprintf(stderr, "DBG %ld [%s] [%s] %s %s\n", k, E.token(k).c_str(), E.slot(k).c_str(), E.code_at(k).c_str(), E.mark_at(k).c_str());
     if (Exclamation_Of_Onpa(E, closing)) return;
     Go_Pastime(E, closing);
