@@ -68,6 +68,25 @@ void Second_Lets_Clause(Engine& E, long closing) {
     }
 }
 
+// "viel\xE4" under the negation is "yet", last in the clause ("Ei menn\xE4
+// viel\xE4 kotiin": Let's not go home yet): its "still" goes, from its own
+// slot or from the verb's, and "yet" closes the last word slot.
+void Yet_Of_Not_Still(Engine& E, long closing) {
+    bool still = false;
+    for (long j = 3; j <= E.Source_Count; j += 2) still = still || Lower_Case_Is(E.token(j), "viel\xE4");
+    if (!still) return;
+    long last = 0;
+    for (long k = 1; k < closing; k += 2) {
+        Text& slot = E.slot(k);
+        if (Lower_Case_Is(Trim(slot), "still") || Lower_Case_Is(Trim(slot), "the still")) {
+            slot.clear();
+            if (k > 1 && E.slot(k - 1) == " ") E.slot(k - 1).clear();
+        }
+        if (!Trim(slot).empty()) last = k;
+    }
+    if (last > 0) E.slot(last) += " yet";
+}
+
 }  // namespace
 
 bool Lets_Passive(Engine& E, long closing) {
@@ -120,6 +139,8 @@ bool Lets_Passive(Engine& E, long closing) {
         english = "to " + base + tail;
         break;
     }
+    // ("viel\xE4" before the verb: "still to go".)
+    if (negated && begins_with(LCase(english), "still to ")) english = Mid(english, 7);
     if (!begins_with(LCase(english), "to ")) return false;
     const Text verb = Mid(english, 4);
     if (verb.empty() || begins_with(verb, "be ")) return false;
@@ -133,6 +154,7 @@ bool Lets_Passive(Engine& E, long closing) {
         E.slot(2) = "";
         E.slot(3) = "";
     }
+    if (negated) Yet_Of_Not_Still(E, closing);
     Second_Lets_Clause(E, closing);
     return true;
 }
