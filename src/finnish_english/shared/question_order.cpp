@@ -292,7 +292,11 @@ void Question_Repairs(Engine& E, std::vector<long>& w) {
 bool Auxiliary_After_Question_Word(Engine& E, const std::vector<long>& w) {
     if (w.size() < 2) return false;
     const Text opener = Trim(E.slot(w[0]));
-    if (!in_list(LCase(stage::head_word(opener)), Question_Words)) return false;
+    // (Or a preposition and "whom" or "what" of a question word in a local
+    // case: "Kenelle sin\xE4 puhuit?", To whom did you speak?)
+    const bool preposition = in_list(LCase(stage::head_word(opener)), " to from with for about ") &&
+                             in_list(LCase(stage::after_head(opener)), " whom what ");
+    if (!in_list(LCase(stage::head_word(opener)), Question_Words) && !preposition) return false;
     // The question word's rules gave the auxiliary already ("where does").
     for (const char* auxiliary : {" do", " does", " did", " is", " are", " was", " were", " can", " could"}) {
         if (!ends_with(LCase(opener), auxiliary)) continue;
@@ -1193,9 +1197,47 @@ bool Question_Word_Noun_Before_Do(Engine& E, const std::vector<long>& w) {
     return true;
 }
 
+// The objects in the partitive or the accusative that may follow "kuka" as
+// the subject, with their English.
+constexpr const char* Object_Pronouns_After_Who[][2] = {
+    {"minua", "me"},   {"minut", "me"},   {"sinua", "you"},  {"sinut", "you"},  {"h\xE4nt\xE4", "him"},
+    {"h\xE4net", "him"}, {"meit\xE4", "us"},  {"meid\xE4t", "us"},  {"teit\xE4", "you"},  {"teid\xE4t", "you"},
+    {"heit\xE4", "them"}, {"heid\xE4t", "them"}, {"t\xE4m\xE4n", "this"}, {"t\xE4t\xE4", "this"},  {"sen", "it"},
+    {"sit\xE4", "it"},   {"tuon", "that"},  {"tuota", "that"},
+};
+
+// "kuka" or "ketk\xE4", the subject, before an object pronoun and the verb:
+// English puts the verb after "who" and the object after it, with no "do"
+// ("Kuka sinua auttoi?": Who helped you?, was "Who did you help?"; "Kuka
+// t\xE4m\xE4n teki?": Who did this?). The look-up's verb stays, "made" of a form
+// of "tehd\xE4" with a demonstrative alone being "did".
+bool Who_Before_Object_Pronoun(Engine& E, const std::vector<long>& w) {
+    if (w.size() != 3 || !in_list(LCase(E.token(w[0])), " kuka ketk\xE4 ") || LCase(Trim(E.slot(w[0]))) != "who") return false;
+    if (E.code_at(w[2]) != "03") return false;
+    const Text object_token = LCase(E.token(w[1]));
+    Text object;
+    for (const auto& row : Object_Pronouns_After_Who)
+        if (object_token == row[0]) object = row[1];
+    if (object.empty()) return false;
+    Text verb = Trim(E.slot(w[2]));
+    // (A plain verb, or the progressive "is helping".)
+    const bool progressive = begins_with(verb, "is ") && ends_with(verb, "ing") && !shared::contains(Mid(verb, 4), " ");
+    if (verb.empty() || (shared::contains(verb, " ") && !progressive) || verb != LCase(verb)) return false;
+    if (in_list(verb, Inverting_Verbs) || in_list(verb, " do does did ")) return false;
+    if (in_list(object, " this that it ") && in_list(LCase(E.token(w[2])), Forms_Of_Tehda)) {
+        if (verb == "made") verb = "did";
+        if (verb == "makes") verb = "does";
+    }
+    E.slot(w[0]) = Upper_First(Trim(E.slot(w[0])));
+    E.slot(w[1]) = verb;
+    E.slot(w[2]) = object;
+    return true;
+}
+
 bool Question_Order(Engine& E, long closing) {
     std::vector<long> w;
     if (!Word_Slots(E, closing, w)) return false;
+    if (Who_Before_Object_Pronoun(E, w)) return true;
     if (How_Is_Or_What_About(E, w)) return true;
     if (Question_Word_Noun_Before_Do(E, w)) return true;
     Question_Repairs(E, w);
