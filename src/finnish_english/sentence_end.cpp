@@ -2233,6 +2233,9 @@ constexpr const char* Hold_To_Like[][2] = {
 // the look-up gives them ("pid\xE4n kovasti omenoista": i really like
 // apples); they go before the verb as "really".
 constexpr Literal_Words Like_Degree_Words = " hard the hard very really truly awfully terribly a lot ";
+// And the adverbs of how often, "also" and "still", which go before the
+// verb as they are ("Tom pit\xE4\xE4 aina kahvista": Tom always likes coffee).
+constexpr Literal_Words Like_Frequency_Words = " always often usually sometimes also still already ";
 
 // Nouns that "pit\xE4\xE4" holds one by ("piti minua k\xE4dest\xE4": held me
 // by the hand): an elative of these is no liking.
@@ -2301,7 +2304,13 @@ void Liked_Elative(Engine& E, long closing) {
             E.slot(words[0]) = Mid(E.slot(words[0]), 4);
             continue;
         }
-        const bool degree = in_list(LCase(Trim(E.slot(words[0]))), Like_Degree_Words);
+        Text between = LCase(Trim(E.slot(words[0])));
+        // (With an article the stages put before the adverb: "an often".)
+        for (const char* article : {"a ", "an ", "the "})
+            if (begins_with(between, article) && in_list(Mid(between, Len(Text(article)) + 1), Like_Frequency_Words))
+                between = Mid(between, Len(Text(article)) + 1);
+        const bool frequency = in_list(between, Like_Frequency_Words);
+        const bool degree = frequency || in_list(between, Like_Degree_Words);
         if (degree) ++at;
         // The elatives: every slot in "from" or "about" up to the first that
         // is a noun phrase with "from".
@@ -2360,7 +2369,7 @@ void Liked_Elative(Engine& E, long closing) {
         if (ends_with(E.slot(end), " much")) E.slot(end) = Left(E.slot(end), Len(E.slot(end)) - 5) + " a lot";
         Text liked = like;
         if (degree) {
-            liked = "really " + liked;
+            liked = (frequency ? between : Text("really")) + " " + liked;
             E.slot(words[0]).clear();
             E.slot(words[0] + 1).clear();
         }
