@@ -4594,6 +4594,36 @@ struct Slot_Words {
     }
 };
 
+// A subject pronoun and an adverb before the verb ("H\xE4n vain haluaa
+// nukkua": He only wants to sleep; "Min\xE4 vain katson": I only look): the
+// stages read the verb after the adverb as an infinitive ("to want") or
+// wrote the subject again before it ("i want"). The verb of the subject
+// stands there: its third person after "he", "she" or "it", the plain verb
+// after the pronoun written again. The slots are changed where they stand.
+constexpr Literal_Words Adverbs_Before_Subject_Verb =
+    " only just really perhaps maybe probably almost nearly certainly surely actually even hardly ";
+
+void Verb_After_Subject_Adverb(Engine& E, long closing) {
+    if (closing < 6 || !Plain_Blanks(E, 1, 5)) return;
+    const Text subject = LCase(Trim(E.slot(1)));
+    if (!in_list(subject, Subject_Pronouns) || !in_list(LCase(E.token(1)), " min\xE4 sin\xE4 h\xE4n se me te he ")) return;
+    if (!in_list(LCase(Trim(E.slot(3))), Adverbs_Before_Subject_Verb) || E.code_at(5) != "03") return;
+    Text& verb = E.slot(5);
+    if (begins_with(verb, subject + " ") && subject != "he" && subject != "she" && subject != "it") {
+        // "i only i want": the subject once.
+        verb = Mid(verb, Len(subject) + 2);
+        return;
+    }
+    // "he only to want": the third person, where the Finnish verb is in
+    // the third person of the present too (a long vowel closing it).
+    if (!in_list(subject, " he she it ") || !begins_with(verb, "to ")) return;
+    if (!ends_in_list(LCase(E.token(5)), 2, " aa ee ii oo uu yy \xE4\xE4 \xF6\xF6 ")) return;
+    const Text rest = Mid(verb, 4);
+    const Text head = stage::head_word(rest);
+    if (head.empty() || head != LCase(head) || in_list(head, " be have ")) return;
+    verb = English_Third_Person_Of(head) + (Len(rest) > Len(head) ? Mid(rest, Len(head) + 1) : Text());
+}
+
 // An adverb of how often, or "also" or "already", after the plain verb of a
 // clause's subject goes before the verb, as English places it ("Puhun aina
 // ranskaa": I always speak French, was "I speak always French"; "Tied\xE4tk\xF6
@@ -4825,6 +4855,7 @@ void Finnish_English_Sentence_End(Engine& E) {
     Which_Of_Two(E, closing);
     Clause_Comma(E, closing);
     Do_Of_Tehda(E, closing);
+    Verb_After_Subject_Adverb(E, closing);
     Allative_Indirect_Object(E, closing);
     Also_In_English_Place(E, closing);
     Adverb_Before_Plain_Verb(E, closing);
