@@ -421,6 +421,39 @@ bool Existential_Question(Engine& E, long closing) {
     return true;
 }
 
+// "Onko" or "Oliko", a place and "ket\xE4\xE4n", "mit\xE4\xE4n" or a noun in the
+// partitive, asked: "is there" or "was there", the subject, the place
+// ("Onko t\xE4\xE4ll\xE4 ket\xE4\xE4n?": Is there anyone here?, was "Is here
+// anyone?"; "Onko j\xE4\xE4kaapissa mit\xE4\xE4n?": Is there anything in the
+// fridge?; "Onko t\xE4\xE4ll\xE4 l\xE4\xE4k\xE4ri\xE4?": Is there a doctor here?). The
+// place is an adverb of place or a noun the look-up gave "in", "on" or "at".
+constexpr Literal_Words Place_Adverbs_Of_Existence = " t\xE4\xE4ll\xE4 siell\xE4 tuolla kotona ulkona sis\xE4ll\xE4 ";
+
+bool Place_Existential_Question(Engine& E, long closing) {
+    if (closing != 6 || E.Source_Count != 6 || E.token(2) != " " || E.token(4) != " ") return false;
+    const Text verb = LCase(E.token(1));
+    if (!in_list(verb, " onko oliko ") || !in_list(LCase(Trim(E.slot(1))), " is was ")) return false;
+    const Text place_token = LCase(E.token(3));
+    const Text place = Trim(E.slot(3));
+    const bool adverb = in_list(place_token, Place_Adverbs_Of_Existence);
+    const bool local = ends_in_list(place_token, 3, " ssa ss\xE4 lla ll\xE4 ") &&
+                       (begins_with(place, "in ") || begins_with(place, "on ") || begins_with(place, "at "));
+    if ((!adverb && !local) || place.empty()) return false;
+    const Text subject_token = LCase(E.token(5));
+    Text subject = Trim(E.slot(5));
+    if (in_list(subject_token, " ket\xE4\xE4n mit\xE4\xE4n ")) {
+        if (!in_list(LCase(subject), " anyone anything anybody ")) return false;
+    } else {
+        // A noun in the partitive: a countable singular takes "a".
+        if (E.code_at(5) != "01" || !ends_in_list(subject_token, 1, " a \xE4 ") || subject.empty() ||
+            shared::contains(subject, " ") || subject != LCase(subject))
+            return false;
+        if (Countable_Singular_Noun(subject)) subject = (in_list(Left(subject, 1), " a e i o u ") ? "an " : "a ") + subject;
+    }
+    Rebuild(E, LCase(Trim(E.slot(1))) + " there " + subject + " " + place, closing);
+    return true;
+}
+
 // Adverbs of place and time that may open a passive clause ("T\xE4\xE4ll\xE4
 // puhutaan suomea": "Finnish is spoken here").
 constexpr Literal_Words Passive_Openers =
@@ -4405,6 +4438,7 @@ void Clause_Rules(Engine& E, long closing) {
         if (Tag_Question(E, closing)) return;
         if (Adessive_State(E, closing)) return;
         if (Price_Question(E, closing)) return;
+        if (Place_Existential_Question(E, closing)) return;
         if (Existential_Question(E, closing)) {
             Question_Word_Known_Noun(E, closing);
             return;
