@@ -115,10 +115,11 @@ bool Negated_Pronoun_Existential(Engine& E) {
 }
 
 // The adverbs of place that may open an existential clause ("t\xE4\xE4ll\xE4":
-// "here", "siell\xE4": "there", "kaikkialla": "everywhere"), and the English
-// the look-up gives them.
-constexpr Literal_Words Place_Adverbs = " t\xE4\xE4ll\xE4 siell\xE4 kaikkialla jossain jossakin ";
-constexpr Literal_Words English_Place_Adverbs = " here there everywhere somewhere ";
+// "here", "siell\xE4": "there", "kaikkialla": "everywhere", "kotona": "at
+// home"), and the English the look-up gives them.
+constexpr Literal_Words Place_Adverbs =
+    " t\xE4\xE4ll\xE4 siell\xE4 tuolla kaikkialla jossain jossakin kotona ulkona sis\xE4ll\xE4 ";
+constexpr Literal_Words English_Place_Adverbs = " here there over there everywhere somewhere at home outside inside ";
 
 // An inessive with a possessive suffix ("laukussani": in my bag), which
 // opens an existential clause as a plain inessive does.
@@ -288,6 +289,10 @@ bool Existential_Clause(Engine& E, long closing) {
     }
     // The place keeps the capital of a name ("in Finland").
     Text text = "there " + verb + " " + counted + " " + LCase(Left(place, 1)) + Mid(place, 2);
+    // A name is no indefinite subject: it stands first ("T\xE4\xE4ll\xE4 on
+    // Tom": Tom is here).
+    if (!negated && capitalised(subject) && !shared::contains(subject, " ") && !in_list(LCase(subject), Determiners))
+        text = subject + " " + verb + " " + LCase(Left(place, 1)) + Mid(place, 2);
     if (!time.empty()) text += " " + time;
     Rebuild(E, text, closing);
     return true;
