@@ -256,6 +256,12 @@ bool Existential_Clause(Engine& E, long closing) {
     Text subject = Subject(E, subject_slot, closing);
     if (subject.empty() && negated && subject_slot == closing - 1 && Negated_Pronoun_Existential(E))
         subject = Trim(E.slot(subject_slot));
+    // (An indefinite pronoun alone: "T\xE4\xE4ll\xE4 on joku": There is someone
+    // here.)
+    if (subject.empty() && !negated && subject_slot == closing - 1 && subject_token == n - 1 &&
+        stage::in_list_lower(E.token(subject_token), " joku jokin jotain jotakin ") &&
+        in_list(LCase(Trim(E.slot(subject_slot))), " someone somebody something "))
+        subject = LCase(Trim(E.slot(subject_slot)));
     if (time_in_subject) subject = Trim(Mid(subject, Len(time) + 1));
     if (subject.empty()) return false;
     const bool plural = Plural_Subject(E, subject);
