@@ -2370,7 +2370,9 @@ void Liked_Elative(Engine& E, long closing) {
         if (first == 0 && liked_already && !degree && words[0] == k + 2 &&
             !in_list(LCase(shared::first_word(Trim(E.slot(k + 2)), Trim(E.slot(k + 2)))), " to for in on at with by of as "))
             first = end = k + 2;
-        if (first == 0 || (degree && words[0] + 2 != first) || (!degree && k + 2 != first)) continue;
+        // (An emptied slot between stands for nothing: "do you hold" and
+        // its subject written again, which went.)
+        if (first == 0 || (degree && words[0] + 2 != first) || (!degree && words[0] != first)) continue;
         const Text noun = LCase(E.slot(end));
         const long noun_blank = InStrRev(noun, " ");
         if (in_list(noun_blank > 0 ? Mid(noun, noun_blank + 1) : noun, Held_By)) continue;
@@ -4402,9 +4404,34 @@ void No_Article_Before_Adverb(Engine& E, long closing) {
     }
 }
 
+// A -kO question whose verb the look-up gave with its subject ("do you
+// speak", "can you") and the subject pronoun written after it: the pronoun
+// once ("Puhutteko te meist\xE4?": Do you speak about us?, was "Do you speak
+// you about us?"); an infinitive after the modal and its subject is the
+// plain verb ("Pystytk\xF6 kirjoittamaan?": Can you write?, was "Can you to
+// write?"). The slots are changed where they stand.
+constexpr Literal_Words Question_Verb_Openers = " do does did can could will would should must may might ";
+constexpr Literal_Words Finnish_Subject_Pronouns = " min\xE4 sin\xE4 h\xE4n me te he ";
+
+void Question_Subject_Once(Engine& E, long closing) {
+    if (closing < 4 || E.slot(2) != " " || !ends_in_list(LCase(E.token(1)), 2, " ko k\xF6 ")) return;
+    const std::vector<Text> opening = Split(LCase(Trim(E.slot(1))), " ");
+    if (opening.size() < 2 || !in_list(opening[0], Question_Verb_Openers)) return;
+    const Text& subject = opening[1];
+    if (!in_list(subject, " i you he she it we they ")) return;
+    if (in_list(LCase(E.token(3)), Finnish_Subject_Pronouns) && LCase(Trim(E.slot(3))) == subject && closing > 4) {
+        E.slot(3).clear();
+        E.slot(4).clear();
+        return;
+    }
+    if (opening.size() == 2 && !in_list(opening[0], " do does did ") && E.code_at(3) == "03" && begins_with(E.slot(3), "to "))
+        E.slot(3) = Mid(E.slot(3), 4);
+}
+
 // The rules of the sentence's one clause, over slots 1 .. closing.
 void Clause_Rules(Engine& E, long closing) {
     if (Partitive_Feeling(E, closing)) return;
+    if (Trim_View(E.slot(closing)) == "?") Question_Subject_Once(E, closing);
     if (getenv("KDBG")) for (long k = 1; k <= E.Source_Count; ++k) fprintf(stderr, "DBG %ld [%s] [%s] %s %s\n", k, E.token(k).c_str(), E.slot(k).c_str(), E.code_at(k).c_str(), E.mark_at(k).c_str());
     if (Exclamation_Of_Onpa(E, closing)) return;
     Go_Pastime(E, closing);
