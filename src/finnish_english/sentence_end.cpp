@@ -4666,6 +4666,26 @@ struct Slot_Words {
     }
 };
 
+// "ei ... koskaan" after "be", "have" or a modal is one negation in
+// English: "never" ("H\xE4n ei ole koskaan v\xE4synyt": He is never tired, was
+// "He is not never tired"). The slots are changed where they stand.
+constexpr Literal_Words Verbs_Before_Never =
+    " is are was were am has have had can could will would must should may might ";
+
+void Not_Never_Is_Never(Engine& E, long closing) {
+    bool never = false;
+    for (long k = 1; k < closing && !never; k += 2) never = E.slot(k).find("never") != Text::npos;
+    if (!never) return;
+    Slot_Words S(E, closing);
+    bool changed = false;
+    for (size_t n = 1; n + 1 < S.places.size(); ++n)
+        if (S.lower(n) == "not" && S.lower(n + 1) == "never" && in_list(S.lower(n - 1), Verbs_Before_Never)) {
+            S.word(n).clear();
+            changed = true;
+        }
+    if (changed) S.write();
+}
+
 // A subject pronoun and an adverb before the verb ("H\xE4n vain haluaa
 // nukkua": He only wants to sleep; "Min\xE4 vain katson": I only look): the
 // stages read the verb after the adverb as an infinitive ("to want") or
@@ -4927,6 +4947,7 @@ void Finnish_English_Sentence_End(Engine& E) {
     Which_Of_Two(E, closing);
     Clause_Comma(E, closing);
     Do_Of_Tehda(E, closing);
+    Not_Never_Is_Never(E, closing);
     Verb_After_Subject_Adverb(E, closing);
     Allative_Indirect_Object(E, closing);
     Also_In_English_Place(E, closing);
