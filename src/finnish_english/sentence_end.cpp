@@ -4428,10 +4428,27 @@ void Question_Subject_Once(Engine& E, long closing) {
         E.slot(3) = Mid(E.slot(3), 4);
 }
 
+// "On pakko" or "Oli pakko" with no person opening the sentence, before an
+// infinitive, is the speaker's necessity, as "T\xE4ytyy" is: "On pakko
+// menn\xE4" is "I have to go", not "Must go". The look-up read the two words
+// as one phrase in slot 1 and the infinitive after it. True when changed.
+bool Speaker_Must(Engine& E, long closing) {
+    if (closing < 4 || E.Source_Count < 6 || E.slot(2) != " " || E.code_at(3) != "03") return false;
+    const Text verb = LCase(E.token(1));
+    if (!in_list(verb, " on oli ") || !in_list(LCase(Trim(E.slot(1))), " must had to ")) return false;
+    if (!E.Source_Sentences.Has(E.Sentence_Index)) return false;
+    const std::vector<Text> written = Split(LCase(Trim(E.Source_Sentences[E.Sentence_Index])), " ");
+    if (written.size() < 3 || written[0] != verb || written[1] != "pakko") return false;
+    E.slot(1) = verb == "on" ? "I have to" : "I had to";
+    if (begins_with(E.slot(3), "to ")) E.slot(3) = Mid(E.slot(3), 4);
+    return true;
+}
+
 // The rules of the sentence's one clause, over slots 1 .. closing.
 void Clause_Rules(Engine& E, long closing) {
     if (Partitive_Feeling(E, closing)) return;
     if (Trim_View(E.slot(closing)) == "?") Question_Subject_Once(E, closing);
+    else Speaker_Must(E, closing);
     if (getenv("KDBG")) for (long k = 1; k <= E.Source_Count; ++k) fprintf(stderr, "DBG %ld [%s] [%s] %s %s\n", k, E.token(k).c_str(), E.slot(k).c_str(), E.code_at(k).c_str(), E.mark_at(k).c_str());
     if (Exclamation_Of_Onpa(E, closing)) return;
     Go_Pastime(E, closing);
