@@ -4444,6 +4444,61 @@ bool Speaker_Must(Engine& E, long closing) {
     return true;
 }
 
+// A question word in the case a verb governs, before "do" (or "did"), the
+// subject and that verb alone: the question word "who" or "what", and the
+// verb with the preposition that English strands after it ("Ket\xE4 sin\xE4
+// odotat?": Who do you wait for?, was "Whom do you wait?"; "Mihin sin\xE4
+// uskot?": What do you believe in?; "Kenest\xE4 sin\xE4 pid\xE4t?": Who do you
+// like?). The government as data: the Finnish question words, the English
+// verb the look-up gives, the verb English uses and its preposition.
+struct Governed_Question {
+    const char* question_words;  // the Finnish forms, "who" ones first
+    const char* who_words;       // those of them that ask "who"
+    const char* read;            // the look-up's English verb
+    const char* verb;
+    const char* preposition;     // "" for none
+};
+constexpr Governed_Question Governed_Questions[] = {
+    {" ket\xE4 mit\xE4 ", " ket\xE4 ", "wait", "wait", "for"},
+    {" ket\xE4 mit\xE4 ", " ket\xE4 ", "search", "look", "for"},
+    {" ket\xE4 mit\xE4 ", " ket\xE4 ", "seek", "look", "for"},
+    {" ket\xE4 mit\xE4 ", " ket\xE4 ", "listen", "listen", "to"},
+    {" ket\xE4 mit\xE4 ", " ket\xE4 ", "look", "look", "at"},
+    {" keneen mihin ", " keneen ", "trust", "trust", ""},
+    {" keneen mihin ", " keneen ", "believe", "believe", "in"},
+    {" kenest\xE4 mist\xE4 ", " kenest\xE4 ", "hold", "like", ""},
+    {" kenest\xE4 mist\xE4 ", " kenest\xE4 ", "like", "like", ""},
+    {" kenest\xE4 mist\xE4 ", " kenest\xE4 ", "enjoy", "enjoy", ""},
+    {" kenest\xE4 mist\xE4 ", " kenest\xE4 ", "speak", "talk", "about"},
+    {" kenest\xE4 mist\xE4 ", " kenest\xE4 ", "talk", "talk", "about"},
+    {" kenest\xE4 mist\xE4 ", " kenest\xE4 ", "dream", "dream", "about"},
+};
+
+bool Governed_Question_Word(Engine& E, long closing) {
+    if (E.Source_Count < 4 || E.Source_Count > 6) return false;
+    const Text question = LCase(E.token(1));
+    const std::vector<Text> words = Split(Trim(Joined(E, 1, closing - 1)), " ");
+    if (words.size() < 4) return false;
+    // The English after the question word's own: "do", the subject, the verb.
+    const size_t n = words.size();
+    const Text auxiliary = LCase(words[n - 3]), subject = words[n - 2], verb = LCase(words[n - 1]);
+    // (Or the progressive: "is Tom waiting", its verb kept.)
+    const bool progressive = in_list(auxiliary, " is are was were ") && ends_with(verb, "ing") && Len(verb) > 5;
+    if (!in_list(auxiliary, " do does did ") && !progressive) return false;
+    if (!in_list(LCase(subject), " i you he she we they ") && !(capitalised(subject) && LCase(subject) != "i")) return false;
+    for (const Governed_Question& row : Governed_Questions) {
+        if (!in_list(question, row.question_words)) continue;
+        if (progressive ? Left(verb, Len(verb) - 3) != row.read || Text(row.verb) != row.read : verb != row.read) continue;
+        const Text asked = in_list(question, row.who_words) ? "who" : "what";
+        Rebuild(E, asked + " " + auxiliary + " " + (LCase(subject) == "i" ? Text("I") : subject) + " " +
+                       (progressive ? verb : Text(row.verb)) +
+                       (*row.preposition ? Text(" ") + row.preposition : Text()),
+                closing);
+        return true;
+    }
+    return false;
+}
+
 // The rules of the sentence's one clause, over slots 1 .. closing.
 void Clause_Rules(Engine& E, long closing) {
     if (Partitive_Feeling(E, closing)) return;
@@ -4500,6 +4555,7 @@ void Clause_Rules(Engine& E, long closing) {
         }
         Modal_Object_Article(E, closing);
         Question_Order(E, closing);
+        if (Governed_Question_Word(E, closing)) return;
         if (Question_Word_Known_Noun(E, closing)) return;
         Where_From_At_The_End(E, closing);
         return;

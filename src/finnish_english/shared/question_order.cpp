@@ -294,7 +294,7 @@ bool Auxiliary_After_Question_Word(Engine& E, const std::vector<long>& w) {
     const Text opener = Trim(E.slot(w[0]));
     // (Or a preposition and "whom" or "what" of a question word in a local
     // case: "Kenelle sin\xE4 puhuit?", To whom did you speak?)
-    const bool preposition = in_list(LCase(stage::head_word(opener)), " to from with for about ") &&
+    const bool preposition = in_list(LCase(stage::head_word(opener)), " to into from with for about of ") &&
                              in_list(LCase(stage::after_head(opener)), " whom what ");
     if (!in_list(LCase(stage::head_word(opener)), Question_Words) && !preposition) return false;
     // The question word's rules gave the auxiliary already ("where does").
