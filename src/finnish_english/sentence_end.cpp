@@ -4499,11 +4499,57 @@ bool Governed_Question_Word(Engine& E, long closing) {
     return false;
 }
 
+// The same necessity asked, with no person: "Onko pakko menn\xE4?" and
+// "T\xE4ytyyk\xF6 l\xE4hte\xE4?" are "Do I have to go?", "Oliko pakko" "Did I have
+// to"; the infinitive a plain verb of one word. True when the sentence was
+// rebuilt.
+bool Speaker_Must_Asked(Engine& E, long closing) {
+    const Text first = LCase(E.token(1));
+    long verb_at = 0;
+    Text auxiliary;
+    if (in_list(first, " onko oliko ") && closing == 6 && E.Source_Count == 6 && Lower_Case_Is(E.token(3), "pakko")) {
+        verb_at = 5;
+        auxiliary = first == "onko" ? "do" : "did";
+    } else if (first == "t\xE4ytyyk\xF6" && closing == 4 && E.Source_Count == 4 && LCase(Trim(E.slot(1))) == "do must") {
+        verb_at = 3;
+        auxiliary = "do";
+    } else {
+        return false;
+    }
+    if (!Plain_Blanks(E, 1, closing - 1) || E.code_at(verb_at) != "03") return false;
+    Text verb = Trim(E.slot(verb_at));
+    if (begins_with(verb, "to ")) verb = Mid(verb, 4);
+    if (verb.empty() || shared::contains(verb, " ") || verb != LCase(verb)) return false;
+    Rebuild(E, auxiliary + " I have to " + verb, closing);
+    return true;
+}
+
+// "Eik\xF6" and a modal that the look-up joined with its subject ("Eik\xF6
+// sinun pit\xE4isi olla koulussa?": "doesn't" and "you should be"): the
+// negated modal leads the question ("Shouldn't you be at school?"). The
+// slots are changed where they stand.
+void Negated_Modal_Question(Engine& E, long closing) {
+    if (closing < 4 || E.slot(2) != " " || !in_list(LCase(Trim(E.slot(1))), " doesn't don't didn't ")) return;
+    const std::vector<Text> words = Split(Trim(E.slot(3)), " ");
+    if (words.size() < 2 || !in_list(LCase(words[0]), " i you he she it we they ") ||
+        !in_list(LCase(words[1]), " should could would can must ")) return;
+    const Text modal = LCase(words[1]);
+    E.slot(1) = (modal == "can" ? Text("can't") : modal == "must" ? Text("mustn't") : modal + "n't");
+    Text rest = LCase(words[0]) == "i" ? Text("I") : LCase(words[0]);
+    for (size_t i = 2; i < words.size(); ++i) rest += " " + words[i];
+    E.slot(3) = rest;
+}
+
 // The rules of the sentence's one clause, over slots 1 .. closing.
 void Clause_Rules(Engine& E, long closing) {
     if (Partitive_Feeling(E, closing)) return;
-    if (Trim_View(E.slot(closing)) == "?") Question_Subject_Once(E, closing);
-    else Speaker_Must(E, closing);
+    if (Trim_View(E.slot(closing)) == "?") {
+        if (Speaker_Must_Asked(E, closing)) return;
+        Question_Subject_Once(E, closing);
+        Negated_Modal_Question(E, closing);
+    } else {
+        Speaker_Must(E, closing);
+    }
     if (getenv("KDBG")) for (long k = 1; k <= E.Source_Count; ++k) fprintf(stderr, "DBG %ld [%s] [%s] %s %s\n", k, E.token(k).c_str(), E.slot(k).c_str(), E.code_at(k).c_str(), E.mark_at(k).c_str());
     if (Exclamation_Of_Onpa(E, closing)) return;
     Go_Pastime(E, closing);
