@@ -919,6 +919,16 @@ bool Adessive_State(Engine& E, long closing) {
         owner_token = E.token(1);
         j = 3;
     }
+    // A personal pronoun with "-kin": the state "too" ("Minullakin on
+    // n\xE4lk\xE4": I am hungry too).
+    bool too = false;
+    if (!question && ends_with(LCase(owner_token), "kin")) {
+        const Text bare = LCase(Left(owner_token, Len(owner_token) - 3));
+        for (const auto& person : Adessive_Persons)
+            if (bare == person[0]) too = true;
+        if (!too) return false;
+        owner_token = Left(owner_token, Len(owner_token) - 3);
+    }
     const Text owner_lower = LCase(owner_token);
     const bool merged_question = question && E.token(3) == E.token(1);
     if (!merged_question && !ends_in_list(owner_lower, 3, " lla ll\xE4 ")) return false;
@@ -1044,6 +1054,7 @@ bool Adessive_State(Engine& E, long closing) {
                               in_list(owner_head, " children people men women "));
     const bool plural = in_list(s, " you we they ") || plural_noun;
     after += trailing;
+    if (too) after += " too";
     Text text;
     if (perfect) {
         // The perfect: "have" and the participle of "be", "have" or "feel".
