@@ -4425,6 +4425,16 @@ constexpr Literal_Words Question_Verb_Openers = " do does did can could will wou
 constexpr Literal_Words Finnish_Subject_Pronouns = " min\xE4 sin\xE4 h\xE4n me te he ";
 
 void Question_Subject_Once(Engine& E, long closing) {
+    // "Kenen kanssa" opening the question is "with whom", the auxiliary after
+    // it ("Kenen kanssa menit?": With whom did you go?, was "Whose with you
+    // went?").
+    if (closing > 6 && Lower_Case_Is(E.token(1), "kenen") && Lower_Case_Is(E.token(3), "kanssa") &&
+        LCase(Trim(E.slot(1))) == "whose" && LCase(Trim(E.slot(3))) == "with" && E.slot(2) == " ") {
+        E.slot(1) = "with whom";
+        E.slot(2).clear();
+        E.slot(3).clear();
+        return;
+    }
     if (closing < 4 || E.slot(2) != " " || !ends_in_list(LCase(E.token(1)), 2, " ko k\xF6 ")) return;
     const std::vector<Text> opening = Split(LCase(Trim(E.slot(1))), " ");
     if (opening.size() < 2 || !in_list(opening[0], Question_Verb_Openers)) return;
