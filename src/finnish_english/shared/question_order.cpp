@@ -1234,10 +1234,35 @@ bool Who_Before_Object_Pronoun(Engine& E, const std::vector<long>& w) {
     return true;
 }
 
+// A question word, a determiner and a noun, and "is" or "was" (alone or
+// before a participle or an -ing form): "be" goes before the subject ("Miksi
+// t\xE4m\xE4 ovi on kiinni?": Why is this door closed?, was "Why this door is
+// closed?"; "Miten t\xE4m\xE4 sana sanotaan?": How is this word said?).
+constexpr Literal_Words Subject_Determiners = " this that these those the my your his her our their ";
+
+bool Be_Before_Noun_Subject(Engine& E, const std::vector<long>& w) {
+    if (w.size() < 4) return false;
+    const Text question = LCase(Trim(E.slot(w[0])));
+    if (!in_list(question, " how why where when ")) return false;
+    if (!in_list(LCase(Trim(E.slot(w[1]))), Subject_Determiners) || E.code_at(w[2]) != "01") return false;
+    const Text noun = Trim(E.slot(w[2]));
+    if (noun.empty() || shared::contains(noun, " ") || noun != LCase(noun)) return false;
+    const Text verb = Trim(E.slot(w[3]));
+    const Text be = LCase(stage::head_word(verb));
+    if (!in_list(be, Be_Forms)) return false;
+    Text text = be + " " + LCase(Trim(E.slot(w[1]))) + " " + noun;
+    const Text after_be = stage::after_head(verb);
+    if (!after_be.empty()) text += " " + after_be;
+    for (size_t i = 4; i < w.size(); ++i) text += " " + Trim(E.slot(w[i]));
+    Write_After_Opener(E, w, text);
+    return true;
+}
+
 bool Question_Order(Engine& E, long closing) {
     std::vector<long> w;
     if (!Word_Slots(E, closing, w)) return false;
     if (Who_Before_Object_Pronoun(E, w)) return true;
+    if (Be_Before_Noun_Subject(E, w)) return true;
     if (How_Is_Or_What_About(E, w)) return true;
     if (Question_Word_Noun_Before_Do(E, w)) return true;
     Question_Repairs(E, w);
