@@ -4436,6 +4436,13 @@ void Question_Subject_Once(Engine& E, long closing) {
         return;
     }
     if (closing < 4 || E.slot(2) != " " || !ends_in_list(LCase(E.token(1)), 2, " ko k\xF6 ")) return;
+    // "he" after the -kO verb is the pronoun "they", which the look-up read
+    // as the English article ("Ovatko he opiskelijoita?": Are they students?,
+    // was "Are the students?").
+    if (Lower_Case_Is(E.token(3), "he") && Trim(E.slot(3)) == "the" && closing > 4) {
+        E.slot(3) = "they";
+        return;
+    }
     const std::vector<Text> opening = Split(LCase(Trim(E.slot(1))), " ");
     if (opening.size() < 2 || !in_list(opening[0], Question_Verb_Openers)) return;
     const Text& subject = opening[1];
