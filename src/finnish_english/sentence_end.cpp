@@ -4527,6 +4527,31 @@ bool Governed_Question_Word(Engine& E, long closing) {
     return false;
 }
 
+// A personal pronoun in the adessive with "-kin", "on" or "oli" and what it
+// has: "have" or "had", the thing "too" ("Minullakin on koira": I have a dog
+// too, was "With me is a dog"). True when the sentence was rebuilt.
+bool Owner_Too(Engine& E, long closing) {
+    if (closing < 6 || E.Source_Count < 6 || !Plain_Blanks(E, 1, closing - 1)) return false;
+    const Text owner = LCase(E.token(1));
+    if (!ends_with(owner, "kin") || !in_list(LCase(E.token(3)), " on oli ") || !in_list(LCase(Trim(E.slot(3))), " is was "))
+        return false;
+    const Text bare = Left(owner, Len(owner) - 3);
+    Text subject;
+    for (const auto& person : Adessive_Persons)
+        if (bare == person[0]) subject = person[1];
+    if (subject.empty() || !begins_with(LCase(Trim(E.slot(1))), "with ")) return false;
+    const Text owned = Joined(E, 5, closing - 1);
+    if (owned.empty() || E.code_at(5) != "01") return false;
+    // (A state is the person's: "Minullakin on n\xE4lk\xE4", I am hungry too.)
+    if (Lower_Case_Is(E.token(E.Source_Count - 1), "olo")) return false;
+    for (const State_Row& row : Adessive_States)
+        if (Lower_Case_Is(E.token(E.Source_Count - 1), row.finnish) || Lower_Case_Is(E.token(5), row.finnish)) return false;
+    const bool past = LCase(E.token(3)) == "oli";
+    const Text have = past ? "had" : subject == "he" ? "has" : "have";
+    Rebuild(E, subject + " " + have + " " + owned + " too", closing);
+    return true;
+}
+
 // The same necessity asked, with no person: "Onko pakko menn\xE4?" and
 // "T\xE4ytyyk\xF6 l\xE4hte\xE4?" are "Do I have to go?", "Oliko pakko" "Did I have
 // to"; the infinitive a plain verb of one word. True when the sentence was
@@ -4577,6 +4602,7 @@ void Clause_Rules(Engine& E, long closing) {
         Negated_Modal_Question(E, closing);
     } else {
         Speaker_Must(E, closing);
+        if (Owner_Too(E, closing)) return;
     }
     if (getenv("KDBG")) for (long k = 1; k <= E.Source_Count; ++k) fprintf(stderr, "DBG %ld [%s] [%s] %s %s\n", k, E.token(k).c_str(), E.slot(k).c_str(), E.code_at(k).c_str(), E.mark_at(k).c_str());
     if (Exclamation_Of_Onpa(E, closing)) return;
