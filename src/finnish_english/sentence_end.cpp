@@ -1399,7 +1399,15 @@ bool Come_To_Will(Engine& E, long closing) {
     bool changed = false;
     for (long k = 1; k + 2 < closing && k + 2 <= E.Source_Count; k += 2) {
         const Text come = LCase(E.token(k));
-        const Text infinitive = LCase(E.token(k + 2));
+        // (An adverb of how sure or how often may stand between, and stays
+        // after "will": "Tom tulee aina olemaan t\xE4\xE4ll\xE4", Tom will always be
+        // here.)
+        long at = k + 2;
+        if (k + 4 < closing && k + 4 <= E.Source_Count && E.slot(k + 3) == " " &&
+            stage::in_list_lower(E.token(k + 2), " aina varmasti luultavasti todenn\xE4k\xF6isesti ehk\xE4 ") &&
+            shared::contains(come, "tule") && come != "tule")
+            at = k + 4;
+        const Text infinitive = LCase(E.token(at));
         if (!begins_with(come, "tul") || !ends_in_list(infinitive, 4, " maan m\xE4\xE4n ") || E.slot(k + 1) != " ") continue;
         // The negated "tule" after "ei", "en" ... is "will not" ("Tom ei tule
         // unohtamaan": Tom will not forget; "En tule katumaan": I will not
@@ -1442,13 +1450,13 @@ bool Come_To_Will(Engine& E, long closing) {
                 break;
             }
         if (!found) continue;
-        const Text next = Trim(E.slot(k + 2));
+        const Text next = Trim(E.slot(at));
         if (!begins_with(LCase(next), "to ") || Len(next) < 5) continue;
         const bool capital = capitalised(verb);
         Text will = subject.empty() ? Text("will") : subject + " will";
         if (capital && subject.empty()) will = "Will";
         E.slot(k) = will;
-        E.slot(k + 2) = Mid(next, 4);
+        E.slot(at) = Mid(next, 4);
         changed = true;
     }
     return changed;
