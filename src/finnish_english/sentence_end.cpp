@@ -1110,8 +1110,8 @@ bool Adessive_State(Engine& E, long closing) {
 }
 
 // How a person feels, with the person in the partitive and the verb in the
-// third person ("Minua pelottaa": I am scared, "Pelottaako sinua?": Are you
-// scared?, "Tomia ei v\xE4syt\xE4": Tom is not tired): the verb's present,
+// third person ("Minua pelottaa": I am scared, "J\xE4nnitt\xE4\xE4k\xF6 teit\xE4?": Are you
+// nervous?, "Tomia ei v\xE4syt\xE4": Tom is not tired): the verb's present,
 // its past and the form after "ei", and the
 // English adjective after "be". Made by hand from the everyday feelings,
 // each Finnish form checked with voikko, each English word with hunspell.
@@ -1400,8 +1400,8 @@ bool Come_To_Will(Engine& E, long closing) {
     for (long k = 1; k + 2 < closing && k + 2 <= E.Source_Count; k += 2) {
         const Text come = LCase(E.token(k));
         // (An adverb of how sure or how often may stand between, and stays
-        // after "will": "Tom tulee aina olemaan t\xE4\xE4ll\xE4", Tom will always be
-        // here.)
+        // after "will": "H\xE4n tulee aina muistamaan sen", He will always
+        // remember it.)
         long at = k + 2;
         if (k + 4 < closing && k + 4 <= E.Source_Count && E.slot(k + 3) == " " &&
             stage::in_list_lower(E.token(k + 2), " aina varmasti luultavasti todenn\xE4k\xF6isesti ehk\xE4 ") &&
@@ -4425,10 +4425,10 @@ void No_Article_Before_Adverb(Engine& E, long closing) {
 
 // A -kO question whose verb the look-up gave with its subject ("do you
 // speak", "can you") and the subject pronoun written after it: the pronoun
-// once ("Puhutteko te meist\xE4?": Do you speak about us?, was "Do you speak
-// you about us?"); an infinitive after the modal and its subject is the
-// plain verb ("Pystytk\xF6 kirjoittamaan?": Can you write?, was "Can you to
-// write?"). The slots are changed where they stand.
+// once ("Puhutteko te suomea?": Do you speak Finnish?, not "Do you speak
+// you Finnish?"); an infinitive after the modal and its subject is the
+// plain verb ("Pystytk\xF6 uimaan?": Can you swim?, was "Can you to
+// swim?"). The slots are changed where they stand.
 constexpr Literal_Words Question_Verb_Openers = " do does did can could will would should must may might ";
 constexpr Literal_Words Finnish_Subject_Pronouns = " min\xE4 sin\xE4 h\xE4n me te he ";
 
@@ -4848,7 +4848,7 @@ struct Slot_Words {
 };
 
 // "ei ... koskaan" after "be", "have" or a modal is one negation in
-// English: "never" ("H\xE4n ei ole koskaan v\xE4synyt": He is never tired, was
+// English: "never" ("Is\xE4 ei ole koskaan v\xE4synyt": The father is never tired, was
 // "He is not never tired"). The slots are changed where they stand.
 constexpr Literal_Words Verbs_Before_Never =
     " is are was were am has have had can could will would must should may might ";
@@ -4899,8 +4899,8 @@ void Verb_After_Subject_Adverb(Engine& E, long closing) {
 
 // An adverb of how often, or "also" or "already", after the plain verb of a
 // clause's subject goes before the verb, as English places it ("Puhun aina
-// ranskaa": I always speak French, was "I speak always French"; "Tied\xE4tk\xF6
-// jo sen?": Do you already know it?; "Is\xE4 lukee usein": The father often
+// ranskaa": I always speak French, was "I speak always French"; "Tunnetko
+// jo h\xE4net?": Do you already know him?; "Is\xE4 lukee usein": The father often
 // reads). After "be", an auxiliary or a modal it stays ("He is always at
 // home"). The subject: a pronoun or a name opening the clause, or "the" or
 // a possessive and a noun, after "do", "does" or "did" in a question.
@@ -4955,7 +4955,7 @@ void Adverb_Before_Plain_Verb(Engine& E, long closing) {
 // Tell the father, was "Tell to the father"), after a verb of giving where
 // its object follows ("Tom antoi opettajalle kirjan": Tom gave the teacher
 // a book); "say" to a person before "that" is "tell" ("H\xE4n sanoi
-// tyt\xF6lle, ett\xE4": He told the girl that). The slots are changed where they
+// naapurille, ett\xE4": He told the neighbour that). The slots are changed where they
 // stand.
 constexpr Literal_Words Verbs_Of_Telling = " tell tells told telling ";
 constexpr Literal_Words Verbs_Of_Giving =

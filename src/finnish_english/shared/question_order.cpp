@@ -293,7 +293,7 @@ bool Auxiliary_After_Question_Word(Engine& E, const std::vector<long>& w) {
     if (w.size() < 2) return false;
     const Text opener = Trim(E.slot(w[0]));
     // (Or a preposition and "whom" or "what" of a question word in a local
-    // case: "Kenelle sin\xE4 puhuit?", To whom did you speak?)
+    // case: "Kenelle sin\xE4 kirjoitit?", To whom did you write?)
     const bool preposition = in_list(LCase(stage::head_word(opener)), " to into from with for about of ") &&
                              in_list(LCase(stage::after_head(opener)), " whom what ");
     if (!in_list(LCase(stage::head_word(opener)), Question_Words) && !preposition) return false;
@@ -1209,7 +1209,7 @@ constexpr const char* Object_Pronouns_After_Who[][2] = {
 // "kuka" or "ketk\xE4", the subject, before an object pronoun and the verb:
 // English puts the verb after "who" and the object after it, with no "do"
 // ("Kuka sinua auttoi?": Who helped you?, was "Who did you help?"; "Kuka
-// t\xE4m\xE4n teki?": Who did this?). The look-up's verb stays, "made" of a form
+// sen teki?": Who did it?). The look-up's verb stays, "made" of a form
 // of "tehd\xE4" with a demonstrative alone being "did".
 bool Who_Before_Object_Pronoun(Engine& E, const std::vector<long>& w) {
     if (w.size() != 3 || !in_list(LCase(E.token(w[0])), " kuka ketk\xE4 ") || LCase(Trim(E.slot(w[0]))) != "who") return false;
@@ -1237,7 +1237,7 @@ bool Who_Before_Object_Pronoun(Engine& E, const std::vector<long>& w) {
 // A question word, a determiner and a noun, and "is" or "was" (alone or
 // before a participle or an -ing form): "be" goes before the subject ("Miksi
 // t\xE4m\xE4 ovi on kiinni?": Why is this door closed?, was "Why this door is
-// closed?"; "Miten t\xE4m\xE4 sana sanotaan?": How is this word said?).
+// closed?"; "Miksi tuo koira haukkuu?": Why is that dog barking?).
 constexpr Literal_Words Subject_Determiners = " this that these those the my your his her our their ";
 
 bool Be_Before_Noun_Subject(Engine& E, const std::vector<long>& w) {
