@@ -38,7 +38,7 @@ public:
             const uint32_t e = places_[p];
             if (e == 0) return nullptr;
             const Entry& x = entries_[e - 1];
-            if (x.hash == hash && Text_Of(x.key) == key) return &x.value;
+            if (x.hash == hash && Same_Text(Text_Of(x.key), key)) return &x.value;
         }
     }
     const V* Find(std::string_view key) const { return Find(key, Text_Hash(key)); }
@@ -77,6 +77,29 @@ public:
     }
 
 private:
+    // a == b, a key of four to sixteen characters compared by two loads
+    // that overlap, without a call (most keys are that short).
+    static bool Same_Text(std::string_view a, std::string_view b) {
+        const size_t n = a.size();
+        if (n != b.size()) return false;
+        if (n >= 8 && n <= 16) {
+            uint64_t a1, a2, b1, b2;
+            std::memcpy(&a1, a.data(), 8);
+            std::memcpy(&b1, b.data(), 8);
+            std::memcpy(&a2, a.data() + n - 8, 8);
+            std::memcpy(&b2, b.data() + n - 8, 8);
+            return ((a1 ^ b1) | (a2 ^ b2)) == 0;
+        }
+        if (n >= 4 && n < 8) {
+            uint32_t a1, a2, b1, b2;
+            std::memcpy(&a1, a.data(), 4);
+            std::memcpy(&b1, b.data(), 4);
+            std::memcpy(&a2, a.data() + n - 4, 4);
+            std::memcpy(&b2, b.data() + n - 4, 4);
+            return ((a1 ^ b1) | (a2 ^ b2)) == 0;
+        }
+        return a == b;
+    }
     struct Entry {
         uint64_t hash;
         Kept_Text_Span key;

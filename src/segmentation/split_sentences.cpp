@@ -125,6 +125,26 @@ bool Participle_After(Engine& E, const Text& text, size_t e) {
            !First_Sense_Is_Adjective(E, word);
 }
 
+// Words that open the object of a verb.
+constexpr const char* Object_Openers =
+    " a an the my your his her our their its this these those it me him us them some ";
+
+// The word at [b, e) of the text is a past participle (in -ed, or one of
+// the irregular ones that are also the simple past) and an object follows
+// it: the perfect of a transitive verb, whose "'s" is "has" ("She's created
+// a problem", "He's lost his keys", "Tom's called me"), not "is" of a
+// passive or a state ("It's broken", "She's married", "He's called John").
+bool Participle_Before_Object(Engine& E, const Text& text, size_t b, size_t e) {
+    if (b >= e || e >= text.size() || text[e] != ' ') return false;
+    size_t f = e + 1;
+    while (f < text.size() && Is_Letter(text[f])) ++f;
+    if (f == e + 1 || !in_list(text.substr(e + 1, f - e - 1), Object_Openers)) return false;
+    const Text word = LCase(text.substr(b + 1, e - b - 1));
+    if (in_list(word, Past_And_Participles) || in_list(word, Change_Participles)) return true;
+    return word.size() > 4 && ends_with(word, "ed") && !in_list(word, Base_Forms_In_Ed) &&
+           !First_Sense_Is_Adjective(E, word);
+}
+
 Text Contracted_Verbs(Engine& E, const Text& text) {
     Text out;
     size_t from = 0;
@@ -143,13 +163,21 @@ Text Contracted_Verbs(Engine& E, const Text& text) {
         const bool determined = b >= 2 && text[b - 1] == ' ' && d < b - 1 && (d == 0 || !Is_Letter(text[d - 1])) &&
                                 in_list(LCase(text.substr(d, b - 1 - d)), Noun_Determiners);
         const bool name = (text[b] >= 'A' && text[b] <= 'Z' && !in_list(word, Not_Names)) || determined;
+        // (A noun after "a" or "an" only before "been", which no noun
+        // follows: "A guard's been hurt", not "a friend's house".)
+        const bool been_after_article = next == "been" && b >= 2 && text[b - 1] == ' ' && d < b - 1 &&
+                                        (d == 0 || !Is_Letter(text[d - 1])) &&
+                                        in_list(LCase(text.substr(d, b - 1 - d)), " a an ");
         const char* verb = nullptr;
         if (in_list(next, Has_Participles) && (name || in_list(word, Has_Pronouns))) verb = " has ";
+        else if ((name || in_list(word, Has_Pronouns)) && Participle_Before_Object(E, text, p + 2, e))
+            verb = " has ";
         else if (in_list(next, Perfect_Adverbs_After_S) &&
                  (name || in_list(word, Has_Pronouns) || in_list(word, Change_Subjects)) &&
                  Participle_After(E, text, e))
             verb = " has ";
         else if (in_list(next, Change_Participles) && (name || in_list(word, Change_Subjects))) verb = " has ";
+        else if (been_after_article) verb = " is ";
         else if (name && (in_list(next, Is_After_Name) || next == "been" ||
                           (next.size() > 4 && ends_with(next, "ing") && !in_list(next, Ing_Nouns)) ||
                           (text[p + 3] >= 'a' && text[p + 3] <= 'z' && Ends_Clause(text, e) &&

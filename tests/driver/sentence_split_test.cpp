@@ -43,7 +43,8 @@ TEST(SentenceSplit, SentenceEnds) {
 
 // Into Finnish an English "'s" after a name, or after a determiner and a
 // noun, is "is" before what only a verb takes, "has" before a participle
-// that is no simple past (also after a pronoun); before a noun, and after
+// that is no simple past (also after a pronoun) or before a participle and
+// its object; before a noun, and after
 // "Let", it stays. (An adjective after it
 // needs the dictionary: the sentence table of the harness has those.)
 TEST(SentenceSplit, EnglishApostropheSIsOrHas) {
@@ -76,6 +77,16 @@ TEST(SentenceSplit, EnglishApostropheSIsOrHas) {
         {"my aunt's not here", "my aunt is not here"},
         {"The bus's still here", "The bus is still here"},
         {"a dog's life", "a dog's life"},
+        // (A participle that is also the simple past, or one in -ed, before
+        // its object: the perfect; without an object it stays.)
+        {"Anna's lost her keys", "Anna has lost her keys"},
+        {"She's painted the fence", "She has painted the fence"},
+        {"He's made it", "He has made it"},
+        {"It's made of wood", "It's made of wood"},
+        {"Anna's painted", "Anna's painted"},
+        // (After "a" and a noun only "been" makes it a verb.)
+        {"A guard's been hurt", "A guard is been hurt"},
+        {"a friend's book", "a friend's book"},
     };
     for (const auto& c : cases) EXPECT_EQ(Split_Of(c.text, true), (V{c.sentence, ""})) << c.text;
     // From Finnish into English the text stays.

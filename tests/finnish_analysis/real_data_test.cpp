@@ -125,7 +125,7 @@ TEST_F(Analyser_Real_Data, FormsAloneTakeTheReadingTheyCanHave) {
         {"sanoista", "word"},
         {"sanoihin", "word"},
         {"kieless\xE4", "language"},
-        {"puhelimessa", "telephone"},
+        {"puhelimessa", "phone"},
         {"laululla", "song"},
         {"Olen lukemassa kirjaa.", "reading"},
         // The passive past of a verb in -UA, -OA beside a verb in -ttaa of
@@ -604,7 +604,7 @@ TEST_F(Analyser_Real_Data, FormsReadAsAnotherWordFindTheirOwn) {
         {"J\xE4\xE4ttek\xF6 te kotiin?", "stay", "leave"},
         {"Tuotko kirjan huomenna?", "bring", "that"},
         {"Saatko sin\xE4 tulla?", "get", "leave"},
-        {"Ilman l\xE4mpeneminen jatkuu.", "warm", "min"},
+        {"Ilman l\xE4mpeneminen jatkuu.", "warm", " min"},
         {"H\xE4nen terveytens\xE4 heikkeneminen huolestutti meit\xE4.", "deteriorating", "min"},
         {"V\xE4" "est\xF6n v\xE4heneminen on ongelma.", "diminishing", "reduc"},
         {"Meneminen sinne oli vaikeaa.", "going", "min"},

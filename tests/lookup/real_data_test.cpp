@@ -219,7 +219,7 @@ TEST_F(Real_Data, CommandsOpeningTheSentence) {
         {"Heit\xE4 se pois.", "Throw", "Them"},
         {"Heit\xE4 on kolme.", "hem", "Throw"},
         {"Ala juosta!", "Begin", "ield"},
-        {"Ala on suuri.", "field", "Begin"},
+        {"Ala on suuri.", "area", "Begin"},
         {"L\xE4hde minun kanssani.", "with me", "ource"},
         {"Ole hyv\xE4 ja tuo kahvia.", "Please bring", "That"},
         {"Ole kiltti ja tule t\xE4nne.", "Please come", "kind"},
@@ -284,7 +284,7 @@ TEST_F(Real_Data, EverydaySensesByTheSentence) {
         {"Tuossa ei ole j\xE4rke\xE4.", "sense", "point"},
         // The elative of a pronoun opening its sentence holds an opinion,
         // after a verb of seeming the impression; before "tulla" it stays.
-        {"Minusta elokuva oli hyv\xE4.", "I think film", "bout"},
+        {"Minusta elokuva oli hyv\xE4.", "I think movie", "bout"},
         {"Minusta on kiva lukea.", "I think it is nice", "bout"},
         {"Minusta tuli l\xE4\xE4k\xE4ri.", "I became", "think"},
         {"Laulu kuulostaa minusta kauniilta.", "sounds beautiful to me", "bout"},

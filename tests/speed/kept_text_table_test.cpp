@@ -68,5 +68,31 @@ TEST(Kept_Text_Table, FindsWhatAStandardMapOfTheSameTextsFinds) {
     EXPECT_FALSE(empty_key.Contains("a"));
 }
 
+// Texts of one hash are told apart by their bytes: at every length up to
+// twenty, a text that differs from a kept one in any single byte (the
+// first, the last, one in the middle of a key read in two loads) is not
+// found for it, and is found for itself once kept beside it.
+TEST(Kept_Text_Table, TextsOfOneHashAreToldApartByEveryByte) {
+    constexpr uint64_t Hash = 7;
+    for (size_t n = 0; n <= 20; ++n) {
+        Kept_Text_Table<int> table;
+        const std::string key(n, 'a');
+        table.Add(key, Hash, -1);
+        for (size_t p = 0; p < n; ++p) {
+            std::string other = key;
+            other[p] = '\xE4';
+            ASSERT_EQ(table.Find(other, Hash), nullptr) << n << " " << p;
+            table.Add(other, Hash, static_cast<int>(p));
+            const int* found = table.Find(other, Hash);
+            ASSERT_NE(found, nullptr) << n << " " << p;
+            EXPECT_EQ(*found, static_cast<int>(p));
+        }
+        const int* found = table.Find(key, Hash);
+        ASSERT_NE(found, nullptr) << n;
+        EXPECT_EQ(*found, -1);
+        EXPECT_EQ(table.Find(key + "a", Hash), nullptr) << n;
+    }
+}
+
 }  // namespace
 }  // namespace kv

@@ -94,6 +94,8 @@ LEFT_OUT = {
     "liputa": "lippu",  # "liput" (tickets, flags), not "liputtaa" (fly a flag)
     "peittaa": "peitt\u00e4\u00e4",  # "peitti" (covered), not "peitata" (bate)
     "tavaa": "tapa",  # "tavan", "tavoin" (way), not "tavata" (spell); "tapaan" meet keeps "tapaa"
+    "hankkiudu": "hankkiutua eroon",  # "Hankkiudu eroon siitä" (get rid of it): the stem hid the phrase
+    "tapata": "tappaa",  # the stem of "tapattaa" reads as an infinitive of "tappaa" (kill) mistyped
 }
 
 

@@ -22,8 +22,14 @@ count() {  # direction, input file, name
 }
 printf 'Hän ei asu täällä.\n' | iconv -t cp1252 > "$out/one-fi.txt"
 printf 'He does not live here.\n' > "$out/one-en.txt"
-iconv -c -t cp1252 < "$fi_text" > "$out/fi.txt"
-iconv -c -t cp1252 < "$en_text" > "$out/en.txt"
+# A text in UTF-8 is converted; one that is not (the benchmark's
+# --save-texts writes Windows-1252) is taken as it is: converting it as
+# UTF-8 would drop every letter outside ASCII.
+to_cp1252() {
+  if iconv -f utf-8 -t utf-8 < "$1" > /dev/null 2>&1; then iconv -c -f utf-8 -t cp1252 < "$1"; else cat "$1"; fi
+}
+to_cp1252 "$fi_text" > "$out/fi.txt"
+to_cp1252 "$en_text" > "$out/en.txt"
 # The runs two at a time; each writes its own log.
 count fi-en "$out/one-fi.txt" one-fi-en > /dev/null &
 count en-fi "$out/one-en.txt" one-en-fi > /dev/null
@@ -33,8 +39,8 @@ count en-fi "$out/en.txt" en-fi > /dev/null
 wait
 total() { sed -n 's/^==[0-9]*== Collected : //p' "$out/$1.log"; }
 one_fi=$(total one-fi-en); one_en=$(total one-en-fi); all_fi=$(total fi-en); all_en=$(total en-fi)
-# Words as wc counts them in the texts as given (UTF-8).
-words_fi=$(wc -w < "$fi_text"); words_en=$(wc -w < "$en_text")
+# Words as wc counts them in the texts as run.
+words_fi=$(wc -w < "$out/fi.txt"); words_en=$(wc -w < "$out/en.txt")
 awk -v a="$all_fi" -v o="$one_fi" -v w="$words_fi" -v b="$all_en" -v p="$one_en" -v v="$words_en" 'BEGIN {
   printf "fi-en: %.0f instructions a word (%d words)\n", (a - o) / w, w
   printf "en-fi: %.0f instructions a word (%d words)\n", (b - p) / v, v

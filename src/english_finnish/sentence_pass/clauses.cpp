@@ -2513,7 +2513,7 @@ constexpr Literal_Words Clause_Verbs_Finnish{" ajatella luulla uskoa toivoa tiet
 constexpr Literal_Words Clause_Subjects{
     " i you he she we they i'm you're he's she's it's we're they're there's that's i'll you'll he'll she'll we'll "
     "they'll i've you've we've they've i'd you'd he'd she'd we'd they'd "};
-constexpr Literal_Words Clause_Openers_With_Verb{" it the this these those my your his her our their there "};
+constexpr Literal_Words Clause_Openers_With_Verb{" it that the this these those my your his her our their there "};
 constexpr Literal_Words Finite_Words{
     " am is are was were will would can could should must has have had does did don't doesn't didn't won't can't "
     "isn't aren't wasn't weren't "};

@@ -99,6 +99,16 @@ bool Perfect_Before(Engine& E) {
     return any(InStr(before, " been ") > 0, InStr(before, " has ") > 0, InStr(before, " have ") > 0);
 }
 
+// The modals after which "just" is "only".
+constexpr const char* Modals_Before_Just = " would could can will should might may i'll you'll we'll they'll he'll she'll ";
+
+// The last word of a text of words and blanks.
+Text Last_Word(const Text& text) {
+    const Text trimmed = Trim(text);
+    const long blank = InStrRev(trimmed, " ");
+    return blank > 0 ? Text(Mid(trimmed, blank + 1)) : trimmed;
+}
+
 }  // namespace
 
 const char* Just_Of_Only(Engine& E) {
@@ -109,6 +119,10 @@ const char* Just_Of_Only(Engine& E) {
     const Text after = LCase(tk(E, 2));
     if (in_list(after, Just_Of_Time)) return nullptr;
     if (in_list(before, Place_Present_Be)) return "vain";
+    // (After a modal, before its verb: "He would just laugh." H\xE4n vain
+    // nauraisi, "I could just leave"; the sentence as written tells, where
+    // the look-up has joined the modal to its pronoun.)
+    if (!Past_Form_At(E, 2) && WHEN(in_list(Last_Word(Clause_Before(E)), Modals_Before_Just))) return "vain";
     if (Past_Form_At(E, 2)) return nullptr;
     // (After the subject pronoun that opens its clause, before the verb in
     // the present: "I just want to sleep." Haluan vain nukkua.)
@@ -212,6 +226,38 @@ const char* Like_This_Or_That(Engine& E) {
     return next == "this" ? "n\xE4in" : "noin";
 }
 
+void Adverb_After_Progressive_Verb(Engine& E, bool present) {
+    // (The adverb takes the slot of "be", the verb that of the adverb: the
+    // slots read as those of "We still hope".)
+    // (After a noun, a name or an indefinite pronoun "be" only loses its
+    // word, the verb takes the subject's person from there: "Tom is also
+    // studying" Tom my\xF6s opiskelee.)
+    // (So in the past, whose verb form the rules read from there, and
+    // after "he", "she" and "it", whose verb has the person it takes with
+    // no subject: "She is really trying." H\xE4n todella yritt\xE4\xE4.)
+    const long o = E.Output_Index;
+    if (!all(present, o > 6, E.code_at(o - 6) == "29", E.Source_Index > 6,
+             in_list(LCase(tk(E, -6)), " i you we they "))) {
+        DO(E.slot(o - 4) = "");
+        DO(E.set_code_at(o - 4, "88"));
+        return;
+    }
+    DO({
+        E.slot(o - 4) = E.slot(o - 2);
+        E.set_code_at(o - 4, E.code_at(o - 2));
+        E.set_mark_at(o - 4, E.mark_at(o - 2));
+        E.flag(o - 4) = E.flag(o - 2);
+        E.slot(o - 2) = E.slot(o);
+        E.flag(o - 2) = E.flag(o);
+        if (E.Slot_Sense_Lists.Has(o)) {
+            E.Slot_Sense_Lists[o - 4] = E.Slot_Sense_Lists.Get_Or(o - 2, Text());
+            E.Slot_Sense_Lists[o - 2] = E.Slot_Sense_Lists[o];
+            E.Slot_Sense_Lists[o].clear();
+        }
+    });
+    E.Output_Index = o - 2;
+}
+
 bool Verb_After_Pronoun_And_Adverb(Engine& E) {
     if (!all(E.Source_Letter() == 'E', E.Source_Index > 4, Len(E.Current_Word) > 1)) return false;
     const Text& w = E.Current_Word;
@@ -224,6 +270,9 @@ bool Verb_After_Pronoun_And_Adverb(Engine& E) {
     if (!in_list(LCase(tk(E, -2)), " just really still only never always often usually sometimes also ever even "))
         return false;
     const Text pronoun = LCase(tk(E, -4));
+    // (After a modal and the adverb: "He would just laugh." H\xE4n vain
+    // nauraisi, "You can always ask".)
+    if (in_list(pronoun, " would could can will should must might may shall ")) return true;
     // (After "do", "does" or "did" of a question, any subject pronoun: "Do
     // you still want it?" Haluatko sit\xE4 viel\xE4?, "Does she ever cook?")
     if (all(E.Source_Index > 6, tk(E, -5) == " ", in_list(LCase(tk(E, -6)), " do does did "),

@@ -78,6 +78,13 @@ const char* Particle_After_Be(Engine& E);
 // "Don't talk like that."), not the verb "pit\xE4\xE4"; the look-up places
 // the word for both.
 const char* Like_This_Or_That(Engine& E);
+// The verb just placed under an -ing form after a form of "be" and an
+// adverb: "be" has no word; in the present (`present`: "am", "is", "are")
+// after "I", "you", "we" or "they" it has no slot, and
+// the adverb and the verb stand as after a subject with no "be" ("We are
+// still hoping" as "We still hope", Toivomme viel\xE4), where the verb
+// takes its subject's person.
+void Adverb_After_Progressive_Verb(Engine& E, bool present);
 // The word after a subject pronoun that opens its clause and an adverb
 // ("I just want", "We really need", "They still live") is its verb, in its
 // base form: the look-up takes the verb's sense where the entry has one.

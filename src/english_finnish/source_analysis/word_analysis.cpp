@@ -333,16 +333,19 @@ Flow First_Word_Rules(Engine& E, Word_Analysis& A) {
         }
     }
     // Rule 16a. The same with an adverb between the form of "be" and the
-    // -ing form: the adverb stays, "be" has no word ("She is really
-    // trying." H\xE4n todella yritt\xE4\xE4).
-    if (all(E.Source_Index > 4, Right(E.Class_Codes, 4) == "9505", ends_with(w, "ing"),
-            in_list(LCase(tk(E, -4)), " am is are was were "), in_list(LCase(tk(E, -2)), Adverbs_Before_Verb))) {
+    // -ing form: "be" has no word, the adverb follows the verb ("She is
+    // really trying." H\xE4n yritt\xE4\xE4 todella).
+    // (The "am" of "I am" has the code of a word taken with its pronoun.)
+    if (all(E.Source_Index > 4,
+            any(Right(E.Class_Codes, 4) == "9505", all(Right(E.Class_Codes, 4) == "8805", LCase(tk(E, -4)) == "am")),
+            ends_with(w, "ing"), in_list(LCase(tk(E, -4)), " am is are was were "),
+            in_list(LCase(tk(E, -2)), Adverbs_Before_Verb))) {
         Ask(E, Request::Verb);
         if (Ing_Verb_Probe(E)) {
-            if (in_list(LCase(tk(E, -4)), " am is are ")) E.Plural_Flag = 1;
+            const bool present = in_list(LCase(tk(E, -4)), " am is are ");
+            if (present) E.Plural_Flag = 1;
             else E.Verb_Form_Code = 1;
-            DO(E.slot(E.Output_Index - 4) = "");
-            DO(E.set_code_at(E.Output_Index - 4, "88"));
+            Adverb_After_Progressive_Verb(E, present);
             return Finish(A, 1);
         }
     }

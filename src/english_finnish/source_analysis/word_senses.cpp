@@ -302,6 +302,10 @@ void Choose_Sense_By_What_Follows(Engine& E) {
         return;
     const Text slot = E.Output_Slots.Get_Or(E.Output_Index, Text());
     if (slot.empty() || InStr(slot, " ") > 0) return;
+    // The "just" that the look-up made "only" by its place keeps it ("I
+    // just hate it" Vihaan vain sit\xE4, "She's just faking", "He would just
+    // laugh"): the rows read only the word after it.
+    if (Just_Of_Only(E) != nullptr) return;
     // A comparative ("harder") takes its own form from the adjective.
     if (E.Comparative_Flag > 0) return;
     // The rows of the word whose Finnish the slot holds: a form may be the

@@ -29,6 +29,8 @@ constexpr Pair Question_Openers[] = {
 constexpr Pair Pronoun_After_Than[] = {
     {"minua", "min\xE4"}, {"sinua", "sin\xE4"}, {"h\xE4nt\xE4", "h\xE4n"},
     {"meit\xE4", "me"},   {"teit\xE4", "te"},   {"heit\xE4", "he"},
+    {"minut", "min\xE4"}, {"sinut", "sin\xE4"}, {"h\xE4net", "h\xE4n"},
+    {"meid\xE4t", "me"},  {"teid\xE4t", "te"},  {"heid\xE4t", "he"},
 };
 
 // Rules 24 and 26: a word with a capital after a name or noun that stands
@@ -145,11 +147,15 @@ Flow Phrase_And_Verb_Form_Rules(Engine& E) {
         DO(E.slot(E.Output_Index) = "viimeinen");
         E.Word_Class = 5;
     }
-    // (Rule 25: "still" between a subject and its verb.)
+    // (Rule 25: "still" between a subject and its verb; also where the
+    // "be" of a progressive stands between, with no word: "We are still
+    // hoping" Toivomme viel\xE4.)
     const auto Verb_After_Still = [](Engine& E) {
         const long o = E.Output_Index;
         if (E.Word_Class != 3 || o <= 4 || Len(E.Class_Codes) < o - 2) return false;
-        return WHEN(all(in_list(LCase(sl(E, o - 2)), " viel\xE4 yh\xE4 "), in_list(E.code_at(o - 4), " 29 01 02 ")));
+        if (!WHEN(in_list(LCase(sl(E, o - 2)), " viel\xE4 yh\xE4 "))) return false;
+        if (WHEN(in_list(E.code_at(o - 4), " 29 01 02 "))) return true;
+        return o > 6 && WHEN(all(E.code_at(o - 4) == "88", sl(E, o - 4).empty(), in_list(E.code_at(o - 6), " 29 01 02 ")));
     };
     const long O = E.Output_Index;
     // Rule 22.

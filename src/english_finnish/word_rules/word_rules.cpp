@@ -199,6 +199,27 @@ void Take_Negation_Adverb(Engine& E) {
                 return;
             }
         }
+        // An adverb of Adverbs_Before_Negation between a form of "be" and
+        // its "not" leaves the tokens in the same way ("I am
+        // still not sure." En viel\xE4k\xE4\xE4n ole varma, "She was really not
+        // happy").
+        if (all(blank == 0, in_list(before, " am is are was were "), E.token(i + 1) == " ",
+                LCase(E.token(i + 2)) == "not", E.token(i + 3) == " ", Letter_Word(E.token(i + 4)))) {
+            bool first = true;
+            for (long k = E.Source_Index; k < i; k += 2)
+                if (in_list(LCase(E.token(k)), " not cannot never ")) first = false;
+            const char* adverb = nullptr;
+            for (const Negated_Adverb& row : Adverbs_Before_Negation)
+                if (first && word == row.english) adverb = row.finnish;
+            if (adverb != nullptr) {
+                for (long k = i; k + 2 <= E.Source_Count; ++k) E.token(k) = E.token(k + 2);
+                E.token(E.Source_Count - 1).clear();
+                E.token(E.Source_Count).clear();
+                E.Source_Count -= 2;
+                E.Negation_Adverb = adverb;
+                return;
+            }
+        }
         if (word == "never" && in_list(before, Never_Auxiliaries) && Letter_Word(E.token(i + 2))) {
             E.token(i) = Left(E.token(i), blank) + "not";
             E.Negation_Adverb = "koskaan";

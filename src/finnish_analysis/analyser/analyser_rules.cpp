@@ -416,8 +416,10 @@ private:
 // been loaded again since they were kept or where they have grown too many.
 Kept_Text_Table<Finnish_Analysis_State::Kept_Look_Miss>& Kept_Misses_Now(Engine& E) {
     const uint64_t dictionary = E.Finnish_Bucket_Keys.Changes() + 1;
-    // (So many keep the memory they take to a megabyte or two.)
-    constexpr size_t Most_Kept = 8192;
+    // (So many keep the memory they take to three megabytes or so; at 8,192
+    // the ten thousand words of running text that the speed is measured on
+    // emptied them twice, and the words after each emptying missed again.)
+    constexpr size_t Most_Kept = 32768;
     if (E.Kept_Look_Misses_Dictionary != dictionary || E.Kept_Look_Misses.size() >= Most_Kept ||
         E.Candidates_Not_Held.size() >= Most_Kept) {
         E.Kept_Look_Misses.clear();

@@ -204,7 +204,12 @@ const char* const Superlative_Strong_Endings = " aa \xE4\xE4 ia i\xE4 ien ";
 Flow Superlative_In_In(Engine& E) {
     const Text word = E.Current_Word;
     const long n = Len(word);
-    if (E.In_Compound_Analysis || n < 5 || !ends_with(word, "in") || ends_one_of(word, " iin ")) return Flow::Go_On;
+    if (E.In_Compound_Analysis || n < 5) return Flow::Go_On;
+    // (Its partitive in -inta/-int\xE4 as well: "t\xE4rke-int\xE4" t\xE4rke\xE4,
+    // "suur-inta" suuri, "helpo-inta" helppo; the later rules found nothing
+    // or two words, "suu" and "rinta".)
+    if (n >= 7 && ends_one_of(word, " inta int\xE4 ")) return Superlative_Of_Stem(E, word, Left(word, n - 4), false);
+    if (!ends_with(word, "in") || ends_one_of(word, " iin ")) return Flow::Go_On;
     // (Two words in -in side by side are instructives: "paljain jaloin".)
     if (ends_with(previous_word(E), "in") || ends_with(LCase(next_word(E)), "in")) return Flow::Go_On;
     return Superlative_Of_Stem(E, word, Left(word, n - 2), true);

@@ -19,6 +19,10 @@ constexpr Past_Person Past_Persons[] = {
     // The third person singular only after a stem of one syllable ("s\xF6-i",
     // "j\xE4-i", "ve-i"): a longer word in -i is most often a noun.
     {"i", ""},
+    // (Ours.) The third person plural of a past in -si with the strong grade
+    // ("lupa-si-vat" of "luvata", "kohta-si-vat" of "kohdata"), which the
+    // later rules left as written or read as another verb ("kohdella").
+    {"ivat", ""}, {"iv\xE4t", ""},
 };
 
 bool One_Syllable(const Text& stem) {
@@ -64,6 +68,11 @@ std::vector<Text> Present_Stems(const Text& past, bool back) {
     // A stem of two syllables in -a drops its "a" before the "i" only after
     // an "o" or "u" ("ost-i" of "osta"); after "a", "e" or "i" the "a" turns
     // into "o" ("kasvo-i" of "kasva"), so "kasv-i" is no past of it.
+    // (Ours.) A past stem in -st is that of a verb in -stAA ("p\xE4\xE4st-i-n" of
+    // "p\xE4\xE4st\xE4\xE4" let, "kutist-i-n" of "kutistaa"), never of one in -stA,
+    // whose past is in -si ("p\xE4\xE4si"): its infinitive comes before the
+    // stem, which may be the other verb's infinitive ("p\xE4\xE4st\xE4" get to).
+    if (ends_with(past, "st")) stems.push_back(past + a + a);
     if (!back || Vowel(last) || !Two_Syllables_After_A_E_I(past + a)) stems.push_back(past + a);
     if (last == 'o' || last == '\xF6') stems.push_back(Left(past, n - 1) + a);
     // (Ours.) The past in -si of a verb in -ta or -t\xE4 after a vowel ("pela-si"
@@ -137,15 +146,51 @@ bool Verb_Of_Noun_Stem(Engine& E, const Text& stem, bool back) {
 // the later rules find first.
 Flow Present_Of_Noun_Stem(Engine& E) {
     const Text word = E.Current_Word;
+    // (Ours.) The second person singular in -t of such a verb as well ("tuo-t"
+    // you bring, "j\xE4\xE4-t" you stay, "luo-t" you create; were "that",
+    // "ices", "trust"): only through the verb of a stem of one syllable, as
+    // the plural in -t of a noun ("ajat" times) shares the other stems.
+    // A plural verb after the word makes it the noun's plural ("J\xE4\xE4t
+    // ovat sulaneet").
+    if (ends_with(word, "t") && !ends_one_of(word, " tte ") && Len(word) <= 5) {
+        if (ends_one_of(LCase(next_word(E)), " vat v\xE4t ")) return Flow::Go_On;
+        const Text stem = Left(word, Len(word) - 1);
+        const bool back = InStr(word, "a") > 0 || InStr(word, "o") > 0 || InStr(word, "u") > 0;
+        if (!Verb_Of_Noun_Stem(E, stem, back)) return Flow::Go_On;
+        E.Pending_Word = "you";
+        return Flow::Finished;
+    }
     if (!ends_one_of(word, " mme tte ")) return Flow::Go_On;
     const Text stem = Left(word, Len(word) - 3);
     E.Current_Word = stem;
     Look(E, 0, "");
     E.Current_Word = word;
     if (E.Found_Flag > 0) {
-        const bool verb = E.Word_Class == 3;
+        // (Ours.) A stem that is a verb's present stem of the dictionary is
+        // that verb's person form ("kysy-tte" you ask, "etsi-mme" we look
+        // for), which the later rules read as another verb ("kyte\xE4",
+        // "etsaa") or a noun ("keksi" biscuit, "kuori" shell).
+        // (A stem that is also the infinitive of a verb in -tA, "p\xE4\xE4st\xE4",
+        // "kutista", is first taken as the stem of the verb in -AA whose
+        // infinitive has its vowel again: "p\xE4\xE4st\xE4-mme" of "p\xE4\xE4st\xE4\xE4".)
+        if (E.Word_Class == 3) {
+            const Text doubled = ends_one_of(stem, " a \xE4 ") ? stem + Right(stem, 1) : Text();
+            Withdraw(E);
+            for (const Text& verb : {doubled, stem}) {
+                if (verb.empty()) continue;
+                E.Current_Word = verb;
+                Look(E, 0, "");
+                E.Current_Word = word;
+                if (E.Found_Flag <= 0) continue;
+                if (E.Word_Class == 3) {
+                    E.Pending_Word = ends_with(word, "mme") ? "we" : "you";
+                    return Flow::Finished;
+                }
+                Withdraw(E);
+            }
+            return Flow::Go_On;
+        }
         Withdraw(E);
-        if (verb) return Flow::Go_On;
     }
     const bool back = InStr(word, "a") > 0 || InStr(word, "o") > 0 || InStr(word, "u") > 0;
     if (!Verb_Of_Noun_Stem(E, stem, back)) return Flow::Go_On;
@@ -256,6 +301,10 @@ std::vector<Text> Conditional_Infinitives(const Text& stem, bool back) {
         } else if (last == 'a' || last == '\xE4') {
             found.push_back(stem + "t" + a);
             found.push_back(head + "t" + a);
+            // (The strong grade of a verb in -ata before "isi": "lupa-isi" of
+            // "luvata", "kohta-isi" of "kohdata", "tapa-isi" of "tavata"; the
+            // later rules read a noun with "-si", "your permit".)
+            if (const Text weak = Weak_Grade(stem); weak != stem) found.push_back(weak + "t" + a);
         }
     } else {
         found.push_back(stem + "e" + a);
@@ -539,6 +588,27 @@ Flow Stage1_Person_Forms(Engine& E, Stage1_Call&) {
     return Past_Person_Form(E);
 }
 
+// The present stem in -e of a past stem ending in a consonant, or in -A of
+// one ending in "o", is a verb of the dictionary.
+bool Past_Of_E_Stem(Engine& E, const Text& past) {
+    const long n = Len(past);
+    if (n < 3) return false;
+    const char last = past[n - 1];
+    const bool back = InStr(past, "a") > 0 || InStr(past, "o") > 0 || InStr(past, "u") > 0;
+    Text stem;
+    if (!Vowel(last)) stem = past + "e";
+    else if (last == 'o' || last == '\xF6') stem = Left(past, n - 1) + (back ? "a" : "\xE4");
+    else return false;
+    const Text word = E.Current_Word;
+    E.Current_Word = stem;
+    Look(E, 0, "");
+    E.Current_Word = word;
+    if (E.Found_Flag <= 0) return false;
+    const bool verb = E.Word_Class == 3;
+    Withdraw(E);
+    return verb;
+}
+
 // A past person form ("sanoin", "synnyimme", "pesit", "s\xF6imme", "teimme")
 // whose present stem is a verb of the dictionary is that verb's past, with
 // its pronoun. The later rules cut the same endings and take the first word
@@ -552,7 +622,19 @@ Flow Past_Person_Form(Engine& E) {
         const std::string_view ending = p.ending;
         if (!ends_with(word, ending) || Len(word) < Len(ending) + 2) continue;
         const Text past = Left(word, Len(word) - Len(ending));
-        if (!*p.pronoun && !One_Syllable(past)) return Flow::Go_On;
+        const bool plural = Len(ending) == 4 && ending.back() == 't';
+        // (Only the word as written: the look-up probes other words with
+        // "-vat" added, "vuosi" as "vuosivat".)
+        if (plural && (!ends_with(past, "s") || LCase(word_at(E, 0)) != word)) return Flow::Go_On;
+        // (Ours.) A longer word in -i is the third person past of a verb
+        // whose present stem in -e the dictionary holds ("pes-i" of "pese",
+        // "kohtel-i" of "kohtele", "vaiken-i" of "vaikene", "pur-i" of
+        // "pure"), or in -A after the past's "o" ("kaivo-i" of "kaiva"),
+        // where no headword holds the word; the later rules read another
+        // word ("kohella", "vaikea", "kaivata"). ("juoks-i" is left to the
+        // later rules, which give "juosta".)
+        const bool e_stem = !*p.pronoun && !plural && !ends_with(past, "ks") && Past_Of_E_Stem(E, past);
+        if (!*p.pronoun && !plural && !e_stem && !One_Syllable(past)) return Flow::Go_On;
         // A present stem in -i takes the same endings ("voi-t" you can,
         // "etsi-n"): the later rules read the present.
         E.Current_Word = past + "i";

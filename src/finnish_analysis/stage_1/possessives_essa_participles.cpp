@@ -114,7 +114,9 @@ Flow Possessive_Of_Long_E_Noun(Engine& E) {
 // genitive pronoun comes before ("minun el\xE4m\xE4ni"), or the word opens
 // the sentence and the next word ends in a long vowel as a verb's third
 // person does ("El\xE4m\xE4si muuttuu" your life changes; no noun that an
-// agent participle stands before takes that place so often). The later
+// agent participle stands before takes that place so often), or, for the
+// noun of a verb without an object, a superlative follows ("el\xE4m\xE4ni
+// paras p\xE4iv\xE4"; "lukemani paras kirja" stays the participle). The later
 // rules read the word as the agent participle of the verb ("el\xE4\xE4" lived).
 namespace {
 // A word of five letters or more that ends in a long vowel ("muuttuu",
@@ -124,6 +126,14 @@ bool Verb_Like_Next(const Text& w) {
     if (n < 5) return false;
     const char z = w[static_cast<size_t>(n - 1)];
     return z == w[static_cast<size_t>(n - 2)] && std::string_view("aeiouy\xE4\xF6").find(z) != std::string_view::npos;
+}
+// The nouns in -mA of verbs without an object, whose agent participle
+// stands before no noun it could take as its object.
+constexpr const char* Intransitive_Ma_Nouns = " el\xE4m\xE4 syntym\xE4 kuolema tapahtuma ";
+// A superlative in -in or "paras", "pahin" ("el\xE4m\xE4ni paras p\xE4iv\xE4" the best
+// day of my life, "el\xE4m\xE4si suurin virhe").
+bool Superlative_Next(const Text& w) {
+    return in_list(w, " paras pahin ") || (Len(w) >= 6 && ends_with(w, "in") && !ends_with(w, "iin"));
 }
 }  // namespace
 
@@ -136,7 +146,9 @@ Flow Possessive_Of_Ma_Noun(Engine& E) {
     const bool place = all(!word_at(E, 1).empty(), word_at(E, 1) != " ") ||
                        all(word_at(E, 1) == " ", in_list(LCase(next_word(E)), Olla)) ||
                        previous_word(E) == (first ? "minun" : "sinun") ||
-                       all(E.Source_Index == 1, word_at(E, 1) == " ", Verb_Like_Next(next_word(E)));
+                       all(E.Source_Index == 1, word_at(E, 1) == " ", Verb_Like_Next(next_word(E))) ||
+                       all(word_at(E, 1) == " ", Superlative_Next(LCase(next_word(E))),
+                           in_list(Left(w, Len(w) - 2), Intransitive_Ma_Nouns));
     if (!place) return Flow::Go_On;
     const Text noun = Left(w, Len(w) - 2);
     if (!Noun_Look_Up(E, noun)) return Flow::Go_On;

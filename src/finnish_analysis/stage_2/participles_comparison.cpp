@@ -2,15 +2,21 @@
 // special words and comparison.
 #include "finnish_analysis/stage_2/stage_2.h"
 
+#include "english_forms/english_forms.h"
+
 namespace kv::analysis {
 
 namespace {
 
 bool Before_Vat(Engine& E) { return ends_one_of(next_word(E), " vat v\xE4t "); }
 
-// A verbal noun in -minen: its English is the verb's -ing form.
+// A verbal noun in -minen: its English is the verb's -ing form, a noun as
+// the headwords in -minen are ("Auttaminen on t\xE4rke\xE4\xE4": Helping is
+// important; as a verb the first word of a sentence was read as the
+// imperative, "Help is important").
 Flow Verbal_Noun(Engine& E) {
-    E.Ing_Form_Flag = 1;
+    Make_Ing_Form(E);
+    E.Word_Class = 1;
     return Flow::Finished;
 }
 
@@ -49,8 +55,10 @@ const Row Rows_52_To_70[] = {
     // The verbal noun in -minen of a verb whose infinitive is not its stem
     // with "a": -da ("jää-minen" jäädä, "syö-minen"), -ta after a long vowel
     // ("pelaa-minen" pelata), -la, -na, -ra after "e" ("ole-minen" olla,
-    // "kuole-minen"), -sta ("pääse-minen" päästä, "nouse-minen" nousta).
-    {.n = 55, .list = " minen ", .look = {{{5, "a"}, {5, "da"}, {6, "ta"}, {6, "la"}, {6, "na"}, {6, "ra"}, {7, "sta"}}},
+    // "kuole-minen"), -sta ("pääse-minen" päästä, "nouse-minen" nousta);
+    // last, a present stem that the dictionary holds as the verb
+    // ("kiipeä-minen" kiivetä, "halua-minen" haluta).
+    {.n = 55, .list = " minen ", .look = {{{5, "a"}, {5, "da"}, {6, "ta"}, {6, "la"}, {6, "na"}, {6, "ra"}, {7, "sta"}, {5, ""}}},
      .guard = Guard::Verb,
      .then = Verbal_Noun},
     {.n = 56, .list = " tat t\xE4t ", .look = {{{1, ""}}}, .plural = 1},

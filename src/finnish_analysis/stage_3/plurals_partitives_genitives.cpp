@@ -12,6 +12,16 @@ namespace {
 const Row Rows[] = {
     {.n = 1, .list = " vat v\xE4t ", .when = [](Engine& E) { return all(E.Source_Index > 2, LCase(word_at(E, -2)) == "he"); }, .look = {{{3, "a"}, {3, ""}, {4, "la"}, {7, "della"}}}},
     {.n = 2, .list = " vat v\xE4t ", .when = [](Engine& E) { return all(E.Source_Index > 4, LCase(word_at(E, -4)) == "he"); }, .look = {{{3, "a"}, {3, ""}, {4, "la"}, {7, "della"}}}},
+    // The same after a plural pronoun or quantifier as the subject, where no
+    // plural noun follows for a participle to go with ("Kaikki juoksevat":
+    // everyone runs; "Monet n\xE4kev\xE4t sen"; but "kaikki juoksevat koirat"),
+    // only as a verb; the past in -ivAt is left to the past rules.
+    {.n = 2, .list = " vat v\xE4t ",
+     .when = [](Engine& E) {
+         return all(E.Source_Index > 2, in_list(previous_word(E), " kaikki jotkut monet molemmat useat harvat ne n\xE4m\xE4 nuo "),
+                    !ends_with(word_at(E, 2), "t"), !ends_one_of(E.Current_Word, " ivat iv\xE4t "));
+     },
+     .look = {{{3, "a"}, {3, ""}, {4, "la"}, {7, "della"}}}, .guard = Guard::Verb},
     {.n = 3, .list = " vat v\xE4t ", .when = [](Engine& E) { return InStr(word_at(E, 0), "-") > 0; }, .look = {{{1, ""}}}, .plural = 1},
     {.n = 4, .list = " vat v\xE4t ", .when = [](Engine& E) { return E.Source_Index == 1; }, .look = {{{1, ""}}}, .plural = 1},
     {.n = 5, .list = " sevat sev\xE4t ", .look = {{{4, "ta"}}}, .guard = Guard::Verb},

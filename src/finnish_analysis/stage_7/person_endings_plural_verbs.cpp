@@ -169,7 +169,7 @@ Flow Vat_Verb(Engine& E) {
     if (!all(ends(E.Current_Word, " vat v\xE4t "), last_code(E) != "01")) return Flow::Go_On;
     const Text before = token_at(E, -2);
     if (E.Source_Index > 2) {
-        if (before == "kaikki") E.Plural_Subject_Flag = 1;
+        if (stage::in_list_lower(before, " kaikki jotkut molemmat ")) E.Plural_Subject_Flag = 1;
         if (ends(before, " neet leet ")) E.Plural_Subject_Flag = 1;
     }
     if (any(E.Source_Index == 1, all(E.Plural_Subject_Flag == 0, E.Previous_Plural_Flag == 0))) {

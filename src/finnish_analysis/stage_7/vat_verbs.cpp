@@ -38,7 +38,9 @@ Flow Subject_Number(Engine& E, long& N) {
     // Rule 10.
     if (E.Output_Index > 1) {
         if (stage::in_list_lower(slot_back(E, 1), " these those they ")) N = 2;
-        if (before == "kaikki") N = 2;
+        // (Also "Kaikki", "Jotkut" and "Molemmat" opening the sentence, and
+        // "jotkut" and "molemmat" inside it: "Kaikki tekev\xE4t virheit\xE4".)
+        if (stage::in_list_lower(before, " kaikki jotkut molemmat ")) N = 2;
         if (flag_before(E, 1) > 0 && Tries(E, {L(1)})) {
             if (E.Word_Class != 3) return Flow::Finished;
             Withdraw(E);

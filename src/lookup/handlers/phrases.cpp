@@ -122,9 +122,10 @@ Phrase_Hit Longest_Phrase(Engine& E, const Text& first, bool plural_retry) {
         }
     }
     leave();
-    // The key of the last attempt (the first word when none was made).
-    hit.last = key;
     if (missed > 0) E.Current_Word = key;
+    // The key of the last attempt (the first word when none was made), its
+    // room handed on.
+    hit.last = std::move(key);
     return hit;
 }
 

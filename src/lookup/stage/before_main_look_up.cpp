@@ -812,7 +812,10 @@ bool Before_An_Infinitive(Engine& E, const Text& word) {
 // pronouns, which follow a verb and never a genitive.
 constexpr Literal_Words Pronoun_Objects =
     " sinua sinuun minua minuun h\xE4nt\xE4 h\xE4neen meit\xE4 meihin teit\xE4 teihin heit\xE4 heihin "
-    "sit\xE4 siihen t\xE4t\xE4 t\xE4h\xE4n niit\xE4 niihin sen sinut minut h\xE4net meid\xE4t teid\xE4t heid\xE4t ";
+    "sit\xE4 siihen t\xE4t\xE4 t\xE4h\xE4n niit\xE4 niihin sen sinut minut h\xE4net meid\xE4t teid\xE4t heid\xE4t "
+    // (And the reflexive "itse" of the first and second persons: "Uskon
+    // itseeni" I believe in myself, was "In the belief myself".)
+    "itseni itse\xE4ni itseeni itsesi itse\xE4si itseesi ";
 
 // The receivers of a command ("Tuo minulle vett\xE4" bring me water).
 constexpr Literal_Words Pronoun_Receivers = " minulle sinulle h\xE4nelle meille teille heille ";
@@ -1900,7 +1903,7 @@ Next Finnish_Words_By_Their_Sentence(Engine& E) {
 }
 
 // The adverbs that stand between "be" and the -ing form of a progressive.
-constexpr const char* Adverbs_Between_Be_And_Ing = " always often never usually sometimes also really just only ";
+constexpr const char* Adverbs_Between_Be_And_Ing = " always often never usually sometimes also really just only still ";
 
 // The words after which a verb is in its base form, not the past.
 constexpr const char* Base_Form_Askers =
@@ -2050,7 +2053,15 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
     if (all(english_source(E), E.Current_Word == "some", has_word(E))) {
         Text next;
         DO(if (tok(E, 1) == " ") Assign_LCase(next, tok(E, 2)));
-        if (!next.empty() && InStr(sentence_pass::Mass_Nouns, "*" + next + "#") > 0) {
+        // (So before one modifier and a mass noun: "some fresh air"
+        // raitista ilmaa, "some cold milk".)
+        Text noun;
+        // ("some more coffee" is the phrase "lis\xE4\xE4".)
+        if (all(!next.empty(), !ends_with(next, "s"), !in_list(next, " more less other little few "), has_word(E, 4)) &&
+            WHEN(tok(E, 3) == " "))
+            DO(Assign_LCase(noun, tok(E, 4)));
+        if (!next.empty() && (InStr(sentence_pass::Mass_Nouns, "*" + next + "#") > 0 ||
+                              (!noun.empty() && InStr(sentence_pass::Mass_Nouns, "*" + noun + "#") > 0))) {
             E.Source_Index += 2;
             Re_Read(E, S);
         }
@@ -2238,26 +2249,48 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
     // -ing that is no adjective ("Anna is still sleeping" Anna nukkuu viel\xE4, not
     // "on viel\xE4 nukkuminen"; "it is really boring" keeps the adjective), as
     // the English analysis joins it when the form is no headword: "be" has
-    // no word, the adverb stays. (The codes' copy is made only for an
+    // no slot, the adverb and the verb stand as with no "be" ("We are still
+    // hoping" as "We still hope"). (The codes' copy is made only for an
     // English source: it reads nothing that can fault or change.)
     if (english_source(E) && all(english_source(E), ends_with(E.Current_Word, "ing"), E.Source_Index > 4,
-                                 E.Output_Index > 3, Right(E.Class_Codes, 4) == "9505")) {
+                                 E.Output_Index > 3, any(Right(E.Class_Codes, 4) == "9505", Right(E.Class_Codes, 4) == "8805"))) {
         Text be;
         Text adverb;
         DO(be = LCase(tok(E, -4)));
         DO(adverb = LCase(tok(E, -2)));
-        if (all(in_list(be, " am is are was were "), in_list(adverb, Adverbs_Between_Be_And_Ing))) {
-            Text marker = ":5";
-            DO(Look_Up_With_Class(E, marker));
-            const bool adjective = all(E.Found_Flag > 0, E.Word_Class == 5);
+        // (The "am" of "I am" has the code of a word taken with its pronoun.)
+        const bool be_code = any(Right(E.Class_Codes, 4) == "9505", be == "am");
+        if (all(be_code, in_list(be, " am is are was were "), in_list(adverb, Adverbs_Between_Be_And_Ing))) {
+            // (In the present the first sense tells, as with no adverb: "is
+            // still sleeping" is the verb, "is really boring" the adjective,
+            // and so is an adjective that is the verb's own present
+            // participle in -va or -v\xE4, "are still working" (toimiva), but
+            // not that of a causative verb, "is really annoying"
+            // (\xE4rsytt\xE4v\xE4); in the past an adjective sense keeps the word.)
+            const bool present = in_list(be, " am is are ");
+            bool adjective = false;
+            if (present) {
+                E.Noun_Sense_Request = 0;
+                E.Verb_Sense_Request = 0;
+                if (Look(E, 0) && E.Word_Class == 5) {
+                    Text first;
+                    DO(first = E.slot(E.Output_Index));
+                    const bool participle = any(ends_with(first, "va"), ends_with(first, "v\xE4")) &&
+                                            !any(ends_with(first, "ttava"), ends_with(first, "tt\xE4v\xE4"));
+                    adjective = !participle;
+                }
+            } else {
+                Text marker = ":5";
+                DO(Look_Up_With_Class(E, marker));
+                adjective = all(E.Found_Flag > 0, E.Word_Class == 5);
+            }
             Undo(E);
             const long noun_request = E.Noun_Sense_Request;
             E.Noun_Sense_Request = 0;
             if (!adjective && Verb_Under_Ing_Form(E)) {
-                if (in_list(be, " am is are ")) E.Plural_Flag = 1;
+                if (present) E.Plural_Flag = 1;
                 else E.Verb_Form_Code = 1;
-                DO(E.slot(E.Output_Index - 4) = "");
-                DO(E.set_code_at(E.Output_Index - 4, "88"));
+                Adverb_After_Progressive_Verb(E, present);
                 return Next::Found_Tail;
             }
             E.Verb_Sense_Request = 0;
@@ -2483,7 +2516,9 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
     // determiner or an object pronoun opens with a verb, the imperative
     // ("Open the door", "Click the button", "Help me"): the verb is taken
     // where the word has one.
-    if (all(english_source(E), E.Source_Index == 1, has_word(E))) {
+    // ("Like" before an article is the comparison: "Like a child, he
+    // cried." Kuin lapsi.)
+    if (all(english_source(E), E.Source_Index == 1, has_word(E), E.Current_Word != "like")) {
         if (WHEN(in_list(LCase(tok(E, 2)), Imperative_Objects))) {
             Verb_Request(E);
             if (Look_Only(E, 3, 0)) return Next::Found_Tail;

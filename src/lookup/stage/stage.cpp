@@ -84,6 +84,15 @@ void Entry(Engine& E) {
     });
 }
 
+// The verbs of saying, thinking and knowing (and the adjectives of feeling
+// sure) after which "that" may open a clause.
+constexpr Literal_Words Verbs_Of_Saying_And_Knowing =
+    " say says said saying tell tells told telling know knows knew known think thinks thought thinking believe "
+    "believes believed hope hopes hoped hear hears heard feel feels felt realize realizes realized realise "
+    "realises realised understand understands understood mean means meant suppose supposed guess guessed admit "
+    "admitted deny denies denied promise promised agree agreed explain explained claim claimed notice noticed "
+    "learn learned learnt wish wished expect expected forget forgot forgotten remember remembered hoping "
+    "knowing thinking believing sure glad afraid sorry surprised so such ";
 // "that" right after a noun or an indefinite pronoun, with no punctuation
 // between ("something that"; "Oh boy, that" opens a clause of its own).
 bool Relative_That(Engine& E) {
@@ -100,7 +109,9 @@ bool Relative_That(Engine& E) {
 // Se on puu, "That's not fair"), not the phrase "that is" (eli, in other
 // words), which a comma after "is" keeps ("That is, the file is gone"); the
 // same after a comma or "and"/"but", and, as the relative pronoun, after a
-// noun ("a dog that is old"). "that is why", "that is to say" and "that is
+// noun ("a dog that is old"), and after a verb of saying or knowing, whose
+// clause it opens as its subject ("I think that's a good plan." Luulen, ett\xE4
+// se on hyv\xE4 suunnitelma). "that is why", "that is to say" and "that is
 // right" closing the sentence (aivan oikein) are phrases of their own.
 bool That_Is_Not_The_Phrase(Engine& E) {
     if (!all(english_source(E), E.Current_Word == "that", has_word(E, 4))) return false;
@@ -109,11 +120,12 @@ bool That_Is_Not_The_Phrase(Engine& E) {
     Text previous;
     if (E.Source_Index > 2) DO(previous = LCase(tok(E, -2)));
     if (!any(E.Source_Index == 1, InStr(before, ",") > 0, InStr(before, ";") > 0, in_list(previous, " and but "),
-             Relative_That(E)))
+             Relative_That(E), all(before == " ", in_list(previous, Verbs_Of_Saying_And_Knowing))))
         return false;
     return WHEN(all(tok(E, 1) == " ", Lower_Case_Is(tok(E, 2), "is"), tok(E, 3) == " ",
                     !Lower_Case_Is(tok(E, 4), "why"), !Lower_Case_Is(tok(E, 4), "to"),
-                    !(Lower_Case_Is(tok(E, 4), "right") && !has_word(E, 6))));
+                    !(Lower_Case_Is(tok(E, 4), "right") && !has_word(E, 6) &&
+                      !in_list(previous, Verbs_Of_Saying_And_Knowing))));
 }
 
 // An English "since" that opens the sentence or follows a comma, with a
@@ -215,14 +227,61 @@ const char* Pronoun_After_About(Engine& E) {
 // "kuin" ("Se on kuin unta", "kuulostaa kuin laulu"), not the verb "pit\xE4\xE4".
 constexpr Literal_Words Indefinites_Before_Like =
     " someone somebody anyone anybody something anything nothing nobody ";
+// The words that open a clause of their own before a noun and "like", whose
+// "like" may be that clause's verb ("I think kids like it", "The boy who
+// lives here likes ...").
+constexpr Literal_Words Clause_Openers_Before_Like =
+    " who which that think thinks thought know knows knew say says said believe believes hope guess suppose "
+    "and or but if when because ";
+constexpr Literal_Words Auxiliaries_Before_Like =
+    " do does did don't doesn't didn't will would can could should must may might ";
+// (The existential "there is" is read as "there there".)
+constexpr Literal_Words Forms_Of_Be_Before_Like = " is are was were am been there ";
+
+// A noun or a name before "like" follows the "be" of its clause, with no
+// conjunction or relative pronoun between ("Tom is an artist like his
+// father", "There is no place like ..."; not "Does Tom like ...", "Kids
+// like ...").
+bool Noun_After_Its_Verb(Engine& E) {
+    if (!any(E.code_tail("01"), E.code_tail("02")) || E.Source_Index < 5) return false;
+    for (long k = E.Source_Index - 4; k >= 1; --k) {
+        Text t;
+        DO(t = E.token(k));
+        if (t.find_first_of(",;:") != Text::npos) break;
+        const Text word = LCase(t);
+        if (in_list(word, Clause_Openers_Before_Like)) return false;
+        if (in_list(word, Forms_Of_Be_Before_Like)) return true;
+        // (After an auxiliary of a question the noun is its subject, and
+        // "like" its verb: "Is it true that many people like it?")
+        if (in_list(word, Auxiliaries_Before_Like)) return false;
+    }
+    return false;
+}
+
 bool Like_Is_The_Comparison(Engine& E) {
-    if (!all(english_source(E), E.Current_Word == "like", E.Source_Index > 2, has_word(E))) return false;
-    Text previous;
+    if (!all(english_source(E), E.Current_Word == "like", has_word(E))) return false;
     Text next;
-    DO(Assign_LCase(previous, tok(E, -2)));
     DO(if (tok(E, 1) == " ") Assign_LCase(next, tok(E, 2)));
     if (next.empty() || next == "to") return false;
+    // Opening the sentence before "a" or "the", or after a comma (not
+    // before an -ing form, which has rules of its own), it
+    // compares ("Like a child, he ..." Kuin lapsi, "..., like a knight"
+    // kuin ritari).
+    // (So before an object pronoun and a comma: "Like me, he ...")
+    if (E.Source_Index == 1)
+        return in_list(next, " a an the ") ||
+               (in_list(next, " me him her us them you ") && WHEN(InStr(tok(E, 3), ",") > 0));
+    if (E.Source_Index < 3) return false;
+    Text previous;
+    Text before_like;
+    DO(Assign_LCase(previous, tok(E, -2)));
+    DO(before_like = tok(E, -1));
+    if (InStr(before_like, ",") > 0) return !ends_with(next, "ing");
     if (in_list(previous, " is are was were am be been just exactly sounds sounded seems seemed ")) return true;
+    // ("not" after "be": "I'm not like them.")
+    if (all(previous == "not", E.Source_Index > 4) && WHEN(in_list(LCase(tok(E, -4)), Forms_Of_Be_Before_Like)))
+        return true;
+    if (Noun_After_Its_Verb(E)) return true;
     // After an object pronoun, which is no subject of a verb "like", it
     // compares too ("treats me like a child" kuin lasta), unless a verb of
     // letting or making has the pronoun do it ("let them like it").
@@ -302,6 +361,19 @@ bool Even_Under_Negation(Engine& E) {
     return in_list(negation, " ei en et emme ette eiv\xE4t ");
 }
 
+// (Ours.) English "even" before a comparative is "viel\xE4" ("an even better
+// one" viel\xE4 parempi, "even more" viel\xE4 enemm\xE4n, "even colder").
+constexpr Literal_Words Comparatives_After_Even =
+    " better worse more less bigger smaller larger longer shorter harder faster slower older younger higher lower "
+    "colder warmer hotter richer cheaper stronger weaker greater closer further farther sooner later darker "
+    "brighter louder quieter nicer ";
+bool Even_Before_Comparative(Engine& E) {
+    if (!all(english_source(E), E.Current_Word == "even", has_word(E))) return false;
+    Text next;
+    DO(if (tok(E, 1) == " ") Assign_LCase(next, tok(E, 2)));
+    return any(in_list(next, Comparatives_After_Even), all(Len(next) > 5, ends_with(next, "ier")));
+}
+
 // Rule 25a. English "yet" in a question that no negation governs asks
 // whether something has already happened: "jo" ("Have you eaten yet?"
 // Oletko jo sy\xF6nyt?); under a negation and in a statement it stays
@@ -365,6 +437,68 @@ bool What_Like_Question(Engine& E) {
     DO(Assign_LCase(first, E.token(1)));
     DO(Assign_LCase(be, E.token(3)));
     return all(last == "?", like == "like", first == "what", in_list(be, " is are was were "));
+}
+
+// Rule 26a. A question that opens with "what" and ends in "about" asks what
+// is spoken or thought of: "what" is the elative "mist\xE4" and the closing
+// "about" has no word of its own ("What were they talking about?" Mist\xE4
+// he puhuivat?, "What are you worried about?"), and so does a closing "from"
+// ("What is it made from?" Mist\xE4 se on tehty?); "What about ...?"
+// (Ent\xE4) is a phrase of its own.
+bool What_About_Question(Engine& E) {
+    if (!all(english_source(E), E.Source_Count >= 7)) return false;
+    Text last;
+    Text about;
+    Text first;
+    DO(last = E.token(E.Source_Count));
+    DO(Assign_LCase(about, E.token(E.Source_Count - 1)));
+    DO(Assign_LCase(first, E.token(1)));
+    // (Not after "think", which takes the partitive: "What are you thinking
+    // about?" Mit\xE4 ajattelet?)
+    Text verb;
+    DO(Assign_LCase(verb, E.token(E.Source_Count - 3)));
+    return all(last == "?", in_list(about, " about from "), first == "what",
+               !in_list(verb, " think thinks thinking thought "));
+}
+
+// Rule 26c. A question that opens with "what" and closes with "for": the
+// closing "for" has no word of its own, "what" asks with the verb's case
+// ("What are you waiting for?" Mit\xE4 odotat?) or, after a form of "be",
+// for the purpose: "mit\xE4 varten" ("What is this for?" Mit\xE4 varten t\xE4m\xE4
+// on?).
+bool What_For_Question(Engine& E) {
+    if (!all(english_source(E), E.Source_Count >= 7)) return false;
+    Text last;
+    Text closing;
+    Text first;
+    DO(last = E.token(E.Source_Count));
+    DO(Assign_LCase(closing, E.token(E.Source_Count - 1)));
+    DO(Assign_LCase(first, E.token(1)));
+    return all(last == "?", closing == "for", first == "what");
+}
+
+// Rule 26b. A question that opens with "who" and closes with "to", "with",
+// "for" or "from" asks for the person in the case that the preposition
+// gives: "kenelle", "kenen kanssa", "kenelle" (after "wait", "look" and
+// "vote" the partitive "ket\xE4") and "kenelt\xE4"; the closing preposition
+// has no word of its own ("Who are you talking to?" Kenelle puhut?, "Who
+// do you live with?" Kenen kanssa asut?). The question word, or null.
+const char* Who_Preposition_Question(Engine& E) {
+    if (!all(english_source(E), E.Source_Count >= 7)) return nullptr;
+    Text last;
+    Text closing;
+    Text first;
+    Text verb;
+    DO(last = E.token(E.Source_Count));
+    DO(Assign_LCase(closing, E.token(E.Source_Count - 1)));
+    DO(Assign_LCase(first, E.token(1)));
+    DO(Assign_LCase(verb, E.token(E.Source_Count - 3)));
+    if (!all(last == "?", in_list(first, " who whom "))) return nullptr;
+    if (closing == "to") return "kenelle";
+    if (closing == "with") return "kenen kanssa";
+    if (closing == "from") return "kenelt\xE4";
+    if (closing != "for") return nullptr;
+    return in_list(verb, " wait waiting waited look looking looked vote voted voting ") ? "ket\xE4" : "kenelle";
 }
 
 // Rule 27. "who" opening a question before "are" or "were" asks for more than
@@ -482,18 +616,24 @@ bool Some_Of(Engine& E) {
 // case as "it" ("I can fix that" Voin korjata sen); after "be" or "not"
 // before an adjective that ends the clause the degree word "niin" ("It is
 // not that bad" ei niin paha).
-enum class That_Reading { Conjunction, Pronoun, Determiner, Degree };
+// After a noun before a modal or a finite auxiliary it is the relative
+// pronoun, the subject of its clause ("a dog that can swim" koira, joka osaa
+// uida); after a semicolon before a noun it opens its clause as the
+// determiner ("; that music is loud" tuo musiikki).
+enum class That_Reading { Conjunction, Pronoun, Determiner, Degree, Relative };
 
-constexpr Literal_Words Verbs_Of_Saying_And_Knowing =
-    " say says said saying tell tells told telling know knows knew known think thinks thought thinking believe "
-    "believes believed hope hopes hoped hear hears heard feel feels felt realize realizes realized realise "
-    "realises realised understand understands understood mean means meant suppose supposed guess guessed admit "
-    "admitted deny denies denied promise promised agree agreed explain explained claim claimed notice noticed "
-    "learn learned learnt wish wished expect expected forget forgot forgotten remember remembered hoping "
-    "knowing thinking believing sure glad afraid sorry surprised so such ";
 // The words that may follow "that" as a pronoun ending its clause.
 constexpr Literal_Words After_Pronoun_That =
-    " to for with again now immediately too either anymore yet here there if unless when because ";
+    " to for with again now immediately too either anymore yet here there if unless when because in on at ";
+// The auxiliaries and modals after which "that" after a noun is the
+// relative pronoun ("is", "are" and "have" have rules of their own).
+constexpr Literal_Words Auxiliaries_After_Relative_That =
+    " can could will would should must may might was were has had does did "
+    "can't couldn't won't wouldn't isn't wasn't doesn't didn't ";
+// The object pronouns and the prepositions (beside the look-up's own) after
+// which "that" before a noun is its determiner ("pass me that cup", "against
+// that plan").
+constexpr Literal_Words Before_Determiner_That = " me him us them against without across behind near ";
 // The verbs of knowing after which "that" before a noun that ends the
 // clause is its determiner.
 constexpr Literal_Words Knowing_Before_Determiner_That =
@@ -552,10 +692,15 @@ That_Reading Read_That(Engine& E) {
     Text previous;
     DO(before = tok(E, -1));
     DO(Assign_LCase(previous, tok(E, -2)));
-    if (before != " ") return That_Reading::Conjunction;
     Text after;
     Text next;
     if (has_word(E)) DO(after = tok(E, 1); if (after == " ") Assign_LCase(next, tok(E, 2)));
+    if (before != " ") {
+        const bool clause_noun = all(InStr(before, ";") > 0, !next.empty(), has_word(E, 4)) &&
+                                 WHEN(tok(E, 3) == " ") && Class_Of_Word_At(E, 2) == 1;
+        return clause_noun ? That_Reading::Determiner : That_Reading::Conjunction;
+    }
+    if (all(E.code_tail("01"), in_list(next, Auxiliaries_After_Relative_That))) return That_Reading::Relative;
     const bool be = in_list(previous, " is are was were am be been not ");
     // At the end of its clause (or before a word that may follow an object)
     // "that" is no conjunction: after a verb it is the pronoun, also after
@@ -622,7 +767,8 @@ That_Reading Read_That(Engine& E) {
     }
     if (knowing || in_list(previous, Before_Conjunction_That) || capitalised(next_written))
         return That_Reading::Conjunction;
-    const bool after_verb_or_preposition = E.code_tail("03") || in_list(previous, E.Preposition_Columns);
+    const bool after_verb_or_preposition = E.code_tail("03") || in_list(previous, E.Preposition_Columns) ||
+                                           in_list(previous, Before_Determiner_That);
     if (after_verb_or_preposition && !next.empty() && Class_Of_Word_At(E, 2) == 1) return That_Reading::Determiner;
     return That_Reading::Conjunction;
 }
@@ -703,6 +849,17 @@ bool Main_Look_Up(Engine& E, Stage& S) {
     }
     if (const That_Reading that = Read_That(E); that == That_Reading::Degree) {
         return Fire_New_Slot(E, "niin", 5);
+    } else if (that == That_Reading::Relative) {
+        // (After a plural noun "jotka": "friends that can help" yst\xE4vi\xE4,
+        // jotka voivat auttaa.)
+        const bool plural = E.Output_Index > 1 && WHEN(E.mark_at(E.Output_Index - 1) == "pl");
+        E.Current_Word = "which";
+        if (Look(E, 0)) {
+            if (plural) E.slot(E.Output_Index) = "jotka";
+            E.Rule_Fired_Flag = 1;
+            return true;
+        }
+        Re_Read(E, S);
     } else if (that != That_Reading::Conjunction) {
         // (Looked up and read on as "it" or "this", so that the rules that
         // follow take it as they take those.)
@@ -741,6 +898,54 @@ bool Main_Look_Up(Engine& E, Stage& S) {
             return Fire_New_Slot(E, "", 8);
         }
     }
+    if (const char* whom = Who_Preposition_Question(E)) {
+        if (all(in_list(E.Current_Word, " who whom "), E.Source_Index == 1)) {
+            if (Look(E, 0)) {
+                E.slot(E.Output_Index) = whom;
+                E.Rule_Fired_Flag = 1;
+                return true;
+            }
+            Re_Read(E, S);
+        } else if (E.Source_Index == E.Source_Count - 1) {
+            if (E.Output_Index > 1 && E.slot(E.Output_Index) == " ") E.slot(E.Output_Index).clear();
+            return Fire_New_Slot(E, "", 8);
+        }
+    }
+    if (What_For_Question(E)) {
+        // (Not the "be" of a progressive: "What are you waiting for?")
+        Text be;
+        Text verb;
+        DO(Assign_LCase(be, E.token(3)));
+        DO(Assign_LCase(verb, E.token(E.Source_Count - 3)));
+        // (Nor one whose subject has a predicate noun between: "What is
+        // GNP an abbreviation for?")
+        if (all(E.Current_Word == "what", E.Source_Index == 1, in_list(be, " is are was were "),
+                !ends_with(verb, "ing"), E.Source_Count <= 10)) {
+            if (Look(E, 0)) {
+                E.slot(E.Output_Index) = "mit\xE4 varten";
+                E.Rule_Fired_Flag = 1;
+                return true;
+            }
+            Re_Read(E, S);
+        } else if (all(E.Current_Word == "for", E.Source_Index == E.Source_Count - 1)) {
+            if (E.Output_Index > 1 && E.slot(E.Output_Index) == " ") E.slot(E.Output_Index).clear();
+            return Fire_New_Slot(E, "", 8);
+        }
+    }
+    if (What_About_Question(E)) {
+        if (all(E.Current_Word == "what", E.Source_Index == 1)) {
+            if (Look(E, 0)) {
+                E.slot(E.Output_Index) = "mist\xE4";
+                E.Rule_Fired_Flag = 1;
+                return true;
+            }
+            Re_Read(E, S);
+        } else if (all(in_list(E.Current_Word, " about from "), E.Source_Index == E.Source_Count - 1)) {
+            // (With no blank before the empty slot: "Mist\xE4 puhut?")
+            if (E.Output_Index > 1 && E.slot(E.Output_Index) == " ") E.slot(E.Output_Index).clear();
+            return Fire_New_Slot(E, "", 8);
+        }
+    }
     if (const char* question = Opening_Question_Word(E)) {
         if (Look(E, 0)) {
             E.slot(E.Output_Index) = question;
@@ -773,6 +978,7 @@ bool Main_Look_Up(Engine& E, Stage& S) {
     if (Closing_Please(E)) return Fire_New_Slot(E, "kiitos", 8);
     if (Longer_After_Verb(E)) return Fire_New_Slot(E, "pidemp\xE4\xE4n", 5);
     if (Even_Under_Negation(E)) return Fire_New_Slot(E, "edes", 5);
+    if (Even_Before_Comparative(E)) return Fire_New_Slot(E, "viel\xE4", 5);
     if (Yet_In_Question(E)) return Fire_New_Slot(E, "jo", 5);
     if (const char* just = Just_Before_Article_Or_Like(E)) return Fire_New_Slot(E, just, 8);
     // (Looked up first, so that the word keeps its entry: only its Finnish

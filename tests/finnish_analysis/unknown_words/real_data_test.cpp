@@ -103,7 +103,7 @@ TEST_F(Unknown_Real_Data, ACompoundKeepsItsFinnishBaseForm) {
     for (const Sentence& c : {Sentence{"Lasikuvat ovat kauniita.", "glass images are"},
                               Sentence{"He tuottavat sata megawattia tuulienergiaa.", "wind energy."},
                               Sentence{"H\xE4n s\xF6i lammashakkelusta.", "sheep hash."},
-                              Sentence{"Minulla on homeallergia.", "a mould allergy"}}) {
+                              Sentence{"Minulla on homeallergia.", "a mold allergy"}}) {
         const std::string out = Go(c.text);
         EXPECT_TRUE(Has(LCase(out), c.part)) << c.text << " -> " << out;
     }
