@@ -115,10 +115,11 @@ bool Negated_Pronoun_Existential(Engine& E) {
 }
 
 // The adverbs of place that may open an existential clause ("t\xE4\xE4ll\xE4":
-// "here", "siell\xE4": "there", "kaikkialla": "everywhere"), and the English
-// the look-up gives them.
-constexpr Literal_Words Place_Adverbs = " t\xE4\xE4ll\xE4 siell\xE4 kaikkialla jossain jossakin ";
-constexpr Literal_Words English_Place_Adverbs = " here there everywhere somewhere ";
+// "here", "siell\xE4": "there", "kaikkialla": "everywhere", "kotona": "at
+// home"), and the English the look-up gives them.
+constexpr Literal_Words Place_Adverbs =
+    " t\xE4\xE4ll\xE4 siell\xE4 tuolla kaikkialla jossain jossakin kotona ulkona sis\xE4ll\xE4 ";
+constexpr Literal_Words English_Place_Adverbs = " here there over there everywhere somewhere at home outside inside ";
 
 // An inessive with a possessive suffix ("laukussani": in my bag), which
 // opens an existential clause as a plain inessive does.
@@ -255,6 +256,12 @@ bool Existential_Clause(Engine& E, long closing) {
     Text subject = Subject(E, subject_slot, closing);
     if (subject.empty() && negated && subject_slot == closing - 1 && Negated_Pronoun_Existential(E))
         subject = Trim(E.slot(subject_slot));
+    // (An indefinite pronoun alone: "T\xE4\xE4ll\xE4 on joku": There is someone
+    // here.)
+    if (subject.empty() && !negated && subject_slot == closing - 1 && subject_token == n - 1 &&
+        stage::in_list_lower(E.token(subject_token), " joku jokin jotain jotakin ") &&
+        in_list(LCase(Trim(E.slot(subject_slot))), " someone somebody something "))
+        subject = LCase(Trim(E.slot(subject_slot)));
     if (time_in_subject) subject = Trim(Mid(subject, Len(time) + 1));
     if (subject.empty()) return false;
     const bool plural = Plural_Subject(E, subject);
@@ -288,6 +295,10 @@ bool Existential_Clause(Engine& E, long closing) {
     }
     // The place keeps the capital of a name ("in Finland").
     Text text = "there " + verb + " " + counted + " " + LCase(Left(place, 1)) + Mid(place, 2);
+    // A name is no indefinite subject: it stands first ("T\xE4\xE4ll\xE4 on
+    // Tom": Tom is here).
+    if (!negated && capitalised(subject) && !shared::contains(subject, " ") && !in_list(LCase(subject), Determiners))
+        text = subject + " " + verb + " " + LCase(Left(place, 1)) + Mid(place, 2);
     if (!time.empty()) text += " " + time;
     Rebuild(E, text, closing);
     return true;
@@ -338,7 +349,10 @@ bool Generic_Must_Not(Engine& E, long closing) {
         for (const Generic_Modal_Row& r : Generic_Modals)
             // (The look-up may give "voi" as "to can", an infinitive.)
             if ((E.slot(k) == r.english || (begins_with(E.slot(k), "to ") && Mid(E.slot(k), 4) == r.english) ||
-                 (Text(r.finnish) == "saa" && (Trim(E.slot(k)) == "get to" || Trim(E.slot(k)) == "to get to"))) &&
+                 // (The look-up's "saa" of permission; after an adverb the
+                 // infinitive: "T\xE4\xE4ll\xE4 saa", here to get.)
+                 (Text(r.finnish) == "saa" &&
+                  (Trim(E.slot(k)) == "get to" || Trim(E.slot(k)) == "to get to" || Trim(E.slot(k)) == "to get"))) &&
                 Lower_Case_Is(E.token(k), r.finnish)) {
                 at = k;
                 row = &r;
@@ -352,13 +366,17 @@ bool Generic_Must_Not(Engine& E, long closing) {
         if (Lower_Case_Is(E.token(j), row->finnish) && (token == 0 || row->english != Text("need not"))) token = j;
     if (token == 0 || token > 3 || at != token) return false;
     if (E.code_at(at + 2) != "03") return false;
-    const Text rest = Joined(E, at + 2, closing - 1);
+    Text rest = Joined(E, at + 2, closing - 1);
+    // (After "to get" the look-up gives the verb as the infinitive too.)
+    if (Text(row->finnish) == "saa" && begins_with(rest, "to ")) rest = Mid(rest, 4);
     if (rest.empty()) return false;
     // "ei saa olla" is about what is there: "there must not be".
     const bool be = begins_with(rest, "be ") || rest == "be";
-    if (be && !row->there) return false;
-    if (at == 1 && Text(row->finnish) == "saa") return false;
-    const Text who = be ? "there" : "you";
+    // ("saa olla" is permission still: "T\xE4\xE4ll\xE4 saa olla", you can be here.)
+    const bool permission = Text(row->finnish) == "saa";
+    if (be && !row->there && !permission) return false;
+    if (at == 1 && permission) return false;
+    const Text who = be && row->there ? "there" : "you";
     Text modal = row->english;
     for (const auto& written : Generic_Modal_Written)
         if (modal == written[0]) modal = written[1];
@@ -411,6 +429,39 @@ bool Existential_Question(Engine& E, long closing) {
     if (!plural && Same_Lower_Case(E.token(5), E.Headword))
         counted = (in_list(Left(subject, 1), " a e i o u ") ? "an " : "a ") + subject;
     Rebuild(E, Text(plural ? "are" : "is") + " there " + counted + " " + place, closing);
+    return true;
+}
+
+// "Onko" or "Oliko", a place and "ket\xE4\xE4n", "mit\xE4\xE4n" or a noun in the
+// partitive, asked: "is there" or "was there", the subject, the place
+// ("Onko t\xE4\xE4ll\xE4 ket\xE4\xE4n?": Is there anyone here?, was "Is here
+// anyone?"; "Onko j\xE4\xE4kaapissa mit\xE4\xE4n?": Is there anything in the
+// fridge?; "Onko t\xE4\xE4ll\xE4 l\xE4\xE4k\xE4ri\xE4?": Is there a doctor here?). The
+// place is an adverb of place or a noun the look-up gave "in", "on" or "at".
+constexpr Literal_Words Place_Adverbs_Of_Existence = " t\xE4\xE4ll\xE4 siell\xE4 tuolla kotona ulkona sis\xE4ll\xE4 ";
+
+bool Place_Existential_Question(Engine& E, long closing) {
+    if (closing != 6 || E.Source_Count != 6 || E.token(2) != " " || E.token(4) != " ") return false;
+    const Text verb = LCase(E.token(1));
+    if (!in_list(verb, " onko oliko ") || !in_list(LCase(Trim(E.slot(1))), " is was ")) return false;
+    const Text place_token = LCase(E.token(3));
+    const Text place = Trim(E.slot(3));
+    const bool adverb = in_list(place_token, Place_Adverbs_Of_Existence);
+    const bool local = ends_in_list(place_token, 3, " ssa ss\xE4 lla ll\xE4 ") &&
+                       (begins_with(place, "in ") || begins_with(place, "on ") || begins_with(place, "at "));
+    if ((!adverb && !local) || place.empty()) return false;
+    const Text subject_token = LCase(E.token(5));
+    Text subject = Trim(E.slot(5));
+    if (in_list(subject_token, " ket\xE4\xE4n mit\xE4\xE4n ")) {
+        if (!in_list(LCase(subject), " anyone anything anybody ")) return false;
+    } else {
+        // A noun in the partitive: a countable singular takes "a".
+        if (E.code_at(5) != "01" || !ends_in_list(subject_token, 1, " a \xE4 ") || subject.empty() ||
+            shared::contains(subject, " ") || subject != LCase(subject))
+            return false;
+        if (Countable_Singular_Noun(subject)) subject = (in_list(Left(subject, 1), " a e i o u ") ? "an " : "a ") + subject;
+    }
+    Rebuild(E, LCase(Trim(E.slot(1))) + " there " + subject + " " + place, closing);
     return true;
 }
 
@@ -762,7 +813,10 @@ constexpr const char* Feeling_Adjectives[][2] = {
 template <class Listed>
 Text Owner_English(const Text& finnish, const Text& slot, Listed names) {
     Text owner = LCase(Trim(slot));
-    static constexpr const char* Verbs[] = {" does not have", " did not have", " hasn't", " has", " had", " have"};
+    // (The perfect's "been" after the verb first: "the child has been".)
+    if (ends_with(owner, " been")) owner = Left(owner, Len(owner) - 5);
+    static constexpr const char* Verbs[] = {" does not have", " did not have", " hasn't", " has not", " had not", " have not",
+                                            " has", " had", " have"};
     bool found = false;
     for (const char* v : Verbs)
         if (ends_with(owner, v)) {
@@ -838,13 +892,16 @@ bool Adessive_State(Engine& E, long closing) {
     }
     if (state == nullptr && feeling.empty()) return false;
     long j = 1;
-    bool past = false, negated = false, question = false, verb = false;
+    bool past = false, negated = false, question = false, verb = false, perfect_asked = false;
     Text owner_token;
     const Text first = LCase(E.token(1));
-    if (in_list(first, " onko oliko ")) {
+    if (in_list(first, " onko oliko ") || first == "onko ollut" || first == "oliko ollut") {
+        // (The tokeniser may join the participle of the perfect to the
+        // verb: "Oliko ollut".)
         if (!asked) return false;
         question = verb = true;
-        past = first == "oliko";
+        past = begins_with(first, "oliko");
+        perfect_asked = ends_with(first, " ollut");
         owner_token = E.token(3);
         j = 5;
     } else if (first == "eik\xF6 ole" || first == "eik\xF6 ollut" ||
@@ -861,6 +918,16 @@ bool Adessive_State(Engine& E, long closing) {
         if (asked) return false;
         owner_token = E.token(1);
         j = 3;
+    }
+    // A personal pronoun with "-kin": the state "too" ("Minullakin on
+    // n\xE4lk\xE4": I am hungry too).
+    bool too = false;
+    if (!question && ends_with(LCase(owner_token), "kin")) {
+        const Text bare = LCase(Left(owner_token, Len(owner_token) - 3));
+        for (const auto& person : Adessive_Persons)
+            if (bare == person[0]) too = true;
+        if (!too) return false;
+        owner_token = Left(owner_token, Len(owner_token) - 3);
     }
     const Text owner_lower = LCase(owner_token);
     const bool merged_question = question && E.token(3) == E.token(1);
@@ -909,17 +976,28 @@ bool Adessive_State(Engine& E, long closing) {
     }
     if (subject.empty()) return false;
     Text between, after;
-    bool never = false, verb_taken = false;
+    // (`perfect`: "on ollut", "oli ollut" and their negation and question,
+    // the English perfect of "be" or "have": "I have been cold".)
+    bool never = false, verb_taken = false, perfect = perfect_asked;
+    // The tense and the negation that the possession rules wrote into the
+    // owner's slot ("tom has", "the child has not been").
+    const auto read_owned = [&](Text owned) {
+        perfect = ends_with(owned, " been");
+        if (perfect) owned = Left(owned, Len(owned) - 5);
+        if (perfect && ends_with(owned, " not")) {
+            negated = true;
+            owned = Left(owned, Len(owned) - 4);
+        }
+        past = ends_with(owned, " had") || ends_with(owned, " did not have");
+        negated = negated || ends_with(owned, " not have") || ends_with(owned, " hasn't");
+        return ends_with(owned, " have") || ends_with(owned, " has") || ends_with(owned, " had") || ends_with(owned, " hasn't");
+    };
     if (!question && E.token(3).empty()) {
-        const Text owned = LCase(Trim(E.slot(1)));
         // (Where the slot does not hold it, "with us" of "Meill\xE4 ei
         // koskaan ole", a token of its own may follow; with none, the
         // look-up took it into another word.)
-        verb = ends_with(owned, " have") || ends_with(owned, " has") || ends_with(owned, " had") ||
-               ends_with(owned, " hasn't");
+        verb = read_owned(LCase(Trim(E.slot(1))));
         verb_taken = !verb;
-        past = ends_with(owned, " had") || ends_with(owned, " did not have");
-        negated = ends_with(owned, " not have") || ends_with(owned, " hasn't");
     }
     for (; j < last; j += 2) {
         const Text w = LCase(E.token(j));
@@ -928,16 +1006,22 @@ bool Adessive_State(Engine& E, long closing) {
             // The possession rules took the verb into the owner's slot ("tom
             // has") and wrote the owner over its token: the slot tells the
             // tense and the negation.
-            const Text owned = LCase(Trim(E.slot(1)));
+            read_owned(LCase(Trim(E.slot(1))));
             verb = true;
-            past = ends_with(owned, " had") || ends_with(owned, " did not have");
-            negated = ends_with(owned, " not have") || ends_with(owned, " hasn't");
         } else if (!question && !verb && in_list(w, " on oli ")) {
             verb = true;
             past = w == "oli";
         } else if (!question && !verb && (w == "ei ole" || w == "ei ollut")) {
             verb = negated = true;
             past = w == "ei ollut";
+        } else if (!question && !verb && (w == "on ollut" || w == "oli ollut")) {
+            verb = perfect = true;
+            past = w == "oli ollut";
+        } else if (!question && !verb && (w == "ei ole ollut" || w == "ei ollut ollut")) {
+            verb = negated = perfect = true;
+            past = w == "ei ollut ollut";
+        } else if (question && !perfect && w == "ollut") {
+            perfect = true;
         } else if (!question && !verb && !negated && w == "ei") {
             negated = true;
         } else if (!question && negated && !verb && in_list(w, " ole ollut ")) {
@@ -970,8 +1054,18 @@ bool Adessive_State(Engine& E, long closing) {
                               in_list(owner_head, " children people men women "));
     const bool plural = in_list(s, " you we they ") || plural_noun;
     after += trailing;
+    if (too) after += " too";
     Text text;
-    if (!feeling.empty()) {
+    if (perfect) {
+        // The perfect: "have" and the participle of "be", "have" or "feel".
+        const bool third = !plural && s != "i";
+        const Text have = past ? "had" : third ? "has" : "have";
+        const Text participle = !feeling.empty() ? Text("felt ") + feeling : state->have ? "had " + Text(state->english) : "been " + Text(state->english);
+        if (question)
+            text = have + (negated ? "n't " : " ") + subject + between + " " + participle + after;
+        else
+            text = subject + " " + have + (never ? " never" : negated ? " not" : "") + between + " " + participle + after;
+    } else if (!feeling.empty()) {
         const bool third = !plural && s != "i";
         const Text aux = past ? "did" : third ? "does" : "do";
         if (question && negated)
@@ -1011,6 +1105,115 @@ bool Adessive_State(Engine& E, long closing) {
             text = subject + (past ? Text(" had") : (s == "i" ? Text(" am") : plural ? Text(" are") : Text(" is")) + " having") +
                    between + " " + state->english + after;
     }
+    Rebuild(E, text, closing);
+    return true;
+}
+
+// How a person feels, with the person in the partitive and the verb in the
+// third person ("Minua pelottaa": I am scared, "J\xE4nnitt\xE4\xE4k\xF6 teit\xE4?": Are you
+// nervous?, "Tomia ei v\xE4syt\xE4": Tom is not tired): the verb's present,
+// its past and the form after "ei", and the
+// English adjective after "be". Made by hand from the everyday feelings,
+// each Finnish form checked with voikko, each English word with hunspell.
+struct Feeling_Verb {
+    const char* present;
+    const char* past;
+    const char* negated;
+    const char* english;
+};
+constexpr Feeling_Verb Feeling_Verbs[] = {
+    {"pelottaa", "pelotti", "pelota", "scared"},
+    {"hirvitt\xE4\xE4", "hirvitti", "hirvit\xE4", "scared"},
+    {"v\xE4sytt\xE4\xE4", "v\xE4sytti", "v\xE4syt\xE4", "tired"},
+    {"janottaa", "janotti", "janota", "thirsty"},
+    {"nukuttaa", "nukutti", "nukuta", "sleepy"},
+    {"h\xE4vett\xE4\xE4", "h\xE4vetti", "h\xE4vet\xE4", "ashamed"},
+    {"j\xE4nnitt\xE4\xE4", "j\xE4nnitti", "j\xE4nnit\xE4", "nervous"},
+    {"harmittaa", "harmitti", "harmita", "upset"},
+    {"\xE4rsytt\xE4\xE4", "\xE4rsytti", "\xE4rsyt\xE4", "annoyed"},
+    {"suututtaa", "suututti", "suututa", "angry"},
+    {"kyll\xE4stytt\xE4\xE4", "kyll\xE4stytti", "kyll\xE4styt\xE4", "fed up"},
+    {"huimaa", "huimasi", "huimaa", "dizzy"},
+    {"kiinnostaa", "kiinnosti", "kiinnosta", "interested"},
+};
+
+// The persons in the partitive, with the colloquial "mua" and "sua".
+constexpr const char* Partitive_Persons[][2] = {
+    {"minua", "I"}, {"mua", "I"},    {"sinua", "you"}, {"sua", "you"},
+    {"h\xE4nt\xE4", "he"}, {"meit\xE4", "we"}, {"teit\xE4", "you"}, {"heit\xE4", "they"},
+};
+
+// The sentence is the person, the verb of a feeling and nothing else, in a
+// statement, under "ei", or asked with -kO or "eik\xF6": the person is the
+// English subject of "be" and the feeling its adjective. A name is the
+// look-up's own reading of it. True when the sentence was rebuilt.
+bool Partitive_Feeling(Engine& E, long closing) {
+    // (The phrase look-up's "interested in" with nothing after it, "Minua
+    // ei kiinnosta": I am not interested.)
+    if (closing == 2 && ends_with(E.slot(1), " interested in")) {
+        E.slot(1) = Left(E.slot(1), Len(E.slot(1)) - 3);
+        return true;
+    }
+    const long n = E.Source_Count;
+    if (n < 4 || n > 7) return false;
+    for (long j = 2; j < n; j += 2)
+        if (E.token(j) != " ") return false;
+    const bool asked = Trim(E.token(n)) == "?";
+    if (!in_list(Trim(E.token(n)), " . ! ? ")) return false;
+    std::vector<Text> words;
+    for (long j = 1; j < n; j += 2) words.push_back(LCase(E.token(j)));
+    // The person's token and the verb's, and what stands before them.
+    long person_at = 0;
+    Text verb;
+    bool negated = false;
+    if (asked && words.size() == 2 && ends_in_list(words[0], 2, " ko k\xF6 ")) {
+        verb = Left(words[0], Len(words[0]) - 2);
+        person_at = 3;
+    } else if (asked && words.size() == 3 && words[0] == "eik\xF6") {
+        verb = words[2];
+        negated = true;
+        person_at = 3;
+    } else if (!asked && words.size() == 2) {
+        verb = words[1];
+        person_at = 1;
+    } else if (!asked && words.size() == 3 && words[1] == "ei") {
+        verb = words[2];
+        negated = true;
+        person_at = 1;
+    } else {
+        return false;
+    }
+    const Feeling_Verb* feeling = nullptr;
+    bool past = false;
+    for (const Feeling_Verb& row : Feeling_Verbs) {
+        if (negated ? verb == row.negated : verb == row.present) feeling = &row;
+        if (!negated && verb == row.past) {
+            feeling = &row;
+            past = true;
+        }
+    }
+    if (feeling == nullptr) return false;
+    const Text person = LCase(E.token(person_at));
+    Text subject;
+    for (const auto& row : Partitive_Persons)
+        if (person == row[0]) subject = row[1];
+    if (subject.empty()) {
+        // A name in the partitive: the look-up's one capitalised word.
+        const Text read = Trim(E.slot(person_at));
+        if (!capitalised(E.token(person_at)) || !ends_in_list(person, 1, " a \xE4 ") || read.empty() ||
+            shared::contains(read, " ") || !capitalised(read) || LCase(Left(read, 2)) != Left(person, 2))
+            return false;
+        subject = read;
+    }
+    const bool plural = in_list(subject, " you we they ");
+    const Text be = subject == "I" ? (past ? "was" : "am") : plural ? (past ? "were" : "are") : (past ? "was" : "is");
+    Text text;
+    if (asked && negated)
+        text = (subject == "I" ? Text("aren't") : be + "n't") + " " + subject + " " + feeling->english;
+    else if (asked)
+        text = be + " " + subject + " " + feeling->english;
+    else
+        text = subject + " " + be + (negated ? " not " : " ") + feeling->english;
     Rebuild(E, text, closing);
     return true;
 }
@@ -1196,7 +1399,15 @@ bool Come_To_Will(Engine& E, long closing) {
     bool changed = false;
     for (long k = 1; k + 2 < closing && k + 2 <= E.Source_Count; k += 2) {
         const Text come = LCase(E.token(k));
-        const Text infinitive = LCase(E.token(k + 2));
+        // (An adverb of how sure or how often may stand between, and stays
+        // after "will": "H\xE4n tulee aina muistamaan sen", He will always
+        // remember it.)
+        long at = k + 2;
+        if (k + 4 < closing && k + 4 <= E.Source_Count && E.slot(k + 3) == " " &&
+            stage::in_list_lower(E.token(k + 2), " aina varmasti luultavasti todenn\xE4k\xF6isesti ehk\xE4 ") &&
+            shared::contains(come, "tule") && come != "tule")
+            at = k + 4;
+        const Text infinitive = LCase(E.token(at));
         if (!begins_with(come, "tul") || !ends_in_list(infinitive, 4, " maan m\xE4\xE4n ") || E.slot(k + 1) != " ") continue;
         // The negated "tule" after "ei", "en" ... is "will not" ("Tom ei tule
         // unohtamaan": Tom will not forget; "En tule katumaan": I will not
@@ -1239,13 +1450,13 @@ bool Come_To_Will(Engine& E, long closing) {
                 break;
             }
         if (!found) continue;
-        const Text next = Trim(E.slot(k + 2));
+        const Text next = Trim(E.slot(at));
         if (!begins_with(LCase(next), "to ") || Len(next) < 5) continue;
         const bool capital = capitalised(verb);
         Text will = subject.empty() ? Text("will") : subject + " will";
         if (capital && subject.empty()) will = "Will";
         E.slot(k) = will;
-        E.slot(k + 2) = Mid(next, 4);
+        E.slot(at) = Mid(next, 4);
         changed = true;
     }
     return changed;
@@ -1975,6 +2186,9 @@ bool Perfect_Of_Possession(Engine& E, long closing) {
     } else {
         return false;
     }
+    // A state that the person is in ("Minulla on ollut kylm\xE4": I have
+    // been cold).
+    if (Adessive_State(E, closing)) return true;
     Text subject;
     for (const auto& row : Owners)
         if (owner == row.adessive) subject = Text(row.subject);
@@ -2082,6 +2296,9 @@ constexpr const char* Hold_To_Like[][2] = {
 // the look-up gives them ("pid\xE4n kovasti omenoista": i really like
 // apples); they go before the verb as "really".
 constexpr Literal_Words Like_Degree_Words = " hard the hard very really truly awfully terribly a lot ";
+// And the adverbs of how often, "also" and "still", which go before the
+// verb as they are ("Tom pit\xE4\xE4 aina kahvista": Tom always likes coffee).
+constexpr Literal_Words Like_Frequency_Words = " always often usually sometimes also still already ";
 
 // Nouns that "pit\xE4\xE4" holds one by ("piti minua k\xE4dest\xE4": held me
 // by the hand): an elative of these is no liking.
@@ -2150,7 +2367,13 @@ void Liked_Elative(Engine& E, long closing) {
             E.slot(words[0]) = Mid(E.slot(words[0]), 4);
             continue;
         }
-        const bool degree = in_list(LCase(Trim(E.slot(words[0]))), Like_Degree_Words);
+        Text between = LCase(Trim(E.slot(words[0])));
+        // (With an article the stages put before the adverb: "an often".)
+        for (const char* article : {"a ", "an ", "the "})
+            if (begins_with(between, article) && in_list(Mid(between, Len(Text(article)) + 1), Like_Frequency_Words))
+                between = Mid(between, Len(Text(article)) + 1);
+        const bool frequency = in_list(between, Like_Frequency_Words);
+        const bool degree = frequency || in_list(between, Like_Degree_Words);
         if (degree) ++at;
         // The elatives: every slot in "from" or "about" up to the first that
         // is a noun phrase with "from".
@@ -2166,7 +2389,9 @@ void Liked_Elative(Engine& E, long closing) {
         if (first == 0 && liked_already && !degree && words[0] == k + 2 &&
             !in_list(LCase(shared::first_word(Trim(E.slot(k + 2)), Trim(E.slot(k + 2)))), " to for in on at with by of as "))
             first = end = k + 2;
-        if (first == 0 || (degree && words[0] + 2 != first) || (!degree && k + 2 != first)) continue;
+        // (An emptied slot between stands for nothing: "do you hold" and
+        // its subject written again, which went.)
+        if (first == 0 || (degree && words[0] + 2 != first) || (!degree && words[0] != first)) continue;
         const Text noun = LCase(E.slot(end));
         const long noun_blank = InStrRev(noun, " ");
         if (in_list(noun_blank > 0 ? Mid(noun, noun_blank + 1) : noun, Held_By)) continue;
@@ -2209,7 +2434,7 @@ void Liked_Elative(Engine& E, long closing) {
         if (ends_with(E.slot(end), " much")) E.slot(end) = Left(E.slot(end), Len(E.slot(end)) - 5) + " a lot";
         Text liked = like;
         if (degree) {
-            liked = "really " + liked;
+            liked = (frequency ? between : Text("really")) + " " + liked;
             E.slot(words[0]).clear();
             E.slot(words[0] + 1).clear();
         }
@@ -4198,8 +4423,196 @@ void No_Article_Before_Adverb(Engine& E, long closing) {
     }
 }
 
+// A -kO question whose verb the look-up gave with its subject ("do you
+// speak", "can you") and the subject pronoun written after it: the pronoun
+// once ("Puhutteko te suomea?": Do you speak Finnish?, not "Do you speak
+// you Finnish?"); an infinitive after the modal and its subject is the
+// plain verb ("Pystytk\xF6 uimaan?": Can you swim?, was "Can you to
+// swim?"). The slots are changed where they stand.
+constexpr Literal_Words Question_Verb_Openers = " do does did can could will would should must may might ";
+constexpr Literal_Words Finnish_Subject_Pronouns = " min\xE4 sin\xE4 h\xE4n me te he ";
+
+void Question_Subject_Once(Engine& E, long closing) {
+    // "Kenen kanssa" opening the question is "with whom", the auxiliary after
+    // it ("Kenen kanssa menit?": With whom did you go?, was "Whose with you
+    // went?").
+    if (closing > 6 && Lower_Case_Is(E.token(1), "kenen") && Lower_Case_Is(E.token(3), "kanssa") &&
+        LCase(Trim(E.slot(1))) == "whose" && LCase(Trim(E.slot(3))) == "with" && E.slot(2) == " ") {
+        E.slot(1) = "with whom";
+        E.slot(2).clear();
+        E.slot(3).clear();
+        return;
+    }
+    if (closing < 4 || E.slot(2) != " " || !ends_in_list(LCase(E.token(1)), 2, " ko k\xF6 ")) return;
+    // "he" after the -kO verb is the pronoun "they", which the look-up read
+    // as the English article ("Ovatko he opiskelijoita?": Are they students?,
+    // was "Are the students?").
+    if (Lower_Case_Is(E.token(3), "he") && Trim(E.slot(3)) == "the" && closing > 4) {
+        E.slot(3) = "they";
+        return;
+    }
+    const std::vector<Text> opening = Split(LCase(Trim(E.slot(1))), " ");
+    if (opening.size() < 2 || !in_list(opening[0], Question_Verb_Openers)) return;
+    const Text& subject = opening[1];
+    if (!in_list(subject, " i you he she it we they ")) return;
+    if (in_list(LCase(E.token(3)), Finnish_Subject_Pronouns) && LCase(Trim(E.slot(3))) == subject && closing > 4) {
+        E.slot(3).clear();
+        E.slot(4).clear();
+        return;
+    }
+    if (opening.size() == 2 && !in_list(opening[0], " do does did ") && E.code_at(3) == "03" && begins_with(E.slot(3), "to "))
+        E.slot(3) = Mid(E.slot(3), 4);
+}
+
+// "On pakko" or "Oli pakko" with no person opening the sentence, before an
+// infinitive, is the speaker's necessity, as "T\xE4ytyy" is: "On pakko
+// menn\xE4" is "I have to go", not "Must go". The look-up read the two words
+// as one phrase in slot 1 and the infinitive after it. True when changed.
+bool Speaker_Must(Engine& E, long closing) {
+    if (closing < 4 || E.Source_Count < 6 || E.slot(2) != " " || E.code_at(3) != "03") return false;
+    const Text verb = LCase(E.token(1));
+    if (!in_list(verb, " on oli ") || !in_list(LCase(Trim(E.slot(1))), " must had to ")) return false;
+    if (!E.Source_Sentences.Has(E.Sentence_Index)) return false;
+    const std::vector<Text> written = Split(LCase(Trim(E.Source_Sentences[E.Sentence_Index])), " ");
+    if (written.size() < 3 || written[0] != verb || written[1] != "pakko") return false;
+    E.slot(1) = verb == "on" ? "I have to" : "I had to";
+    if (begins_with(E.slot(3), "to ")) E.slot(3) = Mid(E.slot(3), 4);
+    return true;
+}
+
+// A question word in the case a verb governs, before "do" (or "did"), the
+// subject and that verb alone: the question word "who" or "what", and the
+// verb with the preposition that English strands after it ("Ket\xE4 sin\xE4
+// odotat?": Who do you wait for?, was "Whom do you wait?"; "Mihin sin\xE4
+// uskot?": What do you believe in?; "Kenest\xE4 sin\xE4 pid\xE4t?": Who do you
+// like?). The government as data: the Finnish question words, the English
+// verb the look-up gives, the verb English uses and its preposition.
+struct Governed_Question {
+    const char* question_words;  // the Finnish forms, "who" ones first
+    const char* who_words;       // those of them that ask "who"
+    const char* read;            // the look-up's English verb
+    const char* verb;
+    const char* preposition;     // "" for none
+};
+constexpr Governed_Question Governed_Questions[] = {
+    {" ket\xE4 mit\xE4 ", " ket\xE4 ", "wait", "wait", "for"},
+    {" ket\xE4 mit\xE4 ", " ket\xE4 ", "search", "look", "for"},
+    {" ket\xE4 mit\xE4 ", " ket\xE4 ", "seek", "look", "for"},
+    {" ket\xE4 mit\xE4 ", " ket\xE4 ", "listen", "listen", "to"},
+    {" ket\xE4 mit\xE4 ", " ket\xE4 ", "look", "look", "at"},
+    {" keneen mihin ", " keneen ", "trust", "trust", ""},
+    {" keneen mihin ", " keneen ", "believe", "believe", "in"},
+    {" kenest\xE4 mist\xE4 ", " kenest\xE4 ", "hold", "like", ""},
+    {" kenest\xE4 mist\xE4 ", " kenest\xE4 ", "like", "like", ""},
+    {" kenest\xE4 mist\xE4 ", " kenest\xE4 ", "enjoy", "enjoy", ""},
+    {" kenest\xE4 mist\xE4 ", " kenest\xE4 ", "speak", "talk", "about"},
+    {" kenest\xE4 mist\xE4 ", " kenest\xE4 ", "talk", "talk", "about"},
+    {" kenest\xE4 mist\xE4 ", " kenest\xE4 ", "dream", "dream", "about"},
+};
+
+bool Governed_Question_Word(Engine& E, long closing) {
+    if (E.Source_Count < 4 || E.Source_Count > 6) return false;
+    const Text question = LCase(E.token(1));
+    const std::vector<Text> words = Split(Trim(Joined(E, 1, closing - 1)), " ");
+    if (words.size() < 4) return false;
+    // The English after the question word's own: "do", the subject, the verb.
+    const size_t n = words.size();
+    const Text auxiliary = LCase(words[n - 3]), subject = words[n - 2], verb = LCase(words[n - 1]);
+    // (Or the progressive: "is Tom waiting", its verb kept.)
+    const bool progressive = in_list(auxiliary, " is are was were ") && ends_with(verb, "ing") && Len(verb) > 5;
+    if (!in_list(auxiliary, " do does did ") && !progressive) return false;
+    if (!in_list(LCase(subject), " i you he she we they ") && !(capitalised(subject) && LCase(subject) != "i")) return false;
+    for (const Governed_Question& row : Governed_Questions) {
+        if (!in_list(question, row.question_words)) continue;
+        if (progressive ? Left(verb, Len(verb) - 3) != row.read || Text(row.verb) != row.read : verb != row.read) continue;
+        const Text asked = in_list(question, row.who_words) ? "who" : "what";
+        Rebuild(E, asked + " " + auxiliary + " " + (LCase(subject) == "i" ? Text("I") : subject) + " " +
+                       (progressive ? verb : Text(row.verb)) +
+                       (*row.preposition ? Text(" ") + row.preposition : Text()),
+                closing);
+        return true;
+    }
+    return false;
+}
+
+// A personal pronoun in the adessive with "-kin", "on" or "oli" and what it
+// has: "have" or "had", the thing "too" ("Minullakin on koira": I have a dog
+// too, was "With me is a dog"). True when the sentence was rebuilt.
+bool Owner_Too(Engine& E, long closing) {
+    if (closing < 6 || E.Source_Count < 6 || !Plain_Blanks(E, 1, closing - 1)) return false;
+    const Text owner = LCase(E.token(1));
+    if (!ends_with(owner, "kin") || !in_list(LCase(E.token(3)), " on oli ") || !in_list(LCase(Trim(E.slot(3))), " is was "))
+        return false;
+    const Text bare = Left(owner, Len(owner) - 3);
+    Text subject;
+    for (const auto& person : Adessive_Persons)
+        if (bare == person[0]) subject = person[1];
+    if (subject.empty() || !begins_with(LCase(Trim(E.slot(1))), "with ")) return false;
+    const Text owned = Joined(E, 5, closing - 1);
+    if (owned.empty() || E.code_at(5) != "01") return false;
+    // (A state is the person's: "Minullakin on n\xE4lk\xE4", I am hungry too.)
+    if (Lower_Case_Is(E.token(E.Source_Count - 1), "olo")) return false;
+    for (const State_Row& row : Adessive_States)
+        if (Lower_Case_Is(E.token(E.Source_Count - 1), row.finnish) || Lower_Case_Is(E.token(5), row.finnish)) return false;
+    const bool past = LCase(E.token(3)) == "oli";
+    const Text have = past ? "had" : subject == "he" ? "has" : "have";
+    Rebuild(E, subject + " " + have + " " + owned + " too", closing);
+    return true;
+}
+
+// The same necessity asked, with no person: "Onko pakko menn\xE4?" and
+// "T\xE4ytyyk\xF6 l\xE4hte\xE4?" are "Do I have to go?", "Oliko pakko" "Did I have
+// to"; the infinitive a plain verb of one word. True when the sentence was
+// rebuilt.
+bool Speaker_Must_Asked(Engine& E, long closing) {
+    const Text first = LCase(E.token(1));
+    long verb_at = 0;
+    Text auxiliary;
+    if (in_list(first, " onko oliko ") && closing == 6 && E.Source_Count == 6 && Lower_Case_Is(E.token(3), "pakko")) {
+        verb_at = 5;
+        auxiliary = first == "onko" ? "do" : "did";
+    } else if (first == "t\xE4ytyyk\xF6" && closing == 4 && E.Source_Count == 4 && LCase(Trim(E.slot(1))) == "do must") {
+        verb_at = 3;
+        auxiliary = "do";
+    } else {
+        return false;
+    }
+    if (!Plain_Blanks(E, 1, closing - 1) || E.code_at(verb_at) != "03") return false;
+    Text verb = Trim(E.slot(verb_at));
+    if (begins_with(verb, "to ")) verb = Mid(verb, 4);
+    if (verb.empty() || shared::contains(verb, " ") || verb != LCase(verb)) return false;
+    Rebuild(E, auxiliary + " I have to " + verb, closing);
+    return true;
+}
+
+// "Eik\xF6" and a modal that the look-up joined with its subject ("Eik\xF6
+// sinun pit\xE4isi olla koulussa?": "doesn't" and "you should be"): the
+// negated modal leads the question ("Shouldn't you be at school?"). The
+// slots are changed where they stand.
+void Negated_Modal_Question(Engine& E, long closing) {
+    if (closing < 4 || E.slot(2) != " " || !in_list(LCase(Trim(E.slot(1))), " doesn't don't didn't ")) return;
+    const std::vector<Text> words = Split(Trim(E.slot(3)), " ");
+    if (words.size() < 2 || !in_list(LCase(words[0]), " i you he she it we they ") ||
+        !in_list(LCase(words[1]), " should could would can must ")) return;
+    const Text modal = LCase(words[1]);
+    E.slot(1) = (modal == "can" ? Text("can't") : modal == "must" ? Text("mustn't") : modal + "n't");
+    Text rest = LCase(words[0]) == "i" ? Text("I") : LCase(words[0]);
+    for (size_t i = 2; i < words.size(); ++i) rest += " " + words[i];
+    E.slot(3) = rest;
+}
+
 // The rules of the sentence's one clause, over slots 1 .. closing.
 void Clause_Rules(Engine& E, long closing) {
+    if (Partitive_Feeling(E, closing)) return;
+    if (Trim_View(E.slot(closing)) == "?") {
+        if (Speaker_Must_Asked(E, closing)) return;
+        Question_Subject_Once(E, closing);
+        Negated_Modal_Question(E, closing);
+    } else {
+        Speaker_Must(E, closing);
+        if (Owner_Too(E, closing)) return;
+    }
+    if (getenv("KDBG")) for (long k = 1; k <= E.Source_Count; ++k) fprintf(stderr, "DBG %ld [%s] [%s] %s %s\n", k, E.token(k).c_str(), E.slot(k).c_str(), E.code_at(k).c_str(), E.mark_at(k).c_str());
     if (Exclamation_Of_Onpa(E, closing)) return;
     Go_Pastime(E, closing);
     Visited_Been(E, closing);
@@ -4243,12 +4656,14 @@ void Clause_Rules(Engine& E, long closing) {
         if (Tag_Question(E, closing)) return;
         if (Adessive_State(E, closing)) return;
         if (Price_Question(E, closing)) return;
+        if (Place_Existential_Question(E, closing)) return;
         if (Existential_Question(E, closing)) {
             Question_Word_Known_Noun(E, closing);
             return;
         }
         Modal_Object_Article(E, closing);
         Question_Order(E, closing);
+        if (Governed_Question_Word(E, closing)) return;
         if (Question_Word_Known_Noun(E, closing)) return;
         Where_From_At_The_End(E, closing);
         return;
@@ -4389,6 +4804,195 @@ void Ever_Before_Verb(Engine& E, long closing) {
     }
 }
 
+// The English words of the word slots before the closing mark, each with
+// its slot and its place there, and the part of the sentence it stands in
+// (the parts are apart by a separator other than a blank: a comma). Words
+// change places among the slots, which keep their number; `write` joins
+// each slot's words back.
+struct Slot_Words {
+    struct Place {
+        long slot;
+        size_t at;
+        long part;
+    };
+    Engine& E;
+    long closing;
+    std::vector<std::vector<Text>> words;
+    std::vector<Place> places;
+
+    Slot_Words(Engine& engine, long last) : E(engine), closing(last), words(static_cast<size_t>(last) + 1) {
+        long parts = 0;
+        for (long k = 1; k < closing; ++k) {
+            if (k % 2 == 0) {
+                if (E.slot(k) != " " && !E.slot(k).empty()) ++parts;
+                continue;
+            }
+            for (const Text& w : Split(Trim(E.slot(k)), " ")) {
+                if (w.empty()) continue;
+                words[static_cast<size_t>(k)].push_back(w);
+                places.push_back({k, words[static_cast<size_t>(k)].size() - 1, parts});
+            }
+        }
+    }
+    Text& word(size_t n) { return words[static_cast<size_t>(places[n].slot)][places[n].at]; }
+    Text lower(size_t n) { return LCase(word(n)); }
+    void write() {
+        for (long k = 1; k < closing; k += 2) {
+            if (words[static_cast<size_t>(k)].empty()) continue;
+            Text out;
+            for (const Text& w : words[static_cast<size_t>(k)])
+                if (!w.empty()) out += (out.empty() ? "" : " ") + w;
+            E.slot(k) = (begins_with(E.slot(k), " ") ? " " : "") + out;
+        }
+    }
+};
+
+// "ei ... koskaan" after "be", "have" or a modal is one negation in
+// English: "never" ("Is\xE4 ei ole koskaan v\xE4synyt": The father is never tired, was
+// "He is not never tired"). The slots are changed where they stand.
+constexpr Literal_Words Verbs_Before_Never =
+    " is are was were am has have had can could will would must should may might ";
+
+void Not_Never_Is_Never(Engine& E, long closing) {
+    bool never = false;
+    for (long k = 1; k < closing && !never; k += 2) never = E.slot(k).find("never") != Text::npos;
+    if (!never) return;
+    Slot_Words S(E, closing);
+    bool changed = false;
+    for (size_t n = 1; n + 1 < S.places.size(); ++n)
+        if (S.lower(n) == "not" && S.lower(n + 1) == "never" && in_list(S.lower(n - 1), Verbs_Before_Never)) {
+            S.word(n).clear();
+            changed = true;
+        }
+    if (changed) S.write();
+}
+
+// A subject pronoun and an adverb before the verb ("H\xE4n vain haluaa
+// nukkua": He only wants to sleep; "Min\xE4 vain katson": I only look): the
+// stages read the verb after the adverb as an infinitive ("to want") or
+// wrote the subject again before it ("i want"). The verb of the subject
+// stands there: its third person after "he", "she" or "it", the plain verb
+// after the pronoun written again. The slots are changed where they stand.
+constexpr Literal_Words Adverbs_Before_Subject_Verb =
+    " only just really perhaps maybe probably almost nearly certainly surely actually even hardly ";
+
+void Verb_After_Subject_Adverb(Engine& E, long closing) {
+    if (closing < 6 || !Plain_Blanks(E, 1, 5)) return;
+    const Text subject = LCase(Trim(E.slot(1)));
+    if (!in_list(subject, Subject_Pronouns) || !in_list(LCase(E.token(1)), " min\xE4 sin\xE4 h\xE4n se me te he ")) return;
+    if (!in_list(LCase(Trim(E.slot(3))), Adverbs_Before_Subject_Verb) || E.code_at(5) != "03") return;
+    Text& verb = E.slot(5);
+    if (begins_with(verb, subject + " ") && subject != "he" && subject != "she" && subject != "it") {
+        // "i only i want": the subject once.
+        verb = Mid(verb, Len(subject) + 2);
+        return;
+    }
+    // "he only to want": the third person, where the Finnish verb is in
+    // the third person of the present too (a long vowel closing it).
+    if (!in_list(subject, " he she it ") || !begins_with(verb, "to ")) return;
+    if (!ends_in_list(LCase(E.token(5)), 2, " aa ee ii oo uu yy \xE4\xE4 \xF6\xF6 ")) return;
+    const Text rest = Mid(verb, 4);
+    const Text head = stage::head_word(rest);
+    if (head.empty() || head != LCase(head) || in_list(head, " be have ")) return;
+    verb = English_Third_Person_Of(head) + (Len(rest) > Len(head) ? Mid(rest, Len(head) + 1) : Text());
+}
+
+// An adverb of how often, or "also" or "already", after the plain verb of a
+// clause's subject goes before the verb, as English places it ("Puhun aina
+// ranskaa": I always speak French, was "I speak always French"; "Tunnetko
+// jo h\xE4net?": Do you already know him?; "Is\xE4 lukee usein": The father often
+// reads). After "be", an auxiliary or a modal it stays ("He is always at
+// home"). The subject: a pronoun or a name opening the clause, or "the" or
+// a possessive and a noun, after "do", "does" or "did" in a question.
+constexpr Literal_Words Adverbs_Before_Verb = " always often usually sometimes also already seldom rarely ";
+constexpr Literal_Words Verbs_Before_Adverb =
+    " is are was were am be been being have has had do does did can could will would shall should must may might "
+    "not to ";
+constexpr Literal_Words Subject_Determiners = " the my your his her its our their this that these those ";
+
+void Adverb_Before_Plain_Verb(Engine& E, long closing) {
+    // (Most sentences have none of the adverbs: looked for in place first.)
+    bool in_place = false;
+    for (long k = 3; k < closing && !in_place; k += 2)
+        for (const Text& w : Split(Trim(E.slot(k)), " "))
+            if (in_list(w, Adverbs_Before_Verb)) in_place = true;
+    if (!in_place) return;
+    Slot_Words S(E, closing);
+    bool changed = false;
+    for (size_t n = 2; n < S.places.size(); ++n) {
+        if (!in_list(S.word(n), Adverbs_Before_Verb)) continue;
+        const long part = S.places[n].part;
+        // ("already" and "also" closing the clause stay: "Did Tom come
+        // already?")
+        const bool closes = n + 1 == S.places.size() || S.places[n + 1].part != part;
+        if (closes && in_list(S.word(n), " already also ")) continue;
+        // (An article the stages put before the adverb goes: "live an also".)
+        const bool article = in_list(S.lower(n - 1), " a an the ") && S.places[n - 1].slot == S.places[n].slot;
+        const size_t verb = article ? n - 2 : n - 1;
+        if (S.places[verb].part != part) continue;
+        const Text v = S.word(verb);
+        if (v.empty() || capitalised(v) || in_list(v, Verbs_Before_Adverb) || in_list(v, Adverbs_Before_Verb)) continue;
+        // The clause's first word.
+        size_t start = verb;
+        while (start > 0 && S.places[start - 1].part == part) --start;
+        size_t subject = start;
+        if (verb > start && in_list(S.lower(start), " do does did ")) ++subject;
+        // (A pronoun the stages wrote twice, "i i speak", is one.)
+        if (verb > subject + 1 && S.lower(subject) == S.lower(subject + 1)) ++subject;
+        const bool pronoun = verb == subject + 1 && (in_list(S.lower(subject), Subject_Pronouns) || capitalised(S.word(subject)));
+        const bool noun = verb == subject + 2 && in_list(S.lower(subject), Subject_Determiners) &&
+                          !capitalised(S.word(subject + 1)) && !in_list(S.lower(subject + 1), Verbs_Before_Adverb);
+        if (!pronoun && !noun) continue;
+        if (article) S.word(n - 1).clear();
+        std::swap(S.word(verb), S.word(n));
+        changed = true;
+    }
+    if (changed) S.write();
+}
+
+// A person in the allative after a verb of telling or giving is the English
+// indirect object, with no "to": after "tell" always ("Kerro is\xE4lle":
+// Tell the father, was "Tell to the father"), after a verb of giving where
+// its object follows ("Tom antoi opettajalle kirjan": Tom gave the teacher
+// a book); "say" to a person before "that" is "tell" ("H\xE4n sanoi
+// naapurille, ett\xE4": He told the neighbour that). The slots are changed where they
+// stand.
+constexpr Literal_Words Verbs_Of_Telling = " tell tells told telling ";
+constexpr Literal_Words Verbs_Of_Giving =
+    " give gives gave giving send sends sent sending show shows showed showing bring brings brought bringing "
+    "offer offers offered offering lend lends lent lending hand hands handed handing ";
+constexpr const char* Say_As_Tell[][2] = {{"say", "tell"}, {"says", "tells"}, {"said", "told"}, {"saying", "telling"}};
+
+void Allative_Indirect_Object(Engine& E, long closing) {
+    for (long k = 3; k < closing; k += 2) {
+        if (!begins_with(E.slot(k), "to ") || E.slot(k - 1) != " " || !ends_with(LCase(E.token(k)), "lle")) continue;
+        Text& verb_slot = E.slot(k - 2);
+        const long blank = InStrRev(verb_slot, " ");
+        const Text verb = LCase(Mid(verb_slot, blank + 1));
+        const bool object_after = k + 2 < closing && E.slot(k + 1) == " " && E.code_at(k + 2) == "01";
+        const bool that_after =
+            k + 2 < closing && (E.slot(k + 1) == ", " || E.slot(k + 1) == " ") && begins_with(LCase(E.slot(k + 2)), "that") &&
+            (Len(E.slot(k + 2)) == 4 || Mid(E.slot(k + 2), 5, 1) == " ");
+        bool drop = in_list(verb, Verbs_Of_Telling) || (in_list(verb, Verbs_Of_Giving) && object_after);
+        for (const auto& say : Say_As_Tell)
+            if (verb == say[0] && that_after) {
+                const Text told = say[1];
+                verb_slot = Left(verb_slot, blank) + (capitalised(Mid(verb_slot, blank + 1)) ? UCase(Left(told, 1)) + Mid(told, 2) : told);
+                drop = true;
+            }
+        if (drop) E.slot(k) = Mid(E.slot(k), 4);
+    }
+    // (A question's rules may have joined the verb and the person into one
+    // slot: "Tom tell to Mari".)
+    bool allative = false;
+    for (long k = 1; k < closing && !allative; k += 2) allative = ends_with(LCase(E.token(k)), "lle");
+    if (!allative) return;
+    for (long k = 1; k < closing; k += 2)
+        if (E.slot(k).find(" to ") != Text::npos)
+            for (const char* tell : {"tell", "tells", "told", "telling"})
+                stage::replace_whole_words_in(E.slot(k), Text(tell) + " to", tell);
+}
+
 // "my\xF6s" that the look-up gave as "also", where English puts it: opening
 // a statement with no comma, "too" at its end ("My\xF6s is\xE4 on kotona":
 // Father is at home, too); last before the closing mark, "too" ("Tule
@@ -4524,7 +5128,11 @@ void Finnish_English_Sentence_End(Engine& E) {
     Which_Of_Two(E, closing);
     Clause_Comma(E, closing);
     Do_Of_Tehda(E, closing);
+    Not_Never_Is_Never(E, closing);
+    Verb_After_Subject_Adverb(E, closing);
+    Allative_Indirect_Object(E, closing);
     Also_In_English_Place(E, closing);
+    Adverb_Before_Plain_Verb(E, closing);
     Pronoun_I_Written(E, closing);
     // (Last: "either" on a slot would change what the article rules read.)
     if (in_list(Trim(E.slot(closing)), " . ! ")) Subject_Either(E, closing);

@@ -3,6 +3,7 @@
 // rules wrote the passive as an infinitive ("to go home") or a negated one
 // ("no to go").
 #include <string>
+#include <vector>
 
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/shared/stage_helpers.h"
@@ -68,6 +69,38 @@ void Second_Lets_Clause(Engine& E, long closing) {
     }
 }
 
+// "viel\xE4" under the negation is "yet", last in the clause ("Ei menn\xE4
+// viel\xE4 kotiin": Let's not go home yet): its "still" goes, from its own
+// slot or from the verb's (`taken`: gone already), and "yet" closes the
+// last word slot.
+void Yet_Of_Not_Still(Engine& E, long closing, bool taken) {
+    bool still = false;
+    for (long j = 3; j <= E.Source_Count; j += 2) still = still || Lower_Case_Is(E.token(j), "viel\xE4");
+    if (!still) return;
+    long last = 0;
+    bool dropped = taken;
+    for (long k = 1; k < closing; k += 2) {
+        Text& slot = E.slot(k);
+        if (!dropped && slot.find("still") != Text::npos) {
+            std::vector<Text> words = Split(Trim(slot), " ");
+            for (size_t i = 0; i < words.size() && !dropped; ++i) {
+                if (!Lower_Case_Is(words[i], "still")) continue;
+                words.erase(words.begin() + static_cast<long>(i));
+                // (With an article the stages put before it: "the still".)
+                if (i > 0 && in_list(LCase(words[i - 1]), " the a ")) words.erase(words.begin() + static_cast<long>(i - 1));
+                dropped = true;
+            }
+            if (dropped) {
+                slot = Join(words, " ");
+                if (slot.empty() && k > 1 && E.slot(k - 1) == " ") E.slot(k - 1).clear();
+            }
+        }
+        if (!Trim(slot).empty()) last = k;
+    }
+    if (!dropped) return;
+    if (last > 0) E.slot(last) += " yet";
+}
+
 }  // namespace
 
 bool Lets_Passive(Engine& E, long closing) {
@@ -120,6 +153,9 @@ bool Lets_Passive(Engine& E, long closing) {
         english = "to " + base + tail;
         break;
     }
+    // ("viel\xE4" before the verb: "still to go".)
+    const bool still_taken = negated && begins_with(LCase(english), "still to ");
+    if (still_taken) english = Mid(english, 7);
     if (!begins_with(LCase(english), "to ")) return false;
     const Text verb = Mid(english, 4);
     if (verb.empty() || begins_with(verb, "be ")) return false;
@@ -133,6 +169,7 @@ bool Lets_Passive(Engine& E, long closing) {
         E.slot(2) = "";
         E.slot(3) = "";
     }
+    if (negated) Yet_Of_Not_Still(E, closing, still_taken);
     Second_Lets_Clause(E, closing);
     return true;
 }

@@ -101,7 +101,26 @@ bool Singular_Subject(const Text& subject) {
     return in_list(LCase(subject), Third_Person) || Is_Name(subject);
 }
 
-// "Do live he here?": the subject after the verb that "do" leads.
+// The indefinite pronouns that may stand as the subject of a -kO question,
+// with their English as a subject ("Tiet\xE4\xE4k\xF6 kukaan?": Does anyone
+// know?), and the reading the look-up may give them before a noun ("any",
+// "some"), which the noun then keeps as the verb's object.
+struct Indefinite_Subject {
+    const char* finnish;
+    const char* english;
+    const char* determiner;
+};
+constexpr Indefinite_Subject Indefinite_Subjects[] = {
+    {"kukaan", "anyone", "any"},
+    {"joku", "someone", "some"},
+    {"jokainen", "everyone", "every"},
+};
+constexpr Literal_Words Modals_After_Do = " can could will would should must may might ";
+
+// "Do live he here?": the subject after the verb that "do" leads; an
+// indefinite pronoun as the subject ("Do speak anyone French?": Does anyone
+// speak French?); a modal that "do" took leads the question itself ("Do
+// can anyone to drive?": Can anyone drive?).
 bool Subject_After_Do_Verb(Engine& E, const std::vector<long>& w) {
     if (w.size() < 2) return false;
     const Text first = Lower_First(Trim(E.slot(w[0])));
@@ -110,13 +129,39 @@ bool Subject_After_Do_Verb(Engine& E, const std::vector<long>& w) {
     const Text auxiliary = Left(first, blank - 1);
     const Text verb = Mid(first, blank + 1);
     if (!in_list(auxiliary, " do does did ") || verb.empty() || shared::contains(verb, " ")) return false;
-    if (in_list(verb, Inverting_Verbs)) return false;
-    const Text subject = Trim(E.slot(w[1]));
-    if (!in_list(LCase(subject), Subject_Pronouns) && !Is_Name(subject)) return false;
+    const bool modal = in_list(verb, Modals_After_Do) && auxiliary != "did";
+    if (in_list(verb, Inverting_Verbs) && !modal) return false;
+    Text subject = Trim(E.slot(w[1]));
+    Text object;  // (what the look-up's "any" or "some" led)
+    const Text token = LCase(E.token(w[1]));
+    const Indefinite_Subject* indefinite = nullptr;
+    for (const Indefinite_Subject& row : Indefinite_Subjects)
+        if (token == row.finnish) indefinite = &row;
+    if (indefinite != nullptr) {
+        const Text read = LCase(subject);
+        if (read == indefinite->determiner && w.size() > 2) {
+        } else if (begins_with(read, Text(indefinite->determiner) + " ")) {
+            object = Mid(subject, Len(Text(indefinite->determiner)) + 2);
+        } else if (read != indefinite->english) {
+            return false;
+        }
+        subject = indefinite->english;
+    } else if (!in_list(LCase(subject), Subject_Pronouns) && !Is_Name(subject)) {
+        return false;
+    }
     const Text written_subject = LCase(subject) == "i" || Is_Name(subject) ? subject : LCase(subject);
-    const Text new_auxiliary = auxiliary == "did" ? "did" : (Singular_Subject(subject) ? "does" : "do");
+    if (modal) {
+        E.slot(w[0]) = Upper_First(verb) + " " + written_subject;
+        E.slot(w[1]) = "";
+        E.slot(w[1] - 1) = "";
+        // (The infinitive after the modal is the plain verb.)
+        if (w.size() > 2 && begins_with(E.slot(w[2]), "to ")) E.slot(w[2]) = Mid(E.slot(w[2]), 4);
+        return true;
+    }
+    const bool singular = Singular_Subject(subject) || indefinite != nullptr;
+    const Text new_auxiliary = auxiliary == "did" ? "did" : (singular ? "does" : "do");
     E.slot(w[0]) = Upper_First(new_auxiliary) + " " + written_subject;
-    E.slot(w[1]) = verb;
+    E.slot(w[1]) = verb + (object.empty() ? "" : " " + object);
     return true;
 }
 
@@ -247,7 +292,11 @@ void Question_Repairs(Engine& E, std::vector<long>& w) {
 bool Auxiliary_After_Question_Word(Engine& E, const std::vector<long>& w) {
     if (w.size() < 2) return false;
     const Text opener = Trim(E.slot(w[0]));
-    if (!in_list(LCase(stage::head_word(opener)), Question_Words)) return false;
+    // (Or a preposition and "whom" or "what" of a question word in a local
+    // case: "Kenelle sin\xE4 kirjoitit?", To whom did you write?)
+    const bool preposition = in_list(LCase(stage::head_word(opener)), " to into from with for about of ") &&
+                             in_list(LCase(stage::after_head(opener)), " whom what ");
+    if (!in_list(LCase(stage::head_word(opener)), Question_Words) && !preposition) return false;
     // The question word's rules gave the auxiliary already ("where does").
     for (const char* auxiliary : {" do", " does", " did", " is", " are", " was", " were", " can", " could"}) {
         if (!ends_with(LCase(opener), auxiliary)) continue;
@@ -1148,9 +1197,72 @@ bool Question_Word_Noun_Before_Do(Engine& E, const std::vector<long>& w) {
     return true;
 }
 
+// The objects in the partitive or the accusative that may follow "kuka" as
+// the subject, with their English.
+constexpr const char* Object_Pronouns_After_Who[][2] = {
+    {"minua", "me"},   {"minut", "me"},   {"sinua", "you"},  {"sinut", "you"},  {"h\xE4nt\xE4", "him"},
+    {"h\xE4net", "him"}, {"meit\xE4", "us"},  {"meid\xE4t", "us"},  {"teit\xE4", "you"},  {"teid\xE4t", "you"},
+    {"heit\xE4", "them"}, {"heid\xE4t", "them"}, {"t\xE4m\xE4n", "this"}, {"t\xE4t\xE4", "this"},  {"sen", "it"},
+    {"sit\xE4", "it"},   {"tuon", "that"},  {"tuota", "that"},
+};
+
+// "kuka" or "ketk\xE4", the subject, before an object pronoun and the verb:
+// English puts the verb after "who" and the object after it, with no "do"
+// ("Kuka sinua auttoi?": Who helped you?, was "Who did you help?"; "Kuka
+// sen teki?": Who did it?). The look-up's verb stays, "made" of a form
+// of "tehd\xE4" with a demonstrative alone being "did".
+bool Who_Before_Object_Pronoun(Engine& E, const std::vector<long>& w) {
+    if (w.size() != 3 || !in_list(LCase(E.token(w[0])), " kuka ketk\xE4 ") || LCase(Trim(E.slot(w[0]))) != "who") return false;
+    if (E.code_at(w[2]) != "03") return false;
+    const Text object_token = LCase(E.token(w[1]));
+    Text object;
+    for (const auto& row : Object_Pronouns_After_Who)
+        if (object_token == row[0]) object = row[1];
+    if (object.empty()) return false;
+    Text verb = Trim(E.slot(w[2]));
+    // (A plain verb, or the progressive "is helping".)
+    const bool progressive = begins_with(verb, "is ") && ends_with(verb, "ing") && !shared::contains(Mid(verb, 4), " ");
+    if (verb.empty() || (shared::contains(verb, " ") && !progressive) || verb != LCase(verb)) return false;
+    if (in_list(verb, Inverting_Verbs) || in_list(verb, " do does did ")) return false;
+    if (in_list(object, " this that it ") && in_list(LCase(E.token(w[2])), Forms_Of_Tehda)) {
+        if (verb == "made") verb = "did";
+        if (verb == "makes") verb = "does";
+    }
+    E.slot(w[0]) = Upper_First(Trim(E.slot(w[0])));
+    E.slot(w[1]) = verb;
+    E.slot(w[2]) = object;
+    return true;
+}
+
+// A question word, a determiner and a noun, and "is" or "was" (alone or
+// before a participle or an -ing form): "be" goes before the subject ("Miksi
+// t\xE4m\xE4 ovi on kiinni?": Why is this door closed?, was "Why this door is
+// closed?"; "Miksi tuo koira haukkuu?": Why is that dog barking?).
+constexpr Literal_Words Subject_Determiners = " this that these those the my your his her our their ";
+
+bool Be_Before_Noun_Subject(Engine& E, const std::vector<long>& w) {
+    if (w.size() < 4) return false;
+    const Text question = LCase(Trim(E.slot(w[0])));
+    if (!in_list(question, " how why where when ")) return false;
+    if (!in_list(LCase(Trim(E.slot(w[1]))), Subject_Determiners) || E.code_at(w[2]) != "01") return false;
+    const Text noun = Trim(E.slot(w[2]));
+    if (noun.empty() || shared::contains(noun, " ") || noun != LCase(noun)) return false;
+    const Text verb = Trim(E.slot(w[3]));
+    const Text be = LCase(stage::head_word(verb));
+    if (!in_list(be, Be_Forms)) return false;
+    Text text = be + " " + LCase(Trim(E.slot(w[1]))) + " " + noun;
+    const Text after_be = stage::after_head(verb);
+    if (!after_be.empty()) text += " " + after_be;
+    for (size_t i = 4; i < w.size(); ++i) text += " " + Trim(E.slot(w[i]));
+    Write_After_Opener(E, w, text);
+    return true;
+}
+
 bool Question_Order(Engine& E, long closing) {
     std::vector<long> w;
     if (!Word_Slots(E, closing, w)) return false;
+    if (Who_Before_Object_Pronoun(E, w)) return true;
+    if (Be_Before_Noun_Subject(E, w)) return true;
     if (How_Is_Or_What_About(E, w)) return true;
     if (Question_Word_Noun_Before_Do(E, w)) return true;
     Question_Repairs(E, w);
