@@ -125,7 +125,7 @@ TEST_F(Analyser_Real_Data, FormsAloneTakeTheReadingTheyCanHave) {
         {"sanoista", "word"},
         {"sanoihin", "word"},
         {"kieless\xE4", "language"},
-        {"puhelimessa", "telephone"},
+        {"puhelimessa", "phone"},
         {"laululla", "song"},
         {"Olen lukemassa kirjaa.", "reading"},
         // The passive past of a verb in -UA, -OA beside a verb in -ttaa of
