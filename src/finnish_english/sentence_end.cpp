@@ -4248,6 +4248,7 @@ void Clause_Rules(Engine& E, long closing) {
             return;
         }
         Modal_Object_Article(E, closing);
+        Question_Object_Article(E, closing);
         Question_Order(E, closing);
         if (Question_Word_Known_Noun(E, closing)) return;
         Where_From_At_The_End(E, closing);
