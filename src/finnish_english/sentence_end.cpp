@@ -4276,7 +4276,10 @@ void Clause_Rules(Engine& E, long closing) {
         Subject_Article(E, closing);
         return;
     }
-    if (Existential_Clause(E, closing)) return;
+    if (Existential_Clause(E, closing)) {
+        Quantity_Articles(E, closing);
+        return;
+    }
     if (Passive_Clause(E, closing)) return;
     if (Place_State(E, closing)) return;
     if (Clock_Sentence(E, closing)) return;

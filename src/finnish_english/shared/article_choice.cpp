@@ -1262,7 +1262,74 @@ static void Tool_Article(Engine& E, long closing) {
     }
 }
 
+// "a" of a quantity: "sata" and "tuhat" with no number before them are "a
+// hundred" and "a thousand" ("Siell\xE4 oli sata ihmist\xE4": "There were a
+// hundred people there"); a unit of time of the inessive after a number of
+// things is "a" ("Juon kolme kuppia p\xE4iv\xE4ss\xE4": "I drink three cups a
+// day", "Se maksaa kymmenen euroa tunnissa": "It costs ten euros an hour");
+// "vuosi sitten" is "a year ago" where no "yksi" counts it.
+constexpr Literal_Words Units_Of_Time = " second minute hour day week month year ";
+
+bool Number_Written(std::string_view w) { return !w.empty() && w[0] >= '0' && w[0] <= '9'; }
+
+static bool Counting_Word(const Engine& E, const Text& w) {
+    return stage::number_word(E, w) || Number_Written(w) || in_list(w, " many several few ");
+}
+
+void Quantity_Articles(Engine& E, long closing) {
+    bool one = false, alone = false, inessive = false;
+    for (long j = 1; j <= E.Source_Count; j += 2) {
+        const std::string_view t = E.token(j);
+        if (t.size() > 12) continue;
+        one = one || Lower_In_List(t, " yksi yhden yht\xE4 ");
+        alone = alone || Lower_In_List(t, " sata tuhat ");
+        inessive = inessive ||
+                   Lower_In_List(t, " sekunnissa minuutissa tunnissa p\xE4iv\xE4ss\xE4 viikossa kuukaudessa vuodessa ");
+    }
+    Text before;  // the word before the current one, in lower case
+    for (long k = 1; k < closing; k += 2) {
+        const Text slot = Trim(E.slot(k));
+        std::vector<Text> words = Split(slot, " ");
+        if (words.empty()) continue;
+        bool changed = false;
+        for (size_t w = 0; w < words.size(); ++w) {
+            const Text l = LCase(words[w]);
+            // (A number that goes on is a year's or a sum's: "tuhat
+            // yhdeks\xE4nsataa".)
+            const Text after = w + 1 < words.size() ? LCase(words[w + 1])
+                                                    : LCase(Trim(first_word_listed(Trim(E.Output_Slots.Get_Or(k + 2, "")))));
+            if (alone && in_list(l, " hundred thousand ") && !Counting_Word(E, after) &&
+                !(Counting_Word(E, before) || in_list(before, " a an the one some hundreds thousands "))) {
+                words[w] = Text(w == 0 && not_lower(first_char(words[w])) ? "A " : "a ") + l;
+                changed = true;
+            }
+            before = l;
+        }
+        if (changed) {
+            E.slot(k) = Join(words, " ");
+            continue;
+        }
+        if (words.size() == 3 && LCase(words[0]) == "one" && words[2] == "ago" && in_list(words[1], Units_Of_Time) && !one) {
+            E.slot(k) = Indefinite_Article(words[1]) + " " + words[1] + " ago";
+            continue;
+        }
+        if (!inessive || words.size() != 2 || words[0] != "in" || k < 3 || E.slot(k - 1) != " ") continue;
+        Text unit = LCase(words[1]);
+        if (ends_with(unit, "s")) unit = Left(unit, Len(unit) - 1);
+        if (!in_list(unit, Units_Of_Time)) continue;
+        // A number of things before it, in the slot before or the one
+        // before that ("three cups coffee", "many" "cupfuls coffee").
+        bool counted = false;
+        for (long q = k - 2; q >= 1 && q >= k - 4 && !counted; q -= 2)
+            for (const Text& w : Split(LCase(Trim(E.slot(q))), " "))
+                if (Counting_Word(E, w)) counted = true;
+        if (!counted) continue;
+        E.slot(k) = Indefinite_Article(unit) + " " + unit;
+    }
+}
+
 void Question_Object_Article(Engine& E, long closing) {
+    Quantity_Articles(E, closing);
     Accusative_Object_Article(E, closing, true);
     Tool_Article(E, closing);
 }
@@ -1305,6 +1372,7 @@ void Subject_Article(Engine& E, long closing) {
     Command_Object_Article(E, closing);
     Essive_Role_Article(E, closing);
     Tool_Article(E, closing);
+    Quantity_Articles(E, closing);
     // (After the object rules: their "a whole" is "the whole".)
     Whole_Thing_Article(E, closing);
     if (Modified_Subject_Article(E, closing)) return;

@@ -143,6 +143,9 @@ void Subject_Article(Engine& E, long closing);
 // question, as in a statement: "Did you buy new car?" as "Did you buy a new
 // car?".
 void Question_Object_Article(Engine& E, long closing);
+// "a" of a quantity: "hundred people" as "a hundred people", "three cups in
+// day" as "three cups a day", "one year ago" as "a year ago".
+void Quantity_Articles(Engine& E, long closing);
 // One negation with the negative-polarity words on a finished statement:
 // "He never to lie" as "He never lies", "Anyone people do not know" as
 // "Nobody knows", "No either come" as "Neither came", "to where" of
