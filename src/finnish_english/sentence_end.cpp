@@ -4237,6 +4237,7 @@ void Clause_Rules(Engine& E, long closing) {
     Preposition_Of_Demonstrative(E, closing);
     Indirect_Question_Comma(E, closing);
     No_Article_Before_Name(E, closing);
+    Receiver_For(E, closing);
     if (Time_Question(E, closing)) return;
     if (Trim_View(E.slot(closing)) == "?") {
         if (Feeling_Question(E, closing)) return;
