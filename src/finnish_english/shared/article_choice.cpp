@@ -1331,6 +1331,13 @@ void Quantity_Articles(Engine& E, long closing) {
 void Question_Object_Article(Engine& E, long closing) {
     Quantity_Articles(E, closing);
     Accusative_Object_Article(E, closing, true);
+    // The predicate noun that closes a clause of "kun", "jos" or "koska"
+    // after a comma at a question's end ("..., kun olit lapsi?": "..., when
+    // you were a child?").
+    bool joined = false;
+    for (long j = 2; j + 1 <= E.Source_Count; j += 2)
+        if (Trim_View(E.token(j)) == "," && Lower_In_List(E.token(j + 1), " kun jos koska ")) joined = true;
+    if (joined) Predicate_Noun_Article(E, closing, E.Source_Count);
     Tool_Article(E, closing);
 }
 
