@@ -837,14 +837,16 @@ static void Like_Comparison(Engine& E, long closing) {
         if (in_list(w, " niin yht\xE4 sama samanlainen samoin kuten muu muuta muut muuten toisin enemm\xE4n v\xE4hemm\xE4n ") ||
             ends_in_list(w, 3, " mpi mpa mp\xE4 min "))
             return;
+        // (Each "kuin" of the sentence: "polttaa kuin savupiippu ja juo kuin
+        // kala", smokes like a chimney and drinks like a fish.)
         if (w == "kuin") {
-            if (kuin > 0) return;
+            if (t < 3) return;
+            const Text before = LCase(E.token(t - 2));
+            if (ends_in_list(before, 3, " mpi mpa mp\xE4 aan \xE4\xE4n ") || ends_in_list(before, 4, " mmin mpaa mp\xE4\xE4 ")) return;
             kuin = t;
         }
     }
     if (kuin < 3) return;
-    const Text before = LCase(E.token(kuin - 2));
-    if (ends_in_list(before, 3, " mpi mpa mp\xE4 aan \xE4\xE4n ") || ends_in_list(before, 4, " mmin mpaa mp\xE4\xE4 ")) return;
     for (long k = 3; k + 2 < closing; k += 2) {
         if (E.slot(k) != "as" || E.slot(k + 1) != " ") continue;
         const Text before_english = LCase(Trim(E.slot(k - 2)));
@@ -869,7 +871,6 @@ static void Like_Comparison(Engine& E, long closing) {
         }
         E.slot(k) = "like";
         E.slot(k + 2) = rewritten;
-        return;
     }
 }
 
