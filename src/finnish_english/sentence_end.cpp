@@ -4650,6 +4650,7 @@ void Clause_Rules(Engine& E, long closing) {
     Preposition_Of_Demonstrative(E, closing);
     Indirect_Question_Comma(E, closing);
     No_Article_Before_Name(E, closing);
+    Receiver_For(E, closing);
     if (Time_Question(E, closing)) return;
     if (Trim_View(E.slot(closing)) == "?") {
         if (Feeling_Question(E, closing)) return;
@@ -4662,6 +4663,7 @@ void Clause_Rules(Engine& E, long closing) {
             return;
         }
         Modal_Object_Article(E, closing);
+        Question_Object_Article(E, closing);
         Question_Order(E, closing);
         if (Governed_Question_Word(E, closing)) return;
         if (Question_Word_Known_Noun(E, closing)) return;
@@ -4690,7 +4692,10 @@ void Clause_Rules(Engine& E, long closing) {
         Subject_Article(E, closing);
         return;
     }
-    if (Existential_Clause(E, closing)) return;
+    if (Existential_Clause(E, closing)) {
+        Quantity_Articles(E, closing);
+        return;
+    }
     if (Passive_Clause(E, closing)) return;
     if (Place_State(E, closing)) return;
     if (Clock_Sentence(E, closing)) return;

@@ -70,9 +70,36 @@ constexpr Place_Preposition_Row Place_Prepositions[] = {
     {" lentokoneessa ", "in", "on"},
 };
 
+// The same by the English noun that the look-up found, the last word of
+// its slot, and the Finnish case ending.
+struct Noun_Preposition_Row {
+    Literal_Words nouns;
+    Literal_Words endings;  // the last three letters of the Finnish word
+    const char* case_preposition;
+    const char* english;
+};
+constexpr Noun_Preposition_Row Noun_Prepositions[] = {
+    {Tool_Nouns, " lla ll\xE4 ", "on", "with"},
+    {" meeting party concert wedding funeral conference festival lecture ", " ssa ss\xE4 ", "in", "at"},
+};
+
 void Translate_Case_Ending_Rules(Engine& E, long cut, const Text& ending);
 
 }  // namespace
+
+void Noun_Own_Preposition(Engine& E) {
+    // (A modifier before it in the same case keeps the case's own: "in an
+    // important meeting".)
+    if (E.Found_Flag <= 0 || E.Pending_Word.empty() || Len(E.Pending_Word) > 2 ||
+        E.Previous_Pending_Word == E.Pending_Word)
+        return;
+    const Text english = E.Output_Slots.Get_Or(E.Output_Index, "");
+    const Text noun = LCase(Mid(english, InStrRev(english, " ") + 1));
+    for (const Noun_Preposition_Row& row : Noun_Prepositions)
+        if (E.Pending_Word == row.case_preposition && in_list(noun, row.nouns) &&
+            in_list(Right(LCase(E.token(E.Source_Index)), 3), row.endings))
+            E.Pending_Word = row.english;
+}
 
 void Translate_Case_Ending(Engine& E, long cut, const Text& ending) {
     Translate_Case_Ending_Rules(E, cut, ending);

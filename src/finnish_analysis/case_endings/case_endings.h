@@ -22,6 +22,16 @@ namespace kv {
 // has finished early, the olla constructions. cut and ending are the caller's
 // temporaries: a changed cut steers only the rest of the same call.
 void Translate_Case_Ending(Engine& E, long cut, const Text& ending);
+// The preposition that the English noun of a local case takes in place of
+// the case's own, by the noun: a tool or the hand in the adessive is "with"
+// ("haarukalla": with a fork), an event in the inessive is "at"
+// ("kokouksessa": at the meeting). Run on a found word's Pending_Word.
+void Noun_Own_Preposition(Engine& E);
+// English nouns of tools and of the hand: what the adessive names as what
+// one does a thing with.
+inline constexpr Literal_Words Tool_Nouns =
+    " fork knife spoon chopsticks pen pencil crayon chalk key hammer stick brush toothbrush soap sponge towel "
+    "scissors axe saw needle spade shovel rope screwdriver ruler comb hand finger fingers fist ";
 // The infinitive of an inflected verb stem (Current_Word less `cut` final
 // characters, plus `ending`); Current_Word is as it was when nothing is found.
 void Find_Verb_Stem(Engine& E, long cut, const Text& ending);

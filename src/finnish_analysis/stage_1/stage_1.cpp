@@ -2,6 +2,7 @@
 // special words, its rule list (one block a file, called here in order) and
 // the hand-off to stage 2.
 #include "finnish_analysis/stage_1/stage_1.h"
+#include "finnish_analysis/case_endings/case_endings.h"
 #include "finnish_analysis/analyser/kept_look_up.h"
 #include "finnish_analysis/stage_5/stage_5.h"
 
@@ -439,6 +440,7 @@ void Analyse_Finnish_Word(Engine& E) {
     Past_After_Negation(E, word);
     Passive_Past_After_Negation(E, word);
     Conditional_After_Negation(E);
+    DO(Noun_Own_Preposition(E));
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "finnish_analysis/case_endings/case_endings.h"
 #include "finnish_english/shared/name_article.h"
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/shared/stage_helpers.h"
@@ -97,7 +98,7 @@ constexpr Literal_Words Object_Determiners =
 // mention ("Avasin oven": "I opened the door").
 constexpr Literal_Words Known_Things =
     " sun moon world sky earth sea weather door window floor ceiling roof kitchen light radio television tv internet "
-    "truth future past government police ";
+    "truth future past government police bill ";
 
 // The last word of a phrase, in lower case.
 Text last_word_lower(std::string_view s) {
@@ -129,7 +130,9 @@ constexpr Literal_Words Place_Nouns =
     "hospital pharmacy restaurant cafe bar pub hotel museum cinema theatre theater park square street road centre "
     "center kiosk bakery gym pool stadium post forest wood woods beach shore lake sea river mountain island city town "
     "village countryside car bus train plane ship boat taxi table desk shelf chair sofa couch wall floor ceiling roof "
-    "fridge cupboard closet drawer window door ground ";
+    "fridge cupboard closet drawer window door ground "
+    // Events one is at ("kokouksessa": at the meeting).
+    "meeting party concert wedding funeral conference festival lecture ";
 
 // The prepositions of the local cases before a place.
 constexpr Literal_Words Place_Prepositions = " in at on to into onto from ";
@@ -684,10 +687,42 @@ static void Necessive_Object_Article(Engine& E, long closing) {
 // ja hymyili": "Tom lit a match and smiled"). None where a noun follows that
 // it could own, for a mass noun, a plural, a word left in Finnish or a
 // phrase that a determiner leads.
-static void Accusative_Object_Article(Engine& E, long closing) {
+// A slot that holds a Finnish finite verb with its person written into it,
+// "i know" of "Tunnen", "do you want" of "Haluatko": an auxiliary or none,
+// the subject pronoun, then the verb (no form of "be").
+static bool Person_And_Verb(Engine& E, long k) {
+    if (E.code_at(k) != "88" || contains(E.token(k), " ")) return false;
+    const std::vector<Text> words = Split(Trim(E.slot(k)), " ");
+    if (words.size() < 2 || words.size() > 3) return false;
+    if (words.size() == 3 && !in_list(words[0], " do does did can could will would should ")) return false;
+    if (!in_list(words[words.size() - 2], " i you he she we they ")) return false;
+    const Text& verb = words.back();
+    for (const char c : verb)
+        if (c < 'a' || c > 'z') return false;
+    return !in_list(verb, " is are am was were be been not ") && !ends_with(verb, "ly");
+}
+
+// In a question the object of a verb of getting, making or wanting is a new
+// one, "a" ("Ostitko auton?": "Did you buy a car?"); that of a verb of
+// seeing, reading or finishing is most often one both speakers know, "the"
+// ("N\xE4itk\xF6 elokuvan?": "Did you see the film?"); other verbs are left.
+constexpr Literal_Words Verbs_Of_A_New_Object =
+    " want buy get have need make write build bake cook order rent borrow know draw paint ";
+constexpr Literal_Words Verbs_Of_A_Known_Object =
+    " see watch read hear finish open close fix pay clean wash lose forget ";
+
+static void Accusative_Object_Article(Engine& E, long closing, bool question = false) {
     for (long k = 3; k < closing; k += 2) {
         if (E.mark_at(k) != "g1" || !in_list(E.code_at(k), " 01 88 ") || E.slot(k - 1) != " ") continue;
-        const bool after_verb = E.code_at(k - 2) == "03";
+        const bool after_verb = E.code_at(k - 2) == "03" || Person_And_Verb(E, k - 2);
+        Text question_article;
+        if (question) {
+            const Text verb = last_word_lower(LCase(Trim(E.slot(k - 2))));
+            question_article = in_list(verb, Verbs_Of_A_New_Object)     ? "a"
+                               : in_list(verb, Verbs_Of_A_Known_Object) ? "the"
+                                                                        : "";
+            if (question_article.empty()) continue;
+        }
         const bool after_receiver = k > 4 && E.mark_at(k - 2) == "pr" && begins_with(Trim(E.slot(k - 2)), "to ") &&
                                     E.code_at(k - 4) == "03" && E.slot(k - 3) == " ";
         if (!after_verb && !after_receiver) continue;
@@ -737,7 +772,8 @@ static void Accusative_Object_Article(Engine& E, long closing) {
         for (long j = 1; j <= E.Source_Count; j += 2)
             if (LCase(E.token(j)) == words.back()) finnish = true;
         if (finnish) continue;
-        E.slot(k) = (in_list(words.back(), Known_Things) ? Text("the") : Indefinite_Article(phrase)) + " " + phrase;
+        E.slot(k) = (in_list(words.back(), Known_Things) || question_article == "the" ? Text("the") : Indefinite_Article(phrase)) +
+                    " " + phrase;
     }
 }
 
@@ -801,14 +837,16 @@ static void Like_Comparison(Engine& E, long closing) {
         if (in_list(w, " niin yht\xE4 sama samanlainen samoin kuten muu muuta muut muuten toisin enemm\xE4n v\xE4hemm\xE4n ") ||
             ends_in_list(w, 3, " mpi mpa mp\xE4 min "))
             return;
+        // (Each "kuin" of the sentence: "polttaa kuin savupiippu ja juo kuin
+        // kala", smokes like a chimney and drinks like a fish.)
         if (w == "kuin") {
-            if (kuin > 0) return;
+            if (t < 3) return;
+            const Text before = LCase(E.token(t - 2));
+            if (ends_in_list(before, 3, " mpi mpa mp\xE4 aan \xE4\xE4n ") || ends_in_list(before, 4, " mmin mpaa mp\xE4\xE4 ")) return;
             kuin = t;
         }
     }
     if (kuin < 3) return;
-    const Text before = LCase(E.token(kuin - 2));
-    if (ends_in_list(before, 3, " mpi mpa mp\xE4 aan \xE4\xE4n ") || ends_in_list(before, 4, " mmin mpaa mp\xE4\xE4 ")) return;
     for (long k = 3; k + 2 < closing; k += 2) {
         if (E.slot(k) != "as" || E.slot(k + 1) != " ") continue;
         const Text before_english = LCase(Trim(E.slot(k - 2)));
@@ -833,7 +871,6 @@ static void Like_Comparison(Engine& E, long closing) {
         }
         E.slot(k) = "like";
         E.slot(k + 2) = rewritten;
-        return;
     }
 }
 
@@ -1207,6 +1244,104 @@ static void Necessive_Person_Article(Engine& E, long closing) {
     E.slot(1) = "The " + noun + rest;
 }
 
+// A tool of the adessive after "with", alone in its slot, is any one of its
+// kind: "a" or "an" ("Hän s\xF6i haarukalla": "He ate with a fork", "Kirjoita
+// kyn\xE4ll\xE4": "Write with a pen"); a determiner or a possessive before it
+// stays.
+static void Tool_Article(Engine& E, long closing) {
+    bool adessive = false;
+    for (long j = 1; j <= E.Source_Count && !adessive; j += 2)
+        adessive = Local_Case_Of(LCase(E.token(j))) == 3 && !capitalised(E.token(j));
+    if (!adessive) return;
+    for (long k = 1; k < closing; k += 2) {
+        const Text slot = Trim(E.slot(k));
+        if (!begins_with(slot, "with ")) continue;
+        Text noun = Mid(slot, 6);
+        if (begins_with(noun, "the ")) noun = Mid(noun, 5);
+        if (!in_list(noun, Tool_Nouns) || in_list(noun, " fingers ")) continue;
+        E.slot(k) = "with " + Indefinite_Article(noun) + " " + noun;
+    }
+}
+
+// "a" of a quantity: "sata" and "tuhat" with no number before them are "a
+// hundred" and "a thousand" ("Siell\xE4 oli sata ihmist\xE4": "There were a
+// hundred people there"); a unit of time of the inessive after a number of
+// things is "a" ("Juon kolme kuppia p\xE4iv\xE4ss\xE4": "I drink three cups a
+// day", "Se maksaa kymmenen euroa tunnissa": "It costs ten euros an hour");
+// "vuosi sitten" is "a year ago" where no "yksi" counts it.
+constexpr Literal_Words Units_Of_Time = " second minute hour day week month year ";
+
+bool Number_Written(std::string_view w) { return !w.empty() && w[0] >= '0' && w[0] <= '9'; }
+
+static bool Counting_Word(const Engine& E, const Text& w) {
+    return stage::number_word(E, w) || Number_Written(w) || in_list(w, " many several few ");
+}
+
+void Quantity_Articles(Engine& E, long closing) {
+    bool one = false, alone = false, inessive = false;
+    for (long j = 1; j <= E.Source_Count; j += 2) {
+        const std::string_view t = E.token(j);
+        if (t.size() > 12) continue;
+        one = one || Lower_In_List(t, " yksi yhden yht\xE4 ");
+        alone = alone || Lower_In_List(t, " sata tuhat ");
+        inessive = inessive ||
+                   Lower_In_List(t, " sekunnissa minuutissa tunnissa p\xE4iv\xE4ss\xE4 viikossa kuukaudessa vuodessa ");
+    }
+    Text before;  // the word before the current one, in lower case
+    for (long k = 1; k < closing; k += 2) {
+        const Text slot = Trim(E.slot(k));
+        std::vector<Text> words = Split(slot, " ");
+        if (words.empty()) continue;
+        bool changed = false;
+        for (size_t w = 0; w < words.size(); ++w) {
+            const Text l = LCase(words[w]);
+            // (A number that goes on is a year's or a sum's: "tuhat
+            // yhdeks\xE4nsataa".)
+            const Text after = w + 1 < words.size() ? LCase(words[w + 1])
+                                                    : LCase(Trim(first_word_listed(Trim(E.Output_Slots.Get_Or(k + 2, "")))));
+            if (alone && in_list(l, " hundred thousand ") && !Counting_Word(E, after) &&
+                !(Counting_Word(E, before) || in_list(before, " a an the one some hundreds thousands "))) {
+                words[w] = Text(w == 0 && not_lower(first_char(words[w])) ? "A " : "a ") + l;
+                changed = true;
+            }
+            before = l;
+        }
+        if (changed) {
+            E.slot(k) = Join(words, " ");
+            continue;
+        }
+        if (words.size() == 3 && LCase(words[0]) == "one" && words[2] == "ago" && in_list(words[1], Units_Of_Time) && !one) {
+            E.slot(k) = Indefinite_Article(words[1]) + " " + words[1] + " ago";
+            continue;
+        }
+        if (!inessive || words.size() != 2 || words[0] != "in" || k < 3 || E.slot(k - 1) != " ") continue;
+        Text unit = LCase(words[1]);
+        if (ends_with(unit, "s")) unit = Left(unit, Len(unit) - 1);
+        if (!in_list(unit, Units_Of_Time)) continue;
+        // A number of things before it, in the slot before or the one
+        // before that ("three cups coffee", "many" "cupfuls coffee").
+        bool counted = false;
+        for (long q = k - 2; q >= 1 && q >= k - 4 && !counted; q -= 2)
+            for (const Text& w : Split(LCase(Trim(E.slot(q))), " "))
+                if (Counting_Word(E, w)) counted = true;
+        if (!counted) continue;
+        E.slot(k) = Indefinite_Article(unit) + " " + unit;
+    }
+}
+
+void Question_Object_Article(Engine& E, long closing) {
+    Quantity_Articles(E, closing);
+    Accusative_Object_Article(E, closing, true);
+    // The predicate noun that closes a clause of "kun", "jos" or "koska"
+    // after a comma at a question's end ("..., kun olit lapsi?": "..., when
+    // you were a child?").
+    bool joined = false;
+    for (long j = 2; j + 1 <= E.Source_Count; j += 2)
+        if (Trim_View(E.token(j)) == "," && Lower_In_List(E.token(j + 1), " kun jos koska ")) joined = true;
+    if (joined) Predicate_Noun_Article(E, closing, E.Source_Count);
+    Tool_Article(E, closing);
+}
+
 void Subject_Article(Engine& E, long closing) {
     Without_Article(E, closing);
     Necessive_Person_Article(E, closing);
@@ -1244,6 +1379,8 @@ void Subject_Article(Engine& E, long closing) {
     Contrast_Noun_Article(E, closing);
     Command_Object_Article(E, closing);
     Essive_Role_Article(E, closing);
+    Tool_Article(E, closing);
+    Quantity_Articles(E, closing);
     // (After the object rules: their "a whole" is "the whole".)
     Whole_Thing_Article(E, closing);
     if (Modified_Subject_Article(E, closing)) return;

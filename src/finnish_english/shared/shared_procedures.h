@@ -139,6 +139,17 @@ Text Base_Verb_Of_English_Participle(Engine& E, const Text& participle);
 // "the" before a singular common noun that opens a statement as its
 // subject.
 void Subject_Article(Engine& E, long closing);
+// "a" or "an" before a singular countable object in the accusative of a
+// question, as in a statement: "Did you buy new car?" as "Did you buy a new
+// car?".
+void Question_Object_Article(Engine& E, long closing);
+// "a" of a quantity: "hundred people" as "a hundred people", "three cups in
+// day" as "three cups a day", "one year ago" as "a year ago".
+void Quantity_Articles(Engine& E, long closing);
+// The allative of the one a thing is for, after a verb of making or getting,
+// an adjective of judgement or "be": "I bought a gift to my mother" as "...
+// for my mother", "This letter is to you" as "This letter is for you".
+void Receiver_For(Engine& E, long closing);
 // One negation with the negative-polarity words on a finished statement:
 // "He never to lie" as "He never lies", "Anyone people do not know" as
 // "Nobody knows", "No either come" as "Neither came", "to where" of
