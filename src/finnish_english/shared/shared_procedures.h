@@ -148,7 +148,7 @@ void Question_Object_Article(Engine& E, long closing);
 void Quantity_Articles(Engine& E, long closing);
 // The allative of the one a thing is for, after a verb of making or getting,
 // an adjective of judgement or "be": "I bought a gift to my mother" as "...
-// for my mother", "This letter is to you" as "This letter is for you".
+// for my mother", "This package is to you" as "This package is for you".
 void Receiver_For(Engine& E, long closing);
 // One negation with the negative-polarity words on a finished statement:
 // "He never to lie" as "He never lies", "Anyone people do not know" as
