@@ -350,5 +350,55 @@ TEST_F(Unknown_Word_Test, EveryWordLeavesOneSlotOrNone) {
     }
 }
 
+// The parts of a compound are analysed again each time, never answered from
+// a memo of an earlier analysis of the same part at the same slot: what the
+// analysis leaves follows the state it is called in. A part that nothing
+// finds leaves the caller's class, headword and pending word as they came
+// (the last withdrawn look-up's, the caller's); a part found takes the
+// previous word's plural anew.
+TEST_F(Unknown_Word_Test, APartAnalysedAgainAtTheSameSlotFollowsTheStateOfEachCall) {
+    struct State {
+        long word_class;
+        const char* headword;
+        const char* pending;
+        long plural_noun_pending;
+    };
+    const State states[] = {{1, "talo", "", 0}, {5, "vapaa", "in", 1}, {2, "ruotsi", "on", 0}};
+    for (const char* part : {"xqzwtrv", "talossa"}) {
+        Sentence("kivitalossa", 1);
+        E.In_Compound_Analysis = true;
+        const long slot = E.Output_Index;
+        std::string first_slot;
+        for (const State& s : states) {
+            E.Output_Index = slot;
+            E.Found_Flag = 0;
+            E.Current_Word = part;
+            E.Word_Class = s.word_class;
+            E.Headword = s.headword;
+            E.Pending_Word = s.pending;
+            E.Plural_Noun_Pending = s.plural_noun_pending;
+            const bool found = unknown::Analyse_Part(E);
+            SCOPED_TRACE(std::string(part) + " after class " + std::to_string(s.word_class));
+            EXPECT_EQ(E.Previous_Plural_Flag, s.plural_noun_pending);
+            if (!found) {
+                EXPECT_EQ(E.Output_Index, slot);
+                EXPECT_EQ(E.Word_Class, s.word_class);
+                EXPECT_EQ(E.Headword, s.headword);
+                EXPECT_EQ(E.Pending_Word, s.pending);
+                continue;
+            }
+            EXPECT_EQ(E.Output_Index, slot + 1);
+            const std::string text = E.Output_Slots.Get_Or(E.Output_Index, "?");
+            if (first_slot.empty()) first_slot = text;
+            EXPECT_EQ(text, first_slot);
+            EXPECT_EQ(E.Headword, "talo");
+            EXPECT_EQ(E.Word_Class, 1);
+        }
+        if (std::string(part) == "talossa") {
+            EXPECT_FALSE(first_slot.empty());
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kv::test
