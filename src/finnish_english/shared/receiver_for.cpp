@@ -1,6 +1,6 @@
 // The allative of the one a thing is for: "for", where the case's "to" is
 // the receiver's ("Ostin lahjan \xE4idilleni": "I bought a gift for my
-// mother", "T\xE4m\xE4 paketti on sinulle": "This package is for you", "Kahvi on
+// mother", "T\xE4m\xE4 paketti on sinulle": "This parcel is for you", "Kahvi on
 // hyv\xE4ksi terveydelle": "Coffee is good for the health").
 #include <vector>
 
