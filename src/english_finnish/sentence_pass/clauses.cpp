@@ -1809,12 +1809,14 @@ void Modal_Frame_Rule(Engine& E) {
         // tulisi"); after a name or a noun "ei" or "eiv\xE4t" of its number
         // ("Tom ei olisi iloinen"), an adverb after the subject kept before
         // the negation ("Tom ehk\xE4 ei olisi iloinen").
-        const long subject = p > 4 && WHEN(all(E.code_at(p - 2) == "05", in_list(E.code_at(p - 4), " 01 02 "),
-                                               Takes_No_Endings(E.slot(p - 2))))
-                                 ? p - 4
-                                 : p - 2;
-        if (p > 2 && WHEN(all(in_list(E.code_at(subject), " 29 01 02 "), E.code_at(p) == "av", lower_in(E, p, " olisi "),
-                              E.code_at(p + 2) == "78", E.code_at(p + 4) == "03", E.mark_at(p + 4) == "  "))) {
+        const long subject =
+            p > 4 && WHEN_ALL_WHERE(E.Output_Slots.Has(p - 2), FACT(E.code_at(p - 2) == "05"),
+                                    FACT(in_list(E.code_at(p - 4), " 01 02 ")), Takes_No_Endings(E.slot(p - 2)))
+                ? p - 4
+                : p - 2;
+        if (p > 2 && WHEN_ALL_WHERE(E.Output_Slots.Has(p), in_list(E.code_at(subject), " 29 01 02 "),
+                                    FACT(E.code_at(p) == "av"), lower_in(E, p, " olisi "), E.code_at(p + 2) == "78",
+                                    E.code_at(p + 4) == "03", E.mark_at(p + 4) == "  ")) {
             const bool noun = WHEN(E.code_at(subject) != "29");
             if (subject != p - 2 && !noun) continue;
             Text pronoun;

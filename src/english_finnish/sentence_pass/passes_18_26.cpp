@@ -1138,9 +1138,11 @@ void Pass_26(Engine& E) {
     for (long p = 1; p <= end; p += 2) {
         // An adverb between the noun and "has" ("Tom always has a plan") goes
         // after the verb ("Tomilla on aina suunnitelma").
-        if (p + 6 <= end && WHEN(all(codes_at(E, p, "010595"), E.slot(p + 1) == " ", E.slot(p + 3) == " ",
-                                     in_list(E.slot(p + 4), " has have had "), in_list(E.code_at(p + 6), " 01 05 88 "),
-                                     any(Takes_No_Endings(E.slot(p + 2)), lower_in(E, p + 2, Adverbs_Of_Having))))) {
+        if (p + 6 <= end &&
+            WHEN_ALL_WHERE(E.Output_Slots.Has(p + 4), FACT(codes_at(E, p, "010595")), E.slot(p + 1) == " ",
+                           E.slot(p + 3) == " ", in_list(E.slot(p + 4), " has have had "),
+                           in_list(E.code_at(p + 6), " 01 05 88 "),
+                           any(Takes_No_Endings(E.slot(p + 2)), lower_in(E, p + 2, Adverbs_Of_Having)))) {
             DO(std::swap(E.slot(p + 2), E.slot(p + 4)));
             DO(write_codes(E, p + 2, "9505"));
         }

@@ -81,9 +81,10 @@ Question_Case Governed_Question_Case(Engine& E, std::string_view preposition) {
 void Stranded_Preposition_Rule(Engine& E) {
     // Rule 138. The question word, an auxiliary after it, and the
     // preposition before the question mark.
-    if (!Source_Word_In(E, Stranded_Question_Words)) return;
+    // (The closing question mark first, the cheapest test.)
     const long n = E.Source_Count;
-    if (n < 8) return;
+    if (n < 8 || (E.Source_Tokens.Has(n) && E.token(n) != "?")) return;
+    if (!Source_Word_In(E, Stranded_Question_Words)) return;
     Text preposition;
     DO(preposition = LCase(E.token(n - 1)));
     const Stranded_Preposition* row = nullptr;

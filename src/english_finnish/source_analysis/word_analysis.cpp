@@ -336,10 +336,9 @@ Flow First_Word_Rules(Engine& E, Word_Analysis& A) {
     // -ing form: "be" has no word, the adverb follows the verb ("She is
     // really trying." H\xE4n yritt\xE4\xE4 todella).
     // (The "am" of "I am" has the code of a word taken with its pronoun.)
-    if (all(E.Source_Index > 4,
-            any(Right(E.Class_Codes, 4) == "9505", all(Right(E.Class_Codes, 4) == "8805", LCase(tk(E, -4)) == "am")),
-            ends_with(w, "ing"), in_list(LCase(tk(E, -4)), " am is are was were "),
-            in_list(LCase(tk(E, -2)), Adverbs_Before_Verb))) {
+    if (E.Source_Index > 4 && ends_with(w, "ing") &&
+        all(any(Right(E.Class_Codes, 4) == "9505", all(Right(E.Class_Codes, 4) == "8805", LCase(tk(E, -4)) == "am")),
+            in_list(LCase(tk(E, -4)), " am is are was were "), in_list(LCase(tk(E, -2)), Adverbs_Before_Verb))) {
         Ask(E, Request::Verb);
         if (Ing_Verb_Probe(E)) {
             const bool present = in_list(LCase(tk(E, -4)), " am is are ");

@@ -203,8 +203,8 @@ void Take_Negation_Adverb(Engine& E) {
         // its "not" leaves the tokens in the same way ("I am
         // still not sure." En viel\xE4k\xE4\xE4n ole varma, "She was really not
         // happy").
-        if (all(blank == 0, in_list(before, " am is are was were "), E.token(i + 1) == " ",
-                LCase(E.token(i + 2)) == "not", E.token(i + 3) == " ", Letter_Word(E.token(i + 4)))) {
+        if (blank == 0 && in_list(before, " am is are was were ") &&
+            all(E.token(i + 1) == " ", LCase(E.token(i + 2)) == "not", E.token(i + 3) == " ", Letter_Word(E.token(i + 4)))) {
             bool first = true;
             for (long k = E.Source_Index; k < i; k += 2)
                 if (in_list(LCase(E.token(k)), " not cannot never ")) first = false;

@@ -2252,8 +2252,9 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
     // no slot, the adverb and the verb stand as with no "be" ("We are still
     // hoping" as "We still hope"). (The codes' copy is made only for an
     // English source: it reads nothing that can fault or change.)
-    if (english_source(E) && all(english_source(E), ends_with(E.Current_Word, "ing"), E.Source_Index > 4,
-                                 E.Output_Index > 3, any(Right(E.Class_Codes, 4) == "9505", Right(E.Class_Codes, 4) == "8805"))) {
+    if (english_source(E) && ends_with(E.Current_Word, "ing") &&
+        all(english_source(E), ends_with(E.Current_Word, "ing"), E.Source_Index > 4, E.Output_Index > 3,
+            any(Right(E.Class_Codes, 4) == "9505", Right(E.Class_Codes, 4) == "8805"))) {
         Text be;
         Text adverb;
         DO(be = LCase(tok(E, -4)));

@@ -433,6 +433,7 @@ bool What_Like_Question(Engine& E) {
     Text first;
     Text be;
     DO(last = E.token(E.Source_Count));
+    if (last != "?") return false;
     DO(Assign_LCase(like, E.token(E.Source_Count - 1)));
     DO(Assign_LCase(first, E.token(1)));
     DO(Assign_LCase(be, E.token(3)));
@@ -451,6 +452,7 @@ bool What_About_Question(Engine& E) {
     Text about;
     Text first;
     DO(last = E.token(E.Source_Count));
+    if (last != "?") return false;
     DO(Assign_LCase(about, E.token(E.Source_Count - 1)));
     DO(Assign_LCase(first, E.token(1)));
     // (Not after "think", which takes the partitive: "What are you thinking
@@ -472,6 +474,7 @@ bool What_For_Question(Engine& E) {
     Text closing;
     Text first;
     DO(last = E.token(E.Source_Count));
+    if (last != "?") return false;
     DO(Assign_LCase(closing, E.token(E.Source_Count - 1)));
     DO(Assign_LCase(first, E.token(1)));
     return all(last == "?", closing == "for", first == "what");
@@ -490,6 +493,7 @@ const char* Who_Preposition_Question(Engine& E) {
     Text first;
     Text verb;
     DO(last = E.token(E.Source_Count));
+    if (last != "?") return nullptr;
     DO(Assign_LCase(closing, E.token(E.Source_Count - 1)));
     DO(Assign_LCase(first, E.token(1)));
     DO(Assign_LCase(verb, E.token(E.Source_Count - 3)));
