@@ -4919,8 +4919,7 @@ void Adverb_Before_Plain_Verb(Engine& E, long closing) {
     // (Most sentences have none of the adverbs: looked for in place first.)
     bool in_place = false;
     for (long k = 3; k < closing && !in_place; k += 2)
-        for (const Text& w : Split(Trim(E.slot(k)), " "))
-            if (in_list(w, Adverbs_Before_Verb)) in_place = true;
+        in_place = Has_Word_In_List(Trim_View(E.slot(k)), Adverbs_Before_Verb);
     if (!in_place) return;
     Slot_Words S(E, closing);
     bool changed = false;

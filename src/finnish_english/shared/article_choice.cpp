@@ -1289,7 +1289,11 @@ void Quantity_Articles(Engine& E, long closing) {
     }
     Text before;  // the word before the current one, in lower case
     for (long k = 1; k < closing; k += 2) {
-        const Text slot = Trim(E.slot(k));
+        // (First, in place: without "sata" or "tuhat" only a slot of "... ago"
+        // or "in ..." may change.)
+        const std::string_view seen = Trim_View(E.slot(k));
+        if (!alone && (one || !ends_with(seen, " ago")) && (!inessive || !begins_with(seen, "in "))) continue;
+        const Text slot(seen);
         std::vector<Text> words = Split(slot, " ");
         if (words.empty()) continue;
         bool changed = false;
