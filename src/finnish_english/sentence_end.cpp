@@ -1398,6 +1398,8 @@ bool Indirect_Object_Article(Engine& E, long closing) {
 bool Come_To_Will(Engine& E, long closing) {
     bool changed = false;
     for (long k = 1; k + 2 < closing && k + 2 <= E.Source_Count; k += 2) {
+        // (First, in place: the verb opens with "tul".)
+        if (E.token(k).size() < 3 || !Lower_Case_Is(E.token(k).substr(0, 3), "tul")) continue;
         const Text come = LCase(E.token(k));
         // (An adverb of how sure or how often may stand between, and stays
         // after "will": "H\xE4n tulee aina muistamaan sen", He will always

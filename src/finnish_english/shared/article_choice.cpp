@@ -1251,7 +1251,9 @@ static void Necessive_Person_Article(Engine& E, long closing) {
 static void Tool_Article(Engine& E, long closing) {
     bool adessive = false;
     for (long j = 1; j <= E.Source_Count && !adessive; j += 2)
-        adessive = Local_Case_Of(LCase(E.token(j))) == 3 && !capitalised(E.token(j));
+        // (First, in place: the adessive's "ll" before the last letter.)
+        adessive = Lower_Case_Is(Right_View(E.token(j), 3).substr(0, 2), "ll") &&
+                   Local_Case_Of(LCase(E.token(j))) == 3 && !capitalised(E.token(j));
     if (!adessive) return;
     for (long k = 1; k < closing; k += 2) {
         const Text slot = Trim(E.slot(k));
@@ -1280,12 +1282,15 @@ static bool Counting_Word(const Engine& E, const Text& w) {
 void Quantity_Articles(Engine& E, long closing) {
     bool one = false, alone = false, inessive = false;
     for (long j = 1; j <= E.Source_Count; j += 2) {
-        const std::string_view t = E.token(j);
-        if (t.size() > 12) continue;
-        one = one || Lower_In_List(t, " yksi yhden yht\xE4 ");
-        alone = alone || Lower_In_List(t, " sata tuhat ");
-        inessive = inessive ||
-                   Lower_In_List(t, " sekunnissa minuutissa tunnissa p\xE4iv\xE4ss\xE4 viikossa kuukaudessa vuodessa ");
+        const std::string_view token = E.token(j);
+        if (token.size() > 12) continue;
+        // (The token lowered once for the three lists.)
+        char lower[48];
+        Lower_Into(token, lower);
+        const std::string_view t(lower, token.size());
+        one = one || in_list(t, " yksi yhden yht\xE4 ");
+        alone = alone || in_list(t, " sata tuhat ");
+        inessive = inessive || in_list(t, " sekunnissa minuutissa tunnissa p\xE4iv\xE4ss\xE4 viikossa kuukaudessa vuodessa ");
     }
     Text before;  // the word before the current one, in lower case
     for (long k = 1; k < closing; k += 2) {
