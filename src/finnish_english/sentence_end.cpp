@@ -351,8 +351,8 @@ bool Generic_Must_Not(Engine& E, long closing) {
             if ((E.slot(k) == r.english || (begins_with(E.slot(k), "to ") && Mid(E.slot(k), 4) == r.english) ||
                  // (The look-up's "saa" of permission; after an adverb the
                  // infinitive: "T\xE4\xE4ll\xE4 saa", here to get.)
-                 (Text(r.finnish) == "saa" &&
-                  (Trim(E.slot(k)) == "get to" || Trim(E.slot(k)) == "to get to" || Trim(E.slot(k)) == "to get"))) &&
+                 (std::string_view(r.finnish) == "saa" &&
+                  (Trim_View(E.slot(k)) == "get to" || Trim_View(E.slot(k)) == "to get to" || Trim_View(E.slot(k)) == "to get"))) &&
                 Lower_Case_Is(E.token(k), r.finnish)) {
                 at = k;
                 row = &r;

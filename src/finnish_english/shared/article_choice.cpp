@@ -1283,7 +1283,10 @@ void Quantity_Articles(Engine& E, long closing) {
     bool one = false, alone = false, inessive = false;
     for (long j = 1; j <= E.Source_Count; j += 2) {
         const std::string_view token = E.token(j);
-        if (token.size() > 12) continue;
+        // (Every word looked for opens with "y", "s", "t", "m", "p", "v" or
+        // "k", and has twelve letters or fewer.)
+        if (token.empty() || token.size() > 12 || std::string_view("ystmpvkYSTMPVK").find(token[0]) == std::string_view::npos)
+            continue;
         // (The token lowered once for the three lists.)
         char lower[48];
         Lower_Into(token, lower);
