@@ -2935,12 +2935,12 @@ constexpr Literal_Words Be_Of_Person = " i am you are he is she is it is we are 
 // the passive's "sumennettaessa"); 2: with one ("juostessaan").
 int Essa_Infinitive(const Text& token) {
     // (A token with no "ess", in any case, from its third letter on is
-    // turned away before its lower case is made.)
+    // turned away before its lower case is made: a letter that lowers to
+    // "e" or "s" is that letter or its capital.)
+    const auto letter = [](char c, char lower) { return c == lower || c == lower - ('a' - 'A'); };
     bool ess = false;
     for (size_t i = 2; i + 2 < token.size() && !ess; ++i)
-        ess = Lower_Byte(static_cast<unsigned char>(token[i])) == 'e' &&
-              Lower_Byte(static_cast<unsigned char>(token[i + 1])) == 's' &&
-              Lower_Byte(static_cast<unsigned char>(token[i + 2])) == 's';
+        ess = letter(token[i], 'e') && letter(token[i + 1], 's') && letter(token[i + 2], 's');
     if (!ess) return 0;
     const Text w = LCase(token);
     const long at = InStrRev(w, "ess");
