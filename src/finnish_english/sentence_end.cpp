@@ -260,7 +260,7 @@ bool Existential_Clause(Engine& E, long closing) {
     // here.)
     if (subject.empty() && !negated && subject_slot == closing - 1 && subject_token == n - 1 &&
         stage::in_list_lower(E.token(subject_token), " joku jokin jotain jotakin ") &&
-        in_list(LCase(Trim(E.slot(subject_slot))), " someone somebody something "))
+        Lower_In_List(Trim_View(E.slot(subject_slot)), " someone somebody something "))
         subject = LCase(Trim(E.slot(subject_slot)));
     if (time_in_subject) subject = Trim(Mid(subject, Len(time) + 1));
     if (subject.empty()) return false;
@@ -275,7 +275,7 @@ bool Existential_Clause(Engine& E, long closing) {
         // reads as the negation).
         if (in_list(opener, " much many any ") && shared::contains(subject, " ")) counted = Mid(subject, Len(opener) + 2);
         // "ket\xE4\xE4n", "mit\xE4\xE4n": "there is no one", "there is nothing".
-        if (in_list(LCase(subject), " anyone anybody ")) counted = "nx one";
+        if (Lower_In_List(subject, " anyone anybody ")) counted = "nx one";
         else if (LCase(subject) == "anything") counted = "nothing";
         else counted = "nx " + counted;
     } else if (plural && begins_with(LCase(subject), "much ")) {
@@ -351,8 +351,8 @@ bool Generic_Must_Not(Engine& E, long closing) {
             if ((E.slot(k) == r.english || (begins_with(E.slot(k), "to ") && Mid(E.slot(k), 4) == r.english) ||
                  // (The look-up's "saa" of permission; after an adverb the
                  // infinitive: "T\xE4\xE4ll\xE4 saa", here to get.)
-                 (Text(r.finnish) == "saa" &&
-                  (Trim(E.slot(k)) == "get to" || Trim(E.slot(k)) == "to get to" || Trim(E.slot(k)) == "to get"))) &&
+                 (std::string_view(r.finnish) == "saa" &&
+                  (Trim_View(E.slot(k)) == "get to" || Trim_View(E.slot(k)) == "to get to" || Trim_View(E.slot(k)) == "to get"))) &&
                 Lower_Case_Is(E.token(k), r.finnish)) {
                 at = k;
                 row = &r;
@@ -443,7 +443,7 @@ constexpr Literal_Words Place_Adverbs_Of_Existence = " t\xE4\xE4ll\xE4 siell\xE4
 bool Place_Existential_Question(Engine& E, long closing) {
     if (closing != 6 || E.Source_Count != 6 || E.token(2) != " " || E.token(4) != " ") return false;
     const Text verb = LCase(E.token(1));
-    if (!in_list(verb, " onko oliko ") || !in_list(LCase(Trim(E.slot(1))), " is was ")) return false;
+    if (!in_list(verb, " onko oliko ") || !Lower_In_List(Trim_View(E.slot(1)), " is was ")) return false;
     const Text place_token = LCase(E.token(3));
     const Text place = Trim(E.slot(3));
     const bool adverb = in_list(place_token, Place_Adverbs_Of_Existence);
@@ -453,7 +453,7 @@ bool Place_Existential_Question(Engine& E, long closing) {
     const Text subject_token = LCase(E.token(5));
     Text subject = Trim(E.slot(5));
     if (in_list(subject_token, " ket\xE4\xE4n mit\xE4\xE4n ")) {
-        if (!in_list(LCase(subject), " anyone anything anybody ")) return false;
+        if (!Lower_In_List(subject, " anyone anything anybody ")) return false;
     } else {
         // A noun in the partitive: a countable singular takes "a".
         if (E.code_at(5) != "01" || !ends_in_list(subject_token, 1, " a \xE4 ") || subject.empty() ||
@@ -686,7 +686,7 @@ bool Place_State(Engine& E, long closing) {
     std::vector<Text> words = Split(Trim(E.slot(closing - 1)), " ");
     // The word alone, or after the article a noun's reading took, or after
     // the degree that joined it.
-    if (words.size() == 2 && (joined || (!day && in_list(LCase(words[0]), " a an "))))
+    if (words.size() == 2 && (joined || (!day && Lower_In_List(words[0], " a an "))))
         words.erase(words.begin());
     if (words.size() != 1 || words[0].empty()) return false;
     const Text word = words[0];
@@ -711,10 +711,10 @@ constexpr const char* Object_Of_Possessive[][2] = {
 bool Genitive_Ease(Engine& E, long closing) {
     if (E.Source_Count < 7 || closing < 8) return false;
     const Text owner_token = LCase(E.token(1));
-    if (!ends_with(owner_token, "n") || !in_list(LCase(E.token(3)), " on oli ") ||
+    if (!ends_with(owner_token, "n") || !Lower_In_List(E.token(3), " on oli ") ||
         !in_list(LCase(E.token(5)), Ease_Adjectives))
         return false;
-    if (!Plain_Blanks(E, 1, 6) || !in_list(LCase(Trim(E.slot(3))), " is was are were ") ||
+    if (!Plain_Blanks(E, 1, 6) || !Lower_In_List(Trim_View(E.slot(3)), " is was are were ") ||
         !begins_with(LCase(E.slot(7)), "to ") || shared::contains(Trim(E.slot(5)), " "))
         return false;
     Text owner = Trim(E.slot(1));
@@ -905,7 +905,7 @@ bool Adessive_State(Engine& E, long closing) {
         owner_token = E.token(3);
         j = 5;
     } else if (first == "eik\xF6 ole" || first == "eik\xF6 ollut" ||
-               (first == "eik\xF6" && n > 7 && in_list(LCase(E.token(5)), " ole ollut "))) {
+               (first == "eik\xF6" && n > 7 && Lower_In_List(E.token(5), " ole ollut "))) {
         // The negated question, its verb after the person or joined with
         // "eik\xF6" by the tokeniser ("Eik\xF6 sinulla ole kylm\xE4?": "Aren't you
         // cold?", "Eik\xF6 teill\xE4 ollut hauskaa?": "Didn't you have fun?").
@@ -1344,7 +1344,7 @@ bool Thing_Must_Undergo(Engine& E, long closing) {
     if (!in_list(owner, " t\xE4m\xE4 tuo se n\xE4m\xE4 nuo ne ") && !E.Finnish_Male_Names.Has_Lower_Case_Word(owner) &&
         !E.Finnish_Female_Names.Has_Lower_Case_Word(owner))
         subject = "the " + LCase(subject);
-    if (subject.empty() || (in_list(LCase(subject), " i you he she we they ") && !in_list(owner, " n\xE4m\xE4 nuo ne ")))
+    if (subject.empty() || (Lower_In_List(subject, " i you he she we they ") && !in_list(owner, " n\xE4m\xE4 nuo ne ")))
         return false;
     Text verb = LCase(Trim(E.slot(5)));
     if (begins_with(verb, "to ")) verb = Mid(verb, 4);
@@ -1398,6 +1398,8 @@ bool Indirect_Object_Article(Engine& E, long closing) {
 bool Come_To_Will(Engine& E, long closing) {
     bool changed = false;
     for (long k = 1; k + 2 < closing && k + 2 <= E.Source_Count; k += 2) {
+        // (First, in place: the verb opens with "tul".)
+        if (E.token(k).size() < 3 || !Lower_Case_Is(E.token(k).substr(0, 3), "tul")) continue;
         const Text come = LCase(E.token(k));
         // (An adverb of how sure or how often may stand between, and stays
         // after "will": "H\xE4n tulee aina muistamaan sen", He will always
@@ -1413,7 +1415,7 @@ bool Come_To_Will(Engine& E, long closing) {
         // unohtamaan": Tom will not forget; "En tule katumaan": I will not
         // regret), the negation in the verb's slot ("does not come") or in
         // the slot before it ("i do not", "come").
-        if (come == "tule" && k > 2 && in_list(LCase(E.token(k - 2)), " ei en et emme ette eiv\xE4t ")) {
+        if (come == "tule" && k > 2 && Lower_In_List(E.token(k - 2), " ei en et emme ette eiv\xE4t ")) {
             const Text next = Trim(E.slot(k + 2));
             if (!begins_with(LCase(next), "to ") || Len(next) < 5) continue;
             Text verb = Trim(E.slot(k));
@@ -1831,7 +1833,7 @@ void Demonstrative_Before_Its_Noun(Engine& E, long closing) {
         Text rest = Mid(next, lead_end + 1);
         if (begins_with(LCase(rest), "the ")) rest = Mid(rest, 5);
         // (A capital or a pronoun after it is no noun of the demonstrative.)
-        if (rest.empty() || capitalised(rest) || in_list(LCase(stage::head_word(rest)), " me you him her us them it ")) continue;
+        if (rest.empty() || capitalised(rest) || Lower_In_List(stage::head_word(rest), " me you him her us them it ")) continue;
         next = rest;
         pairs.erase(pairs.begin() + static_cast<long>(owner));
         Text head = blank > 0 ? Left(slot, blank) : Text();
@@ -1982,7 +1984,7 @@ void Possessive_Standing_Alone(Engine& E, long closing) {
         if (slot.empty() || (slot.back() != 'y' && slot.back() != 'r')) continue;
         const Text next = k + 1 == closing ? Text() : Trim(E.slot(k + 1));
         const bool clause_ends = k + 1 == closing || begins_with(next, ",") ||
-                                 (E.slot(k + 1) == " " && k + 2 < closing && in_list(LCase(E.slot(k + 2)), " not but and or "));
+                                 (E.slot(k + 1) == " " && k + 2 < closing && Lower_In_List(E.slot(k + 2), " not but and or "));
         if (!clause_ends) continue;
         const Text words = " " + LCase(slot);
         const Text last = Mid(words, InStrRev(words, " ") + 1);
@@ -2201,11 +2203,11 @@ bool Perfect_Of_Possession(Engine& E, long closing) {
         // ("Tomilla": Tom).
         if (!(ends_with(owner, "lla") || ends_with(owner, "ll\xE4")) || !capital_owner) return false;
         for (const Text& word : Split(Trim(Left(english, been - 1)), " "))
-            if (subject.empty() && capitalised(word) && !in_list(LCase(word), " have has had does do did is are was "))
+            if (subject.empty() && capitalised(word) && !Lower_In_List(word, " have has had does do did is are was "))
                 subject = word;
         if (subject.empty()) return false;
     }
-    const bool third = !in_list(LCase(subject), " i you we they ");
+    const bool third = !Lower_In_List(subject, " i you we they ");
     const Text have = past ? "had" : third ? "has" : "have";
     Text text;
     if (question) text = UCase(Left(have, 1)) + Mid(have, 2) + " " + subject + " had" + (rest.empty() ? "" : " " + rest);
@@ -2251,7 +2253,7 @@ void Subject_Before_Negated_Auxiliary(Engine& E, long closing) {
             !subject_word(E.slot(k + 4)))
             continue;
         const Text subject = Trim(E.slot(k + 4));
-        const bool plural = in_list(LCase(subject), " i you we they ");
+        const bool plural = Lower_In_List(subject, " i you we they ");
         if (plural && auxiliary == "has not") auxiliary = "have not";
         if (plural && auxiliary == "does not") auxiliary = "do not";
         if (plural && auxiliary == "is not") auxiliary = LCase(subject) == "i" ? "am not" : "are not";
@@ -2408,7 +2410,7 @@ void Liked_Elative(Engine& E, long closing) {
             const long last_blank = InStrRev(slot, " ");
             const Text opening = shared::first_word(slot, slot);
             if (q == first && q == end && E.code_at(q) == "01" && !in_list(LCase(opening), Determiners) &&
-                !in_list(LCase(opening), " me you him her it us them something anything nothing everything ") && !capitalised(opening) &&
+                !Lower_In_List(opening, " me you him her it us them something anything nothing everything ") && !capitalised(opening) &&
                 !ends_with(opening, "ing") && !shared::contains(slot, " the ") &&
                 Countable_Singular_Noun(last_blank > 0 ? Mid(slot, last_blank + 1) : slot))
                 slot = "the " + slot;
@@ -2933,12 +2935,12 @@ constexpr Literal_Words Be_Of_Person = " i am you are he is she is it is we are 
 // the passive's "sumennettaessa"); 2: with one ("juostessaan").
 int Essa_Infinitive(const Text& token) {
     // (A token with no "ess", in any case, from its third letter on is
-    // turned away before its lower case is made.)
+    // turned away before its lower case is made: a letter that lowers to
+    // "e" or "s" is that letter or its capital.)
+    const auto letter = [](char c, char lower) { return c == lower || c == lower - ('a' - 'A'); };
     bool ess = false;
     for (size_t i = 2; i + 2 < token.size() && !ess; ++i)
-        ess = Lower_Byte(static_cast<unsigned char>(token[i])) == 'e' &&
-              Lower_Byte(static_cast<unsigned char>(token[i + 1])) == 's' &&
-              Lower_Byte(static_cast<unsigned char>(token[i + 2])) == 's';
+        ess = letter(token[i], 'e') && letter(token[i + 1], 's') && letter(token[i + 2], 's');
     if (!ess) return 0;
     const Text w = LCase(token);
     const long at = InStrRev(w, "ess");
@@ -3228,7 +3230,7 @@ void Translative_Of_Becoming(Engine& E, long closing) {
         // (The present progressive of "tulla" is a future: "tulee
         // l\xE4\xE4k\xE4riksi", will become a doctor.)
         Text opening = head;
-        if (in_list(LCase(Trim(head)), " is are am ") && ends_with(last, "ing")) {
+        if (Lower_In_List(Trim_View(head), " is are am ") && ends_with(last, "ing")) {
             opening.clear();
             becomes = "will become";
         } else if (ends_with(LCase(head), " is ") || ends_with(LCase(head), " are ") || ends_with(LCase(head), " am ")) {
@@ -3290,7 +3292,7 @@ void Come_To_Will_Not_Must(Engine& E, long closing) {
     bool future = false;
     for (long j = 1; j + 2 <= E.Source_Count && !future; ++j)
         future = (E.token(j)[0] == 't' || E.token(j)[0] == 'T') &&
-                 in_list(LCase(E.token(j)), " tulen tulet tulee tulemme tulette tulevat ") && E.token(j + 1) == " " &&
+                 Lower_In_List(E.token(j), " tulen tulet tulee tulemme tulette tulevat ") && E.token(j + 1) == " " &&
                  ends_in_list(LCase(E.token(j + 2)), 4, " maan m\xE4\xE4n ");
     if (!future) return;
     for (long k = 1; k < closing; ++k) {
@@ -3313,7 +3315,7 @@ constexpr const char* Pastimes[][2] = {
 void Go_Pastime(Engine& E, long closing) {
     // The command "tule" or "tulkaa" before a -maan verb asks one to come and
     // do it ("Tule istumaan": come and sit).
-    if (closing > 3 && in_list(LCase(E.token(1)), " tule tulkaa ") && E.token(2) == " " &&
+    if (closing > 3 && Lower_In_List(E.token(1), " tule tulkaa ") && E.token(2) == " " &&
         ends_in_list(LCase(E.token(3)), 4, " maan m\xE4\xE4n ") && Lower_Case_Is(E.slot(1), "come") && E.slot(2) == " " &&
         begins_with(E.slot(3), "to "))
         E.slot(3) = "and " + Mid(E.slot(3), 4);
@@ -3441,7 +3443,7 @@ bool Question_Word_Known_Noun(Engine& E, long closing) {
         while (!word.empty() && InStr(".,;:!?\"", Right(word, 1)) > 0) word = Left(word, Len(word) - 1);
         if (!word.empty()) finnish.push_back(word);
     }
-    if (finnish.size() != 3 || !in_list(LCase(finnish[0]), " miss\xE4 mik\xE4 mitk\xE4 kuka ketk\xE4 milloin miksi miten mist\xE4 mihin "))
+    if (finnish.size() != 3 || !Lower_In_List(finnish[0], " miss\xE4 mik\xE4 mitk\xE4 kuka ketk\xE4 milloin miksi miten mist\xE4 mihin "))
         return false;
     constexpr Literal_Words Be = " on oli ovat olivat ";
     Text noun_finnish, be_finnish;
@@ -3582,7 +3584,7 @@ void Infinitive_After_Noun(Engine& E, long closing) {
         std::vector<Text> words = Split(Trim(E.slot(k)), " ");
         if (words.empty() || LCase(words[0]) == "to") return;
         Text base;
-        if (words.size() >= 2 && in_list(LCase(words[0]), " is are ")) {
+        if (words.size() >= 2 && Lower_In_List(words[0], " is are ")) {
             base = Base_Of_Ing(LCase(words[1]));
             if (base.empty()) return;
             words.erase(words.begin());
@@ -3669,7 +3671,7 @@ void Time_At_Clause_End(Engine& E, long closing) {
     long slot_of_time = 0;
     for (long k = 1; k < closing; ++k)
         for (const Text& word : shared::Words_Of(E.slot(k))) {
-            if (in_list(LCase(word), " now today yesterday tomorrow ")) {
+            if (Lower_In_List(word, " now today yesterday tomorrow ")) {
                 if (found >= 0) return;
                 found = static_cast<long>(words.size());
                 slot_of_time = k;
@@ -3682,7 +3684,7 @@ void Time_At_Clause_End(Engine& E, long closing) {
     const Text when = words[found];
     // "now" may stand after "be" as it does in English ("Liisa on nyt opettaja":
     // "Liisa is now a teacher").
-    if (LCase(when) == "now" && in_list(LCase(words[found - 1]), " is am are was were ")) return;
+    if (LCase(when) == "now" && Lower_In_List(words[found - 1], " is am are was were ")) return;
     Word_To_Clause_End(E, slot_of_time, when, closing);
 }
 
@@ -3866,7 +3868,7 @@ void Meal_Without_Article(Engine& E, long closing) {
                 changed = true;
                 continue;
             }
-            if (!in_list(LCase(words[i]), " the a ") || !in_list(LCase(words[i + 1]), Meals) ||
+            if (!Lower_In_List(words[i], " the a ") || !in_list(LCase(words[i + 1]), Meals) ||
                 (i + 2 < words.size() && LCase(words[i + 2]) == "of"))
                 continue;
             // "on the lunch" of the adessive: "at lunch".
@@ -4471,7 +4473,7 @@ void Question_Subject_Once(Engine& E, long closing) {
 bool Speaker_Must(Engine& E, long closing) {
     if (closing < 4 || E.Source_Count < 6 || E.slot(2) != " " || E.code_at(3) != "03") return false;
     const Text verb = LCase(E.token(1));
-    if (!in_list(verb, " on oli ") || !in_list(LCase(Trim(E.slot(1))), " must had to ")) return false;
+    if (!in_list(verb, " on oli ") || !Lower_In_List(Trim_View(E.slot(1)), " must had to ")) return false;
     if (!E.Source_Sentences.Has(E.Sentence_Index)) return false;
     const std::vector<Text> written = Split(LCase(Trim(E.Source_Sentences[E.Sentence_Index])), " ");
     if (written.size() < 3 || written[0] != verb || written[1] != "pakko") return false;
@@ -4521,7 +4523,7 @@ bool Governed_Question_Word(Engine& E, long closing) {
     // (Or the progressive: "is Tom waiting", its verb kept.)
     const bool progressive = in_list(auxiliary, " is are was were ") && ends_with(verb, "ing") && Len(verb) > 5;
     if (!in_list(auxiliary, " do does did ") && !progressive) return false;
-    if (!in_list(LCase(subject), " i you he she we they ") && !(capitalised(subject) && LCase(subject) != "i")) return false;
+    if (!Lower_In_List(subject, " i you he she we they ") && !(capitalised(subject) && LCase(subject) != "i")) return false;
     for (const Governed_Question& row : Governed_Questions) {
         if (!in_list(question, row.question_words)) continue;
         if (progressive ? Left(verb, Len(verb) - 3) != row.read || Text(row.verb) != row.read : verb != row.read) continue;
@@ -4541,7 +4543,7 @@ bool Governed_Question_Word(Engine& E, long closing) {
 bool Owner_Too(Engine& E, long closing) {
     if (closing < 6 || E.Source_Count < 6 || !Plain_Blanks(E, 1, closing - 1)) return false;
     const Text owner = LCase(E.token(1));
-    if (!ends_with(owner, "kin") || !in_list(LCase(E.token(3)), " on oli ") || !in_list(LCase(Trim(E.slot(3))), " is was "))
+    if (!ends_with(owner, "kin") || !Lower_In_List(E.token(3), " on oli ") || !Lower_In_List(Trim_View(E.slot(3)), " is was "))
         return false;
     const Text bare = Left(owner, Len(owner) - 3);
     Text subject;
@@ -4590,10 +4592,10 @@ bool Speaker_Must_Asked(Engine& E, long closing) {
 // negated modal leads the question ("Shouldn't you be at school?"). The
 // slots are changed where they stand.
 void Negated_Modal_Question(Engine& E, long closing) {
-    if (closing < 4 || E.slot(2) != " " || !in_list(LCase(Trim(E.slot(1))), " doesn't don't didn't ")) return;
+    if (closing < 4 || E.slot(2) != " " || !Lower_In_List(Trim_View(E.slot(1)), " doesn't don't didn't ")) return;
     const std::vector<Text> words = Split(Trim(E.slot(3)), " ");
-    if (words.size() < 2 || !in_list(LCase(words[0]), " i you he she it we they ") ||
-        !in_list(LCase(words[1]), " should could would can must ")) return;
+    if (words.size() < 2 || !Lower_In_List(words[0], " i you he she it we they ") ||
+        !Lower_In_List(words[1], " should could would can must ")) return;
     const Text modal = LCase(words[1]);
     E.slot(1) = (modal == "can" ? Text("can't") : modal == "must" ? Text("mustn't") : modal + "n't");
     Text rest = LCase(words[0]) == "i" ? Text("I") : LCase(words[0]);
@@ -4761,7 +4763,7 @@ void Ever_Before_Verb(Engine& E, long closing) {
             words[static_cast<size_t>(k)].push_back(w);
             places.push_back({k, words[static_cast<size_t>(k)].size() - 1});
             part.push_back(parts);
-            ever = ever || in_list(LCase(w), " ever never nevers ");
+            ever = ever || Lower_In_List(w, " ever never nevers ");
         }
     }
     if (!ever || places.size() < 3) return;
@@ -4884,7 +4886,7 @@ constexpr Literal_Words Adverbs_Before_Subject_Verb =
 void Verb_After_Subject_Adverb(Engine& E, long closing) {
     if (closing < 6 || !Plain_Blanks(E, 1, 5)) return;
     const Text subject = LCase(Trim(E.slot(1)));
-    if (!in_list(subject, Subject_Pronouns) || !in_list(LCase(E.token(1)), " min\xE4 sin\xE4 h\xE4n se me te he ")) return;
+    if (!in_list(subject, Subject_Pronouns) || !Lower_In_List(E.token(1), " min\xE4 sin\xE4 h\xE4n se me te he ")) return;
     if (!in_list(LCase(Trim(E.slot(3))), Adverbs_Before_Subject_Verb) || E.code_at(5) != "03") return;
     Text& verb = E.slot(5);
     if (begins_with(verb, subject + " ") && subject != "he" && subject != "she" && subject != "it") {
@@ -4919,8 +4921,7 @@ void Adverb_Before_Plain_Verb(Engine& E, long closing) {
     // (Most sentences have none of the adverbs: looked for in place first.)
     bool in_place = false;
     for (long k = 3; k < closing && !in_place; k += 2)
-        for (const Text& w : Split(Trim(E.slot(k)), " "))
-            if (in_list(w, Adverbs_Before_Verb)) in_place = true;
+        in_place = Has_Word_In_List(Trim_View(E.slot(k)), Adverbs_Before_Verb);
     if (!in_place) return;
     Slot_Words S(E, closing);
     bool changed = false;
@@ -5094,7 +5095,7 @@ void Pronoun_I_Written(Engine& E, long closing) {
             if (word != "i") continue;
             const Text previous = c > 0 ? slots[static_cast<size_t>(clause[c - 1].slot)][clause[c - 1].at] : Text();
             const bool last = c + 1 == clause.size();
-            if (last && in_list(LCase(previous), " than as like ")) word = "me";
+            if (last && Lower_In_List(previous, " than as like ")) word = "me";
             else if (previous == "I") word.clear();
             else word = "I";
             changed[static_cast<size_t>(clause[c].slot)] = true;

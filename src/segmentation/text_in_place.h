@@ -74,6 +74,19 @@ inline bool Lower_In_Text_List(std::string_view w, std::string_view L) {
     return Lower_Into(w, lower) ? in_list(std::string_view(lower, w.size()), L) : in_list(LCase(w), L);
 }
 
+// Whether a word of the text, a piece of it between blanks, is in the literal
+// list L: in_list(w, L) for some w of Split(s, " "), each piece read where it
+// stands instead of made as a text of its own.
+inline bool Has_Word_In_List(std::string_view s, const Literal_Words& L) {
+    for (size_t start = 0;;) {
+        const size_t blank = s.find(' ', start);
+        if (in_list(s.substr(start, blank == std::string_view::npos ? std::string_view::npos : blank - start), L))
+            return true;
+        if (blank == std::string_view::npos) return false;
+        start = blank + 1;
+    }
+}
+
 // The characters and the pairs of neighbouring characters that a sentence
 // holds (a pair by a place among 4096 that some pairs share): a find text
 // one of whose characters or pairs is not among them cannot occur in it.

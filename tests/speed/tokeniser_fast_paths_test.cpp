@@ -1,7 +1,8 @@
 // The tokeniser's and the token pre-pass's tests made in place give what the
 // plain text functions give: the place of a character and whether a text
 // holds another against InStr, a lower case in a literal list against the
-// list test of LCase, the set of a sentence's pairs of characters against the
+// list test of LCase, a word of a text in a list against the words of its
+// split, the set of a sentence's pairs of characters against the
 // search (it never turns away a text the sentence holds, before or after the
 // sentence changed), and the exchange of the user's marks against a plain
 // walk over the bytes; over texts drawn at random from a few characters (the
@@ -53,6 +54,24 @@ TEST(Tokeniser_Fast_Paths, ALowerCaseInAListIsTheListTestOfLCase) {
     }
     for (const std::string w : {"ME", "Te", "M\xC4", "\x8A\x9F", "\xC4\xD6", "me te"})
         ASSERT_TRUE(Lower_In_List(w, " me te m\xE4 \x9A\xFF \xE4\xF6 ")) << w;
+}
+
+TEST(Tokeniser_Fast_Paths, AWordOfATextInAListIsTheListTestOfItsSplitWords) {
+    std::mt19937 random(8);
+    const std::string letters = "alsoft ";
+    const auto split_test = [](const std::string& s, const Literal_Words& L) {
+        for (const Text& w : Split(s, " "))
+            if (in_list(w, L)) return true;
+        return false;
+    };
+    for (int round = 0; round < 20000; ++round) {
+        const std::string s = Random_Text(random, letters, round % 5 == 0 ? 40 : 10);
+        ASSERT_EQ(Has_Word_In_List(s, " also often "), split_test(s, " also often ")) << s;
+        // (A list with the empty word holds the piece between two blanks.)
+        ASSERT_EQ(Has_Word_In_List(s, " so  to "), split_test(s, " so  to ")) << s;
+    }
+    ASSERT_TRUE(Has_Word_In_List("i also know", " also often "));
+    ASSERT_FALSE(Has_Word_In_List("i alsoknow often-ish", " also often "));
 }
 
 TEST(Tokeniser_Fast_Paths, TheSentencePairsTurnAwayOnlyTextsTheSentenceLacks) {

@@ -251,7 +251,7 @@ static void Object_With_Modifier_Article(Engine& E, long closing) {
     const bool after_verb_alone = E.code_at(last - 2) == "03";
     bool after_verb = after_verb_alone;
     if (!after_verb && last >= 5 && E.slot(last - 3) == " " && in_list(E.code_at(last - 4), " 03 88 "))
-        after_verb = in_list(LCase(Trim(E.slot(last - 2))), " me you him her us them yesterday today now then again also ");
+        after_verb = Lower_In_List(Trim_View(E.slot(last - 2)), " me you him her us them yesterday today now then again also ");
     if (!after_verb) return;
     const Text phrase = E.slot(last);
     const long blank = stage::blank_at(phrase);
@@ -310,7 +310,7 @@ static void Partitive_Countable_Object(Engine& E, long closing) {
     // thing there is one of ("aurinkoa": "the sun").
     if (in_list(noun, Known_Things) || in_list(last_word_lower(LCase(Trim(E.slot(last - 2)))), Object_Determiners) ||
         in_list(last_word_lower(LCase(Trim(E.slot(last - 2)))), " it ") ||
-        in_list(LCase(E.token(n - 3)), " t\xE4t\xE4 sit\xE4 tuota mit\xE4\xE4n jotain yht\xE4\xE4n jokaista kumpaakaan "))
+        Lower_In_List(E.token(n - 3), " t\xE4t\xE4 sit\xE4 tuota mit\xE4\xE4n jotain yht\xE4\xE4n jokaista kumpaakaan "))
         return;
     // The partitive plural ("kirjoja", "taloja", "lehti\xE4") and a
     // nominative in -a ("kissa") after a verb that takes none.
@@ -348,7 +348,7 @@ static void Partitive_Object_Article(Engine& E, long closing) {
     if (!ends_in_list(finnish, 1, " a \xE4 ") || capitalised(E.token(n - 1))) return;
     // A demonstrative before it makes it known ("Pese niit\xE4 lautasia":
     // "Wash the plates").
-    if (n > 4 && E.token(n - 4) == " " && in_list(LCase(E.token(n - 3)), " sit\xE4 niit\xE4 ")) return;
+    if (n > 4 && E.token(n - 4) == " " && Lower_In_List(E.token(n - 3), " sit\xE4 niit\xE4 ")) return;
     const bool plural = ends_with(noun, "s") && !ends_with(noun, "ss") &&
                         (ends_in_list(finnish, 2, " ja j\xE4 ia i\xE4 ") || ends_in_list(finnish, 3, " ita it\xE4 ")) &&
                         !ends_in_list(finnish, 3, " aja \xE4j\xE4 ");
@@ -357,7 +357,7 @@ static void Partitive_Object_Article(Engine& E, long closing) {
     // Under a negation every object is a partitive, a known one too ("\xC4l\xE4
     // sy\xF6 omenoita": "do not eat the apples").
     for (long k = 1; k < n; k += 2)
-        if (in_list(LCase(E.token(k)), " ei en et emme ette eiv\xE4t \xE4l\xE4 \xE4lk\xE4\xE4 ")) return;
+        if (Lower_In_List(E.token(k), " ei en et emme ette eiv\xE4t \xE4l\xE4 \xE4lk\xE4\xE4 ")) return;
     E.slot(last) = noun;
 }
 
@@ -392,7 +392,7 @@ static void Partitive_Object_Before_Rest(Engine& E, long closing) {
         // before the lower case is made.)
         const Text& token = E.token(j);
         if (token.size() > 6 && token.find(' ') == Text::npos) continue;
-        if (in_list(LCase(token), " ei en et emme ette eiv\xE4t \xE4l\xE4 \xE4lk\xE4\xE4 sit\xE4 niit\xE4 t\xE4t\xE4 n\xE4it\xE4 tuota noita ")) return;
+        if (Lower_In_List(token, " ei en et emme ette eiv\xE4t \xE4l\xE4 \xE4lk\xE4\xE4 sit\xE4 niit\xE4 t\xE4t\xE4 n\xE4it\xE4 tuota noita ")) return;
     }
     for (long k = 3; k < closing && k <= n; k += 2) {
         if (E.code_at(k - 2) != "03" || E.slot(k - 1) != " " || E.token(k - 1) != " ") continue;
@@ -446,7 +446,7 @@ static void Predicate_Noun_Article(Engine& E, long closing, long n) {
     for (long j = 1; j <= n; j += 2) {
         // (Each of these opens with "o" and has four to six letters.)
         const Text& t = E.token(j);
-        if (t.size() >= 4 && t.size() <= 6 && (t[0] == 'o' || t[0] == 'O') && in_list(LCase(t), " olet olit olette olitte "))
+        if (t.size() >= 4 && t.size() <= 6 && (t[0] == 'o' || t[0] == 'O') && Lower_In_List(t, " olet olit olette olitte "))
             one_you = true;
     }
     // "be" after a modal, "to" or "have to", with the subject pronoun in the
@@ -561,21 +561,21 @@ static void Possessed_Object_Article(Engine& E, long closing) {
     // (First, cheaply: the first word ends in "-lla" or "-ll\xE4".)
     const Text& written = E.Source_Sentences[E.Sentence_Index];
     const size_t first_blank = written.find(' ');
-    if (first_blank == Text::npos || first_blank < 4 || !in_list(LCase(written.substr(first_blank - 3, 3)), " lla ll\xE4 ")) return;
+    if (first_blank == Text::npos || first_blank < 4 || !Lower_In_List(written.substr(first_blank - 3, 3), " lla ll\xE4 ")) return;
     std::vector<Text> finnish_words;
     for (Text word : Split(E.Source_Sentences[E.Sentence_Index], " ")) {
         while (!word.empty() && InStr(".,;:!?\"", Right(word, 1)) > 0) word = Left(word, Len(word) - 1);
         if (!word.empty()) finnish_words.push_back(word);
     }
     if (finnish_words.size() < 3 || !ends_in_list(LCase(finnish_words[0]), 3, " lla ll\xE4 ") ||
-        !in_list(LCase(finnish_words[1]), " on oli "))
+        !Lower_In_List(finnish_words[1], " on oli "))
         return;
     // The Finnish noun phrase: the first word after the verb that is no
     // receiver in the allative ("teille") and no adverb of the sentence.
     size_t j = 2;
     while (j + 1 < finnish_words.size() &&
            (ends_with(LCase(finnish_words[j]), "lle") ||
-            in_list(LCase(finnish_words[j]), " nyt jo viel\xE4 my\xF6s vain aina taas kotona t\xE4\xE4ll\xE4 siell\xE4 ")))
+            Lower_In_List(finnish_words[j], " nyt jo viel\xE4 my\xF6s vain aina taas kotona t\xE4\xE4ll\xE4 siell\xE4 ")))
         ++j;
     if (capitalised(finnish_words[j])) return;
     const Text finnish = LCase(finnish_words[j]);
@@ -810,7 +810,7 @@ static bool Modified_Subject_Article(Engine& E, long closing) {
     if (capitalised(E.token(3)) || finnish_modifier == modifier || finnish_noun == LCase(noun)) return false;
     for (const Text& f : {finnish_modifier, finnish_noun})
         if (ends_with(f, "t") || (ends_with(f, "n") && !ends_with(f, "nen")) || ends_in_list(f, 2, " ta t\xE4 ")) return false;
-    if (in_list(LCase(noun), " mother father grandmother grandfather mom mum dad ")) return false;
+    if (Lower_In_List(noun, " mother father grandmother grandfather mom mum dad ")) return false;
     const Text next = LCase(Trim(E.slot(3)));
     if (!(in_list(stage::head_word(next), Be_After_Subject) || E.code_at(3) == "03" ||
           (E.token(4) == ", " && in_list(next, " which who that "))))
@@ -961,7 +961,7 @@ static void Contrast_Noun_Article(Engine& E, long closing) {
     const long last = closing - 1;
     const long n = E.Source_Count;
     if (last < 7 || n < 8 || E.code_at(last) != "01" || E.slot(last - 1) != " ") return;
-    if (!in_list(LCase(Trim(E.slot(last - 2))), " no not ") || Trim(E.slot(last - 3)) != ",") return;
+    if (!Lower_In_List(Trim_View(E.slot(last - 2)), " no not ") || Trim(E.slot(last - 3)) != ",") return;
     const Text earlier = LCase(Trim(E.slot(last - 4)));
     if (!begins_with(earlier, "a ") && !begins_with(earlier, "an ")) return;
     if (LCase(E.token(n - 3)) != "ei" || E.token(n - 2) != " " || capitalised(E.token(n - 1))) return;
@@ -989,7 +989,7 @@ static void Command_Object_Article(Engine& E, long closing) {
     // none; nor does "don't".)
     if (in_list(verb.back(), " i you he she it we they is are was be do does did not can will have has let don't stop quit start begin ")) return;
     if (!in_list(E.code_at(1), " 03 88 ")) return;
-    if (last > 3 && !(last == 5 && in_list(LCase(Trim(E.slot(3))), " me him her us them ") && E.slot(4) == " ")) return;
+    if (last > 3 && !(last == 5 && Lower_In_List(Trim_View(E.slot(3)), " me him her us them ") && E.slot(4) == " ")) return;
     // The Finnish: the verb first, the noun last in the nominative.
     if (E.token(2) != " " || E.token(n - 2) != " " || capitalised(E.token(n - 1))) return;
     const Text verb_finnish = LCase(E.token(1));
@@ -1176,7 +1176,7 @@ static void Whole_Thing_Article(Engine& E, long closing) {
             // (An article earlier in the slot leads the phrase already.)
             bool led = false;
             for (size_t j = 0; j + 1 < i; ++j)
-                if (in_list(LCase(words[j]), " a an the ")) led = true;
+                if (Lower_In_List(words[j], " a an the ")) led = true;
             if (led) continue;
             // ("a whole" of a rule for a whole object: "the whole".)
             if (LCase(words[i]) == "whole" && i + 1 < words.size() && (previous == "a" || previous == "an")) {
@@ -1251,7 +1251,9 @@ static void Necessive_Person_Article(Engine& E, long closing) {
 static void Tool_Article(Engine& E, long closing) {
     bool adessive = false;
     for (long j = 1; j <= E.Source_Count && !adessive; j += 2)
-        adessive = Local_Case_Of(LCase(E.token(j))) == 3 && !capitalised(E.token(j));
+        // (First, in place: the adessive's "ll" before the last letter.)
+        adessive = Lower_Case_Is(Right_View(E.token(j), 3).substr(0, 2), "ll") &&
+                   Local_Case_Of(LCase(E.token(j))) == 3 && !capitalised(E.token(j));
     if (!adessive) return;
     for (long k = 1; k < closing; k += 2) {
         const Text slot = Trim(E.slot(k));
@@ -1280,16 +1282,26 @@ static bool Counting_Word(const Engine& E, const Text& w) {
 void Quantity_Articles(Engine& E, long closing) {
     bool one = false, alone = false, inessive = false;
     for (long j = 1; j <= E.Source_Count; j += 2) {
-        const std::string_view t = E.token(j);
-        if (t.size() > 12) continue;
-        one = one || Lower_In_List(t, " yksi yhden yht\xE4 ");
-        alone = alone || Lower_In_List(t, " sata tuhat ");
-        inessive = inessive ||
-                   Lower_In_List(t, " sekunnissa minuutissa tunnissa p\xE4iv\xE4ss\xE4 viikossa kuukaudessa vuodessa ");
+        const std::string_view token = E.token(j);
+        // (Every word looked for opens with "y", "s", "t", "m", "p", "v" or
+        // "k", and has twelve letters or fewer.)
+        if (token.empty() || token.size() > 12 || std::string_view("ystmpvkYSTMPVK").find(token[0]) == std::string_view::npos)
+            continue;
+        // (The token lowered once for the three lists.)
+        char lower[48];
+        Lower_Into(token, lower);
+        const std::string_view t(lower, token.size());
+        one = one || in_list(t, " yksi yhden yht\xE4 ");
+        alone = alone || in_list(t, " sata tuhat ");
+        inessive = inessive || in_list(t, " sekunnissa minuutissa tunnissa p\xE4iv\xE4ss\xE4 viikossa kuukaudessa vuodessa ");
     }
     Text before;  // the word before the current one, in lower case
     for (long k = 1; k < closing; k += 2) {
-        const Text slot = Trim(E.slot(k));
+        // (First, in place: without "sata" or "tuhat" only a slot of "... ago"
+        // or "in ..." may change.)
+        const std::string_view seen = Trim_View(E.slot(k));
+        if (!alone && (one || !ends_with(seen, " ago")) && (!inessive || !begins_with(seen, "in "))) continue;
+        const Text slot(seen);
         std::vector<Text> words = Split(slot, " ");
         if (words.empty()) continue;
         bool changed = false;
@@ -1365,7 +1377,7 @@ void Subject_Article(Engine& E, long closing) {
             // village where he was born").
             const Text noun = E.slot(k - 1);
             const Text relative = LCase(E.token(k + 1));
-            if (in_list(LCase(E.token(1)), " t\xE4m\xE4 tuo se ") && (begins_with(noun, "a ") || begins_with(noun, "an ")) &&
+            if (Lower_In_List(E.token(1), " t\xE4m\xE4 tuo se ") && (begins_with(noun, "a ") || begins_with(noun, "an ")) &&
                 (begins_with(relative, "jo") || in_list(relative, " mik\xE4 miss\xE4 mist\xE4 mihin ")))
                 E.slot(k - 1) = "the" + Mid(noun, InStr(noun, " "));
             break;
@@ -1415,7 +1427,7 @@ void Subject_Article(Engine& E, long closing) {
     const size_t colon = senses.find(':');
     if (colon != Text::npos && colon + 1 < senses.size() && senses[colon + 1] == '2') return;
     if (!in_list(E.token(2), " ,") && E.token(2) != " " && E.token(2) != ", ") return;
-    if (in_list(LCase(E.token(3)), " ja tai ")) return;
+    if (Lower_In_List(E.token(3), " ja tai ")) return;
     const Text next = LCase(Trim(E.slot(3)));
     // The negation verb "ei" before the verb ("Kuningatar ei vastannut":
     // "The queen did not answer").
@@ -1731,7 +1743,7 @@ void Demonstrative_Before_Noun(Engine& E, long closing) {
         if (in_list(t, " tuo nuo ")) that = true;
         // "Onko se rikos?": the pronoun is the subject, the noun its
         // predicate.
-        if (j > 2 && in_list(LCase(E.token(j - 2)), " onko oliko olisiko ovatko olivatko eik\xF6 eiv\xE4tk\xF6 ")) continue;
+        if (j > 2 && Lower_In_List(E.token(j - 2), " onko oliko olisiko ovatko olivatko eik\xF6 eiv\xE4tk\xF6 ")) continue;
         // (The first letters compared first: most forms differ there.)
         for (const auto& c : Se_Ne_Cases)
             if (t[0] == c.form[0] && t == c.form && Agrees_With(E.token(j + 2), c)) {

@@ -232,7 +232,7 @@ void Question_Repairs(Engine& E, std::vector<long>& w) {
     }
     const Text first = Trim(E.slot(w[0]));
     // "Don't they likes": the plain verb after the subject.
-    if (w.size() >= 3 && in_list(LCase(first), " don't doesn't ") &&
+    if (w.size() >= 3 && stage::in_list_lower(first, " don't doesn't ") &&
         (in_list(LCase(Trim(E.slot(w[1]))), Subject_Pronouns) || Is_Name(Trim(E.slot(w[1])))) &&
         in_list(E.code_at(w[2]), " 03 88 ")) {
         const Text verb = Trim(E.slot(w[2]));
@@ -248,7 +248,7 @@ void Question_Repairs(Engine& E, std::vector<long>& w) {
         E.slot(w[0]) = kept;
         break;
     }
-    if (w.size() >= 3 && in_list(LCase(first), " doesn't don't ") && in_list(LCase(Trim(E.slot(w[1]))), Subject_Pronouns) &&
+    if (w.size() >= 3 && stage::in_list_lower(first, " doesn't don't ") && in_list(LCase(Trim(E.slot(w[1]))), Subject_Pronouns) &&
         E.mark_at(w[2]) == "pp" && in_list(E.code_at(w[2]), " 03 88 ")) {
         const Text base = Base_Of_Past(E, LCase(Trim(E.slot(w[2]))));
         if (!base.empty()) {
@@ -256,7 +256,7 @@ void Question_Repairs(Engine& E, std::vector<long>& w) {
             E.slot(w[2]) = base;
         }
     }
-    if (w.size() >= 3 && in_list(LCase(Trim(E.slot(w[1]))), " never ever ") && E.mark_at(w[2]) == "pp" && E.code_at(w[2]) == "03") {
+    if (w.size() >= 3 && stage::in_list_lower(Trim_View(E.slot(w[1])), " never ever ") && E.mark_at(w[2]) == "pp" && E.code_at(w[2]) == "03") {
         const Text be = LCase(stage::head_word(first));
         const Text who = stage::after_head(first);
         if (in_list(be, " are is am ") && in_list(LCase(who), Subject_Pronouns)) {
@@ -266,7 +266,7 @@ void Question_Repairs(Engine& E, std::vector<long>& w) {
     }
     // "Doesn't he come?": a verb of going in the present asks what is
     // planned, as after "do you not" ("Isn't he coming?").
-    if (w.size() == 3 && in_list(LCase(first), " doesn't don't ")) {
+    if (w.size() == 3 && stage::in_list_lower(first, " doesn't don't ")) {
         const Text who = Trim(E.slot(w[1]));
         const Text going = Going_Form(LCase(Trim(E.slot(w[2]))));
         if (!going.empty() && (in_list(LCase(who), Subject_Pronouns) || Is_Name(who)) && LCase(who) != "i") {
@@ -275,8 +275,8 @@ void Question_Repairs(Engine& E, std::vector<long>& w) {
         }
     }
     // "Has he never gone": the subject in a slot of its own.
-    if (w.size() >= 4 && in_list(LCase(first), " have has ") && in_list(LCase(Trim(E.slot(w[1]))), Subject_Pronouns) &&
-        in_list(LCase(Trim(E.slot(w[2]))), " never ever ") && E.mark_at(w[3]) == "pp")
+    if (w.size() >= 4 && stage::in_list_lower(first, " have has ") && in_list(LCase(Trim(E.slot(w[1]))), Subject_Pronouns) &&
+        stage::in_list_lower(Trim_View(E.slot(w[2])), " never ever ") && E.mark_at(w[3]) == "pp")
         E.slot(w[2]) = "ever";
     if (w.size() >= 4 && LCase(first) == "how" && !shared::contains(Trim(E.slot(w[1])), " ") &&
         in_list(E.code_at(w[1]), " 88 05 ") && !in_list(next_head, Subject_Pronouns) && !capitalised(Trim(E.slot(w[1])))) {
@@ -294,8 +294,8 @@ bool Auxiliary_After_Question_Word(Engine& E, const std::vector<long>& w) {
     const Text opener = Trim(E.slot(w[0]));
     // (Or a preposition and "whom" or "what" of a question word in a local
     // case: "Kenelle sin\xE4 kirjoitit?", To whom did you write?)
-    const bool preposition = in_list(LCase(stage::head_word(opener)), " to into from with for about of ") &&
-                             in_list(LCase(stage::after_head(opener)), " whom what ");
+    const bool preposition = stage::in_list_lower(stage::head_word(opener), " to into from with for about of ") &&
+                             stage::in_list_lower(stage::after_head(opener), " whom what ");
     if (!in_list(LCase(stage::head_word(opener)), Question_Words) && !preposition) return false;
     // The question word's rules gave the auxiliary already ("where does").
     for (const char* auxiliary : {" do", " does", " did", " is", " are", " was", " were", " can", " could"}) {
@@ -536,7 +536,7 @@ bool Noun_Subject_After_Do(Engine& E, const std::vector<long>& w) {
     const Text possessive = Possessive_Of_Suffix(noun);
     bool owned = false;
     // (Not when a verb was held and never placed: the slot lacks it.)
-    if (!possessive.empty() && in_list(LCase(subject), " a an the ") && !stage::after_head(rest).empty() &&
+    if (!possessive.empty() && stage::in_list_lower(subject, " a an the ") && !stage::after_head(rest).empty() &&
         Trim(E.Held_Question_Verb).empty()) {
         subject = possessive + " " + stage::head_word(rest);
         rest = stage::after_head(rest);
@@ -666,7 +666,7 @@ bool Held_Verb_After_Subject(Engine& E, const std::vector<long>& w) {
 bool Predicate_Noun_Article(Engine& E, const std::vector<long>& w) {
     // "is" "your sister teacher": the owned subject and the predicate in one
     // slot ("Onko siskosi opettaja?": "Is your sister a teacher?").
-    if (w.size() == 2 && E.Source_Count == 6 && in_list(LCase(Trim(E.slot(w[0]))), " is was ") &&
+    if (w.size() == 2 && E.Source_Count == 6 && stage::in_list_lower(Trim_View(E.slot(w[0])), " is was ") &&
         ends_in_list(LCase(E.token(1)), 2, " ko k\xF6 ")) {
         const Text words = Trim(E.slot(w[1]));
         const Text owner = LCase(stage::head_word(words));
@@ -684,7 +684,7 @@ bool Predicate_Noun_Article(Engine& E, const std::vector<long>& w) {
     // verb and its one person in one slot, "are you", "am i" ("Are you a
     // teacher?"), also of the polite "oletteko".
     if (w.size() == 2 && (E.Source_Count == 4 || E.Source_Count == 6) &&
-        in_list(LCase(E.token(1)), " olenko oletko olitko olinko oletteko olitteko ")) {
+        stage::in_list_lower(E.token(1), " olenko oletko olitko olinko oletteko olitteko ")) {
         const Text be = LCase(Trim(E.slot(w[0])));
         const Text finnish = LCase(E.token(E.Source_Count - 1));
         const Text noun = Trim(E.slot(w[1]));
@@ -703,7 +703,7 @@ bool Predicate_Noun_Article(Engine& E, const std::vector<long>& w) {
         return true;
     }
     if (w.size() != 3 || E.Source_Count != 6) return false;
-    if (!in_list(LCase(Trim(E.slot(w[0]))), " is was ")) return false;
+    if (!stage::in_list_lower(Trim_View(E.slot(w[0])), " is was ")) return false;
     if (!ends_in_list(LCase(E.token(1)), 2, " ko k\xF6 ")) return false;
     const Text subject = LCase(Trim(E.slot(w[1])));
     // A noun with a possessive or "the" ("Onko siskosi opettaja?": "Is your
@@ -784,7 +784,7 @@ bool How_Noun_Subject(Engine& E, const std::vector<long>& w) {
     if (LCase(stage::head_word(opener)) != "how") return false;
     const Text modifier = stage::head_word(stage::after_head(opener));
     // "how many", "how much" count, "how this word" has no modifier.
-    if (modifier.empty() || in_list(LCase(modifier), " many much this that these those my your his her its our their the a an "))
+    if (modifier.empty() || stage::in_list_lower(modifier, " many much this that these those my your his her its our their the a an "))
         return false;
     const Text question = stage::head_word(opener) + " " + modifier;
     // The subject: after the modifier in the opener's slot, or the next slot.
@@ -806,7 +806,7 @@ bool How_Noun_Subject(Engine& E, const std::vector<long>& w) {
             Text finnish;
             for (long k = 3; k <= E.Source_Count; k += 2) {
                 const Text t = E.token(k);
-                if (in_list(LCase(t), " on oli ")) be_verb = true;
+                if (stage::in_list_lower(t, " on oli ")) be_verb = true;
                 else if (!Trim(t).empty() && t != "?") finnish = t;
             }
             if (!be_verb || finnish.empty() || capitalised(finnish) || !Countable_Singular_Noun(noun) ||
@@ -940,7 +940,7 @@ bool Negated_Auxiliary_After_Question_Word(Engine& E, std::vector<long> w) {
         {"cannot", "can't"},       {"can not", "can't"},        {"could not", "couldn't"}, {"would not", "wouldn't"},
         {"will not", "won't"},     {"should not", "shouldn't"}, {"must not", "mustn't"},   {"does not", "doesn't"},
         {"do not", "don't"},       {"did not", "didn't"}};
-    if (w.size() < 3 || !in_list(LCase(Trim(E.slot(w[0]))), " why where when how what who ")) return false;
+    if (w.size() < 3 || !stage::in_list_lower(Trim_View(E.slot(w[0])), " why where when how what who ")) return false;
     const auto single = [](const Text& x) {
         Text out;
         for (const char c : Trim(x))
@@ -949,9 +949,9 @@ bool Negated_Auxiliary_After_Question_Word(Engine& E, std::vector<long> w) {
     };
     // A pronoun, a name, or a determiner and a noun ("this door").
     const auto subject_word = [](const Text& x) {
-        if (in_list(LCase(x), Subject_Pronouns) || in_list(LCase(x), " this that ") || Is_Name(x)) return true;
+        if (in_list(LCase(x), Subject_Pronouns) || stage::in_list_lower(x, " this that ") || Is_Name(x)) return true;
         const std::vector<Text> two = Split(x, " ");
-        if (two.size() != 2 || !in_list(LCase(two[0]), " this that the my your his her our their ") || two[1].empty())
+        if (two.size() != 2 || !stage::in_list_lower(two[0], " this that the my your his her our their ") || two[1].empty())
             return false;
         for (const char c : two[1])
             if (c < 'a' || c > 'z') return false;
@@ -962,7 +962,7 @@ bool Negated_Auxiliary_After_Question_Word(Engine& E, std::vector<long> w) {
     Text second = single(E.slot(w[1]));
     // A determiner and its noun in two slots ("this" "door"): one subject.
     long noun_slot = 0;
-    if (w.size() >= 4 && in_list(LCase(second), " this that the my your his her our their ") && E.code_at(w[2]) == "01" &&
+    if (w.size() >= 4 && stage::in_list_lower(second, " this that the my your his her our their ") && E.code_at(w[2]) == "01" &&
         !shared::contains(Trim(E.slot(w[2])), " ")) {
         noun_slot = w[2];
         second += " " + Trim(E.slot(w[2]));
@@ -1031,7 +1031,7 @@ bool How_Is_Or_What_About(Engine& E, const std::vector<long>& w) {
     if ((n != 6 && n != 8) || w.size() < 2) return false;
     for (long j = 2; j < n; j += 2)
         if (E.token(j) != " ") return false;
-    if (n == 8 && !in_list(LCase(E.token(3)), " t\xE4m\xE4 tuo se ")) return false;
+    if (n == 8 && !stage::in_list_lower(E.token(3), " t\xE4m\xE4 tuo se ")) return false;
     const Text opener = LCase(E.token(1));
     const Text verb = LCase(E.token(n - 1));
     const bool how = in_list(opener, " miten kuinka ") && in_list(verb, " voi voivat ");
@@ -1064,7 +1064,7 @@ bool How_Is_Or_What_About(Engine& E, const std::vector<long>& w) {
         if (words.size() == 1 && !capitalised(words[0])) words.insert(words.begin(), owner.empty() ? Text("the") : owner);
         else if (words.size() == 2 && words[0] == "the" && !owner.empty()) words[0] = owner;
         for (const Text& x : words) noun += (noun.empty() ? "" : " ") + x;
-        be = ends_in_list(verb, 3, " vat ") || in_list(LCase(words.back()), " children people men women ") ? "are" : "is";
+        be = ends_in_list(verb, 3, " vat ") || stage::in_list_lower(words.back(), " children people men women ") ? "are" : "is";
     }
     E.slot(w[0]) = how ? "How " + be + " " + noun : "What " + be + " " + noun + " about";
     for (size_t i = 1; i < w.size(); ++i) {
@@ -1133,9 +1133,9 @@ bool Finnish_Past(const Text& verb) {
 
 bool Question_Word_Noun_Order(Engine& E, const std::vector<long>& w) {
     if (w.size() < 3 || w[0] != 1 || w[1] != 3 || E.slot(2) != " ") return false;
-    if (!in_list(LCase(E.token(1)), " mit\xE4 mik\xE4 mink\xE4 millaista millaisen kumpaa kumman ")) return false;
+    if (!stage::in_list_lower(E.token(1), " mit\xE4 mik\xE4 mink\xE4 millaista millaisen kumpaa kumman ")) return false;
     const Text opener = Trim(E.slot(w[0]));
-    if (!in_list(LCase(opener), " what which ")) return false;
+    if (!stage::in_list_lower(opener, " what which ")) return false;
     const Text noun = Trim(E.slot(w[1]));
     if (E.code_at(w[1]) != "01" || noun.empty() || capitalised(E.token(w[1]))) return false;
     for (const char c : noun)
@@ -1173,12 +1173,12 @@ bool Question_Word_Noun_Order(Engine& E, const std::vector<long>& w) {
 bool Question_Word_Noun_Before_Do(Engine& E, const std::vector<long>& w) {
     if (w.size() < 3 || w[0] != 1 || w[1] != 3 || E.Source_Count < 7) return false;
     const std::vector<Text> opener = shared::Words_Of(Trim(E.slot(1)));
-    if (opener.size() != 2 || !in_list(LCase(opener[0]), " what which ") || !in_list(opener[1], " do does did "))
+    if (opener.size() != 2 || !stage::in_list_lower(opener[0], " what which ") || !in_list(opener[1], " do does did "))
         return false;
     // (The question word and its noun in the partitive or the accusative,
     // not a place: "Mit\xE4 markkinoilta": what from the markets.)
     const Text noun = LCase(E.token(3));
-    if (!in_list(LCase(E.token(1)), " mit\xE4 mink\xE4 kumpaa ") || capitalised(E.token(3)) ||
+    if (!stage::in_list_lower(E.token(1), " mit\xE4 mink\xE4 kumpaa ") || capitalised(E.token(3)) ||
         ends_in_list(noun, 3, " sta st\xE4 lla ll\xE4 ssa ss\xE4 lle "))
         return false;
     const std::vector<Text> pair = shared::Words_Of(Trim(E.slot(3)));
@@ -1212,7 +1212,7 @@ constexpr const char* Object_Pronouns_After_Who[][2] = {
 // sen teki?": Who did it?). The look-up's verb stays, "made" of a form
 // of "tehd\xE4" with a demonstrative alone being "did".
 bool Who_Before_Object_Pronoun(Engine& E, const std::vector<long>& w) {
-    if (w.size() != 3 || !in_list(LCase(E.token(w[0])), " kuka ketk\xE4 ") || LCase(Trim(E.slot(w[0]))) != "who") return false;
+    if (w.size() != 3 || !stage::in_list_lower(E.token(w[0]), " kuka ketk\xE4 ") || LCase(Trim(E.slot(w[0]))) != "who") return false;
     if (E.code_at(w[2]) != "03") return false;
     const Text object_token = LCase(E.token(w[1]));
     Text object;
