@@ -4816,7 +4816,7 @@ void Ever_Before_Verb(Engine& E, long closing) {
 // (the parts are apart by a separator other than a blank: a comma). Words
 // change places among the slots, which keep their number; `write` joins
 // each slot's words back.
-struct Slot_Words {
+struct Words_Of_Slots {
     struct Place {
         long slot;
         size_t at;
@@ -4827,7 +4827,7 @@ struct Slot_Words {
     std::vector<std::vector<Text>> words;
     std::vector<Place> places;
 
-    Slot_Words(Engine& engine, long last) : E(engine), closing(last), words(static_cast<size_t>(last) + 1) {
+    Words_Of_Slots(Engine& engine, long last) : E(engine), closing(last), words(static_cast<size_t>(last) + 1) {
         long parts = 0;
         for (long k = 1; k < closing; ++k) {
             if (k % 2 == 0) {
@@ -4864,7 +4864,7 @@ void Not_Never_Is_Never(Engine& E, long closing) {
     bool never = false;
     for (long k = 1; k < closing && !never; k += 2) never = E.slot(k).find("never") != Text::npos;
     if (!never) return;
-    Slot_Words S(E, closing);
+    Words_Of_Slots S(E, closing);
     bool changed = false;
     for (size_t n = 1; n + 1 < S.places.size(); ++n)
         if (S.lower(n) == "not" && S.lower(n + 1) == "never" && in_list(S.lower(n - 1), Verbs_Before_Never)) {
@@ -4923,7 +4923,7 @@ void Adverb_Before_Plain_Verb(Engine& E, long closing) {
     for (long k = 3; k < closing && !in_place; k += 2)
         in_place = Has_Word_In_List(Trim_View(E.slot(k)), Adverbs_Before_Verb);
     if (!in_place) return;
-    Slot_Words S(E, closing);
+    Words_Of_Slots S(E, closing);
     bool changed = false;
     for (size_t n = 2; n < S.places.size(); ++n) {
         if (!in_list(S.word(n), Adverbs_Before_Verb)) continue;
