@@ -47,7 +47,8 @@ static constexpr Literal_Words No_Object_Verbs =
     " live lives lived stay stays stayed lie lies lay walk walks walked run runs ran arrive arrives arrived"
     " work works worked sleep sleeps slept travel travels travelled traveled fly flies flew wait waits"
     " waited play plays played swim swims swam die dies died happen happens happened get gets got grow"
-    " grows grew ";
+    " grows grew return returns returned move moves moved fall falls fell jump jumps jumped climb climbs"
+    " climbed hurry hurries hurried rush rushes rushed ";
 
 // The local case endings (allative, adessive, ablative, inessive) and the
 // illative's long vowel with -n or -seen. Not the elative: a verb's own
@@ -69,6 +70,8 @@ bool Place_After_Object(const Engine& E) {
     const Text place = LCase(E.Current_Source_Token);
     const Text head = LCase(E.Headword);
     if (!Local_Case_Form(place) || in_words(head, Part_Nouns) || stage::postposition(E, place)) return false;
+    // "L\xE4hdin" is "I left" as "J\xE4tin" is: the Finnish tells them apart.
+    if (in_words(LCase(Left(E.Source_Tokens[p - 4], 4)), " l\xE4hd l\xE4ht l\xE4ks ")) return false;
     const Text verb = LCase(E.Output_Slots[p - 4]);
     const long blank = InStrRev(verb, " ");
     return !in_words(blank > 0 ? Mid(verb, blank + 1) : verb, No_Object_Verbs);

@@ -203,6 +203,12 @@ Flow Stage_8::Last_Rules() {
                  WHEN(!in_list(Left_View(S_at(P - 2), InStr(S_at(P - 2), " ") - 1),
                                " the a an my your his her its our their this that these those some any no ")))
             DO(S(P - 2) = "the " + S(P - 2));
+        // The allative after a verb of putting or leaving and its object is
+        // "on": "put the book on the table".
+        if (WHEN(all(pending == "to", ends_with(T_at(i), "lle"))) &&
+            WHEN(in_list(Mid(S_at(P - 4), InStrRev(S_at(P - 4), " ") + 1), " put puts left leave leaves placed place places set sets laid ")) &&
+            WHEN(kv::Place_After_Object(E)))
+            pending = "on";
         if (WHEN_ALL(FACT(E.Word_Class == 3), FACT(pending.empty()), FACT(E.Verb_Form_Code == 0),
                      FACT(S_at(P - 4) == "is accompanying"))) {
             bool written = false;
