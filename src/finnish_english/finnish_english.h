@@ -71,6 +71,12 @@ bool Is_Person_Noun(const Text& headword);
 // friend"), so the rules that read the genitive as the person's attribute
 // ("to my letter friend") leave it.
 bool Receiver_After_Object(const Engine& E);
+// True when the current word is a place in a local case (not the elative)
+// right after an -n word that follows its verb: the -n word is the verb's
+// object, not the place's owner ("Laitoin kirjan p\xF6yd\xE4lle": "the book
+// to the table"). Not after a name, a person, a genitive pronoun or a verb
+// that takes no object, nor before a noun of a part ("talon katolla").
+bool Place_After_Object(const Engine& E);
 
 // " of" after a quantity noun in the previous slot, and the current noun
 // made plural. No flag: the caller goes on.

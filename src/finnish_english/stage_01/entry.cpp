@@ -29,10 +29,60 @@ bool Is_Person_Noun(const Text& headword) {
     return in_words(Right(headword, 3), " aja ija uja yj\xE4 \xE4j\xE4 ij\xE4 ");
 }
 
+// Nouns of a part of something ("katto" roof, "reuna" edge): before one of
+// them an -n word is its owner ("talon katolla" on the roof of the house).
+static constexpr Literal_Words Part_Nouns =
+    " katto laki p\xE4\xE4 reuna laita pohja kylki puoli kansi huippu kulma loppu alku pinta piha ovi sein\xE4 lattia"
+    " sivu keskusta k\xE4rki juuri kerros osa keskiosa yl\xE4kerta alakerta ranta rinne tausta takaosa etuosa"
+    " sis\xE4osa ulkopuoli ikkuna kivijalka portti ";
+
+// Genitive pronouns and question words, always owners.
+static constexpr Literal_Words Owner_Pronouns =
+    " minun sinun h\xE4nen meid\xE4n teid\xE4n heid\xE4n kenen jonka joiden itsens\xE4 toistensa ";
+
+// The English of verbs that take no object (and "be"): after them an -n word
+// before a place is the place's owner ("Asuin kaupungin keskell\xE4").
+static constexpr Literal_Words No_Object_Verbs =
+    " am is are was were be been being go goes went gone come comes came sit sits sat stand stands stood"
+    " live lives lived stay stays stayed lie lies lay walk walks walked run runs ran arrive arrives arrived"
+    " work works worked sleep sleeps slept travel travels travelled traveled fly flies flew wait waits"
+    " waited play plays played swim swims swam die dies died happen happens happened get gets got grow"
+    " grows grew return returns returned move moves moved fall falls fell jump jumps jumped climb climbs"
+    " climbed hurry hurries hurried rush rushes rushed ";
+
+// The local case endings (allative, adessive, ablative, inessive) and the
+// illative's long vowel with -n or -seen. Not the elative: a verb's own
+// complement as often as a place ("pit\xE4\xE4 elokuvan juonesta").
+static bool Local_Case_Form(const Text& token) {
+    if (Len(token) < 4) return false;
+    if (in_words(Right(token, 3), " lle lla ll\xE4 lta lt\xE4 ssa ss\xE4 ")) return true;
+    return in_words(Right(token, 3), " aan \xE4\xE4n een iin oon uun yyn \xF6\xF6n hin ") ||
+           in_words(Right(token, 4), " seen ");
+}
+
+bool Place_After_Object(const Engine& E) {
+    const long p = E.Output_Index;
+    const long i = E.Source_Index;
+    if (p <= 4 || i <= 2 || E.code_at(p - 4) != "03" || E.Output_Slots[p - 3] != " ") return false;
+    const Text owner = E.Source_Tokens[i - 2];
+    if (!ends_with(owner, "n") || !not_upper_first(owner) || in_words(LCase(owner), Owner_Pronouns)) return false;
+    if (Is_Person_Noun(LCase(E.Previous_Headword))) return false;
+    const Text place = LCase(E.Current_Source_Token);
+    const Text head = LCase(E.Headword);
+    if (!Local_Case_Form(place) || in_words(head, Part_Nouns) || stage::postposition(E, place)) return false;
+    // "L\xE4hdin" is "I left" as "J\xE4tin" is: the Finnish tells them apart.
+    if (in_words(LCase(Left(E.Source_Tokens[p - 4], 4)), " l\xE4hd l\xE4ht l\xE4ks ")) return false;
+    const Text verb = LCase(E.Output_Slots[p - 4]);
+    const long blank = InStrRev(verb, " ");
+    return !in_words(blank > 0 ? Mid(verb, blank + 1) : verb, No_Object_Verbs);
+}
+
 bool Receiver_After_Object(const Engine& E) {
     const long p = E.Output_Index;
-    return p > 4 && E.code_at(p - 4) == "03" && Is_Person_Noun(LCase(E.Headword)) &&
-           shared::contains(LCase(E.Current_Source_Token), "lle");
+    if (p > 4 && E.code_at(p - 4) == "03" && Is_Person_Noun(LCase(E.Headword)) &&
+        shared::contains(LCase(E.Current_Source_Token), "lle"))
+        return true;
+    return Place_After_Object(E);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 // sentence, pending prepositions placed, numbers joined, pronouns fitted to
 // the possessor, and word senses fixed from the source word.
 #include "english_forms/english_forms.h"
+#include "finnish_english/finnish_english.h"
 #include "finnish_english/names/join_name_phrase.h"
 #include "finnish_english/shared/stage_helpers.h"
 #include "finnish_english/stage_08/stage_08.h"
@@ -197,6 +198,17 @@ Flow Stage_8::Last_Rules() {
     // Rule 328.
     if (right("0301")) {
         if (WHEN(!contains(S_at(P - 2), " "))) DO(S(P - 2) = "the " + S(P - 2));
+        // An adjective and its noun as the object before a place: "the red book".
+        else if (WHEN(all(kv::Place_After_Object(E), InStr(InStr(S_at(P - 2), " ") + 1, S_at(P - 2), " ") == 0)) &&
+                 WHEN(!in_list(Left_View(S_at(P - 2), InStr(S_at(P - 2), " ") - 1),
+                               " the a an my your his her its our their this that these those some any no ")))
+            DO(S(P - 2) = "the " + S(P - 2));
+        // The allative after a verb of putting or leaving and its object is
+        // "on": "put the book on the table".
+        if (WHEN(all(pending == "to", ends_with(T_at(i), "lle"))) &&
+            WHEN(in_list(Mid(S_at(P - 4), InStrRev(S_at(P - 4), " ") + 1), " put puts left leave leaves placed place places set sets laid ")) &&
+            WHEN(kv::Place_After_Object(E)))
+            pending = "on";
         if (WHEN_ALL(FACT(E.Word_Class == 3), FACT(pending.empty()), FACT(E.Verb_Form_Code == 0),
                      FACT(S_at(P - 4) == "is accompanying"))) {
             bool written = false;
