@@ -4614,7 +4614,6 @@ void Clause_Rules(Engine& E, long closing) {
         Speaker_Must(E, closing);
         if (Owner_Too(E, closing)) return;
     }
-    if (getenv("KDBG")) for (long k = 1; k <= E.Source_Count; ++k) fprintf(stderr, "DBG %ld [%s] [%s] %s %s\n", k, E.token(k).c_str(), E.slot(k).c_str(), E.code_at(k).c_str(), E.mark_at(k).c_str());
     if (Exclamation_Of_Onpa(E, closing)) return;
     Go_Pastime(E, closing);
     Visited_Been(E, closing);
