@@ -349,11 +349,18 @@ TEST_F(Word_Rules, IntentionWithGoingTo) {
     EXPECT_EQ(Slot(3), "aion");
     EXPECT_EQ(E.Source_Index, 5);
     Expect_Aligned();
-    // A word after "to" that is no verb leaves the slot alone.
+    // A word after "to" that is no verb is the place one goes to: the verb
+    // "menn\xE4", which the sentence pass gives its person.
     Given("I am going to house it", 2, "88", {""}, "olen menossa", 95);
     E.Source_Index = 5;
     Run();
-    EXPECT_EQ(Slot(3), "olen menossa");
+    EXPECT_EQ(Slot(3), "menn\xE4");
+    Expect_Aligned();
+    // After the preposition "on" ("planning on going to") the slot stays.
+    Given("planning on going to house it", 2, "88", {""}, "on menossa", 95);
+    E.Source_Index = 5;
+    Run();
+    EXPECT_EQ(Slot(3), "on menossa");
     Expect_Aligned();
 }
 

@@ -51,6 +51,21 @@ constexpr Bare_Auxiliary Bare_Auxiliaries[] = {
     {"were menossa", 0, 1},
 };
 
+// "be going to" and a place: whole slots with their pronoun, and bare
+// auxiliaries with the flags of their person and tense, as above.
+constexpr Pair Place_Slots[] = {
+    {"he ovat menossa", "they menev\xE4t"}, {"h\xE4n on menossa", "h\xE4n menee"},
+    {"se on menossa", "se menee"},          {"he olivat menossa", "they meniv\xE4t"},
+    {"h\xE4n oli menossa", "h\xE4n meni"},   {"se oli menossa", "se meni"},
+};
+constexpr Bare_Auxiliary Place_Auxiliaries[] = {
+    {"on menossa", 1, 0},     {"is menossa", 1, 0},   {"ovat menossa", 0, 0},   {"are menossa", 0, 0},
+    {"am menossa", 0, 0},     {"olen menossa", 0, 0}, {"olet menossa", 0, 0},   {"olemme menossa", 0, 0},
+    {"olette menossa", 0, 0}, {"oli menossa", 0, 1},  {"was menossa", 0, 1},    {"olivat menossa", 0, 1},
+    {"were menossa", 0, 1},   {"olin menossa", 0, 1}, {"olit menossa", 0, 1},   {"olimme menossa", 0, 1},
+    {"olitte menossa", 0, 1},
+};
+
 }  // namespace
 
 void Translate_Going_To(Engine& E) {
@@ -74,6 +89,31 @@ void Translate_Going_To(Engine& E) {
         for (const Pair& p : Slot_Parts) slot = Replace(slot, p.from, p.to);
     }
     E.Word_Class = 8;
+}
+
+// Rule B65a. "be going to" and a place ("We are going to school"): the simple
+// tense of "menn\xE4", whose "to" the sentence pass makes the illative of a
+// verb of going ("Menemme kouluun", "He menev\xE4t kirkkoon", "Menimme
+// kauppaan"), not "menossa" with the allative of a bare "to".
+void Going_To_A_Place(Engine& E) {
+    // (Not the English preposition "on" left as it stands, "planning on
+    // going to the beach": the source stands on "going".)
+    if (!E.Output_Slots.Has(E.Output_Index) || LCase(word_rules::src(E, -2)) == "on") return;
+    Text& slot = E.slot(E.Output_Index);
+    for (const Bare_Auxiliary& b : Place_Auxiliaries) {
+        if (slot != b.slot) continue;
+        slot = "menn\xE4";
+        if (b.third_person) E.Plural_Flag = 1;
+        if (b.past) E.Verb_Form_Code = 1;
+        E.Word_Class = 3;
+        return;
+    }
+    for (const Pair& p : Place_Slots) {
+        if (slot != p.from) continue;
+        slot = p.to;
+        E.Word_Class = 3;
+        return;
+    }
 }
 
 }  // namespace kv

@@ -135,7 +135,8 @@ Flow Progressive_Rules(Engine& E) {
         DO(E.slot(O) += " menossa");
         E.Source_Index += 2;
     }
-    // Rule B65: the intention with "menossa" and "to".
+    // Rule B65: the intention with "menossa" and "to"; before a word that is
+    // no verb, the going to a place (rule B65a).
     if (all(ends_with(cur(E), " menossa"), src(E, 2) == "to")) {
         E.Current_Word = src(E, 4);
         E.Noun_Sense_Request = 0;
@@ -145,6 +146,8 @@ Flow Progressive_Rules(Engine& E) {
         if (all(E.Found_Flag > 0, E.Word_Class == 3)) {
             E.Output_Index -= 1;
             Translate_Going_To(E);
+        } else {
+            Going_To_A_Place(E);
         }
     }
     O = E.Output_Index;

@@ -15,6 +15,9 @@ namespace kv {
 // The verb of intention "aikoa" in place of "menossa" after a form of
 // "olla" in the current slot; the word's class becomes 8.
 void Translate_Going_To(Engine& E);
+// "menossa" after a form of "olla" before "to" and a place: the verb "menn\xE4"
+// in the person and tense of the auxiliary, class 3.
+void Going_To_A_Place(Engine& E);
 
 namespace word_rules {
 
