@@ -10,6 +10,10 @@ namespace {
 const char* const Long_Vowels = " aa ee ii oo uu \xE4\xE4 ";
 }
 
+// Finnish adverbs of how often: a verb after a noun before one of them is a
+// habit (rule 11).
+constexpr Literal_Words Adverbs_Of_A_Habit = " aina usein joskus harvoin yleens\xE4 ";
+
 Flow Plural_Modal_Numeral_Verb(Engine& E) {
     const Slot_Ref S(E, E.Output_Index);
     // Rule 1.
@@ -59,9 +63,12 @@ Flow Plural_Modal_Numeral_Verb(Engine& E) {
         DO(S() = "believes");
         return Flow::Finished;
     }
-    // Rule 11: a verb after a noun becomes "is" or "are" with its -ing form.
+    // Rule 11: a verb after a noun becomes "is" or "are" with its -ing form;
+    // not before an adverb of how often, a habit ("Is\xE4 juo aina kahvia":
+    // Father always drinks coffee).
     if (WHEN(E.code_tail("01"))) {
-        if (WHEN(all(E.Word_Class == 3, !ends_in_list(read_at(E.Source_Tokens, E.Source_Index), 2, " aa ee ii oo uu \xE4\xE4 \xF6\xF6 "),
+        if (WHEN(all(E.Word_Class == 3, !in_list(LCase(read_at(E.Source_Tokens, E.Source_Index + 2)), Adverbs_Of_A_Habit),
+                     !ends_in_list(read_at(E.Source_Tokens, E.Source_Index), 2, " aa ee ii oo uu \xE4\xE4 \xF6\xF6 "),
                      read_at(E.Genitive_Flags, E.Output_Index - 2) == 0, read_at(E.Output_Slots, E.Output_Index - 1) == " "))) {
             E.Ing_Form_Flag = 1;
             Make_Ing_Form(E);
