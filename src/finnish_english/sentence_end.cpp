@@ -3688,6 +3688,41 @@ void Time_At_Clause_End(Engine& E, long closing) {
     Word_To_Clause_End(E, slot_of_time, when, closing);
 }
 
+// A time with "every" between the verb and what follows it closes the
+// English clause ("Juon joka ilta teet\xE4": "I drink tea every evening",
+// "Tom lukee joka viikko lehte\xE4": "Tom reads a newspaper every week").
+// One clause only, the time right after the verb; a time opening the
+// sentence or after the object stays where it stands.
+void Every_Time_At_Clause_End(Engine& E, long closing) {
+    static constexpr Literal_Words Times =
+        " morning evening afternoon night day week weekend month year spring summer autumn winter ";
+    static constexpr Literal_Words Clause_Joiners =
+        " ja ett\xE4 kun jos mutta koska tai vai jotka kunnes vaikka ennen kuin sek\xE4 eli , ; : ";
+    long time = 0;
+    for (long k = 1; k < closing; ++k) {
+        const std::vector<Text> words = shared::Words_Of(E.slot(k));
+        if (words.size() < 2 || !Lower_Case_Is(words[0], "every") || !in_list(LCase(words[1]), Times)) continue;
+        if (time > 0) return;
+        time = k;
+    }
+    if (time < 3 || time % 2 == 0) return;
+    for (long k = 1; k <= E.Source_Count; ++k)
+        if (stage::in_list_lower(Trim_View(E.token(k)), Clause_Joiners)) return;
+    // Words after it in the clause (in its own slot, where the object joined
+    // it, or in the slots after it).
+    const std::vector<Text> words = shared::Words_Of(E.slot(time));
+    const Text when = words[0] + " " + words[1];
+    const Text rest = Trim(Mid(Trim(E.slot(time)), Len(when) + 1));
+    long after = 0;
+    for (long k = time + 1; k < closing; ++k)
+        if (!Trim(E.slot(k)).empty()) after = k;
+    if ((after == 0 && rest.empty()) || Trim(E.slot(time - 1)) != "" || E.code_at(time - 2) != "03") return;
+    E.slot(time) = rest;
+    if (rest.empty() && E.slot(time + 1) == " ") E.slot(time + 1).clear();
+    if (after == 0) after = time;
+    E.slot(after) = E.slot(after) + " " + when;
+}
+
 // "kumpi" opening a question is "which" with no article after it ("Kumpi
 // takki on l\xE4mpim\xE4mpi?": which coat is warmer?), and with the elative of
 // a group "which of" and a singular verb ("Kumpi heist\xE4 on pidempi?":
@@ -5129,6 +5164,7 @@ void Finnish_English_Sentence_End(Engine& E) {
     A_Little_Of_Vahan(E, closing);
     Weather_Starts_With_It(E, closing);
     Time_At_Clause_End(E, closing);
+    Every_Time_At_Clause_End(E, closing);
     Manner_Adverb_After_Object(E, closing);
     Which_Of_Two(E, closing);
     Clause_Comma(E, closing);

@@ -13,6 +13,10 @@ void Restructure_Clause(Engine& E, long& flag) {
     // Entry guards.
     if (WHEN(Val(F.s(0)) > 0)) return;
     if (WHEN(begins_with(F.s(2), "is ") && ends_with(F.s(2), "ing"))) return;
+    // (Nor a time with "every" between a progressive and its object: "Tom
+    // juo joka ilta teet\xE4" keeps its subject first.)
+    if (WHEN(begins_with(F.s(4), "is ") && ends_with(F.s(4), "ing") && Lower_Case_Is(shared::first_word(F.s(2)), "every")))
+        return;
     if (in_list(E.Current_Word_As_Written, " ja tai ")) return;
     if (WHEN(ends_with(F.s(0), " and"))) return;
     if (F.ends("0103") && WHEN(any(shared::contains(F.s(4), "'s"), in_list(F.t(2), " ja tai ")))) return;
