@@ -3700,6 +3700,9 @@ void Every_Time_At_Clause_End(Engine& E, long closing) {
         " ja ett\xE4 kun jos mutta koska tai vai jotka kunnes vaikka ennen kuin sek\xE4 eli , ; : ";
     long time = 0;
     for (long k = 1; k < closing; ++k) {
+        // (A slot whose first word is "every", with a word after it.)
+        const std::string_view slot = Trim_View(E.slot(k));
+        if (slot.size() < 7 || slot[5] != ' ' || !Lower_Case_Is(slot.substr(0, 5), "every")) continue;
         const std::vector<Text> words = shared::Words_Of(E.slot(k));
         if (words.size() < 2 || !Lower_Case_Is(words[0], "every") || !in_list(LCase(words[1]), Times)) continue;
         if (time > 0) return;
