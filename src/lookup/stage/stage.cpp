@@ -423,21 +423,29 @@ const char* Just_Before_Article_Or_Like(Engine& E) {
                                                                                                              : nullptr;
 }
 
+// The English questions of rules 26 to 26c: seven tokens or more, the
+// closing mark "?"; their first word and the word before the mark, in lower
+// case.
+bool Closing_Word_Question(Engine& E, Text& first, Text& closing) {
+    if (!all(english_source(E), E.Source_Count >= 7)) return false;
+    Text last;
+    DO(last = E.token(E.Source_Count));
+    if (last != "?") return false;
+    DO(Assign_LCase(closing, E.token(E.Source_Count - 1)));
+    DO(Assign_LCase(first, E.token(1)));
+    return true;
+}
+
 // Rule 26. A question that opens with "what", a form of "be" and ends in
 // "like" asks what something is like: "what" is "millainen" and the closing
 // "like" has no word of its own ("What is it like?" Millainen se on?).
 bool What_Like_Question(Engine& E) {
-    if (!all(english_source(E), E.Source_Count >= 7)) return false;
-    Text last;
-    Text like;
     Text first;
+    Text like;
+    if (!Closing_Word_Question(E, first, like)) return false;
     Text be;
-    DO(last = E.token(E.Source_Count));
-    if (last != "?") return false;
-    DO(Assign_LCase(like, E.token(E.Source_Count - 1)));
-    DO(Assign_LCase(first, E.token(1)));
     DO(Assign_LCase(be, E.token(3)));
-    return all(last == "?", like == "like", first == "what", in_list(be, " is are was were "));
+    return all(like == "like", first == "what", in_list(be, " is are was were "));
 }
 
 // Rule 26a. A question that opens with "what" and ends in "about" asks what
@@ -447,19 +455,14 @@ bool What_Like_Question(Engine& E) {
 // ("What is it made from?" Mist\xE4 se on tehty?); "What about ...?"
 // (Ent\xE4) is a phrase of its own.
 bool What_About_Question(Engine& E) {
-    if (!all(english_source(E), E.Source_Count >= 7)) return false;
-    Text last;
-    Text about;
     Text first;
-    DO(last = E.token(E.Source_Count));
-    if (last != "?") return false;
-    DO(Assign_LCase(about, E.token(E.Source_Count - 1)));
-    DO(Assign_LCase(first, E.token(1)));
+    Text about;
+    if (!Closing_Word_Question(E, first, about)) return false;
     // (Not after "think", which takes the partitive: "What are you thinking
     // about?" Mit\xE4 ajattelet?)
     Text verb;
     DO(Assign_LCase(verb, E.token(E.Source_Count - 3)));
-    return all(last == "?", in_list(about, " about from "), first == "what",
+    return all(in_list(about, " about from "), first == "what",
                !in_list(verb, " think thinks thinking thought "));
 }
 
@@ -469,15 +472,10 @@ bool What_About_Question(Engine& E) {
 // for the purpose: "mit\xE4 varten" ("What is this for?" Mit\xE4 varten t\xE4m\xE4
 // on?).
 bool What_For_Question(Engine& E) {
-    if (!all(english_source(E), E.Source_Count >= 7)) return false;
-    Text last;
-    Text closing;
     Text first;
-    DO(last = E.token(E.Source_Count));
-    if (last != "?") return false;
-    DO(Assign_LCase(closing, E.token(E.Source_Count - 1)));
-    DO(Assign_LCase(first, E.token(1)));
-    return all(last == "?", closing == "for", first == "what");
+    Text closing;
+    if (!Closing_Word_Question(E, first, closing)) return false;
+    return all(closing == "for", first == "what");
 }
 
 // Rule 26b. A question that opens with "who" and closes with "to", "with",
@@ -487,17 +485,12 @@ bool What_For_Question(Engine& E) {
 // has no word of its own ("Who are you talking to?" Kenelle puhut?, "Who
 // do you live with?" Kenen kanssa asut?). The question word, or null.
 const char* Who_Preposition_Question(Engine& E) {
-    if (!all(english_source(E), E.Source_Count >= 7)) return nullptr;
-    Text last;
-    Text closing;
     Text first;
+    Text closing;
+    if (!Closing_Word_Question(E, first, closing)) return nullptr;
     Text verb;
-    DO(last = E.token(E.Source_Count));
-    if (last != "?") return nullptr;
-    DO(Assign_LCase(closing, E.token(E.Source_Count - 1)));
-    DO(Assign_LCase(first, E.token(1)));
     DO(Assign_LCase(verb, E.token(E.Source_Count - 3)));
-    if (!all(last == "?", in_list(first, " who whom "))) return nullptr;
+    if (!in_list(first, " who whom ")) return nullptr;
     if (closing == "to") return "kenelle";
     if (closing == "with") return "kenen kanssa";
     if (closing == "from") return "kenelt\xE4";
