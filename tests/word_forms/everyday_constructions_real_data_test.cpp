@@ -319,7 +319,7 @@ TEST_F(Everyday_Constructions, TheImperative) {
         {"Help me.", "Auta minua."},
         {"Take a book.", "Ota kirja."},
         {"Write a letter.", "Kirjoita kirje."},
-        {"Wait a minute.", "Odota minuutti."},
+        {"Wait a day.", "Odota p\xE4iv\xE4."},
         // Its definite plural object is the total object, the nominative
         // plural; an indefinite one is partial.
         {"Take the keys.", "Ota avaimet."},
