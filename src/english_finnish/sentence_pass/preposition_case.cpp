@@ -129,8 +129,11 @@ bool Preposition_Taken_By_Phrase(Engine& E) {
 }
 
 const char* Object_Frame_Ending(const Text& verb, std::string_view kind) {
+    // (A place visited is in the inessive, "k\xE4vi Pariisissa"; a horse
+    // ridden in the adessive, "ratsastaa hevosella".)
     static constexpr std::string_view Cases[][2] = {
         {"partitive", ""}, {"elative", "sta"}, {"allative", "lle"}, {"ablative", "lta"}, {"illative", "un"},
+        {"inessive", "ssa"}, {"adessive", "lla"},
     };
     const auto* frames = Frames_Of(LCase(verb));
     if (frames == nullptr) return nullptr;
