@@ -39,6 +39,32 @@ bool Frame_Word(const Valency_Frame& frame, const Text& word) {
     return false;
 }
 
+// Rule. A predicate adjective after a plural subject stands in the plural
+// partitive ("he ovat kiinnostuneita taiteesta", "olemme ylpeit\xE4
+// h\xE4nest\xE4", "he ovat vihaisia meille"): the dictionary forms it may
+// come from, for an adjective's frame. Only an adjective frame's head is
+// compared with them, so a wrong guess matches nothing.
+std::vector<Text> Plural_Partitive_Bases(const Text& word) {
+    std::vector<Text> bases;
+    const long n = Len(word);
+    if (n < 5) return bases;
+    const Text a = Right(word, 1);  // the vowel harmony: "a" or "\xE4"
+    if (a != "a" && a != "\xE4") return bases;
+    const bool back = a == "a";
+    auto stem = [&](long cut) { return Left(word, n - cut); };
+    if (ends_with(word, back ? "neita" : "neit\xE4")) bases.push_back(stem(5) + (back ? "nut" : "nyt"));
+    if (ends_with(word, back ? "isia" : "isi\xE4")) bases.push_back(stem(4) + "inen");
+    if (ends_with(word, back ? "iita" : "iit\xE4")) bases.push_back(stem(3) + "s");
+    if (ends_with(word, back ? "eita" : "eit\xE4")) bases.push_back(stem(3) + a);
+    if (ends_with(word, back ? "oja" : "\xF6j\xE4")) {
+        bases.push_back(stem(3) + a);
+        bases.push_back(stem(3) + (back ? "o" : "\xF6"));
+    }
+    if (ends_with(word, back ? "ia" : "i\xE4")) bases.push_back(stem(2) + a);
+    if (ends_with(word, back ? "ita" : "it\xE4")) bases.push_back(stem(3) + Mid(word, n - 3, 1) + a);
+    return bases;
+}
+
 // The object forms of the personal pronouns, and of "se" and "ne" ("Selit\xE4
 // se lapsille", "myi sen veljelleen").
 constexpr std::string_view Object_Pronoun_Forms =
@@ -208,6 +234,9 @@ Text Governed_Preposition_Case(Engine& E, long a) {
             if (Frame_Word(*frame, last) || Frame_Word(*frame, first)) return Text(frame->case_name);
             if (*frame->stems != 0 && Frame_Word(*frame, verb_before_object)) return Text(frame->case_name);
         }
+        for (const Text& base : Plural_Partitive_Bases(last))
+            for (const Valency_Frame* frame : found->second)
+                if (*frame->stems == 0 && base == frame->head) return Text(frame->case_name);
         return Text();
     };
     Text governed = frame_case(preposition);
