@@ -465,6 +465,10 @@ void Dummy_It_Rule(Engine& E);
 // "isn't going to" and a verb: "ei aio" of a person, the negated verb of a
 // thing or the weather ("Tom ei aio tulla", "T\xE4m\xE4 ei lopu").
 void Negated_Going_To_Rule(Engine& E);
+// "Are you going to" and a place in a question: "menn\xE4" and the illative
+// ("Menetk\xF6 kouluun?"); a noun subject after the verb of the question
+// ("Meneek\xF6 Tom kokoukseen?", "Aikooko Tom ostaa sen?").
+void Going_To_Place_Question_Rule(Engine& E);
 // "Why doesn't" with a name or noun subject: the subject before "ei" ("Miksi
 // Tom ei pid\xE4 ...?").
 void Why_Not_Noun_Rule(Engine& E);
