@@ -544,6 +544,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Question_Noun_Object_Rule(E);
     Do_Question_Adverb_Rule(E);
     Possession_Frame_Rule(E);
+    Coordinated_Do_Question_Rule(E);
     Do_Frame_Rule(E);
     Question_Word_Modal_Rule(E);
     Will_Noun_Subject_Rule(E);

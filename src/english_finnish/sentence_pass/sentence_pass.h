@@ -545,6 +545,13 @@ void Pass_15(Engine& E);
 void Pass_16(Engine& E);
 void Plural_Subject_Rule(Engine& E);
 void Do_Question_Rule(Engine& E);
+// The verb at v first in a question, with its person ending and -ko or -k\xF6
+// and its object after it; the person of the pronoun of slot 3, or of
+// subjects that "ja" joins: "we", "you" or "they" (their words stay).
+void Verb_First_In_Question(Engine& E, long v, const Text& joined_person);
+// "Do you and Tom ...?": the verb first in the person of the pair
+// ("Asutteko sin\xE4 ja Tom t\xE4\xE4ll\xE4?").
+void Coordinated_Do_Question_Rule(Engine& E);
 void Pass_17(Engine& E);
 // The preposition at p, a possessive pronoun after it and the noun at n,
 // where the word before the preposition governs the partitive ("etsin
