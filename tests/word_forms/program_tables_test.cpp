@@ -201,6 +201,8 @@ TEST_F(Program_Tables, Verbs) {
         {"levet\xE4", {"levene", "leveni", "levetty", "levennyt", "levenneet", "levettiin", "levenisi"}},
         {"kiivet\xE4", {"kiipe\xE4", "kiipesi", "kiivetty", "kiivennyt", "kiivenneet", "kiivettiin", "kiipeisi"}},
         {"h\xE4vet\xE4", {"h\xE4pe\xE4", "h\xE4pesi", "h\xE4vetty", "h\xE4vennyt", "h\xE4venneet", "h\xE4vettiin", "h\xE4peisi"}},
+        // "seist\xE4": the present, past, passive past and conditional of "seisoa".
+        {"seist\xE4", {"seiso", "seisoi", "seisty", "seissyt", "seisseet", "seisottiin", "seisoisi"}},
     };
     for (const auto& c : cases) {
         const Forms f = Build(E, c.verb, Verb_Word);
