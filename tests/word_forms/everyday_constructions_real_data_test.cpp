@@ -784,7 +784,7 @@ TEST_F(Everyday_Constructions, QuestionsWithBe) {
         {"Is this your bag?", "Onko t\xE4m\xE4 sinun laukkusi?"},
         // After a question word: the person alone.
         {"Where were you?", "Miss\xE4 olit?"},
-        {"Why were they late?", "Miksi olivat he my\xF6h\xE4ss\xE4?"},
+        {"Why were they late?", "Miksi he olivat my\xF6h\xE4ss\xE4?"},
         {"Where are the keys?", "Miss\xE4 ovat avaimet?"},
         // Before an -ing verb the verb itself is the question.
         {"Are we leaving?", "L\xE4hdemmek\xF6?"},
