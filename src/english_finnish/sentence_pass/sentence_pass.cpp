@@ -538,6 +538,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Just_Dont_Rule(E, false);
     Going_Doing_Rule(E);
     Going_To_Place_Question_Rule(E);
+    Marry_With_Rule(E);
     Necessive_Object_Rule(E);
     So_Do_I_Rule(E);
     Do_Question_That_Rule(E);

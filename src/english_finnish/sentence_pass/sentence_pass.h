@@ -469,6 +469,9 @@ void Negated_Going_To_Rule(Engine& E);
 // ("Menetk\xF6 kouluun?"); a noun subject after the verb of the question
 // ("Meneek\xF6 Tom kokoukseen?", "Aikooko Tom ostaa sen?").
 void Going_To_Place_Question_Rule(Engine& E);
+// "marry" someone: "menn\xE4 naimisiin" and the genitive and "kanssa" ("Tom
+// meni naimisiin Maryn kanssa", "naimisiin h\xE4nen kanssaan").
+void Marry_With_Rule(Engine& E);
 // "Why doesn't" with a name or noun subject: the subject before "ei" ("Miksi
 // Tom ei pid\xE4 ...?").
 void Why_Not_Noun_Rule(Engine& E);
