@@ -520,6 +520,12 @@ void Verb_First_In_Question(Engine& E, long v, const Text& joined_person) {
     // dictionary form less its last letter where that ends in two vowels
     // ("tiet\xE4v\xE4tk\xF6", "ottavatko", "lukevatko").
     if (row == 1 && begins_with(E.Pending_Suffix, "v")) Third_Plural_Row(E, v, verb);
+    // The rest of a verb of more words stays after a subject that stays
+    // ("Menik\xF6 Tom naimisiin?", "Olemmeko sin\xE4 ja min\xE4 samaa mielt\xE4?").
+    bool subject_stays = !joined_person.empty();
+    DO(subject_stays = subject_stays || !E.slot(3).empty());
+    const Text rest = subject_stays ? Trim(E.Slot_Tail) : Text();
+    if (subject_stays) E.Slot_Tail.clear();
     if (row == 1 && Len(E.Pending_Suffix) == 2) {
         // No person ending: the third person singular present.
         const Text clitic = E.Pending_Suffix;
@@ -531,7 +537,7 @@ void Verb_First_In_Question(Engine& E, long v, const Text& joined_person) {
         DO(E.slot(1) = form(E, v, row) + E.Pending_Suffix + E.Slot_Tail);
     }
     DO(E.set_code_at(1, "88"));
-    DO(E.slot(v).clear());
+    DO(E.slot(v) = rest);
     // The verb and a pronoun that went into the first slot are absorbed, so
     // that the pronoun-and-verb pass does not build a form from the emptied
     // slots (a stray "ko").

@@ -461,7 +461,9 @@ Text Person_Stem(const Text& verb, const Text& stem) {
 Text Third_Plural_Stem(const Text& verb, const Text& stem) {
     // Verbs whose dictionary form ends in a vowel and "a" or "\xE4" (tiet\xE4\xE4,
     // ottaa, lukea): that form less its last letter, whatever grade the
-    // builder gave the stem; n\xE4hd\xE4 and tehd\xE4 "n\xE4ke" and "teke".
+    // builder gave the stem; n\xE4hd\xE4 and tehd\xE4 "n\xE4ke" and "teke", olla
+    // "o" ("ovat").
+    if (verb == "olla") return "o";
     if (verb == "n\xE4hd\xE4") return "n\xE4ke";
     if (verb == "tehd\xE4") return "teke";
     const long v = Len(verb);
