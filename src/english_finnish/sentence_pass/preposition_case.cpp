@@ -198,6 +198,14 @@ Text Governed_Preposition_Case(Engine& E, long a) {
         preposition = LCase(E.slot(a));
         before = LCase(E.slot(a - 2));
         joined = E.slot(a - 1) == " ";
+        // A question's verb that went first with its pronoun's person left
+        // its own slot and the pronoun's empty ("Kuuntelitko radiota?",
+        // "Odotitko bussia?"): the verb in the first slot.
+        long b = a - 2;
+        while (joined && b >= 3 && E.slot(b).empty() && E.code_at(b) == "88" && E.slot(b - 1) == " ") b -= 2;
+        // (The third person plural keeps its pronoun: "Nauroivatko he sinulle?")
+        if (b == 3 && b < a - 2 && LCase(E.slot(3)) == "he" && E.code_at(1) == "88" && E.slot(2) == " ") b = 1;
+        if (b == 1 && b < a - 2) before = LCase(E.slot(1));
     });
     if (!joined || preposition.empty() || before.empty()) return Text();
     // The slot's last word is an adjective after its adverb ("hyvin
