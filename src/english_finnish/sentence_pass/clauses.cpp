@@ -4080,7 +4080,9 @@ void Do_Frame_Rule(Engine& E) {
         }
         if (noun == 0 || WHEN(E.code_at(noun + 2) == "91")) return;
         const bool plural = WHEN(E.mark_at(noun) == "pl");
-        const long object_row = Object_Row(E, noun, plural);
+        // (A verb whose object is partial takes the partitive: "Ty\xF6nsiv\xE4tk\xF6
+        // pojat autoa?")
+        const long object_row = Governed_Object_Case(verb) == 1 ? (plural ? 4 : 7) : Object_Row(E, noun, plural);
         // A verb whose object is in the elative ("pit\xE4\xE4"): the stem of
         // the singular or the plural and "sta" ("Pit\xE4v\xE4tk\xF6 lapset
         // kakusta?").
