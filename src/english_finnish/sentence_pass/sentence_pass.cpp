@@ -525,6 +525,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     if (case_words & Case_Words_About_Without) Governed_Partitive_Rule(E);
     Existential_There_Rule(E);
     Measure_Of_Rule(E);
+    Relative_Possession_Rule(E);
     Relative_Clause_Rule(E);
     Attributive_Dark_Rule(E);
     Nationality_Adjective_Rule(E);

@@ -472,6 +472,9 @@ void Going_To_Place_Question_Rule(Engine& E);
 // "marry" someone: "menn\xE4 naimisiin" and the genitive and "kanssa" ("Tom
 // meni naimisiin Maryn kanssa", "naimisiin h\xE4nen kanssaan").
 void Marry_With_Rule(Engine& E);
+// "who has" after a noun: "jolla on" ("Tunnen miehen, jolla on kolme
+// autoa").
+void Relative_Possession_Rule(Engine& E);
 // "Why doesn't" with a name or noun subject: the subject before "ei" ("Miksi
 // Tom ei pid\xE4 ...?").
 void Why_Not_Noun_Rule(Engine& E);
