@@ -1034,6 +1034,17 @@ void Possession_Frame_Rule(Engine& E) {
             if (owner.empty()) continue;
             DO(E.slot(p) = LCase(owner) + (LCase(E.slot(p)) == "had" ? " oli" : " on"));
             DO(E.set_code_at(p, "95"));
+            continue;
+        }
+        // So after a sentence that opens with a possession of its own: its
+        // owner ("H\xE4nell\xE4 ei ole rahaa ja h\xE4nell\xE4 ei ole yst\xE4vi\xE4").
+        if (p > 4 && WHEN(all(E.code_at(p) == "95", lower_in(E, p, " has have had "), lower_in(E, p - 2, " ja mutta "),
+                              E.code_at(1) == "95", any(ends_with(E.slot(1), " on"), ends_with(E.slot(1), " oli")),
+                              InStr(E.slot(1), " ") == Len(E.slot(1)) - (ends_with(E.slot(1), " on") ? 2 : 3)))) {
+            Text owner;
+            DO(owner = Left(E.slot(1), InStr(E.slot(1), " ") - 1));
+            if (!any(ends_with(owner, "lla"), ends_with(owner, "ll\xE4"))) continue;
+            DO(E.slot(p) = LCase(owner) + (LCase(E.slot(p)) == "had" ? " oli" : " on"));
         }
     }
 }
