@@ -4079,6 +4079,30 @@ void Do_Frame_Rule(Engine& E) {
             DO(E.set_mark_at(3, "  "));
         }
         absorb(E, v);
+        // A personal pronoun or "it" right after the verb: the accusative, or
+        // the partitive or elative its verb governs ("Tuntevatko yst\xE4v\xE4ni
+        // sinut?", "N\xE4kiv\xE4tk\xF6 vanhempasi sen?", "Auttavatko lapset sinua?").
+        // ("her" with no noun after it is the pronoun: "Auttavatko tyt\xF6t h\xE4nt\xE4?")
+        const bool her = WHEN(all(E.code_at(v + 2) == "98", lower_in(E, v + 2, " h\xE4nen "),
+                                  any(v + 4 > pass_end(E), !in_list(E.code_at(v + 4), " 01 05 98 "))));
+        if (WHEN(all(E.slot(v + 1) == " ", any(her, in_list(E.code_at(v + 2), " 08 29 "))))) {
+            static constexpr const char* Object_Forms[][4] = {
+                // nominative, accusative, partitive, elative
+                {"min\xE4", "minut", "minua", "minusta"}, {"sin\xE4", "sinut", "sinua", "sinusta"},
+                {"h\xE4n", "h\xE4net", "h\xE4nt\xE4", "h\xE4nest\xE4"}, {"me", "meid\xE4t", "meit\xE4", "meist\xE4"},
+                {"te", "teid\xE4t", "teit\xE4", "teist\xE4"},     {"he", "heid\xE4t", "heit\xE4", "heist\xE4"},
+                {"se", "sen", "sit\xE4", "siit\xE4"},
+            };
+            const long governed = Governed_Object_Case(verb);
+            Text pronoun;
+            DO(pronoun = her ? Text("h\xE4n") : LCase(E.slot(v + 2)));
+            for (const auto& row : Object_Forms) {
+                if (pronoun != row[0]) continue;
+                DO(E.slot(v + 2) = row[governed == 2 ? 3 : governed == 1 ? 2 : 1]);
+                DO(E.set_code_at(v + 2, "88"));
+                return;
+            }
+        }
         // Its object after it (its modifiers and its noun), which the object
         // passes no longer find: the object case of a statement
         // ("Pelaavatko pojat jalkapalloa?", "Haluavatko lapset kakkua?").
