@@ -2202,7 +2202,7 @@ void Copula_Question_Rule(Engine& E) {
     Text opener;
     DO(opener = LCase(E.token(1)));
     long c = 1;
-    if (in_list(opener, " where what when why how which who ")) {
+    if (in_list(opener, " where what when why how which who whose ")) {
         DO(opener = LCase(E.token(3)));
         c = 3;
     }
