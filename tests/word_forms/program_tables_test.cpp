@@ -83,6 +83,8 @@ TEST_F(Program_Tables, NominalsOfEveryKind) {
         {"tapaus", {"tapauksen", "tapausten", "tapaukset", "tapauksia", "tapaukse", "tapauksi", "tapausta",
                     "tapaukseen", "tapauksiin"}},
         {"veli", {"veljen", "veljien", "veljet", "velji\xE4", "velje", "velji", "velje\xE4", "veljeen", "veljiin"}},
+        // "onni" is an e-stem, not a loan word in -i ("onnin").
+        {"onni", {"onnen", "onnien", "onnet", "onnia", "onne", "onni", "onnea", "onneen", "onniin"}},
         {"suuri", {"suuren", "suurien", "suuret", "suuria", "suure", "suuri", "suurta", "suureen", "suuriin"}},
         {"tie", {"tien", "teiden", "tiet", "teit\xE4", "tie", "tei", "tiet\xE4", "tiehen", "teihin"}},
         {"ihminen", {"ihmisen", "ihmisten", "ihmiset", "ihmisi\xE4", "ihmise", "ihmisi", "ihmist\xE4", "ihmiseen",

@@ -131,7 +131,10 @@ bool Preposition_Taken_By_Phrase(Engine& E) {
         Text before_subject;
         DO(subject = LCase(E.token(i - 4)));
         DO(if (i >= 7) before_subject = LCase(E.token(i - 6)));
-        if (in_list(subject, " i he she we they not ")) return true;
+        if (in_list(subject, " i he she we they not nobody everybody everyone somebody someone ")) return true;
+        // (The "n't" of "doesn't" leaves a copy of "does" where "not" would
+        // stand: "She doesn't believe in God".)
+        if (in_list(subject, " do does did ") && subject == before_subject) return true;
         // "look", "sound", "feel", "taste" and "smell" with their "like" are a phrase of the
         // verb whatever its subject ("It sounds like a plan", "Tom looks
         // like his father").
