@@ -11,6 +11,9 @@ namespace kv::sentence_pass {
 namespace {
 
 constexpr Literal_Words Marry_Words = " marry marries married marrying ";
+// (A phrase of the look-up may stand in the place of "married": "Are you
+// married to her?" keeps its "to".)
+constexpr Literal_Words Married_To_Words = " to ";
 
 // The pronouns the look-up leaves after the verb, and "kanssa" with their
 // person.
@@ -30,15 +33,24 @@ constexpr Married_Pronoun Married_Pronouns[] = {
 }  // namespace
 
 void Marry_With_Rule(Engine& E) {
-    // Rule 80d. A verb slot that ends in "naimisiin" and the noun group, the
+    // Rule 80d. A verb slot that ends in "naimisiin" (or "naimisissa" and
+    // "to") and the noun group, the
     // name or the personal pronoun right after it: the pronoun's "kanssa"
     // form, or the genitive of the group and "kanssa" after its noun (not a
     // group that a possessive opens, whose noun takes its suffix later).
-    if (!Source_Word_In(E, Marry_Words)) return;
+    if (!Source_Word_In(E, Marry_Words) && !Source_Word_In(E, Married_To_Words)) return;
     const long end = pass_end(E);
     for (long v = 1; v + 2 <= end; v += 2) {
-        if (!WHEN(all(E.code_at(v) == "03", ends_with(LCase(E.slot(v)), " naimisiin"), E.slot(v + 1) == " "))) continue;
-        const long q = v + 2;
+        // (Also "married to" someone, "naimisissa" and "to": "Olen naimisissa
+        // Maryn kanssa", "Oletko naimisissa h\xE4nen kanssaan?")
+        Text verb;
+        DO(verb = LCase(E.slot(v)));
+        const bool married_to = (verb == "naimisissa" || ends_with(verb, " naimisissa")) && v + 4 <= end &&
+                                WHEN(all(E.slot(v + 1) == " ", lower_in(E, v + 2, " to "), E.code_at(v + 2) == "90",
+                                         E.slot(v + 3) == " "));
+        if (!married_to && !WHEN(all(E.code_at(v) == "03", ends_with(verb, " naimisiin"), E.slot(v + 1) == " "))) continue;
+        if (married_to) absorb(E, v + 2);
+        const long q = married_to ? v + 4 : v + 2;
         Text word;
         DO(word = LCase(E.slot(q)));
         // ("her" at the end is the pronoun, not the possessive: "marry her".)
