@@ -43,6 +43,7 @@ void Marry_With_Rule(Engine& E) {
     for (long v = 1; v + 2 <= end; v += 2) {
         // (Also "married to" someone, "naimisissa" and "to": "Olen naimisissa
         // Maryn kanssa", "Oletko naimisissa h\xE4nen kanssaan?")
+        if (!WHEN(any(E.code_at(v) == "03", E.code_at(v + 2) == "90"))) continue;
         Text verb;
         DO(verb = LCase(E.slot(v)));
         const bool married_to = (verb == "naimisissa" || ends_with(verb, " naimisissa")) && v + 4 <= end &&
