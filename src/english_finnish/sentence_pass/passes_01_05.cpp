@@ -662,7 +662,10 @@ bool Subject_Before_Verb(Engine& E, long p) {
 // ablative, "un" illative); true when it did. Not a possessive before its
 // noun ("kysyi h\xE4nen nimens\xE4"), nor the subject of a question.
 bool Pronoun_Object_Case(Engine& E, long p, const char* ending) {
-    const long column = Governed_Column(ending);
+    long column = Governed_Column(ending);
+    // (The inessive of a place visited and the adessive of a horse ridden
+    // are no pronoun's case: a pronoun keeps the accusative, "k\xE4vin sinut".)
+    if (column < 0 && ending != nullptr && (Text(ending) == "ssa" || Text(ending) == "lla")) column = Governed_Column("t");
     // "wait for me": the preposition goes.
     long q = p + 2;
     if (WHEN(all(LCase(E.slot(q)) == "for", E.slot(q + 1) == " "))) q += 2;
