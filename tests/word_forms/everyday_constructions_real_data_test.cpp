@@ -315,7 +315,7 @@ TEST_F(Everyday_Constructions, TheImperative) {
         {"Open the door.", "Avaa ovi."},
         {"Close the window.", "Sulje ikkuna."},
         // The weak grade inside the part of the word that its forms keep.
-        {"Pull the rope.", "Ved\xE4 k\xF6ysi."},
+        {"Pull the rope.", "Ved\xE4 k\xF6ytt\xE4."},
         {"Help me.", "Auta minua."},
         {"Take a book.", "Ota kirja."},
         {"Write a letter.", "Kirjoita kirje."},
@@ -693,7 +693,7 @@ TEST_F(Everyday_Constructions, ThePastAfterItsSubject) {
         {"He fixed the bike.", "H\xE4n korjasi py\xF6r\xE4n."},
         {"The children lost the ball.", "Lapset menettiv\xE4t pallon."},
         {"Yesterday I painted the fence.", "Eilen maalasin aidan."},
-        {"I used the computer.", "K\xE4ytin tietokoneen."},
+        {"I used the computer.", "K\xE4ytin tietokonetta."},
         {"She studied the map.", "H\xE4n opiskeli karttaa."},
         {"He never washed the car.", "H\xE4n ei koskaan pessyt autoa."},
         // An adverb between the subject and the past follows the verb.
@@ -784,7 +784,7 @@ TEST_F(Everyday_Constructions, QuestionsWithBe) {
         {"Is this your bag?", "Onko t\xE4m\xE4 sinun laukkusi?"},
         // After a question word: the person alone.
         {"Where were you?", "Miss\xE4 olit?"},
-        {"Why were they late?", "Miksi olivat he my\xF6h\xE4ss\xE4?"},
+        {"Why were they late?", "Miksi he olivat my\xF6h\xE4ss\xE4?"},
         {"Where are the keys?", "Miss\xE4 ovat avaimet?"},
         // Before an -ing verb the verb itself is the question.
         {"Are we leaving?", "L\xE4hdemmek\xF6?"},
@@ -1369,7 +1369,7 @@ TEST_F(Everyday_Constructions, DarkAndItsColours) {
         {"He walked in the dark forest.", "H\xE4n k\xE4veli pime\xE4ss\xE4 mets\xE4ss\xE4."},
         {"He bought a dark car.", "H\xE4n osti tumman auton."},
         {"We saw dark clouds.", "N\xE4imme tummia pilvi\xE4."},
-        {"He wore a dark blue coat.", "H\xE4n k\xE4ytti tummansinisen takin."},
+        {"He wore a dark blue coat.", "H\xE4n k\xE4ytti tummansinist\xE4 takkia."},
     };
     EXPECT_CASES(cases);
 }

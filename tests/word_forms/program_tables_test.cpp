@@ -83,6 +83,8 @@ TEST_F(Program_Tables, NominalsOfEveryKind) {
         {"tapaus", {"tapauksen", "tapausten", "tapaukset", "tapauksia", "tapaukse", "tapauksi", "tapausta",
                     "tapaukseen", "tapauksiin"}},
         {"veli", {"veljen", "veljien", "veljet", "velji\xE4", "velje", "velji", "velje\xE4", "veljeen", "veljiin"}},
+        // "onni" is an e-stem, not a loan word in -i ("onnin").
+        {"onni", {"onnen", "onnien", "onnet", "onnia", "onne", "onni", "onnea", "onneen", "onniin"}},
         {"suuri", {"suuren", "suurien", "suuret", "suuria", "suure", "suuri", "suurta", "suureen", "suuriin"}},
         {"tie", {"tien", "teiden", "tiet", "teit\xE4", "tie", "tei", "tiet\xE4", "tiehen", "teihin"}},
         {"ihminen", {"ihmisen", "ihmisten", "ihmiset", "ihmisi\xE4", "ihmise", "ihmisi", "ihmist\xE4", "ihmiseen",
@@ -201,6 +203,8 @@ TEST_F(Program_Tables, Verbs) {
         {"levet\xE4", {"levene", "leveni", "levetty", "levennyt", "levenneet", "levettiin", "levenisi"}},
         {"kiivet\xE4", {"kiipe\xE4", "kiipesi", "kiivetty", "kiivennyt", "kiivenneet", "kiivettiin", "kiipeisi"}},
         {"h\xE4vet\xE4", {"h\xE4pe\xE4", "h\xE4pesi", "h\xE4vetty", "h\xE4vennyt", "h\xE4venneet", "h\xE4vettiin", "h\xE4peisi"}},
+        // "seist\xE4": the present, past, passive past and conditional of "seisoa".
+        {"seist\xE4", {"seiso", "seisoi", "seisty", "seissyt", "seisseet", "seisottiin", "seisoisi"}},
     };
     for (const auto& c : cases) {
         const Forms f = Build(E, c.verb, Verb_Word);

@@ -482,8 +482,10 @@ TEST_F(Sentence_Pass, PresentPassivePluralSubjectAndDoQuestions) {
         {{"Tehd\xE4", "sin\xE4", "puhua"}, "032903", "pt", "puhuitko||", "888888", "?"},
         // The first and second persons take the weak grade.
         {{"Tehd\xE4", "sin\xE4", "n\xE4hd\xE4"}, "032903", "", "n\xE4" "etk\xF6||", "888888", "?"},
-        // A verb slot of several words: the harmony of the verb itself.
-        {{"Tehd\xE4", "he", "puhua paljon"}, "032903", "", "puhuvatko paljon|he|", "882988", "?"},
+        // A verb slot of several words: the harmony of the verb itself, and
+        // its rest after a subject that stays ("Puhuvatko he paljon?").
+        {{"Tehd\xE4", "he", "puhua paljon"}, "032903", "", "puhuvatko|he|paljon", "882988", "?"},
+        {{"Tehd\xE4", "sin\xE4", "puhua paljon"}, "032903", "", "puhutko paljon||", "888888", "?"},
         {{"Tehd\xE4", "sin\xE4", "puhua"}, "032903", "", "Tehd\xE4|sin\xE4|puhua", "032903", "."},
     };
     RUN_CASES(do_question, Do_Question_Rule(E));

@@ -1034,6 +1034,17 @@ void Possession_Frame_Rule(Engine& E) {
             if (owner.empty()) continue;
             DO(E.slot(p) = LCase(owner) + (LCase(E.slot(p)) == "had" ? " oli" : " on"));
             DO(E.set_code_at(p, "95"));
+            continue;
+        }
+        // So after a sentence that opens with a possession of its own: its
+        // owner ("H\xE4nell\xE4 ei ole rahaa ja h\xE4nell\xE4 ei ole yst\xE4vi\xE4").
+        if (p > 4 && WHEN(all(E.code_at(p) == "95", lower_in(E, p, " has have had "), lower_in(E, p - 2, " ja mutta "),
+                              E.code_at(1) == "95", any(ends_with(E.slot(1), " on"), ends_with(E.slot(1), " oli")),
+                              InStr(E.slot(1), " ") == Len(E.slot(1)) - (ends_with(E.slot(1), " on") ? 2 : 3)))) {
+            Text owner;
+            DO(owner = Left(E.slot(1), InStr(E.slot(1), " ") - 1));
+            if (!any(ends_with(owner, "lla"), ends_with(owner, "ll\xE4"))) continue;
+            DO(E.slot(p) = LCase(owner) + (LCase(E.slot(p)) == "had" ? " oli" : " on"));
         }
     }
 }
@@ -4068,6 +4079,30 @@ void Do_Frame_Rule(Engine& E) {
             DO(E.set_mark_at(3, "  "));
         }
         absorb(E, v);
+        // A personal pronoun or "it" right after the verb: the accusative, or
+        // the partitive or elative its verb governs ("Tuntevatko yst\xE4v\xE4ni
+        // sinut?", "N\xE4kiv\xE4tk\xF6 vanhempasi sen?", "Auttavatko lapset sinua?").
+        // ("her" with no noun after it is the pronoun: "Auttavatko tyt\xF6t h\xE4nt\xE4?")
+        const bool her = WHEN(all(E.code_at(v + 2) == "98", lower_in(E, v + 2, " h\xE4nen "),
+                                  any(v + 4 > pass_end(E), !in_list(E.code_at(v + 4), " 01 05 98 "))));
+        if (WHEN(all(E.slot(v + 1) == " ", any(her, in_list(E.code_at(v + 2), " 08 29 "))))) {
+            static constexpr const char* Object_Forms[][4] = {
+                // nominative, accusative, partitive, elative
+                {"min\xE4", "minut", "minua", "minusta"}, {"sin\xE4", "sinut", "sinua", "sinusta"},
+                {"h\xE4n", "h\xE4net", "h\xE4nt\xE4", "h\xE4nest\xE4"}, {"me", "meid\xE4t", "meit\xE4", "meist\xE4"},
+                {"te", "teid\xE4t", "teit\xE4", "teist\xE4"},     {"he", "heid\xE4t", "heit\xE4", "heist\xE4"},
+                {"se", "sen", "sit\xE4", "siit\xE4"},
+            };
+            const long governed = Governed_Object_Case(verb);
+            Text pronoun;
+            DO(pronoun = her ? Text("h\xE4n") : LCase(E.slot(v + 2)));
+            for (const auto& row : Object_Forms) {
+                if (pronoun != row[0]) continue;
+                DO(E.slot(v + 2) = row[governed == 2 ? 3 : governed == 1 ? 2 : 1]);
+                DO(E.set_code_at(v + 2, "88"));
+                return;
+            }
+        }
         // Its object after it (its modifiers and its noun), which the object
         // passes no longer find: the object case of a statement
         // ("Pelaavatko pojat jalkapalloa?", "Haluavatko lapset kakkua?").
@@ -4080,7 +4115,9 @@ void Do_Frame_Rule(Engine& E) {
         }
         if (noun == 0 || WHEN(E.code_at(noun + 2) == "91")) return;
         const bool plural = WHEN(E.mark_at(noun) == "pl");
-        const long object_row = Object_Row(E, noun, plural);
+        // (A verb whose object is partial takes the partitive: "Ty\xF6nsiv\xE4tk\xF6
+        // pojat autoa?")
+        const long object_row = Governed_Object_Case(verb) == 1 ? (plural ? 4 : 7) : Object_Row(E, noun, plural);
         // A verb whose object is in the elative ("pit\xE4\xE4"): the stem of
         // the singular or the plural and "sta" ("Pit\xE4v\xE4tk\xF6 lapset
         // kakusta?").

@@ -662,7 +662,10 @@ bool Subject_Before_Verb(Engine& E, long p) {
 // ablative, "un" illative); true when it did. Not a possessive before its
 // noun ("kysyi h\xE4nen nimens\xE4"), nor the subject of a question.
 bool Pronoun_Object_Case(Engine& E, long p, const char* ending) {
-    const long column = Governed_Column(ending);
+    long column = Governed_Column(ending);
+    // (The inessive of a place visited and the adessive of a horse ridden
+    // are no pronoun's case: a pronoun keeps the accusative, "k\xE4vin sinut".)
+    if (column < 0 && ending != nullptr && (Text(ending) == "ssa" || Text(ending) == "lla")) column = Governed_Column("t");
     // "wait for me": the preposition goes.
     long q = p + 2;
     if (WHEN(all(LCase(E.slot(q)) == "for", E.slot(q + 1) == " "))) q += 2;
@@ -2167,6 +2170,28 @@ void What_As_Object(Engine& E) {
 
 }  // namespace
 
+namespace {
+
+// Our rule: the subject pronoun at s before the copula at c that a question
+// word opens; "mik\xE4" before a plural subject is "mit\xE4".
+void Question_Word_Subject_First(Engine& E, long c, long s) {
+    if (!WHEN(all(E.slot(c + 1) == " ", E.slot(s - 1) == " ", s == c + 2))) return;
+    Text copula;
+    Text pronoun;
+    DO({
+        copula = E.slot(c);
+        pronoun = E.slot(s);
+        E.slot(c) = pronoun;
+        E.slot(s) = copula;
+        E.set_code_at(c, "29");
+        E.set_code_at(s, "95");
+    });
+    if (in_list(LCase(pronoun), " he ne n\xE4m\xE4 nuo ") && WHEN(LCase(E.slot(1)) == "mik\xE4"))
+        DO(E.slot(1) = E.slot(1) == "Mik\xE4" ? "Mit\xE4" : "mit\xE4");
+}
+
+}  // namespace
+
 void Copula_Question_Rule(Engine& E) {
     // The look-up gives the opening "are", "was" and "were" as "ovat",
     // "oli" and "olivat", and the per-word rules "is" and "am" as "onko";
@@ -2180,7 +2205,7 @@ void Copula_Question_Rule(Engine& E) {
     Text opener;
     DO(opener = LCase(E.token(1)));
     long c = 1;
-    if (in_list(opener, " where what when why how which who ")) {
+    if (in_list(opener, " where what when why how which who whose ")) {
         DO(opener = LCase(E.token(3)));
         c = 3;
     }
@@ -2207,12 +2232,24 @@ void Copula_Question_Rule(Engine& E) {
             if (!WHEN(lower_in(E, s, row.pronouns))) continue;
             DO(E.slot(c) = Text(past ? row.past : row.present) + clitic);
             if (WHEN(LCase(E.slot(s)) == "they")) DO(E.slot(s) = "he");
+            // After a question word a pronoun that stays comes before the
+            // copula, "mik\xE4" of a plural one in the partitive ("Keit\xE4 he
+            // ovat?", "Kuka h\xE4n on?", "Mit\xE4 he ovat?", "Miss\xE4 se oli?").
+            if (!row.drop && c == 3) Question_Word_Subject_First(E, c, s);
             if (row.drop) {
                 DO(E.slot(s).clear());
                 DO(E.set_code_at(s, "88"));
             }
             return;
         }
+        return;
+    }
+    // So does a demonstrative after a question word, the copula in its
+    // number ("Mit\xE4 n\xE4m\xE4 ovat?", "Kuka tuo on?").
+    if (c == 3 && WHEN(all(E.code_at(s) == "08", lower_in(E, s, " n\xE4m\xE4 nuo t\xE4m\xE4 tuo ")))) {
+        const bool plural = WHEN(lower_in(E, s, " n\xE4m\xE4 nuo "));
+        DO(E.slot(c) = plural ? (past ? "olivat" : "ovat") : (past ? "oli" : "on"));
+        Question_Word_Subject_First(E, c, s);
         return;
     }
     // A noun subject before a verb ("Where is the bus going?"): the copula

@@ -455,6 +455,10 @@ void Do_Question_Rule(Engine& E) {
     const long v = WHEN(all(any(E.code_at(3) == "98", lower_in(E, 3, " t\xE4m\xE4 tuo ")),
                             in_list(E.code_at(5), " 01 02 88 "), E.slot(4) == " ", E.slot(6) == " ")) ? 7 : 5;
     if (!WHEN(E.code_at(v) == "03")) return;
+    Verb_First_In_Question(E, v, Text());
+}
+
+void Verb_First_In_Question(Engine& E, long v, const Text& joined_person) {
     Text plural_ending;
     DO({
         // (The harmony is the first word's, which takes the ending: "syödä
@@ -488,7 +492,12 @@ void Do_Question_Rule(Engine& E) {
         else if (pronoun == "me" || pronoun == "we") person = "mme";
         else if (pronoun == "he" || pronoun == "they") person = plural_ending;
         else found = false;
-        if (found) {
+        // Subjects that "ja" joins keep their words; the verb takes the
+        // person of the pair ("Asutteko sin\xE4 ja Tom t\xE4\xE4ll\xE4?").
+        if (!joined_person.empty()) {
+            person = joined_person == "we" ? Text("mme") : joined_person == "you" ? Text("tte") : plural_ending;
+            E.Pending_Suffix = person + E.Pending_Suffix;
+        } else if (found) {
             E.Pending_Suffix = person + E.Pending_Suffix;
             // The third person plural keeps its pronoun ("Tiet\xE4v\xE4tk\xF6 he?").
             if (person == plural_ending) E.slot(3) = "he";
@@ -500,7 +509,7 @@ void Do_Question_Rule(Engine& E) {
     build(E, Verb_Word, v);
     // The first and second persons take the weak grade of the stem
     // ("ymm\xE4rr\xE4tk\xF6", "n\xE4itk\xF6").
-    const bool first_or_second = in_list(Left(E.Pending_Suffix, Len(E.Pending_Suffix) - 2), " n t mme ");
+    const bool first_or_second = in_list(Left(E.Pending_Suffix, Len(E.Pending_Suffix) - 2), " n t mme tte ");
     if (WHEN(E.mark_at(1) == "pt")) E.Verb_Form_Code = 1;
     const long row = E.Verb_Form_Code == 1 ? 2 : 1;
     if (first_or_second && row == 1)
@@ -511,6 +520,12 @@ void Do_Question_Rule(Engine& E) {
     // dictionary form less its last letter where that ends in two vowels
     // ("tiet\xE4v\xE4tk\xF6", "ottavatko", "lukevatko").
     if (row == 1 && begins_with(E.Pending_Suffix, "v")) Third_Plural_Row(E, v, verb);
+    // The rest of a verb of more words stays after a subject that stays
+    // ("Menik\xF6 Tom naimisiin?", "Olemmeko sin\xE4 ja min\xE4 samaa mielt\xE4?").
+    bool subject_stays = !joined_person.empty();
+    DO(subject_stays = subject_stays || !E.slot(3).empty());
+    const Text rest = subject_stays ? Trim(E.Slot_Tail) : Text();
+    if (subject_stays) E.Slot_Tail.clear();
     if (row == 1 && Len(E.Pending_Suffix) == 2) {
         // No person ending: the third person singular present.
         const Text clitic = E.Pending_Suffix;
@@ -522,7 +537,7 @@ void Do_Question_Rule(Engine& E) {
         DO(E.slot(1) = form(E, v, row) + E.Pending_Suffix + E.Slot_Tail);
     }
     DO(E.set_code_at(1, "88"));
-    DO(E.slot(v).clear());
+    DO(E.slot(v) = rest);
     // The verb and a pronoun that went into the first slot are absorbed, so
     // that the pronoun-and-verb pass does not build a form from the emptied
     // slots (a stray "ko").
@@ -531,11 +546,20 @@ void Do_Question_Rule(Engine& E) {
     // The object right after the verb (its modifiers and its noun), which
     // no later pass finds once the verb has moved: the object case of a
     // statement ("Tarvitsetko lipun?", "Juotko maitoa?", "Puhutko suomea?").
+    // "it" right after the verb: the accusative "sen", or the case its verb
+    // governs ("Tiesik\xF6 Tom sen?", "Pit\xE4\xE4k\xF6 Mary siit\xE4?").
+    if (WHEN(all(E.slot(v + 1) == " ", E.code_at(v + 2) == "29", lower_in(E, v + 2, " se it ")))) {
+        const long governed = Governed_Object_Case(verb);
+        DO(E.slot(v + 2) = governed == 2 ? "siit\xE4" : governed == 1 ? "sit\xE4" : "sen");
+        DO(E.set_code_at(v + 2, "88"));
+        return;
+    }
     const long end = pass_end(E);
     long noun = 0;
+    // (A language is coded as a name: "Puhutteko sin\xE4 ja Tom ranskaa?")
     for (long q = v + 2; q <= end; q += 2) {
-        if (!WHEN(all(E.slot(q - 1) == " ", in_list(E.code_at(q), " 01 05 ")))) break;
-        if (WHEN(E.code_at(q) == "01")) noun = q;
+        if (!WHEN(all(E.slot(q - 1) == " ", in_list(E.code_at(q), " 01 02 05 ")))) break;
+        if (WHEN(in_list(E.code_at(q), " 01 02 "))) noun = q;
     }
     if (noun == 0 || WHEN(E.code_at(noun + 2) == "91")) return;
     Put_Object_Case(E, v + 2, noun);

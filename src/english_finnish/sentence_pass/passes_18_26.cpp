@@ -355,6 +355,21 @@ bool Illative_After(Engine& E, long a) {
     return illative;
 }
 
+// "to" after a verb of motion and its object of at most three words, within
+// the clause ("vei Tomin sairaalaan", "toi vanhan koiran kotiin").
+bool Illative_After_Object(Engine& E, long a) {
+    if (a < 5 || !WHEN(LCase(E.slot(a)) == "to")) return false;
+    for (long v = a - 4; v >= 1 && v >= a - 8; v -= 2) {
+        Text code;
+        DO(code = E.code_at(v));
+        if (in_list(code, " 03 88 ") && WHEN(Motion_Verb(LCase(E.slot(v))))) return true;
+        bool object = false;
+        DO(object = E.slot(v + 1) == " " && in_list(E.code_at(v + 2), " 01 02 05 08 29 88 98 ") && E.slot(v + 2) != " ");
+        if (!object || code == "03") return false;
+    }
+    return false;
+}
+
 // The adjective before the preposition at a is the predicate of a plural
 // "olla" and governs the preposition ("olemme ylpe\xE4 sinusta", "ovatko he
 // vihainen meille"): it takes the partitive plural, which the rules of the
@@ -623,6 +638,12 @@ void Head_Noun(Engine& E, long a, long h, Text& kept_ending) {
     // (The "lle" of "for" a person is the allative too: "lapsille".)
     const bool allative = governed == "allative" || WHEN(LCase(E.slot(a)) == "for");
     bool illative = governed == "illative" || (Illative_After(E, a) && !surface && !allative);
+    // A place taken or brought to after the verb's object ("vei Tomin
+    // sairaalaan", "toi lapset kouluun"); a person is given to ("toi kukkia
+    // \xE4idilleen").
+    if (!illative && governed.empty() && !surface && !allative && Illative_After_Object(E, a) &&
+        !Person_Noun(LCase(head_text)) && !Person_Name(head_text))
+        illative = true;
     // A person's name is no place: one goes to a person "Tomin luo" and
     // comes back from one "Tomilta", not "Tomiin", "Tomista".
     if (governed.empty() && Person_Name(head_text)) {

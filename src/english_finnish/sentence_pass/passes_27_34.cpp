@@ -176,6 +176,66 @@ void Pass_28(Engine& E) {
     }
 }
 
+namespace {
+
+// The personal pronouns after a postposition word, in the forms the look-up
+// leaves ("sin\xE4", "h\xE4net", "heit\xE4", English "him"), with the genitive
+// that goes before the word and the possessive suffix it takes ("3": the
+// third person's vowel and "n", "takanaan"; none for a thing's "sen").
+struct Postposition_Person {
+    const char* forms;
+    const char* genitive;
+    const char* suffix;
+};
+constexpr Postposition_Person Postposition_Persons[] = {
+    {" min\xE4 minua minut i ", "", "ni"},
+    {" sin\xE4 sinua sinut you ", "", "si"},
+    {" h\xE4n h\xE4nt\xE4 h\xE4net h\xE4nen him her she he ", "h\xE4nen ", "3"},
+    {" me meit\xE4 meid\xE4t us we ", "", "mme"},
+    {" te teit\xE4 teid\xE4t ", "", "nne"},
+    {" he heit\xE4 heid\xE4t they them ", "heid\xE4n ", "3"},
+    {" se sit\xE4 sen it ", "sen ", ""},
+    {" ne niit\xE4 ", "niiden ", ""},
+};
+
+// Our rule: a postposition word before a personal pronoun ("behind you",
+// "beside me", "behind them"): the word with the pronoun's possessive
+// suffix, after the genitive of the third person ("takanasi", "vieress\xE4ni",
+// "heid\xE4n takanaan", "sen alla"). A word that ends in "n" drops it before
+// a suffix ("j\xE4lkeeni"); one that ends in another consonant is left.
+void Postposition_Before_Pronoun(Engine& E, long p) {
+    Text word;
+    Text pronoun;
+    DO({
+        word = LCase(E.slot(p));
+        pronoun = LCase(E.slot(p + 2));
+    });
+    if (word.empty() || InStr(word, " ") > 0 || !WHEN(E.slot(p + 1) == " ")) return;
+    // (Around a person is where: "ymp\xE4rill\xE4si", "h\xE4nen ymp\xE4rill\xE4\xE4n".)
+    if (word == "ymp\xE4ri") word = "ymp\xE4rill\xE4";
+    for (const Postposition_Person& row : Postposition_Persons) {
+        if (!in_list(pronoun, row.forms)) continue;
+        const Text last = last_char(word);
+        const bool vowel = InStr("aeiouy\xE4\xF6", last) > 0;
+        Text stem = word;
+        if (*row.suffix != 0 && !vowel) {
+            if (last != "n") return;
+            stem = Left(word, Len(word) - 1);
+        }
+        Text suffix = row.suffix;
+        if (suffix == "3") {
+            const bool back = word.find_first_of("aou") != Text::npos;
+            suffix = vowel ? last + "n" : Text(back ? "nsa" : "ns\xE4");
+        }
+        DO(E.slot(p) = Text(row.genitive) + stem + suffix);
+        DO(E.set_code_at(p, "88"));
+        absorb(E, p + 2);
+        return;
+    }
+}
+
+}  // namespace
+
 void Pass_30(Engine& E) {
     const long end = pass_end(E);
     for (long p = 1; p <= end; p += 2) {
@@ -192,6 +252,8 @@ void Pass_30(Engine& E) {
             }
             DO(E.slot(last) += " " + LCase(E.slot(p)) + ",");
             absorb(E, p);
+        } else if (WHEN(any(codes_at(E, p, "6129"), codes_at(E, p, "6108")))) {
+            Postposition_Before_Pronoun(E, p);
         } else if (WHEN(codes_at(E, p, "6198"))) {
             // Our rule: a postposition word before a possessive and its noun
             // ("behind our house", "next to my bag"): the possessive group

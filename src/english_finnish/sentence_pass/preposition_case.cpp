@@ -39,6 +39,32 @@ bool Frame_Word(const Valency_Frame& frame, const Text& word) {
     return false;
 }
 
+// Rule. A predicate adjective after a plural subject stands in the plural
+// partitive ("he ovat kiinnostuneita taiteesta", "olemme ylpeit\xE4
+// h\xE4nest\xE4", "he ovat vihaisia meille"): the dictionary forms it may
+// come from, for an adjective's frame. Only an adjective frame's head is
+// compared with them, so a wrong guess matches nothing.
+std::vector<Text> Plural_Partitive_Bases(const Text& word) {
+    std::vector<Text> bases;
+    const long n = Len(word);
+    if (n < 5) return bases;
+    const Text a = Right(word, 1);  // the vowel harmony: "a" or "\xE4"
+    if (a != "a" && a != "\xE4") return bases;
+    const bool back = a == "a";
+    auto stem = [&](long cut) { return Left(word, n - cut); };
+    if (ends_with(word, back ? "neita" : "neit\xE4")) bases.push_back(stem(5) + (back ? "nut" : "nyt"));
+    if (ends_with(word, back ? "isia" : "isi\xE4")) bases.push_back(stem(4) + "inen");
+    if (ends_with(word, back ? "iita" : "iit\xE4")) bases.push_back(stem(3) + "s");
+    if (ends_with(word, back ? "eita" : "eit\xE4")) bases.push_back(stem(3) + a);
+    if (ends_with(word, back ? "oja" : "\xF6j\xE4")) {
+        bases.push_back(stem(3) + a);
+        bases.push_back(stem(3) + (back ? "o" : "\xF6"));
+    }
+    if (ends_with(word, back ? "ia" : "i\xE4")) bases.push_back(stem(2) + a);
+    if (ends_with(word, back ? "ita" : "it\xE4")) bases.push_back(stem(3) + Mid(word, n - 3, 1) + a);
+    return bases;
+}
+
 // The object forms of the personal pronouns, and of "se" and "ne" ("Selit\xE4
 // se lapsille", "myi sen veljelleen").
 constexpr std::string_view Object_Pronoun_Forms =
@@ -105,7 +131,10 @@ bool Preposition_Taken_By_Phrase(Engine& E) {
         Text before_subject;
         DO(subject = LCase(E.token(i - 4)));
         DO(if (i >= 7) before_subject = LCase(E.token(i - 6)));
-        if (in_list(subject, " i he she we they not ")) return true;
+        if (in_list(subject, " i he she we they not nobody everybody everyone somebody someone ")) return true;
+        // (The "n't" of "doesn't" leaves a copy of "does" where "not" would
+        // stand: "She doesn't believe in God".)
+        if (in_list(subject, " do does did ") && subject == before_subject) return true;
         // "look", "sound", "feel", "taste" and "smell" with their "like" are a phrase of the
         // verb whatever its subject ("It sounds like a plan", "Tom looks
         // like his father").
@@ -129,8 +158,11 @@ bool Preposition_Taken_By_Phrase(Engine& E) {
 }
 
 const char* Object_Frame_Ending(const Text& verb, std::string_view kind) {
+    // (A place visited is in the inessive, "k\xE4vi Pariisissa"; a horse
+    // ridden in the adessive, "ratsastaa hevosella".)
     static constexpr std::string_view Cases[][2] = {
         {"partitive", ""}, {"elative", "sta"}, {"allative", "lle"}, {"ablative", "lta"}, {"illative", "un"},
+        {"inessive", "ssa"}, {"adessive", "lla"},
     };
     const auto* frames = Frames_Of(LCase(verb));
     if (frames == nullptr) return nullptr;
@@ -169,6 +201,14 @@ Text Governed_Preposition_Case(Engine& E, long a) {
         preposition = LCase(E.slot(a));
         before = LCase(E.slot(a - 2));
         joined = E.slot(a - 1) == " ";
+        // A question's verb that went first with its pronoun's person left
+        // its own slot and the pronoun's empty ("Kuuntelitko radiota?",
+        // "Odotitko bussia?"): the verb in the first slot.
+        long b = a - 2;
+        while (joined && b >= 3 && E.slot(b).empty() && E.code_at(b) == "88" && E.slot(b - 1) == " ") b -= 2;
+        // (The third person plural keeps its pronoun: "Nauroivatko he sinulle?")
+        if (b == 3 && b < a - 2 && LCase(E.slot(3)) == "he" && E.code_at(1) == "88" && E.slot(2) == " ") b = 1;
+        if (b == 1 && b < a - 2) before = LCase(E.slot(1));
     });
     if (!joined || preposition.empty() || before.empty()) return Text();
     // The slot's last word is an adjective after its adverb ("hyvin
@@ -205,6 +245,9 @@ Text Governed_Preposition_Case(Engine& E, long a) {
             if (Frame_Word(*frame, last) || Frame_Word(*frame, first)) return Text(frame->case_name);
             if (*frame->stems != 0 && Frame_Word(*frame, verb_before_object)) return Text(frame->case_name);
         }
+        for (const Text& base : Plural_Partitive_Bases(last))
+            for (const Valency_Frame* frame : found->second)
+                if (*frame->stems == 0 && base == frame->head) return Text(frame->case_name);
         return Text();
     };
     Text governed = frame_case(preposition);

@@ -461,7 +461,9 @@ Text Person_Stem(const Text& verb, const Text& stem) {
 Text Third_Plural_Stem(const Text& verb, const Text& stem) {
     // Verbs whose dictionary form ends in a vowel and "a" or "\xE4" (tiet\xE4\xE4,
     // ottaa, lukea): that form less its last letter, whatever grade the
-    // builder gave the stem; n\xE4hd\xE4 and tehd\xE4 "n\xE4ke" and "teke".
+    // builder gave the stem; n\xE4hd\xE4 and tehd\xE4 "n\xE4ke" and "teke", olla
+    // "o" ("ovat").
+    if (verb == "olla") return "o";
     if (verb == "n\xE4hd\xE4") return "n\xE4ke";
     if (verb == "tehd\xE4") return "teke";
     const long v = Len(verb);
@@ -523,6 +525,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     if (case_words & Case_Words_About_Without) Governed_Partitive_Rule(E);
     Existential_There_Rule(E);
     Measure_Of_Rule(E);
+    Relative_Possession_Rule(E);
     Relative_Clause_Rule(E);
     Attributive_Dark_Rule(E);
     Nationality_Adjective_Rule(E);
@@ -537,12 +540,15 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     How_To_Rule(E);
     Just_Dont_Rule(E, false);
     Going_Doing_Rule(E);
+    Going_To_Place_Question_Rule(E);
+    Marry_With_Rule(E);
     Necessive_Object_Rule(E);
     So_Do_I_Rule(E);
     Do_Question_That_Rule(E);
     Question_Noun_Object_Rule(E);
     Do_Question_Adverb_Rule(E);
     Possession_Frame_Rule(E);
+    Coordinated_Do_Question_Rule(E);
     Do_Frame_Rule(E);
     Question_Word_Modal_Rule(E);
     Will_Noun_Subject_Rule(E);

@@ -465,6 +465,16 @@ void Dummy_It_Rule(Engine& E);
 // "isn't going to" and a verb: "ei aio" of a person, the negated verb of a
 // thing or the weather ("Tom ei aio tulla", "T\xE4m\xE4 ei lopu").
 void Negated_Going_To_Rule(Engine& E);
+// "Are you going to" and a place in a question: "menn\xE4" and the illative
+// ("Menetk\xF6 kouluun?"); a noun subject after the verb of the question
+// ("Meneek\xF6 Tom kokoukseen?", "Aikooko Tom ostaa sen?").
+void Going_To_Place_Question_Rule(Engine& E);
+// "marry" someone: "menn\xE4 naimisiin" and the genitive and "kanssa" ("Tom
+// meni naimisiin Maryn kanssa", "naimisiin h\xE4nen kanssaan").
+void Marry_With_Rule(Engine& E);
+// "who has" after a noun: "jolla on" ("Tunnen miehen, jolla on kolme
+// autoa").
+void Relative_Possession_Rule(Engine& E);
 // "Why doesn't" with a name or noun subject: the subject before "ei" ("Miksi
 // Tom ei pid\xE4 ...?").
 void Why_Not_Noun_Rule(Engine& E);
@@ -541,6 +551,13 @@ void Pass_15(Engine& E);
 void Pass_16(Engine& E);
 void Plural_Subject_Rule(Engine& E);
 void Do_Question_Rule(Engine& E);
+// The verb at v first in a question, with its person ending and -ko or -k\xF6
+// and its object after it; the person of the pronoun of slot 3, or of
+// subjects that "ja" joins: "we", "you" or "they" (their words stay).
+void Verb_First_In_Question(Engine& E, long v, const Text& joined_person);
+// "Do you and Tom ...?": the verb first in the person of the pair
+// ("Asutteko sin\xE4 ja Tom t\xE4\xE4ll\xE4?").
+void Coordinated_Do_Question_Rule(Engine& E);
 void Pass_17(Engine& E);
 // The preposition at p, a possessive pronoun after it and the noun at n,
 // where the word before the preposition governs the partitive ("etsin

@@ -140,6 +140,8 @@ constexpr Case_Form_Rule First_Run[] = {
     {Test::Ending, "minta", {}, Action::Rows, 0, {{5, "inna"}}},
     {Test::Word_Any_Case, "kaksi", {}, Action::Rows, 0, {{9, "ahdi"}}},
     {Test::Word_Any_Case, "viisi", {}, Action::Rows, 0, {{2, "iiteen"}, {5, "iide"}, {6, "iitei"}}},
+    // "onni" is an e-stem (onnen, onnea, onneen), not a loan word in -i.
+    {Test::Word_Any_Case, "onni", {}, Action::Rows, 4, {{1, "onnen"}, {2, "onnien"}, {3, "onnet"}, {4, "onnia"}, {5, "onne"}, {6, "onni"}, {7, "onnea"}, {8, "onneen"}, {9, "onniin"}}},
     // "veli" has forms of its own, which replace the whole word.
     {Test::Word_Any_Case, "veli", {}, Action::Rows, 4, {{1, "veljen"}, {2, "veljien"}, {3, "veljet"}, {4, "velji\xE4"}, {5, "velje"}, {6, "velji"}, {7, "velje\xE4"}, {8, "veljeen"}, {9, "veljiin"}}},
     {Test::Ending, "auste", {}, Action::Rows, 0, {{4, "usteita"}}},

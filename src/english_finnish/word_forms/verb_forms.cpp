@@ -103,6 +103,10 @@ constexpr Verb_Correction Verb_Corrections[] = {
     // ("levenen", "leveni").
     /* 47 */ {Verb_Test::Ends_Exactly, "iivet\xE4", Verb_Action::Rows, 0, {{1, "pe\xE4"}, {2, "pesi"}, {7, "peisi"}}},
     /* 48 */ {Verb_Test::Ends_Exactly, "h\xE4vet\xE4", Verb_Action::Rows, 0, {{1, "pe\xE4"}, {2, "pesi"}, {7, "peisi"}}},
+    // "seist\xE4" takes the stems of "seisoa" in the present, the past, the
+    // passive past and the conditional ("seisoo", "seisoi", "seisottiin",
+    // "seisoisi"), its own in the participles ("seissyt", "seisty").
+    /*    */ {Verb_Test::Word_Any_Case, "seist\xE4", Verb_Action::Rows, 6, {{1, "seiso"}, {2, "seisoi"}, {3, "seisty"}, {4, "seissyt"}, {5, "seisseet"}, {6, "seisottiin"}, {7, "seisoisi"}}},
     // "-st-" does not grade: the verbs in "-stell\xE4" keep the "t" of the record
     // "-tell\xE4" single ("v\xE4\xE4ristelee", not "v\xE4\xE4ristt-"); the verbs in
     // "-rrella" have "rt" in their strong grade ("imarrella", "imartelee"),
