@@ -62,9 +62,11 @@ constexpr const char* Linking_Verbs =
     "stayed keep keeps kept seem seems seemed ";
 // Degree words that stand between "be" and its predicate adjective.
 constexpr const char* Degree_Before_Predicate = " very too so quite rather really pretty fairly extremely ";
-// The present and past persons of "olla", a slot of its own or the last
-// word of a slot of a subject and its "be".
-constexpr const char* Be_Person_Forms = " olen olet on olemme olette ovat olin olit oli olimme olitte olivat ";
+// The present and past persons of "olla" and its participle ("ollut" of
+// "been"), a slot of its own or the last word of a slot of a subject and its
+// "be".
+constexpr const char* Be_Person_Forms =
+    " olen olet on olemme olette ovat olin olit oli olimme olitte olivat ollut olleet ";
 // The Finnish negation verb in its persons.
 constexpr const char* Negation_Verb_Forms = " ei en et emme ette eiv\xE4t ";
 

@@ -98,6 +98,9 @@ constexpr const char* Goals_Without_Determiner = " school work bed class church 
 // Words between a form of "be" and its predicate adjective.
 constexpr const char* Degree_Words = " very so too really quite not never always still also ";
 constexpr const char* Be_Forms = " is are was were am be been ";
+// The words between a subject and "be" or "been".
+constexpr const char* Auxiliaries_Before_Be =
+    " has have had will would can could must may might should not never always ";
 
 Follows Read_What_Follows(const Engine& E, long i) {
     Follows f;
@@ -105,8 +108,13 @@ Follows Read_What_Follows(const Engine& E, long i) {
     // stands before the word, past the degree words.
     long j = i - 2;
     while (j > 2 && in_list(Word_At(E, j), Degree_Words)) j -= 2;
-    if (j > 2 && in_list(Word_At(E, j), Be_Forms) && !Word_At(E, j - 2).empty())
-        f.subject = "<" + Word_At(E, j - 2);
+    // (Past the auxiliaries of "be" and "been": "the exam will be hard",
+    // "it has not been easy": <exam, <it.)
+    long s = j - 2;
+    if (in_list(Word_At(E, j), " be been "))
+        while (s > 2 && in_list(Word_At(E, s), Auxiliaries_Before_Be)) s -= 2;
+    if (j > 2 && in_list(Word_At(E, j), Be_Forms) && !Word_At(E, s).empty())
+        f.subject = "<" + Word_At(E, s);
     // With no "be" before it, the word right before it ("turn right"), and
     // the word before the degree words ("runs very fast": <run).
     else if (i > 2 && !Word_At(E, i - 2).empty()) {

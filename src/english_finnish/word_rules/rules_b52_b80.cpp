@@ -61,6 +61,11 @@ bool Find_Ing_Verb(Engine& E) {
 }  // namespace
 
 constexpr std::string_view Forms_Of_Be = " is are am was were be been being ";
+// The words that open a place after "been to" (rule B71b): the determiners
+// and possessives, and the places one goes to and comes back from.
+constexpr const char* Place_Openers =
+    " the a an my your his her its our their this that these those school church work prison hospital "
+    "college university class town sea ";
 
 Flow Agent_And_Join_Rules(Engine& E) {
     long O = E.Output_Index;
@@ -240,6 +245,15 @@ Flow Progressive_Rules(Engine& E) {
             E.Word_Class = word_class;
         }
     }
+    // Rule B71b: "been to" a place is having been there, not going there:
+    // the "to" reads as "in", whose place is where one was ("I have been to
+    // Rome." Olen ollut Roomassa, "Have you been to the zoo?" Oletko ollut
+    // el\xE4intarhassa?). Only before a name, a determiner or a possessive,
+    // or a place one visits; "been to" before a verb keeps its "to".
+    if (all(in_list(LCase(cur(E)), " ollut olleet olla "), LCase(src(E, 0)) == "been", LCase(src(E, 2)) == "to",
+            src(E, 3) == " ") &&
+        any(capital_letter(src(E, 4)), in_list(LCase(src(E, 4)), Place_Openers)))
+        DO(E.token(E.Source_Index + 2) = "in");
     // Rule B72: realignment with the code string.
     if (E.Output_Index > Len(E.Class_Codes) + 1) {
         const long p = Len(E.Class_Codes) + 1;
