@@ -700,8 +700,11 @@ void Look_Up_Word(Engine& E, long& cut, Text& ending) {
     // 31 to 48: English entries of several senses.
     if (all(source_english, E.Key_Space_Position == 0, second_group)) {
         // 31. (Not where a noun was asked for: a word in a list after a
-        //     plural noun, "apples, oranges", is a noun.)
-        if (all(has(E, ":5"), E.Previous_Word_Class < 3, E.Previous_Plural_Flag > 0, E.Noun_Sense_Request == 0)) {
+        //     plural noun, "apples, oranges", is a noun; nor where the verb
+        //     was asked for, the present of a plural subject: "The batteries
+        //     last ten hours." kestävät.)
+        if (all(has(E, ":5"), E.Previous_Word_Class < 3, E.Previous_Plural_Flag > 0, E.Noun_Sense_Request == 0,
+                !all(E.Verb_Sense_Request > 0, has(E, ":3")))) {
             Fetch_Adjective(E);
             if (E.Found_Flag > 0) E.Found_Flag = 1;
             return;

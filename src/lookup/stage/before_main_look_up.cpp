@@ -477,6 +477,8 @@ Next Verb_After_Modal(Engine& E) {
 // the verb of that subject ("The dogs bark.", "Birds sing in the trees"),
 // before the dictionary's noun of the same spelling can take it ("bark"
 // kuori, "run" juoksu).
+constexpr const char* Measure_Numbers =
+    " two three four five six seven eight nine ten eleven twelve fifteen twenty thirty forty fifty hundred ";
 Next Present_After_Plural_Subject(Engine& E) {
     const Text word = E.Current_Word;
     if (any(Len(word) < 2, ends_with(word, "s"), ends_with(word, "ed"), ends_with(word, "ing"))) return Next::Go_On;
@@ -486,7 +488,11 @@ Next Present_After_Plural_Subject(Engine& E) {
         Text next;
         DO(separator = tok(E, 1));
         DO(next = LCase(tok(E, 2)));
-        if (all(separator == " ", Past_Follower(E) == 0, !in_list(next, E.Preposition_Columns))) return Next::Go_On;
+        // (Also before a number, the verb's measure: "The films last two
+        // hours.", "The tickets cost ten euros.")
+        const bool number = !next.empty() && (InStr("0123456789", Left(next, 1)) > 0 || in_list(next, Measure_Numbers));
+        if (all(separator == " ", Past_Follower(E) == 0, !in_list(next, E.Preposition_Columns), !number))
+            return Next::Go_On;
     }
     Verb_Request(E);
     if (Look_Only(E, 3, 0)) return Next::Found_Tail;
