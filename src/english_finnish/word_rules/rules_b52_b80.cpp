@@ -58,6 +58,45 @@ bool Find_Ing_Verb(Engine& E) {
     return true;
 }
 
+// The words right before a "left" that is the verb of its subject ("They
+// had left.", "The train has already left.", "Everyone left.") or the
+// noun of a side ("on your left", "to the left").
+constexpr const char* Not_Before_Remaining_Left =
+    " has have had i you he she it we they who everyone everybody someone somebody nobody already just "
+    "not never and the a my your his her our their its on to at from ";
+
+// The source word at i closes its clause: a mark or the sentence's end
+// follows it.
+bool Clause_Ends_At(const Engine& E, long i) {
+    const Text& after = E.Source_Tokens.Read_Or_Empty(i + 1);
+    return i >= E.Source_Count || (after != " " && !after.empty());
+}
+
+// The clause before the current word holds "there", or a quantity of what
+// remains ("no", "any", "some", "much", "many", "little", "few", "enough",
+// a number, "nothing") within its last eight words after its opening mark,
+// with a form of "olla" before it, the possession of "have" ("We have two
+// days left." Meill\xE4 on; "Many people left." has none: its "left" is
+// their verb).
+bool Remainder_Before(const Engine& E) {
+    bool quantity = false;
+    for (long k = E.Source_Index - 2, n = 0; k >= 1 && n < 8; k -= 2, ++n) {
+        const Text w = LCase(E.Source_Tokens.Read_Or_Empty(k));
+        if (w == "there") return true;
+        if (in_list(w, " no any some much many little few enough nothing anything none ")) quantity = true;
+        if (!w.empty() && (InStr("0123456789", Left(w, 1)) > 0 ||
+                           in_list(w, " two three four five six seven eight nine ten twenty hundred ")))
+            quantity = true;
+        if (E.Source_Tokens.Read_Or_Empty(k - 1) != " ") break;
+    }
+    if (!quantity) return false;
+    for (long q = 1; q < E.Output_Index; ++q) {
+        const Text slot = LCase(sl(E, q));
+        if (in_list(Mid(slot, InStrRev(slot, " ") + 1), " on oli ole ollut onko oliko ")) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 constexpr std::string_view Forms_Of_Be = " is are am was were be been being ";
@@ -254,6 +293,17 @@ Flow Progressive_Rules(Engine& E) {
             src(E, 3) == " ") &&
         any(capital_letter(src(E, 4)), in_list(LCase(src(E, 4)), Place_Openers)))
         DO(E.token(E.Source_Index + 2) = "in");
+    // Rule B71c: "left" closing its clause after what remains, in a clause
+    // of "there" or after a quantity ("There is no milk left." Maitoa ei ole
+    // j\xE4ljell\xE4, "We have two days left.", "How many are there left?"), is
+    // what is still there, "j\xE4ljell\xE4", not the verb "leave" nor "vasen".
+    if (all(LCase(src(E, 0)) == "left", E.Source_Index > 2, src(E, -1) == " ",
+            !in_list(LCase(src(E, -2)), Not_Before_Remaining_Left)) &&
+        Clause_Ends_At(E, E.Source_Index) && Remainder_Before(E)) {
+        DO(E.slot(E.Output_Index) = "j\xE4ljell\xE4");
+        E.Word_Class = 8;
+        E.Verb_Form_Code = 0;
+    }
     // Rule B72: realignment with the code string.
     if (E.Output_Index > Len(E.Class_Codes) + 1) {
         const long p = Len(E.Class_Codes) + 1;
