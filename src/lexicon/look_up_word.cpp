@@ -287,7 +287,9 @@ bool Choose_English_Sense(Engine& E, bool ambiguous) {
     const auto negated_be_at = [&E](long q) {
         if (q < 1) return false;
         Text slot;
-        DO(slot = E.slot(q));
+        // (In lower case: the negation that opens the sentence has its
+        // capital, "En ole", "Et ole" of "I am not", "You are not".)
+        DO(slot = LCase(E.slot(q)));
         const long blank = InStr(slot, " ");
         return blank > 1 && in_list(Left(slot, blank - 1), Negation_Verb_Forms) &&
                in_list(Mid(slot, blank + 1), " ole ollut olleet ");
