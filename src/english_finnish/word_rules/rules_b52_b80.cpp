@@ -97,6 +97,11 @@ bool Remainder_Before(const Engine& E) {
     return false;
 }
 
+// The words before an adjective and "one" (rule B80a): the determiners and
+// possessives, and the degree words.
+constexpr const char* Before_Adjective_And_One =
+    " a an the this that these those my your his her our their its very even much really so too quite ";
+
 }  // namespace
 
 constexpr std::string_view Forms_Of_Be = " is are am was were be been being ";
@@ -340,6 +345,17 @@ Flow Late_Mark_Rules(Engine& E) {
     if (all(O > 2, prev_codes(E) == "03", E.Word_Class < 3, !in_list(LCase(E.Current_Word_As_Written), Language_Words)) &&
         in_list(sl(E, O - 2), " puhua kertoa "))
         Put_Preposition_Before(E, "to");
+    // Rule B80a: "one" after an adjective that follows a determiner or a
+    // degree word stands for a noun that Finnish leaves out: the adjective
+    // is the noun phrase's head and takes its case ("I want the red one."
+    // Haluan punaisen, "She bought a new one." H\xE4n osti uuden, "the old
+    // ones" vanhat).
+    if (all(O > 2, in_list(LCase(src(E, 0)), " one ones "), src(E, -1) == " ", prev_codes(E) == "05",
+            E.Source_Index > 4, src(E, -3) == " ", in_list(LCase(src(E, -4)), Before_Adjective_And_One))) {
+        E.Output_Index -= 2;
+        E.Word_Class = 1;
+        if (LCase(src(E, 0)) == "ones") E.Plural_Flag = 1;
+    }
     return Flow::Go_On;
 }
 
