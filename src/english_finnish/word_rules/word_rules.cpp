@@ -347,6 +347,64 @@ void While_Conjunction(Engine& E) {
     E.Word_Class = 8;
 }
 
+// The words between a form of "be" and a predicate, and between a subject
+// and "be".
+constexpr std::string_view Degree_Before_Right = " always not never so quite absolutely completely totally also probably ";
+constexpr std::string_view Auxiliaries_Before_Be = " has have had will would must may might can could should not ";
+// Subjects that are persons: the pronouns and nouns of people (a name is
+// one by its capital).
+constexpr std::string_view Person_Subjects =
+    " i you he she we they who everyone everybody mother father mom mum dad parent parents teacher doctor boss "
+    "friend brother sister wife husband son daughter uncle aunt grandmother grandfather man woman boy girl kid "
+    "child children people guy lady ";
+// Capitalised words that are no name.
+constexpr std::string_view Not_Person_Subjects = " it this that there here what which the a an my your his her ";
+// Verbs of direction, after which "right" is the side ("turn right").
+constexpr std::string_view Direction_Verbs =
+    " turn turns turned turning go goes went going look looks looked looking move moves moved keep keeps kept "
+    "stay stays stayed bear steer ";
+
+// "right" that closes its clause (or stands before "about"): after a form of
+// "be" whose subject is a person (a subject pronoun, a name, a noun of a
+// person) it is being right, "oikeassa" ("Tom is right." Tom on oikeassa,
+// "My mother was right about him."); right after a verb, or after a verb and
+// its pronoun object, it is the manner, "oikein" ("You guessed right."
+// Arvasit oikein, "Do it right." Tee se oikein); after a verb of direction
+// it is the side the rows give ("Turn right." oikealle).
+void Right_Of_Person_Or_Manner(Engine& E) {
+    const long i = E.Source_Index;
+    // (A phrase that ends in "right" keeps its own: "you are right" olet
+    // oikeassa, "all right" selv\xE4.)
+    if (!all(Lower_Case_Is(src(E, 0), "right"), i > 2, E.Output_Index > 2, src(E, -1) == " ",
+             InStr(cur(E), " ") == 0, !Lower_Case_Is(src(E, -2), "all")))
+        return;
+    const Text& after = src(E, 1);
+    const bool closes = all(after != " ", !after.empty()) || i >= E.Source_Count ||
+                        all(after == " ", Lower_Case_Is(src(E, 2), "about"));
+    if (!closes) return;
+    long j = i - 2;
+    while (j > 2 && in_list(LCase(E.token(j)), Degree_Before_Right) && E.token(j - 1) == " ") j -= 2;
+    if (in_list(LCase(E.token(j)), " is are was were am be been ")) {
+        long k = j - 2;
+        while (k > 1 && in_list(LCase(E.token(k)), Auxiliaries_Before_Be)) k -= 2;
+        const Text& subject = E.Source_Tokens.Read_Or_Empty(k);
+        if (k < 1 || E.token(k + 1) != " ") return;
+        const bool person = in_list(LCase(subject), Person_Subjects) ||
+                            all(capital_letter(subject), !in_list(LCase(subject), Not_Person_Subjects));
+        if (!person) return;
+        DO(E.slot(E.Output_Index) = "oikeassa");
+        E.Word_Class = 8;
+        return;
+    }
+    const Text before = LCase(src(E, -2));
+    const bool after_verb = E.code_at(E.Output_Index - 2) == "03" && !in_list(before, Direction_Verbs);
+    const bool after_object = in_list(before, " it this that them ") && E.Output_Index > 4 &&
+                              E.code_at(E.Output_Index - 4) == "03" && !in_list(LCase(src(E, -4)), Direction_Verbs);
+    if (!any(after_verb, after_object) || in_list(before, " is are was were am be been ")) return;
+    DO(E.slot(E.Output_Index) = "oikein");
+    E.Word_Class = 8;
+}
+
 }  // namespace
 
 void English_Finnish_Word_Rules(Engine& E) {
@@ -357,6 +415,7 @@ void English_Finnish_Word_Rules(Engine& E) {
     DO(While_Conjunction(E));
     // A verb whose sense depends on what follows it ("save money", "start the car").
     DO(Choose_Sense_By_What_Follows(E));
+    DO(Right_Of_Person_Or_Manner(E));
     // An adjective found from an English comparative or superlative takes
     // the Finnish one.
     // "more" and "most" before an adjective are its comparative and
