@@ -2,6 +2,7 @@
 // dictionary bucket of the word, with the choice of one sense of the entry
 // and the fetch of its translation from the target word list.
 #include "runtime/byte_search.h"
+#include "english_finnish/source_analysis/source_analysis.h"
 #include "lexicon/lexicon.h"
 #include "lexicon/phrase_keys.h"
 #include "lexicon/sense_choice.h"
@@ -703,10 +704,10 @@ void Look_Up_Word(Engine& E, long& cut, Text& ending) {
     if (all(source_english, E.Key_Space_Position == 0, second_group)) {
         // 31. (Not where a noun was asked for: a word in a list after a
         //     plural noun, "apples, oranges", is a noun; nor where the verb
-        //     was asked for, the present of a plural subject: "The batteries
-        //     last ten hours." kestävät.)
+        //     was asked for, the present of a plural subject that opens the
+        //     sentence: "The batteries last ten hours." kest\xE4v\xE4t.)
         if (all(has(E, ":5"), E.Previous_Word_Class < 3, E.Previous_Plural_Flag > 0, E.Noun_Sense_Request == 0,
-                !all(E.Verb_Sense_Request > 0, has(E, ":3")))) {
+                !all(E.Verb_Sense_Request > 0, has(E, ":3"), english_analysis::Plural_Subject_Opens_Sentence(E)))) {
             Fetch_Adjective(E);
             if (E.Found_Flag > 0) E.Found_Flag = 1;
             return;
