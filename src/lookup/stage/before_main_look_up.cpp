@@ -500,8 +500,8 @@ Next Present_After_Plural_Subject(Engine& E) {
     return Next::Go_On;
 }
 
-// A word in -s right after "he", "she" or "it", or after one of them and an
-// adverb of frequency, is the present of its verb where the word in its
+// A word in -s right after "he", "she" or "it" or an indefinite pronoun of a
+// person, or after one of them and an adverb of frequency, is the present of its verb where the word in its
 // base form has one ("He always studies hard", "She often swims"), before
 // the dictionary's plural noun of the same spelling can take it ("studies"
 // tutkimus). Not in a question, where the word may follow its subject as
@@ -515,8 +515,19 @@ Next Present_After_Singular_Pronoun(Engine& E) {
     Text before;
     DO(before = LCase(tok(E, -2)));
     Text subject = before;
-    if (all(in_list(before, Verb_Adverbs), E.Source_Index > 4)) DO(subject = LCase(tok(E, -4)));
-    if (!in_list(subject, " he she it ")) return Next::Go_On;
+    long at = -2;
+    if (all(any(in_list(before, Verb_Adverbs), in_list(before, " ever usually sometimes rarely ")), E.Source_Index > 4)) {
+        DO(subject = LCase(tok(E, -4)));
+        at = -4;
+    }
+    // (So after an indefinite pronoun, "no one" too: "Nobody ever calls
+    // me." Kukaan ei koskaan soita minulle, "Everyone always says that.")
+    if (all(subject == "one", E.Source_Index + at > 2)) {
+        Text determiner;
+        DO(determiner = LCase(tok(E, at - 2)));
+        if (determiner == "no") subject = "nobody";
+    }
+    if (!in_list(subject, " he she it nobody somebody someone everyone everybody anyone anybody ")) return Next::Go_On;
     Verb_Request(E);
     const bool found = ends_with(word, "ies") ? Look_Only(E, 3, 3, "y") : (Look_Only(E, 3, 1) || Look_Only(E, 3, 2));
     if (found) {
