@@ -154,9 +154,16 @@ Follows Read_What_Follows(const Engine& E, long i) {
         // ends the clause is its determiner, not the conjunction: "know that
         // man."; not after a verb of thinking, whose clause may have lost its
         // auxiliary: "think that'll work".)
+        // (Also before an adjective and the noun that ends the clause: "know
+        // that old man.")
+        const auto clause_ends_at = [&E](long q) {
+            return !Word_At(E, q).empty() && !in_list(Word_At(E, q), Phrase_Ends) &&
+                   E.Source_Tokens.Get_Or(q + 1, Text()) != " ";
+        };
         if (w == "that" && k == i + 2 && in_list(Word_At(E, i), Knowing_Verbs_Before_That) &&
-            E.Source_Tokens.Get_Or(k + 1, Text()) == " " && !Word_At(E, k + 2).empty() &&
-            !in_list(Word_At(E, k + 2), Phrase_Ends) && E.Source_Tokens.Get_Or(k + 3, Text()) != " ")
+            E.Source_Tokens.Get_Or(k + 1, Text()) == " " &&
+            (clause_ends_at(k + 2) || (!Word_At(E, k + 2).empty() && !in_list(Word_At(E, k + 2), Phrase_Ends) &&
+                                       E.Source_Tokens.Get_Or(k + 3, Text()) == " " && clause_ends_at(k + 4))))
             continue;
         if (w.empty() || in_list(w, Phrase_Ends)) break;
         const bool last = E.Source_Tokens.Get_Or(k + 1, Text()) != " " || Word_At(E, k + 2).empty() ||

@@ -761,12 +761,29 @@ That_Reading Read_That(Engine& E) {
         if (all(after_next != " ", !after_next.empty(), !in_list(next, " i you he she we they it there this "),
                 Class_Of_Word_At(E, 2) == 1))
             return That_Reading::Determiner;
+        // (An adjective and the noun that ends the clause too: "I heard that
+        // new song." Kuulin tuon uuden laulun.)
+        if (all(after_next == " ", has_word(E, 4))) {
+            Text after_noun;
+            DO(after_noun = tok(E, 5));
+            if (all(after_noun != " ", Class_Of_Word_At(E, 2) == 5) && Class_Of_Word_At(E, 4) == 1)
+                return That_Reading::Determiner;
+        }
     }
+    // ("that much" and "that many" after a verb that takes no clause are
+    // the degree, "niin paljon": "I can't eat that much.", "Don't drink
+    // that much.")
+    if (all(!knowing, E.code_tail("03"), in_list(next, " much many "))) return That_Reading::Degree;
     if (knowing || in_list(previous, Before_Conjunction_That) || capitalised(next_written))
         return That_Reading::Conjunction;
     const bool after_verb_or_preposition = E.code_tail("03") || in_list(previous, E.Preposition_Columns) ||
                                            in_list(previous, Before_Determiner_That);
     if (after_verb_or_preposition && !next.empty() && Class_Of_Word_At(E, 2) == 1) return That_Reading::Determiner;
+    // (So before an adjective and its noun: "We visited that old church."
+    // Vierailimme tuossa vanhassa kirkossa.)
+    if (all(after_verb_or_preposition, !next.empty(), has_word(E, 4)) && WHEN(tok(E, 3) == " ") &&
+        Class_Of_Word_At(E, 2) == 5 && Class_Of_Word_At(E, 4) == 1)
+        return That_Reading::Determiner;
     return That_Reading::Conjunction;
 }
 
