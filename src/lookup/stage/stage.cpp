@@ -281,7 +281,33 @@ bool Like_Is_The_Comparison(Engine& E) {
     // ("not" after "be": "I'm not like them.")
     if (all(previous == "not", E.Source_Index > 4) && WHEN(in_list(LCase(tok(E, -4)), Forms_Of_Be_Before_Like)))
         return true;
+    // (So where the subject pronoun and its negated "be" stand in one slot,
+    // whose tokens the negation has moved: "I am not like you." En ole kuin
+    // sin\xE4, "We are not like them.")
+    if (E.Output_Index > 1) {
+        Text negated;
+        DO(Assign_LCase(negated, E.slot(E.Output_Index - 1)));
+        const long blank = InStr(negated, " ");
+        if (blank > 1 && in_list(Left(negated, blank - 1), " en et ei emme ette eiv\xE4t ") &&
+            in_list(Mid(negated, blank + 1), " ole ollut olleet "))
+            return true;
+    }
     if (Noun_After_Its_Verb(E)) return true;
+    // (And after a noun that is the object right after its verb, which no
+    // verb of thinking or saying opens as a clause and no verb of making or
+    // letting has do something: "speak French like Tom" kuin Tom, "eats rice
+    // like me"; not "I think kids like it", "Let children like it".)
+    if (all(any(Right(E.Class_Codes, 4) == "0301", Right(E.Class_Codes, 4) == "0302"), E.Source_Index > 4)) {
+        Text verb;
+        Text between;
+        DO(Assign_LCase(verb, tok(E, -4)); between = tok(E, -3));
+        // (A determiner may stand between: "plays the piano like".)
+        if (all(in_list(verb, " the a an my your his her our their this that these those "), E.Source_Index > 6))
+            DO(Assign_LCase(verb, tok(E, -6)); between = tok(E, -5));
+        if (all(between == " ", !in_list(verb, Clause_Openers_Before_Like), !in_list(verb, Auxiliaries_Before_Like),
+                !in_list(verb, " let lets make makes made have has had help helps helped want wants wanted ")))
+            return true;
+    }
     // After an object pronoun, which is no subject of a verb "like", it
     // compares too ("treats me like a child" kuin lasta), unless a verb of
     // letting or making has the pronoun do it ("let them like it").
