@@ -585,15 +585,22 @@ constexpr const char* Question_Subject_Pronouns = " it he she you they we i this
 constexpr const char* Question_Determiners = " the a an my your his her our their this that these those ";
 constexpr const char* Question_Degree_Words = " very too so really quite ";
 
+// (So before what the adjective takes or a place after it: "Is it safe to
+// swim here?" Onko turvallista uida t\xE4\xE4ll\xE4?, "Was he kind to you?", "Are
+// you good at chess?")
+constexpr const char* After_Question_Adjective = " to for with about of at in from enough here there now today ";
+
 Next Adjective_Ending_Be_Question(Engine& E) {
     const long i = E.Source_Index;
-    if (!all(english_source(E), i >= 5, i + 1 == E.Source_Count, !ends_with(E.Current_Word, "ing")))
-        return Next::Go_On;
     const auto word_at = [&E](long k) {
         Text t;
         DO(t = E.token(k));
         return t;
     };
+    const bool ends = i + 1 == E.Source_Count ||
+                      all(i + 2 < E.Source_Count, word_at(i + 1) == " ",
+                          in_list(LCase(word_at(i + 2)), After_Question_Adjective));
+    if (!all(english_source(E), i >= 5, ends, !ends_with(E.Current_Word, "ing"))) return Next::Go_On;
     if (!all(word_at(E.Source_Count) == "?", in_list(LCase(word_at(1)), Question_Be_Forms))) return Next::Go_On;
     for (long k = 2; k < i; k += 2)
         if (word_at(k) != " ") return Next::Go_On;
