@@ -597,9 +597,14 @@ Next Adjective_Ending_Be_Question(Engine& E) {
         DO(t = E.token(k));
         return t;
     };
+    // (Not "to" before a place, whose word may be a preposition of its own:
+    // "Is the hotel close to the beach?" rannan l\xE4hell\xE4.)
     const bool ends = i + 1 == E.Source_Count ||
                       all(i + 2 < E.Source_Count, word_at(i + 1) == " ",
-                          in_list(LCase(word_at(i + 2)), After_Question_Adjective));
+                          in_list(LCase(word_at(i + 2)), After_Question_Adjective),
+                          !all(LCase(word_at(i + 2)) == "to",
+                               any(in_list(LCase(word_at(i + 4)), Question_Determiners),
+                                   all(capitalised(word_at(i + 4)), word_at(i + 4) != "I"))));
     if (!all(english_source(E), i >= 5, ends, !ends_with(E.Current_Word, "ing"))) return Next::Go_On;
     if (!all(word_at(E.Source_Count) == "?", in_list(LCase(word_at(1)), Question_Be_Forms))) return Next::Go_On;
     for (long k = 2; k < i; k += 2)

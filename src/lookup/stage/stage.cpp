@@ -570,12 +570,12 @@ bool Longer_After_Verb(Engine& E) {
 }
 
 // An English word written with a capital right after a title ("Mr", "Mrs",
-// "Ms", "Dr") is a name and stays as written ("Mr Brown" keeps "Brown").
+// "Ms", "Miss", "Dr") is a name and stays as written ("Mr Brown" keeps "Brown").
 bool Name_After_Title(Engine& E) {
     if (!all(english_source(E), E.Source_Index > 2, !E.Current_Word_As_Written.empty())) return false;
     const auto first = static_cast<unsigned char>(E.Current_Word_As_Written[0]);
     if (Lower_Byte(first) == first) return false;
-    return WHEN(all(tok(E, -1) == " ", in_list(tok(E, -2), " Mr Mrs Ms Dr ")));
+    return WHEN(all(tok(E, -1) == " ", in_list(tok(E, -2), " Mr Mrs Ms Dr Miss ")));
 }
 
 // A title written with its capital before a name written with one is the
@@ -587,7 +587,8 @@ struct Title_Row {
     const char* english;
     const char* finnish;
 };
-constexpr Title_Row Titles[] = {{"Mr", "herra"}, {"Mrs", "rouva"}, {"Ms", "neiti"}, {"Dr", "tohtori"}};
+constexpr Title_Row Titles[] = {
+    {"Mr", "herra"}, {"Mrs", "rouva"}, {"Ms", "neiti"}, {"Miss", "neiti"}, {"Dr", "tohtori"}};
 
 const char* Title_Before_Name(Engine& E) {
     if (!all(english_source(E), has_word(E))) return nullptr;
