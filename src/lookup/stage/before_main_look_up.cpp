@@ -292,6 +292,35 @@ void Perfect_Opening_After_Question_Word(Engine& E, long p) {
     if (all(p == 3, WHEN(LCase(E.slot(1)) == "mik\xE4"))) DO(E.slot(1) = E.slot(1) == "Mik\xE4" ? "Mit\xE4" : "mit\xE4");
 }
 
+// The word follows the subject of a question opened by "has", "have" or
+// "had" that is no personal pronoun (whose opening is the look-up's
+// phrase): a name, an indefinite pronoun, or a noun after its determiner,
+// also with an adverb between ("Has Tom left?" Onko Tom l\xE4htenyt?, "Has
+// anyone ever broken your heart?", "Have the guests gone?").
+bool After_Subject_Of_Have_Question(Engine& E) {
+    Text first;
+    Text last;
+    DO(Assign_LCase(first, E.token(1)); last = E.token(E.Source_Count));
+    if (!all(in_list(first, " has have had "), last == "?", E.Source_Index >= 5)) return false;
+    long j = E.Source_Index - 2;
+    Text adverb;
+    DO(Assign_LCase(adverb, tok(E, -2)));
+    if (in_list(adverb, " ever already just never really also ")) j -= 2;
+    for (long k = 2; k <= j + 1; k += 2) {
+        Text separator;
+        DO(separator = E.token(k));
+        if (separator != " ") return false;
+    }
+    Text subject;
+    Text determiner;
+    DO(subject = E.token(j));
+    DO(if (j >= 5) Assign_LCase(determiner, E.token(j - 2)));
+    if (j == 3)
+        return in_list(LCase(subject), " anyone anybody someone somebody everyone everybody nobody ") ||
+               all(capitalised(subject), !in_list(LCase(subject), " i you we they he she it there this that "));
+    return all(j == 5, in_list(determiner, " the my your his her our their this that these those "));
+}
+
 Next Past_After_Subject(Engine& E, Stage& S) {
     const Text word = E.Current_Word;
     const Irregular_Reading reading = Read_Irregular(E);
@@ -313,7 +342,8 @@ Next Past_After_Subject(Engine& E, Stage& S) {
         DO(adverb = LCase(tok(E, -2)));
         if (in_list(adverb, " ever already just never really also ")) DO(opener = LCase(out_before(E, 3)));
     }
-    const bool perfect_question = in_star_list(opener, Perfect_Question_Openers);
+    const bool perfect_question =
+        in_star_list(opener, Perfect_Question_Openers) || (irregular > 0 && After_Subject_Of_Have_Question(E));
     long follower = perfect_question ? 1 : Past_Follower(E);
     if (all(follower == 0, irregular == 0)) follower = Regular_Past_Follower(E);
     // (After the subject and an adverb between it and its verb the form is
