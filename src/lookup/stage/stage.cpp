@@ -526,8 +526,10 @@ const char* Who_Preposition_Question(Engine& E) {
 
 // Rule 27. "who" opening a question before "are" or "were" asks for more than
 // one: the plural partitive "keit\xE4" ("Who are they?" Keit\xE4 he ovat?).
-bool Who_Are_Question(Engine& E) {
-    if (!all(english_source(E), E.Current_Word == "who", E.Source_Index == 1, has_word(E))) return false;
+// (So "what" there, the plural "mitk\xE4": "What are your plans?" Mitk\xE4 ovat
+// suunnitelmasi?; "What are you?" keeps "mik\xE4".)
+bool Who_Are_Question(Engine& E, const char* word = "who") {
+    if (!all(english_source(E), E.Current_Word == word, E.Source_Index == 1, has_word(E))) return false;
     Text next;
     Text last;
     DO(Assign_LCase(next, tok(E, 2)));
@@ -998,6 +1000,14 @@ bool Main_Look_Up(Engine& E, Stage& S) {
     if (Who_Are_Question(E)) {
         if (Look(E, 0)) {
             E.slot(E.Output_Index) = "keit\xE4";
+            E.Rule_Fired_Flag = 1;
+            return true;
+        }
+        Re_Read(E, S);
+    }
+    if (Who_Are_Question(E, "what")) {
+        if (Look(E, 0)) {
+            E.slot(E.Output_Index) = "mitk\xE4";
             E.Rule_Fired_Flag = 1;
             return true;
         }
