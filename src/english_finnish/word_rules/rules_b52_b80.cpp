@@ -356,6 +356,13 @@ Flow Late_Mark_Rules(Engine& E) {
         E.Word_Class = 1;
         if (LCase(src(E, 0)) == "ones") E.Plural_Flag = 1;
     }
+    // (So "one" after "which" opening a question: "mik\xE4" stands for both
+    // words, "Which one is yours?" Mik\xE4 on sinun?)
+    if (all(O > 2, LCase(src(E, 0)) == "one", E.Source_Index == 3, src(E, -1) == " ", LCase(src(E, -2)) == "which")) {
+        const long which_class = Val(prev_codes(E));
+        E.Output_Index -= 2;
+        E.Word_Class = which_class;
+    }
     return Flow::Go_On;
 }
 
