@@ -603,6 +603,66 @@ Next Passive_After_Be(Engine& E) {
     return Next::Go_On;
 }
 
+// A past participle after "been" is the passive of its verb, as after "is"
+// (the perfect of the passive: "The car has been fixed." Auto on korjattu,
+// "My bag has been stolen.", "He has been arrested."), before an entry of
+// the form as an adjective can take it ("fixed" kiinte\xE4, "stolen"
+// varastettu as a thing's state): an irregular participle, or a form in
+// "ed" or "d" whose verb the dictionary has ("fixed" fix, "closed" close,
+// "stopped" stop). ("been" before a state keeps it: Stative_Participles.)
+constexpr const char* States_After_Been =
+    " married tired bored interested worried scared excited surprised pleased retired used supposed divorced "
+    "engaged ";
+Next Passive_After_Been(Engine& E) {
+    if (!all(E.Output_Index > 1, E.Source_Index > 2)) return Next::Go_On;
+    if (!WHEN(all(Lower_Case_Is(tok(E, -2), "been"), tok(E, -1) == " ",
+                  in_list(LCase(out_before(E)), " ollut olleet olla ")))) return Next::Go_On;
+    const Text word = E.Current_Word;
+    if (in_list(word, Stative_Participles) || in_list(word, States_After_Been)) return Next::Go_On;
+    if (has_word(E) && WHEN(Lower_Case_Is(tok(E, 2), "of"))) return Next::Go_On;
+    // (Not after a personal pronoun, whose perfect the sentence rules make
+    // in its person: "He has been arrested" is left to them.)
+    if (E.Source_Index > 4) {
+        Text subject;
+        DO(Assign_LCase(subject, tok(E, -4)));
+        // (Nor after a plural subject's "have", whose passive they do not
+        // make: "The letters have been sent.")
+        if (subject == "have") return Next::Go_On;
+        if (in_list(subject, " has had ") && E.Source_Index > 6) DO(Assign_LCase(subject, tok(E, -6)));
+        if (in_list(subject, " i you he she it we they ")) return Next::Go_On;
+    }
+    // (Nor in a question opened by "has", "Has it been fixed?", whose
+    // perfect the question rules make.)
+    Text first;
+    Text last;
+    DO(Assign_LCase(first, E.token(1)); last = E.token(E.Source_Count));
+    if (all(last == "?", in_list(first, " has have had "))) return Next::Go_On;
+    const Irregular_Reading reading = Read_Irregular(E);
+    Verb_Request(E);
+    // (After "been" the form is the participle also where the past has the
+    // same spelling: "sent", "told", "found".)
+    if (all(reading.irregular > 0, reading.base != word)) {
+        E.Current_Word = reading.base;
+        if (Look_Only(E, 3, 0)) {
+            E.Verb_Form_Code = 2;
+            E.Headword = Trim(E.Headword);
+            return Next::Found_Tail;
+        }
+        E.Current_Word = word;
+    } else if (all(reading.irregular == 0, Len(word) > 4, ends_with(word, "ed"))) {
+        const long n = Len(word);
+        const bool doubled = word[n - 3] == word[n - 4];
+        if (Look_Only(E, 3, 2) || Look_Only(E, 3, 1) || (doubled && Look_Only(E, 3, 3)) ||
+            (ends_with(word, "ied") && Look_Only(E, 3, 3, "y"))) {
+            E.Verb_Form_Code = 2;
+            E.Headword = Trim(E.Headword);
+            return Next::Found_Tail;
+        }
+    }
+    E.Verb_Sense_Request = 0;
+    return Next::Go_On;
+}
+
 // In a yes/no question opened by a form of "be", the word that ends it
 // after the subject (a pronoun, a name, or a noun after its determiner, with
 // "not" or a degree word between) is the predicate adjective where the entry
@@ -2449,6 +2509,8 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
         Perfect_Opening_After_Question_Word(E, previous_slot);
         if (next != Next::Go_On) return next;
         DO(next = Passive_After_Be(E));
+        if (next != Next::Go_On) return next;
+        DO(next = Passive_After_Been(E));
         if (next != Next::Go_On) return next;
         DO(next = Present_After_Plural_Subject(E));
         if (next != Next::Go_On) return next;
