@@ -612,7 +612,7 @@ Next Passive_After_Be(Engine& E) {
 // "stopped" stop). ("been" before a state keeps it: Stative_Participles.)
 constexpr const char* States_After_Been =
     " married tired bored interested worried scared excited surprised pleased retired used supposed divorced "
-    "engaged ";
+    "engaged closed locked ";
 Next Passive_After_Been(Engine& E) {
     if (!all(E.Output_Index > 1, E.Source_Index > 2)) return Next::Go_On;
     if (!WHEN(all(Lower_Case_Is(tok(E, -2), "been"), tok(E, -1) == " ",
