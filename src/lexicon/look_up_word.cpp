@@ -295,7 +295,16 @@ bool Choose_English_Sense(Engine& E, bool ambiguous) {
         return blank > 1 && in_list(Left(slot, blank - 1), Negation_Verb_Forms) &&
                in_list(Mid(slot, blank + 1), " ole ollut olleet ");
     };
-    const bool after_be = !ends_with(E.Current_Word, "ing") &&
+    // (Not a word with its capital right after the "be" that opens a
+    // question, its subject before the predicate that closes it: "Is French
+    // difficult?" Onko ranska vaikea?, "Is German easy to learn?"; "Is
+    // Hawaiian pizza good?" has its noun after it.)
+    const bool subject_of_question =
+        i == 3 && E.Source_Count >= 6 &&
+        WHEN(all(capitalised(E.token(i)), E.token(E.Source_Count) == "?", E.token(i + 1) == " ",
+                 any(E.token(i + 3) == "?", all(E.token(i + 3) == " ", in_list(LCase(E.token(i + 4)), " to for "))),
+                 !in_list(LCase(E.token(i + 2)), " the a an ")));
+    const bool after_be = !ends_with(E.Current_Word, "ing") && !subject_of_question &&
         any(be_at(E.Output_Index - 1),
             all(i > 2, WHEN(in_list(LCase(E.token(i - 2)), Degree_Before_Predicate)), be_at(E.Output_Index - 3)),
             negated_be_at(E.Output_Index - 1),
