@@ -405,6 +405,46 @@ void Right_Of_Person_Or_Manner(Engine& E) {
     E.Word_Class = 8;
 }
 
+// The words that give "any" and its pronouns their polarity reading
+// ("kukaan", "mit\xE4\xE4n"): a negation, a condition, a comparison, "too"
+// before an infinitive ("too tired to say anything").
+constexpr std::string_view Polarity_Words =
+    " not never no nobody nothing none without hardly if whether than unless before ever every too n't ";
+
+// "anyone", "anybody" and "anything" in a statement with no negation, no
+// condition and no comparison are the free choice, "kuka tahansa" and "mik\xE4
+// tahansa" ("Anyone can do it." Kuka tahansa voi tehd\xE4 sen, "Anything is
+// possible."; "I can do anything." Voin tehd\xE4 mit\xE4 tahansa), not the
+// "kukaan" and "mit\xE4\xE4n" of a negation or a question. As the subject only
+// where they open their clause, as the object only "anything" right after
+// its verb.
+void Free_Choice_Any(Engine& E) {
+    const Text word = LCase(src(E, 0));
+    if (!in_list(word, " anyone anybody anything ") || InStr(cur(E), " ") > 0) return;
+    if (last_token(E) == "?") return;
+    for (long k = 1; k <= E.Source_Count; k += 2) {
+        const Text t = LCase(E.Source_Tokens.Read_Or_Empty(k));
+        if (in_list(t, Polarity_Words) || ends_with(t, "n't")) return;
+    }
+    // (The negation may stand in a slot already, its tokens read on: "I
+    // don't want anything." En halua mit\xE4\xE4n.)
+    for (long q = 1; q < E.Output_Index; ++q) {
+        const Text slot = LCase(sl(E, q));
+        const long blank = InStr(slot, " ");
+        const Text first = blank > 0 ? Left(slot, blank - 1) : slot;
+        if (in_list(first, " ei en et emme ette eiv\xE4t \xE4l\xE4 \xE4lk\xE4\xE4 jos kuin ")) return;
+    }
+    const bool opens = E.Source_Index == 1 || InStr(src(E, -1), ",") > 0;
+    if (opens) {
+        const bool capital = capital_letter(src(E, 0));
+        DO(E.slot(E.Output_Index) = Text(word == "anything" ? (capital ? "Mik\xE4" : "mik\xE4") : (capital ? "Kuka" : "kuka")) +
+                                    " tahansa");
+        return;
+    }
+    if (all(word == "anything", E.Output_Index > 2, E.code_at(E.Output_Index - 2) == "03"))
+        DO(E.slot(E.Output_Index) = "mit\xE4 tahansa");
+}
+
 }  // namespace
 
 void English_Finnish_Word_Rules(Engine& E) {
@@ -416,6 +456,7 @@ void English_Finnish_Word_Rules(Engine& E) {
     // A verb whose sense depends on what follows it ("save money", "start the car").
     DO(Choose_Sense_By_What_Follows(E));
     DO(Right_Of_Person_Or_Manner(E));
+    DO(Free_Choice_Any(E));
     // An adjective found from an English comparative or superlative takes
     // the Finnish one.
     // "more" and "most" before an adjective are its comparative and
