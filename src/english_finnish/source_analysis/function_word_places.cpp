@@ -267,7 +267,7 @@ bool Verb_After_Pronoun_And_Adverb(Engine& E) {
             all(ends_with(w, "s"), !ends_with(w, "ss"))))
         return false;
     if (!all(tk(E, -1) == " ", tk(E, -3) == " ")) return false;
-    if (!in_list(LCase(tk(E, -2)), " just really still only never always often usually sometimes also ever even "))
+    if (!in_list(LCase(tk(E, -2)), " just really still only never always often usually sometimes also ever even last "))
         return false;
     const Text pronoun = LCase(tk(E, -4));
     // (After a modal and the adverb: "He would just laugh." H\xE4n vain

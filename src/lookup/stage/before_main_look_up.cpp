@@ -10,6 +10,7 @@
 #include "english_finnish/finnish_word_forms.h"
 #include "english_finnish/intransitive_verbs.h"
 #include "english_finnish/sentence_pass/sentence_pass.h"
+#include "english_finnish/source_analysis/rules.h"
 #include "english_finnish/source_analysis/source_analysis.h"
 #include "english_forms/english_forms.h"
 #include "finnish_analysis/analyser/analyse_finnish_word.h"
@@ -135,7 +136,7 @@ constexpr Negation_Person Negation_Persons[] = {
 
 // Adverbs that may stand between a subject and its verb.
 constexpr const char* Verb_Adverbs =
-    " also just already never always often finally then suddenly really soon once seldom still almost even ";
+    " also just already never always often finally then suddenly really soon once seldom still almost even last ";
 
 // The look-up's openings of a question in the perfect or the pluperfect
 // ("have you", "has she", "had they").
@@ -530,6 +531,34 @@ Next Present_After_Plural_Subject(Engine& E) {
     return Next::Go_On;
 }
 
+// "last" between its subject and the verb is the time, "viimeksi", an
+// adverb as "finally" is there ("I last saw her in May." N\xE4in h\xE4net
+// viimeksi toukokuussa, "When did you last see him?", "when we last met"),
+// not the verb "kest\xE4\xE4": the verb after it is a past form, or a base form
+// after "do" or "did".
+Next Last_Of_Time(Engine& E) {
+    if (!all(english_source(E), E.Current_Word == "last", E.Source_Index > 2, has_word(E))) return Next::Go_On;
+    Text before;
+    Text after;
+    Text subject;
+    Text next;
+    Text auxiliary;
+    DO(before = tok(E, -1); after = tok(E, 1); subject = tok(E, -2); Assign_LCase(next, tok(E, 2)));
+    if (E.Source_Index > 4) DO(Assign_LCase(auxiliary, tok(E, -4)));
+    if (!all(before == " ", after == " ")) return Next::Go_On;
+    const Text lower = LCase(subject);
+    const bool person = in_list(lower, " i you he she we they ") ||
+                        all(capitalised(subject), lower != subject, any(E.Source_Index > 3, E.Given_Name(lower)));
+    if (!person) return Next::Go_On;
+    Text base;
+    long code = 0;
+    const bool past = (Len(next) > 3 && ends_with(next, "ed")) ||
+                      (english_analysis::Irregular_Base(E.Irregular_Verbs, next, base, code) && base != next);
+    if (!any(past, in_list(auxiliary, " do does did "))) return Next::Go_On;
+    New_Slot(E, "viimeksi", 5);
+    return Next::Found_Tail;
+}
+
 // A word in -s right after "he", "she" or "it" or an indefinite pronoun of a
 // person, or after one of them and an adverb of frequency, is the present of its verb where the word in its
 // base form has one ("He always studies hard", "She often swims"), before
@@ -619,7 +648,9 @@ Next Passive_After_Been(Engine& E) {
                   in_list(LCase(out_before(E)), " ollut olleet olla ")))) return Next::Go_On;
     const Text word = E.Current_Word;
     if (in_list(word, Stative_Participles) || in_list(word, States_After_Been)) return Next::Go_On;
-    if (has_word(E) && WHEN(Lower_Case_Is(tok(E, 2), "of"))) return Next::Go_On;
+    // (Nor before "of", a state, or "by", whose agent has rules of its own:
+    // "has been modified by another program".)
+    if (has_word(E) && WHEN(any(Lower_Case_Is(tok(E, 2), "of"), Lower_Case_Is(tok(E, 2), "by")))) return Next::Go_On;
     // (Not after a personal pronoun, whose perfect the sentence rules make
     // in its person: "He has been arrested" is left to them.)
     if (E.Source_Index > 4) {
@@ -2511,6 +2542,8 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
         DO(next = Passive_After_Be(E));
         if (next != Next::Go_On) return next;
         DO(next = Passive_After_Been(E));
+        if (next != Next::Go_On) return next;
+        DO(next = Last_Of_Time(E));
         if (next != Next::Go_On) return next;
         DO(next = Present_After_Plural_Subject(E));
         if (next != Next::Go_On) return next;
