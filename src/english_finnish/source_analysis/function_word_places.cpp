@@ -197,6 +197,10 @@ const char* So_Of_Consequence(Engine& E) {
     if (!any(E.Source_Index == 1, tk(E, -1) == ", ")) return nullptr;
     const Text& next_written = tk(E, 2);
     const Text next = LCase(next_written);
+    // (So before a command, "do not" or "let's": "So don't worry." Joten
+    // \xE4l\xE4 huolestu, "..., so let's go." joten l\xE4hdet\xE4\xE4n; "so do I" keeps
+    // its own.)
+    if (any(next == "let's", all(next == "do", tk(E, 3) == " ", LCase(tk(E, 4)) == "not"))) return "joten";
     if (in_list(next, So_Of_Degree)) return nullptr;
     // (A subject pronoun and a modal after it say what for: "..., so I can
     // sleep." jotta voin nukkua.)
