@@ -711,6 +711,8 @@ long Class_Of_Word_At(Engine& E, long k) {
     return found_class;
 }
 
+constexpr Literal_Words Indefinites_Before_Relative_That = " everything anything something nothing all ";
+
 That_Reading Read_That(Engine& E) {
     if (!all(english_source(E), E.Current_Word == "that", E.Source_Index > 2, E.Output_Index > 0))
         return That_Reading::Conjunction;
@@ -727,6 +729,13 @@ That_Reading Read_That(Engine& E) {
         return clause_noun ? That_Reading::Determiner : That_Reading::Conjunction;
     }
     if (all(E.code_tail("01"), in_list(next, Auxiliaries_After_Relative_That))) return That_Reading::Relative;
+    // (After "everything", "anything", "something", "nothing" or "all" and
+    // before the subject of its clause, the relative "mit\xE4": "all that I
+    // know" kaikki mit\xE4 tied\xE4n, "anything that you need".)
+    if (all(in_list(previous, Indefinites_Before_Relative_That), !next.empty(), has_word(E, 4)) &&
+        (in_list(next, " i you he she we they the my your his her our their this ") ||
+         WHEN(all(capitalised(tok(E, 2)), tok(E, 2) != "I"))))
+        return That_Reading::Relative;
     const bool be = in_list(previous, " is are was were am be been not ");
     // At the end of its clause (or before a word that may follow an object)
     // "that" is no conjunction: after a verb it is the pronoun, also after
@@ -896,9 +905,13 @@ bool Main_Look_Up(Engine& E, Stage& S) {
         // (After a plural noun "jotka": "friends that can help" yst\xE4vi\xE4,
         // jotka voivat auttaa.)
         const bool plural = E.Output_Index > 1 && WHEN(E.mark_at(E.Output_Index - 1) == "pl");
+        Text previous;
+        DO(Assign_LCase(previous, tok(E, -2)));
+        const bool indefinite = in_list(previous, Indefinites_Before_Relative_That);
         E.Current_Word = "which";
         if (Look(E, 0)) {
             if (plural) E.slot(E.Output_Index) = "jotka";
+            if (indefinite) E.slot(E.Output_Index) = "mit\xE4";
             E.Rule_Fired_Flag = 1;
             return true;
         }
