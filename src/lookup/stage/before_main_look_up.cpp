@@ -570,7 +570,7 @@ Next Present_After_Singular_Pronoun(Engine& E) {
     if (any(Len(word) < 4, !ends_with(word, "s"), ends_with(word, "ss"), E.Source_Index < 3,
             in_list(word, " does this thus always sometimes perhaps ")))
         return Next::Go_On;
-    if (WHEN(E.token(E.Source_Count) == "?")) return Next::Go_On;
+    const bool question = WHEN(E.token(E.Source_Count) == "?");
     Text before;
     DO(before = LCase(tok(E, -2)));
     Text subject = before;
@@ -586,7 +586,16 @@ Next Present_After_Singular_Pronoun(Engine& E) {
         DO(determiner = LCase(tok(E, at - 2)));
         if (determiner == "no") subject = "nobody";
     }
-    if (!in_list(subject, " he she it nobody somebody someone everyone everybody anyone anybody ")) return Next::Go_On;
+    // (And "this" or "that" after a question word, the subject of the
+    // clause it opens: "Do you know what this means?" mit\xE4 t\xE4m\xE4 tarkoittaa.)
+    if (all(in_list(subject, " this that "), E.Source_Index + at > 2)) {
+        Text opener;
+        DO(Assign_LCase(opener, tok(E, at - 2)));
+        subject = in_list(opener, " what how why where when whether if ") ? "this" : "";
+    }
+    if (all(question, subject != "this")) return Next::Go_On;
+    if (!in_list(subject, " he she it this nobody somebody someone everyone everybody anyone anybody "))
+        return Next::Go_On;
     Verb_Request(E);
     const bool found = ends_with(word, "ies") ? Look_Only(E, 3, 3, "y") : (Look_Only(E, 3, 1) || Look_Only(E, 3, 2));
     if (found) {

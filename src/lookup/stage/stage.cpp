@@ -729,6 +729,11 @@ That_Reading Read_That(Engine& E) {
         return clause_noun ? That_Reading::Determiner : That_Reading::Conjunction;
     }
     if (all(E.code_tail("01"), in_list(next, Auxiliaries_After_Relative_That))) return That_Reading::Relative;
+    // (After a question word that opens a clause "that" is its subject, the
+    // pronoun: "I don't know what that means." mit\xE4 se tarkoittaa.)
+    if (all(in_list(previous, " what how why where when "), !next.empty(), ends_with(next, "s"),
+            !in_list(next, " is was has does ")))
+        return That_Reading::Pronoun;
     // (After "everything", "anything", "something", "nothing" or "all" and
     // before the subject of its clause, the relative "mit\xE4": "all that I
     // know" kaikki mit\xE4 tied\xE4n, "anything that you need".)
