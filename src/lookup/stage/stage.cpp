@@ -546,6 +546,28 @@ bool Who_Are_Question(Engine& E, const char* word = "who") {
     return true;
 }
 
+// "who" opening a question whose auxiliary, subject and verb close it is
+// the verb's object: "kenet" ("Who did you see?" Kenet n\xE4it?, "Who will
+// you invite?"), "ket\xE4" of a verb whose object is partitive ("Who do you
+// love?" Ket\xE4 rakastat?), "kenelle" of a verb of calling; null elsewhere.
+constexpr Literal_Words Partitive_Object_Verbs = " love like hate help miss want need thank trust blame believe ";
+const char* Who_Object_Question(Engine& E) {
+    if (!all(english_source(E), E.Current_Word == "who", E.Source_Index == 1, E.Source_Count == 8)) return nullptr;
+    Text auxiliary;
+    Text subject;
+    Text verb;
+    Text last;
+    DO(Assign_LCase(auxiliary, E.token(3)); Assign_LCase(subject, E.token(5)); Assign_LCase(verb, E.token(7));
+       last = E.token(8));
+    if (!all(last == "?", in_list(auxiliary, " did do does will would can could should "),
+             in_list(subject, " i you he she we they "), E.token(2) == " ", E.token(4) == " ", E.token(6) == " "))
+        return nullptr;
+    // (A verb of calling has its person in the allative: "Who did you
+    // call?" Kenelle soitit?)
+    if (in_list(verb, " call phone ring text ")) return "kenelle";
+    return in_list(verb, Partitive_Object_Verbs) ? "ket\xE4" : "kenet";
+}
+
 // Rule 28. English "please" after a comma at the end of its sentence (or of
 // its request, before a semicolon) is the word of politeness "kiitos"
 // ("Two coffees, please." Kaksi kahvia, kiitos.; "Close the window, please."), not the
@@ -1018,6 +1040,14 @@ bool Main_Look_Up(Engine& E, Stage& S) {
     if (Who_Are_Question(E)) {
         if (Look(E, 0)) {
             E.slot(E.Output_Index) = "keit\xE4";
+            E.Rule_Fired_Flag = 1;
+            return true;
+        }
+        Re_Read(E, S);
+    }
+    if (const char* whom = Who_Object_Question(E)) {
+        if (Look(E, 0)) {
+            E.slot(E.Output_Index) = whom;
             E.Rule_Fired_Flag = 1;
             return true;
         }
