@@ -384,6 +384,22 @@ void Right_Of_Person_Or_Manner(Engine& E) {
     if (!closes) return;
     long j = i - 2;
     while (j > 2 && in_list(LCase(E.token(j)), Degree_Before_Right) && E.token(j - 1) == " ") j -= 2;
+    // (In a question opened by "be" the subject stands between: "Is she
+    // right?" Onko h\xE4n oikeassa?, "Was Tom right about it?")
+    // ("it", "this" or "that" there asks whether a thing is so, "oikein":
+    // "Is this right?" Onko t\xE4m\xE4 oikein?)
+    if (all(j == 3, in_list(LCase(E.token(1)), " is are was were am "), last_token(E) == "?")) {
+        const Text& subject = E.Source_Tokens.Read_Or_Empty(3);
+        if (in_list(LCase(subject), Person_Subjects) ||
+            all(capital_letter(subject), !in_list(LCase(subject), Not_Person_Subjects))) {
+            DO(E.slot(E.Output_Index) = "oikeassa");
+            E.Word_Class = 8;
+        } else if (in_list(LCase(subject), " it this that ")) {
+            DO(E.slot(E.Output_Index) = "oikein");
+            E.Word_Class = 8;
+        }
+        return;
+    }
     if (in_list(LCase(E.token(j)), " is are was were am be been ")) {
         long k = j - 2;
         while (k > 1 && in_list(LCase(E.token(k)), Auxiliaries_Before_Be)) k -= 2;
