@@ -294,16 +294,16 @@ Flow Progressive_Rules(Engine& E) {
     // Rome." Olen ollut Roomassa, "Have you been to the zoo?" Oletko ollut
     // el\xE4intarhassa?). Only before a name, a determiner or a possessive,
     // or a place one visits; "been to" before a verb keeps its "to".
-    if (all(in_list(LCase(cur(E)), " ollut olleet olla "), LCase(src(E, 0)) == "been", LCase(src(E, 2)) == "to",
-            src(E, 3) == " ") &&
+    if (Lower_Case_Is(src(E, 0), "been") &&
+        all(in_list(LCase(cur(E)), " ollut olleet olla "), Lower_Case_Is(src(E, 2), "to"), src(E, 3) == " ") &&
         any(capital_letter(src(E, 4)), in_list(LCase(src(E, 4)), Place_Openers)))
         DO(E.token(E.Source_Index + 2) = "in");
     // Rule B71c: "left" closing its clause after what remains, in a clause
     // of "there" or after a quantity ("There is no milk left." Maitoa ei ole
     // j\xE4ljell\xE4, "We have two days left.", "How many are there left?"), is
     // what is still there, "j\xE4ljell\xE4", not the verb "leave" nor "vasen".
-    if (all(LCase(src(E, 0)) == "left", E.Source_Index > 2, src(E, -1) == " ",
-            !in_list(LCase(src(E, -2)), Not_Before_Remaining_Left)) &&
+    if (Lower_Case_Is(src(E, 0), "left") &&
+        all(E.Source_Index > 2, src(E, -1) == " ", !in_list(LCase(src(E, -2)), Not_Before_Remaining_Left)) &&
         Clause_Ends_At(E, E.Source_Index) && Remainder_Before(E)) {
         DO(E.slot(E.Output_Index) = "j\xE4ljell\xE4");
         E.Word_Class = 8;
@@ -350,15 +350,17 @@ Flow Late_Mark_Rules(Engine& E) {
     // is the noun phrase's head and takes its case ("I want the red one."
     // Haluan punaisen, "She bought a new one." H\xE4n osti uuden, "the old
     // ones" vanhat).
-    if (all(O > 2, in_list(LCase(src(E, 0)), " one ones "), src(E, -1) == " ", prev_codes(E) == "05",
-            E.Source_Index > 4, src(E, -3) == " ", in_list(LCase(src(E, -4)), Before_Adjective_And_One))) {
+    const bool one = any(Lower_Case_Is(src(E, 0), "one"), Lower_Case_Is(src(E, 0), "ones"));
+    if (one && all(O > 2, src(E, -1) == " ", prev_codes(E) == "05", E.Source_Index > 4, src(E, -3) == " ") &&
+        in_list(LCase(src(E, -4)), Before_Adjective_And_One)) {
         E.Output_Index -= 2;
         E.Word_Class = 1;
         if (LCase(src(E, 0)) == "ones") E.Plural_Flag = 1;
     }
     // (So "one" after "which" opening a question: "mik\xE4" stands for both
     // words, "Which one is yours?" Mik\xE4 on sinun?)
-    if (all(O > 2, LCase(src(E, 0)) == "one", E.Source_Index == 3, src(E, -1) == " ", LCase(src(E, -2)) == "which")) {
+    if (one && all(O > 2, Lower_Case_Is(src(E, 0), "one"), E.Source_Index == 3, src(E, -1) == " ",
+                   Lower_Case_Is(src(E, -2), "which"))) {
         const long which_class = Val(prev_codes(E));
         E.Output_Index -= 2;
         E.Word_Class = which_class;

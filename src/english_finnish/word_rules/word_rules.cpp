@@ -435,7 +435,9 @@ constexpr std::string_view Polarity_Words =
 // where they open their clause, as the object only "anything" right after
 // its verb.
 void Free_Choice_Any(Engine& E) {
-    const Text word = LCase(src(E, 0));
+    const Text& written = src(E, 0);
+    if (written.size() < 6 || (written[0] != 'a' && written[0] != 'A')) return;
+    const Text word = LCase(written);
     if (!in_list(word, " anyone anybody anything ") || InStr(cur(E), " ") > 0) return;
     if (last_token(E) == "?") return;
     for (long k = 1; k <= E.Source_Count; k += 2) {

@@ -653,8 +653,8 @@ constexpr const char* States_After_Been =
     "engaged closed locked ";
 Next Passive_After_Been(Engine& E) {
     if (!all(E.Output_Index > 1, E.Source_Index > 2)) return Next::Go_On;
-    if (!WHEN(all(Lower_Case_Is(tok(E, -2), "been"), tok(E, -1) == " ",
-                  in_list(LCase(out_before(E)), " ollut olleet olla ")))) return Next::Go_On;
+    if (!WHEN(Lower_Case_Is(tok(E, -2), "been"))) return Next::Go_On;
+    if (!WHEN(all(tok(E, -1) == " ", in_list(LCase(out_before(E)), " ollut olleet olla ")))) return Next::Go_On;
     const Text word = E.Current_Word;
     if (in_list(word, Stative_Participles) || in_list(word, States_After_Been)) return Next::Go_On;
     // (Nor before "of", a state, or "by", whose agent has rules of its own:
@@ -722,6 +722,7 @@ constexpr const char* After_Question_Adjective = " to for with about of at in fr
 
 Next Adjective_Ending_Be_Question(Engine& E) {
     const long i = E.Source_Index;
+    if (!all(english_source(E), i >= 5, E.Source_Count >= 6)) return Next::Go_On;
     const auto word_at = [&E](long k) {
         Text t;
         DO(t = E.token(k));
