@@ -98,9 +98,9 @@ bool Remainder_Before(const Engine& E) {
 }
 
 // The words before an adjective and "one" (rule B80a): the determiners and
-// possessives, and the degree words.
-constexpr const char* Before_Adjective_And_One =
-    " a an the this that these those my your his her our their its very even much really so too quite ";
+// the degree words (not a possessive, whose suffix an adjective heading the
+// phrase would take: "my new one").
+constexpr const char* Before_Adjective_And_One = " a an the this that these those very even much really so too quite ";
 
 }  // namespace
 
