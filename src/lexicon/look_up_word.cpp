@@ -2,6 +2,7 @@
 // dictionary bucket of the word, with the choice of one sense of the entry
 // and the fetch of its translation from the target word list.
 #include "runtime/byte_search.h"
+#include "english_finnish/source_analysis/source_analysis.h"
 #include "lexicon/lexicon.h"
 #include "lexicon/phrase_keys.h"
 #include "lexicon/sense_choice.h"
@@ -62,9 +63,11 @@ constexpr const char* Linking_Verbs =
     "stayed keep keeps kept seem seems seemed ";
 // Degree words that stand between "be" and its predicate adjective.
 constexpr const char* Degree_Before_Predicate = " very too so quite rather really pretty fairly extremely ";
-// The present and past persons of "olla", a slot of its own or the last
-// word of a slot of a subject and its "be".
-constexpr const char* Be_Person_Forms = " olen olet on olemme olette ovat olin olit oli olimme olitte olivat ";
+// The present and past persons of "olla" and its participle ("ollut" of
+// "been"), a slot of its own or the last word of a slot of a subject and its
+// "be".
+constexpr const char* Be_Person_Forms =
+    " olen olet on olemme olette ovat olin olit oli olimme olitte olivat ollut olleet ";
 // The Finnish negation verb in its persons.
 constexpr const char* Negation_Verb_Forms = " ei en et emme ette eiv\xE4t ";
 
@@ -285,12 +288,23 @@ bool Choose_English_Sense(Engine& E, bool ambiguous) {
     const auto negated_be_at = [&E](long q) {
         if (q < 1) return false;
         Text slot;
-        DO(slot = E.slot(q));
+        // (In lower case: the negation that opens the sentence has its
+        // capital, "En ole", "Et ole" of "I am not", "You are not".)
+        DO(slot = LCase(E.slot(q)));
         const long blank = InStr(slot, " ");
         return blank > 1 && in_list(Left(slot, blank - 1), Negation_Verb_Forms) &&
                in_list(Mid(slot, blank + 1), " ole ollut olleet ");
     };
-    const bool after_be = !ends_with(E.Current_Word, "ing") &&
+    // (Not a word with its capital right after the "be" that opens a
+    // question, its subject before the predicate that closes it: "Is French
+    // difficult?" Onko ranska vaikea?, "Is German easy to learn?"; "Is
+    // Hawaiian pizza good?" has its noun after it.)
+    const bool subject_of_question =
+        i == 3 && E.Source_Count >= 6 &&
+        WHEN(all(capitalised(E.token(i)), E.token(E.Source_Count) == "?", E.token(i + 1) == " ",
+                 any(E.token(i + 3) == "?", all(E.token(i + 3) == " ", in_list(LCase(E.token(i + 4)), " to for "))),
+                 !in_list(LCase(E.token(i + 2)), " the a an ")));
+    const bool after_be = !ends_with(E.Current_Word, "ing") && !subject_of_question &&
         any(be_at(E.Output_Index - 1),
             all(i > 2, WHEN(in_list(LCase(E.token(i - 2)), Degree_Before_Predicate)), be_at(E.Output_Index - 3)),
             negated_be_at(E.Output_Index - 1),
@@ -698,8 +712,11 @@ void Look_Up_Word(Engine& E, long& cut, Text& ending) {
     // 31 to 48: English entries of several senses.
     if (all(source_english, E.Key_Space_Position == 0, second_group)) {
         // 31. (Not where a noun was asked for: a word in a list after a
-        //     plural noun, "apples, oranges", is a noun.)
-        if (all(has(E, ":5"), E.Previous_Word_Class < 3, E.Previous_Plural_Flag > 0, E.Noun_Sense_Request == 0)) {
+        //     plural noun, "apples, oranges", is a noun; nor where the verb
+        //     was asked for, the present of a plural subject that opens the
+        //     sentence: "The batteries last ten hours." kest\xE4v\xE4t.)
+        if (all(has(E, ":5"), E.Previous_Word_Class < 3, E.Previous_Plural_Flag > 0, E.Noun_Sense_Request == 0,
+                !all(E.Verb_Sense_Request > 0, has(E, ":3"), english_analysis::Plural_Subject_Opens_Sentence(E)))) {
             Fetch_Adjective(E);
             if (E.Found_Flag > 0) E.Found_Flag = 1;
             return;

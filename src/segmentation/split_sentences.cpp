@@ -145,6 +145,18 @@ bool Participle_Before_Object(Engine& E, const Text& text, size_t b, size_t e) {
            !First_Sense_Is_Adjective(E, word);
 }
 
+// The words after "gone" that give where one went: its "'s" is "has" ("She's
+// gone home." H\xE4n on mennyt kotiin, "Tom's gone to bed"); "gone" that
+// ends its clause is the state of being away ("He's gone." H\xE4n on poissa).
+constexpr const char* Goals_After_Gone = " home to out away back abroad up down off into ";
+
+bool Goal_After_Gone(const Text& text, size_t e) {
+    if (e >= text.size() || text[e] != ' ') return false;
+    size_t f = e + 1;
+    while (f < text.size() && Is_Letter(text[f])) ++f;
+    return f > e + 1 && in_list(LCase(text.substr(e + 1, f - e - 1)), Goals_After_Gone);
+}
+
 Text Contracted_Verbs(Engine& E, const Text& text) {
     Text out;
     size_t from = 0;
@@ -177,6 +189,9 @@ Text Contracted_Verbs(Engine& E, const Text& text) {
                  Participle_After(E, text, e))
             verb = " has ";
         else if (in_list(next, Change_Participles) && (name || in_list(word, Change_Subjects))) verb = " has ";
+        else if (next == "gone" && (name || in_list(word, Has_Pronouns) || in_list(word, Change_Subjects)) &&
+                 Goal_After_Gone(text, e))
+            verb = " has ";
         else if (been_after_article) verb = " is ";
         else if (name && (in_list(next, Is_After_Name) || next == "been" ||
                           (next.size() > 4 && ends_with(next, "ing") && !in_list(next, Ing_Nouns)) ||

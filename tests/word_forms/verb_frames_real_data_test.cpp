@@ -112,7 +112,7 @@ TEST_F(Verb_Frames, NegatedQuestionsAndForbidding) {
         {"Why doesn't she come?", "Miksi h\xE4n ei tule?"},
         {"Then don't go.", "Sitten \xE4l\xE4 mene."},
         {"Now don't touch it.", "Nyt \xE4l\xE4 koske siihen."},
-        {"So don't eat the cake.", "Niin \xE4l\xE4 sy\xF6 kakkua."},
+        {"So don't eat the cake.", "Joten \xE4l\xE4 sy\xF6 kakkua."},
         // With a subject it is a statement.
         {"Then they don't come.", "Sitten he eiv\xE4t tule."},
         // "did not" with a verb of a phrase: the past.

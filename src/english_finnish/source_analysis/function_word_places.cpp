@@ -197,6 +197,10 @@ const char* So_Of_Consequence(Engine& E) {
     if (!any(E.Source_Index == 1, tk(E, -1) == ", ")) return nullptr;
     const Text& next_written = tk(E, 2);
     const Text next = LCase(next_written);
+    // (So before a command, "do not" or "let's": "So don't worry." Joten
+    // \xE4l\xE4 huolestu, "..., so let's go." joten l\xE4hdet\xE4\xE4n; "so do I" keeps
+    // its own.)
+    if (any(next == "let's", all(next == "do", tk(E, 3) == " ", LCase(tk(E, 4)) == "not"))) return "joten";
     if (in_list(next, So_Of_Degree)) return nullptr;
     // (A subject pronoun and a modal after it say what for: "..., so I can
     // sleep." jotta voin nukkua.)
@@ -267,7 +271,7 @@ bool Verb_After_Pronoun_And_Adverb(Engine& E) {
             all(ends_with(w, "s"), !ends_with(w, "ss"))))
         return false;
     if (!all(tk(E, -1) == " ", tk(E, -3) == " ")) return false;
-    if (!in_list(LCase(tk(E, -2)), " just really still only never always often usually sometimes also ever even "))
+    if (!in_list(LCase(tk(E, -2)), " just really still only never always often usually sometimes also ever even last "))
         return false;
     const Text pronoun = LCase(tk(E, -4));
     // (After a modal and the adverb: "He would just laugh." H\xE4n vain

@@ -61,9 +61,16 @@ bool Plural_Subject_Opens_Sentence(Engine& E) {
     if (E.Source_Index == 3) return true;
     const char* determiners = " the my your his her our its their these those some many all both ";
     if (E.Source_Index == 5) return WHEN(in_list(LCase(tk(E, -4)), determiners));
-    // One adjective between ("The big dogs").
+    // One adjective between ("The big dogs"): the code of the word before
+    // the noun, which stands at the noun's slot less two (the determiner
+    // has none; "Keep the children quiet" has the verb's code there).
     if (E.Source_Index != 7 || E.Output_Index < 4) return false;
-    return WHEN(all(in_list(LCase(tk(E, -6)), determiners), E.code_at(E.Output_Index - 4) == "05"));
+    // (Or an opening adverb before the determiner: "Here these dogs bark.",
+    // "Now the children sleep.")
+    if (all(in_list(LCase(tk(E, -6)), " here there now today then sometimes usually often "),
+            in_list(LCase(tk(E, -4)), determiners)))
+        return true;
+    return WHEN(all(in_list(LCase(tk(E, -6)), determiners), E.code_at(E.Output_Index - 3) == "05"));
 }
 
 namespace {

@@ -98,6 +98,9 @@ constexpr const char* Goals_Without_Determiner = " school work bed class church 
 // Words between a form of "be" and its predicate adjective.
 constexpr const char* Degree_Words = " very so too really quite not never always still also ";
 constexpr const char* Be_Forms = " is are was were am be been ";
+// The words between a subject and "be" or "been".
+constexpr const char* Auxiliaries_Before_Be =
+    " has have had will would can could must may might should not never always ";
 
 Follows Read_What_Follows(const Engine& E, long i) {
     Follows f;
@@ -105,8 +108,13 @@ Follows Read_What_Follows(const Engine& E, long i) {
     // stands before the word, past the degree words.
     long j = i - 2;
     while (j > 2 && in_list(Word_At(E, j), Degree_Words)) j -= 2;
-    if (j > 2 && in_list(Word_At(E, j), Be_Forms) && !Word_At(E, j - 2).empty())
-        f.subject = "<" + Word_At(E, j - 2);
+    // (Past the auxiliaries of "be" and "been": "the exam will be hard",
+    // "it has not been easy": <exam, <it.)
+    long s = j - 2;
+    if (in_list(Word_At(E, j), " be been "))
+        while (s > 2 && in_list(Word_At(E, s), Auxiliaries_Before_Be)) s -= 2;
+    if (j > 2 && in_list(Word_At(E, j), Be_Forms) && !Word_At(E, s).empty())
+        f.subject = "<" + Word_At(E, s);
     // With no "be" before it, the word right before it ("turn right"), and
     // the word before the degree words ("runs very fast": <run).
     else if (i > 2 && !Word_At(E, i - 2).empty()) {
@@ -146,9 +154,16 @@ Follows Read_What_Follows(const Engine& E, long i) {
         // ends the clause is its determiner, not the conjunction: "know that
         // man."; not after a verb of thinking, whose clause may have lost its
         // auxiliary: "think that'll work".)
+        // (Also before an adjective and the noun that ends the clause: "know
+        // that old man.")
+        const auto clause_ends_at = [&E](long q) {
+            return !Word_At(E, q).empty() && !in_list(Word_At(E, q), Phrase_Ends) &&
+                   E.Source_Tokens.Get_Or(q + 1, Text()) != " ";
+        };
         if (w == "that" && k == i + 2 && in_list(Word_At(E, i), Knowing_Verbs_Before_That) &&
-            E.Source_Tokens.Get_Or(k + 1, Text()) == " " && !Word_At(E, k + 2).empty() &&
-            !in_list(Word_At(E, k + 2), Phrase_Ends) && E.Source_Tokens.Get_Or(k + 3, Text()) != " ")
+            E.Source_Tokens.Get_Or(k + 1, Text()) == " " &&
+            (clause_ends_at(k + 2) || (!Word_At(E, k + 2).empty() && !in_list(Word_At(E, k + 2), Phrase_Ends) &&
+                                       E.Source_Tokens.Get_Or(k + 3, Text()) == " " && clause_ends_at(k + 4))))
             continue;
         if (w.empty() || in_list(w, Phrase_Ends)) break;
         const bool last = E.Source_Tokens.Get_Or(k + 1, Text()) != " " || Word_At(E, k + 2).empty() ||

@@ -58,9 +58,58 @@ bool Find_Ing_Verb(Engine& E) {
     return true;
 }
 
+// The words right before a "left" that is the verb of its subject ("They
+// had left.", "The train has already left.", "Everyone left.") or the
+// noun of a side ("on your left", "to the left").
+constexpr const char* Not_Before_Remaining_Left =
+    " has have had i you he she it we they who everyone everybody someone somebody nobody already just "
+    "not never and the a my your his her our their its on to at from ";
+
+// The source word at i closes its clause: a mark or the sentence's end
+// follows it.
+bool Clause_Ends_At(const Engine& E, long i) {
+    const Text& after = E.Source_Tokens.Read_Or_Empty(i + 1);
+    return i >= E.Source_Count || (after != " " && !after.empty());
+}
+
+// The clause before the current word holds "there", or a quantity of what
+// remains ("no", "any", "some", "much", "many", "little", "few", "enough",
+// a number, "nothing") within its last eight words after its opening mark,
+// with a form of "olla" before it, the possession of "have" ("We have two
+// days left." Meill\xE4 on; "Many people left." has none: its "left" is
+// their verb).
+bool Remainder_Before(const Engine& E) {
+    bool quantity = false;
+    for (long k = E.Source_Index - 2, n = 0; k >= 1 && n < 8; k -= 2, ++n) {
+        const Text w = LCase(E.Source_Tokens.Read_Or_Empty(k));
+        if (w == "there") return true;
+        if (in_list(w, " no any some much many little few enough nothing anything none ")) quantity = true;
+        if (!w.empty() && (InStr("0123456789", Left(w, 1)) > 0 ||
+                           in_list(w, " two three four five six seven eight nine ten twenty hundred ")))
+            quantity = true;
+        if (E.Source_Tokens.Read_Or_Empty(k - 1) != " ") break;
+    }
+    if (!quantity) return false;
+    for (long q = 1; q < E.Output_Index; ++q) {
+        const Text slot = LCase(sl(E, q));
+        if (in_list(Mid(slot, InStrRev(slot, " ") + 1), " on oli ole ollut onko oliko ")) return true;
+    }
+    return false;
+}
+
+// The words before an adjective and "one" (rule B80a): the determiners and
+// the degree words (not a possessive, whose suffix an adjective heading the
+// phrase would take: "my new one").
+constexpr const char* Before_Adjective_And_One = " a an the this that these those very even much really so too quite ";
+
 }  // namespace
 
 constexpr std::string_view Forms_Of_Be = " is are am was were be been being ";
+// The words that open a place after "been to" (rule B71b): the determiners
+// and possessives, and the places one goes to and comes back from.
+constexpr const char* Place_Openers =
+    " the a an my your his her its our their this that these those school church work prison hospital "
+    "college university class town sea ";
 
 Flow Agent_And_Join_Rules(Engine& E) {
     long O = E.Output_Index;
@@ -240,6 +289,26 @@ Flow Progressive_Rules(Engine& E) {
             E.Word_Class = word_class;
         }
     }
+    // Rule B71b: "been to" a place is having been there, not going there:
+    // the "to" reads as "in", whose place is where one was ("I have been to
+    // Rome." Olen ollut Roomassa, "Have you been to the zoo?" Oletko ollut
+    // el\xE4intarhassa?). Only before a name, a determiner or a possessive,
+    // or a place one visits; "been to" before a verb keeps its "to".
+    if (Lower_Case_Is(src(E, 0), "been") &&
+        all(in_list(LCase(cur(E)), " ollut olleet olla "), Lower_Case_Is(src(E, 2), "to"), src(E, 3) == " ") &&
+        any(capital_letter(src(E, 4)), in_list(LCase(src(E, 4)), Place_Openers)))
+        DO(E.token(E.Source_Index + 2) = "in");
+    // Rule B71c: "left" closing its clause after what remains, in a clause
+    // of "there" or after a quantity ("There is no milk left." Maitoa ei ole
+    // j\xE4ljell\xE4, "We have two days left.", "How many are there left?"), is
+    // what is still there, "j\xE4ljell\xE4", not the verb "leave" nor "vasen".
+    if (Lower_Case_Is(src(E, 0), "left") &&
+        all(E.Source_Index > 2, src(E, -1) == " ", !in_list(LCase(src(E, -2)), Not_Before_Remaining_Left)) &&
+        Clause_Ends_At(E, E.Source_Index) && Remainder_Before(E)) {
+        DO(E.slot(E.Output_Index) = "j\xE4ljell\xE4");
+        E.Word_Class = 8;
+        E.Verb_Form_Code = 0;
+    }
     // Rule B72: realignment with the code string.
     if (E.Output_Index > Len(E.Class_Codes) + 1) {
         const long p = Len(E.Class_Codes) + 1;
@@ -276,6 +345,26 @@ Flow Late_Mark_Rules(Engine& E) {
     if (all(O > 2, prev_codes(E) == "03", E.Word_Class < 3, !in_list(LCase(E.Current_Word_As_Written), Language_Words)) &&
         in_list(sl(E, O - 2), " puhua kertoa "))
         Put_Preposition_Before(E, "to");
+    // Rule B80a: "one" after an adjective that follows a determiner or a
+    // degree word stands for a noun that Finnish leaves out: the adjective
+    // is the noun phrase's head and takes its case ("I want the red one."
+    // Haluan punaisen, "She bought a new one." H\xE4n osti uuden, "the old
+    // ones" vanhat).
+    const bool one = any(Lower_Case_Is(src(E, 0), "one"), Lower_Case_Is(src(E, 0), "ones"));
+    if (one && all(O > 2, src(E, -1) == " ", prev_codes(E) == "05", E.Source_Index > 4, src(E, -3) == " ") &&
+        in_list(LCase(src(E, -4)), Before_Adjective_And_One)) {
+        E.Output_Index -= 2;
+        E.Word_Class = 1;
+        if (LCase(src(E, 0)) == "ones") E.Plural_Flag = 1;
+    }
+    // (So "one" after "which" opening a question: "mik\xE4" stands for both
+    // words, "Which one is yours?" Mik\xE4 on sinun?)
+    if (one && all(O > 2, Lower_Case_Is(src(E, 0), "one"), E.Source_Index == 3, src(E, -1) == " ",
+                   Lower_Case_Is(src(E, -2), "which"))) {
+        const long which_class = Val(prev_codes(E));
+        E.Output_Index -= 2;
+        E.Word_Class = which_class;
+    }
     return Flow::Go_On;
 }
 

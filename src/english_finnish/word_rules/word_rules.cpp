@@ -347,6 +347,122 @@ void While_Conjunction(Engine& E) {
     E.Word_Class = 8;
 }
 
+// The words between a form of "be" and a predicate, and between a subject
+// and "be".
+constexpr std::string_view Degree_Before_Right = " always not never so quite absolutely completely totally also probably ";
+constexpr std::string_view Auxiliaries_Before_Be = " has have had will would must may might can could should not ";
+// Subjects that are persons: the pronouns and nouns of people (a name is
+// one by its capital).
+constexpr std::string_view Person_Subjects =
+    " i you he she we they who everyone everybody mother father mom mum dad parent parents teacher doctor boss "
+    "friend brother sister wife husband son daughter uncle aunt grandmother grandfather man woman boy girl kid "
+    "child children people guy lady ";
+// Capitalised words that are no name.
+constexpr std::string_view Not_Person_Subjects = " it this that there here what which the a an my your his her ";
+// Verbs of direction, after which "right" is the side ("turn right").
+constexpr std::string_view Direction_Verbs =
+    " turn turns turned turning go goes went going look looks looked looking move moves moved keep keeps kept "
+    "stay stays stayed bear steer ";
+
+// "right" that closes its clause (or stands before "about"): after a form of
+// "be" whose subject is a person (a subject pronoun, a name, a noun of a
+// person) it is being right, "oikeassa" ("Tom is right." Tom on oikeassa,
+// "My mother was right about him."); right after a verb, or after a verb and
+// its pronoun object, it is the manner, "oikein" ("You guessed right."
+// Arvasit oikein, "Do it right." Tee se oikein); after a verb of direction
+// it is the side the rows give ("Turn right." oikealle).
+void Right_Of_Person_Or_Manner(Engine& E) {
+    const long i = E.Source_Index;
+    // (A phrase that ends in "right" keeps its own: "you are right" olet
+    // oikeassa, "all right" selv\xE4.)
+    if (!all(Lower_Case_Is(src(E, 0), "right"), i > 2, E.Output_Index > 2, src(E, -1) == " ",
+             InStr(cur(E), " ") == 0, !Lower_Case_Is(src(E, -2), "all")))
+        return;
+    const Text& after = src(E, 1);
+    const bool closes = all(after != " ", !after.empty()) || i >= E.Source_Count ||
+                        all(after == " ", Lower_Case_Is(src(E, 2), "about"));
+    if (!closes) return;
+    long j = i - 2;
+    while (j > 2 && in_list(LCase(E.token(j)), Degree_Before_Right) && E.token(j - 1) == " ") j -= 2;
+    // (In a question opened by "be" the subject stands between: "Is she
+    // right?" Onko h\xE4n oikeassa?, "Was Tom right about it?")
+    // ("it", "this" or "that" there asks whether a thing is so, "oikein":
+    // "Is this right?" Onko t\xE4m\xE4 oikein?)
+    if (all(j == 3, in_list(LCase(E.token(1)), " is are was were am "), last_token(E) == "?")) {
+        const Text& subject = E.Source_Tokens.Read_Or_Empty(3);
+        if (in_list(LCase(subject), Person_Subjects) ||
+            all(capital_letter(subject), !in_list(LCase(subject), Not_Person_Subjects))) {
+            DO(E.slot(E.Output_Index) = "oikeassa");
+            E.Word_Class = 8;
+        } else if (in_list(LCase(subject), " it this that ")) {
+            DO(E.slot(E.Output_Index) = "oikein");
+            E.Word_Class = 8;
+        }
+        return;
+    }
+    if (in_list(LCase(E.token(j)), " is are was were am be been ")) {
+        long k = j - 2;
+        while (k > 1 && in_list(LCase(E.token(k)), Auxiliaries_Before_Be)) k -= 2;
+        const Text& subject = E.Source_Tokens.Read_Or_Empty(k);
+        if (k < 1 || E.token(k + 1) != " ") return;
+        const bool person = in_list(LCase(subject), Person_Subjects) ||
+                            all(capital_letter(subject), !in_list(LCase(subject), Not_Person_Subjects));
+        if (!person) return;
+        DO(E.slot(E.Output_Index) = "oikeassa");
+        E.Word_Class = 8;
+        return;
+    }
+    const Text before = LCase(src(E, -2));
+    const bool after_verb = E.code_at(E.Output_Index - 2) == "03" && !in_list(before, Direction_Verbs);
+    const bool after_object = in_list(before, " it this that them ") && E.Output_Index > 4 &&
+                              E.code_at(E.Output_Index - 4) == "03" && !in_list(LCase(src(E, -4)), Direction_Verbs);
+    if (!any(after_verb, after_object) || in_list(before, " is are was were am be been ")) return;
+    DO(E.slot(E.Output_Index) = "oikein");
+    E.Word_Class = 8;
+}
+
+// The words that give "any" and its pronouns their polarity reading
+// ("kukaan", "mit\xE4\xE4n"): a negation, a condition, a comparison, "too"
+// before an infinitive ("too tired to say anything").
+constexpr std::string_view Polarity_Words =
+    " not never no nobody nothing none without hardly if whether than unless before ever every too n't ";
+
+// "anyone", "anybody" and "anything" in a statement with no negation, no
+// condition and no comparison are the free choice, "kuka tahansa" and "mik\xE4
+// tahansa" ("Anyone can do it." Kuka tahansa voi tehd\xE4 sen, "Anything is
+// possible."; "I can do anything." Voin tehd\xE4 mit\xE4 tahansa), not the
+// "kukaan" and "mit\xE4\xE4n" of a negation or a question. As the subject only
+// where they open their clause, as the object only "anything" right after
+// its verb.
+void Free_Choice_Any(Engine& E) {
+    const Text& written = src(E, 0);
+    if (written.size() < 6 || (written[0] != 'a' && written[0] != 'A')) return;
+    const Text word = LCase(written);
+    if (!in_list(word, " anyone anybody anything ") || InStr(cur(E), " ") > 0) return;
+    if (last_token(E) == "?") return;
+    for (long k = 1; k <= E.Source_Count; k += 2) {
+        const Text t = LCase(E.Source_Tokens.Read_Or_Empty(k));
+        if (in_list(t, Polarity_Words) || ends_with(t, "n't")) return;
+    }
+    // (The negation may stand in a slot already, its tokens read on: "I
+    // don't want anything." En halua mit\xE4\xE4n.)
+    for (long q = 1; q < E.Output_Index; ++q) {
+        const Text slot = LCase(sl(E, q));
+        const long blank = InStr(slot, " ");
+        const Text first = blank > 0 ? Left(slot, blank - 1) : slot;
+        if (in_list(first, " ei en et emme ette eiv\xE4t \xE4l\xE4 \xE4lk\xE4\xE4 jos kuin ")) return;
+    }
+    const bool opens = E.Source_Index == 1 || InStr(src(E, -1), ",") > 0;
+    if (opens) {
+        const bool capital = capital_letter(src(E, 0));
+        DO(E.slot(E.Output_Index) = Text(word == "anything" ? (capital ? "Mik\xE4" : "mik\xE4") : (capital ? "Kuka" : "kuka")) +
+                                    " tahansa");
+        return;
+    }
+    if (all(word == "anything", E.Output_Index > 2, E.code_at(E.Output_Index - 2) == "03"))
+        DO(E.slot(E.Output_Index) = "mit\xE4 tahansa");
+}
+
 }  // namespace
 
 void English_Finnish_Word_Rules(Engine& E) {
@@ -357,6 +473,8 @@ void English_Finnish_Word_Rules(Engine& E) {
     DO(While_Conjunction(E));
     // A verb whose sense depends on what follows it ("save money", "start the car").
     DO(Choose_Sense_By_What_Follows(E));
+    DO(Right_Of_Person_Or_Manner(E));
+    DO(Free_Choice_Any(E));
     // An adjective found from an English comparative or superlative takes
     // the Finnish one.
     // "more" and "most" before an adjective are its comparative and

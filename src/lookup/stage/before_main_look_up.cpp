@@ -10,6 +10,7 @@
 #include "english_finnish/finnish_word_forms.h"
 #include "english_finnish/intransitive_verbs.h"
 #include "english_finnish/sentence_pass/sentence_pass.h"
+#include "english_finnish/source_analysis/rules.h"
 #include "english_finnish/source_analysis/source_analysis.h"
 #include "english_forms/english_forms.h"
 #include "finnish_analysis/analyser/analyse_finnish_word.h"
@@ -135,7 +136,7 @@ constexpr Negation_Person Negation_Persons[] = {
 
 // Adverbs that may stand between a subject and its verb.
 constexpr const char* Verb_Adverbs =
-    " also just already never always often finally then suddenly really soon once seldom still almost even ";
+    " also just already never always often finally then suddenly really soon once seldom still almost even last ";
 
 // The look-up's openings of a question in the perfect or the pluperfect
 // ("have you", "has she", "had they").
@@ -292,6 +293,35 @@ void Perfect_Opening_After_Question_Word(Engine& E, long p) {
     if (all(p == 3, WHEN(LCase(E.slot(1)) == "mik\xE4"))) DO(E.slot(1) = E.slot(1) == "Mik\xE4" ? "Mit\xE4" : "mit\xE4");
 }
 
+// The word follows the subject of a question opened by "has", "have" or
+// "had" that is no personal pronoun (whose opening is the look-up's
+// phrase): a name, an indefinite pronoun, or a noun after its determiner,
+// also with an adverb between ("Has Tom left?" Onko Tom l\xE4htenyt?, "Has
+// anyone ever broken your heart?", "Have the guests gone?").
+bool After_Subject_Of_Have_Question(Engine& E) {
+    Text first;
+    Text last;
+    DO(Assign_LCase(first, E.token(1)); last = E.token(E.Source_Count));
+    if (!all(in_list(first, " has have had "), last == "?", E.Source_Index >= 5)) return false;
+    long j = E.Source_Index - 2;
+    Text adverb;
+    DO(Assign_LCase(adverb, tok(E, -2)));
+    if (in_list(adverb, " ever already just never really also ")) j -= 2;
+    for (long k = 2; k <= j + 1; k += 2) {
+        Text separator;
+        DO(separator = E.token(k));
+        if (separator != " ") return false;
+    }
+    Text subject;
+    Text determiner;
+    DO(subject = E.token(j));
+    DO(if (j >= 5) Assign_LCase(determiner, E.token(j - 2)));
+    if (j == 3)
+        return in_list(LCase(subject), " anyone anybody someone somebody everyone everybody nobody ") ||
+               all(capitalised(subject), !in_list(LCase(subject), " i you we they he she it there this that "));
+    return all(j == 5, in_list(determiner, " the my your his her our their this that these those "));
+}
+
 Next Past_After_Subject(Engine& E, Stage& S) {
     const Text word = E.Current_Word;
     const Irregular_Reading reading = Read_Irregular(E);
@@ -313,7 +343,8 @@ Next Past_After_Subject(Engine& E, Stage& S) {
         DO(adverb = LCase(tok(E, -2)));
         if (in_list(adverb, " ever already just never really also ")) DO(opener = LCase(out_before(E, 3)));
     }
-    const bool perfect_question = in_star_list(opener, Perfect_Question_Openers);
+    const bool perfect_question =
+        in_star_list(opener, Perfect_Question_Openers) || (irregular > 0 && After_Subject_Of_Have_Question(E));
     long follower = perfect_question ? 1 : Past_Follower(E);
     if (all(follower == 0, irregular == 0)) follower = Regular_Past_Follower(E);
     // (After the subject and an adverb between it and its verb the form is
@@ -477,6 +508,8 @@ Next Verb_After_Modal(Engine& E) {
 // the verb of that subject ("The dogs bark.", "Birds sing in the trees"),
 // before the dictionary's noun of the same spelling can take it ("bark"
 // kuori, "run" juoksu).
+constexpr const char* Measure_Numbers =
+    " two three four five six seven eight nine ten eleven twelve fifteen twenty thirty forty fifty hundred ";
 Next Present_After_Plural_Subject(Engine& E) {
     const Text word = E.Current_Word;
     if (any(Len(word) < 2, ends_with(word, "s"), ends_with(word, "ed"), ends_with(word, "ing"))) return Next::Go_On;
@@ -486,7 +519,11 @@ Next Present_After_Plural_Subject(Engine& E) {
         Text next;
         DO(separator = tok(E, 1));
         DO(next = LCase(tok(E, 2)));
-        if (all(separator == " ", Past_Follower(E) == 0, !in_list(next, E.Preposition_Columns))) return Next::Go_On;
+        // (Also before a number, the verb's measure: "The films last two
+        // hours.", "The tickets cost ten euros.")
+        const bool number = !next.empty() && (InStr("0123456789", Left(next, 1)) > 0 || in_list(next, Measure_Numbers));
+        if (all(separator == " ", Past_Follower(E) == 0, !in_list(next, E.Preposition_Columns), !number))
+            return Next::Go_On;
     }
     Verb_Request(E);
     if (Look_Only(E, 3, 0)) return Next::Found_Tail;
@@ -494,8 +531,36 @@ Next Present_After_Plural_Subject(Engine& E) {
     return Next::Go_On;
 }
 
-// A word in -s right after "he", "she" or "it", or after one of them and an
-// adverb of frequency, is the present of its verb where the word in its
+// "last" between its subject and the verb is the time, "viimeksi", an
+// adverb as "finally" is there ("I last saw her in May." N\xE4in h\xE4net
+// viimeksi toukokuussa, "When did you last see him?", "when we last met"),
+// not the verb "kest\xE4\xE4": the verb after it is a past form, or a base form
+// after "do" or "did".
+Next Last_Of_Time(Engine& E) {
+    if (!all(english_source(E), E.Current_Word == "last", E.Source_Index > 2, has_word(E))) return Next::Go_On;
+    Text before;
+    Text after;
+    Text subject;
+    Text next;
+    Text auxiliary;
+    DO(before = tok(E, -1); after = tok(E, 1); subject = tok(E, -2); Assign_LCase(next, tok(E, 2)));
+    if (E.Source_Index > 4) DO(Assign_LCase(auxiliary, tok(E, -4)));
+    if (!all(before == " ", after == " ")) return Next::Go_On;
+    const Text lower = LCase(subject);
+    const bool person = in_list(lower, " i you he she we they ") ||
+                        all(capitalised(subject), lower != subject, any(E.Source_Index > 3, E.Given_Name(lower)));
+    if (!person) return Next::Go_On;
+    Text base;
+    long code = 0;
+    const bool past = (Len(next) > 3 && ends_with(next, "ed")) ||
+                      (english_analysis::Irregular_Base(E.Irregular_Verbs, next, base, code) && base != next);
+    if (!any(past, in_list(auxiliary, " do does did "))) return Next::Go_On;
+    New_Slot(E, "viimeksi", 5);
+    return Next::Found_Tail;
+}
+
+// A word in -s right after "he", "she" or "it" or an indefinite pronoun of a
+// person, or after one of them and an adverb of frequency, is the present of its verb where the word in its
 // base form has one ("He always studies hard", "She often swims"), before
 // the dictionary's plural noun of the same spelling can take it ("studies"
 // tutkimus). Not in a question, where the word may follow its subject as
@@ -505,12 +570,32 @@ Next Present_After_Singular_Pronoun(Engine& E) {
     if (any(Len(word) < 4, !ends_with(word, "s"), ends_with(word, "ss"), E.Source_Index < 3,
             in_list(word, " does this thus always sometimes perhaps ")))
         return Next::Go_On;
-    if (WHEN(E.token(E.Source_Count) == "?")) return Next::Go_On;
+    const bool question = WHEN(E.token(E.Source_Count) == "?");
     Text before;
     DO(before = LCase(tok(E, -2)));
     Text subject = before;
-    if (all(in_list(before, Verb_Adverbs), E.Source_Index > 4)) DO(subject = LCase(tok(E, -4)));
-    if (!in_list(subject, " he she it ")) return Next::Go_On;
+    long at = -2;
+    if (all(any(in_list(before, Verb_Adverbs), in_list(before, " ever usually sometimes rarely ")), E.Source_Index > 4)) {
+        DO(subject = LCase(tok(E, -4)));
+        at = -4;
+    }
+    // (So after an indefinite pronoun, "no one" too: "Nobody ever calls
+    // me." Kukaan ei koskaan soita minulle, "Everyone always says that.")
+    if (all(subject == "one", E.Source_Index + at > 2)) {
+        Text determiner;
+        DO(determiner = LCase(tok(E, at - 2)));
+        if (determiner == "no") subject = "nobody";
+    }
+    // (And "this" or "that" after a question word, the subject of the
+    // clause it opens: "Do you know what this means?" mit\xE4 t\xE4m\xE4 tarkoittaa.)
+    if (all(in_list(subject, " this that "), E.Source_Index + at > 2)) {
+        Text opener;
+        DO(Assign_LCase(opener, tok(E, at - 2)));
+        subject = in_list(opener, " what how why where when whether if ") ? "this" : "";
+    }
+    if (all(question, subject != "this")) return Next::Go_On;
+    if (!in_list(subject, " he she it this nobody somebody someone everyone everybody anyone anybody "))
+        return Next::Go_On;
     Verb_Request(E);
     const bool found = ends_with(word, "ies") ? Look_Only(E, 3, 3, "y") : (Look_Only(E, 3, 1) || Look_Only(E, 3, 2));
     if (found) {
@@ -556,6 +641,68 @@ Next Passive_After_Be(Engine& E) {
     return Next::Go_On;
 }
 
+// A past participle after "been" is the passive of its verb, as after "is"
+// (the perfect of the passive: "The car has been fixed." Auto on korjattu,
+// "My bag has been stolen.", "He has been arrested."), before an entry of
+// the form as an adjective can take it ("fixed" kiinte\xE4, "stolen"
+// varastettu as a thing's state): an irregular participle, or a form in
+// "ed" or "d" whose verb the dictionary has ("fixed" fix, "closed" close,
+// "stopped" stop). ("been" before a state keeps it: Stative_Participles.)
+constexpr const char* States_After_Been =
+    " married tired bored interested worried scared excited surprised pleased retired used supposed divorced "
+    "engaged closed locked ";
+Next Passive_After_Been(Engine& E) {
+    if (!all(E.Output_Index > 1, E.Source_Index > 2)) return Next::Go_On;
+    if (!WHEN(Lower_Case_Is(tok(E, -2), "been"))) return Next::Go_On;
+    if (!WHEN(all(tok(E, -1) == " ", in_list(LCase(out_before(E)), " ollut olleet olla ")))) return Next::Go_On;
+    const Text word = E.Current_Word;
+    if (in_list(word, Stative_Participles) || in_list(word, States_After_Been)) return Next::Go_On;
+    // (Nor before "of", a state, or "by", whose agent has rules of its own:
+    // "has been modified by another program".)
+    if (has_word(E) && WHEN(any(Lower_Case_Is(tok(E, 2), "of"), Lower_Case_Is(tok(E, 2), "by")))) return Next::Go_On;
+    // (Not after a personal pronoun, whose perfect the sentence rules make
+    // in its person: "He has been arrested" is left to them.)
+    if (E.Source_Index > 4) {
+        Text subject;
+        DO(Assign_LCase(subject, tok(E, -4)));
+        // (Nor after a plural subject's "have", whose passive they do not
+        // make: "The letters have been sent.")
+        if (subject == "have") return Next::Go_On;
+        if (in_list(subject, " has had ") && E.Source_Index > 6) DO(Assign_LCase(subject, tok(E, -6)));
+        if (in_list(subject, " i you he she it we they ")) return Next::Go_On;
+    }
+    // (Nor in a question opened by "has", "Has it been fixed?", whose
+    // perfect the question rules make.)
+    Text first;
+    Text last;
+    DO(Assign_LCase(first, E.token(1)); last = E.token(E.Source_Count));
+    if (all(last == "?", in_list(first, " has have had "))) return Next::Go_On;
+    const Irregular_Reading reading = Read_Irregular(E);
+    Verb_Request(E);
+    // (After "been" the form is the participle also where the past has the
+    // same spelling: "sent", "told", "found".)
+    if (all(reading.irregular > 0, reading.base != word)) {
+        E.Current_Word = reading.base;
+        if (Look_Only(E, 3, 0)) {
+            E.Verb_Form_Code = 2;
+            E.Headword = Trim(E.Headword);
+            return Next::Found_Tail;
+        }
+        E.Current_Word = word;
+    } else if (all(reading.irregular == 0, Len(word) > 4, ends_with(word, "ed"))) {
+        const long n = Len(word);
+        const bool doubled = word[n - 3] == word[n - 4];
+        if (Look_Only(E, 3, 2) || Look_Only(E, 3, 1) || (doubled && Look_Only(E, 3, 3)) ||
+            (ends_with(word, "ied") && Look_Only(E, 3, 3, "y"))) {
+            E.Verb_Form_Code = 2;
+            E.Headword = Trim(E.Headword);
+            return Next::Found_Tail;
+        }
+    }
+    E.Verb_Sense_Request = 0;
+    return Next::Go_On;
+}
+
 // In a yes/no question opened by a form of "be", the word that ends it
 // after the subject (a pronoun, a name, or a noun after its determiner, with
 // "not" or a degree word between) is the predicate adjective where the entry
@@ -568,15 +715,28 @@ constexpr const char* Question_Subject_Pronouns = " it he she you they we i this
 constexpr const char* Question_Determiners = " the a an my your his her our their this that these those ";
 constexpr const char* Question_Degree_Words = " very too so really quite ";
 
+// (So before what the adjective takes or a place after it: "Is it safe to
+// swim here?" Onko turvallista uida t\xE4\xE4ll\xE4?, "Was he kind to you?", "Are
+// you good at chess?")
+constexpr const char* After_Question_Adjective = " to for with about of at in from enough here there now today ";
+
 Next Adjective_Ending_Be_Question(Engine& E) {
     const long i = E.Source_Index;
-    if (!all(english_source(E), i >= 5, i + 1 == E.Source_Count, !ends_with(E.Current_Word, "ing")))
-        return Next::Go_On;
+    if (!all(english_source(E), i >= 5, E.Source_Count >= 6)) return Next::Go_On;
     const auto word_at = [&E](long k) {
         Text t;
         DO(t = E.token(k));
         return t;
     };
+    // (Not "to" before a place, whose word may be a preposition of its own:
+    // "Is the hotel close to the beach?" rannan l\xE4hell\xE4.)
+    const bool ends = i + 1 == E.Source_Count ||
+                      all(i + 2 < E.Source_Count, word_at(i + 1) == " ",
+                          in_list(LCase(word_at(i + 2)), After_Question_Adjective),
+                          !all(LCase(word_at(i + 2)) == "to",
+                               any(in_list(LCase(word_at(i + 4)), Question_Determiners),
+                                   all(capitalised(word_at(i + 4)), word_at(i + 4) != "I"))));
+    if (!all(english_source(E), i >= 5, ends, !ends_with(E.Current_Word, "ing"))) return Next::Go_On;
     if (!all(word_at(E.Source_Count) == "?", in_list(LCase(word_at(1)), Question_Be_Forms))) return Next::Go_On;
     for (long k = 2; k < i; k += 2)
         if (word_at(k) != " ") return Next::Go_On;
@@ -2390,6 +2550,10 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
         Perfect_Opening_After_Question_Word(E, previous_slot);
         if (next != Next::Go_On) return next;
         DO(next = Passive_After_Be(E));
+        if (next != Next::Go_On) return next;
+        DO(next = Passive_After_Been(E));
+        if (next != Next::Go_On) return next;
+        DO(next = Last_Of_Time(E));
         if (next != Next::Go_On) return next;
         DO(next = Present_After_Plural_Subject(E));
         if (next != Next::Go_On) return next;

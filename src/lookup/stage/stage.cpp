@@ -281,7 +281,33 @@ bool Like_Is_The_Comparison(Engine& E) {
     // ("not" after "be": "I'm not like them.")
     if (all(previous == "not", E.Source_Index > 4) && WHEN(in_list(LCase(tok(E, -4)), Forms_Of_Be_Before_Like)))
         return true;
+    // (So where the subject pronoun and its negated "be" stand in one slot,
+    // whose tokens the negation has moved: "I am not like you." En ole kuin
+    // sin\xE4, "We are not like them.")
+    if (E.Output_Index > 1) {
+        Text negated;
+        DO(Assign_LCase(negated, E.slot(E.Output_Index - 1)));
+        const long blank = InStr(negated, " ");
+        if (blank > 1 && in_list(Left(negated, blank - 1), " en et ei emme ette eiv\xE4t ") &&
+            in_list(Mid(negated, blank + 1), " ole ollut olleet "))
+            return true;
+    }
     if (Noun_After_Its_Verb(E)) return true;
+    // (And after a noun that is the object right after its verb, which no
+    // verb of thinking or saying opens as a clause and no verb of making or
+    // letting has do something: "speak French like Tom" kuin Tom, "eats rice
+    // like me"; not "I think kids like it", "Let children like it".)
+    if (all(any(Right(E.Class_Codes, 4) == "0301", Right(E.Class_Codes, 4) == "0302"), E.Source_Index > 4)) {
+        Text verb;
+        Text between;
+        DO(Assign_LCase(verb, tok(E, -4)); between = tok(E, -3));
+        // (A determiner may stand between: "plays the piano like".)
+        if (all(in_list(verb, " the a an my your his her our their this that these those "), E.Source_Index > 6))
+            DO(Assign_LCase(verb, tok(E, -6)); between = tok(E, -5));
+        if (all(between == " ", !in_list(verb, Clause_Openers_Before_Like), !in_list(verb, Auxiliaries_Before_Like),
+                !in_list(verb, " let lets make makes made have has had help helps helped want wants wanted ")))
+            return true;
+    }
     // After an object pronoun, which is no subject of a verb "like", it
     // compares too ("treats me like a child" kuin lasta), unless a verb of
     // letting or making has the pronoun do it ("let them like it").
@@ -500,8 +526,10 @@ const char* Who_Preposition_Question(Engine& E) {
 
 // Rule 27. "who" opening a question before "are" or "were" asks for more than
 // one: the plural partitive "keit\xE4" ("Who are they?" Keit\xE4 he ovat?).
-bool Who_Are_Question(Engine& E) {
-    if (!all(english_source(E), E.Current_Word == "who", E.Source_Index == 1, has_word(E))) return false;
+// (So "what" there, the plural "mitk\xE4": "What are your plans?" Mitk\xE4 ovat
+// suunnitelmasi?; "What are you?" keeps "mik\xE4".)
+bool Who_Are_Question(Engine& E, const char* word = "who") {
+    if (!all(english_source(E), E.Current_Word == word, E.Source_Index == 1, has_word(E))) return false;
     Text next;
     Text last;
     DO(Assign_LCase(next, tok(E, 2)));
@@ -516,6 +544,28 @@ bool Who_Are_Question(Engine& E) {
         if (ends_with(word, "ing")) return false;
     }
     return true;
+}
+
+// "who" opening a question whose auxiliary, subject and verb close it is
+// the verb's object: "kenet" ("Who did you see?" Kenet n\xE4it?, "Who will
+// you invite?"), "ket\xE4" of a verb whose object is partitive ("Who do you
+// love?" Ket\xE4 rakastat?), "kenelle" of a verb of calling; null elsewhere.
+constexpr Literal_Words Partitive_Object_Verbs = " love like hate help miss want need thank trust blame believe ";
+const char* Who_Object_Question(Engine& E) {
+    if (!all(english_source(E), E.Current_Word == "who", E.Source_Index == 1, E.Source_Count == 8)) return nullptr;
+    Text auxiliary;
+    Text subject;
+    Text verb;
+    Text last;
+    DO(Assign_LCase(auxiliary, E.token(3)); Assign_LCase(subject, E.token(5)); Assign_LCase(verb, E.token(7));
+       last = E.token(8));
+    if (!all(last == "?", in_list(auxiliary, " did do does will would can could should "),
+             in_list(subject, " i you he she we they "), E.token(2) == " ", E.token(4) == " ", E.token(6) == " "))
+        return nullptr;
+    // (A verb of calling has its person in the allative: "Who did you
+    // call?" Kenelle soitit?)
+    if (in_list(verb, " call phone ring text ")) return "kenelle";
+    return in_list(verb, Partitive_Object_Verbs) ? "ket\xE4" : "kenet";
 }
 
 // Rule 28. English "please" after a comma at the end of its sentence (or of
@@ -544,12 +594,12 @@ bool Longer_After_Verb(Engine& E) {
 }
 
 // An English word written with a capital right after a title ("Mr", "Mrs",
-// "Ms", "Dr") is a name and stays as written ("Mr Brown" keeps "Brown").
+// "Ms", "Miss", "Dr") is a name and stays as written ("Mr Brown" keeps "Brown").
 bool Name_After_Title(Engine& E) {
     if (!all(english_source(E), E.Source_Index > 2, !E.Current_Word_As_Written.empty())) return false;
     const auto first = static_cast<unsigned char>(E.Current_Word_As_Written[0]);
     if (Lower_Byte(first) == first) return false;
-    return WHEN(all(tok(E, -1) == " ", in_list(tok(E, -2), " Mr Mrs Ms Dr ")));
+    return WHEN(all(tok(E, -1) == " ", in_list(tok(E, -2), " Mr Mrs Ms Dr Miss ")));
 }
 
 // A title written with its capital before a name written with one is the
@@ -561,7 +611,8 @@ struct Title_Row {
     const char* english;
     const char* finnish;
 };
-constexpr Title_Row Titles[] = {{"Mr", "herra"}, {"Mrs", "rouva"}, {"Ms", "neiti"}, {"Dr", "tohtori"}};
+constexpr Title_Row Titles[] = {
+    {"Mr", "herra"}, {"Mrs", "rouva"}, {"Ms", "neiti"}, {"Miss", "neiti"}, {"Dr", "tohtori"}};
 
 const char* Title_Before_Name(Engine& E) {
     if (!all(english_source(E), has_word(E))) return nullptr;
@@ -682,6 +733,8 @@ long Class_Of_Word_At(Engine& E, long k) {
     return found_class;
 }
 
+constexpr Literal_Words Indefinites_Before_Relative_That = " everything anything something nothing all ";
+
 That_Reading Read_That(Engine& E) {
     if (!all(english_source(E), E.Current_Word == "that", E.Source_Index > 2, E.Output_Index > 0))
         return That_Reading::Conjunction;
@@ -698,6 +751,18 @@ That_Reading Read_That(Engine& E) {
         return clause_noun ? That_Reading::Determiner : That_Reading::Conjunction;
     }
     if (all(E.code_tail("01"), in_list(next, Auxiliaries_After_Relative_That))) return That_Reading::Relative;
+    // (After a question word that opens a clause "that" is its subject, the
+    // pronoun: "I don't know what that means." mit\xE4 se tarkoittaa.)
+    if (all(in_list(previous, " what how why where when "), !next.empty(), ends_with(next, "s"),
+            !in_list(next, " is was has does ")))
+        return That_Reading::Pronoun;
+    // (After "everything", "anything", "something", "nothing" or "all" and
+    // before the subject of its clause, the relative "mit\xE4": "all that I
+    // know" kaikki mit\xE4 tied\xE4n, "anything that you need".)
+    if (all(in_list(previous, Indefinites_Before_Relative_That), !next.empty(), has_word(E, 4)) &&
+        (in_list(next, " i you he she we they the my your his her our their this ") ||
+         WHEN(all(capitalised(tok(E, 2)), tok(E, 2) != "I"))))
+        return That_Reading::Relative;
     const bool be = in_list(previous, " is are was were am be been not ");
     // At the end of its clause (or before a word that may follow an object)
     // "that" is no conjunction: after a verb it is the pronoun, also after
@@ -761,12 +826,29 @@ That_Reading Read_That(Engine& E) {
         if (all(after_next != " ", !after_next.empty(), !in_list(next, " i you he she we they it there this "),
                 Class_Of_Word_At(E, 2) == 1))
             return That_Reading::Determiner;
+        // (An adjective and the noun that ends the clause too: "I heard that
+        // new song." Kuulin tuon uuden laulun.)
+        if (all(after_next == " ", has_word(E, 4))) {
+            Text after_noun;
+            DO(after_noun = tok(E, 5));
+            if (all(after_noun != " ", Class_Of_Word_At(E, 2) == 5) && Class_Of_Word_At(E, 4) == 1)
+                return That_Reading::Determiner;
+        }
     }
+    // ("that much" and "that many" after a verb that takes no clause are
+    // the degree, "niin paljon": "I can't eat that much.", "Don't drink
+    // that much.")
+    if (all(!knowing, E.code_tail("03"), in_list(next, " much many "))) return That_Reading::Degree;
     if (knowing || in_list(previous, Before_Conjunction_That) || capitalised(next_written))
         return That_Reading::Conjunction;
     const bool after_verb_or_preposition = E.code_tail("03") || in_list(previous, E.Preposition_Columns) ||
                                            in_list(previous, Before_Determiner_That);
     if (after_verb_or_preposition && !next.empty() && Class_Of_Word_At(E, 2) == 1) return That_Reading::Determiner;
+    // (So before an adjective and its noun: "We visited that old church."
+    // Vierailimme tuossa vanhassa kirkossa.)
+    if (all(after_verb_or_preposition, !next.empty(), has_word(E, 4)) && WHEN(tok(E, 3) == " ") &&
+        Class_Of_Word_At(E, 2) == 5 && Class_Of_Word_At(E, 4) == 1)
+        return That_Reading::Determiner;
     return That_Reading::Conjunction;
 }
 
@@ -850,9 +932,13 @@ bool Main_Look_Up(Engine& E, Stage& S) {
         // (After a plural noun "jotka": "friends that can help" yst\xE4vi\xE4,
         // jotka voivat auttaa.)
         const bool plural = E.Output_Index > 1 && WHEN(E.mark_at(E.Output_Index - 1) == "pl");
+        Text previous;
+        DO(Assign_LCase(previous, tok(E, -2)));
+        const bool indefinite = in_list(previous, Indefinites_Before_Relative_That);
         E.Current_Word = "which";
         if (Look(E, 0)) {
             if (plural) E.slot(E.Output_Index) = "jotka";
+            if (indefinite) E.slot(E.Output_Index) = "mit\xE4";
             E.Rule_Fired_Flag = 1;
             return true;
         }
@@ -954,6 +1040,22 @@ bool Main_Look_Up(Engine& E, Stage& S) {
     if (Who_Are_Question(E)) {
         if (Look(E, 0)) {
             E.slot(E.Output_Index) = "keit\xE4";
+            E.Rule_Fired_Flag = 1;
+            return true;
+        }
+        Re_Read(E, S);
+    }
+    if (const char* whom = Who_Object_Question(E)) {
+        if (Look(E, 0)) {
+            E.slot(E.Output_Index) = whom;
+            E.Rule_Fired_Flag = 1;
+            return true;
+        }
+        Re_Read(E, S);
+    }
+    if (Who_Are_Question(E, "what")) {
+        if (Look(E, 0)) {
+            E.slot(E.Output_Index) = "mitk\xE4";
             E.Rule_Fired_Flag = 1;
             return true;
         }
