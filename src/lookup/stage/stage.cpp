@@ -541,6 +541,9 @@ bool Who_Are_Question(Engine& E, const char* word = "who") {
         Text word;
         DO(Assign_LCase(word, E.token(k)));
         if (k == 5 && word == "you") return false;
+        // (Nor "what" before a pronoun, which the sentence pass gives
+        // "mit\xE4": "What are these?" Mit\xE4 n\xE4m\xE4 ovat?)
+        if (k == 5 && E.Current_Word == "what" && in_list(word, " they these those we ")) return false;
         if (ends_with(word, "ing")) return false;
     }
     return true;
