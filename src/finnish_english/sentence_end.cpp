@@ -5156,6 +5156,7 @@ void Finnish_English_Sentence_End(Engine& E) {
     Conditional_In_If_Clause(E, closing);
     Demonstrative_Before_Noun(E, closing);
     Clause_Rules(E, closing);
+    Yet_Under_Negation(E, closing);
     Ever_Before_Verb(E, closing);
     Meal_Without_Article(E, closing);
     Postposition_After_Suffix(E, closing);

@@ -155,6 +155,9 @@ void Receiver_For(Engine& E, long closing);
 // "Nobody knows", "No either come" as "Neither came", "to where" of
 // "miss\xE4\xE4n" as "anywhere". True when a slot was rewritten.
 bool Negative_Polarity(Engine& E, long closing);
+// "viel\xE4" in a one-clause negated sentence: "yet", last in the clause: "I
+// have not read it still" as "I have not read it yet".
+void Yet_Under_Negation(Engine& E, long closing);
 // "koskaan" in a clause with no negation verb (a question, a clause after
 // "jonka", "jos" or "ett\xE4") is "ever": "Has anyone never seen it?" as
 // "Has anyone ever seen it?".
