@@ -5087,6 +5087,18 @@ void Also_In_English_Place(Engine& E, long closing) {
     }
 }
 
+// The negation verb of the first person alone, or before a comma, is the
+// answer "no" ("Tuletko?" "En.": No.; "En, olen ruotsalainen.": No, I am
+// Swedish), not "I do not" with no verb after it.
+void Negation_Verb_Answer(Engine& E, long closing) {
+    if (E.Source_Count < 2 || closing < 2 || !stage::in_list_lower(Trim_View(E.token(1)), " en emme ")) return;
+    const std::string_view after = Trim_View(E.token(2));
+    if (after.empty() || (after[0] != ',' && !in_list(Text(after), " . ! "))) return;
+    const Text english = LCase(Trim(E.slot(1)));
+    if (english != "i do not" && english != "we do not") return;
+    E.slot(1) = "No";
+}
+
 // The pronoun "I" is written with its capital; after "than", "as" or
 // "like" that compare it stands as "me" ("kuin min\xE4": than me, "niin kuin
 // min\xE4": like me), and a second "I" right after the first goes ("Saanko
@@ -5178,6 +5190,7 @@ void Finnish_English_Sentence_End(Engine& E) {
     Allative_Indirect_Object(E, closing);
     Also_In_English_Place(E, closing);
     Adverb_Before_Plain_Verb(E, closing);
+    Negation_Verb_Answer(E, closing);
     Pronoun_I_Written(E, closing);
     // (Last: "either" on a slot would change what the article rules read.)
     if (in_list(Trim(E.slot(closing)), " . ! ")) Subject_Either(E, closing);
