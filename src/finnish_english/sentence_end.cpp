@@ -5087,6 +5087,96 @@ void Also_In_English_Place(Engine& E, long closing) {
     }
 }
 
+// A question whose first word has the clitic -kohan or -k\xF6h\xE4n wonders:
+// "I wonder if" and the question in the order of a statement ("Onkohan h\xE4n
+// kotona?": I wonder if he is at home; "Tuleekohan Tom huomenna?": I wonder if
+// Tom comes tomorrow; "Miss\xE4k\xF6h\xE4n Tom on?": I wonder where Tom is). The
+// subject is a pronoun, a name, or a determiner and its noun; a question whose
+// subject is none of them (the question word is the subject: "Mit\xE4k\xF6h\xE4n
+// tapahtui?" I wonder what happened) keeps its order.
+void Wondering_Question(Engine& E, long closing) {
+    static constexpr Literal_Words Question_Words = " what where when why how who whom which whose ";
+    static constexpr Literal_Words Auxiliaries =
+        " is are was were am do does did can could will would should shall has have had may might must ";
+    static constexpr Literal_Words Pronouns = " i you he she it we they there this that ";
+    static constexpr Literal_Words Determiners =
+        " the a an my your his her its our their these those some any every each no ";
+    if (E.Source_Count < 3 || closing < 2) return;
+    const Text first = LCase(Trim(E.token(1)));
+    if (!ends_in_list(first, 5, " kohan k\xF6h\xE4n ")) return;
+    if (!in_list(Trim(E.slot(closing)), " ? . ")) return;
+    std::vector<Text> words;
+    for (long k = 1; k < closing; ++k)
+        for (const Text& w : shared::Words_Of(E.slot(k))) words.push_back(w);
+    const long n = static_cast<long>(words.size());
+    if (n < 2) return;
+    // (A comma or a second clause: left as the question it is.)
+    for (const Text& w : words)
+        if (shared::contains(w, ",") || Lower_In_List(w, " wonder and or but ")) return;
+    long i = 0;
+    Text asked;
+    if (Lower_In_List(words[0], Question_Words)) {
+        // The question word and what belongs to it, up to the auxiliary.
+        asked = LCase(words[0]);
+        i = 1;
+        // ("how many", "what time"; "where", "why" and the like alone, and no
+        // subject after the question word joins it: "where my keys are".)
+        if (Lower_In_List(words[0], " how what which whose "))
+            while (i < n && i < 3 && !Lower_In_List(words[i], Auxiliaries) && !Lower_In_List(words[i], Pronouns) &&
+                   !Lower_In_List(words[i], Determiners) && !capitalised(words[i]))
+                asked += " " + words[i++];
+    }
+    Text rest;
+    auto tail = [&](long from) {
+        Text out;
+        for (long m = from; m < n; ++m) out += " " + words[m];
+        return out;
+    };
+    if (i < n && Lower_In_List(words[i], Auxiliaries)) {
+        const Text auxiliary = LCase(words[i]);
+        // The subject after the auxiliary.
+        const long s = i + 1;
+        if (s >= n) return;
+        long end = 0;
+        if (Lower_In_List(words[s], Pronouns) || (capitalised(words[s]) && !Lower_In_List(words[s], Determiners)))
+            end = s + 1;
+        else if (Lower_In_List(words[s], Determiners) && s + 1 < n)
+            end = s + 2;
+        if (end == 0) {
+            if (asked.empty()) return;
+            rest = tail(i);
+        } else {
+            Text subject;
+            for (long m = s; m < end; ++m) subject += (subject.empty() ? "" : " ") + words[m];
+            if (LCase(subject) != "i" && s == 0) subject = LCase(subject);
+            if (in_list(auxiliary, " do does did ")) {
+                if (end >= n || Lower_In_List(words[end], " not ")) return;
+                const Text verb = LCase(words[end]);
+                // (A Finnish word the look-up left as it is takes no English ending.)
+                for (long j = 1; j <= E.Source_Count; j += 2)
+                    if (Lower_Case_Is(Trim_View(E.token(j)), verb)) return;
+                // ("do" of the look-up before a name or "he" is the third person.)
+                const bool third = auxiliary == "does" || (end == s + 1 && !Lower_In_List(subject, " i you we they "));
+                const Text form = auxiliary == "did" ? English_Past_Of(E, verb)
+                                  : third            ? English_Third_Person_Of(verb)
+                                                     : verb;
+                if (form.empty()) return;
+                rest = " " + subject + " " + form + tail(end + 1);
+            } else {
+                rest = " " + subject + " " + auxiliary + tail(end);
+            }
+        }
+    } else {
+        // Already in the order of a statement ("You could help me?").
+        if (asked.empty() && i == 0 && !Lower_In_List(words[0], Pronouns) && !capitalised(words[0])) return;
+        rest = tail(i);
+        if (asked.empty() && Lower_In_List(words[0], Pronouns) && words[0] != "I")
+            rest = " " + LCase(words[0]) + tail(1);
+    }
+    Rebuild(E, "I wonder " + (asked.empty() ? Text("if") : asked) + rest, closing);
+    E.slot(closing) = ".";
+}
+
 // The negation verb of the first person alone, or before a comma, is the
 // answer "no" ("Tuletko?" "En.": No.; "En, olen ruotsalainen.": No, I am
 // Swedish), not "I do not" with no verb after it.
@@ -5191,6 +5281,7 @@ void Finnish_English_Sentence_End(Engine& E) {
     Also_In_English_Place(E, closing);
     Adverb_Before_Plain_Verb(E, closing);
     Negation_Verb_Answer(E, closing);
+    Wondering_Question(E, closing);
     Pronoun_I_Written(E, closing);
     // (Last: "either" on a slot would change what the article rules read.)
     if (in_list(Trim(E.slot(closing)), " . ! ")) Subject_Either(E, closing);
