@@ -4948,7 +4948,7 @@ void Verb_After_Subject_Adverb(Engine& E, long closing) {
 // reads). After "be", an auxiliary or a modal it stays ("He is always at
 // home"). The subject: a pronoun or a name opening the clause, or "the" or
 // a possessive and a noun, after "do", "does" or "did" in a question.
-constexpr Literal_Words Adverbs_Before_Verb = " always often usually sometimes also already seldom rarely ";
+constexpr Literal_Words Adverbs_Before_Verb = " always often usually sometimes also already seldom rarely still ";
 constexpr Literal_Words Verbs_Before_Adverb =
     " is are was were am be been being have has had do does did can could will would shall should must may might "
     "not to ";
@@ -4968,7 +4968,7 @@ void Adverb_Before_Plain_Verb(Engine& E, long closing) {
         // ("already" and "also" closing the clause stay: "Did Tom come
         // already?")
         const bool closes = n + 1 == S.places.size() || S.places[n + 1].part != part;
-        if (closes && in_list(S.word(n), " already also ")) continue;
+        if (closes && in_list(S.word(n), " already also still ")) continue;
         // (An article the stages put before the adverb goes: "live an also".)
         const bool article = in_list(S.lower(n - 1), " a an the ") && S.places[n - 1].slot == S.places[n].slot;
         const size_t verb = article ? n - 2 : n - 1;
