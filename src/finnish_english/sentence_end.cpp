@@ -5177,6 +5177,84 @@ void Wondering_Question(Engine& E, long closing) {
     E.slot(closing) = ".";
 }
 
+// The past participle with a possessive suffix after a verb of saying,
+// thinking or knowing ("sanoi n\xE4hneens\xE4", "luulin unohtaneeni") says what
+// its subject did: the stages wrote "to have" and the participle, which
+// English says as a clause of "that" with the perfect of the suffix's person
+// ("He said that he had seen a bear", "I think that I have forgotten it"), or
+// after "remember", "admit" and "deny" as "having" and the participle ("I
+// remember having read the book"). Verbs that take "to have" ("claim",
+// "pretend", "seem") keep it.
+void Reported_Perfect(Engine& E, long closing) {
+    static constexpr const char* Suffixed_Participles[] = {"eensa", "eens\xE4", "eeni", "eesi", "eemme", "eenne"};
+    static constexpr Literal_Words Taking_To_Have =
+        " claim claims claimed pretend pretends pretended seem seems seemed appear appears appeared ";
+    static constexpr Literal_Words Taking_Having =
+        " remember remembers remembered admit admits admitted deny denies denied recall recalls recalled ";
+    long at = 0;
+    for (long j = 1; j <= E.Source_Count; j += 2) {
+        const Text t = LCase(Trim(E.token(j)));
+        // (The participle's "n", "ll", "ss" or "rr" before the ending: the
+        // illative "vuoteensa" is none.)
+        bool suffixed = false;
+        for (const char* ending : Suffixed_Participles) {
+            if (!ends_with(t, ending)) continue;
+            const Text stem = Left(t, Len(t) - Len(Text(ending)));
+            suffixed = ends_with(stem, "n") || ends_with(stem, "ll") || ends_with(stem, "ss") || ends_with(stem, "rr");
+        }
+        if (Len(t) < 8 || !suffixed) continue;
+        if (at > 0) return;
+        at = j;
+    }
+    if (at == 0) return;
+    std::vector<Text> words;
+    for (long k = 1; k < closing; ++k)
+        for (const Text& w : shared::Words_Of(E.slot(k))) words.push_back(w);
+    const long n = static_cast<long>(words.size());
+    long to = -1;
+    for (long i = 1; i + 2 < n && to < 0; ++i)
+        if (Lower_Case_Is(words[i], "to") && Lower_Case_Is(words[i + 1], "have")) to = i;
+    if (to < 1) return;
+    Text verb = LCase(words[to - 1]);
+    // ("kielt\xE4\xE4" there denies, not forbids: "H\xE4n kielt\xE4\xE4 tehneens\xE4 sen".)
+    static constexpr const char* Forbid_As_Deny[][2] = {{"forbid", "deny"}, {"forbids", "denies"}, {"forbade", "denied"}};
+    for (const auto& row : Forbid_As_Deny)
+        if (verb == row[0]) {
+            words[to - 1] = row[1];
+            verb = row[1];
+        }
+    if (in_list(verb, Taking_To_Have) || in_list(verb, " is are was were am be been have has had ")) return;
+    // The main clause's tense: a past verb, or "did" before it.
+    bool past = E.Irregular_Verbs.Past_At(verb) > 0 || ends_with(verb, "ed");
+    for (long i = 0; i < to; ++i)
+        if (Lower_Case_Is(words[i], "did")) past = true;
+    // The suffix's person.
+    const Text written = LCase(Trim(E.token(at)));
+    Text person = "he";
+    if (ends_with(written, "ni")) person = "I";
+    else if (ends_with(written, "si") || ends_with(written, "nne")) person = "you";
+    else if (ends_with(written, "mme")) person = "we";
+    else if (in_list(LCase(words[0]), " she they ")) person = LCase(words[0]);
+    // ("told" with no person told is "said": "He kertoivat tehneens\xE4": they said.)
+    for (const auto& row : Say_As_Tell)
+        if (verb == row[1]) words[to - 1] = row[0];
+    Text clause;
+    if (in_list(verb, Taking_Having))
+        clause = "having";
+    else
+        clause = "that " + person + " " + (past ? "had" : in_list(person, " he she ") ? "has" : "have");
+    Text text;
+    for (long i = 0; i < n; ++i) {
+        if (i == to) {
+            text += (text.empty() ? "" : " ") + clause;
+            ++i;
+            continue;
+        }
+        text += (text.empty() ? "" : " ") + words[i];
+    }
+    Rebuild(E, text, closing);
+}
+
 // The negation verb of the first person alone, or before a comma, is the
 // answer "no" ("Tuletko?" "En.": No.; "En, olen ruotsalainen.": No, I am
 // Swedish), not "I do not" with no verb after it.
@@ -5282,6 +5360,7 @@ void Finnish_English_Sentence_End(Engine& E) {
     Adverb_Before_Plain_Verb(E, closing);
     Negation_Verb_Answer(E, closing);
     Wondering_Question(E, closing);
+    Reported_Perfect(E, closing);
     Pronoun_I_Written(E, closing);
     // (Last: "either" on a slot would change what the article rules read.)
     if (in_list(Trim(E.slot(closing)), " . ! ")) Subject_Either(E, closing);
