@@ -4642,6 +4642,95 @@ void Negated_Modal_Question(Engine& E, long closing) {
 }
 
 // The rules of the sentence's one clause, over slots 1 .. closing.
+// The passive of a verb of saying, believing or knowing opening a statement
+// reports what people say or think: "they say" or "it is believed", "it was
+// said" ("Sanotaan, ett\xE4 h\xE4n on rikas": They say that he is rich;
+// "Uskotaan, ett\xE4 h\xE4n el\xE4\xE4": It is believed that he is alive;
+// "Sanotaan h\xE4nen olevan rikas": They say he is rich), never "let's".
+struct Reporting_Row {
+    const char* passive;
+    const char* english;
+};
+constexpr Reporting_Row Reporting_Passives[] = {
+    {"sanotaan", "they say"},          {"kerrotaan", "they say"},          {"uskotaan", "it is believed"},
+    {"luullaan", "it is thought"},     {"v\xE4itet\xE4\xE4n", "it is claimed"}, {"tiedet\xE4\xE4n", "it is known"},
+    {"oletetaan", "it is assumed"},    {"huhutaan", "it is rumoured"},     {"sanottiin", "it was said"},
+    {"kerrottiin", "it was said"},     {"uskottiin", "it was believed"},   {"luultiin", "it was thought"},
+    {"v\xE4itettiin", "it was claimed"}, {"tiedettiin", "it was known"},    {"oletettiin", "it was assumed"},
+};
+
+
+bool Reporting_Passive_Opening(Engine& E) {
+    if (E.Source_Count < 3) return false;
+    bool reporting = false;
+    for (const Reporting_Row& row : Reporting_Passives)
+        reporting = reporting || Lower_Case_Is(Trim_View(E.token(1)), row.passive);
+    if (!reporting) return false;
+    // What follows: a clause of "ett\xE4", or a genitive and its participle
+    // ("h\xE4nen olevan", "h\xE4nen olleen"); "Sanotaan se" is "let's say it".
+    const Text next = LCase(Trim(E.token(3)));
+    return next == "ett\xE4" ||
+           (E.Source_Count >= 5 && ends_with(next, "n") && ends_in_list(LCase(E.token(5)), 3, " van v\xE4n een "));
+}
+
+namespace {
+
+// The genitive of the stages' "his to be", "his to have been" (or the object
+// pronoun) and its subject.
+constexpr const char* Reported_Persons[][2] = {
+    {"his", "he"}, {"him", "he"}, {"her", "she"}, {"their", "they"}, {"them", "they"}, {"my", "I"},
+    {"me", "I"},   {"our", "we"}, {"us", "we"},   {"your", "you"},   {"you", "you"},
+};
+
+bool Reporting_Passive(Engine& E, long closing) {
+    if (closing < 3 || !Reporting_Passive_Opening(E)) return false;
+    for (const Reporting_Row& row : Reporting_Passives) {
+        if (!Lower_Case_Is(Trim_View(E.token(1)), row.passive)) continue;
+        // (The slot is the verb's English alone.)
+        const Text english = LCase(Trim(E.slot(1)));
+        if (english.empty() || shared::contains(english, " that") || shared::contains(english, " he") ||
+            shared::contains(english, " him"))
+            return false;
+        E.slot(1) = row.english;
+        // "him to be", "him to have been", "him to have gone": "he is", "he
+        // was", "he had gone".
+        std::vector<Text> words;
+        for (long k = 3; k < closing; ++k)
+            for (const Text& w : shared::Words_Of(E.slot(k))) words.push_back(w);
+        if (words.size() < 3 || !Lower_Case_Is(words[1], "to")) return true;
+        Text subject;
+        for (const auto& person : Reported_Persons)
+            if (Lower_Case_Is(words[0], person[0])) subject = person[1];
+        // (A name's genitive: "Tom's" is "Tom".)
+        if (subject.empty() && capitalised(words[0]) && ends_with(words[0], "'s")) subject = Left(words[0], Len(words[0]) - 2);
+        if (subject.empty()) return true;
+        const bool plural = in_list(subject, " they we you ");
+        size_t rest = 0;
+        Text verb;
+        if (Lower_Case_Is(words[2], "be")) {
+            verb = subject == "I" ? "am" : plural ? "are" : "is";
+            rest = 3;
+        } else if (Lower_Case_Is(words[2], "have") && words.size() > 3 && Lower_Case_Is(words[3], "been")) {
+            verb = plural ? "were" : "was";
+            rest = 4;
+        } else if (Lower_Case_Is(words[2], "have")) {
+            verb = "had";
+            rest = 3;
+        } else {
+            return true;
+        }
+        Text text = subject + " " + verb;
+        for (size_t m = rest; m < words.size(); ++m) text += " " + words[m];
+        E.slot(2) = " ";
+        E.slot(3) = text;
+        for (long k = 4; k < closing; ++k) E.slot(k).clear();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void Clause_Rules(Engine& E, long closing) {
     if (Partitive_Feeling(E, closing)) return;
     if (Trim_View(E.slot(closing)) == "?") {
@@ -4663,6 +4752,7 @@ void Clause_Rules(Engine& E, long closing) {
     Nothing_But(E, closing);
     Born_In_The_Past(E, closing);
     Infinitive_After_Noun(E, closing);
+    if (in_list(Trim_View(E.slot(closing)), " . ! ") && Reporting_Passive(E, closing)) return;
     if (in_list(Trim_View(E.slot(closing)), " . ! ") && (Lets_Passive(E, closing) || Joined_Passive(E, closing))) return;
     Became_From_Elative(E, closing);
     Translative_Of_Becoming(E, closing);

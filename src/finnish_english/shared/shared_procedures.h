@@ -166,6 +166,10 @@ void Ever_Without_Negation(Engine& E, long closing);
 // wrote as an infinitive: "To go home" as "Let's go home", "No to go" as
 // "Let's not go". True when slot 1 was rewritten.
 bool Lets_Passive(Engine& E, long closing);
+// The statement opens with the passive of a verb of saying, believing or
+// knowing ("Sanotaan", "Uskotaan", "Sanottiin") and "ett\xE4" or a genitive
+// and its participle after it: it reports and is no "let's".
+bool Reporting_Passive_Opening(Engine& E);
 // A statement's present verb in a clause with a time to come ("tomorrow",
 // "next week", "later", "soon") takes "will": "Autan sinua huomenna." I
 // will help you tomorrow; "En tule huomenna." I will not come tomorrow. Not
