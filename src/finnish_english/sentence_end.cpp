@@ -5283,7 +5283,8 @@ void Reported_Perfect(Engine& E, long closing) {
         " remember remembers remembered admit admits admitted deny denies denied recall recalls recalled ";
     long at = 0;
     for (long j = 1; j <= E.Source_Count; j += 2) {
-        const Text t = LCase(Trim(E.token(j)));
+        // (Read in place: the endings are lower case.)
+        const std::string_view t = Trim_View(E.token(j));
         // (The participle's "n", "ll", "ss" or "rr" before the ending: the
         // illative "vuoteensa" is none.)
         bool suffixed = false;
@@ -5338,6 +5339,80 @@ void Reported_Perfect(Engine& E, long closing) {
         if (i == to) {
             text += (text.empty() ? "" : " ") + clause;
             ++i;
+            continue;
+        }
+        text += (text.empty() ? "" : " ") + words[i];
+    }
+    Rebuild(E, text, closing);
+}
+
+// The present participle with a possessive suffix ("haluavansa",
+// "ostavani") that the stages wrote "to be" and the -ing form: after a verb
+// of planning or hoping it is "to" and the plain verb ("H\xE4n suunnittelee
+// ostavansa talon": He is planning to buy a house); after "tell" or "say" a
+// clause of "that" with the verb in the tense of the verb of saying ("Tomi
+// kertoi haluavansa auton": Tom said that he wanted a car).
+void Reported_Present(Engine& E, long closing) {
+    static constexpr const char* Suffixed_Participles[] = {"vansa", "v\xE4ns\xE4", "vani", "v\xE4ni", "vasi",
+                                                            "v\xE4si", "vamme", "v\xE4mme", "vanne", "v\xE4nne"};
+    static constexpr Literal_Words Planning =
+        " plan plans planned planning intend intends intended hope hopes hoped promise promises promised decide "
+        "decides decided expect expects expected ";
+    static constexpr Literal_Words Telling = " tell tells told say says said ";
+    long at = 0;
+    for (long j = 1; j <= E.Source_Count; j += 2) {
+        // (Read in place: the endings are lower case.)
+        const std::string_view t = Trim_View(E.token(j));
+        bool suffixed = false;
+        for (const char* ending : Suffixed_Participles) suffixed = suffixed || ends_with(t, ending);
+        if (Len(t) < 8 || !suffixed) continue;
+        if (at > 0) return;
+        at = j;
+    }
+    if (at == 0) return;
+    std::vector<Text> words;
+    for (long k = 1; k < closing; ++k)
+        for (const Text& w : shared::Words_Of(E.slot(k))) words.push_back(w);
+    const long n = static_cast<long>(words.size());
+    long to = -1;
+    for (long i = 1; i + 2 < n && to < 0; ++i)
+        if (Lower_Case_Is(words[i], "to") && Lower_Case_Is(words[i + 1], "be") && ends_with(words[i + 2], "ing")) to = i;
+    if (to < 1) return;
+    const Text base = Base_Of_Ing(LCase(words[to + 2]));
+    if (base.empty()) return;
+    // The verb before it, or the verb before the person told ("told Mari").
+    long verb_at = to - 1;
+    if (!in_list(LCase(words[verb_at]), Planning) && !in_list(LCase(words[verb_at]), Telling) && verb_at > 0 &&
+        in_list(LCase(words[verb_at - 1]), Telling))
+        --verb_at;
+    const Text verb = LCase(words[verb_at]);
+    Text clause;
+    if (in_list(verb, Planning)) {
+        clause = "to " + base;
+    } else if (in_list(verb, Telling)) {
+        const Text written = LCase(Trim(E.token(at)));
+        Text person = "he";
+        if (ends_with(written, "ni")) person = "I";
+        else if (ends_with(written, "si") || ends_with(written, "nne")) person = "you";
+        else if (ends_with(written, "mme")) person = "we";
+        else if (in_list(LCase(words[0]), " she they ")) person = LCase(words[0]);
+        const bool past = in_list(verb, " told said ");
+        const Text form = past ? English_Past_Of(E, base)
+                               : in_list(person, " he she ") ? English_Third_Person_Of(base) : base;
+        if (form.empty()) return;
+        // ("told" with nobody after it is "said".)
+        if (verb_at == to - 1)
+            for (const auto& row : Say_As_Tell)
+                if (verb == row[1]) words[verb_at] = row[0];
+        clause = "that " + person + " " + form;
+    } else {
+        return;
+    }
+    Text text;
+    for (long i = 0; i < n; ++i) {
+        if (i == to) {
+            text += (text.empty() ? "" : " ") + clause;
+            i += 2;
             continue;
         }
         text += (text.empty() ? "" : " ") + words[i];
@@ -5451,6 +5526,7 @@ void Finnish_English_Sentence_End(Engine& E) {
     Negation_Verb_Answer(E, closing);
     Wondering_Question(E, closing);
     Reported_Perfect(E, closing);
+    Reported_Present(E, closing);
     Pronoun_I_Written(E, closing);
     // (Last: "either" on a slot would change what the article rules read.)
     if (in_list(Trim(E.slot(closing)), " . ! ")) Subject_Either(E, closing);
