@@ -5420,6 +5420,39 @@ void Reported_Present(Engine& E, long closing) {
     Rebuild(E, text, closing);
 }
 
+// A question of two persons joined by "ja" after its -kO verb ("Onko Tom ja
+// Mari kotona?", "Olitteko sin\xE4 ja Tom yhdess\xE4?"): the English verb is
+// plural ("Are Tom and Mari at home?", "Do Liisa and Tom come?"), with no
+// comma after the second person.
+void Coordinated_Question_Subject(Engine& E, long closing) {
+    static constexpr const char* Plural_Of[][2] = {{"is", "are"}, {"was", "were"}, {"does", "do"}, {"has", "have"}};
+    static constexpr Literal_Words Persons = " i you he she we they me him her us them ";
+    // (The name rules may have rewritten the token of "ja": the English
+    // "and" after the first person tells the two.)
+    if (E.Source_Count < 7) return;
+    const std::string_view verb = Trim_View(E.token(1));
+    if (verb.size() < 4 || (!ends_with(verb, "ko") && !ends_with(verb, "k\xF6"))) return;
+    std::vector<Text> words;
+    for (long k = 1; k < closing; ++k)
+        for (const Text& w : shared::Words_Of(E.slot(k))) words.push_back(w);
+    if (words.size() < 5 || !Lower_Case_Is(words[2], "and")) return;
+    auto person = [&](const Text& w) {
+        const Text bare = ends_with(w, ",") ? Left(w, Len(w) - 1) : w;
+        return Lower_In_List(bare, Persons) || (capitalised(bare) && bare != "I");
+    };
+    if (!person(words[1]) || !person(words[3])) return;
+    // (A comma the stages wrote after the second person goes.)
+    if (words[4] == ",") words.erase(words.begin() + 4);
+    Text auxiliary = LCase(words[0]);
+    for (const auto& row : Plural_Of)
+        if (auxiliary == row[0]) auxiliary = row[1];
+    if (!in_list(auxiliary, " are were do have ")) return;
+    if (ends_with(words[3], ",")) words[3] = Left(words[3], Len(words[3]) - 1);
+    Text text = auxiliary;
+    for (size_t i = 1; i < words.size(); ++i) text += " " + words[i];
+    Rebuild(E, text, closing);
+}
+
 // The negation verb of the first person alone, or before a comma, is the
 // answer "no" ("Tuletko?" "En.": No.; "En, olen ruotsalainen.": No, I am
 // Swedish), not "I do not" with no verb after it.
@@ -5524,6 +5557,7 @@ void Finnish_English_Sentence_End(Engine& E) {
     Also_In_English_Place(E, closing);
     Adverb_Before_Plain_Verb(E, closing);
     Negation_Verb_Answer(E, closing);
+    if (Trim_View(E.slot(closing)) == "?") Coordinated_Question_Subject(E, closing);
     Wondering_Question(E, closing);
     Reported_Perfect(E, closing);
     Reported_Present(E, closing);
