@@ -5453,6 +5453,61 @@ void Coordinated_Question_Subject(Engine& E, long closing) {
     Rebuild(E, text, closing);
 }
 
+// "kuin" after a comparative is "than", however many words stand between
+// them ("Maito on halvempaa kuin mehu": Milk is cheaper than juice; "Menen
+// mieluummin junalla kuin bussilla": I go rather by train than by bus), not
+// the "as" of "niin ... kuin" or "yht\xE4 ... kuin" ("as good as"), nor "ennen
+// kuin". The k-th "as" of the English is the k-th "kuin" of the Finnish when
+// the English has as many of them; otherwise the sentence is left.
+void Than_After_Comparative(Engine& E, long closing) {
+    static constexpr const char* Comparative_Endings[] = {"mpi",   "mpaa",  "mp\xE4\xE4", "mmin",  "mpana",  "mp\xE4n\xE4",
+                                                          "mmat",  "mm\xE4t", "mpia",      "mpi\xE4", "mmiksi", "mpien",
+                                                          "mman",  "mm\xE4n", "mpaan",     "mp\xE4\xE4n"};
+    static constexpr Literal_Words Comparative_Words =
+        " enemm\xE4n v\xE4hemm\xE4n mieluummin ennemmin muualla muualle muualta ";
+    static constexpr Literal_Words Equal_Words = " niin yht\xE4 samoin sama samaa samanlainen aivan ennen kuten ";
+    // (Most sentences have no "kuin": looked for in place first.)
+    std::vector<bool> than;
+    for (long j = 1; j <= E.Source_Count; j += 2) {
+        if (!Lower_Case_Is(Trim_View(E.token(j)), "kuin")) continue;
+        bool comparative = false;
+        for (long i = j - 2; i >= 1 && i >= j - 12; i -= 2) {
+            const Text t = LCase(Trim(E.token(i)));
+            if (in_list(t, Equal_Words) || shared::contains(E.token(i + 1), ",")) break;
+            bool ending = false;
+            for (const char* e : Comparative_Endings) ending = ending || (Len(t) > Len(Text(e)) + 2 && ends_with(t, e));
+            if (ending || in_list(t, Comparative_Words)) {
+                comparative = true;
+                break;
+            }
+        }
+        than.push_back(comparative);
+    }
+    if (than.empty()) return;
+    bool any = false;
+    for (bool b : than) any = any || b;
+    if (!any) return;
+    // The English "as" words, each with its slot.
+    std::vector<std::pair<long, size_t>> as_words;
+    for (long k = 1; k < closing; k += 2) {
+        const std::vector<Text> words = shared::Words_Of(E.slot(k));
+        for (size_t i = 0; i < words.size(); ++i) {
+            if (Lower_Case_Is(words[i], "as")) as_words.emplace_back(k, i);
+            // (A "than" the stages wrote already: the "as" words are another's.)
+            if (Lower_Case_Is(words[i], "than")) return;
+        }
+    }
+    if (as_words.size() != than.size()) return;
+    for (size_t m = 0; m < than.size(); ++m) {
+        if (!than[m]) continue;
+        std::vector<Text> words = shared::Words_Of(E.slot(as_words[m].first));
+        words[as_words[m].second] = capitalised(words[as_words[m].second]) ? "Than" : "than";
+        Text out;
+        for (const Text& w : words) out += (out.empty() ? "" : " ") + w;
+        E.slot(as_words[m].first) = out;
+    }
+}
+
 // The negation verb of the first person alone, or before a comma, is the
 // answer "no" ("Tuletko?" "En.": No.; "En, olen ruotsalainen.": No, I am
 // Swedish), not "I do not" with no verb after it.
@@ -5557,6 +5612,7 @@ void Finnish_English_Sentence_End(Engine& E) {
     Also_In_English_Place(E, closing);
     Adverb_Before_Plain_Verb(E, closing);
     Negation_Verb_Answer(E, closing);
+    Than_After_Comparative(E, closing);
     if (Trim_View(E.slot(closing)) == "?") Coordinated_Question_Subject(E, closing);
     Wondering_Question(E, closing);
     Reported_Perfect(E, closing);
