@@ -288,7 +288,7 @@ constexpr Pronoun_Row Pronoun_Subjects[] = {
 // say when something happens ("seuraavana p\xE4iv\xE4n\xE4" the next day).
 constexpr Literal_Words Time_Essives =
     " p\xE4iv\xE4n\xE4 aamuna iltana y\xF6n\xE4 viikonloppuna aamup\xE4iv\xE4n\xE4 iltap\xE4iv\xE4n\xE4 kev\xE4\xE4n\xE4 "
-    "kes\xE4n\xE4 syksyn\xE4 talvena vuonna jouluna p\xE4\xE4si\xE4isen\xE4 hetken\xE4 ";
+    "kes\xE4n\xE4 syksyn\xE4 talvena vuonna jouluna p\xE4\xE4si\xE4isen\xE4 hetken\xE4 viikkona kuukautena ";
 
 // An essive word of time at source index `at` after an essive modifier, or
 // such a modifier before one: a time with no "as" ("t\xE4n\xE4 syksyn\xE4"
@@ -393,7 +393,9 @@ Flow Stage_1::First_Rules() {
     // "seuraavana" and "edellisen\xE4" there are "the next", "the previous".
     if (Essive_Time_Pair(E, S)) {
         if (E.Pending_Word == "as") E.Pending_Word.clear();
-        if (O > 2 && stage_1::in_words_lower(prev_at(), " next previous following ")) DO(E.slot(O - 2) = "the " + prev_at());
+        if (O > 2 && stage_1::in_words_lower(prev_at(), " next previous following ") &&
+            !stage_1::in_words_lower(tok_or(E, S - 2), " ensi "))
+            DO(E.slot(O - 2) = "the " + prev_at());
     }
 
     // An hour word in the ablative closing the sentence after its verb is
