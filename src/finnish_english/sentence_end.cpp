@@ -3269,6 +3269,42 @@ void Translative_Of_Making(Engine& E, long closing) {
     }
 }
 
+// The essive "as" of a state after a verb of staying, or after a verb of
+// seeing, finding or keeping and its object ("Minun t\xE4ytyy pysy\xE4
+// rauhallisena": I must stay calm; "N\xE4in h\xE4net iloisena": I saw him happy;
+// "Oletko n\xE4hnyt Tomia vihaisena?": Have you seen Tom angry?), read on the
+// English words where the stages merged the slots; an "as" before a noun
+// ("as a child") is a role and stays.
+void Essive_State_Of_Object(Engine& E, long closing) {
+    static constexpr Literal_Words Staying = " stay stays stayed staying remain remains remained remaining ";
+    static constexpr Literal_Words Seeing = " see sees saw seen find finds found keep keeps kept ";
+    static constexpr Literal_Words Objects = " me you him her it us them ";
+    static constexpr Literal_Words Determiners = " the this that my your his her our their ";
+    bool essive = false;
+    for (long j = 1; j <= E.Source_Count && !essive; j += 2) {
+        const std::string_view t = Trim_View(E.token(j));
+        essive = t.size() > 5 && (ends_with(t, "na") || ends_with(t, "n\xE4"));
+    }
+    if (!essive) return;
+    for (long k = 1; k < closing; k += 2) {
+        const std::vector<Text> words = shared::Words_Of(E.slot(k));
+        // (An adjective's slot: a noun, "as child", is a role.)
+        if (words.size() != 2 || !Lower_Case_Is(words[0], "as") || E.code_at(k) != "05" || capitalised(words[1]))
+            continue;
+        // The words before it, in the slots before it.
+        std::vector<Text> before;
+        for (long m = 1; m < k; ++m)
+            for (const Text& w : shared::Words_Of(E.slot(m))) before.push_back(LCase(w));
+        const long n = static_cast<long>(before.size());
+        if (n < 1) continue;
+        bool state = in_list(before[n - 1], Staying);
+        if (!state && n >= 2 && in_list(before[n - 2], Seeing))
+            state = in_list(before[n - 1], Objects) || capitalised(Trim(E.slot(k - 2)));
+        if (!state && n >= 3 && in_list(before[n - 3], Seeing)) state = in_list(before[n - 2], Determiners);
+        if (state) E.slot(k) = words[1];
+    }
+}
+
 // "pysy\xE4" or "j\xE4\xE4d\xE4" with an adjective in the essive says the
 // state kept ("pysyi rauhallisena": stayed calm, "pysy hiljaisena": stay
 // quiet): the essive's "as" goes. The slots are changed where they stand.
@@ -3282,6 +3318,7 @@ void Essive_Of_Staying(Engine& E, long closing) {
         if (!in_list(blank > 0 ? Mid(verb, blank + 1) : verb, Staying)) continue;
         E.slot(k + 2) = Mid(E.slot(k + 2), 4);
     }
+    Essive_State_Of_Object(E, closing);
 }
 
 // A present form of "tulla" before a verb in -maan/-m\xE4\xE4n is the future
