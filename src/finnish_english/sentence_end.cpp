@@ -4766,6 +4766,40 @@ bool Reporting_Passive(Engine& E, long closing) {
     return false;
 }
 
+// The genitive of a pronoun before the passive of saying or believing and
+// a participle ("H\xE4nen sanotaan olevan rikas"), which the stages wrote "his
+// is said being rich": the pronoun is the subject of the English passive
+// and "to be" follows it ("He is said to be rich", "They are believed to be
+// at home").
+bool Pronoun_Said_To_Be(Engine& E, long closing) {
+    if (E.Source_Count < 6 || closing < 2) return false;
+    bool reporting = false;
+    for (const Reporting_Row& row : Reporting_Passives)
+        reporting = reporting || Lower_Case_Is(Trim_View(E.token(3)), row.passive);
+    if (!reporting) return false;
+    std::vector<Text> words;
+    for (long k = 1; k < closing; ++k)
+        for (const Text& w : shared::Words_Of(E.slot(k))) words.push_back(w);
+    // (An article the stages put before "being" goes: "a being".)
+    if (words.size() > 4 && Lower_In_List(words[3], " a an the ") && Lower_Case_Is(words[4], "being"))
+        words.erase(words.begin() + 3);
+    if (words.size() < 5 || !in_list(LCase(words[1]), " is was ") || !Lower_Case_Is(words[3], "being") ||
+        !in_list(LCase(words[2]), " said believed thought claimed known told "))
+        return false;
+    Text subject;
+    for (const auto& person : Reported_Persons)
+        if (Lower_Case_Is(words[0], person[0])) subject = person[1];
+    if (subject.empty()) return false;
+    const bool plural = in_list(subject, " they we you ");
+    const bool past = Lower_Case_Is(words[1], "was");
+    Text text = (subject == "I" ? subject : Text(1, static_cast<char>(toupper(subject[0]))) + Mid(subject, 2)) + " " +
+                (subject == "I" ? (past ? "was" : "am") : plural ? (past ? "were" : "are") : LCase(words[1])) + " " +
+                LCase(words[2]) + " to be";
+    for (size_t m = 4; m < words.size(); ++m) text += " " + words[m];
+    Rebuild(E, text, closing);
+    return true;
+}
+
 }  // namespace
 
 void Clause_Rules(Engine& E, long closing) {
@@ -4789,7 +4823,8 @@ void Clause_Rules(Engine& E, long closing) {
     Nothing_But(E, closing);
     Born_In_The_Past(E, closing);
     Infinitive_After_Noun(E, closing);
-    if (in_list(Trim_View(E.slot(closing)), " . ! ") && Reporting_Passive(E, closing)) return;
+    if (in_list(Trim_View(E.slot(closing)), " . ! ") && (Reporting_Passive(E, closing) || Pronoun_Said_To_Be(E, closing)))
+        return;
     if (in_list(Trim_View(E.slot(closing)), " . ! ") && (Lets_Passive(E, closing) || Joined_Passive(E, closing))) return;
     Became_From_Elative(E, closing);
     Translative_Of_Becoming(E, closing);
