@@ -5580,6 +5580,59 @@ void Than_After_Comparative(Engine& E, long closing) {
     }
 }
 
+// A genitive and a present participle after a verb of thinking or knowing
+// ("En usko Tomin haluavan autoa", "luulet t\xE4m\xE4n olevan kallis"), which
+// the stages wrote "believe Tom to be wanting", "think this being": the
+// genitive is the subject of a clause in the tense of the verb of thinking
+// ("I do not believe Tom wants a car", "you think this is expensive").
+void Believed_Subject_Present(Engine& E, long closing) {
+    static constexpr Literal_Words Thinking =
+        " think thinks thought believe believes believed know knows knew suppose supposes supposed assume "
+        "assumes assumed ";
+    static constexpr Literal_Words Subjects = " this that it ";
+    // (The Finnish participle in -van or -v\xE4n, looked for in place.)
+    bool participle = false;
+    for (long j = 3; j <= E.Source_Count && !participle; j += 2) {
+        const std::string_view t = Trim_View(E.token(j));
+        participle = t.size() > 5 && (ends_with(t, "van") || ends_with(t, "v\xE4n"));
+    }
+    if (!participle) return;
+    std::vector<Text> words;
+    for (long k = 1; k < closing; ++k)
+        for (const Text& w : shared::Words_Of(E.slot(k))) words.push_back(w);
+    const size_t n = words.size();
+    for (size_t i = 0; i + 3 < n; ++i) {
+        const Text verb = LCase(words[i]);
+        if (!in_list(verb, Thinking)) continue;
+        const Text subject = words[i + 1];
+        const bool name = capitalised(subject) && subject != "I";
+        if (!name && !Lower_In_List(subject, Subjects)) continue;
+        bool past = in_list(verb, " thought believed knew supposed assumed ");
+        for (size_t m = 0; m < i; ++m) past = past || Lower_Case_Is(words[m], "did");
+        Text form;
+        size_t rest = 0;
+        if (Lower_Case_Is(words[i + 2], "being")) {
+            form = past ? "was" : "is";
+            rest = i + 3;
+        } else if (i + 4 < n && Lower_Case_Is(words[i + 2], "to") && Lower_Case_Is(words[i + 3], "be") &&
+                   ends_with(words[i + 4], "ing")) {
+            const Text base = Base_Of_Ing(LCase(words[i + 4]));
+            if (base.empty() || base == "be") return;
+            form = past ? English_Past_Of(E, base) : English_Third_Person_Of(base);
+            rest = i + 5;
+        } else {
+            continue;
+        }
+        if (form.empty()) return;
+        Text text;
+        for (size_t m = 0; m <= i + 1; ++m) text += (text.empty() ? "" : " ") + words[m];
+        text += " " + form;
+        for (size_t m = rest; m < n; ++m) text += " " + words[m];
+        Rebuild(E, text, closing);
+        return;
+    }
+}
+
 // The negation verb of the first person alone, or before a comma, is the
 // answer "no" ("Tuletko?" "En.": No.; "En, olen ruotsalainen.": No, I am
 // Swedish), not "I do not" with no verb after it.
@@ -5689,6 +5742,7 @@ void Finnish_English_Sentence_End(Engine& E) {
     Wondering_Question(E, closing);
     Reported_Perfect(E, closing);
     Reported_Present(E, closing);
+    Believed_Subject_Present(E, closing);
     Pronoun_I_Written(E, closing);
     // (Last: "either" on a slot would change what the article rules read.)
     if (in_list(Trim(E.slot(closing)), " . ! ")) Subject_Either(E, closing);
