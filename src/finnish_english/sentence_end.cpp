@@ -3269,6 +3269,42 @@ void Translative_Of_Making(Engine& E, long closing) {
     }
 }
 
+// The essive "as" of a state after a verb of staying, or after a verb of
+// seeing, finding or keeping and its object ("Minun t\xE4ytyy pysy\xE4
+// rauhallisena": I must stay calm; "N\xE4in h\xE4net iloisena": I saw him happy;
+// "Oletko n\xE4hnyt Tomia vihaisena?": Have you seen Tom angry?), read on the
+// English words where the stages merged the slots; an "as" before a noun
+// ("as a child") is a role and stays.
+void Essive_State_Of_Object(Engine& E, long closing) {
+    static constexpr Literal_Words Staying = " stay stays stayed staying remain remains remained remaining ";
+    static constexpr Literal_Words Seeing = " see sees saw seen find finds found keep keeps kept ";
+    static constexpr Literal_Words Objects = " me you him her it us them ";
+    static constexpr Literal_Words Determiners = " the this that my your his her our their ";
+    bool essive = false;
+    for (long j = 1; j <= E.Source_Count && !essive; j += 2) {
+        const std::string_view t = Trim_View(E.token(j));
+        essive = t.size() > 5 && (ends_with(t, "na") || ends_with(t, "n\xE4"));
+    }
+    if (!essive) return;
+    for (long k = 1; k < closing; k += 2) {
+        const std::vector<Text> words = shared::Words_Of(E.slot(k));
+        // (An adjective's slot: a noun, "as child", is a role.)
+        if (words.size() != 2 || !Lower_Case_Is(words[0], "as") || E.code_at(k) != "05" || capitalised(words[1]))
+            continue;
+        // The words before it, in the slots before it.
+        std::vector<Text> before;
+        for (long m = 1; m < k; ++m)
+            for (const Text& w : shared::Words_Of(E.slot(m))) before.push_back(LCase(w));
+        const long n = static_cast<long>(before.size());
+        if (n < 1) continue;
+        bool state = in_list(before[n - 1], Staying);
+        if (!state && n >= 2 && in_list(before[n - 2], Seeing))
+            state = in_list(before[n - 1], Objects) || capitalised(Trim(E.slot(k - 2)));
+        if (!state && n >= 3 && in_list(before[n - 3], Seeing)) state = in_list(before[n - 2], Determiners);
+        if (state) E.slot(k) = words[1];
+    }
+}
+
 // "pysy\xE4" or "j\xE4\xE4d\xE4" with an adjective in the essive says the
 // state kept ("pysyi rauhallisena": stayed calm, "pysy hiljaisena": stay
 // quiet): the essive's "as" goes. The slots are changed where they stand.
@@ -3282,6 +3318,7 @@ void Essive_Of_Staying(Engine& E, long closing) {
         if (!in_list(blank > 0 ? Mid(verb, blank + 1) : verb, Staying)) continue;
         E.slot(k + 2) = Mid(E.slot(k + 2), 4);
     }
+    Essive_State_Of_Object(E, closing);
 }
 
 // A present form of "tulla" before a verb in -maan/-m\xE4\xE4n is the future
@@ -4642,6 +4679,129 @@ void Negated_Modal_Question(Engine& E, long closing) {
 }
 
 // The rules of the sentence's one clause, over slots 1 .. closing.
+// The passive of a verb of saying, believing or knowing opening a statement
+// reports what people say or think: "they say" or "it is believed", "it was
+// said" ("Sanotaan, ett\xE4 h\xE4n on rikas": They say that he is rich;
+// "Uskotaan, ett\xE4 h\xE4n el\xE4\xE4": It is believed that he is alive;
+// "Sanotaan h\xE4nen olevan rikas": They say he is rich), never "let's".
+struct Reporting_Row {
+    const char* passive;
+    const char* english;
+};
+constexpr Reporting_Row Reporting_Passives[] = {
+    {"sanotaan", "they say"},          {"kerrotaan", "they say"},          {"uskotaan", "it is believed"},
+    {"luullaan", "it is thought"},     {"v\xE4itet\xE4\xE4n", "it is claimed"}, {"tiedet\xE4\xE4n", "it is known"},
+    {"oletetaan", "it is assumed"},    {"huhutaan", "it is rumoured"},     {"sanottiin", "it was said"},
+    {"kerrottiin", "it was said"},     {"uskottiin", "it was believed"},   {"luultiin", "it was thought"},
+    {"v\xE4itettiin", "it was claimed"}, {"tiedettiin", "it was known"},    {"oletettiin", "it was assumed"},
+};
+
+
+bool Reporting_Passive_Opening(Engine& E) {
+    if (E.Source_Count < 3) return false;
+    bool reporting = false;
+    for (const Reporting_Row& row : Reporting_Passives)
+        reporting = reporting || Lower_Case_Is(Trim_View(E.token(1)), row.passive);
+    if (!reporting) return false;
+    // What follows: a clause of "ett\xE4", or a genitive and its participle
+    // ("h\xE4nen olevan", "h\xE4nen olleen"); "Sanotaan se" is "let's say it".
+    const Text next = LCase(Trim(E.token(3)));
+    return next == "ett\xE4" ||
+           (E.Source_Count >= 5 && ends_with(next, "n") && ends_in_list(LCase(E.token(5)), 3, " van v\xE4n een "));
+}
+
+namespace {
+
+// The genitive of the stages' "his to be", "his to have been" (or the object
+// pronoun) and its subject.
+constexpr const char* Reported_Persons[][2] = {
+    {"his", "he"}, {"him", "he"}, {"her", "she"}, {"their", "they"}, {"them", "they"}, {"my", "I"},
+    {"me", "I"},   {"our", "we"}, {"us", "we"},   {"your", "you"},   {"you", "you"},
+};
+
+bool Reporting_Passive(Engine& E, long closing) {
+    if (closing < 3 || !Reporting_Passive_Opening(E)) return false;
+    for (const Reporting_Row& row : Reporting_Passives) {
+        if (!Lower_Case_Is(Trim_View(E.token(1)), row.passive)) continue;
+        // (The slot is the verb's English alone.)
+        const Text english = LCase(Trim(E.slot(1)));
+        if (english.empty() || shared::contains(english, " that") || shared::contains(english, " he") ||
+            shared::contains(english, " him"))
+            return false;
+        E.slot(1) = row.english;
+        // "him to be", "him to have been", "him to have gone": "he is", "he
+        // was", "he had gone".
+        std::vector<Text> words;
+        for (long k = 3; k < closing; ++k)
+            for (const Text& w : shared::Words_Of(E.slot(k))) words.push_back(w);
+        if (words.size() < 3 || !Lower_Case_Is(words[1], "to")) return true;
+        Text subject;
+        for (const auto& person : Reported_Persons)
+            if (Lower_Case_Is(words[0], person[0])) subject = person[1];
+        // (A name's genitive: "Tom's" is "Tom".)
+        if (subject.empty() && capitalised(words[0]) && ends_with(words[0], "'s")) subject = Left(words[0], Len(words[0]) - 2);
+        if (subject.empty()) return true;
+        const bool plural = in_list(subject, " they we you ");
+        size_t rest = 0;
+        Text verb;
+        if (Lower_Case_Is(words[2], "be")) {
+            verb = subject == "I" ? "am" : plural ? "are" : "is";
+            rest = 3;
+        } else if (Lower_Case_Is(words[2], "have") && words.size() > 3 && Lower_Case_Is(words[3], "been")) {
+            verb = plural ? "were" : "was";
+            rest = 4;
+        } else if (Lower_Case_Is(words[2], "have")) {
+            verb = "had";
+            rest = 3;
+        } else {
+            return true;
+        }
+        Text text = subject + " " + verb;
+        for (size_t m = rest; m < words.size(); ++m) text += " " + words[m];
+        E.slot(2) = " ";
+        E.slot(3) = text;
+        for (long k = 4; k < closing; ++k) E.slot(k).clear();
+        return true;
+    }
+    return false;
+}
+
+// The genitive of a pronoun before the passive of saying or believing and
+// a participle ("H\xE4nen sanotaan olevan rikas"), which the stages wrote "his
+// is said being rich": the pronoun is the subject of the English passive
+// and "to be" follows it ("He is said to be rich", "They are believed to be
+// at home").
+bool Pronoun_Said_To_Be(Engine& E, long closing) {
+    if (E.Source_Count < 6 || closing < 2) return false;
+    bool reporting = false;
+    for (const Reporting_Row& row : Reporting_Passives)
+        reporting = reporting || Lower_Case_Is(Trim_View(E.token(3)), row.passive);
+    if (!reporting) return false;
+    std::vector<Text> words;
+    for (long k = 1; k < closing; ++k)
+        for (const Text& w : shared::Words_Of(E.slot(k))) words.push_back(w);
+    // (An article the stages put before "being" goes: "a being".)
+    if (words.size() > 4 && Lower_In_List(words[3], " a an the ") && Lower_Case_Is(words[4], "being"))
+        words.erase(words.begin() + 3);
+    if (words.size() < 5 || !in_list(LCase(words[1]), " is was ") || !Lower_Case_Is(words[3], "being") ||
+        !in_list(LCase(words[2]), " said believed thought claimed known told "))
+        return false;
+    Text subject;
+    for (const auto& person : Reported_Persons)
+        if (Lower_Case_Is(words[0], person[0])) subject = person[1];
+    if (subject.empty()) return false;
+    const bool plural = in_list(subject, " they we you ");
+    const bool past = Lower_Case_Is(words[1], "was");
+    Text text = (subject == "I" ? subject : Text(1, static_cast<char>(toupper(subject[0]))) + Mid(subject, 2)) + " " +
+                (subject == "I" ? (past ? "was" : "am") : plural ? (past ? "were" : "are") : LCase(words[1])) + " " +
+                LCase(words[2]) + " to be";
+    for (size_t m = 4; m < words.size(); ++m) text += " " + words[m];
+    Rebuild(E, text, closing);
+    return true;
+}
+
+}  // namespace
+
 void Clause_Rules(Engine& E, long closing) {
     if (Partitive_Feeling(E, closing)) return;
     if (Trim_View(E.slot(closing)) == "?") {
@@ -4663,6 +4823,8 @@ void Clause_Rules(Engine& E, long closing) {
     Nothing_But(E, closing);
     Born_In_The_Past(E, closing);
     Infinitive_After_Noun(E, closing);
+    if (in_list(Trim_View(E.slot(closing)), " . ! ") && (Reporting_Passive(E, closing) || Pronoun_Said_To_Be(E, closing)))
+        return;
     if (in_list(Trim_View(E.slot(closing)), " . ! ") && (Lets_Passive(E, closing) || Joined_Passive(E, closing))) return;
     Became_From_Elative(E, closing);
     Translative_Of_Becoming(E, closing);
@@ -4948,7 +5110,7 @@ void Verb_After_Subject_Adverb(Engine& E, long closing) {
 // reads). After "be", an auxiliary or a modal it stays ("He is always at
 // home"). The subject: a pronoun or a name opening the clause, or "the" or
 // a possessive and a noun, after "do", "does" or "did" in a question.
-constexpr Literal_Words Adverbs_Before_Verb = " always often usually sometimes also already seldom rarely ";
+constexpr Literal_Words Adverbs_Before_Verb = " always often usually sometimes also already seldom rarely still ";
 constexpr Literal_Words Verbs_Before_Adverb =
     " is are was were am be been being have has had do does did can could will would shall should must may might "
     "not to ";
@@ -4968,7 +5130,7 @@ void Adverb_Before_Plain_Verb(Engine& E, long closing) {
         // ("already" and "also" closing the clause stay: "Did Tom come
         // already?")
         const bool closes = n + 1 == S.places.size() || S.places[n + 1].part != part;
-        if (closes && in_list(S.word(n), " already also ")) continue;
+        if (closes && in_list(S.word(n), " already also still ")) continue;
         // (An article the stages put before the adverb goes: "live an also".)
         const bool article = in_list(S.lower(n - 1), " a an the ") && S.places[n - 1].slot == S.places[n].slot;
         const size_t verb = article ? n - 2 : n - 1;
@@ -5087,6 +5249,402 @@ void Also_In_English_Place(Engine& E, long closing) {
     }
 }
 
+// A question whose first word has the clitic -kohan or -k\xF6h\xE4n wonders:
+// "I wonder if" and the question in the order of a statement ("Onkohan h\xE4n
+// kotona?": I wonder if he is at home; "Tuleekohan Tom huomenna?": I wonder if
+// Tom comes tomorrow; "Miss\xE4k\xF6h\xE4n Tom on?": I wonder where Tom is). The
+// subject is a pronoun, a name, or a determiner and its noun; a question whose
+// subject is none of them (the question word is the subject: "Mit\xE4k\xF6h\xE4n
+// tapahtui?" I wonder what happened) keeps its order.
+void Wondering_Question(Engine& E, long closing) {
+    static constexpr Literal_Words Question_Words = " what where when why how who whom which whose ";
+    static constexpr Literal_Words Auxiliaries =
+        " is are was were am do does did can could will would should shall has have had may might must ";
+    static constexpr Literal_Words Pronouns = " i you he she it we they there this that ";
+    static constexpr Literal_Words Determiners =
+        " the a an my your his her its our their these those some any every each no ";
+    if (E.Source_Count < 3 || closing < 2) return;
+    const Text first = LCase(Trim(E.token(1)));
+    if (!ends_in_list(first, 5, " kohan k\xF6h\xE4n ")) return;
+    if (!in_list(Trim(E.slot(closing)), " ? . ")) return;
+    std::vector<Text> words;
+    for (long k = 1; k < closing; ++k)
+        for (const Text& w : shared::Words_Of(E.slot(k))) words.push_back(w);
+    const long n = static_cast<long>(words.size());
+    if (n < 2) return;
+    // (A comma or a second clause: left as the question it is.)
+    for (const Text& w : words)
+        if (shared::contains(w, ",") || Lower_In_List(w, " wonder and or but ")) return;
+    long i = 0;
+    Text asked;
+    if (Lower_In_List(words[0], Question_Words)) {
+        // The question word and what belongs to it, up to the auxiliary.
+        asked = LCase(words[0]);
+        i = 1;
+        // ("how many", "what time"; "where", "why" and the like alone, and no
+        // subject after the question word joins it: "where my keys are".)
+        if (Lower_In_List(words[0], " how what which whose "))
+            while (i < n && i < 3 && !Lower_In_List(words[i], Auxiliaries) && !Lower_In_List(words[i], Pronouns) &&
+                   !Lower_In_List(words[i], Determiners) && !capitalised(words[i]))
+                asked += " " + words[i++];
+    }
+    Text rest;
+    auto tail = [&](long from) {
+        Text out;
+        for (long m = from; m < n; ++m) out += " " + words[m];
+        return out;
+    };
+    if (i < n && Lower_In_List(words[i], Auxiliaries)) {
+        const Text auxiliary = LCase(words[i]);
+        // The subject after the auxiliary.
+        const long s = i + 1;
+        if (s >= n) return;
+        long end = 0;
+        if (Lower_In_List(words[s], Pronouns) || (capitalised(words[s]) && !Lower_In_List(words[s], Determiners)))
+            end = s + 1;
+        else if (Lower_In_List(words[s], Determiners) && s + 1 < n)
+            end = s + 2;
+        if (end == 0) {
+            if (asked.empty()) return;
+            rest = tail(i);
+        } else {
+            Text subject;
+            for (long m = s; m < end; ++m) subject += (subject.empty() ? "" : " ") + words[m];
+            if (LCase(subject) != "i" && s == 0) subject = LCase(subject);
+            if (in_list(auxiliary, " do does did ")) {
+                if (end >= n || Lower_In_List(words[end], " not ")) return;
+                const Text verb = LCase(words[end]);
+                // (A Finnish word the look-up left as it is takes no English ending.)
+                for (long j = 1; j <= E.Source_Count; j += 2)
+                    if (Lower_Case_Is(Trim_View(E.token(j)), verb)) return;
+                // ("do" of the look-up before a name or "he" is the third person.)
+                const bool third = auxiliary == "does" || (end == s + 1 && !Lower_In_List(subject, " i you we they "));
+                const Text form = auxiliary == "did" ? English_Past_Of(E, verb)
+                                  : third            ? English_Third_Person_Of(verb)
+                                                     : verb;
+                if (form.empty()) return;
+                rest = " " + subject + " " + form + tail(end + 1);
+            } else {
+                rest = " " + subject + " " + auxiliary + tail(end);
+            }
+        }
+    } else {
+        // Already in the order of a statement ("You could help me?").
+        if (asked.empty() && i == 0 && !Lower_In_List(words[0], Pronouns) && !capitalised(words[0])) return;
+        rest = tail(i);
+        if (asked.empty() && Lower_In_List(words[0], Pronouns) && words[0] != "I")
+            rest = " " + LCase(words[0]) + tail(1);
+    }
+    Rebuild(E, "I wonder " + (asked.empty() ? Text("if") : asked) + rest, closing);
+    E.slot(closing) = ".";
+}
+
+// The past participle with a possessive suffix after a verb of saying,
+// thinking or knowing ("sanoi n\xE4hneens\xE4", "luulin unohtaneeni") says what
+// its subject did: the stages wrote "to have" and the participle, which
+// English says as a clause of "that" with the perfect of the suffix's person
+// ("He said that he had seen a bear", "I think that I have forgotten it"), or
+// after "remember", "admit" and "deny" as "having" and the participle ("I
+// remember having read the book"). Verbs that take "to have" ("claim",
+// "pretend", "seem") keep it.
+void Reported_Perfect(Engine& E, long closing) {
+    static constexpr const char* Suffixed_Participles[] = {"eensa", "eens\xE4", "eeni", "eesi", "eemme", "eenne"};
+    static constexpr Literal_Words Taking_To_Have =
+        " claim claims claimed pretend pretends pretended seem seems seemed appear appears appeared ";
+    static constexpr Literal_Words Taking_Having =
+        " remember remembers remembered admit admits admitted deny denies denied recall recalls recalled ";
+    long at = 0;
+    for (long j = 1; j <= E.Source_Count; j += 2) {
+        // (Read in place: the endings are lower case.)
+        const std::string_view t = Trim_View(E.token(j));
+        // (The participle's "n", "ll", "ss" or "rr" before the ending: the
+        // illative "vuoteensa" is none.)
+        bool suffixed = false;
+        for (const char* ending : Suffixed_Participles) {
+            if (!ends_with(t, ending)) continue;
+            const Text stem = Left(t, Len(t) - Len(Text(ending)));
+            suffixed = ends_with(stem, "n") || ends_with(stem, "ll") || ends_with(stem, "ss") || ends_with(stem, "rr");
+        }
+        if (Len(t) < 8 || !suffixed) continue;
+        if (at > 0) return;
+        at = j;
+    }
+    if (at == 0) return;
+    std::vector<Text> words;
+    for (long k = 1; k < closing; ++k)
+        for (const Text& w : shared::Words_Of(E.slot(k))) words.push_back(w);
+    const long n = static_cast<long>(words.size());
+    long to = -1;
+    for (long i = 1; i + 2 < n && to < 0; ++i)
+        if (Lower_Case_Is(words[i], "to") && Lower_Case_Is(words[i + 1], "have")) to = i;
+    if (to < 1) return;
+    Text verb = LCase(words[to - 1]);
+    // ("kielt\xE4\xE4" there denies, not forbids: "H\xE4n kielt\xE4\xE4 tehneens\xE4 sen".)
+    static constexpr const char* Forbid_As_Deny[][2] = {{"forbid", "deny"}, {"forbids", "denies"}, {"forbade", "denied"}};
+    for (const auto& row : Forbid_As_Deny)
+        if (verb == row[0]) {
+            words[to - 1] = row[1];
+            verb = row[1];
+        }
+    if (in_list(verb, Taking_To_Have) || in_list(verb, " is are was were am be been have has had ")) return;
+    // The main clause's tense: a past verb, or "did" before it.
+    bool past = E.Irregular_Verbs.Past_At(verb) > 0 || ends_with(verb, "ed");
+    for (long i = 0; i < to; ++i)
+        if (Lower_Case_Is(words[i], "did")) past = true;
+    // The suffix's person.
+    const Text written = LCase(Trim(E.token(at)));
+    Text person = "he";
+    if (ends_with(written, "ni")) person = "I";
+    else if (ends_with(written, "si") || ends_with(written, "nne")) person = "you";
+    else if (ends_with(written, "mme")) person = "we";
+    else if (in_list(LCase(words[0]), " she they ")) person = LCase(words[0]);
+    // ("told" with no person told is "said": "He kertoivat tehneens\xE4": they said.)
+    for (const auto& row : Say_As_Tell)
+        if (verb == row[1]) words[to - 1] = row[0];
+    Text clause;
+    if (in_list(verb, Taking_Having))
+        clause = "having";
+    else
+        clause = "that " + person + " " + (past ? "had" : in_list(person, " he she ") ? "has" : "have");
+    Text text;
+    for (long i = 0; i < n; ++i) {
+        if (i == to) {
+            text += (text.empty() ? "" : " ") + clause;
+            ++i;
+            continue;
+        }
+        text += (text.empty() ? "" : " ") + words[i];
+    }
+    Rebuild(E, text, closing);
+}
+
+// The present participle with a possessive suffix ("haluavansa",
+// "ostavani") that the stages wrote "to be" and the -ing form: after a verb
+// of planning or hoping it is "to" and the plain verb ("H\xE4n suunnittelee
+// ostavansa talon": He is planning to buy a house); after "tell" or "say" a
+// clause of "that" with the verb in the tense of the verb of saying ("Tomi
+// kertoi haluavansa auton": Tom said that he wanted a car).
+void Reported_Present(Engine& E, long closing) {
+    static constexpr const char* Suffixed_Participles[] = {"vansa", "v\xE4ns\xE4", "vani", "v\xE4ni", "vasi",
+                                                            "v\xE4si", "vamme", "v\xE4mme", "vanne", "v\xE4nne"};
+    static constexpr Literal_Words Planning =
+        " plan plans planned planning intend intends intended hope hopes hoped promise promises promised decide "
+        "decides decided expect expects expected ";
+    static constexpr Literal_Words Telling = " tell tells told say says said ";
+    long at = 0;
+    for (long j = 1; j <= E.Source_Count; j += 2) {
+        // (Read in place: the endings are lower case.)
+        const std::string_view t = Trim_View(E.token(j));
+        bool suffixed = false;
+        for (const char* ending : Suffixed_Participles) suffixed = suffixed || ends_with(t, ending);
+        if (Len(t) < 8 || !suffixed) continue;
+        if (at > 0) return;
+        at = j;
+    }
+    if (at == 0) return;
+    std::vector<Text> words;
+    for (long k = 1; k < closing; ++k)
+        for (const Text& w : shared::Words_Of(E.slot(k))) words.push_back(w);
+    const long n = static_cast<long>(words.size());
+    long to = -1;
+    for (long i = 1; i + 2 < n && to < 0; ++i)
+        if (Lower_Case_Is(words[i], "to") && Lower_Case_Is(words[i + 1], "be") && ends_with(words[i + 2], "ing")) to = i;
+    if (to < 1) return;
+    const Text base = Base_Of_Ing(LCase(words[to + 2]));
+    if (base.empty()) return;
+    // The verb before it, or the verb before the person told ("told Mari").
+    long verb_at = to - 1;
+    if (!in_list(LCase(words[verb_at]), Planning) && !in_list(LCase(words[verb_at]), Telling) && verb_at > 0 &&
+        in_list(LCase(words[verb_at - 1]), Telling))
+        --verb_at;
+    const Text verb = LCase(words[verb_at]);
+    Text clause;
+    if (in_list(verb, Planning)) {
+        clause = "to " + base;
+    } else if (in_list(verb, Telling)) {
+        const Text written = LCase(Trim(E.token(at)));
+        Text person = "he";
+        if (ends_with(written, "ni")) person = "I";
+        else if (ends_with(written, "si") || ends_with(written, "nne")) person = "you";
+        else if (ends_with(written, "mme")) person = "we";
+        else if (in_list(LCase(words[0]), " she they ")) person = LCase(words[0]);
+        const bool past = in_list(verb, " told said ");
+        const Text form = past ? English_Past_Of(E, base)
+                               : in_list(person, " he she ") ? English_Third_Person_Of(base) : base;
+        if (form.empty()) return;
+        // ("told" with nobody after it is "said".)
+        if (verb_at == to - 1)
+            for (const auto& row : Say_As_Tell)
+                if (verb == row[1]) words[verb_at] = row[0];
+        clause = "that " + person + " " + form;
+    } else {
+        return;
+    }
+    Text text;
+    for (long i = 0; i < n; ++i) {
+        if (i == to) {
+            text += (text.empty() ? "" : " ") + clause;
+            i += 2;
+            continue;
+        }
+        text += (text.empty() ? "" : " ") + words[i];
+    }
+    Rebuild(E, text, closing);
+}
+
+// A question of two persons joined by "ja" after its -kO verb ("Onko Tom ja
+// Mari kotona?", "Olitteko sin\xE4 ja Tom yhdess\xE4?"): the English verb is
+// plural ("Are Tom and Mari at home?", "Do Liisa and Tom come?"), with no
+// comma after the second person.
+void Coordinated_Question_Subject(Engine& E, long closing) {
+    static constexpr const char* Plural_Of[][2] = {{"is", "are"}, {"was", "were"}, {"does", "do"}, {"has", "have"}};
+    static constexpr Literal_Words Persons = " i you he she we they me him her us them ";
+    // (The name rules may have rewritten the token of "ja": the English
+    // "and" after the first person tells the two.)
+    if (E.Source_Count < 7) return;
+    const std::string_view verb = Trim_View(E.token(1));
+    if (verb.size() < 4 || (!ends_with(verb, "ko") && !ends_with(verb, "k\xF6"))) return;
+    std::vector<Text> words;
+    for (long k = 1; k < closing; ++k)
+        for (const Text& w : shared::Words_Of(E.slot(k))) words.push_back(w);
+    if (words.size() < 5 || !Lower_Case_Is(words[2], "and")) return;
+    auto person = [&](const Text& w) {
+        const Text bare = ends_with(w, ",") ? Left(w, Len(w) - 1) : w;
+        return Lower_In_List(bare, Persons) || (capitalised(bare) && bare != "I");
+    };
+    if (!person(words[1]) || !person(words[3])) return;
+    // (A comma the stages wrote after the second person goes.)
+    if (words[4] == ",") words.erase(words.begin() + 4);
+    Text auxiliary = LCase(words[0]);
+    for (const auto& row : Plural_Of)
+        if (auxiliary == row[0]) auxiliary = row[1];
+    if (!in_list(auxiliary, " are were do have ")) return;
+    if (ends_with(words[3], ",")) words[3] = Left(words[3], Len(words[3]) - 1);
+    Text text = auxiliary;
+    for (size_t i = 1; i < words.size(); ++i) text += " " + words[i];
+    Rebuild(E, text, closing);
+}
+
+// "kuin" after a comparative is "than", however many words stand between
+// them ("Maito on halvempaa kuin mehu": Milk is cheaper than juice; "Menen
+// mieluummin junalla kuin bussilla": I go rather by train than by bus), not
+// the "as" of "niin ... kuin" or "yht\xE4 ... kuin" ("as good as"), nor "ennen
+// kuin". The k-th "as" of the English is the k-th "kuin" of the Finnish when
+// the English has as many of them; otherwise the sentence is left.
+void Than_After_Comparative(Engine& E, long closing) {
+    static constexpr const char* Comparative_Endings[] = {"mpi",   "mpaa",  "mp\xE4\xE4", "mmin",  "mpana",  "mp\xE4n\xE4",
+                                                          "mmat",  "mm\xE4t", "mpia",      "mpi\xE4", "mmiksi", "mpien",
+                                                          "mman",  "mm\xE4n", "mpaan",     "mp\xE4\xE4n"};
+    static constexpr Literal_Words Comparative_Words =
+        " enemm\xE4n v\xE4hemm\xE4n mieluummin ennemmin muualla muualle muualta ";
+    static constexpr Literal_Words Equal_Words = " niin yht\xE4 samoin sama samaa samanlainen aivan ennen kuten ";
+    // (Most sentences have no "kuin": looked for in place first.)
+    std::vector<bool> than;
+    for (long j = 1; j <= E.Source_Count; j += 2) {
+        if (!Lower_Case_Is(Trim_View(E.token(j)), "kuin")) continue;
+        bool comparative = false;
+        for (long i = j - 2; i >= 1 && i >= j - 12; i -= 2) {
+            const Text t = LCase(Trim(E.token(i)));
+            if (in_list(t, Equal_Words) || shared::contains(E.token(i + 1), ",")) break;
+            bool ending = false;
+            for (const char* e : Comparative_Endings) ending = ending || (Len(t) > Len(Text(e)) + 2 && ends_with(t, e));
+            if (ending || in_list(t, Comparative_Words)) {
+                comparative = true;
+                break;
+            }
+        }
+        than.push_back(comparative);
+    }
+    if (than.empty()) return;
+    bool any = false;
+    for (bool b : than) any = any || b;
+    if (!any) return;
+    // The English "as" words, each with its slot.
+    std::vector<std::pair<long, size_t>> as_words;
+    for (long k = 1; k < closing; k += 2) {
+        const std::vector<Text> words = shared::Words_Of(E.slot(k));
+        for (size_t i = 0; i < words.size(); ++i) {
+            if (Lower_Case_Is(words[i], "as")) as_words.emplace_back(k, i);
+            // (A "than" the stages wrote already: the "as" words are another's.)
+            if (Lower_Case_Is(words[i], "than")) return;
+        }
+    }
+    if (as_words.size() != than.size()) return;
+    for (size_t m = 0; m < than.size(); ++m) {
+        if (!than[m]) continue;
+        std::vector<Text> words = shared::Words_Of(E.slot(as_words[m].first));
+        words[as_words[m].second] = capitalised(words[as_words[m].second]) ? "Than" : "than";
+        Text out;
+        for (const Text& w : words) out += (out.empty() ? "" : " ") + w;
+        E.slot(as_words[m].first) = out;
+    }
+}
+
+// A genitive and a present participle after a verb of thinking or knowing
+// ("En usko Tomin haluavan autoa", "luulet t\xE4m\xE4n olevan kallis"), which
+// the stages wrote "believe Tom to be wanting", "think this being": the
+// genitive is the subject of a clause in the tense of the verb of thinking
+// ("I do not believe Tom wants a car", "you think this is expensive").
+void Believed_Subject_Present(Engine& E, long closing) {
+    static constexpr Literal_Words Thinking =
+        " think thinks thought believe believes believed know knows knew suppose supposes supposed assume "
+        "assumes assumed ";
+    static constexpr Literal_Words Subjects = " this that it ";
+    // (The Finnish participle in -van or -v\xE4n, looked for in place.)
+    bool participle = false;
+    for (long j = 3; j <= E.Source_Count && !participle; j += 2) {
+        const std::string_view t = Trim_View(E.token(j));
+        participle = t.size() > 5 && (ends_with(t, "van") || ends_with(t, "v\xE4n"));
+    }
+    if (!participle) return;
+    std::vector<Text> words;
+    for (long k = 1; k < closing; ++k)
+        for (const Text& w : shared::Words_Of(E.slot(k))) words.push_back(w);
+    const size_t n = words.size();
+    for (size_t i = 0; i + 3 < n; ++i) {
+        const Text verb = LCase(words[i]);
+        if (!in_list(verb, Thinking)) continue;
+        const Text subject = words[i + 1];
+        const bool name = capitalised(subject) && subject != "I";
+        if (!name && !Lower_In_List(subject, Subjects)) continue;
+        bool past = in_list(verb, " thought believed knew supposed assumed ");
+        for (size_t m = 0; m < i; ++m) past = past || Lower_Case_Is(words[m], "did");
+        Text form;
+        size_t rest = 0;
+        if (Lower_Case_Is(words[i + 2], "being")) {
+            form = past ? "was" : "is";
+            rest = i + 3;
+        } else if (i + 4 < n && Lower_Case_Is(words[i + 2], "to") && Lower_Case_Is(words[i + 3], "be") &&
+                   ends_with(words[i + 4], "ing")) {
+            const Text base = Base_Of_Ing(LCase(words[i + 4]));
+            if (base.empty() || base == "be") return;
+            form = past ? English_Past_Of(E, base) : English_Third_Person_Of(base);
+            rest = i + 5;
+        } else {
+            continue;
+        }
+        if (form.empty()) return;
+        Text text;
+        for (size_t m = 0; m <= i + 1; ++m) text += (text.empty() ? "" : " ") + words[m];
+        text += " " + form;
+        for (size_t m = rest; m < n; ++m) text += " " + words[m];
+        Rebuild(E, text, closing);
+        return;
+    }
+}
+
+// The negation verb of the first person alone, or before a comma, is the
+// answer "no" ("Tuletko?" "En.": No.; "En, olen ruotsalainen.": No, I am
+// Swedish), not "I do not" with no verb after it.
+void Negation_Verb_Answer(Engine& E, long closing) {
+    if (E.Source_Count < 2 || closing < 2 || !stage::in_list_lower(Trim_View(E.token(1)), " en emme ")) return;
+    const std::string_view after = Trim_View(E.token(2));
+    if (after.empty() || (after[0] != ',' && !in_list(Text(after), " . ! "))) return;
+    const Text english = LCase(Trim(E.slot(1)));
+    if (english != "i do not" && english != "we do not") return;
+    E.slot(1) = "No";
+}
+
 // The pronoun "I" is written with its capital; after "than", "as" or
 // "like" that compare it stands as "me" ("kuin min\xE4": than me, "niin kuin
 // min\xE4": like me), and a second "I" right after the first goes ("Saanko
@@ -5156,6 +5714,7 @@ void Finnish_English_Sentence_End(Engine& E) {
     Conditional_In_If_Clause(E, closing);
     Demonstrative_Before_Noun(E, closing);
     Clause_Rules(E, closing);
+    Yet_Under_Negation(E, closing);
     Ever_Before_Verb(E, closing);
     Meal_Without_Article(E, closing);
     Postposition_After_Suffix(E, closing);
@@ -5177,6 +5736,13 @@ void Finnish_English_Sentence_End(Engine& E) {
     Allative_Indirect_Object(E, closing);
     Also_In_English_Place(E, closing);
     Adverb_Before_Plain_Verb(E, closing);
+    Negation_Verb_Answer(E, closing);
+    Than_After_Comparative(E, closing);
+    if (Trim_View(E.slot(closing)) == "?") Coordinated_Question_Subject(E, closing);
+    Wondering_Question(E, closing);
+    Reported_Perfect(E, closing);
+    Reported_Present(E, closing);
+    Believed_Subject_Present(E, closing);
     Pronoun_I_Written(E, closing);
     // (Last: "either" on a slot would change what the article rules read.)
     if (in_list(Trim(E.slot(closing)), " . ! ")) Subject_Either(E, closing);

@@ -386,11 +386,11 @@ TEST_F(Analyser_Real_Data, QuestionsOfPersonFormsAskWithTheirOwnVerb) {
         {"Meneek\xF6 juna Turkuun?", "does the train go", "lose"},
         {"Olitko sin\xE4 kotona?", "were you at home", "you you"},
         {"Lukitseeko h\xE4n oven?", "lock", "does he do"},
-        // The same with the clitic "-han" ("I wonder"): the question without
-        // it, not the word copied.
-        {"Asuukohan h\xE4n t\xE4\xE4ll\xE4?", "does he live", "asuukohan"},
-        {"Ymm\xE4rr\xE4tk\xF6h\xE4n sin\xE4 minua?", "do you understand", "ymm\xE4rr\xE4t"},
-        {"Tuleekohan h\xE4n huomenna?", "does he come", "tuleekohan"},
+        // The same with the clitic "-han": the verb read, not the word copied,
+        // and the question as what one wonders ("I wonder if he lives here").
+        {"Asuukohan h\xE4n t\xE4\xE4ll\xE4?", "wonder if he lives", "asuukohan"},
+        {"Ymm\xE4rr\xE4tk\xF6h\xE4n sin\xE4 minua?", "wonder if you understand", "ymm\xE4rr\xE4t"},
+        {"Tuleekohan h\xE4n huomenna?", "wonder if he comes", "tuleekohan"},
     };
     for (const auto& c : cases) {
         const std::string out = LCase(test::Translate(*E, *host, c.in));

@@ -21,7 +21,7 @@ constexpr const char* Finnish_Text_Result =
     "\r\n"
     "In the library is thousands of books, leaf and movies. Students sit quietly tables at and read to the exam. The librarian is advising where from is found history and geography's works. The library is open also on Sundays.\r\n"
     "\r\n"
-    "The weather changed out of the blue in the afternoon. The sky got dark, and it started to rain curs. Cars stopped road arm, and people ran to the cover. After the Storm, air was fresh and clean. Follow lake as the morning was quiet like a mirror.\r\n"
+    "The weather changed out of the blue in the afternoon. The sky got dark, and it started to rain curs. Cars stopped road arm, and people ran to the cover. After the Storm, air was fresh and clean. The next morning lake was quiet like a mirror.\r\n"
     "\r\n"
     "[not found]\r\n";
 

@@ -114,6 +114,8 @@ bool Lets_Passive(Engine& E, long closing) {
     const bool negated = first == "ei";
     const Text verb_token = negated ? (E.Source_Count >= 4 ? LCase(E.token(3)) : Text()) : first;
     if (!Present_Passive(verb_token, negated)) return false;
+    // (A passive of saying or believing reports what people say: no "let's".)
+    if (!negated && Reporting_Passive_Opening(E)) return false;
     // The English of the opening: "to go" or "no to go" in slot 1, or "no"
     // in slot 1 and "to go" in slot 3.
     Text english = Trim(E.slot(1));

@@ -438,4 +438,103 @@ bool Negative_Polarity(Engine& E, long closing) {
     return changed;
 }
 
+// "viel\xE4" in a negated clause of one clause is "yet", last in the clause:
+// "still" that the look-up gave it anywhere after the negation goes ("En ole
+// lukenut sit\xE4 viel\xE4": I have not read it yet, "En tied\xE4 viel\xE4
+// mit\xE4\xE4n": I do not know anything yet, "\xC4l\xE4 l\xE4hde viel\xE4": Don't go
+// yet), right after "not" it is "yet" in place ("have not yet answered"), and a
+// clause that lost the word has "yet" added last ("Tomi ei ole viel\xE4
+// palannut": Tom has not returned yet). "viel\xE4" before a comparative or a
+// number ("viel\xE4 v\xE4hemm\xE4n" still less, "viel\xE4 kerran" once more)
+// keeps its own English.
+void Yet_Under_Negation(Engine& E, long closing) {
+    static constexpr Literal_Words Negating = " ei en et emme ette eiv\xE4t \xE4l\xE4 \xE4lk\xE4\xE4 \xE4lk\xE4mme ";
+    static constexpr Literal_Words Clause_Joiners =
+        " ja ett\xE4 kun jos mutta koska tai vai joka jotka jonka jota johon jossa kunnes vaikka sek\xE4 eli enk\xE4 "
+        "eik\xE4 ennen kuin ";
+    static constexpr Literal_Words Not_Yet_After =
+        " kerran yksi yhden yht\xE4 enemm\xE4n v\xE4hemm\xE4n paremmin paljon kerta kaksi muutama ";
+    static constexpr Literal_Words Comparatives = " less more better worse further once again another ";
+    // (Most sentences have no "viel\xE4": looked for in place first.)
+    long still_at = 0;
+    for (long j = 1; j <= E.Source_Count && still_at == 0; j += 2)
+        if (Lower_Case_Is(Trim_View(E.token(j)), "viel\xE4")) still_at = j;
+    if (still_at == 0) return;
+    long negation = 0;
+    for (long j = 1; j <= E.Source_Count; ++j) {
+        const std::string_view t = Trim_View(E.token(j));
+        if (j % 2 == 0) {
+            if (j < E.Source_Count && t.find_first_of(",;:") != std::string_view::npos) return;
+            continue;
+        }
+        if (Lower_In_List(t, Clause_Joiners)) return;
+        // (The look-up may have joined the negation and its verb: "ei ole".)
+        if (Lower_In_List(t.substr(0, t.find(' ')), Negating)) {
+            if (negation > 0) return;
+            negation = j;
+        }
+    }
+    if (negation == 0 || negation > still_at) return;
+    const Text after = LCase(Trim(E.token(still_at + 2)));
+    if (in_list(after, Not_Yet_After) || ends_in_list(after, 3, " mpi mpa mp\xE4 min ")) return;
+    // The English words of the clause, each with its slot.
+    struct Place {
+        long slot;
+        Text word;
+    };
+    std::vector<Place> words;
+    for (long k = 1; k < closing; k += 2)
+        for (const Text& w : shared::Words_Of(E.slot(k))) words.push_back({k, w});
+    long neg = -1;
+    for (long i = 0; i < static_cast<long>(words.size()) && neg < 0; ++i) {
+        const Text w = LCase(words[i].word);
+        if (w == "not" || w == "cannot" || ends_with(w, "n't")) neg = i;
+    }
+    if (neg < 0) return;
+    long still = -1;
+    for (long i = 0; i < static_cast<long>(words.size()); ++i) {
+        const Text w = LCase(words[i].word);
+        if (in_list(w, " more another again even ") || (w == "still" && i < neg)) return;
+        if (w == "yet" && i != neg + 1) return;
+        if ((w == "still" || w == "yet") && still < 0) still = i;
+    }
+    const long count = static_cast<long>(words.size());
+    // "not yet" after "be" or "have" ("am not yet ready", "have not yet met").
+    const bool auxiliary = neg > 0 && in_list(LCase(words[neg - 1].word), " am is are was were have has had ");
+    if (still > 0 && still + 1 < count && in_list(LCase(words[still + 1].word), Comparatives)) return;
+    // The slot's words again, with word `i` of the clause made `to` (or left out).
+    auto rewrite = [&](long i, const Text& to) {
+        Text out;
+        for (long m = 0; m < count; ++m) {
+            if (words[m].slot != words[i].slot) continue;
+            const Text w = m == i ? to : words[m].word;
+            if (!w.empty()) out += (out.empty() ? "" : " ") + w;
+        }
+        E.slot(words[i].slot) = out;
+        if (out.empty() && words[i].slot + 1 < closing && E.slot(words[i].slot + 1) == " ")
+            E.slot(words[i].slot + 1).clear();
+    };
+    if (still == neg + 1 && auxiliary) {
+        rewrite(still, "yet");
+        return;
+    }
+    if (still > 0) {
+        // (A comma the chain wrote before it goes with it: "to me, still".)
+        Place& before = words[still - 1];
+        if (ends_with(before.word, ",")) {
+            before.word = Left(before.word, Len(before.word) - 1);
+            if (before.slot != words[still].slot) rewrite(still - 1, before.word);
+        } else if (before.slot != words[still].slot && shared::contains(E.slot(words[still].slot - 1), ",")) {
+            E.slot(words[still].slot - 1) = " ";
+        }
+        // (The word last already: nothing moves.)
+        if (still + 1 == count && LCase(words[still].word) == "yet") return;
+        rewrite(still, "");
+    }
+    long last = closing - 1;
+    while (last > 0 && Trim(E.slot(last)).empty()) --last;
+    if (last < 1) return;
+    E.slot(last) = Trim(E.slot(last)) + " yet";
+}
+
 }  // namespace kv

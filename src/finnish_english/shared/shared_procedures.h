@@ -155,6 +155,9 @@ void Receiver_For(Engine& E, long closing);
 // "Nobody knows", "No either come" as "Neither came", "to where" of
 // "miss\xE4\xE4n" as "anywhere". True when a slot was rewritten.
 bool Negative_Polarity(Engine& E, long closing);
+// "viel\xE4" in a one-clause negated sentence: "yet", last in the clause: "I
+// have not read it still" as "I have not read it yet".
+void Yet_Under_Negation(Engine& E, long closing);
 // "koskaan" in a clause with no negation verb (a question, a clause after
 // "jonka", "jos" or "ett\xE4") is "ever": "Has anyone never seen it?" as
 // "Has anyone ever seen it?".
@@ -163,6 +166,10 @@ void Ever_Without_Negation(Engine& E, long closing);
 // wrote as an infinitive: "To go home" as "Let's go home", "No to go" as
 // "Let's not go". True when slot 1 was rewritten.
 bool Lets_Passive(Engine& E, long closing);
+// The statement opens with the passive of a verb of saying, believing or
+// knowing ("Sanotaan", "Uskotaan", "Sanottiin") and "ett\xE4" or a genitive
+// and its participle after it: it reports and is no "let's".
+bool Reporting_Passive_Opening(Engine& E);
 // A statement's present verb in a clause with a time to come ("tomorrow",
 // "next week", "later", "soon") takes "will": "Autan sinua huomenna." I
 // will help you tomorrow; "En tule huomenna." I will not come tomorrow. Not

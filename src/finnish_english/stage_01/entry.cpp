@@ -284,6 +284,29 @@ constexpr Pronoun_Row Pronoun_Subjects[] = {
     {"his", "he is"}, {"her", "she is"},  {"its", "it is"},
 };
 
+// The essives of the words of time, which with an essive modifier before them
+// say when something happens ("seuraavana p\xE4iv\xE4n\xE4" the next day).
+constexpr Literal_Words Time_Essives =
+    " p\xE4iv\xE4n\xE4 aamuna iltana y\xF6n\xE4 viikonloppuna aamup\xE4iv\xE4n\xE4 iltap\xE4iv\xE4n\xE4 kev\xE4\xE4n\xE4 "
+    "kes\xE4n\xE4 syksyn\xE4 talvena vuonna jouluna p\xE4\xE4si\xE4isen\xE4 hetken\xE4 viikkona kuukautena ";
+
+// An essive word of time at source index `at` after an essive modifier, or
+// such a modifier before one: a time with no "as" ("t\xE4n\xE4 syksyn\xE4"
+// this autumn, "edellisen\xE4 iltana" the previous evening).
+bool Essive_Time_Pair(const Engine& E, long at) {
+    const std::string_view here = tok_or(E, at);
+    if (here.size() < 3 || (!ends_with(here, "na") && !ends_with(here, "n\xE4"))) return false;
+    // (Or "ensi" and "viime": "ensi kes\xE4n\xE4" next summer.)
+    auto modifier = [](std::string_view w) {
+        return (w.size() > 3 && (ends_with(w, "na") || ends_with(w, "n\xE4")) &&
+                !stage_1::in_words_lower(w, " min\xE4 sin\xE4 ")) ||
+               stage_1::in_words_lower(w, " ensi viime ");
+    };
+    if (stage_1::in_words_lower(here, Time_Essives))
+        return at > 2 && tok_or(E, at - 1) == " " && modifier(tok_or(E, at - 2));
+    return modifier(here) && tok_or(E, at + 1) == " " && stage_1::in_words_lower(tok_or(E, at + 2), Time_Essives);
+}
+
 // The only word of a sentence is a sentence of its own, not a label: the
 // source writes a closing mark after it, or the word is a verb whose ending
 // gives its subject ("we see", "I came"). The sentence split turns the colon
@@ -364,6 +387,16 @@ Flow Stage_1::Entry() {
 
 Flow Stage_1::First_Rules() {
     Text& slot = E.slot(O);
+
+    // An essive word of time and its essive modifier are when it happens,
+    // with no "as" ("Tulin seuraavana p\xE4iv\xE4n\xE4": I came the next day).
+    // "seuraavana" and "edellisen\xE4" there are "the next", "the previous".
+    if (Essive_Time_Pair(E, S)) {
+        if (E.Pending_Word == "as") E.Pending_Word.clear();
+        if (O > 2 && stage_1::in_words_lower(prev_at(), " next previous following ") &&
+            !stage_1::in_words_lower(tok_or(E, S - 2), " ensi "))
+            DO(E.slot(O - 2) = "the " + prev_at());
+    }
 
     // An hour word in the ablative closing the sentence after its verb is
     // the time something happens, not where it comes from: "Juna l\xE4htee
@@ -846,8 +879,10 @@ Flow Stage_1::First_Rules() {
         DO(E.flag(O) = 1);
         S += 2;
     }
-    // Rule 9.
-    if (O == 1 && begins_with(word, "Seur")) {
+    // Rule 9 (not the adjective "seuraava" in its cases, "Seuraava juna" the
+    // next train, "Seuraavana aamuna" the next morning; "Seuraavat" may be
+    // the verb).
+    if (O == 1 && begins_with(word, "Seur") && (!begins_with(word, "Seuraava") || word == "Seuraavat")) {
         slot = "follow";
         E.Word_Class = 3;
     }
