@@ -35,7 +35,9 @@ public:
 
     T& operator[](long i) {
         if (!Has(i)) [[unlikely]] fault("array index out of bounds");
-        touched_ = i > touched_ ? i : touched_;
+        // (Most accesses reach an element reached before: the highest is
+        // written only when it grows.)
+        if (i > touched_) [[unlikely]] touched_ = i;
         return items_[static_cast<std::size_t>(i)];
     }
     const T& operator[](long i) const {
