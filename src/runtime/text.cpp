@@ -280,13 +280,63 @@ Text UCase(std::string_view s) {
     return out;
 }
 
+namespace {
+
+// Eight bytes below 128 in lower case: each letter A to Z gets its bit 32
+// (the lower case changes only those there).
+constexpr uint64_t Lower_Ascii_Block(uint64_t x) {
+    constexpr uint64_t Ones = 0x0101010101010101ull;
+    constexpr uint64_t Highs = 0x8080808080808080ull;
+    const uint64_t letters = (x + Ones * (0x80u - 'A')) & ~(x + Ones * (0x80u - 'A' - 26u)) & Highs;
+    return x ^ (letters >> 2);
+}
+// (Byte by byte it is the lower case of every byte below 128.)
+static_assert([] {
+    for (unsigned c = 0; c < 128; ++c)
+        if (Lower_Ascii_Block(uint64_t{c} << 24 | 0x41u) != (uint64_t{Lower_Of(static_cast<unsigned char>(c))} << 24 | 0x61u))
+            return false;
+    return true;
+}());
+
+}  // namespace
+
 Text LCase(std::string_view s) {
-    // A short text (most words) is mapped byte by byte into a buffer and
-    // made from it, which costs less than a copy mapped in place.
-    if (s.size() < 16) {
+    // A short text (most words) is mapped into a buffer and made from it,
+    // which costs less than a copy mapped in place: a text of four bytes or
+    // more below 128 by two loads that overlap (a byte read twice is mapped
+    // the same both times), mapped eight at a time; any other byte by byte.
+    const size_t n = s.size();
+    if (n < 16) {
+        constexpr uint64_t Highs = 0x8080808080808080ull;
         char mapped[16];
-        for (size_t i = 0; i < s.size(); ++i) mapped[i] = static_cast<char>(Cases.lower[static_cast<unsigned char>(s[i])]);
-        return Text(mapped, s.size());
+        const char* const p = s.data();
+        if (n >= 8) {
+            uint64_t a, b;
+            std::memcpy(&a, p, 8);
+            std::memcpy(&b, p + n - 8, 8);
+            if (((a | b) & Highs) == 0) {
+                a = Lower_Ascii_Block(a);
+                b = Lower_Ascii_Block(b);
+                std::memcpy(mapped, &a, 8);
+                std::memcpy(mapped + n - 8, &b, 8);
+                return Text(mapped, n);
+            }
+        } else if (n >= 4) {
+            uint32_t a, b;
+            std::memcpy(&a, p, 4);
+            std::memcpy(&b, p + n - 4, 4);
+            const uint64_t x = uint64_t{a} | uint64_t{b} << 32;
+            if ((x & Highs) == 0) {
+                const uint64_t y = Lower_Ascii_Block(x);
+                a = static_cast<uint32_t>(y);
+                b = static_cast<uint32_t>(y >> 32);
+                std::memcpy(mapped, &a, 4);
+                std::memcpy(mapped + n - 4, &b, 4);
+                return Text(mapped, n);
+            }
+        }
+        for (size_t i = 0; i < n; ++i) mapped[i] = static_cast<char>(Cases.lower[static_cast<unsigned char>(p[i])]);
+        return Text(mapped, n);
     }
     Text out(s);
     Map_Bytes(out, Cases.lower, 'A');
