@@ -37,6 +37,25 @@ __attribute__((target("avx2"))) size_t Find_From_Wide(const char* base, std::str
     const size_t n = t.size();
     const __m256i vf = _mm256_set1_epi8(t[fo]);
     const __m256i vl = _mm256_set1_epi8(t[lo]);
+    // (Sixty-four places a step while more than sixty-four are left, their
+    // candidates in order, then as below.)
+    while (last - k + 1 > 64) {
+        const __m256i x0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(base + k + fo));
+        const __m256i y0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(base + k + lo));
+        const __m256i x1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(base + k + 32 + fo));
+        const __m256i y1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(base + k + 32 + lo));
+        const auto low = static_cast<uint32_t>(
+            _mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi8(x0, vf), _mm256_cmpeq_epi8(y0, vl))));
+        const auto high = static_cast<uint32_t>(
+            _mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi8(x1, vf), _mm256_cmpeq_epi8(y1, vl))));
+        uint64_t hits = uint64_t{low} | uint64_t{high} << 32;
+        while (hits != 0) {
+            const size_t at = k + static_cast<size_t>(std::countr_zero(hits));
+            if (Same_Run(base + at, t.data(), n)) return at;
+            hits &= hits - 1;
+        }
+        k += 64;
+    }
     for (;;) {
         const bool final_block = last - k + 1 <= 32;
         if (final_block) k = last + 1 - 32;
