@@ -43,7 +43,7 @@ public:
         Arr<Text>::Push(v);
         Drop_Index(-1);
     }
-    std::vector<Text>& Items() {
+    std::span<Text> Items() {
         Before_Write(-1);
         return Arr<Text>::Items();
     }

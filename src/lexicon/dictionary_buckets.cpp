@@ -120,7 +120,7 @@ std::vector<size_t> Bucket_Room(const Dictionary_Lines& filed, size_t highest) {
 // The second pass: buckets 1 to room.size() - 1 (element n of `buckets` for
 // bucket n) made anew at their size, then filled run by run.
 void Fill_Dictionary_Buckets(std::string_view bytes, const Dictionary_Lines& filed, const std::vector<size_t>& room,
-                             std::vector<Text>& buckets) {
+                             std::span<Text> buckets) {
     const size_t filled = std::min(room.size(), buckets.size());
     for (size_t k = 1; k < filled; ++k) {
         Text& b = buckets[k];

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "runtime/fault.h"
@@ -19,6 +20,7 @@ public:
     // Sizes the array to indices 0..hi and empties every element.
     void Size(long hi) {
         items_.assign(hi < 0 ? 0 : static_cast<std::size_t>(hi) + 1, T());
+        size_ = items_.size();
         touched_ = -1;
     }
     // Empties every element reached through operator[] since the last call
@@ -28,14 +30,17 @@ public:
         touched_ = -1;
     }
     // Highest index (-1 when the array has no elements).
-    long Hi() const { return static_cast<long>(items_.size()) - 1; }
+    long Hi() const { return static_cast<long>(size_) - 1; }
     // (One unsigned comparison: a negative index taken unsigned lies past
-    // any size.)
-    bool Has(long i) const { return static_cast<unsigned long>(i) < items_.size(); }
+    // any size. The size is kept beside the elements, so that the test reads
+    // one number.)
+    bool Has(long i) const { return static_cast<unsigned long>(i) < size_; }
 
     T& operator[](long i) {
         if (!Has(i)) [[unlikely]] fault("array index out of bounds");
-        touched_ = i > touched_ ? i : touched_;
+        // (Most accesses reach an element reached before: the highest is
+        // written only when it grows.)
+        if (i > touched_) [[unlikely]] touched_ = i;
         return items_[static_cast<std::size_t>(i)];
     }
     const T& operator[](long i) const {
@@ -60,13 +65,18 @@ public:
         return Has(i) ? items_[static_cast<std::size_t>(i)] : empty;
     }
 
-    void Push(const T& v) { items_.push_back(v); }
-    // Direct access to the elements (marks every element as reached).
-    std::vector<T>& Items() { touched_ = Hi(); return items_; }
+    void Push(const T& v) {
+        items_.push_back(v);
+        size_ = items_.size();
+    }
+    // Direct access to the elements (marks every element as reached); their
+    // number changes only through Size and Push.
+    std::span<T> Items() { touched_ = Hi(); return std::span<T>(items_); }
     const std::vector<T>& Items() const { return items_; }
 
 private:
     std::vector<T> items_;
+    std::size_t size_ = 0;
     long touched_ = -1;
 };
 

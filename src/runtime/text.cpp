@@ -37,6 +37,25 @@ __attribute__((target("avx2"))) size_t Find_From_Wide(const char* base, std::str
     const size_t n = t.size();
     const __m256i vf = _mm256_set1_epi8(t[fo]);
     const __m256i vl = _mm256_set1_epi8(t[lo]);
+    // (Sixty-four places a step while more than sixty-four are left, their
+    // candidates in order, then as below.)
+    while (last - k + 1 > 64) {
+        const __m256i x0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(base + k + fo));
+        const __m256i y0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(base + k + lo));
+        const __m256i x1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(base + k + 32 + fo));
+        const __m256i y1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(base + k + 32 + lo));
+        const auto low = static_cast<uint32_t>(
+            _mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi8(x0, vf), _mm256_cmpeq_epi8(y0, vl))));
+        const auto high = static_cast<uint32_t>(
+            _mm256_movemask_epi8(_mm256_and_si256(_mm256_cmpeq_epi8(x1, vf), _mm256_cmpeq_epi8(y1, vl))));
+        uint64_t hits = uint64_t{low} | uint64_t{high} << 32;
+        while (hits != 0) {
+            const size_t at = k + static_cast<size_t>(std::countr_zero(hits));
+            if (Same_Run(base + at, t.data(), n)) return at;
+            hits &= hits - 1;
+        }
+        k += 64;
+    }
     for (;;) {
         const bool final_block = last - k + 1 <= 32;
         if (final_block) k = last + 1 - 32;
@@ -280,13 +299,63 @@ Text UCase(std::string_view s) {
     return out;
 }
 
+namespace {
+
+// Eight bytes below 128 in lower case: each letter A to Z gets its bit 32
+// (the lower case changes only those there).
+constexpr uint64_t Lower_Ascii_Block(uint64_t x) {
+    constexpr uint64_t Ones = 0x0101010101010101ull;
+    constexpr uint64_t Highs = 0x8080808080808080ull;
+    const uint64_t letters = (x + Ones * (0x80u - 'A')) & ~(x + Ones * (0x80u - 'A' - 26u)) & Highs;
+    return x ^ (letters >> 2);
+}
+// (Byte by byte it is the lower case of every byte below 128.)
+static_assert([] {
+    for (unsigned c = 0; c < 128; ++c)
+        if (Lower_Ascii_Block(uint64_t{c} << 24 | 0x41u) != (uint64_t{Lower_Of(static_cast<unsigned char>(c))} << 24 | 0x61u))
+            return false;
+    return true;
+}());
+
+}  // namespace
+
 Text LCase(std::string_view s) {
-    // A short text (most words) is mapped byte by byte into a buffer and
-    // made from it, which costs less than a copy mapped in place.
-    if (s.size() < 16) {
+    // A short text (most words) is mapped into a buffer and made from it,
+    // which costs less than a copy mapped in place: a text of four bytes or
+    // more below 128 by two loads that overlap (a byte read twice is mapped
+    // the same both times), mapped eight at a time; any other byte by byte.
+    const size_t n = s.size();
+    if (n < 16) {
+        constexpr uint64_t Highs = 0x8080808080808080ull;
         char mapped[16];
-        for (size_t i = 0; i < s.size(); ++i) mapped[i] = static_cast<char>(Cases.lower[static_cast<unsigned char>(s[i])]);
-        return Text(mapped, s.size());
+        const char* const p = s.data();
+        if (n >= 8) {
+            uint64_t a, b;
+            std::memcpy(&a, p, 8);
+            std::memcpy(&b, p + n - 8, 8);
+            if (((a | b) & Highs) == 0) {
+                a = Lower_Ascii_Block(a);
+                b = Lower_Ascii_Block(b);
+                std::memcpy(mapped, &a, 8);
+                std::memcpy(mapped + n - 8, &b, 8);
+                return Text(mapped, n);
+            }
+        } else if (n >= 4) {
+            uint32_t a, b;
+            std::memcpy(&a, p, 4);
+            std::memcpy(&b, p + n - 4, 4);
+            const uint64_t x = uint64_t{a} | uint64_t{b} << 32;
+            if ((x & Highs) == 0) {
+                const uint64_t y = Lower_Ascii_Block(x);
+                a = static_cast<uint32_t>(y);
+                b = static_cast<uint32_t>(y >> 32);
+                std::memcpy(mapped, &a, 4);
+                std::memcpy(mapped + n - 4, &b, 4);
+                return Text(mapped, n);
+            }
+        }
+        for (size_t i = 0; i < n; ++i) mapped[i] = static_cast<char>(Cases.lower[static_cast<unsigned char>(p[i])]);
+        return Text(mapped, n);
     }
     Text out(s);
     Map_Bytes(out, Cases.lower, 'A');

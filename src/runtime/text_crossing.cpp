@@ -93,10 +93,28 @@ std::string Text_Crossing::Utf8_To_Core(std::string_view utf8) {
     return out;
 }
 
+namespace {
+
+// Whether a Windows-1252 byte crosses as itself, as Put writes it (every
+// byte but a line end, the bytes from 0x80 to 0x9F, whose characters are
+// looked up, and the two bytes of the placeholders): most bytes of a text,
+// copied without the look-ups.
+bool Crosses_As_Itself(unsigned char b) {
+    if (b < 0x80) return b != '\r' && b != '\n';
+    return b >= 0xA0 && b != static_cast<unsigned char>(Text_Crossing::Lead) &&
+           b != static_cast<unsigned char>(Text_Crossing::Step);
+}
+
+}  // namespace
+
 std::string Text_Crossing::Cp1252_To_Core(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() + 16);
     for (size_t i = 0; i < bytes.size(); ++i) {
+        if (Crosses_As_Itself(static_cast<unsigned char>(bytes[i]))) {
+            out.push_back(bytes[i]);
+            continue;
+        }
         char32_t c = Unicode_Of(static_cast<unsigned char>(bytes[i]));
         if (c == '\r') {
             if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
@@ -123,7 +141,9 @@ std::string Text_Crossing::Core_To_Cp1252(std::string_view bytes) {
     out.reserve(bytes.size());
     for (size_t i = 0; i < bytes.size();) {
         char32_t c;
-        if (!Take(bytes, i, c)) {
+        // (A byte of no placeholder, most of them, is copied without the
+        // call.)
+        if ((bytes[i] != Lead && bytes[i] != Step) || !Take(bytes, i, c)) {
             out.push_back(bytes[i++]);
             continue;
         }

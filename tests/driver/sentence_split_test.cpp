@@ -13,7 +13,7 @@ std::vector<Text> Split_Of(const Text& text, bool english_source = false) {
     E.Direction_Marker = english_source ? "KAVREL_ES" : "KAVREL_SE";
     E.Text_Buffers[1] = text + "@@";
     Split_Sentences(E);
-    return E.Source_Sentences.Items();
+    return std::as_const(E.Source_Sentences).Items();
 }
 
 TEST(SentenceSplit, SentenceEnds) {

@@ -208,6 +208,18 @@ TEST(Arrays, BoundsAndClearing) {
     EXPECT_EQ(a[2000], "");
     EXPECT_EQ(a[7], "");
     EXPECT_EQ(a.Get_Or(5000, "none"), "none");
+    // The bounds follow every change of the number of elements.
+    a.Push("pushed");
+    EXPECT_EQ(a.Hi(), 2001);
+    EXPECT_EQ(a[2001], "pushed");
+    a.Size(3);
+    EXPECT_EQ(a.Hi(), 3);
+    EXPECT_FALSE(a.Has(4));
+    EXPECT_THROW((void)a[4], Fault);
+    EXPECT_EQ(a.Items().size(), 4u);
+    const Arr<Text> none;
+    EXPECT_EQ(none.Hi(), -1);
+    EXPECT_FALSE(none.Has(0));
 }
 
 TEST(Encoding, Windows1252AndLineEnds) {

@@ -81,7 +81,7 @@ constexpr long Tokeniser_State::*Positions[] = {
 
 Rewrite_State State_Of(Engine& E) {
     Rewrite_State s;
-    s.tokens = E.Source_Tokens.Items();
+    s.tokens = std::as_const(E.Source_Tokens).Items();
     for (auto p : Positions) s.positions.push_back(static_cast<Tokeniser_State&>(E).*p);
     s.source_count = E.Source_Count;
     s.pending_separator = E.Pending_Separator;
