@@ -694,16 +694,21 @@ constexpr Literal_Words Negation_With_Pronoun =
     " en et emme ette enk\xE4 etk\xE4 emmek\xE4 ettek\xE4 enk\xF6 etk\xF6 emmek\xF6 ettek\xF6 en en\xE4\xE4 "
     "etten ettet ettemme ettette ellen ellet ellemme ellette ";
 // Words that may stand between the negation verb and its verb: adverbs of
-// time and degree, and the subject of a question ("eik\xF6 h\xE4n tuo").
+// time, manner and degree ("En yleens\xE4 tee sit\xE4", I do not usually do
+// it), the subject of a question or of a command ("eik\xF6 h\xE4n tuo", "\xC4l\xE4
+// sin\xE4 sit\xE4 syyt\xE4") and a pronoun object put before its verb ("\xC4l\xE4
+// minua syyt\xE4"). Two of them may stand there ("ei juuri koskaan tee").
 constexpr Literal_Words Between_Negation_And_Verb =
     " aina koskaan ikin\xE4 en\xE4\xE4 viel\xE4 edes ehk\xE4 kyll\xE4 juuri yht\xE4\xE4n oikein mitenk\xE4\xE4n "
-    "v\xE4ltt\xE4m\xE4tt\xE4 sit\xE4 h\xE4n se min\xE4 sin\xE4 me te he ne ";
+    "v\xE4ltt\xE4m\xE4tt\xE4 yleens\xE4 usein vain oikeastaan yksinkertaisesti kuitenkaan todellakaan "
+    "tietenk\xE4\xE4n viel\xE4k\xE4\xE4n sit\xE4 h\xE4n se min\xE4 sin\xE4 me te he ne minua sinua h\xE4nt\xE4 meit\xE4 "
+    "teit\xE4 minut sinut h\xE4net meid\xE4t teid\xE4t heid\xE4t niit\xE4 ";
 // The demonstrative that is also the stem of a verb ("tuo" that, and of
 // "tuoda" bring).
 constexpr const char* Demonstrative_Verbs = " tuo ";
 
 // The word stands right after the negation verb, or after it with one word
-// between from the list.
+// or two between from the list.
 // (The word before was looked up alone, not as the end of a phrase: "ei
 // mit\xE4\xE4n uutta" is "nothing new".)
 bool After_Negation_Verb(Engine& E) {
@@ -717,9 +722,15 @@ bool After_Negation_Verb(Engine& E) {
         return false;
     const Text& before = E.Previous_Headword;
     if (in_list(before, Negation_Verbs)) return true;
-    return in_list(before, Between_Negation_And_Verb) && in_list(Word_Back(E, 4), Negation_Verbs) &&
-           E.token(E.Source_Index - 1) == " " && E.token(E.Source_Index - 3) == " ";
+    if (!in_list(before, Between_Negation_And_Verb) || E.token(E.Source_Index - 1) != " ") return false;
+    if (in_list(Word_Back(E, 4), Negation_Verbs)) return E.token(E.Source_Index - 3) == " ";
+    return in_list(Word_Back(E, 4), Between_Negation_And_Verb) && in_list(Word_Back(E, 6), Negation_Verbs) &&
+           E.token(E.Source_Index - 3) == " " && E.token(E.Source_Index - 5) == " ";
 }
+
+// The imperatives whose verb no stem rule reaches ("ala" has the "lk" of
+// "alkaa" weak), and the verb.
+constexpr const char* Irregular_Imperatives[][2] = {{"tee", "tehd\xE4"}, {"n\xE4" "e", "n\xE4hd\xE4"}, {"ala", "alkaa"}};
 
 // A word after the negation verb is its verb: where the word as it stands is
 // no verb ("tuo" that, "pysty" vertical, "usko" belief, "osaa" the partitive
@@ -738,12 +749,26 @@ bool Verb_After_Negation(Engine& E) {
     const bool kept = found && (E.Word_Class == 3 || (E.Word_Class == 9 && !in_list(word, Demonstrative_Verbs)));
     Undo(E);
     if (kept) return false;
-    if (Verb_Of_Present_Stem(E, E.Current_Word)) {
+    bool verb = Verb_Of_Present_Stem(E, E.Current_Word);
+    // (With a word between, the connegative whose verb no stem rule reaches,
+    // "tee" of "tehd\xE4" and the noun "tee" tea: "En yleens\xE4 tee sit\xE4". Right
+    // after the negation verb the look-up reads it as the verb already.)
+    if (!verb && !in_list(E.Previous_Headword, Negation_Verbs)) {
+        for (const auto& row : Irregular_Imperatives) {
+            if (word != row[0]) continue;
+            E.Current_Word = row[1];
+            verb = Look(E, 0) && E.Word_Class == 3;
+            if (!verb) Undo(E);
+            E.Current_Word = word;
+        }
+    }
+    if (verb) {
         // (After a person form of the negation, whose English holds its
         // pronoun ("en" i do not), the form stands as its own headword, as
         // the connegatives that the dictionary holds do ("tied\xE4"), so
         // that the verb takes no "to".)
-        if (any(in_list(Word_Back(E, 2), Negation_With_Pronoun), in_list(Word_Back(E, 4), Negation_With_Pronoun)))
+        if (any(in_list(Word_Back(E, 2), Negation_With_Pronoun), in_list(Word_Back(E, 4), Negation_With_Pronoun),
+                in_list(Word_Back(E, 6), Negation_With_Pronoun)))
             E.Headword = word;
         return true;
     }
@@ -1055,10 +1080,6 @@ bool Verb_As_It_Stands(Engine& E, const Text& w) {
     E.Current_Word = word;
     return verb;
 }
-
-// The imperatives whose verb no stem rule reaches ("ala" has the "lk" of
-// "alkaa" weak), and the verb.
-constexpr const char* Irregular_Imperatives[][2] = {{"tee", "tehd\xE4"}, {"n\xE4" "e", "n\xE4hd\xE4"}, {"ala", "alkaa"}};
 
 // A word in the partitive of a mass or a plural by its ending ("vett\xE4",
 // "viini\xE4", "leip\xE4\xE4", "kahvia"), which no demonstrative in the
