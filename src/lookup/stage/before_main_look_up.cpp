@@ -896,6 +896,40 @@ void Undo_Analysis(Engine& E) {
     E.Verb_Form_Code = 0;
 }
 
+// The negation of the imperative of the second person plural and of the
+// third persons ("\xE4lk\xE4\xE4", "\xE4lk\xF6\xF6n", "\xE4lk\xF6\xF6t") before its verb in -kO, with
+// its subject or an adverb between or not ("\xC4lk\xE4\xE4 puhuko" Don't speak,
+// "\xC4lk\xE4\xE4 menk\xF6 sinne", "\xC4lk\xF6\xF6n h\xE4n tulko"): the form is the stem of the
+// imperative in -kAA, which the analysis reads ("puhukaa" of "puhua",
+// "tehk\xE4\xE4" of "tehd\xE4"), and the verb stands as its infinitive. Alone the
+// form was read as a question's clitic ("does"). True when the verb was
+// found.
+constexpr Literal_Words Imperative_Negations = " \xE4lk\xE4\xE4 \xE4lk\xF6\xF6n \xE4lk\xF6\xF6t ";
+
+bool Verb_After_Imperative_Negation(Engine& E) {
+    const Text word = E.Current_Word;
+    if (Len(word) < 4 || !(ends_with(word, "ko") || ends_with(word, "k\xF6"))) return false;
+    if (E.Source_Index < 3 || E.token(E.Source_Index - 1) != " ") return false;
+    const bool next_to = in_list(Word_Back(E, 2), Imperative_Negations);
+    const bool one_between = !next_to && E.Source_Index > 4 && in_list(Word_Back(E, 2), Between_Negation_And_Verb) &&
+                             E.token(E.Source_Index - 3) == " " && in_list(Word_Back(E, 4), Imperative_Negations);
+    if (!next_to && !one_between) return false;
+    const Text a = ends_with(word, "ko") ? "a" : "\xE4";
+    E.Current_Word = Left(word, Len(word) - 2) + "k" + a + a;
+    DO(Analyse_Finnish_Word(E));
+    const bool verb = E.Found_Flag > 0 && (E.Word_Class == 3 || E.Word_Class == 8);
+    const Text infinitive = E.Headword;
+    Undo_Analysis(E);
+    E.Current_Word = word;
+    if (!verb || infinitive.empty()) return false;
+    E.Current_Word = infinitive;
+    const bool found = Look(E, 0);
+    E.Current_Word = word;
+    if (found && E.Word_Class == 3) return true;
+    if (found) Undo(E);
+    return false;
+}
+
 // The first person of the past that is also a noun in -in ("soitin" I
 // called and an instrument, "kerroin" I told and a coefficient, "l\xE4hetin"
 // I sent and a transmitter), after "min\xE4" or opening its clause before a
@@ -1869,6 +1903,7 @@ Next Finnish_Words_By_Their_Sentence(Engine& E) {
     if (Osata_A_Language(E)) return Next::Found_Tail;
     if (Aika_Of_Degree(E)) return Next::Found_Tail;
     if (Verb_After_Negation(E)) return Next::Found_Tail;
+    if (Verb_After_Imperative_Negation(E)) return Next::Found_Tail;
     if (Name_With_Case_Ending(E)) return Next::Found_Tail;
     if (Past_First_Person(E)) return Next::Found_Tail;
     if (Past_Third_Person(E)) return Next::Found_Tail;
