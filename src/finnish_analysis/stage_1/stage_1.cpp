@@ -157,6 +157,47 @@ Flow Emphatic_Clitic(Engine& E) {
     return Flow::Finished;
 }
 
+// Rule of our own. A form of a pronoun or a demonstrative that the dictionary
+// holds ("heist\xE4", "sen", "tuosta", "h\xE4net", "siit\xE4", "t\xE4h\xE4n") with "-kin"
+// (also) or with the question's "-ko"/"-k\xF6" ("Pid\xE4n heist\xE4kin", I also like
+// them; "Siit\xE4k\xF6 on kyse?"): the form, with "also" for "-kin". The later
+// rules cut into the form ("heist\xE4kin" hei, "senkin" senkki, "t\xE4h\xE4nk\xF6"
+// t\xE4ht\xE4\xE4) or left it untranslated. ("tuon", also I bring, keeps its
+// question to the verb rules: "Tuonko sen?")
+constexpr const char* Pronoun_Form_Words =
+    " i you he she it we they me him her us them this that these those who whom what which its my your his our "
+    "their in into about from with to on at of by for as ";
+Flow Clitic_On_Pronoun_Form(Engine& E) {
+    if (E.In_Compound_Analysis) return Flow::Go_On;
+    const Text word = E.Current_Word;
+    const bool kin = ends_with(word, "kin");
+    long cut = kin ? 3 : 0;
+    if (!kin && ends_one_of(word, " ko k\xF6 ")) cut = 2;
+    if (cut == 0 || Len(word) - cut < 3) return Flow::Go_On;
+    const Text rest = Left(word, Len(word) - cut);
+    if (!kin) {
+        const bool back = InStr(rest, "a") > 0 || InStr(rest, "o") > 0 || InStr(rest, "u") > 0;
+        if (back != (Right(word, 1) == "o") || rest == "tuon") return Flow::Go_On;
+    }
+    E.Current_Word = rest;
+    const bool found = Look(E, 0, "");
+    E.Current_Word = word;
+    if (!found) return Flow::Go_On;
+    // (The dictionary holds verb forms in the class too, "olet" you are,
+    // "voin" I can: a pronoun's English is its pronoun with or without a
+    // preposition.)
+    bool pronoun = E.Word_Class == 9;
+    for (const Text& w : Split(slot(E), " "))
+        if (!w.empty() && !in_list(LCase(w), Pronoun_Form_Words)) pronoun = false;
+    if (!pronoun) {
+        Withdraw(E);
+        return Flow::Go_On;
+    }
+    E.Analysed_Word_Memo = word;
+    if (kin) E.Pending_Word = "also";
+    return Flow::Finished;
+}
+
 // The abessive of a noun ("raha-tta" without money, "syy-tt\xE4" for no
 // reason, "luva-tta" of "lupa"): the noun with "without", where the word
 // less "-tta"/"-tt\xE4" ends in a vowel and is a noun of the dictionary, or is
@@ -489,6 +530,7 @@ void Analyse_Word(Engine& E) {
     if (E.Current_Word == "degette") return;
     // 12. The rule list, after the emphatic clitics.
     if (Emphatic_Clitic(E) == Flow::Finished) return;
+    if (Clitic_On_Pronoun_Form(E) == Flow::Finished) return;
     {
         long fired = 0;
         if (!E.In_Compound_Analysis) Translate_Matta_Form(E, fired);
