@@ -1484,6 +1484,35 @@ bool Language_In_The_Partitive(Engine& E, long k) {
     return language;
 }
 
+// A language's partitive written with a capital inside the sentence is the
+// country's ("Rakastan Ranskaa" I love France, "He puolustivat Englantia"
+// they defended England, "Taifuuni l\xE4hestyy Japania"): in lower case the
+// form is the language ("Puhun ranskaa"), and opening the sentence it may be
+// either, so it stays the language there. The country is the headword whose
+// partitive the form is ("ranska", "englanti", "suomi" of "suomea"). True
+// when the country was found.
+bool Country_In_The_Partitive(Engine& E) {
+    const Text word = E.Current_Word;
+    if (Len(word) < 4 || !(ends_with(word, "a") || ends_with(word, "\xE4")) || E.Source_Index < 3 ||
+        E.token(E.Source_Index - 1) != " " || !capitalised(E.token(E.Source_Index)))
+        return false;
+    // (After a mark that closes a sentence or opens a quotation the capital
+    // is the sentence's.)
+    const Text& before = E.token(E.Source_Index - 2);
+    if (before.empty() || InStr(".!?:\"\x94\xBB", Right(before, 1)) > 0) return false;
+    if (!Language_In_The_Partitive(E, 0)) return false;
+    const long n = Len(word);
+    E.Current_Word = ends_with(word, "ea") || ends_with(word, "e\xE4") ? Left(word, n - 2) + "i" : Left(word, n - 1);
+    const bool found = Look(E, 0);
+    if (found && E.Word_Class == 2) {
+        E.Current_Word = word;
+        return true;
+    }
+    if (found) Undo(E);
+    E.Current_Word = word;
+    return false;
+}
+
 // A form of "osata" before a language in the partitive, with an adverb
 // between or not, is read as the same form of "puhua" (after the negation,
 // its connegative "puhu"). True when that verb was found.
@@ -1901,6 +1930,7 @@ Next Finnish_Words_By_Their_Sentence(Engine& E) {
     if (Sense_By_Neighbour(E)) return Next::Found_Tail;
     if (Maa_The_Earth(E)) return Next::Found_Tail;
     if (Osata_A_Language(E)) return Next::Found_Tail;
+    if (Country_In_The_Partitive(E)) return Next::Found_Tail;
     if (Aika_Of_Degree(E)) return Next::Found_Tail;
     if (Verb_After_Negation(E)) return Next::Found_Tail;
     if (Verb_After_Imperative_Negation(E)) return Next::Found_Tail;
