@@ -225,6 +225,12 @@ TEST_F(Analyser_Real_Data, SpokenFormsTakeTheirWrittenReading) {
         {"Se oli ainaki hauskaa.", "at least"},
         {"H\xE4n tulisi.", "he would come"},
         {"He k\xE4veliv\xE4t pitk\xE4\xE4 tiet\xE4.", "long road"},
+        // The spoken past participle without its "-t", and "ny", "ois".
+        {"En oo tienny sit\xE4.", "have not known"},
+        {"H\xE4n on kertonu sen.", "has told"},
+        {"Olin tullu kotiin.", "had come"},
+        {"Mit\xE4 s\xE4 ny teet?", "now"},
+        {"Ois kiva n\xE4hd\xE4.", "would be nice"},
     };
     for (const auto& c : cases) {
         const std::string out = test::Translate(*E, *host, c.in);

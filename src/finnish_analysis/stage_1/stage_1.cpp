@@ -253,7 +253,8 @@ Flow Abessive_Of_Noun(Engine& E) {
 
 // Spoken forms of everyday talk that no ending rule reaches, with their
 // written forms: the persons and question of "olla" ("oo" ole, "oon" olen,
-// "ootko" oletko), the -ee- of -ea ("vaikee" vaikea, "oikeesti" oikeasti),
+// "ootko" oletko), the -ee- of -ea ("vaikee" vaikea, "oikeesti" oikeasti), "ny" nyt,
+// the conditional of "olla" ("ois", "olis" olisi, "oispa"),
 // "tii\xE4" tied\xE4, "kyl" kyll\xE4, "kans" (kanssa) where everyday talk
 // uses it most, at the end of a clause: "my\xF6s" (too). The stem rules read them as another word
 // ("ootko" the interjection "oo", "vaikee" vaihtaa) or found nothing.
@@ -265,7 +266,8 @@ constexpr Spoken_Form Spoken_Forms[] = {
     {"oo", "ole"},           {"oon", "olen"},        {"ootko", "oletko"},     {"ootte", "olette"},
     {"vaikee", "vaikea"},    {"vaikeet", "vaikeat"}, {"vaikeeta", "vaikeaa"}, {"oikeesti", "oikeasti"},
     {"pimee", "pime\xE4"},   {"tii\xE4", "tied\xE4"}, {"tii\xE4n", "tied\xE4n"}, {"kyl", "kyll\xE4"},
-    {"kans", "my\xF6s"},
+    {"kans", "my\xF6s"},     {"ny", "nyt"},          {"ois", "olisi"},        {"olis", "olisi"},
+    {"oisko", "olisiko"},   {"oispa", "olisipa"},
 };
 
 // A spoken form of the table: its written form is read in its place, and its
@@ -283,6 +285,31 @@ Flow Spoken_Word(Engine& E) {
     E.Analysed_Word_Memo = word;
     if (E.Found_Flag <= 0) return Flow::Go_On;
     const Text written = form->written;
+    DO(E.token(E.Source_Index) = capitalised(E.token(E.Source_Index)) ? UCase(Left(written, 1)) + Mid(written, 2)
+                                                                       : written);
+    return Flow::Finished;
+}
+
+// Rule of our own. The spoken past participle, which drops the "-t" of
+// "-nut"/"-nyt" and of its assimilated "-lut", "-rut", "-sut" ("tienny"
+// tiennyt, "kertonu" kertonut, "menny", "tullu", "noussu"): the written form
+// is read in its place where it is a verb's, and the token takes it, as with
+// the table above, so that the later rules see the perfect ("En oo tienny" I
+// have not known). The later rules left the form untranslated.
+Flow Spoken_Past_Participle(Engine& E) {
+    if (E.In_Compound_Analysis) return Flow::Go_On;
+    const Text word = E.Current_Word;
+    if (Len(word) < 4 || !ends_one_of(word, " nu ny lu ly ru ry su sy ")) return Flow::Go_On;
+    const Text written = word + "t";
+    E.Current_Word = written;
+    if (!Look(E, 0, "")) Analyse_Word(E);
+    E.Current_Word = word;
+    E.Analysed_Word_Memo = word;
+    if (E.Found_Flag <= 0) return Flow::Go_On;
+    if (E.Word_Class != 3) {
+        Withdraw(E);
+        return Flow::Go_On;
+    }
     DO(E.token(E.Source_Index) = capitalised(E.token(E.Source_Index)) ? UCase(Left(written, 1)) + Mid(written, 2)
                                                                        : written);
     return Flow::Finished;
@@ -538,6 +565,7 @@ void Analyse_Word(Engine& E) {
     }
     if (Abessive_Of_Noun(E) == Flow::Finished) return;
     if (Spoken_Word(E) == Flow::Finished) return;
+    if (Spoken_Past_Participle(E) == Flow::Finished) return;
     if (Teen_Numeral(E) == Flow::Finished) return;
     if (Spoken_Final_N(E) == Flow::Finished) return;
     if (Participle_In_Case(E) == Flow::Finished) return;
