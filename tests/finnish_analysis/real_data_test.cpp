@@ -231,6 +231,10 @@ TEST_F(Analyser_Real_Data, SpokenFormsTakeTheirWrittenReading) {
         {"Olin tullu kotiin.", "had come"},
         {"Mit\xE4 s\xE4 ny teet?", "now"},
         {"Ois kiva n\xE4hd\xE4.", "would be nice"},
+        // The short cases of "sin\xE4" and the short stem of "tuo".
+        {"Pid\xE4n susta.", "like you"},
+        {"Laita se tohon.", "to that"},
+        {"Ota tota.", "take that"},
     };
     for (const auto& c : cases) {
         const std::string out = test::Translate(*E, *host, c.in);

@@ -1640,7 +1640,9 @@ bool Aika_Of_Degree(Engine& E) {
 // their genitives "mei\xE4n", "tei\xE4n", the other persons of "olla" and
 // "ollu", the negation fused with its pronoun ("emm\xE4 jaksa" I cannot be
 // bothered, "ets\xE4", "eks\xE4" of a question), and "t\xE4\xE4", "miks",
-// "tii\xE4", "ees", "tuu", "mee".
+// "tii\xE4", "ees", "tuu", "mee"; the short cases "susta" (sinusta, was the
+// wolf), "suhun", "muhun" and the short stem "to-" of "tuo" ("tota" tuota,
+// "ton", "tossa", "tohon": "tota" was "tosi").
 constexpr const char* Spoken_Pronouns[][2] = {
     {"s\xE4", "sin\xE4"},      {"sun", "sinun"},        {"oon", "olen"},         {"oo", "ole"},
     {"mul", "minulla"},        {"mulla", "minulla"},    {"sul", "sinulla"},      {"sulla", "sinulla"},
@@ -1648,7 +1650,10 @@ constexpr const char* Spoken_Pronouns[][2] = {
     {"meij\xE4n", "meid\xE4n"}, {"tei\xE4n", "teid\xE4n"}, {"teij\xE4n", "teid\xE4n"}, {"oot", "olet"},
     {"ootte", "olette"},       {"ollu", "ollut"},       {"emm\xE4", "en"},       {"ets\xE4", "et"},
     {"eks\xE4", "etk\xF6"},    {"t\xE4\xE4", "t\xE4m\xE4"}, {"miks", "miksi"},   {"tii\xE4", "tied\xE4"},
-    {"ees", "edes"},           {"tuu", "tule"},         {"mee", "mene"}};
+    {"ees", "edes"},           {"tuu", "tule"},         {"mee", "mene"},         {"susta", "sinusta"},
+    {"suhun", "sinuun"},       {"muhun", "minuun"},     {"tota", "tuota"},       {"ton", "tuon"},
+    {"tosta", "tuosta"},       {"tossa", "tuossa"},     {"tohon", "tuohon"},     {"tolla", "tuolla"},
+    {"tolle", "tuolle"},       {"tolta", "tuolta"}};
 
 // The written word of a spoken form, or nullptr (the table read once).
 const char* Written_Of_Spoken(const Text& w) {
