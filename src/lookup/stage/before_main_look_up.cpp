@@ -1923,8 +1923,24 @@ bool Spoken_Clock_Time(Engine& E) {
     return true;
 }
 
+// A single capital letter with a case ending after its colon ("A:n", "B:t\xE4",
+// "X:ll\xE4") is the letter as written, as an acronym is: the look-up cut the
+// ending and found the lower-case word ("a" oh, "b" B-flat). True when the
+// letter was placed.
+bool Letter_With_Case_Ending(Engine& E) {
+    const Text& token = token_text(E);
+    if (Len(token) < 3 || Mid(token, 2, 1) != ":" || !capitalised(token)) return false;
+    const char letter = token[0];
+    if (letter < 'A' || letter > 'Z') return false;
+    for (const char c : std::string_view(token).substr(2))
+        if ((c < 'a' || c > 'z') && c != '\xE4' && c != '\xF6') return false;
+    DO(Translate_Acronym(E));
+    return E.Found_Flag > 0;
+}
+
 Next Finnish_Words_By_Their_Sentence(Engine& E) {
     if (!finnish_source(E)) return Next::Go_On;
+    if (Letter_With_Case_Ending(E)) return Next::Ends;
     Spoken_Pronoun_As_Written(E);
     bool turned = false;
     if (Opinion_Holder_Elative(E, turned)) return Next::Found_Tail;
