@@ -879,13 +879,15 @@ bool Opens_Its_Clause(Engine& E) {
 }
 
 // The next word is a receiver or a total object: a pronoun object or
-// receiver, a word in the allative ("\xE4idille") or in the accusative in -n
-// ("kirjeen").
+// receiver, a word in the allative ("\xE4idille"), also with a possessive
+// suffix ("vanhemmilleni" to my parents, "yst\xE4v\xE4llesi"), or in the
+// accusative in -n ("kirjeen").
 bool Before_Object_Or_Receiver(Engine& E) {
     if (!has_word(E) || E.token(E.Source_Index + 1) != " ") return false;
     const Text next = Word_After(E, 2);
     return in_list(next, Pronoun_Objects) || in_list(next, Pronoun_Receivers) ||
-           (Len(next) > 4 && (ends_with(next, "lle") || ends_with(next, "n")));
+           (Len(next) > 4 && (ends_with(next, "lle") || ends_with(next, "n"))) ||
+           (Len(next) > 7 && (ends_in_list(next, 5, " lleni llesi ") || ends_in_list(next, 6, " llemme llenne ")));
 }
 
 // A reading that `Analyse_Finnish_Word` found undone, with the pending word
