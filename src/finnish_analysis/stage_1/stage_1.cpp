@@ -198,6 +198,51 @@ Flow Clitic_On_Pronoun_Form(Engine& E) {
     return Flow::Finished;
 }
 
+// Rule of our own. The genitive plural with a possessive suffix, which drops
+// the genitive's "n" ("yst\xE4vie-ni" of my friends, "poikie-si", "tytt\xF6je-mme",
+// "yst\xE4vie-ns\xE4"): the genitive plural with the suffix's possessive ("Se on
+// yst\xE4vieni talo" It is my friends' house). The later rules read the noun
+// without its genitive ("House my friends").
+Flow Plural_Genitive_With_Suffix(Engine& E) {
+    if (E.In_Compound_Analysis) return Flow::Go_On;
+    const Text word = E.Current_Word;
+    struct Suffix {
+        const char* text;
+        const char* possessive;
+    };
+    static constexpr Suffix Suffixes[] = {{"ni", "my"},   {"si", "your"}, {"mme", "our"},
+                                          {"nne", "your"}, {"nsa", ""},    {"ns\xE4", ""}};
+    for (const Suffix& x : Suffixes) {
+        const Text suffix = x.text;
+        const long n = Len(word) - Len(suffix);
+        if (n < 5 || !ends_with(word, suffix)) continue;
+        const Text stem = Left(word, n);
+        // (Not the agent participle's "-mien", "saamiesi muffinien" of the
+        // muffins you got, which its own rules read.)
+        if ((!ends_with(stem, "ie") && !ends_with(stem, "je")) || ends_with(stem, "mie")) return Flow::Go_On;
+        E.Current_Word = stem + "n";
+        if (!Look(E, 0, "")) Analyse_Word(E);
+        E.Current_Word = word;
+        E.Analysed_Word_Memo = word;
+        if (E.Found_Flag <= 0) return Flow::Go_On;
+        bool genitive = false;
+        DO(genitive = E.flag(E.Output_Index) > 0);
+        // (A genitive singular of a j-stem stays with the later rules:
+        // "velje-ni" my brother.)
+        if (E.Word_Class != 1 || !genitive || E.Plural_Flag <= 0) {
+            Withdraw(E);
+            return Flow::Go_On;
+        }
+        // (The person's possessive stands in the slot, before the genitive's
+        // noun; the third person's waits, as with the other suffixes, for
+        // the rules that find its owner.)
+        if (*x.possessive != 0) DO(slot(E) = Text(x.possessive) + " " + slot(E));
+        else E.Pending_Word = E.Possessor_Pronoun;
+        return Flow::Finished;
+    }
+    return Flow::Go_On;
+}
+
 // The abessive of a noun ("raha-tta" without money, "syy-tt\xE4" for no
 // reason, "luva-tta" of "lupa"): the noun with "without", where the word
 // less "-tta"/"-tt\xE4" ends in a vowel and is a noun of the dictionary, or is
@@ -558,6 +603,7 @@ void Analyse_Word(Engine& E) {
     // 12. The rule list, after the emphatic clitics.
     if (Emphatic_Clitic(E) == Flow::Finished) return;
     if (Clitic_On_Pronoun_Form(E) == Flow::Finished) return;
+    if (Plural_Genitive_With_Suffix(E) == Flow::Finished) return;
     {
         long fired = 0;
         if (!E.In_Compound_Analysis) Translate_Matta_Form(E, fired);
