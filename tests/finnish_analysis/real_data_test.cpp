@@ -235,6 +235,11 @@ TEST_F(Analyser_Real_Data, SpokenFormsTakeTheirWrittenReading) {
         {"Pid\xE4n susta.", "like you"},
         {"Laita se tohon.", "to that"},
         {"Ota tota.", "take that"},
+        // The spoken question's "-ks" and "-k", and "kaa" (kanssa).
+        {"Onks se kiva?", "is it nice"},
+        {"Voiks m\xE4 tulla?", "can i come"},
+        {"Tykk\xE4\xE4k s\xE4 kahvista?", "do you like"},
+        {"Menin Tomin kaa.", "with tom"},
     };
     for (const auto& c : cases) {
         const std::string out = test::Translate(*E, *host, c.in);

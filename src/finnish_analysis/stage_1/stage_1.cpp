@@ -219,11 +219,13 @@ Flow Plural_Genitive_With_Suffix(Engine& E) {
         const Text stem = Left(word, n);
         // (Not the agent participle's "-mien", "saamiesi muffinien" of the
         // muffins you got, which its own rules read.)
-        if ((!ends_with(stem, "ie") && !ends_with(stem, "je")) || ends_with(stem, "mie")) return Flow::Go_On;
+        // (The plural's "j" follows a vowel, "tytt\xF6-j-en": "velje-si" is of
+        // "veli", your brother.)
+        const bool j_plural = ends_with(stem, "je") && InStr("aeiouy\xE4\xF6", Mid(stem, n - 2, 1)) > 0;
+        if ((!ends_with(stem, "ie") && !j_plural) || ends_with(stem, "mie")) return Flow::Go_On;
         E.Current_Word = stem + "n";
         if (!Look(E, 0, "")) Analyse_Word(E);
         E.Current_Word = word;
-        E.Analysed_Word_Memo = word;
         if (E.Found_Flag <= 0) return Flow::Go_On;
         bool genitive = false;
         DO(genitive = E.flag(E.Output_Index) > 0);
@@ -233,6 +235,7 @@ Flow Plural_Genitive_With_Suffix(Engine& E) {
             Withdraw(E);
             return Flow::Go_On;
         }
+        E.Analysed_Word_Memo = word;
         // (The person's possessive stands in the slot, before the genitive's
         // noun; the third person's waits, as with the other suffixes, for
         // the rules that find its owner.)
@@ -349,12 +352,54 @@ Flow Spoken_Past_Participle(Engine& E) {
     E.Current_Word = written;
     if (!Look(E, 0, "")) Analyse_Word(E);
     E.Current_Word = word;
-    E.Analysed_Word_Memo = word;
     if (E.Found_Flag <= 0) return Flow::Go_On;
     if (E.Word_Class != 3) {
         Withdraw(E);
         return Flow::Go_On;
     }
+    E.Analysed_Word_Memo = word;
+    DO(E.token(E.Source_Index) = capitalised(E.token(E.Source_Index)) ? UCase(Left(written, 1)) + Mid(written, 2)
+                                                                       : written);
+    return Flow::Finished;
+}
+
+// Rule of our own. The spoken question's clitic "-ks" or "-k" for "-ko"/"-k\xF6"
+// ("onks" onko, "voiks" voiko, "tykk\xE4\xE4ks" tykk\xE4\xE4k\xF6, "n\xE4yt\xE4nks" n\xE4yt\xE4nk\xF6,
+// "tykk\xE4\xE4k"): the written question is read in its place where it is a verb's
+// form, and the token takes it, so that the question's rules see it. The
+// later rules left the form untranslated.
+Flow Spoken_Question_Clitic(Engine& E) {
+    if (E.In_Compound_Analysis) return Flow::Go_On;
+    const Text word = E.Current_Word;
+    const long n = Len(word);
+    const bool ks = n >= 4 && ends_with(word, "ks");
+    if (!ks && (n < 5 || !ends_with(word, "k"))) return Flow::Go_On;
+    const bool back = InStr(word, "a") > 0 || InStr(word, "o") > 0 || InStr(word, "u") > 0;
+    const Text written = (ks ? Left(word, n - 1) : word) + (back ? "o" : "\xF6");
+    E.Current_Word = written;
+    // (A question the dictionary holds whole, "onko", "voiko", may be of the
+    // function words' classes; one the analysis reads is a verb's, or its
+    // auxiliary's with the verb held, "n\xE4yt\xE4nk\xF6" do I look. A form the
+    // analysis reads as a noun's question, "saksako", gives back the verb it
+    // held.)
+    const Text held = E.Held_Verb;
+    const Text held_question = E.Held_Question_Verb;
+    const bool whole = Look(E, 0, "");
+    if (!whole) Analyse_Word(E);
+    E.Current_Word = word;
+    if (E.Found_Flag <= 0) {
+        E.Held_Verb = held;
+        E.Held_Question_Verb = held_question;
+        return Flow::Go_On;
+    }
+    const bool verb = E.Word_Class == 3 || E.Word_Class == 8 || (whole && (E.Word_Class == 9 || E.Word_Class == 16));
+    if (!verb) {
+        Withdraw(E);
+        E.Held_Verb = held;
+        E.Held_Question_Verb = held_question;
+        return Flow::Go_On;
+    }
+    E.Analysed_Word_Memo = word;
     DO(E.token(E.Source_Index) = capitalised(E.token(E.Source_Index)) ? UCase(Left(written, 1)) + Mid(written, 2)
                                                                        : written);
     return Flow::Finished;
@@ -612,6 +657,7 @@ void Analyse_Word(Engine& E) {
     if (Abessive_Of_Noun(E) == Flow::Finished) return;
     if (Spoken_Word(E) == Flow::Finished) return;
     if (Spoken_Past_Participle(E) == Flow::Finished) return;
+    if (Spoken_Question_Clitic(E) == Flow::Finished) return;
     if (Teen_Numeral(E) == Flow::Finished) return;
     if (Spoken_Final_N(E) == Flow::Finished) return;
     if (Participle_In_Case(E) == Flow::Finished) return;

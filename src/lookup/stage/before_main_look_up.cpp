@@ -1643,8 +1643,9 @@ bool Aika_Of_Degree(Engine& E) {
 // "ollu", the negation fused with its pronoun ("emm\xE4 jaksa" I cannot be
 // bothered, "ets\xE4", "eks\xE4" of a question), and "t\xE4\xE4", "miks",
 // "tii\xE4", "ees", "tuu", "mee"; the short cases "susta" (sinusta, was the
-// wolf), "suhun", "muhun" and the short stem "to-" of "tuo" ("tota" tuota,
-// "ton", "tossa", "tohon": "tota" was "tosi").
+// wolf), "suhun", "muhun", the short stem "to-" of "tuo" ("tota" tuota,
+// "ton", "tossa", "tohon": "tota" was "tosi") and the postposition "kaa"
+// (kanssa: "Tomin kaa" with Tom).
 constexpr const char* Spoken_Pronouns[][2] = {
     {"s\xE4", "sin\xE4"},      {"sun", "sinun"},        {"oon", "olen"},         {"oo", "ole"},
     {"mul", "minulla"},        {"mulla", "minulla"},    {"sul", "sinulla"},      {"sulla", "sinulla"},
@@ -1655,13 +1656,13 @@ constexpr const char* Spoken_Pronouns[][2] = {
     {"ees", "edes"},           {"tuu", "tule"},         {"mee", "mene"},         {"susta", "sinusta"},
     {"suhun", "sinuun"},       {"muhun", "minuun"},     {"tota", "tuota"},       {"ton", "tuon"},
     {"tosta", "tuosta"},       {"tossa", "tuossa"},     {"tohon", "tuohon"},     {"tolla", "tuolla"},
-    {"tolle", "tuolle"},       {"tolta", "tuolta"}};
+    {"tolle", "tuolle"},       {"tolta", "tuolta"},     {"kaa", "kanssa"}};
 
 // The written word of a spoken form, or nullptr (the table read once).
 const char* Written_Of_Spoken(const Text& w) {
     // (Every spoken form has two to six letters and opens with one of
     // these: any other word is turned away before the table is read.)
-    if (w.size() < 2 || w.size() > 6 || std::string_view("somthe").find(w[0]) == std::string_view::npos) return nullptr;
+    if (w.size() < 2 || w.size() > 6 || std::string_view("somthek").find(w[0]) == std::string_view::npos) return nullptr;
     static const std::unordered_map<std::string, const char*> Written = [] {
         std::unordered_map<std::string, const char*> written;
         for (const auto& row : Spoken_Pronouns) written.emplace(row[0], row[1]);
