@@ -703,6 +703,12 @@ constexpr Literal_Words Between_Negation_And_Verb =
     "v\xE4ltt\xE4m\xE4tt\xE4 yleens\xE4 usein vain oikeastaan yksinkertaisesti kuitenkaan todellakaan "
     "tietenk\xE4\xE4n viel\xE4k\xE4\xE4n sit\xE4 h\xE4n se min\xE4 sin\xE4 me te he ne minua sinua h\xE4nt\xE4 meit\xE4 "
     "teit\xE4 minut sinut h\xE4net meid\xE4t teid\xE4t heid\xE4t niit\xE4 ";
+// Pronouns that are also the imperative of a verb ("heit\xE4" them, and of
+// "heitt\xE4\xE4" throw).
+constexpr Literal_Words Pronouns_That_Are_Commands = " heit\xE4 ";
+
+bool Verb_As_It_Stands(Engine& E, const Text& w);
+
 // The demonstrative that is also the stem of a verb ("tuo" that, and of
 // "tuoda" bring).
 constexpr const char* Demonstrative_Verbs = " tuo ";
@@ -743,10 +749,17 @@ bool Verb_After_Negation(Engine& E) {
         in_list(E.Current_Word, Between_Negation_And_Verb))
         return false;
     const Text word = E.Current_Word;
+    // (The pronoun that is also a command, "heit\xE4" them and throw, after the
+    // negation of the imperative before a word that is no verb: "\xC4l\xE4 heit\xE4
+    // roskia maahan" don't throw litter on the ground; "\xC4l\xE4 heit\xE4 kiusaa"
+    // keeps the pronoun.)
+    const bool command = in_list(word, Pronouns_That_Are_Commands) && E.Previous_Headword == "\xE4l\xE4" &&
+                         has_word(E) && E.token(E.Source_Index + 1) == " " && !Verb_As_It_Stands(E, Word_After(E, 2));
     const bool found = Look(E, 0);
     // (A function word keeps its reading, "eik\xE4 ilman syyt\xE4" and not
     // without reason, but for the demonstrative that is also a verb.)
-    const bool kept = found && (E.Word_Class == 3 || (E.Word_Class == 9 && !in_list(word, Demonstrative_Verbs)));
+    const bool kept = found && (E.Word_Class == 3 ||
+                                (E.Word_Class == 9 && !in_list(word, Demonstrative_Verbs) && !command));
     Undo(E);
     if (kept) return false;
     bool verb = Verb_Of_Present_Stem(E, E.Current_Word);
@@ -1074,9 +1087,6 @@ bool Verb_By_Its_Subject(Engine& E) {
 // Places that a command sends its object to ("Tuo kirja t\xE4nne").
 constexpr Literal_Words Command_Places = " t\xE4nne tuonne sinne kotiin takaisin mukaan pois kanssani kanssamme ";
 
-// Pronouns that are also the imperative of a verb ("heit\xE4" them, and of
-// "heitt\xE4\xE4" throw).
-constexpr Literal_Words Pronouns_That_Are_Commands = " heit\xE4 ";
 
 // Adverbs of how and when a command is to be done ("Tee se nyt", "L\xE4hde
 // heti", "Tuo lis\xE4\xE4 kahvia").
@@ -1167,7 +1177,8 @@ bool Opening_Command(Engine& E) {
     // pronoun object or a place: "Heit\xE4 se pois".)
     const bool pronoun_command =
         in_list(word, Pronouns_That_Are_Commands) &&
-        (in_list(next, Pronoun_Objects) || in_list(next, " se ne ") || in_list(next, Command_Places));
+        (in_list(next, Pronoun_Objects) || in_list(next, " se ne ") || in_list(next, Command_Places) ||
+         Second_Person_Possessive(next));
     const bool kept = found && (E.Word_Class == 3 || (E.Word_Class == 9 && !in_list(word, Demonstrative_Verbs) &&
                                                       !pronoun_command));
     Undo(E);
