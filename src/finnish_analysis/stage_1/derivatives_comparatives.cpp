@@ -271,7 +271,18 @@ Flow Superlative_In_Local_Case(Engine& E) {
     const Text ending = " " + Mid(word, at + 3) + " ";
     for (const Case_Row& row : Cases) {
         if (row.grade != grade || InStr(row.endings, ending) == 0) continue;
-        if (Superlative_Of_Stem(E, word, Left(word, at - 1), false) != Flow::Finished) return Flow::Go_On;
+        // (Or the superlative that the dictionary holds as a headword of its
+        // own, "l\xE4hin" nearest, "pisin": "l\xE4himp\xE4\xE4n".)
+        if (Superlative_Of_Stem(E, word, Left(word, at - 1), false) != Flow::Finished) {
+            E.Current_Word = Left(word, at) + "n";
+            const bool found = Look(E, 0, "");
+            E.Current_Word = word;
+            if (!found) return Flow::Go_On;
+            if (E.Word_Class != 5) {
+                Withdraw(E);
+                return Flow::Go_On;
+            }
+        }
         // (The superlative picks out a known one: "the", which no article
         // rule gives a modifier in a local case.)
         DO(slot(E) = "the " + slot(E));
