@@ -540,7 +540,7 @@ Flow Spoken_Final_N(Engine& E) {
 Flow Participle_In_Case(Engine& E) {
     if (E.In_Compound_Analysis) return Flow::Go_On;
     const Text word = E.Current_Word;
-    if (Len(word) < 6) return Flow::Go_On;
+    if (Len(word) < 5) return Flow::Go_On;
     // The ending after the participle's "va"/"v\xE4" (singular) or its plural
     // "vi" (the letters cut, the vowel given back).
     long cut = 0;
@@ -563,7 +563,9 @@ Flow Participle_In_Case(Engine& E) {
     const Text stem = Left(word, Len(word) - cut - (plural ? 1 : 0));
     const bool back = InStr(stem, "a") > 0 || InStr(stem, "o") > 0 || InStr(stem, "u") > 0;
     const Text base = plural ? stem + (back ? "a" : "\xE4") : stem;
-    if (Len(base) < 5 || !ends_one_of(base, " va v\xE4 ") || Is_Key_Held(E, base, nullptr)) return Flow::Go_On;
+    // (A base of four letters too, of a verb of one syllable: "uiva" of
+    // "uida", "N\xE4in kalojen uivan".)
+    if (Len(base) < 4 || !ends_one_of(base, " va v\xE4 ") || Is_Key_Held(E, base, nullptr)) return Flow::Go_On;
     // (A noun in -vi has the same letters in its singular: "kiivi\xE4" of
     // "kiivi".)
     if (plural && Is_Key_Held(E, Left(word, Len(word) - cut), nullptr)) return Flow::Go_On;
