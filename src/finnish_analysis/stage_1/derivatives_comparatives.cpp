@@ -293,6 +293,42 @@ Flow Superlative_In_Local_Case(Engine& E) {
     return Flow::Go_On;
 }
 
+// Rule of our own. The comparative of an adjective of the dictionary in a
+// vowel whose comparative is no headword of its own, with an ending that asks
+// no preposition ("eloisa-mpi" livelier, "pirte\xE4-mm\xE4n", "eloisa-mpaa",
+// "pirte\xE4-mm\xE4t", "eloisa-mpia"): the adjective's English comparative. The
+// later rules found nothing ("eloisampi") or read the positive or the
+// superlative ("eloisamman" most lively).
+Flow Comparative_Of_Adjective(Engine& E) {
+    static constexpr const char* Endings[][2] = {
+        {"mpi", ""}, {"mman", ""}, {"mm\xE4n", ""}, {"mpaa", ""}, {"mp\xE4\xE4", ""},
+        {"mmat", "p"}, {"mm\xE4t", "p"}, {"mpia", "p"}, {"mpi\xE4", "p"}, {"mpien", "p"},
+    };
+    const Text word = E.Current_Word;
+    if (E.In_Compound_Analysis || Len(word) < 7) return Flow::Go_On;
+    for (const auto& row : Endings) {
+        const Text ending = row[0];
+        if (!ends_with(word, ending)) continue;
+        const Text positive = Left(word, Len(word) - Len(ending));
+        if (Len(positive) < 4 || InStr("aou\xE4\xF6y", Right(positive, 1)) == 0) return Flow::Go_On;
+        E.Current_Word = positive;
+        const bool found = Look(E, 0, "");
+        E.Current_Word = word;
+        if (!found) return Flow::Go_On;
+        const Text adjective = slot(E);
+        if (E.Word_Class != 5 || adjective.empty() || InStr(adjective, " ") > 0) {
+            Withdraw(E);
+            return Flow::Go_On;
+        }
+        // (Where English makes no "-er" form, "more" and the adjective.)
+        const Text comparative = English_Comparative(adjective);
+        DO(slot(E) = comparative.empty() ? "more " + adjective : comparative);
+        if (*row[1] != 0) E.Plural_Flag = 1;
+        return Flow::Finished;
+    }
+    return Flow::Go_On;
+}
+
 Flow Stage1_Derivatives_Comparatives(Engine& E, Stage1_Call&) { return Run_Rows(E, Rows); }
 
 }  // namespace kv::analysis

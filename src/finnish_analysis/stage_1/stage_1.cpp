@@ -678,6 +678,7 @@ void Analyse_Word(Engine& E) {
     if (Superlative_In_In(E) == Flow::Finished) return;
     if (Superlative_In_Case(E) == Flow::Finished) return;
     if (Superlative_In_Local_Case(E) == Flow::Finished) return;
+    if (Comparative_Of_Adjective(E) == Flow::Finished) return;
     if (Possessive_Of_Long_E_Noun(E) == Flow::Finished) return;
     if (Possessive_Of_Ma_Noun(E) == Flow::Finished) return;
     if (Stage1_Passives_Streets_Participles(E, S) == Flow::Finished) return;
