@@ -198,6 +198,39 @@ Flow Clitic_On_Pronoun_Form(Engine& E) {
     return Flow::Finished;
 }
 
+// Rule of our own. A noun with a possessive suffix and a clitic after it
+// ("kirjasi-kin" your book too, "avaimiani-kaan", "is\xE4ni-k\xF6", "autosi-kaan",
+// "yst\xE4v\xE4ni-k\xE4\xE4n"): the noun with its possessive, "also" for "-kin". The
+// later rules cut the word elsewhere ("kirjasikin" also logged, "autosikaan"
+// to the car pig) or left it untranslated.
+Flow Clitic_On_Possessive_Form(Engine& E) {
+    if (E.In_Compound_Analysis) return Flow::Go_On;
+    const Text word = E.Current_Word;
+    long cut = 0;
+    if (ends_with(word, "kin")) cut = 3;
+    else if (ends_one_of(word, " kaan k\xE4\xE4n ")) cut = 4;
+    else if (ends_one_of(word, " ko k\xF6 ")) cut = 2;
+    if (cut == 0 || Len(word) - cut < 5) return Flow::Go_On;
+    const Text rest = Left(word, Len(word) - cut);
+    if (!ends_one_of(rest, " ni si ") && !ends_one_of(rest, " mme nne nsa ns\xE4 ")) return Flow::Go_On;
+    // (A word of its own with the letters of a suffix is left to the later
+    // rules: "minne-k\xE4\xE4n" anywhere.)
+    if (Is_Key_Held(E, rest, nullptr)) return Flow::Go_On;
+    E.Current_Word = rest;
+    Analyse_Word(E);
+    E.Current_Word = word;
+    if (E.Found_Flag <= 0) return Flow::Go_On;
+    // (A noun's or a name's only: "tulisitko", "l\xE4htisik\xF6" are verbs'
+    // questions.)
+    if (E.Word_Class != 1 && E.Word_Class != 2) {
+        Withdraw(E);
+        return Flow::Go_On;
+    }
+    E.Analysed_Word_Memo = word;
+    if (cut == 3) E.Pending_Word = "also " + E.Pending_Word;
+    return Flow::Finished;
+}
+
 // Rule of our own. The genitive plural with a possessive suffix, which drops
 // the genitive's "n" ("yst\xE4vie-ni" of my friends, "poikie-si", "tytt\xF6je-mme",
 // "yst\xE4vie-ns\xE4"): the genitive plural with the suffix's possessive ("Se on
@@ -651,6 +684,7 @@ void Analyse_Word(Engine& E) {
     if (Emphatic_Clitic(E) == Flow::Finished) return;
     if (Clitic_On_Pronoun_Form(E) == Flow::Finished) return;
     if (Plural_Genitive_With_Suffix(E) == Flow::Finished) return;
+    if (Clitic_On_Possessive_Form(E) == Flow::Finished) return;
     {
         long fired = 0;
         if (!E.In_Compound_Analysis) Translate_Matta_Form(E, fired);
