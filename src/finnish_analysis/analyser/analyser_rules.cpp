@@ -785,6 +785,35 @@ void Plural_Only_Noun(Engine& E, long cut, const char* ending) {
     if (found && E.Word_Class != 1) Withdraw(E);
 }
 
+// Rule of our own. A noun in -i whose singular stands on a stem in -e
+// ("lapsi" lapse-n, "nimi" nime-n, "kieli" kiele-n) has its plural local cases
+// on the nominative's letters ("lapsi-sta" of the children, "lapsi-lle",
+// "nimi-st\xE4", "lapsi-lle-si" to your children; the singular is
+// "lapse-sta"): where the look-up found such a noun for the form, the form is
+// the plural. The hit was read as the singular ("to the child").
+void I_Noun_Plural_Local_Case(Engine& E) {
+    if (E.Found_Flag <= 0 || E.Word_Class != 1 || E.In_Compound_Analysis || E.Plural_Flag > 0) return;
+    const Text& key = E.Look_Up_Key;
+    const Text& start = E.Analysis_Start_Word;
+    const long n = Len(key);
+    if (n < 4 || key.back() != 'i' || Len(start) < n + 3 ||
+        start.compare(0, static_cast<size_t>(n), key) != 0)
+        return;
+    // (Not the adessive, whose owner the rules of possession read as the
+    // plural already: "Lapsilla on koira" the children have a dog.)
+    if (!in_list(Mid(start, n + 1, 3), " ssa ss\xE4 sta st\xE4 lta lt\xE4 lle ksi ")) return;
+    const Text rest = Mid(start, n + 4);
+    if (!rest.empty() && !in_list(rest, " ni si mme nne nsa ns\xE4 an \xE4n en kin kaan k\xE4\xE4n ")) return;
+    const Arr<Text> table = E.Case_Form_Table;
+    const long kept_cut = E.Case_Form_Cut;
+    Text base = key;
+    Make_Finnish_Case_Forms(E, Nominal_Word, base);
+    const bool e_stem = !E.Case_Form_Table.Get_Or(1, "").empty() && Case_Form(E, base, 1) != key + "n";
+    E.Case_Form_Table = table;
+    E.Case_Form_Cut = kept_cut;
+    if (e_stem) E.Plural_Flag = 1;
+}
+
 // Rule of our own. An ordinal in -s ("nelj\xE4s", "viides") found for a word
 // in -sta/-st\xE4 ("nelj\xE4-st\xE4", "viide-st\xE4") is no form of it (its partitive
 // is "nelj\xE4tt\xE4"): the word is the elative of the cardinal, and the hit is
@@ -858,6 +887,7 @@ bool Look(Engine& E, long cut, const char* ending_text) {
     if (E.Found_Flag > 0) I_Noun_Illative_Reading(E, cut, ending_text);
     if (found) Ordinal_Not_Elative(E);
     if (found) Diminutive_Not_Elative(E);
+    if (E.Found_Flag > 0) I_Noun_Plural_Local_Case(E);
     Listed_Name_Reading(E);
     return E.Found_Flag > 0;
 }
