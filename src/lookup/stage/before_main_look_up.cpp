@@ -945,6 +945,9 @@ bool Verb_After_Imperative_Negation(Engine& E) {
     return false;
 }
 
+bool Partitive_By_Its_Ending(const Text& w);
+bool Clause_Has_A_Common_Verb(Engine& E);
+
 // The first person of the past that is also a noun in -in ("soitin" I
 // called and an instrument, "kerroin" I told and a coefficient, "l\xE4hetin"
 // I sent and a transmitter), after "min\xE4" or opening its clause before a
@@ -960,7 +963,23 @@ bool Past_First_Person(Engine& E) {
     // ("n\xE4in", I saw, is also the adverb "like this": "N\xE4in h\xE4net eilen".)
     const bool adverb = word == "n\xE4in";
     if ((Len(word) < 5 && !adverb) || !ends_with(word, "in")) return false;
-    const bool opening = Opens_Its_Clause(E) && Before_Object_Or_Receiver(E);
+    // ("N\xE4in" opening the sentence before a partitive, in a clause with no
+    // other common verb, saw it: "N\xE4in outoa unta" I saw a strange dream;
+    // "N\xE4in hyv\xE4\xE4 ruokaa en ole sy\xF6nyt" keeps the adverb.)
+    bool seen_partitive = false;
+    if (adverb && E.Source_Index == 1 && has_word(E) && E.token(2) == " ") {
+        const Text next = Word_After(E, 2);
+        seen_partitive = (Partitive_By_Its_Ending(next) || (Len(next) > 4 && ends_in_list(next, 2, " ja j\xE4 "))) &&
+                         !Clause_Has_A_Common_Verb(E);
+        // (Nor with the negation verb after it, alone or joined to its verb:
+        // "en ole".)
+        for (long j = 3; seen_partitive && j <= E.Source_Count; j += 2) {
+            const Text t = LCase(E.token(j));
+            const long blank = InStr(t, " ");
+            if (in_list(blank > 0 ? Left(t, blank - 1) : t, Negation_Verbs)) seen_partitive = false;
+        }
+    }
+    const bool opening = (Opens_Its_Clause(E) && Before_Object_Or_Receiver(E)) || seen_partitive;
     const bool after_pronoun = E.Source_Index > 2 && E.token(E.Source_Index - 1) == " " &&
                                Word_Back(E, 2) == "min\xE4" && E.Previous_Headword == "min\xE4";
     if (!opening && !after_pronoun) return false;
