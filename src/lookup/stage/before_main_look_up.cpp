@@ -694,10 +694,10 @@ constexpr Literal_Words Negation_With_Pronoun =
     " en et emme ette enk\xE4 etk\xE4 emmek\xE4 ettek\xE4 enk\xF6 etk\xF6 emmek\xF6 ettek\xF6 en en\xE4\xE4 "
     "etten ettet ettemme ettette ellen ellet ellemme ellette ";
 // Words that may stand between the negation verb and its verb: adverbs of
-// time, manner and degree ("En yleens\xE4 tee sit\xE4", I do not usually do
-// it), the subject of a question or of a command ("eik\xF6 h\xE4n tuo", "\xC4l\xE4
-// sin\xE4 sit\xE4 syyt\xE4") and a pronoun object put before its verb ("\xC4l\xE4
-// minua syyt\xE4"). Two of them may stand there ("ei juuri koskaan tee").
+// time, manner and degree ("Emme yleens\xE4 tee l\xE4ksyj\xE4", we do not usually do
+// homework), the subject of a question or of a command ("eik\xF6 h\xE4n tuo") and
+// a pronoun object put before its verb ("\xC4l\xE4 h\xE4nt\xE4 syyt\xE4"). Two of them
+// may stand there ("ei juuri koskaan tee").
 constexpr Literal_Words Between_Negation_And_Verb =
     " aina koskaan ikin\xE4 en\xE4\xE4 viel\xE4 edes ehk\xE4 kyll\xE4 juuri yht\xE4\xE4n oikein mitenk\xE4\xE4n "
     "v\xE4ltt\xE4m\xE4tt\xE4 yleens\xE4 usein vain oikeastaan yksinkertaisesti kuitenkaan todellakaan "
@@ -913,7 +913,7 @@ void Undo_Analysis(Engine& E) {
 
 // The negation of the imperative of the second person plural and of the
 // third persons ("\xE4lk\xE4\xE4", "\xE4lk\xF6\xF6n", "\xE4lk\xF6\xF6t") before its verb in -kO, with
-// its subject or an adverb between or not ("\xC4lk\xE4\xE4 puhuko" Don't speak,
+// its subject or an adverb between or not ("\xC4lk\xE4\xE4 juosko" Don't run,
 // "\xC4lk\xE4\xE4 menk\xF6 sinne", "\xC4lk\xF6\xF6n h\xE4n tulko"): the form is the stem of the
 // imperative in -kAA, which the analysis reads ("puhukaa" of "puhua",
 // "tehk\xE4\xE4" of "tehd\xE4"), and the verb stands as its infinitive. Alone the
