@@ -225,6 +225,21 @@ TEST_F(Analyser_Real_Data, SpokenFormsTakeTheirWrittenReading) {
         {"Se oli ainaki hauskaa.", "at least"},
         {"H\xE4n tulisi.", "he would come"},
         {"He k\xE4veliv\xE4t pitk\xE4\xE4 tiet\xE4.", "long road"},
+        // The spoken past participle without its "-t", and "ny", "ois".
+        {"En oo tienny sit\xE4.", "have not known"},
+        {"H\xE4n on kertonu sen.", "has told"},
+        {"Olin tullu kotiin.", "had come"},
+        {"Mit\xE4 s\xE4 ny teet?", "now"},
+        {"Ois kiva n\xE4hd\xE4.", "would be nice"},
+        // The short cases of "sin\xE4" and the short stem of "tuo".
+        {"Pid\xE4n susta.", "like you"},
+        {"Laita se tohon.", "to that"},
+        {"Ota tota.", "take that"},
+        // The spoken question's "-ks" and "-k", and "kaa" (kanssa).
+        {"Onks se kiva?", "is it nice"},
+        {"Voiks m\xE4 tulla?", "can i come"},
+        {"Tykk\xE4\xE4k s\xE4 kahvista?", "do you like"},
+        {"Menin Tomin kaa.", "with tom"},
     };
     for (const auto& c : cases) {
         const std::string out = test::Translate(*E, *host, c.in);

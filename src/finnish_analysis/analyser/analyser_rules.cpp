@@ -785,6 +785,35 @@ void Plural_Only_Noun(Engine& E, long cut, const char* ending) {
     if (found && E.Word_Class != 1) Withdraw(E);
 }
 
+// Rule of our own. A noun in -i whose singular stands on a stem in -e
+// ("lapsi" lapse-n, "nimi" nime-n, "kieli" kiele-n) has its plural local cases
+// on the nominative's letters ("lapsi-sta" of the children, "lapsi-lle",
+// "nimi-st\xE4", "lapsi-lle-si" to your children; the singular is
+// "lapse-sta"): where the look-up found such a noun for the form, the form is
+// the plural. The hit was read as the singular ("to the child").
+void I_Noun_Plural_Local_Case(Engine& E) {
+    if (E.Found_Flag <= 0 || E.Word_Class != 1 || E.In_Compound_Analysis || E.Plural_Flag > 0) return;
+    const Text& key = E.Look_Up_Key;
+    const Text& start = E.Analysis_Start_Word;
+    const long n = Len(key);
+    if (n < 4 || key.back() != 'i' || Len(start) < n + 3 ||
+        start.compare(0, static_cast<size_t>(n), key) != 0)
+        return;
+    // (Not the adessive, whose owner the rules of possession read as the
+    // plural already: "Lapsilla on koira" the children have a dog.)
+    if (!in_list(Mid(start, n + 1, 3), " ssa ss\xE4 sta st\xE4 lta lt\xE4 lle ksi ")) return;
+    const Text rest = Mid(start, n + 4);
+    if (!rest.empty() && !in_list(rest, " ni si mme nne nsa ns\xE4 an \xE4n en kin kaan k\xE4\xE4n ")) return;
+    const Arr<Text> table = E.Case_Form_Table;
+    const long kept_cut = E.Case_Form_Cut;
+    Text base = key;
+    Make_Finnish_Case_Forms(E, Nominal_Word, base);
+    const bool e_stem = !E.Case_Form_Table.Get_Or(1, "").empty() && Case_Form(E, base, 1) != key + "n";
+    E.Case_Form_Table = table;
+    E.Case_Form_Cut = kept_cut;
+    if (e_stem) E.Plural_Flag = 1;
+}
+
 // Rule of our own. An ordinal in -s ("nelj\xE4s", "viides") found for a word
 // in -sta/-st\xE4 ("nelj\xE4-st\xE4", "viide-st\xE4") is no form of it (its partitive
 // is "nelj\xE4tt\xE4"): the word is the elative of the cardinal, and the hit is
@@ -858,6 +887,7 @@ bool Look(Engine& E, long cut, const char* ending_text) {
     if (E.Found_Flag > 0) I_Noun_Illative_Reading(E, cut, ending_text);
     if (found) Ordinal_Not_Elative(E);
     if (found) Diminutive_Not_Elative(E);
+    if (E.Found_Flag > 0) I_Noun_Plural_Local_Case(E);
     Listed_Name_Reading(E);
     return E.Found_Flag > 0;
 }
@@ -999,8 +1029,13 @@ bool Possessive_Noun_Before_Past(Engine& E, Text* headword, bool any_place) {
     return Noun_Before_Suffix(E, Left(w, Len(w) - 2), headword);
 }
 
+namespace {
+bool Noun_Of_Strong_Stem(Engine& E, const Text& stem, Text* headword);
+}  // namespace
+
 bool Noun_Before_Suffix(Engine& E, const Text& stem, Text* headword) {
     if (Noun_Of_Genitive_Stem(E, stem, headword)) return true;
+    if (Noun_Of_Strong_Stem(E, stem, headword)) return true;
     // The suffix stands on the strong grade of a gradating stem, the genitive
     // on the weak one: "vete-ni" (vesi, veden), "k\xE4te-si" (k\xE4si), "vuote-ni"
     // (vuosi), "kynte-ni" (kynsi, kynnen), "hirte-ni" (hirsi, hirren).
@@ -1069,6 +1104,54 @@ bool Noun_Whose_Form_Is(Engine& E, const Text (&candidates)[N], long min_length,
     E.Case_Form_Table = table;
     E.Case_Form_Cut = cut;
     return noun;
+}
+
+// The weak grade of the stop or the cluster before a stem's last vowel
+// ("napa" nava-, "sulka" sula-, "kylpy" kylvy-, "hampa" hamma-); "" where
+// the stem has none.
+Text Weak_Grade_Of_Stem(const Text& stem) {
+    struct Grade {
+        const char* strong;
+        const char* weak;
+    };
+    static constexpr Grade Clusters[] = {{"kk", "k"}, {"pp", "p"}, {"tt", "t"}, {"mp", "mm"}, {"nt", "nn"},
+                                         {"nk", "ng"}, {"lt", "ll"}, {"rt", "rr"}, {"ht", "hd"}, {"lk", "l"},
+                                         {"rk", "r"},  {"hk", "h"},  {"lp", "lv"}, {"rp", "rv"}};
+    static constexpr Grade Singles[] = {{"p", "v"}, {"t", "d"}, {"k", ""}};
+    const long n = Len(stem);
+    if (n < 4 || !Vowel_Letter(stem.back())) return Text();
+    const Text head = Left(stem, n - 1);
+    const Text vowel = Right(stem, 1);
+    for (const Grade& g : Clusters)
+        if (ends_with(head, g.strong)) return Left(head, Len(head) - 2) + g.weak + vowel;
+    if (!Vowel_Letter(head[head.size() - 2])) return Text();
+    for (const Grade& g : Singles)
+        if (ends_with(head, g.strong)) return Left(head, Len(head) - 1) + g.weak + vowel;
+    return Text();
+}
+
+// Rule of our own. The possessive suffix stands on the strong grade of a
+// noun whose genitive is in the weak one ("napa-si" your navel, of "napa",
+// navan; "tapa-si" your way; "sulka-si" your feather), and on the long vowel
+// of a noun in -as whose nominative alone is weak ("varpaa-ni" my toes, of
+// "varvas", varpaan; "hampaa-si" your teeth). The genitive stem alone missed
+// these, and the word stayed the past of a verb ("napata" snatched, "tavata"
+// met) or another word ("varpata" kedged) after "sinun" or before "on".
+// (Not a stem in -e or -i: a conditional ends in "-isi".)
+bool Noun_Of_Strong_Stem(Engine& E, const Text& stem, Text* headword) {
+    const long n = Len(stem);
+    if (n < 4) return false;
+    const char last = stem.back();
+    if ((last == 'a' || last == '\xE4') && stem[static_cast<size_t>(n - 2)] == last) {
+        const Text weak = Weak_Grade_Of_Stem(Left(stem, n - 1));
+        const Text candidates[1] = {(weak.empty() ? Left(stem, n - 1) : weak) + "s"};
+        return Noun_Whose_Form_Is(E, candidates, 4, 1, stem + "n", headword);
+    }
+    if (std::string_view("aou\xE4\xF6y").find(last) == std::string_view::npos) return false;
+    const Text weak = Weak_Grade_Of_Stem(stem);
+    if (weak.empty()) return false;
+    const Text candidates[1] = {stem};
+    return Noun_Whose_Form_Is(E, candidates, 4, 1, weak + "n", headword);
 }
 
 }  // namespace

@@ -142,6 +142,9 @@ Flow Superlative_Of_Stem(Engine& E, const Text& word, const Text& x, bool in_in)
     } else {
         positives.push_back(x + "i");
         positives.push_back(x + a);
+        // (And an adjective in -yt/-ut whose vowel the superlative drops:
+        // "lyh-in" lyhyt.)
+        positives.push_back(x + (back ? "ut" : "yt"));
     }
     if (last == 'e') {
         positives.push_back(Left(x, Len(x) - 1) + "is");
@@ -233,6 +236,97 @@ Flow Superlative_In_Case(Engine& E) {
     const bool strong = grade == "p" && InStr(Superlative_Strong_Endings, ending) > 0;
     if (!weak && !strong) return Flow::Go_On;
     return Superlative_Of_Stem(E, word, Left(word, at - 1), false);
+}
+
+// Rule of our own. The superlative in a local case, the essive or the
+// illative ("suur-imm-assa" in the biggest, "pien-imm-\xE4st\xE4", "suur-imm-ista"
+// of the biggest, "nuor-imm-alle", "suur-imp-aan", "pis-imp-i\xE4" is left to
+// the rule above): "the" and the adjective's English superlative, with the
+// case's preposition as its positive takes it ("isossa talossa" in a big
+// house).
+// The later rules read it as the positive ("big in the house"), the
+// comparative or a verb ("suurimmata").
+Flow Superlative_In_Local_Case(Engine& E) {
+    struct Case_Row {
+        char grade;
+        const char* endings;
+        const char* pending;
+        bool plural;
+    };
+    static constexpr Case_Row Cases[] = {
+        {'m', " assa \xE4ss\xE4 ", "in", false},  {'m', " asta \xE4st\xE4 ", "from", false},
+        {'m', " alla \xE4ll\xE4 ", "on", false},  {'m', " alta \xE4lt\xE4 ", "from", false},
+        {'m', " alle \xE4lle ", "to", false},     {'m', " issa iss\xE4 ", "in", true},
+        {'m', " ista ist\xE4 ", "from", true},    {'m', " illa ill\xE4 ", "on", true},
+        {'m', " ilta ilt\xE4 ", "from", true},    {'m', " ille ", "to", true},
+        {'p', " aan \xE4\xE4n ", "to", false},     {'p', " iin ", "to", true},
+        {'p', " ana \xE4n\xE4 ", "as", false},     {'p', " ina in\xE4 ", "as", true},
+    };
+    const long n = Len(E.Current_Word);
+    if (E.In_Compound_Analysis || n < 8) return Flow::Go_On;
+    const long at = InStrRev(E.Current_Word, "im");
+    if (at < 4 || at + 3 > n || n - at > 6) return Flow::Go_On;
+    const Text word = E.Current_Word;
+    const char grade = word[static_cast<size_t>(at + 1)];
+    const Text ending = " " + Mid(word, at + 3) + " ";
+    for (const Case_Row& row : Cases) {
+        if (row.grade != grade || InStr(row.endings, ending) == 0) continue;
+        // (Or the superlative that the dictionary holds as a headword of its
+        // own, "l\xE4hin" nearest, "pisin": "l\xE4himp\xE4\xE4n".)
+        if (Superlative_Of_Stem(E, word, Left(word, at - 1), false) != Flow::Finished) {
+            E.Current_Word = Left(word, at) + "n";
+            const bool found = Look(E, 0, "");
+            E.Current_Word = word;
+            if (!found) return Flow::Go_On;
+            if (E.Word_Class != 5) {
+                Withdraw(E);
+                return Flow::Go_On;
+            }
+        }
+        // (The superlative picks out a known one: "the", which no article
+        // rule gives a modifier in a local case.)
+        DO(slot(E) = "the " + slot(E));
+        E.Pending_Word = row.pending;
+        if (row.plural) E.Plural_Flag = 1;
+        return Flow::Finished;
+    }
+    return Flow::Go_On;
+}
+
+// Rule of our own. The comparative of an adjective of the dictionary in a
+// vowel whose comparative is no headword of its own, with an ending that asks
+// no preposition ("eloisa-mpi" livelier, "pirte\xE4-mm\xE4n", "eloisa-mpaa",
+// "pirte\xE4-mm\xE4t", "eloisa-mpia"): the adjective's English comparative. The
+// later rules found nothing ("eloisampi") or read the positive or the
+// superlative ("eloisamman" most lively).
+Flow Comparative_Of_Adjective(Engine& E) {
+    static constexpr const char* Endings[][2] = {
+        {"mpi", ""}, {"mman", ""}, {"mm\xE4n", ""}, {"mpaa", ""}, {"mp\xE4\xE4", ""},
+        {"mmat", "p"}, {"mm\xE4t", "p"}, {"mpia", "p"}, {"mpi\xE4", "p"}, {"mpien", "p"},
+    };
+    const Text word = E.Current_Word;
+    if (E.In_Compound_Analysis || Len(word) < 7) return Flow::Go_On;
+    for (const auto& row : Endings) {
+        const Text ending = row[0];
+        if (!ends_with(word, ending)) continue;
+        const Text positive = Left(word, Len(word) - Len(ending));
+        if (Len(positive) < 4 || InStr("aou\xE4\xF6y", Right(positive, 1)) == 0) return Flow::Go_On;
+        E.Current_Word = positive;
+        const bool found = Look(E, 0, "");
+        E.Current_Word = word;
+        if (!found) return Flow::Go_On;
+        const Text adjective = slot(E);
+        if (E.Word_Class != 5 || adjective.empty() || InStr(adjective, " ") > 0) {
+            Withdraw(E);
+            return Flow::Go_On;
+        }
+        // (Where English makes no "-er" form, "more" and the adjective.)
+        const Text comparative = English_Comparative(adjective);
+        DO(slot(E) = comparative.empty() ? "more " + adjective : comparative);
+        if (*row[1] != 0) E.Plural_Flag = 1;
+        return Flow::Finished;
+    }
+    return Flow::Go_On;
 }
 
 Flow Stage1_Derivatives_Comparatives(Engine& E, Stage1_Call&) { return Run_Rows(E, Rows); }

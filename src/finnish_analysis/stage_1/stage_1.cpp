@@ -157,6 +157,128 @@ Flow Emphatic_Clitic(Engine& E) {
     return Flow::Finished;
 }
 
+// Rule of our own. A form of a pronoun or a demonstrative that the dictionary
+// holds ("heist\xE4", "sen", "tuosta", "h\xE4net", "siit\xE4", "t\xE4h\xE4n") with "-kin"
+// (also) or with the question's "-ko"/"-k\xF6" ("Pid\xE4n heist\xE4kin", I also like
+// them; "Siit\xE4k\xF6 on kyse?"): the form, with "also" for "-kin". The later
+// rules cut into the form ("heist\xE4kin" hei, "senkin" senkki, "t\xE4h\xE4nk\xF6"
+// t\xE4ht\xE4\xE4) or left it untranslated. ("tuon", also I bring, keeps its
+// question to the verb rules: "Tuonko sen?")
+constexpr const char* Pronoun_Form_Words =
+    " i you he she it we they me him her us them this that these those who whom what which its my your his our "
+    "their in into about from with to on at of by for as ";
+Flow Clitic_On_Pronoun_Form(Engine& E) {
+    if (E.In_Compound_Analysis) return Flow::Go_On;
+    const Text word = E.Current_Word;
+    const bool kin = ends_with(word, "kin");
+    long cut = kin ? 3 : 0;
+    if (!kin && ends_one_of(word, " ko k\xF6 ")) cut = 2;
+    if (cut == 0 || Len(word) - cut < 3) return Flow::Go_On;
+    const Text rest = Left(word, Len(word) - cut);
+    if (!kin) {
+        const bool back = InStr(rest, "a") > 0 || InStr(rest, "o") > 0 || InStr(rest, "u") > 0;
+        if (back != (Right(word, 1) == "o") || rest == "tuon") return Flow::Go_On;
+    }
+    E.Current_Word = rest;
+    const bool found = Look(E, 0, "");
+    E.Current_Word = word;
+    if (!found) return Flow::Go_On;
+    // (The dictionary holds verb forms in the class too, "olet" you are,
+    // "voin" I can: a pronoun's English is its pronoun with or without a
+    // preposition.)
+    bool pronoun = E.Word_Class == 9;
+    for (const Text& w : Split(slot(E), " "))
+        if (!w.empty() && !in_list(LCase(w), Pronoun_Form_Words)) pronoun = false;
+    if (!pronoun) {
+        Withdraw(E);
+        return Flow::Go_On;
+    }
+    E.Analysed_Word_Memo = word;
+    if (kin) E.Pending_Word = "also";
+    return Flow::Finished;
+}
+
+// Rule of our own. A noun with a possessive suffix and a clitic after it
+// ("kirjasi-kin" your book too, "avaimiani-kaan", "is\xE4ni-k\xF6", "autosi-kaan",
+// "yst\xE4v\xE4ni-k\xE4\xE4n"): the noun with its possessive, "also" for "-kin". The
+// later rules cut the word elsewhere ("kirjasikin" also logged, "autosikaan"
+// to the car pig) or left it untranslated.
+Flow Clitic_On_Possessive_Form(Engine& E) {
+    if (E.In_Compound_Analysis) return Flow::Go_On;
+    const Text word = E.Current_Word;
+    long cut = 0;
+    if (ends_with(word, "kin")) cut = 3;
+    else if (ends_one_of(word, " kaan k\xE4\xE4n ")) cut = 4;
+    else if (ends_one_of(word, " ko k\xF6 ")) cut = 2;
+    if (cut == 0 || Len(word) - cut < 5) return Flow::Go_On;
+    const Text rest = Left(word, Len(word) - cut);
+    if (!ends_one_of(rest, " ni si ") && !ends_one_of(rest, " mme nne nsa ns\xE4 ")) return Flow::Go_On;
+    // (A word of its own with the letters of a suffix is left to the later
+    // rules: "minne-k\xE4\xE4n" anywhere.)
+    if (Is_Key_Held(E, rest, nullptr)) return Flow::Go_On;
+    E.Current_Word = rest;
+    Analyse_Word(E);
+    E.Current_Word = word;
+    if (E.Found_Flag <= 0) return Flow::Go_On;
+    // (A noun's or a name's only: "tulisitko", "l\xE4htisik\xF6" are verbs'
+    // questions.)
+    if (E.Word_Class != 1 && E.Word_Class != 2) {
+        Withdraw(E);
+        return Flow::Go_On;
+    }
+    E.Analysed_Word_Memo = word;
+    if (cut == 3) E.Pending_Word = "also " + E.Pending_Word;
+    return Flow::Finished;
+}
+
+// Rule of our own. The genitive plural with a possessive suffix, which drops
+// the genitive's "n" ("yst\xE4vie-ni" of my friends, "poikie-si", "tytt\xF6je-mme",
+// "yst\xE4vie-ns\xE4"): the genitive plural with the suffix's possessive ("Se on
+// yst\xE4vieni talo" It is my friends' house). The later rules read the noun
+// without its genitive ("House my friends").
+Flow Plural_Genitive_With_Suffix(Engine& E) {
+    if (E.In_Compound_Analysis) return Flow::Go_On;
+    const Text word = E.Current_Word;
+    struct Suffix {
+        const char* text;
+        const char* possessive;
+    };
+    static constexpr Suffix Suffixes[] = {{"ni", "my"},   {"si", "your"}, {"mme", "our"},
+                                          {"nne", "your"}, {"nsa", ""},    {"ns\xE4", ""}};
+    for (const Suffix& x : Suffixes) {
+        const Text suffix = x.text;
+        const long n = Len(word) - Len(suffix);
+        if (n < 5 || !ends_with(word, suffix)) continue;
+        const Text stem = Left(word, n);
+        // (Not the agent participle's "-mien", "saamiesi muffinien" of the
+        // muffins you got, which its own rules read.)
+        // (The plural's "j" follows a vowel, "tytt\xF6-j-en": "velje-si" is of
+        // "veli", your brother.)
+        const bool j_plural = ends_with(stem, "je") && InStr("aeiouy\xE4\xF6", Mid(stem, n - 2, 1)) > 0;
+        if ((!ends_with(stem, "ie") && !j_plural) || ends_with(stem, "mie")) return Flow::Go_On;
+        E.Current_Word = stem + "n";
+        if (!Look(E, 0, "")) Analyse_Word(E);
+        E.Current_Word = word;
+        if (E.Found_Flag <= 0) return Flow::Go_On;
+        bool genitive = false;
+        DO(genitive = E.flag(E.Output_Index) > 0);
+        // (A genitive singular of a j-stem stays with the later rules:
+        // "velje-ni" my brother.)
+        if (E.Word_Class != 1 || !genitive || E.Plural_Flag <= 0) {
+            Withdraw(E);
+            return Flow::Go_On;
+        }
+        E.Analysed_Word_Memo = word;
+        // (The person's possessive stands in the slot, before the genitive's
+        // noun; the third person's waits, as with the other suffixes, for
+        // the rules that find its owner.)
+        if (*x.possessive != 0) DO(slot(E) = Text(x.possessive) + " " + slot(E));
+        else E.Pending_Word = E.Possessor_Pronoun;
+        return Flow::Finished;
+    }
+    return Flow::Go_On;
+}
+
 // The abessive of a noun ("raha-tta" without money, "syy-tt\xE4" for no
 // reason, "luva-tta" of "lupa"): the noun with "without", where the word
 // less "-tta"/"-tt\xE4" ends in a vowel and is a noun of the dictionary, or is
@@ -212,7 +334,8 @@ Flow Abessive_Of_Noun(Engine& E) {
 
 // Spoken forms of everyday talk that no ending rule reaches, with their
 // written forms: the persons and question of "olla" ("oo" ole, "oon" olen,
-// "ootko" oletko), the -ee- of -ea ("vaikee" vaikea, "oikeesti" oikeasti),
+// "ootko" oletko), the -ee- of -ea ("vaikee" vaikea, "oikeesti" oikeasti), "ny" nyt,
+// the conditional of "olla" ("ois", "olis" olisi, "oispa"),
 // "tii\xE4" tied\xE4, "kyl" kyll\xE4, "kans" (kanssa) where everyday talk
 // uses it most, at the end of a clause: "my\xF6s" (too). The stem rules read them as another word
 // ("ootko" the interjection "oo", "vaikee" vaihtaa) or found nothing.
@@ -224,7 +347,8 @@ constexpr Spoken_Form Spoken_Forms[] = {
     {"oo", "ole"},           {"oon", "olen"},        {"ootko", "oletko"},     {"ootte", "olette"},
     {"vaikee", "vaikea"},    {"vaikeet", "vaikeat"}, {"vaikeeta", "vaikeaa"}, {"oikeesti", "oikeasti"},
     {"pimee", "pime\xE4"},   {"tii\xE4", "tied\xE4"}, {"tii\xE4n", "tied\xE4n"}, {"kyl", "kyll\xE4"},
-    {"kans", "my\xF6s"},
+    {"kans", "my\xF6s"},     {"ny", "nyt"},          {"ois", "olisi"},        {"olis", "olisi"},
+    {"oisko", "olisiko"},   {"oispa", "olisipa"},
 };
 
 // A spoken form of the table: its written form is read in its place, and its
@@ -242,6 +366,73 @@ Flow Spoken_Word(Engine& E) {
     E.Analysed_Word_Memo = word;
     if (E.Found_Flag <= 0) return Flow::Go_On;
     const Text written = form->written;
+    DO(E.token(E.Source_Index) = capitalised(E.token(E.Source_Index)) ? UCase(Left(written, 1)) + Mid(written, 2)
+                                                                       : written);
+    return Flow::Finished;
+}
+
+// Rule of our own. The spoken past participle, which drops the "-t" of
+// "-nut"/"-nyt" and of its assimilated "-lut", "-rut", "-sut" ("tienny"
+// tiennyt, "kertonu" kertonut, "menny", "tullu", "noussu"): the written form
+// is read in its place where it is a verb's, and the token takes it, as with
+// the table above, so that the later rules see the perfect ("En oo tienny" I
+// have not known). The later rules left the form untranslated.
+Flow Spoken_Past_Participle(Engine& E) {
+    if (E.In_Compound_Analysis) return Flow::Go_On;
+    const Text word = E.Current_Word;
+    if (Len(word) < 4 || !ends_one_of(word, " nu ny lu ly ru ry su sy ")) return Flow::Go_On;
+    const Text written = word + "t";
+    E.Current_Word = written;
+    if (!Look(E, 0, "")) Analyse_Word(E);
+    E.Current_Word = word;
+    if (E.Found_Flag <= 0) return Flow::Go_On;
+    if (E.Word_Class != 3) {
+        Withdraw(E);
+        return Flow::Go_On;
+    }
+    E.Analysed_Word_Memo = word;
+    DO(E.token(E.Source_Index) = capitalised(E.token(E.Source_Index)) ? UCase(Left(written, 1)) + Mid(written, 2)
+                                                                       : written);
+    return Flow::Finished;
+}
+
+// Rule of our own. The spoken question's clitic "-ks" or "-k" for "-ko"/"-k\xF6"
+// ("onks" onko, "voiks" voiko, "tykk\xE4\xE4ks" tykk\xE4\xE4k\xF6, "n\xE4yt\xE4nks" n\xE4yt\xE4nk\xF6,
+// "tykk\xE4\xE4k"): the written question is read in its place where it is a verb's
+// form, and the token takes it, so that the question's rules see it. The
+// later rules left the form untranslated.
+Flow Spoken_Question_Clitic(Engine& E) {
+    if (E.In_Compound_Analysis) return Flow::Go_On;
+    const Text word = E.Current_Word;
+    const long n = Len(word);
+    const bool ks = n >= 4 && ends_with(word, "ks");
+    if (!ks && (n < 5 || !ends_with(word, "k"))) return Flow::Go_On;
+    const bool back = InStr(word, "a") > 0 || InStr(word, "o") > 0 || InStr(word, "u") > 0;
+    const Text written = (ks ? Left(word, n - 1) : word) + (back ? "o" : "\xF6");
+    E.Current_Word = written;
+    // (A question the dictionary holds whole, "onko", "voiko", may be of the
+    // function words' classes; one the analysis reads is a verb's, or its
+    // auxiliary's with the verb held, "n\xE4yt\xE4nk\xF6" do I look. A form the
+    // analysis reads as a noun's question, "saksako", gives back the verb it
+    // held.)
+    const Text held = E.Held_Verb;
+    const Text held_question = E.Held_Question_Verb;
+    const bool whole = Look(E, 0, "");
+    if (!whole) Analyse_Word(E);
+    E.Current_Word = word;
+    if (E.Found_Flag <= 0) {
+        E.Held_Verb = held;
+        E.Held_Question_Verb = held_question;
+        return Flow::Go_On;
+    }
+    const bool verb = E.Word_Class == 3 || E.Word_Class == 8 || (whole && (E.Word_Class == 9 || E.Word_Class == 16));
+    if (!verb) {
+        Withdraw(E);
+        E.Held_Verb = held;
+        E.Held_Question_Verb = held_question;
+        return Flow::Go_On;
+    }
+    E.Analysed_Word_Memo = word;
     DO(E.token(E.Source_Index) = capitalised(E.token(E.Source_Index)) ? UCase(Left(written, 1)) + Mid(written, 2)
                                                                        : written);
     return Flow::Finished;
@@ -382,7 +573,7 @@ Flow Spoken_Final_N(Engine& E) {
 Flow Participle_In_Case(Engine& E) {
     if (E.In_Compound_Analysis) return Flow::Go_On;
     const Text word = E.Current_Word;
-    if (Len(word) < 6) return Flow::Go_On;
+    if (Len(word) < 5) return Flow::Go_On;
     // The ending after the participle's "va"/"v\xE4" (singular) or its plural
     // "vi" (the letters cut, the vowel given back).
     long cut = 0;
@@ -405,7 +596,9 @@ Flow Participle_In_Case(Engine& E) {
     const Text stem = Left(word, Len(word) - cut - (plural ? 1 : 0));
     const bool back = InStr(stem, "a") > 0 || InStr(stem, "o") > 0 || InStr(stem, "u") > 0;
     const Text base = plural ? stem + (back ? "a" : "\xE4") : stem;
-    if (Len(base) < 5 || !ends_one_of(base, " va v\xE4 ") || Is_Key_Held(E, base, nullptr)) return Flow::Go_On;
+    // (A base of four letters too, of a verb of one syllable: "uiva" of
+    // "uida", "N\xE4in kalojen uivan".)
+    if (Len(base) < 4 || !ends_one_of(base, " va v\xE4 ") || Is_Key_Held(E, base, nullptr)) return Flow::Go_On;
     // (A noun in -vi has the same letters in its singular: "kiivi\xE4" of
     // "kiivi".)
     if (plural && Is_Key_Held(E, Left(word, Len(word) - cut), nullptr)) return Flow::Go_On;
@@ -489,6 +682,9 @@ void Analyse_Word(Engine& E) {
     if (E.Current_Word == "degette") return;
     // 12. The rule list, after the emphatic clitics.
     if (Emphatic_Clitic(E) == Flow::Finished) return;
+    if (Clitic_On_Pronoun_Form(E) == Flow::Finished) return;
+    if (Plural_Genitive_With_Suffix(E) == Flow::Finished) return;
+    if (Clitic_On_Possessive_Form(E) == Flow::Finished) return;
     {
         long fired = 0;
         if (!E.In_Compound_Analysis) Translate_Matta_Form(E, fired);
@@ -496,6 +692,8 @@ void Analyse_Word(Engine& E) {
     }
     if (Abessive_Of_Noun(E) == Flow::Finished) return;
     if (Spoken_Word(E) == Flow::Finished) return;
+    if (Spoken_Past_Participle(E) == Flow::Finished) return;
+    if (Spoken_Question_Clitic(E) == Flow::Finished) return;
     if (Teen_Numeral(E) == Flow::Finished) return;
     if (Spoken_Final_N(E) == Flow::Finished) return;
     if (Participle_In_Case(E) == Flow::Finished) return;
@@ -513,6 +711,8 @@ void Analyse_Word(Engine& E) {
     if (Stage1_Person_Forms(E, S) == Flow::Finished) return;
     if (Superlative_In_In(E) == Flow::Finished) return;
     if (Superlative_In_Case(E) == Flow::Finished) return;
+    if (Superlative_In_Local_Case(E) == Flow::Finished) return;
+    if (Comparative_Of_Adjective(E) == Flow::Finished) return;
     if (Possessive_Of_Long_E_Noun(E) == Flow::Finished) return;
     if (Possessive_Of_Ma_Noun(E) == Flow::Finished) return;
     if (Stage1_Passives_Streets_Participles(E, S) == Flow::Finished) return;

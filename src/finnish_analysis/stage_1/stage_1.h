@@ -24,6 +24,12 @@ Flow Past_Person_Form(Engine& E);
 Flow Superlative_In_In(Engine& E);
 // A case form of that superlative ("kauneimpia", "t\xE4rkeimm\xE4t"; ours too).
 Flow Superlative_In_Case(Engine& E);
+// Rule of our own: the superlative in a local case, the essive or the
+// illative, with the case's preposition ("suurimmassa" in the biggest).
+Flow Superlative_In_Local_Case(Engine& E);
+// Rule of our own: the comparative of an adjective in a vowel that no
+// headword holds ("eloisampi" livelier).
+Flow Comparative_Of_Adjective(Engine& E);
 // A noun in -e with a doubled stem vowel and -ni or -si ("koneeni"; ours).
 Flow Possessive_Of_Long_E_Noun(Engine& E);
 // A noun in -mA with -ni or -si where no agent participle stands ("el\xE4m\xE4ni."; ours).

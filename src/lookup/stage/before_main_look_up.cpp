@@ -854,16 +854,27 @@ constexpr Literal_Words Negation_With_Pronoun =
     " en et emme ette enk\xE4 etk\xE4 emmek\xE4 ettek\xE4 enk\xF6 etk\xF6 emmek\xF6 ettek\xF6 en en\xE4\xE4 "
     "etten ettet ettemme ettette ellen ellet ellemme ellette ";
 // Words that may stand between the negation verb and its verb: adverbs of
-// time and degree, and the subject of a question ("eik\xF6 h\xE4n tuo").
+// time, manner and degree ("Emme yleens\xE4 tee l\xE4ksyj\xE4", we do not usually do
+// homework), the subject of a question or of a command ("eik\xF6 h\xE4n tuo") and
+// a pronoun object put before its verb ("\xC4l\xE4 h\xE4nt\xE4 syyt\xE4"). Two of them
+// may stand there ("ei juuri koskaan tee").
 constexpr Literal_Words Between_Negation_And_Verb =
     " aina koskaan ikin\xE4 en\xE4\xE4 viel\xE4 edes ehk\xE4 kyll\xE4 juuri yht\xE4\xE4n oikein mitenk\xE4\xE4n "
-    "v\xE4ltt\xE4m\xE4tt\xE4 sit\xE4 h\xE4n se min\xE4 sin\xE4 me te he ne ";
+    "v\xE4ltt\xE4m\xE4tt\xE4 yleens\xE4 usein vain oikeastaan yksinkertaisesti kuitenkaan todellakaan "
+    "tietenk\xE4\xE4n viel\xE4k\xE4\xE4n sit\xE4 h\xE4n se min\xE4 sin\xE4 me te he ne minua sinua h\xE4nt\xE4 meit\xE4 "
+    "teit\xE4 minut sinut h\xE4net meid\xE4t teid\xE4t heid\xE4t niit\xE4 ";
+// Pronouns that are also the imperative of a verb ("heit\xE4" them, and of
+// "heitt\xE4\xE4" throw).
+constexpr Literal_Words Pronouns_That_Are_Commands = " heit\xE4 ";
+
+bool Verb_As_It_Stands(Engine& E, const Text& w);
+
 // The demonstrative that is also the stem of a verb ("tuo" that, and of
 // "tuoda" bring).
 constexpr const char* Demonstrative_Verbs = " tuo ";
 
 // The word stands right after the negation verb, or after it with one word
-// between from the list.
+// or two between from the list.
 // (The word before was looked up alone, not as the end of a phrase: "ei
 // mit\xE4\xE4n uutta" is "nothing new".)
 bool After_Negation_Verb(Engine& E) {
@@ -877,9 +888,15 @@ bool After_Negation_Verb(Engine& E) {
         return false;
     const Text& before = E.Previous_Headword;
     if (in_list(before, Negation_Verbs)) return true;
-    return in_list(before, Between_Negation_And_Verb) && in_list(Word_Back(E, 4), Negation_Verbs) &&
-           E.token(E.Source_Index - 1) == " " && E.token(E.Source_Index - 3) == " ";
+    if (!in_list(before, Between_Negation_And_Verb) || E.token(E.Source_Index - 1) != " ") return false;
+    if (in_list(Word_Back(E, 4), Negation_Verbs)) return E.token(E.Source_Index - 3) == " ";
+    return in_list(Word_Back(E, 4), Between_Negation_And_Verb) && in_list(Word_Back(E, 6), Negation_Verbs) &&
+           E.token(E.Source_Index - 3) == " " && E.token(E.Source_Index - 5) == " ";
 }
+
+// The imperatives whose verb no stem rule reaches ("ala" has the "lk" of
+// "alkaa" weak), and the verb.
+constexpr const char* Irregular_Imperatives[][2] = {{"tee", "tehd\xE4"}, {"n\xE4" "e", "n\xE4hd\xE4"}, {"ala", "alkaa"}};
 
 // A word after the negation verb is its verb: where the word as it stands is
 // no verb ("tuo" that, "pysty" vertical, "usko" belief, "osaa" the partitive
@@ -892,18 +909,39 @@ bool Verb_After_Negation(Engine& E) {
         in_list(E.Current_Word, Between_Negation_And_Verb))
         return false;
     const Text word = E.Current_Word;
+    // (The pronoun that is also a command, "heit\xE4" them and throw, after the
+    // negation of the imperative before a word that is no verb: "\xC4l\xE4 heit\xE4
+    // roskia maahan" don't throw litter on the ground; "\xC4l\xE4 heit\xE4 kiusaa"
+    // keeps the pronoun.)
+    const bool command = in_list(word, Pronouns_That_Are_Commands) && E.Previous_Headword == "\xE4l\xE4" &&
+                         has_word(E) && E.token(E.Source_Index + 1) == " " && !Verb_As_It_Stands(E, Word_After(E, 2));
     const bool found = Look(E, 0);
     // (A function word keeps its reading, "eik\xE4 ilman syyt\xE4" and not
     // without reason, but for the demonstrative that is also a verb.)
-    const bool kept = found && (E.Word_Class == 3 || (E.Word_Class == 9 && !in_list(word, Demonstrative_Verbs)));
+    const bool kept = found && (E.Word_Class == 3 ||
+                                (E.Word_Class == 9 && !in_list(word, Demonstrative_Verbs) && !command));
     Undo(E);
     if (kept) return false;
-    if (Verb_Of_Present_Stem(E, E.Current_Word)) {
+    bool verb = Verb_Of_Present_Stem(E, E.Current_Word);
+    // (With a word between, the connegative whose verb no stem rule reaches,
+    // "tee" of "tehd\xE4" and the noun "tee" tea: "En yleens\xE4 tee sit\xE4". Right
+    // after the negation verb the look-up reads it as the verb already.)
+    if (!verb && !in_list(E.Previous_Headword, Negation_Verbs)) {
+        for (const auto& row : Irregular_Imperatives) {
+            if (word != row[0]) continue;
+            E.Current_Word = row[1];
+            verb = Look(E, 0) && E.Word_Class == 3;
+            if (!verb) Undo(E);
+            E.Current_Word = word;
+        }
+    }
+    if (verb) {
         // (After a person form of the negation, whose English holds its
         // pronoun ("en" i do not), the form stands as its own headword, as
         // the connegatives that the dictionary holds do ("tied\xE4"), so
         // that the verb takes no "to".)
-        if (any(in_list(Word_Back(E, 2), Negation_With_Pronoun), in_list(Word_Back(E, 4), Negation_With_Pronoun)))
+        if (any(in_list(Word_Back(E, 2), Negation_With_Pronoun), in_list(Word_Back(E, 4), Negation_With_Pronoun),
+                in_list(Word_Back(E, 6), Negation_With_Pronoun)))
             E.Headword = word;
         return true;
     }
@@ -1014,13 +1052,15 @@ bool Opens_Its_Clause(Engine& E) {
 }
 
 // The next word is a receiver or a total object: a pronoun object or
-// receiver, a word in the allative ("\xE4idille") or in the accusative in -n
-// ("kirjeen").
+// receiver, a word in the allative ("\xE4idille"), also with a possessive
+// suffix ("vanhemmilleni" to my parents, "yst\xE4v\xE4llesi"), or in the
+// accusative in -n ("kirjeen").
 bool Before_Object_Or_Receiver(Engine& E) {
     if (!has_word(E) || E.token(E.Source_Index + 1) != " ") return false;
     const Text next = Word_After(E, 2);
     return in_list(next, Pronoun_Objects) || in_list(next, Pronoun_Receivers) ||
-           (Len(next) > 4 && (ends_with(next, "lle") || ends_with(next, "n")));
+           (Len(next) > 4 && (ends_with(next, "lle") || ends_with(next, "n"))) ||
+           (Len(next) > 7 && (ends_in_list(next, 5, " lleni llesi ") || ends_in_list(next, 6, " llemme llenne ")));
 }
 
 // A reading that `Analyse_Finnish_Word` found undone, with the pending word
@@ -1030,6 +1070,43 @@ void Undo_Analysis(Engine& E) {
     E.Pending_Word.clear();
     E.Verb_Form_Code = 0;
 }
+
+// The negation of the imperative of the second person plural and of the
+// third persons ("\xE4lk\xE4\xE4", "\xE4lk\xF6\xF6n", "\xE4lk\xF6\xF6t") before its verb in -kO, with
+// its subject or an adverb between or not ("\xC4lk\xE4\xE4 juosko" Don't run,
+// "\xC4lk\xE4\xE4 menk\xF6 sinne", "\xC4lk\xF6\xF6n h\xE4n tulko"): the form is the stem of the
+// imperative in -kAA, which the analysis reads ("puhukaa" of "puhua",
+// "tehk\xE4\xE4" of "tehd\xE4"), and the verb stands as its infinitive. Alone the
+// form was read as a question's clitic ("does"). True when the verb was
+// found.
+constexpr Literal_Words Imperative_Negations = " \xE4lk\xE4\xE4 \xE4lk\xF6\xF6n \xE4lk\xF6\xF6t ";
+
+bool Verb_After_Imperative_Negation(Engine& E) {
+    const Text word = E.Current_Word;
+    if (Len(word) < 4 || !(ends_with(word, "ko") || ends_with(word, "k\xF6"))) return false;
+    if (E.Source_Index < 3 || E.token(E.Source_Index - 1) != " ") return false;
+    const bool next_to = in_list(Word_Back(E, 2), Imperative_Negations);
+    const bool one_between = !next_to && E.Source_Index > 4 && in_list(Word_Back(E, 2), Between_Negation_And_Verb) &&
+                             E.token(E.Source_Index - 3) == " " && in_list(Word_Back(E, 4), Imperative_Negations);
+    if (!next_to && !one_between) return false;
+    const Text a = ends_with(word, "ko") ? "a" : "\xE4";
+    E.Current_Word = Left(word, Len(word) - 2) + "k" + a + a;
+    DO(Analyse_Finnish_Word(E));
+    const bool verb = E.Found_Flag > 0 && (E.Word_Class == 3 || E.Word_Class == 8);
+    const Text infinitive = E.Headword;
+    Undo_Analysis(E);
+    E.Current_Word = word;
+    if (!verb || infinitive.empty()) return false;
+    E.Current_Word = infinitive;
+    const bool found = Look(E, 0);
+    E.Current_Word = word;
+    if (found && E.Word_Class == 3) return true;
+    if (found) Undo(E);
+    return false;
+}
+
+bool Partitive_By_Its_Ending(const Text& w);
+bool Clause_Has_A_Common_Verb(Engine& E);
 
 // The first person of the past that is also a noun in -in ("soitin" I
 // called and an instrument, "kerroin" I told and a coefficient, "l\xE4hetin"
@@ -1046,7 +1123,23 @@ bool Past_First_Person(Engine& E) {
     // ("n\xE4in", I saw, is also the adverb "like this": "N\xE4in h\xE4net eilen".)
     const bool adverb = word == "n\xE4in";
     if ((Len(word) < 5 && !adverb) || !ends_with(word, "in")) return false;
-    const bool opening = Opens_Its_Clause(E) && Before_Object_Or_Receiver(E);
+    // ("N\xE4in" opening the sentence before a partitive, in a clause with no
+    // other common verb, saw it: "N\xE4in outoa unta" I saw a strange dream;
+    // "N\xE4in hyv\xE4\xE4 ruokaa en ole sy\xF6nyt" keeps the adverb.)
+    bool seen_partitive = false;
+    if (adverb && E.Source_Index == 1 && has_word(E) && E.token(2) == " ") {
+        const Text next = Word_After(E, 2);
+        seen_partitive = (Partitive_By_Its_Ending(next) || (Len(next) > 4 && ends_in_list(next, 2, " ja j\xE4 "))) &&
+                         !Clause_Has_A_Common_Verb(E);
+        // (Nor with the negation verb after it, alone or joined to its verb:
+        // "en ole".)
+        for (long j = 3; seen_partitive && j <= E.Source_Count; j += 2) {
+            const Text t = LCase(E.token(j));
+            const long blank = InStr(t, " ");
+            if (in_list(blank > 0 ? Left(t, blank - 1) : t, Negation_Verbs)) seen_partitive = false;
+        }
+    }
+    const bool opening = (Opens_Its_Clause(E) && Before_Object_Or_Receiver(E)) || seen_partitive;
     const bool after_pronoun = E.Source_Index > 2 && E.token(E.Source_Index - 1) == " " &&
                                Word_Back(E, 2) == "min\xE4" && E.Previous_Headword == "min\xE4";
     if (!opening && !after_pronoun) return false;
@@ -1173,9 +1266,6 @@ bool Verb_By_Its_Subject(Engine& E) {
 // Places that a command sends its object to ("Tuo kirja t\xE4nne").
 constexpr Literal_Words Command_Places = " t\xE4nne tuonne sinne kotiin takaisin mukaan pois kanssani kanssamme ";
 
-// Pronouns that are also the imperative of a verb ("heit\xE4" them, and of
-// "heitt\xE4\xE4" throw).
-constexpr Literal_Words Pronouns_That_Are_Commands = " heit\xE4 ";
 
 // Adverbs of how and when a command is to be done ("Tee se nyt", "L\xE4hde
 // heti", "Tuo lis\xE4\xE4 kahvia").
@@ -1215,10 +1305,6 @@ bool Verb_As_It_Stands(Engine& E, const Text& w) {
     E.Current_Word = word;
     return verb;
 }
-
-// The imperatives whose verb no stem rule reaches ("ala" has the "lk" of
-// "alkaa" weak), and the verb.
-constexpr const char* Irregular_Imperatives[][2] = {{"tee", "tehd\xE4"}, {"n\xE4" "e", "n\xE4hd\xE4"}, {"ala", "alkaa"}};
 
 // A word in the partitive of a mass or a plural by its ending ("vett\xE4",
 // "viini\xE4", "leip\xE4\xE4", "kahvia"), which no demonstrative in the
@@ -1270,7 +1356,8 @@ bool Opening_Command(Engine& E) {
     // pronoun object or a place: "Heit\xE4 se pois".)
     const bool pronoun_command =
         in_list(word, Pronouns_That_Are_Commands) &&
-        (in_list(next, Pronoun_Objects) || in_list(next, " se ne ") || in_list(next, Command_Places));
+        (in_list(next, Pronoun_Objects) || in_list(next, " se ne ") || in_list(next, Command_Places) ||
+         Second_Person_Possessive(next));
     const bool kept = found && (E.Word_Class == 3 || (E.Word_Class == 9 && !in_list(word, Demonstrative_Verbs) &&
                                                       !pronoun_command));
     Undo(E);
@@ -1589,6 +1676,35 @@ bool Language_In_The_Partitive(Engine& E, long k) {
     return language;
 }
 
+// A language's partitive written with a capital inside the sentence is the
+// country's ("Rakastan Ranskaa" I love France, "He puolustivat Englantia"
+// they defended England, "Taifuuni l\xE4hestyy Japania"): in lower case the
+// form is the language ("Puhun ranskaa"), and opening the sentence it may be
+// either, so it stays the language there. The country is the headword whose
+// partitive the form is ("ranska", "englanti", "suomi" of "suomea"). True
+// when the country was found.
+bool Country_In_The_Partitive(Engine& E) {
+    const Text word = E.Current_Word;
+    if (Len(word) < 4 || !(ends_with(word, "a") || ends_with(word, "\xE4")) || E.Source_Index < 3 ||
+        E.token(E.Source_Index - 1) != " " || !capitalised(E.token(E.Source_Index)))
+        return false;
+    // (After a mark that closes a sentence or opens a quotation the capital
+    // is the sentence's.)
+    const Text& before = E.token(E.Source_Index - 2);
+    if (before.empty() || InStr(".!?:\"\x94\xBB", Right(before, 1)) > 0) return false;
+    if (!Language_In_The_Partitive(E, 0)) return false;
+    const long n = Len(word);
+    E.Current_Word = ends_with(word, "ea") || ends_with(word, "e\xE4") ? Left(word, n - 2) + "i" : Left(word, n - 1);
+    const bool found = Look(E, 0);
+    if (found && E.Word_Class == 2) {
+        E.Current_Word = word;
+        return true;
+    }
+    if (found) Undo(E);
+    E.Current_Word = word;
+    return false;
+}
+
 // A form of "osata" before a language in the partitive, with an adverb
 // between or not, is read as the same form of "puhua" (after the negation,
 // its connegative "puhu"). True when that verb was found.
@@ -1716,7 +1832,10 @@ bool Aika_Of_Degree(Engine& E) {
 // their genitives "mei\xE4n", "tei\xE4n", the other persons of "olla" and
 // "ollu", the negation fused with its pronoun ("emm\xE4 jaksa" I cannot be
 // bothered, "ets\xE4", "eks\xE4" of a question), and "t\xE4\xE4", "miks",
-// "tii\xE4", "ees", "tuu", "mee".
+// "tii\xE4", "ees", "tuu", "mee"; the short cases "susta" (sinusta, was the
+// wolf), "suhun", "muhun", the short stem "to-" of "tuo" ("tota" tuota,
+// "ton", "tossa", "tohon": "tota" was "tosi") and the postposition "kaa"
+// (kanssa: "Tomin kaa" with Tom).
 constexpr const char* Spoken_Pronouns[][2] = {
     {"s\xE4", "sin\xE4"},      {"sun", "sinun"},        {"oon", "olen"},         {"oo", "ole"},
     {"mul", "minulla"},        {"mulla", "minulla"},    {"sul", "sinulla"},      {"sulla", "sinulla"},
@@ -1724,13 +1843,16 @@ constexpr const char* Spoken_Pronouns[][2] = {
     {"meij\xE4n", "meid\xE4n"}, {"tei\xE4n", "teid\xE4n"}, {"teij\xE4n", "teid\xE4n"}, {"oot", "olet"},
     {"ootte", "olette"},       {"ollu", "ollut"},       {"emm\xE4", "en"},       {"ets\xE4", "et"},
     {"eks\xE4", "etk\xF6"},    {"t\xE4\xE4", "t\xE4m\xE4"}, {"miks", "miksi"},   {"tii\xE4", "tied\xE4"},
-    {"ees", "edes"},           {"tuu", "tule"},         {"mee", "mene"}};
+    {"ees", "edes"},           {"tuu", "tule"},         {"mee", "mene"},         {"susta", "sinusta"},
+    {"suhun", "sinuun"},       {"muhun", "minuun"},     {"tota", "tuota"},       {"ton", "tuon"},
+    {"tosta", "tuosta"},       {"tossa", "tuossa"},     {"tohon", "tuohon"},     {"tolla", "tuolla"},
+    {"tolle", "tuolle"},       {"tolta", "tuolta"},     {"kaa", "kanssa"}};
 
 // The written word of a spoken form, or nullptr (the table read once).
 const char* Written_Of_Spoken(const Text& w) {
     // (Every spoken form has two to six letters and opens with one of
     // these: any other word is turned away before the table is read.)
-    if (w.size() < 2 || w.size() > 6 || std::string_view("somthe").find(w[0]) == std::string_view::npos) return nullptr;
+    if (w.size() < 2 || w.size() > 6 || std::string_view("somthek").find(w[0]) == std::string_view::npos) return nullptr;
     static const std::unordered_map<std::string, const char*> Written = [] {
         std::unordered_map<std::string, const char*> written;
         for (const auto& row : Spoken_Pronouns) written.emplace(row[0], row[1]);
@@ -1994,8 +2116,24 @@ bool Spoken_Clock_Time(Engine& E) {
     return true;
 }
 
+// A single capital letter with a case ending after its colon ("A:n", "B:t\xE4",
+// "X:ll\xE4") is the letter as written, as an acronym is: the look-up cut the
+// ending and found the lower-case word ("a" oh, "b" B-flat). True when the
+// letter was placed.
+bool Letter_With_Case_Ending(Engine& E) {
+    const Text& token = token_text(E);
+    if (Len(token) < 3 || Mid(token, 2, 1) != ":" || !capitalised(token)) return false;
+    const char letter = token[0];
+    if (letter < 'A' || letter > 'Z') return false;
+    for (const char c : std::string_view(token).substr(2))
+        if ((c < 'a' || c > 'z') && c != '\xE4' && c != '\xF6') return false;
+    DO(Translate_Acronym(E));
+    return E.Found_Flag > 0;
+}
+
 Next Finnish_Words_By_Their_Sentence(Engine& E) {
     if (!finnish_source(E)) return Next::Go_On;
+    if (Letter_With_Case_Ending(E)) return Next::Ends;
     Spoken_Pronoun_As_Written(E);
     bool turned = false;
     if (Opinion_Holder_Elative(E, turned)) return Next::Found_Tail;
@@ -2006,8 +2144,10 @@ Next Finnish_Words_By_Their_Sentence(Engine& E) {
     if (Sense_By_Neighbour(E)) return Next::Found_Tail;
     if (Maa_The_Earth(E)) return Next::Found_Tail;
     if (Osata_A_Language(E)) return Next::Found_Tail;
+    if (Country_In_The_Partitive(E)) return Next::Found_Tail;
     if (Aika_Of_Degree(E)) return Next::Found_Tail;
     if (Verb_After_Negation(E)) return Next::Found_Tail;
+    if (Verb_After_Imperative_Negation(E)) return Next::Found_Tail;
     if (Name_With_Case_Ending(E)) return Next::Found_Tail;
     if (Past_First_Person(E)) return Next::Found_Tail;
     if (Past_Third_Person(E)) return Next::Found_Tail;

@@ -179,11 +179,13 @@ Next Present_Person_Of_Noun_Stem(Engine& E) {
         }
         if (!after_pronoun && !opening) continue;
         // The word as the dictionary and the analysis give it alone: only a
-        // noun or a modifier, or nothing, gives way.
+        // noun or a modifier, or nothing, gives way, and the demonstrative's
+        // forms that are persons of "tuoda" ("Tuon sen huomenna" I will bring
+        // it tomorrow, not "that").
         if (Look(E, 0)) {
             const long word_class = E.Word_Class;
             Undo(E);
-            if (word_class != 1 && word_class != 5) return Next::Go_On;
+            if (word_class != 1 && word_class != 5 && !in_list(w, " tuon tuot ")) return Next::Go_On;
         }
         const Text stem = Left(w, Len(w) - 1);
         if (!Vowel_At(stem, Len(stem) - 1)) return Next::Go_On;
