@@ -100,7 +100,7 @@ def forms(row):
     neg = pres
     ko = "ko" if back_vowels(inf) else "kö"
     person_class = "3" if transitive == "object" else "9"
-    be = en_base.startswith("be ")
+    be = inf == "olla"
     out = []
 
     def add(fi, cls, en, person=THIRD):
@@ -150,6 +150,13 @@ def forms(row):
                 q_then = f"did {pron} {en_base}"
             add(f"{present}{ko} {w}", "9", q_now, person)
             add(f"{past_form}{ko} {w}", "9", q_then, person)
+        if not be and neg == pres3:
+            # The negated stem is the third person here ("ei jää kiinni"), so
+            # the negation verb and the stem stand whole ("en saa selvää" i do
+            # not make out), as the tokeniser joins them.
+            subject = pron + " " if pron else ""
+            en_not = "does not " if i == 2 else "do not "
+            add(f"{NEGATION[i]} {neg} {w}", "9", subject + en_not + en_base, person)
         if be:
             # The tokeniser joins the negation verb and "ole"/"ollut" into one
             # token ("en ole"), which stands before the fixed words: "en ole
