@@ -93,10 +93,44 @@ def english_be(base, person_be):
     return person_be + base[2:] if base.startswith("be ") else None
 
 
+# The personal pronouns that an idiom's fixed words may hold ("anna {all}
+# anteeksi": anna minulle anteeksi, forgive me), by case, with the English
+# object pronoun that stands for "{me}".
+PRONOUNS = {
+    "{all}": ["minulle", "sinulle", "hänelle", "meille", "teille", "heille"],
+    "{acc}": ["minut", "sinut", "hänet", "meidät", "teidät", "heidät"],
+    "{par}": ["minua", "sinua", "häntä", "meitä", "teitä", "heitä"],
+}
+OBJECTS = ["me", "you", "him", "us", "you", "them"]
+
+
+def with_pronouns(cols):
+    """A row whose fixed words hold a pronoun's place, once for each pronoun."""
+    words = cols[12]
+    for mark, forms_of_case in PRONOUNS.items():
+        if mark in words:
+            out = []
+            for fi, en in zip(forms_of_case, OBJECTS):
+                row = list(cols)
+                row[12] = words.replace(mark, fi)
+                row[14:18] = [c.replace("{me}", en) for c in cols[14:18]]
+                out.append(row + [len(out)])
+            return out
+    return [cols + [None]]
+
+
+def same_speaker(person, obj):
+    """A first or second person whose object is that person again ("annan
+    minulle anteeksi"), which Finnish says with "itse": no headword."""
+    if obj is None or person is None:
+        return False
+    return {PERSONS.index(person) % 3, obj % 3} <= {0} or {PERSONS.index(person) % 3, obj % 3} <= {1}
+
+
 def forms(row):
     """The (headword, class, English) rows of one idiom."""
     (inf, pres, pres3, pres3pl, past, past3, past3pl, cond, imp_pl, part,
-     part_pl, third, words, transitive, en_base, en_3sg, en_past, en_part) = row
+     part_pl, third, words, transitive, en_base, en_3sg, en_past, en_part, obj) = row
     neg = pres
     ko = "ko" if back_vowels(inf) else "kö"
     person_class = "3" if transitive == "object" else "9"
@@ -104,10 +138,15 @@ def forms(row):
     out = []
 
     def add(fi, cls, en, person=THIRD):
-        out.append((fi, cls, english(en, person)))
+        if not same_speaker(person, obj):
+            out.append((fi, cls, english(en, person)))
 
     add(f"{inf} {fixed(words, 'nsa')}", "3", en_base)
     add(f"{third} {fixed(words, 'nsa')}", "3", en_base)
+    if inf == pres3:
+        # The third person is the infinitive ("antaa"), which takes it as a
+        # verb (3): after "hän" the idiom stands whole, as a function word.
+        add(f"hän {pres3} {fixed(words, 'nsa')}", "9", f"he {en_3sg}")
     if not be and neg != pres3:
         # The stem after the negation verb and the command; where it is also
         # the third person ("jää kiinni"), the third person takes it.
@@ -181,7 +220,7 @@ def main():
             cols = line.rstrip("\n").split("\t")
             if len(cols) != 18:
                 sys.exit(f"{TABLE}: {len(cols)} columns, 18 wanted: {line.strip()}")
-            rows.append(cols)
+            rows.extend(with_pronouns(cols))
     print("# Made by tools/dictionary/idiom_forms.py from idiom-paradigms.tsv: do not edit;")
     print("# see \"Forms of the verb idioms\" in README.md.")
     seen = set()
