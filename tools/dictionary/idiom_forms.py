@@ -41,6 +41,7 @@ PERSONS = [
     ("vat", "nsa", "", "are", "were", "their", "themselves"),
 ]
 THIRD = PERSONS[2]
+THIRD_CLASS = "9"
 NEGATION = ["en", "et", "ei", "emme", "ette", "eivät"]
 
 
@@ -173,7 +174,7 @@ def forms(row):
             en_now = en_3sg if i == 2 else en_base
             en_then = en_past
             en_would = "would " + en_base
-        cls = "9" if third_person else person_class
+        cls = THIRD_CLASS if third_person else person_class
         lead = "" if third_person else pron + " "
         add(f"{present} {w}", cls, lead + en_now, person)
         add(f"{past_form} {w}", cls, lead + en_then, person)
