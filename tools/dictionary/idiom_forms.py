@@ -101,6 +101,7 @@ PRONOUNS = {
     "{all}": ["minulle", "sinulle", "hänelle", "meille", "teille", "heille"],
     "{acc}": ["minut", "sinut", "hänet", "meidät", "teidät", "heidät"],
     "{par}": ["minua", "sinua", "häntä", "meitä", "teitä", "heitä"],
+    "{ill}": ["minuun", "sinuun", "häneen", "meihin", "teihin", "heihin"],
 }
 OBJECTS = ["me", "you", "him", "us", "you", "them"]
 
