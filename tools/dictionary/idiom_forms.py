@@ -102,6 +102,7 @@ PRONOUNS = {
     "{acc}": ["minut", "sinut", "hänet", "meidät", "teidät", "heidät"],
     "{par}": ["minua", "sinua", "häntä", "meitä", "teitä", "heitä"],
     "{ill}": ["minuun", "sinuun", "häneen", "meihin", "teihin", "heihin"],
+    "{ela}": ["minusta", "sinusta", "hänestä", "meistä", "teistä", "heistä"],
 }
 OBJECTS = ["me", "you", "him", "us", "you", "them"]
 
