@@ -178,15 +178,7 @@ def forms(row):
             en_would = "would " + en_base
         cls = THIRD_CLASS if third_person else person_class
         lead = "" if third_person else pron + " "
-        if i == 2 and not be and neg == pres3:
-            # The third person is also the command and the negated stem
-            # ("vastaa puhelimeen" answer the phone): a verb (3) with the
-            # base form, which the rules give its person after a noun
-            # ("Tom is answering the phone"), and whole after "hän".
-            add(f"{present} {w}", "3", en_base, person)
-            add(f"hän {present} {w}", "9", f"he {en_3sg}", person)
-        else:
-            add(f"{present} {w}", cls, lead + en_now, person)
+        add(f"{present} {w}", cls, lead + en_now, person)
         add(f"{past_form} {w}", cls, lead + en_then, person)
         add(f"{cond_form} {w}", cls, lead + en_would, person)
         if not third_person:
