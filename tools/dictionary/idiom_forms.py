@@ -103,6 +103,7 @@ PRONOUNS = {
     "{par}": ["minua", "sinua", "häntä", "meitä", "teitä", "heitä"],
     "{ill}": ["minuun", "sinuun", "häneen", "meihin", "teihin", "heihin"],
     "{ela}": ["minusta", "sinusta", "hänestä", "meistä", "teistä", "heistä"],
+    "{abl}": ["minulta", "sinulta", "häneltä", "meiltä", "teiltä", "heiltä"],
 }
 OBJECTS = ["me", "you", "him", "us", "you", "them"]
 
