@@ -8,13 +8,16 @@ writes the headwords of data/lexicon/fi-idiom-forms.txt to stdout:
     tulla toimeen = 3 get along
     tulen toimeen = 9 i get along
     tuletko toimeen = 9 do you get along
-    en tullut toimeen ... (the negation verb is its own token: "tullut toimeen")
 
 For each idiom: the first infinitive, the third infinitive in -maan, the
-negated stem and the imperatives, the present, past and conditional persons,
-the questions in -ko/-kö of the first and second persons, and the past
-participles. A headword that another fi-*.txt file already holds is left to
-that file. Every Finnish word is checked with voikko, and a form voikko does
+negated stem and the imperatives, the present, past and conditional persons
+and the questions in -ko/-kö of the first and second persons, but not the
+past participles (see README.md, "Forms of the verb idioms", for why the
+participles and the third persons' questions are left out). Fixed words may
+hold the place of a personal pronoun in a case ("{all}", "{acc}", "{par}",
+"{ill}", "{ela}", "{abl}"): the row then stands for each of the six
+pronouns, with the English object pronoun for "{me}". A headword that
+another fi-*.txt file already holds is left to that file. Every Finnish word is checked with voikko, and a form voikko does
 not know stops the tool, so a mistyped stem cannot reach the lexicon.
 
     /usr/bin/python3 tools/dictionary/idiom_forms.py > data/lexicon/fi-idiom-forms.txt
