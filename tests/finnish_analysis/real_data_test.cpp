@@ -633,7 +633,7 @@ TEST_F(Analyser_Real_Data, FormsReadAsAnotherWordFindTheirOwn) {
         {"He kuulivat sen omin korvin.", "firsthand", " is "},
         {"Juoskaa kotiin!", "run", "juoskaa"},
         {"Karkinsy\xF6minen on pahaksi hampaille.", "eating", "min"},
-        {"Nouskaa yl\xF6s.", "rise", "nouskaa"},
+        {"Nouskaa heti.", "rise", "nouskaa"},
         {"Sain haavan jalkaan.", "foot", "runner"},
         {"Kenk\xE4 putosi jalasta.", "foot", "runner"},
         {"T\xE4m\xE4 on kielletty laissa.", "law", "like"},

@@ -191,7 +191,7 @@ TEST_F(Everyday_Faults, AVerbAfterHanOrSeIsTheThirdPerson) {
         // The one-syllable third persons, their own present stems.
         {"H\xE4n juo teet\xE4 joka ilta.", "He drinks tea every evening."},
         {"H\xE4n sy\xF6 leip\xE4\xE4.", "He eats bread."},
-        {"H\xE4n vie roskat.", "He takes the garbage."},
+        {"H\xE4n vie kirjat.", "He takes the books."},
         {"H\xE4n juo.", "He drinks."},
         {"H\xE4n ei juo.", "He does not drink."},
         {"Me juomme.", "We drink."},
