@@ -371,6 +371,17 @@ Flow Spoken_Word(Engine& E) {
     return Flow::Finished;
 }
 
+// Whether a spoken form may be one that the two rules below write out: a
+// word with none of the letters Finnish words lack (c, q, w, x, z), which
+// the English words of a Finnish text have ("click", "quick"), and with the
+// back or the front vowels of its ending's only ("-nu" after a, o, u; "-ny"
+// after none). (Each rule analyses its written form whole, as much work as
+// the word's own analysis.)
+bool May_Be_Spoken_Form(std::string_view word, bool back_ending) {
+    if (word.find_first_of("cqwxz") != std::string_view::npos) return false;
+    return back_ending || word.find_first_of("aou") == std::string_view::npos;
+}
+
 // Rule of our own. The spoken past participle, which drops the "-t" of
 // "-nut"/"-nyt" and of its assimilated "-lut", "-rut", "-sut" ("tienny"
 // tiennyt, "kertonu" kertonut, "menny", "tullu", "noussu"): the written form
@@ -381,6 +392,16 @@ Flow Spoken_Past_Participle(Engine& E) {
     if (E.In_Compound_Analysis) return Flow::Go_On;
     const Text word = E.Current_Word;
     if (Len(word) < 4 || !ends_one_of(word, " nu ny lu ly ru ry su sy ")) return Flow::Go_On;
+    // (The "-t" is dropped after a vowel or "n" in "-nut", after the
+    // consonant it assimilated to in the others: "tullu", "purru", "noussu".)
+    {
+        const std::string_view w(word);
+        const char ending = w[w.size() - 2];
+        const char before = w[w.size() - 3];
+        const bool doubled = ending == 'n' ? (before == 'n' || std::string_view("aeiouy\xE4\xF6").find(before) != std::string_view::npos)
+                                           : before == ending;
+        if (!doubled || !May_Be_Spoken_Form(w, w.back() == 'u')) return Flow::Go_On;
+    }
     const Text written = word + "t";
     E.Current_Word = written;
     if (!Look(E, 0, "")) Analyse_Word(E);
@@ -408,6 +429,10 @@ Flow Spoken_Question_Clitic(Engine& E) {
     const bool ks = n >= 4 && ends_with(word, "ks");
     if (!ks && (n < 5 || !ends_with(word, "k"))) return Flow::Go_On;
     const bool back = InStr(word, "a") > 0 || InStr(word, "o") > 0 || InStr(word, "u") > 0;
+    // (A bare "-k" follows the verb form's last vowel: "tykk\xE4\xE4k".)
+    if (!May_Be_Spoken_Form(word, true) ||
+        (!ks && std::string_view("aeiouy\xE4\xF6").find(std::string_view(word)[n - 2]) == std::string_view::npos))
+        return Flow::Go_On;
     const Text written = (ks ? Left(word, n - 1) : word) + (back ? "o" : "\xF6");
     E.Current_Word = written;
     // (A question the dictionary holds whole, "onko", "voiko", may be of the
