@@ -304,12 +304,12 @@ Flow Comparative_Of_Adjective(Engine& E) {
         {"mpi", ""}, {"mman", ""}, {"mm\xE4n", ""}, {"mpaa", ""}, {"mp\xE4\xE4", ""},
         {"mmat", "p"}, {"mm\xE4t", "p"}, {"mpia", "p"}, {"mpi\xE4", "p"}, {"mpien", "p"},
     };
-    const Text word = E.Current_Word;
-    if (E.In_Compound_Analysis || Len(word) < 7) return Flow::Go_On;
+    if (E.In_Compound_Analysis || Len(E.Current_Word) < 7) return Flow::Go_On;
     for (const auto& row : Endings) {
-        const Text ending = row[0];
-        if (!ends_with(word, ending)) continue;
-        const Text positive = Left(word, Len(word) - Len(ending));
+        const std::string_view ending = row[0];
+        if (!ends_with(E.Current_Word, ending)) continue;
+        const Text word = E.Current_Word;
+        const Text positive = Left(word, Len(word) - static_cast<long>(ending.size()));
         if (Len(positive) < 4 || InStr("aou\xE4\xF6y", Right(positive, 1)) == 0) return Flow::Go_On;
         E.Current_Word = positive;
         const bool found = Look(E, 0, "");

@@ -238,7 +238,6 @@ Flow Clitic_On_Possessive_Form(Engine& E) {
 // without its genitive ("House my friends").
 Flow Plural_Genitive_With_Suffix(Engine& E) {
     if (E.In_Compound_Analysis) return Flow::Go_On;
-    const Text word = E.Current_Word;
     struct Suffix {
         const char* text;
         const char* possessive;
@@ -246,9 +245,10 @@ Flow Plural_Genitive_With_Suffix(Engine& E) {
     static constexpr Suffix Suffixes[] = {{"ni", "my"},   {"si", "your"}, {"mme", "our"},
                                           {"nne", "your"}, {"nsa", ""},    {"ns\xE4", ""}};
     for (const Suffix& x : Suffixes) {
-        const Text suffix = x.text;
-        const long n = Len(word) - Len(suffix);
-        if (n < 5 || !ends_with(word, suffix)) continue;
+        const std::string_view suffix = x.text;
+        const long n = Len(E.Current_Word) - static_cast<long>(suffix.size());
+        if (n < 5 || !ends_with(E.Current_Word, suffix)) continue;
+        const Text word = E.Current_Word;
         const Text stem = Left(word, n);
         // (Not the agent participle's "-mien", "saamiesi muffinien" of the
         // muffins you got, which its own rules read.)
@@ -340,7 +340,7 @@ Flow Abessive_Of_Noun(Engine& E) {
 // uses it most, at the end of a clause: "my\xF6s" (too). The stem rules read them as another word
 // ("ootko" the interjection "oo", "vaikee" vaihtaa) or found nothing.
 struct Spoken_Form {
-    const char* spoken;
+    std::string_view spoken;
     const char* written;
 };
 constexpr Spoken_Form Spoken_Forms[] = {
@@ -355,11 +355,11 @@ constexpr Spoken_Form Spoken_Forms[] = {
 // token takes the written form, so that the later rules see it.
 Flow Spoken_Word(Engine& E) {
     if (E.In_Compound_Analysis) return Flow::Go_On;
-    const Text word = E.Current_Word;
     const Spoken_Form* form = nullptr;
     for (const Spoken_Form& f : Spoken_Forms)
-        if (word == f.spoken) form = &f;
+        if (E.Current_Word == f.spoken) form = &f;
     if (form == nullptr) return Flow::Go_On;
+    const Text word = E.Current_Word;
     E.Current_Word = form->written;
     if (!Look(E, 0, "")) Analyse_Word(E);
     E.Current_Word = word;
