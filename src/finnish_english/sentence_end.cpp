@@ -5348,7 +5348,7 @@ void Wondering_Question(Engine& E, long closing) {
 // remember having read the book"). Verbs that take "to have" ("claim",
 // "pretend", "seem") keep it.
 void Reported_Perfect(Engine& E, long closing) {
-    static constexpr const char* Suffixed_Participles[] = {"eensa", "eens\xE4", "eeni", "eesi", "eemme", "eenne"};
+    static constexpr std::string_view Suffixed_Participles[] = {"eensa", "eens\xE4", "eeni", "eesi", "eemme", "eenne"};
     static constexpr Literal_Words Taking_To_Have =
         " claim claims claimed pretend pretends pretended seem seems seemed appear appears appeared ";
     static constexpr Literal_Words Taking_Having =
@@ -5357,15 +5357,16 @@ void Reported_Perfect(Engine& E, long closing) {
     for (long j = 1; j <= E.Source_Count; j += 2) {
         // (Read in place: the endings are lower case.)
         const std::string_view t = Trim_View(E.token(j));
+        if (t.size() < 8) continue;
         // (The participle's "n", "ll", "ss" or "rr" before the ending: the
         // illative "vuoteensa" is none.)
         bool suffixed = false;
-        for (const char* ending : Suffixed_Participles) {
+        for (const std::string_view ending : Suffixed_Participles) {
             if (!ends_with(t, ending)) continue;
-            const Text stem = Left(t, Len(t) - Len(Text(ending)));
+            const std::string_view stem = t.substr(0, t.size() - ending.size());
             suffixed = ends_with(stem, "n") || ends_with(stem, "ll") || ends_with(stem, "ss") || ends_with(stem, "rr");
         }
-        if (Len(t) < 8 || !suffixed) continue;
+        if (!suffixed) continue;
         if (at > 0) return;
         at = j;
     }
@@ -5425,8 +5426,8 @@ void Reported_Perfect(Engine& E, long closing) {
 // clause of "that" with the verb in the tense of the verb of saying ("Tomi
 // kertoi haluavansa auton": Tom said that he wanted a car).
 void Reported_Present(Engine& E, long closing) {
-    static constexpr const char* Suffixed_Participles[] = {"vansa", "v\xE4ns\xE4", "vani", "v\xE4ni", "vasi",
-                                                            "v\xE4si", "vamme", "v\xE4mme", "vanne", "v\xE4nne"};
+    static constexpr std::string_view Suffixed_Participles[] = {"vansa", "v\xE4ns\xE4", "vani", "v\xE4ni", "vasi",
+                                                                 "v\xE4si", "vamme", "v\xE4mme", "vanne", "v\xE4nne"};
     static constexpr Literal_Words Planning =
         " plan plans planned planning intend intends intended hope hopes hoped promise promises promised decide "
         "decides decided expect expects expected ";
@@ -5435,9 +5436,10 @@ void Reported_Present(Engine& E, long closing) {
     for (long j = 1; j <= E.Source_Count; j += 2) {
         // (Read in place: the endings are lower case.)
         const std::string_view t = Trim_View(E.token(j));
+        if (t.size() < 8) continue;
         bool suffixed = false;
-        for (const char* ending : Suffixed_Participles) suffixed = suffixed || ends_with(t, ending);
-        if (Len(t) < 8 || !suffixed) continue;
+        for (const std::string_view ending : Suffixed_Participles) suffixed = suffixed || ends_with(t, ending);
+        if (!suffixed) continue;
         if (at > 0) return;
         at = j;
     }
