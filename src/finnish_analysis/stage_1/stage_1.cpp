@@ -205,6 +205,9 @@ Flow Clitic_On_Pronoun_Form(Engine& E) {
 // to the car pig) or left it untranslated.
 Flow Clitic_On_Possessive_Form(Engine& E) {
     if (E.In_Compound_Analysis) return Flow::Go_On;
+    // (Each clitic below ends in "n", "o" or "\xF6".)
+    if (!ends_with(E.Current_Word, "n") && !ends_with(E.Current_Word, "o") && !ends_with(E.Current_Word, "\xF6"))
+        return Flow::Go_On;
     const Text word = E.Current_Word;
     long cut = 0;
     if (ends_with(word, "kin")) cut = 3;
@@ -539,10 +542,10 @@ Flow Teen_Numeral(Engine& E) {
 // ("mit\xE4\xE4" what, "kukaa" who, "ollenkaa" not found, "nytki" fidget).
 Flow Spoken_Final_N(Engine& E) {
     if (E.In_Compound_Analysis) return Flow::Go_On;
-    const Text word = E.Current_Word;
     // (Only the clitics' and the pronouns' long vowel and "-ki": a
     // conditional with its "n" is a person of its own, "tulisi" tulisin.)
-    if (Len(word) < 4 || !ends_one_of(word, " aa \xE4\xE4 ki ")) return Flow::Go_On;
+    if (Len(E.Current_Word) < 4 || !ends_one_of(E.Current_Word, " aa \xE4\xE4 ki ")) return Flow::Go_On;
+    const Text word = E.Current_Word;
     const auto function_word = [](long c) { return c == 5 || c == 8 || c == 9 || c == 95; };
     const Text written = word + "n";
     // The partitive of a noun or an adjective in a long vowel ("pitk\xE4\xE4"

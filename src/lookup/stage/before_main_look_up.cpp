@@ -1082,8 +1082,8 @@ void Undo_Analysis(Engine& E) {
 constexpr Literal_Words Imperative_Negations = " \xE4lk\xE4\xE4 \xE4lk\xF6\xF6n \xE4lk\xF6\xF6t ";
 
 bool Verb_After_Imperative_Negation(Engine& E) {
+    if (Len(E.Current_Word) < 4 || !(ends_with(E.Current_Word, "ko") || ends_with(E.Current_Word, "k\xF6"))) return false;
     const Text word = E.Current_Word;
-    if (Len(word) < 4 || !(ends_with(word, "ko") || ends_with(word, "k\xF6"))) return false;
     if (E.Source_Index < 3 || E.token(E.Source_Index - 1) != " ") return false;
     const bool next_to = in_list(Word_Back(E, 2), Imperative_Negations);
     const bool one_between = !next_to && E.Source_Index > 4 && in_list(Word_Back(E, 2), Between_Negation_And_Verb) &&
@@ -1684,8 +1684,9 @@ bool Language_In_The_Partitive(Engine& E, long k) {
 // partitive the form is ("ranska", "englanti", "suomi" of "suomea"). True
 // when the country was found.
 bool Country_In_The_Partitive(Engine& E) {
+    if (Len(E.Current_Word) < 4 || !(ends_with(E.Current_Word, "a") || ends_with(E.Current_Word, "\xE4"))) return false;
     const Text word = E.Current_Word;
-    if (Len(word) < 4 || !(ends_with(word, "a") || ends_with(word, "\xE4")) || E.Source_Index < 3 ||
+    if (E.Source_Index < 3 ||
         E.token(E.Source_Index - 1) != " " || !capitalised(E.token(E.Source_Index)))
         return false;
     // (After a mark that closes a sentence or opens a quotation the capital

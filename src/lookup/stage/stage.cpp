@@ -529,7 +529,8 @@ const char* Who_Preposition_Question(Engine& E) {
 // (So "what" there, the plural "mitk\xE4": "What are your plans?" Mitk\xE4 ovat
 // suunnitelmasi?; "What are you?" keeps "mik\xE4".)
 bool Who_Are_Question(Engine& E, const char* word = "who") {
-    if (!all(english_source(E), E.Current_Word == word, E.Source_Index == 1, has_word(E))) return false;
+    if (!english_source(E)) return false;
+    if (!all( E.Current_Word == word, E.Source_Index == 1, has_word(E))) return false;
     Text next;
     Text last;
     DO(Assign_LCase(next, tok(E, 2)));
