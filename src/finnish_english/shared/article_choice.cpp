@@ -147,6 +147,12 @@ constexpr Literal_Words Person_Nouns =
     "son daughter husband wife uncle aunt king queen boss neighbour neighbor guest driver police officer soldier "
     "worker singer writer player ";
 
+// Adverbs of the sentence that stand between "be" and the predicate's
+// article ("is now a man", "was still a boy").
+constexpr Literal_Words Adverbs_Before_Article =
+    " now still already also just then again always never ever probably certainly surely perhaps maybe even "
+    "once sometimes often usually actually really ";
+
 // Words that lead a noun phrase's modifier and leave no room for "a".
 constexpr Literal_Words Modifier_Determiners =
     " this that these those my your his her its our their some any no every each one much many more few little "
@@ -303,6 +309,42 @@ static void Partitive_Countable_Object(Engine& E, long closing) {
     } else if (E.mark_at(last) != "  ") {
         return;
     }
+    // (A postposition's or a preposition's slot before it is no verb:
+    // "ymp\xE4ri kaupunkia", "around the city".)
+    if (in_list(last_word_lower(LCase(Trim(E.slot(last - 2)))),
+                " around across through along past near inside outside against toward towards among about behind with in "
+                "on at to from into for of by over under "))
+        return;
+    // A modifier in the partitive too may stand before the noun in its slot
+    // ("Suosittelen hyv\xE4\xE4 hotellia": "I recommend a good hotel", "H\xE4n
+    // ajaa vanhaa autoa": "He drives an old car"); a determiner, a number or a
+    // superlative there leaves it.
+    Text modifier;
+    const long mb = stage::blank_at(noun);
+    if (mb > 0 && lead.empty()) {
+        modifier = Left(noun, mb - 1);
+        noun = Mid(noun, mb + 1);
+        // (The modifier's Finnish in the singular partitive, after the verb:
+        // no plural "-ja", "-ita", "-isia", "-ia" of a short word, no
+        // determiner or owner before it.)
+        const Text finnish_modifier = LCase(E.token(n - 3));
+        if (last != n - 3 || E.token(n - 4) != " " || contains(noun, " ") || capitalised(E.token(n - 3)) ||
+            (last > 3 && capitalised(E.token(n - 5))) || ends_with(LCase(E.token(n - 5)), "kaan") ||
+            ends_with(LCase(E.token(n - 5)), "k\xE4\xE4n") ||
+            Lower_In_List(E.token(n - 5), " t\xE4t\xE4 sit\xE4 tuota mit\xE4\xE4n jotain jokaista ") ||
+            !ends_in_list(finnish_modifier, 1, " a \xE4 ") || ends_in_list(finnish_modifier, 2, " ja j\xE4 ") ||
+            ends_in_list(finnish_modifier, 3, " ita it\xE4 ") || ends_in_list(finnish_modifier, 4, " isia isi\xE4 inta int\xE4 ") ||
+            (ends_in_list(finnish_modifier, 2, " ia i\xE4 ") && Len(finnish_modifier) < 8) ||
+            ends_in_list(LCase(E.token(n - 1)), 3, " ita it\xE4 ") || No_Noun_Start(E, Trim(E.slot(last))) ||
+            in_list(LCase(modifier), " around across through along past near inside outside against toward towards among ") ||
+            !Phrase_Word_In_Lower_Case(modifier, true) ||
+            in_list(LCase(modifier), Modifier_Determiners) || in_list(LCase(modifier), Object_Determiners) ||
+            in_list(LCase(modifier), Adverbs_Before_Article) || in_list(LCase(modifier), " so too very quite ") ||
+            stage::number_word(E, modifier) || ends_with(modifier, "ly") ||
+            (ends_with(modifier, "est") && !in_list(modifier, " honest modest ")) ||
+            in_list(modifier, " best worst most least first last only next "))
+            return;
+    }
     if (!Countable_Singular_Noun(noun) || E.token(n - 2) != " " || capitalised(E.token(n - 1))) return;
     const Text finnish = LCase(E.token(n - 1));
     if (finnish == noun || !ends_in_list(finnish, 1, " a \xE4 ") || ends_in_list(finnish, 3, " tta tt\xE4 sta st\xE4 ")) return;
@@ -313,8 +355,15 @@ static void Partitive_Countable_Object(Engine& E, long closing) {
         Lower_In_List(E.token(n - 3), " t\xE4t\xE4 sit\xE4 tuota mit\xE4\xE4n jotain yht\xE4\xE4n jokaista kumpaakaan "))
         return;
     // The partitive plural ("kirjoja", "taloja", "lehti\xE4") and a
-    // nominative in -a ("kissa") after a verb that takes none.
-    if (ends_in_list(finnish, 2, " ja j\xE4 ia i\xE4 ") || !ends_in_list(finnish, 2, " ta t\xE4 aa \xE4\xE4 ea e\xE4 oa \xF6\xE4 ua y\xE4 ")) return;
+    // nominative in -a ("kissa") after a verb that takes none. A loan word
+    // in -i has its singular in "-ia" ("hotellia", "taksia", "paperia"),
+    // the plural of an old "-i" noun is short ("kivi\xE4", "sieni\xE4").
+    const size_t f = finnish.size();
+    const bool loan_singular = ends_in_list(finnish, 2, " ia i\xE4 ") && f >= 6 &&
+                               (finnish[f - 3] == finnish[f - 4] || ends_in_list(finnish, 4, " ksia ksi\xE4 ") || f >= 7);
+    if ((ends_in_list(finnish, 2, " ja j\xE4 ia i\xE4 ") && !loan_singular) ||
+        (!loan_singular && !ends_in_list(finnish, 2, " ta t\xE4 aa \xE4\xE4 ea e\xE4 oa \xF6\xE4 ua y\xE4 ")))
+        return;
     // Under a negation the partitive may be a known one ("En l\xF6yd\xE4
     // avainta"), save with "koskaan": any one of its kind ("En ole koskaan
     // n\xE4hnyt karhua": "I have never seen a bear").
@@ -325,7 +374,8 @@ static void Partitive_Countable_Object(Engine& E, long closing) {
         if (in_list(t, " koskaan milloinkaan ikin\xE4 ")) ever = true;
     }
     if (negated && !ever) return;
-    E.slot(last) = lead + Indefinite_Article(noun) + " " + noun;
+    const Text phrase = modifier.empty() ? noun : modifier + " " + noun;
+    E.slot(last) = lead + Indefinite_Article(phrase) + " " + phrase;
 }
 
 // A statement that closes with a partitive object after its verb: a plural
@@ -370,11 +420,6 @@ static void Partitive_Object_Article(Engine& E, long closing) {
 // general ("Vesi on kylm\xE4\xE4": "Water is cold"), an abstract noun by
 // its ending, a noun with a preposition or a genitive's mark, or a noun that
 // "ja" or "tai" joins to the next.
-// Adverbs of the sentence that stand between "be" and the predicate's
-// article ("is now a man", "was still a boy").
-constexpr Literal_Words Adverbs_Before_Article =
-    " now still already also just then again always never ever probably certainly surely perhaps maybe even "
-    "once sometimes often usually actually really ";
 
 // A partitive object of a plural or a mass noun right after its verb, with
 // more of the clause after it, is no known one either: no "the" ("Tomi juo
@@ -711,10 +756,43 @@ constexpr Literal_Words Verbs_Of_A_New_Object =
 constexpr Literal_Words Verbs_Of_A_Known_Object =
     " see watch read hear finish open close fix pay clean wash lose forget ";
 
+// A verb's slot: coded a verb, a Finnish verb with its person, or one
+// English verb of the past ("built" of "rakensi").
+static bool Verb_Slot(Engine& E, long k) {
+    if (k < 1) return false;
+    if (E.code_at(k) == "03" || Person_And_Verb(E, k)) return true;
+    const Text v = Trim(E.slot(k));
+    if (E.code_at(k) != "88" || E.mark_at(k) != "pt" || v.empty() || contains(v, " ")) return false;
+    for (const char c : v)
+        if (c < 'a' || c > 'z') return false;
+    return !in_list(v, " was were had did ");
+}
+
+// Between a verb and its object: a receiver ("him", "to Tom", "for her")
+// or an adverb of time ("yesterday"), one or both ("Annoin h\xE4nelle eilen
+// kirjan": "I gave him a book yesterday").
+static bool Receiver_Slot(Engine& E, long k) {
+    const Text s = Trim(E.slot(k));
+    if (in_list(s, " me you him her us them ")) return true;
+    if (E.mark_at(k) != "pr" || !(begins_with(s, "to ") || begins_with(s, "for "))) return false;
+    return Split(s, " ").size() <= 3;
+}
+static bool Verb_Before_Object(Engine& E, long k) {
+    long v = k - 2;
+    for (int between = 0; between < 2 && v > 2 && E.slot(v - 1) == " "; ++between) {
+        const Text s = LCase(Trim(E.slot(v)));
+        if (Receiver_Slot(E, v) || (E.code_at(v) == "88" && in_list(s, " yesterday today now again also then already ")))
+            v -= 2;
+        else
+            break;
+    }
+    return v < k - 2 && E.slot(v + 1) == " " && Verb_Slot(E, v);
+}
+
 static void Accusative_Object_Article(Engine& E, long closing, bool question = false) {
     for (long k = 3; k < closing; k += 2) {
         if (E.mark_at(k) != "g1" || !in_list(E.code_at(k), " 01 88 ") || E.slot(k - 1) != " ") continue;
-        const bool after_verb = E.code_at(k - 2) == "03" || Person_And_Verb(E, k - 2);
+        const bool after_verb = E.code_at(k - 2) == "03" || Person_And_Verb(E, k - 2) || (!question && Verb_Before_Object(E, k));
         Text question_article;
         if (question) {
             const Text verb = last_word_lower(LCase(Trim(E.slot(k - 2))));
@@ -772,7 +850,11 @@ static void Accusative_Object_Article(Engine& E, long closing, bool question = f
         for (long j = 1; j <= E.Source_Count; j += 2)
             if (LCase(E.token(j)) == words.back()) finnish = true;
         if (finnish) continue;
-        E.slot(k) = (in_list(words.back(), Known_Things) || question_article == "the" ? Text("the") : Indefinite_Article(phrase)) +
+        // A superlative or an ordinal before the noun picks out a known one.
+        const bool picked = words.size() == 2 && ((ends_with(words[0], "est") && !in_list(words[0], " honest modest ")) ||
+                                                  in_list(words[0], " best worst most least first last only next "));
+        E.slot(k) = (in_list(words.back(), Known_Things) || question_article == "the" || picked ? Text("the")
+                                                                                             : Indefinite_Article(phrase)) +
                     " " + phrase;
     }
 }
