@@ -4416,7 +4416,12 @@ void No_Article_Before_Adverb(Engine& E, long closing) {
             move = noun_at(n + 2) ||
                    (is_word(n + 2) && !ends_with(word(n + 2), "ly") && !in_list(word(n + 2), No_Noun_After_Modifier) &&
                     !in_list(word(n + 2), No_Noun_After_Adverb) && noun_at(n + 3));
-        if (focus && next == "only" && noun_at(n + 2)) move = true;
+        // (A modifier may stand between: "only a careless error".)
+        if (focus && next == "only" &&
+            (noun_at(n + 2) || (is_word(n + 2) && !ends_with(word(n + 2), "ly") && !in_list(word(n + 2), No_Noun_After_Modifier) &&
+                                !in_list(word(n + 2), No_Noun_After_Adverb) && !in_list(word(n + 2), Article_Degree_Words) &&
+                                noun_at(n + 3))))
+            move = true;
         if (move) {
             // The adverb takes the article's place and the article the adverb's.
             Text& article = words[static_cast<size_t>(places[n].slot)][places[n].at];
