@@ -151,7 +151,7 @@ constexpr Literal_Words Person_Nouns =
 // article ("is now a man", "was still a boy").
 constexpr Literal_Words Adverbs_Before_Article =
     " now still already also just then again always never ever probably certainly surely perhaps maybe even "
-    "once sometimes often usually actually really ";
+    "once sometimes often usually actually really quite ";
 
 // Words that lead a noun phrase's modifier and leave no room for "a".
 constexpr Literal_Words Modifier_Determiners =
@@ -538,6 +538,11 @@ static void Predicate_Noun_Article(Engine& E, long closing, long n) {
         phrase = Mid(phrase, b + 1);
     }
     if (phrase.empty() || Len(phrase) > 40 || No_Noun_Start(E, phrase) || stage::number_word(E, phrase)) return;
+    // "quite a" before a modifier and its noun only ("quite a good singer";
+    // "ihan loppu" is no "quite an end").
+    bool quite = contains(" " + before, " quite ");
+    for (long q = verb; q < last; q += 2) quite = quite || LCase(Trim(E.slot(q))) == "quite";
+    if (quite && !contains(phrase, " ")) return;
     const Text head = Trim(first_word_listed(phrase));
     if (in_list(head, Object_Determiners) || in_list(head, Modifier_Determiners) || in_list(head, Adverbs_Before_Article) ||
         in_list(head, " so too "))
@@ -773,15 +778,19 @@ static bool Verb_Slot(Engine& E, long k) {
 // kirjan": "I gave him a book yesterday").
 static bool Receiver_Slot(Engine& E, long k) {
     const Text s = Trim(E.slot(k));
-    if (in_list(s, " me you him her us them ")) return true;
-    if (E.mark_at(k) != "pr" || !(begins_with(s, "to ") || begins_with(s, "for "))) return false;
+    if (in_list(s, " me you him her us them myself yourself himself herself itself ourselves yourselves themselves ")) return true;
+    // (The one given from too: "osti Marylta kameran", "bought a camera from
+    // Mary".)
+    if (E.mark_at(k) != "pr" || !(begins_with(s, "to ") || begins_with(s, "for ") || begins_with(s, "from "))) return false;
     return Split(s, " ").size() <= 3;
 }
 static bool Verb_Before_Object(Engine& E, long k) {
     long v = k - 2;
     for (int between = 0; between < 2 && v > 2 && E.slot(v - 1) == " "; ++between) {
         const Text s = LCase(Trim(E.slot(v)));
-        if (Receiver_Slot(E, v) || (E.code_at(v) == "88" && in_list(s, " yesterday today now again also then already ")))
+        if (Receiver_Slot(E, v) ||
+            (E.code_at(v) == "88" && (in_list(s, " yesterday today now again also then already finally suddenly soon ") ||
+                                      s == "at last" || (ends_with(s, "ly") && !contains(s, " ")))))
             v -= 2;
         else
             break;
@@ -818,6 +827,22 @@ static void Accusative_Object_Article(Engine& E, long closing, bool question = f
         }
         const Text phrase = Trim(E.slot(k));
         const std::vector<Text> words = Split(phrase, " ");
+        // A pair of singular nouns, both in "-n", that "ja" or "tai" joined
+        // into the slot: each its own "a" or "an" ("Ostin kyn\xE4n ja
+        // vihon": "I bought a pen and a notebook").
+        if (words.size() == 3 && in_list(words[1], " and or ") && !question && E.token(k + 1) == " " &&
+            Lower_In_List(E.token(k + 2), " ja tai ") && E.token(k + 3) == " ") {
+            const Text first = LCase(E.token(k)), second = LCase(E.token(k + 4));
+            bool whole = ends_with(first, "n") && ends_with(second, "n") && !capitalised(E.token(k)) &&
+                         !capitalised(E.token(k + 4)) && !ends_with(first, "misen") && !ends_with(second, "misen");
+            for (const Text& w : {words[0], words[2]})
+                whole = whole && Countable_Singular_Noun(w) && !in_list(w, Object_Determiners) && w != first && w != second;
+            // ("the" for a thing known without a mention: "the door and the
+            // window".)
+            auto article = [](const Text& w) { return in_list(w, Known_Things) ? Text("the") : Indefinite_Article(w); };
+            if (whole) E.slot(k) = article(words[0]) + " " + words[0] + " " + words[1] + " " + article(words[2]) + " " + words[2];
+            continue;
+        }
         if (words.empty() || words.size() > 2 || No_Noun_Start(E, phrase) || stage::number_word(E, phrase)) continue;
         bool lower = true;
         for (const Text& w : words)
@@ -829,6 +854,8 @@ static void Accusative_Object_Article(Engine& E, long closing, bool question = f
             if (in_list(w, Object_Determiners) || in_list(w, Modifier_Determiners) || ends_with(w, "ly")) determiner = true;
         if (k > 2 && in_list(last_word_lower(LCase(Trim(E.slot(k - 2)))), Object_Determiners)) determiner = true;
         if (determiner || !Countable_Singular_Noun(words.back())) continue;
+        // A meal eaten takes none ("Sy\xF6n aamupalan": "I eat breakfast").
+        if (words.size() == 1 && in_list(words[0], " breakfast lunch dinner supper brunch ")) continue;
         // The Finnish word that the slot stands for, where the slots and the
         // tokens still stand one for one: in "-n", no verbal noun
         // ("puhumisen": talking), and no noun after it that it could own
