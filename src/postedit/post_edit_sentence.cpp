@@ -40,7 +40,13 @@ void Common_Part(Engine& E) {
     // 1, 2, 3.
     t = Trim(t);
     replace_all(t, "  ", " ");
-    if (ends_with(t, ",")) t.back() = '.';
+    // A source line that its comma closes, a letter's greeting "Terve
+    // Matti," or a sentence that goes on on the next line, keeps it in the
+    // place of the period that the sentence's words were read with.
+    // (The period is written below.)
+    const bool comma_line =
+        E.Source_Sentences.Has(E.Sentence_Index) && ends_with(Trim(E.Source_Sentences[E.Sentence_Index]), ",");
+    if (ends_with(t, ",") && !comma_line) t.back() = '.';
     // 4.
     // The sentence split gives every "^" of its own back as "-", so a "^"
     // here is the user's own and stays.
@@ -63,6 +69,7 @@ void Common_Part(Engine& E) {
     // of a source that ends in one.
     const Text last = last_source_token(E);
     if (last == "." && !ends_in_final_mark(t)) t += ".";
+    if (comma_line && ends_with(t, ".") && !ends_with(t, "..")) t.back() = ',';
     if (last == ":" && !ends_with(t, ":")) {
         if (ends_with(t, ".")) t.back() = ':';
         else if (!ends_in_final_mark(t)) t += ":";
