@@ -1450,6 +1450,31 @@ void Quantity_Articles(Engine& E, long closing) {
     }
 }
 
+// A vehicle of the adessive is the means of travel, "by" and no article
+// ("Tulin junalla": "I came by train", "Menemme autolla": "We go by car");
+// one with a possessive suffix or a modifier keeps what it has ("autollani").
+// A month of the inessive is "in" and the month's name ("joulukuussa": "in
+// December").
+static void Month_Or_Means_Without_Article(Engine& E, long closing) {
+    for (long k = 1; k < closing && k <= E.Source_Count; k += 2) {
+        const std::string_view slot = E.slot(k);
+        if (slot.size() > 8 && (slot.substr(0, 7) == "in the " || slot.substr(0, 7) == "In the ") &&
+            E.Month_And_Day_Names.Has_Lower_Case_Word(LCase(Text(slot.substr(7)))) &&
+            ends_in_list(LCase(E.token(k)), 6, " kuussa ")) {
+            E.slot(k) = Text(slot.substr(0, 3)) + Text(slot.substr(7));
+            continue;
+        }
+        if (slot.size() < 9 || (slot.substr(0, 7) != "by the " && slot.substr(0, 7) != "By the ")) continue;
+        const Text noun(slot.substr(7));
+        if (!in_list(noun, " car bus train plane airplane aeroplane ship boat taxi bike bicycle tram metro subway helicopter ferry ")) continue;
+        const Text finnish = LCase(E.token(k));
+        if ((k > 1 && capitalised(E.token(k))) || !analysis::Ends_Adessive(finnish) || ends_in_list(finnish, 5, " llani llasi ") ||
+            ends_in_list(finnish, 6, " llaan ll\xE4\xE4n llamme llanne "))
+            continue;
+        E.slot(k) = Text(slot.substr(0, 3)) + noun;
+    }
+}
+
 void Question_Object_Article(Engine& E, long closing) {
     Quantity_Articles(E, closing);
     Accusative_Object_Article(E, closing, true);
@@ -1928,6 +1953,7 @@ void Demonstrative_Before_Noun(Engine& E, long closing) {
 }
 
 void No_Article_Before_Name(Engine& E, long closing) {
+    Month_Or_Means_Without_Article(E, closing);
     for (long k = 1; k < closing; k += 2) {
         // (A slot with no "the " or "The ", read in place, is passed over
         // before it is copied.)
