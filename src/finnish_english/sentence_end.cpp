@@ -3967,6 +3967,12 @@ Text Subject_Possessive(Engine& E) {
     const Text finnish = LCase(E.token(1));
     if (E.Finnish_Male_Names.Has_Lower_Case_Word(finnish)) return "his";
     if (E.Finnish_Female_Names.Has_Lower_Case_Word(finnish)) return "her";
+    // An English first name of one sex ("Tom", "Mary"), written as a name.
+    if (capitalised(E.token(1)) && subject.size() == 1) {
+        const bool male = E.English_Male_Names.Has_Lower_Case_Word(finnish);
+        const bool female = E.English_Female_Names.Has_Lower_Case_Word(finnish);
+        if (male != female) return male ? "his" : "her";
+    }
     if (E.code_at(1) != "01" || subject.size() > 2 || (subject.size() == 2 && first != "the")) return "";
     const Text& noun = subject.back();
     if (in_list(noun, Male_Nouns)) return "his";
