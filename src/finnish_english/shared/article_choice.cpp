@@ -1952,8 +1952,42 @@ void Demonstrative_Before_Noun(Engine& E, long closing) {
     }
 }
 
+// "oma" of the possessed noun is the owner's "own": "X:lla on oma Y" is "X
+// has his (her, my, ...) own Y" ("H\xE4nell\xE4 on oma huone": "He has his own
+// room", "Onko sinulla oma auto?": "Do you have your own car?"), not "an
+// own". The owner is the word before "has", "have" or "had".
+static void Own_Of_Owner(Engine& E, long closing) {
+    for (long k = 3; k < closing; k += 2) {
+        const std::string_view slot = E.slot(k);
+        size_t own = 0;
+        if (slot.substr(0, 7) == "an own ") own = 3;
+        else if (slot.substr(0, 4) != "own ") continue;
+        const std::vector<Text> before = Split(LCase(Trim(E.slot(k - 2))), " ");
+        if (before.size() < 2 || !in_list(before.back(), " has have had hasn't haven't hadn't ")) continue;
+        // ("I do not have": the owner before the negation and "do".)
+        size_t o = before.size() - 1;
+        while (o > 0 && in_list(before[o - 1], " do does did not never ")) --o;
+        if (o == 0) continue;
+        const Text owner = before[o - 1];
+        static constexpr const char* Owners[][2] = {{"i", "my"},   {"you", "your"}, {"he", "his"}, {"she", "her"},
+                                                    {"we", "our"}, {"they", "their"}, {"it", "its"}};
+        Text possessive;
+        for (const auto& o : Owners)
+            if (owner == o[0]) possessive = o[1];
+        if (possessive.empty()) {
+            const bool male = E.English_Male_Names.Has_Lower_Case_Word(owner) || E.Finnish_Male_Names.Has_Lower_Case_Word(owner);
+            const bool female =
+                E.English_Female_Names.Has_Lower_Case_Word(owner) || E.Finnish_Female_Names.Has_Lower_Case_Word(owner);
+            if (male == female) continue;
+            possessive = male ? "his" : "her";
+        }
+        E.slot(k) = possessive + " " + Text(slot.substr(own));
+    }
+}
+
 void No_Article_Before_Name(Engine& E, long closing) {
     Month_Or_Means_Without_Article(E, closing);
+    Own_Of_Owner(E, closing);
     for (long k = 1; k < closing; k += 2) {
         // (A slot with no "the " or "The ", read in place, is passed over
         // before it is copied.)
