@@ -306,6 +306,12 @@ void Tail(Engine& E) {
         if (mark < t.size() && InStr(".,?!:;", t.substr(mark, 1)) > 0 && (mark + 1 == t.size() || t[mark + 1] == ' '))
             t.erase(at + 1, 1);
     }
+    // A pair whose English ends in a blank ("in the week" -> "a week ") before
+    // the sentence's closing mark leaves the blank: the mark follows the
+    // word ("seven days a week.").
+    if (t.size() > 2 && t[t.size() - 2] == ' ' && InStr(".?!", t.substr(t.size() - 1)) > 0 && t[t.size() - 3] != ' ' &&
+        InStr(".?!:;,-\"", t.substr(t.size() - 3, 1)) == 0)
+        t.erase(t.size() - 2, 1);
     if (!E.Continues(E.Sentence_Index)) capitalise_first(t);
 }
 
