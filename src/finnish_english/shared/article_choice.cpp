@@ -1453,11 +1453,32 @@ void Quantity_Articles(Engine& E, long closing) {
 // A vehicle of the adessive is the means of travel, "by" and no article
 // ("Tulin junalla": "I came by train", "Menemme autolla": "We go by car");
 // one with a possessive suffix or a modifier keeps what it has ("autollani").
+// A game or a field of study names the activity or the subject, with no
+// "the" ("Pelaan golfia": "I play golf", "Olen kiinnostunut
+// t\xE4htitieteest\xE4": "I am interested in astronomy").
+constexpr Literal_Words Games_And_Fields =
+    " football hockey tennis chess golf archery basketball volleyball soccer skiing swimming astronomy mathematics math "
+    "physics chemistry biology microbiology geography philosophy psychology economics literature ";
+
 // A month of the inessive is "in" and the month's name ("joulukuussa": "in
 // December").
 static void Month_Or_Means_Without_Article(Engine& E, long closing) {
     for (long k = 1; k < closing && k <= E.Source_Count; k += 2) {
         const std::string_view slot = E.slot(k);
+        // "the" ("a", "an") and a game or a field, alone or after a
+        // preposition.
+        for (const std::string_view article : {std::string_view("the"), std::string_view("an"), std::string_view("a")}) {
+            const Text lead = Text(article) + " ";
+            const size_t the = slot.substr(0, lead.size()) == lead ? 0 : slot.find(" " + lead);
+            const size_t noun = the == 0 ? lead.size() : the + lead.size() + 1;
+            if (the != std::string_view::npos && noun < slot.size() &&
+                (the == 0 || slot.substr(0, the).find(' ') == std::string_view::npos) &&
+                in_list(slot.substr(noun), Games_And_Fields)) {
+                E.slot(k) = Text(slot.substr(0, the == 0 ? 0 : the + 1)) + Text(slot.substr(noun));
+                break;
+            }
+        }
+        if (E.slot(k).size() != slot.size()) continue;
         if (slot.size() > 8 && (slot.substr(0, 7) == "in the " || slot.substr(0, 7) == "In the ") &&
             E.Month_And_Day_Names.Has_Lower_Case_Word(LCase(Text(slot.substr(7)))) &&
             ends_in_list(LCase(E.token(k)), 6, " kuussa ")) {
@@ -1733,9 +1754,11 @@ static void Article_For_Slot_Rule_List(Engine& E, long n, Text& article) {
     if (No_Noun_Start(E, s)) return;
     if (not_lower(first_char(s))) return;
     if (not_lower(first_char(E.Current_Word_As_Written))) return;
-    // Rule 6: first mention.
+    // Rule 6: first mention. (A mass noun alone in its slot takes no "a":
+    // "jousiammuntaa", "archery".)
     if (E.First_Mention > 0) {
         const Text l = LCase(s);
+        if (Mass_Noun(l)) return;
         article = Indefinite_Article(l);
         return;
     }
