@@ -1578,7 +1578,15 @@ void Subject_Article(Engine& E, long closing) {
     // A word whose first sense in the dictionary is a name ("suomi": the
     // name "Finland" before the language): its senses are kept with the
     // slot, each a position and ":" and its class.
-    const Text senses = E.Slot_Sense_Lists.Get_Or(1, "");
+    Text senses = E.Slot_Sense_Lists.Get_Or(1, "");
+    // (A word of one sense keeps no list with its slot: its headword line
+    // in the dictionary gives the class, "brasilia;1D719:2".)
+    if (senses.empty()) {
+        Select_Dictionary_Bucket(E, token);
+        const long at = Find_Headword_Line(E, token);
+        Text line;
+        if (at > 0 && Bucket_Line_At(E, at, line) && line.find(';') != Text::npos) senses = line.substr(line.find(';') + 1);
+    }
     const size_t colon = senses.find(':');
     if (colon != Text::npos && colon + 1 < senses.size() && senses[colon + 1] == '2') return;
     if (!in_list(E.token(2), " ,") && E.token(2) != " " && E.token(2) != ", ") return;
