@@ -2037,8 +2037,18 @@ void No_Article_Before_Name(Engine& E, long closing) {
             // A name: a capital, then lower case ("Tom", not "TV").
             if (Len(name) < 2 || !capitalised(name) || !(name[1] >= 'a' && name[1] <= 'z')) continue;
             const Text lower = LCase(name);
-            if (!E.English_Male_Names.Has_Lower_Case_Word(lower) && !E.English_Female_Names.Has_Lower_Case_Word(lower) &&
-                !E.Finnish_Male_Names.Has_Lower_Case_Word(lower) && !E.Finnish_Female_Names.Has_Lower_Case_Word(lower))
+            // (A day's or a month's name, or a language, that closes the slot
+            // takes none either: "on Monday", "the English" of "englanti",
+            // English.)
+            const bool day_or_language =
+                blank <= 0 && (E.Month_And_Day_Names.Has_Lower_Case_Word(lower) ||
+                               in_list(lower, " english finnish french german swedish russian spanish japanese chinese "
+                                              "italian estonian norwegian danish portuguese korean dutch greek polish "
+                                              "turkish arabic hungarian hebrew latin icelandic swahili esperanto "
+                                              "interlingua "));
+            if (!day_or_language && !E.English_Male_Names.Has_Lower_Case_Word(lower) &&
+                !E.English_Female_Names.Has_Lower_Case_Word(lower) && !E.Finnish_Male_Names.Has_Lower_Case_Word(lower) &&
+                !E.Finnish_Female_Names.Has_Lower_Case_Word(lower))
                 continue;
             // "With the Tom": the word before keeps its capital, "The Tom"
             // gives it to the name.
