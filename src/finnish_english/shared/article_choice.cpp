@@ -194,7 +194,7 @@ bool Countable_Singular_Noun(std::string_view noun) {
         if (c < 'a' || c > 'z') return false;
     const Text word(noun);
     if (Mass_Noun(word) || in_list(word, General_Nouns) || in_list(word, English_Plurals)) return false;
-    if (in_list(word, " rent homework housework advice information furniture luggage news traffic weather ")) return false;
+    if (in_list(word, " rent homework housework advice information furniture luggage news traffic weather evidence existence ")) return false;
     // Feelings and states that English counts no more than a mass.
     if (in_list(word, " pain fear joy shame hope anger sorrow hunger thirst luck fun help patience courage ")) return false;
     if (ends_with(word, "s") && !ends_with(word, "ss") && !ends_with(word, "us")) return false;
@@ -1148,13 +1148,28 @@ static void Essive_Role_Article(Engine& E, long closing) {
     if (!essive) return;
     for (long k = 1; k < closing; k += 2) {
         if (E.code_at(k) != "01") continue;
-        if (k > 2 && in_list(last_word_lower(LCase(Trim(E.slot(k - 2)))), Modifier_Determiners)) continue;
+        if (k > 2 && (in_list(last_word_lower(LCase(Trim(E.slot(k - 2)))), Modifier_Determiners) ||
+                      in_list(last_word_lower(LCase(Trim(E.slot(k - 2)))), " last next "))) continue;
         const Text slot = Trim(E.slot(k));
         for (const char* lead : {"as the ", "as "}) {
             if (!begins_with(slot, lead)) continue;
-            const Text noun = Mid(slot, Len(Text(lead)) + 1);
-            if (noun.empty() || contains(noun, " ") || !Countable_Singular_Noun(noun) || !Role_Noun(noun)) break;
-            E.slot(k) = "as " + Indefinite_Article(noun) + " " + noun;
+            const Text phrase = Mid(slot, Len(Text(lead)) + 1);
+            // Any countable noun of the essive is one of its kind ("kissana":
+            // "as a cat", "t\xE4yten\xE4 yll\xE4tyksen\xE4": "as a complete surprise"),
+            // with a modifier before it or not; a unique office keeps none
+            // ("presidenttin\xE4": "as president").
+            const std::vector<Text> words = Split(phrase, " ");
+            if (words.empty() || words.size() > 2) break;
+            const Text& noun = words.back();
+            if (!Countable_Singular_Noun(noun) || in_list(noun, " president chairman chairperson captain head mayor ")) break;
+            if (words.size() == 2 && (!Phrase_Word_In_Lower_Case(words[0], true) || in_list(words[0], Modifier_Determiners) ||
+                                      in_list(words[0], Object_Determiners) || ends_with(words[0], "ly") ||
+                                      (ends_with(words[0], "est") && !in_list(words[0], " honest modest ")) ||
+                                      in_list(words[0], " best worst first last only next ")))
+                break;
+            if (words.size() == 1 && !Role_Noun(noun) && !ends_with(LCase(E.token(k)), "na") && !ends_with(LCase(E.token(k)), "n\xE4"))
+                break;
+            E.slot(k) = "as " + Indefinite_Article(phrase) + " " + phrase;
             break;
         }
     }
