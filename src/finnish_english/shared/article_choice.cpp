@@ -766,7 +766,14 @@ constexpr Literal_Words Verbs_Of_A_Known_Object =
 static bool Verb_Slot(Engine& E, long k) {
     if (k < 1) return false;
     if (E.code_at(k) == "03" || Person_And_Verb(E, k)) return true;
-    const Text v = Trim(E.slot(k));
+    Text v = Trim(E.slot(k));
+    // (An infinitive with its "to": "lupasi ostaa minulle koiran", "promised
+    // to buy me a dog".)
+    if (E.code_at(k) == "88" && begins_with(v, "to ") && !contains(Mid(v, 4), " ")) {
+        for (const char c : Mid(v, 4))
+            if (c < 'a' || c > 'z') return false;
+        return !in_list(Mid(v, 4), " be have ");
+    }
     if (E.code_at(k) != "88" || E.mark_at(k) != "pt" || v.empty() || contains(v, " ")) return false;
     for (const char c : v)
         if (c < 'a' || c > 'z') return false;
