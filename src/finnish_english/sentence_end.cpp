@@ -5014,7 +5014,8 @@ void Adverb_Before_Plain_Verb(Engine& E, long closing) {
 constexpr Literal_Words Verbs_Of_Telling = " tell tells told telling ";
 constexpr Literal_Words Verbs_Of_Giving =
     " give gives gave giving send sends sent sending show shows showed showing bring brings brought bringing "
-    "offer offers offered offering lend lends lent lending hand hands handed handing ";
+    "offer offers offered offering lend lends lent lending hand hands handed handing write writes wrote writing "
+    "sell sells sold selling teach teaches taught teaching pass passes passed passing ";
 constexpr const char* Say_As_Tell[][2] = {{"say", "tell"}, {"says", "tells"}, {"said", "told"}, {"saying", "telling"}};
 
 void Allative_Indirect_Object(Engine& E, long closing) {

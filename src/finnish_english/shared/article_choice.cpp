@@ -153,6 +153,9 @@ constexpr Literal_Words Adverbs_Before_Article =
     " now still already also just then again always never ever probably certainly surely perhaps maybe even "
     "once sometimes often usually actually really quite ";
 
+// Units of time.
+constexpr Literal_Words Units_Of_Time = " second minute hour day week month year ";
+
 // Words that lead a noun phrase's modifier and leave no room for "a".
 constexpr Literal_Words Modifier_Determiners =
     " this that these those my your his her its our their some any no every each one much many more few little "
@@ -786,6 +789,14 @@ static bool Verb_Slot(Engine& E, long k) {
 static bool Receiver_Slot(Engine& E, long k) {
     const Text s = Trim(E.slot(k));
     if (in_list(s, " me you him her us them myself yourself himself herself itself ourselves yourselves themselves ")) return true;
+    // (The person of the allative as the indirect object: "Mary", "my
+    // mother".)
+    if (E.mark_at(k) == "pr" && k <= E.Source_Count && !s.empty() && Split(s, " ").size() <= 3) {
+        // (In "-lle" or "-lle" and a possessive suffix: "\xE4idilleni".)
+        const Text f = LCase(E.token(k));
+        for (const size_t cut : {3, 5, 6, 7})
+            if (f.size() > cut + 1 && f.compare(f.size() - cut, 3, "lle") == 0) return true;
+    }
     // (The one given from too: "osti Marylta kameran", "bought a camera from
     // Mary".)
     if (E.mark_at(k) != "pr" || !(begins_with(s, "to ") || begins_with(s, "for ") || begins_with(s, "from "))) return false;
@@ -829,7 +840,10 @@ static void Accusative_Object_Article(Engine& E, long closing, bool question = f
                               (contains(next, " ") && contains(E.Preposition_Columns, first_word_listed(next))) ||
                               // An adverb of the clause ("quickly", "yesterday").
                               (!contains(next, " ") && (ends_with(next, "ly") ||
-                                                        in_list(next, " yesterday today tomorrow now again here there too also already ")));
+                                                        in_list(next, " yesterday today tomorrow now again here there too also already "))) ||
+                              // A time of the clause ("last week", "every day").
+                              (contains(next, " ") && in_list(Trim(first_word_listed(next)), " last next every ") &&
+                               in_list(last_word_lower(next), Units_Of_Time));
             if (!free) continue;
         }
         const Text phrase = Trim(E.slot(k));
@@ -876,7 +890,7 @@ static void Accusative_Object_Article(Engine& E, long closing, bool question = f
             const bool owned = !after.empty() && !capitalised(after) &&
                                !ends_in_list(a, 3, " lle lla ll\xE4 lta lt\xE4 ssa ss\xE4 sta st\xE4 ksi sti ") &&
                                !ends_in_list(a, 2, " an \xE4n en in on un yn \xF6n ") &&
-                               !in_list(a, " ja tai mutta kun ett\xE4 eli sitten nyt jo ");
+                               !in_list(a, " ja tai mutta kun ett\xE4 eli sitten nyt jo viime ensi joka ");
             if (owned || (!after.empty() && after[0] >= '0' && after[0] <= '9')) continue;
         }
         // A word left in Finnish keeps its own ending ("kartan": "map").
@@ -1402,7 +1416,6 @@ static void Tool_Article(Engine& E, long closing) {
 // things is "a" ("Juon kolme kuppia p\xE4iv\xE4ss\xE4": "I drink three cups a
 // day", "Se maksaa kymmenen euroa tunnissa": "It costs ten euros an hour");
 // "vuosi sitten" is "a year ago" where no "yksi" counts it.
-constexpr Literal_Words Units_Of_Time = " second minute hour day week month year ";
 
 bool Number_Written(std::string_view w) { return !w.empty() && w[0] >= '0' && w[0] <= '9'; }
 
