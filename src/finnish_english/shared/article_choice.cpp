@@ -129,7 +129,8 @@ constexpr Literal_Words Place_Nouns =
     "shower bath garden yard office shop store supermarket market bank library station airport harbour harbor port "
     "hospital pharmacy restaurant cafe bar pub hotel museum cinema theatre theater park square street road centre "
     "center kiosk bakery gym pool stadium post forest wood woods beach shore lake sea river mountain island city town "
-    "village countryside car bus train plane ship boat taxi table desk shelf chair sofa couch wall floor ceiling roof "
+    "village countryside car bus train plane airplane aeroplane ship boat taxi table desk shelf chair sofa couch wall "
+    "floor ceiling roof "
     "fridge cupboard closet drawer window door ground "
     // Events one is at ("kokouksessa": at the meeting).
     "meeting party concert wedding funeral conference festival lecture ";
@@ -1512,6 +1513,18 @@ static void Month_Or_Means_Without_Article(Engine& E, long closing) {
                 E.slot(k) = Text(slot.substr(0, the == 0 ? 0 : the + 1)) + Text(slot.substr(noun));
                 break;
             }
+        }
+        if (E.slot(k).size() != slot.size()) continue;
+        // The room of a doctor or a barber is the person's: "at the
+        // doctor's" ("l\xE4\xE4k\xE4riss\xE4").
+        for (const char* at : {"at ", "at the "}) {
+            const Text lead(at);
+            if (slot.substr(0, lead.size()) != lead) continue;
+            const Text noun(slot.substr(lead.size()));
+            if (!in_list(noun, " doctor dentist hairdresser barber ") || !ends_in_list(LCase(E.token(k)), 3, " ssa ss\xE4 "))
+                continue;
+            E.slot(k) = "at the " + noun + "'s";
+            break;
         }
         if (E.slot(k).size() != slot.size()) continue;
         if (slot.size() > 8 && (slot.substr(0, 7) == "in the " || slot.substr(0, 7) == "In the ") &&
