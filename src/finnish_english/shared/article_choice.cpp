@@ -1544,6 +1544,49 @@ static void Month_Or_Means_Without_Article(Engine& E, long closing) {
     }
 }
 
+// A negated statement that closes with the partitive of a singular
+// countable noun as the object of a verb of getting, making, wanting or
+// giving: no such thing at all, "a" or "an" ("En ostanut autoa": "I did not
+// buy a car", "En voi antaa sinulle vastausta": "I cannot give you an
+// answer"). A verb of finding or seeing keeps its known one ("En l\xF6yt\xE4nyt
+// avainta": "I did not find the key"); none for a mass noun or a plural.
+constexpr Literal_Words Verbs_Of_A_Thing_Not_Had =
+    " want buy get have need make write build bake cook order rent borrow draw paint give send offer bring lend ";
+
+static void Negated_Object_Article(Engine& E, long closing) {
+    const long last = closing - 1;
+    if (last < 3 || E.code_at(last) != "01" || E.mark_at(last) != "  " || E.slot(last - 1) != " ") return;
+    const Text phrase = Trim(E.slot(last));
+    const std::vector<Text> words = Split(phrase, " ");
+    if (words.empty() || words.size() > 2) return;
+    for (size_t w = 0; w < words.size(); ++w)
+        if (!Phrase_Word_In_Lower_Case(words[w], w + 1 < words.size())) return;
+    if (in_list(words[0], Object_Determiners) || in_list(words[0], Modifier_Determiners) || stage::number_word(E, phrase))
+        return;
+    const Text& noun = words.back();
+    if (!Countable_Singular_Noun(noun) || in_list(noun, Known_Things)) return;
+    // The verb, or the verb and a receiver before the object.
+    long v = last - 2;
+    if (v > 2 && E.slot(v - 1) == " " && Receiver_Slot(E, v)) v -= 2;
+    const Text verb = last_word_lower(LCase(Trim(E.slot(v))));
+    if (!in_list(verb, Verbs_Of_A_Thing_Not_Had)) return;
+    // The negation before the verb ("did not", "cannot", "do not").
+    Text before;
+    for (long q = 1; q <= v; q += 2) before += " " + LCase(Trim(E.slot(q)));
+    if (!contains(before + " ", " not ") && !contains(before + " ", " cannot ") && !contains(before, "n't ")) return;
+    // The Finnish: the noun last, in the singular partitive, each word.
+    const long n = E.Source_Count;
+    if (E.token(n - 2) != " " || capitalised(E.token(n - 1))) return;
+    for (size_t w = 0; w < words.size(); ++w) {
+        const Text f = LCase(E.token(n - 1 - 2 * static_cast<long>(words.size() - 1 - w)));
+        if (!ends_in_list(f, 1, " a \xE4 ") || ends_in_list(f, 2, " ja j\xE4 ") || ends_in_list(f, 3, " ita it\xE4 ") ||
+            ends_in_list(f, 4, " isia isi\xE4 "))
+            return;
+        if (f == LCase(words[w])) return;
+    }
+    E.slot(last) = Indefinite_Article(phrase) + " " + phrase;
+}
+
 void Question_Object_Article(Engine& E, long closing) {
     Quantity_Articles(E, closing);
     Accusative_Object_Article(E, closing, true);
@@ -1568,6 +1611,7 @@ void Subject_Article(Engine& E, long closing) {
     Partitive_Object_Article(E, closing);
     Partitive_Object_Before_Rest(E, closing);
     Partitive_Countable_Object(E, closing);
+    Negated_Object_Article(E, closing);
     Predicate_Noun_Article(E, closing, E.Source_Count);
     // A clause that a comma closes before the sentence's end ("Olen
     // vegetaristi, joka...": "I am a vegetarian who...").
