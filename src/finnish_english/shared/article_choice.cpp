@@ -2108,8 +2108,55 @@ static void Own_Of_Owner(Engine& E, long closing) {
     }
 }
 
+// "a X and Y" of two singular countable nouns that "ja" or "tai" joined:
+// each its own "a" or "an" ("Minulla on koira ja kissa": "I have a dog and a
+// cat", "kissa tai koira": "a cat or a dog"). The slot and the Finnish stand
+// one for one: the first noun's token, the joiner, the second noun.
+static void Article_Of_Each_Of_Pair(Engine& E, long closing) {
+    // (First, in place: a slot that holds " and " or " or ".)
+    bool joined = false;
+    for (long k = 1; k < closing && !joined; k += 2) {
+        const std::string_view slot = E.slot(k);
+        joined = slot.size() > 8 && (slot.find(" and ") != std::string_view::npos || slot.find(" or ") != std::string_view::npos);
+    }
+    if (!joined || !E.Source_Sentences.Has(E.Sentence_Index)) return;
+    // The Finnish pair as written (the stages may have moved the tokens): the
+    // second noun in the singular, in the case of the first.
+    std::vector<Text> finnish;
+    for (Text word : Split(E.Source_Sentences[E.Sentence_Index], " ")) {
+        while (!word.empty() && InStr(".,;:!?\"", Right(word, 1)) > 0) word = Left(word, Len(word) - 1);
+        if (!word.empty()) finnish.push_back(word);
+    }
+    bool pair = false;
+    for (size_t i = 1; i + 1 < finnish.size() && !pair; ++i) {
+        if (!Lower_In_List(finnish[i], " ja tai ")) continue;
+        const Text first = LCase(finnish[i - 1]), second = LCase(finnish[i + 1]);
+        if (capitalised(finnish[i + 1]) || ends_with(second, "t") || ends_in_list(second, 2, " ja j\xE4 ta t\xE4 ") ||
+            ends_in_list(second, 3, " ita it\xE4 "))
+            continue;
+        pair = ends_with(first, "n") == ends_with(second, "n");
+    }
+    if (!pair) return;
+    for (long k = 1; k < closing; k += 2) {
+        std::vector<Text> words = Split(Trim(E.slot(k)), " ");
+        // (A doubled article "an a" the later rules make one.)
+        size_t at = 0;
+        while (at + 1 < words.size() && in_list(words[at], " a an ") && in_list(words[at + 1], " a an ")) ++at;
+        if (words.size() - at != 4 || !in_list(words[at], " a an ") || !in_list(words[at + 2], " and or ")) continue;
+        const Text& x = words[at + 1];
+        const Text& y = words[at + 3];
+        if (!Countable_Singular_Noun(x) || !Countable_Singular_Noun(y) || in_list(y, Known_Things)) continue;
+        bool finnish_word = false;
+        for (const Text& f : finnish) finnish_word = finnish_word || LCase(f) == y;
+        if (finnish_word) continue;
+        words.insert(words.begin() + static_cast<long>(at) + 3, Indefinite_Article(y));
+        E.slot(k) = (begins_with(E.slot(k), " ") ? " " : "") + Join(words, " ");
+    }
+}
+
 void No_Article_Before_Name(Engine& E, long closing) {
     Month_Or_Means_Without_Article(E, closing);
+    Article_Of_Each_Of_Pair(E, closing);
     Own_Of_Owner(E, closing);
     for (long k = 1; k < closing; k += 2) {
         // (A slot with no "the " or "The ", read in place, is passed over
