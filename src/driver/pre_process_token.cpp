@@ -193,8 +193,11 @@ void Both_Directions(Engine& E) {
         Copy_Backslash_Token(E);
     }
     // Rule 16. Leading punctuation gets a slot of its own, without a code.
+    // (A separator that stands where a word would, the ", " after a
+    // greeting's name, keeps its blank with the mark: "Dear Matti, I ...".)
     if (WHEN(all(!is_blank(tok(E, 0)), Opens_With_One_Of(tok(E, 0), E.Punctuation_Marks)))) {
-        DO(E.Output_Index += 1; E.slot(E.Output_Index) = Left(tok(E, 0), 1));
+        DO(E.Output_Index += 1;
+           E.slot(E.Output_Index) = is_blank(Mid(tok(E, 0), 2)) && !Mid(tok(E, 0), 2).empty() ? tok(E, 0) : Left(tok(E, 0), 1));
         DO(tok(E, 0) = Mid(tok(E, 0), 2));
     }
     // Rule 17.
@@ -205,7 +208,7 @@ void Both_Directions(Engine& E) {
 // their letters; a token with a blank may stand for several words of their
 // lists).
 constexpr Newest_Word_Gate Finnish_Source_Words{
-    " Terve oy min\xE4 sin\xE4 me te siit\xE4 v\xE4lisen\xE4 sytty\xE4 syttyi minulla sinulla meill\xE4 heill\xE4 "
+    " Terve Hyv\xE4 Rakas oy min\xE4 sin\xE4 me te siit\xE4 v\xE4lisen\xE4 sytty\xE4 syttyi minulla sinulla meill\xE4 heill\xE4 "
     "h\xE4nell\xE4 ota ",
     Newest_Word_Gate::Blank_Tokens_Too};
 
@@ -221,12 +224,23 @@ bool Rules_19_To_29_May_Act(Engine& E) {
     return Finnish_Source_Words.May_Be_One(t) || t.front() == '-';
 }
 
+// The sentence is a line of two words that its comma closes ("Hyv\xE4
+// Liisa," above a letter).
+bool Greeting_Line(Engine& E) {
+    if (E.Source_Count > 4 || !E.Source_Sentences.Has(E.Sentence_Index)) return false;
+    return ends_with(Trim(E.Source_Sentences[E.Sentence_Index]), ",");
+}
+
 // Rules 19 to 23.
 void Rules_19_To_23(Engine& E) {
     // Rule 19. A letter's opening "Terve" before a name: a word that follows
     // after a blank ("Terve!" alone and "Terve, Matti!" are the greeting).
-    if (WHEN(all(tok(E, 0) == "Terve", E.Source_Index < 2, tok(E, 1) == " ", !is_blank(tok(E, 2)),
-                 capitalised(tok(E, 2))))) {
+    // "Hyv\xE4" and "Rakas" before a name and its comma open a letter too
+    // ("Hyv\xE4 Liisa,": "Dear Liisa,").
+    if (WHEN(all(any(tok(E, 0) == "Terve",
+                     all(any(tok(E, 0) == "Hyv\xE4", tok(E, 0) == "Rakas"),
+                         any(begins_with(tok(E, 3), ","), Greeting_Line(E)))),
+                 E.Source_Index < 2, tok(E, 1) == " ", !is_blank(tok(E, 2)), capitalised(tok(E, 2))))) {
         DO(E.Output_Index += 1; E.slot(E.Output_Index) = "Dear");
         E.Class_Codes += "99";
         E.Source_Index += 1;

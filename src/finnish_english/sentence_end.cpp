@@ -4004,6 +4004,12 @@ Text Subject_Possessive(Engine& E) {
     const Text finnish = LCase(E.token(1));
     if (E.Finnish_Male_Names.Has_Lower_Case_Word(finnish)) return "his";
     if (E.Finnish_Female_Names.Has_Lower_Case_Word(finnish)) return "her";
+    // An English first name of one sex ("Tom", "Mary"), written as a name.
+    if (capitalised(E.token(1)) && subject.size() == 1) {
+        const bool male = E.English_Male_Names.Has_Lower_Case_Word(finnish);
+        const bool female = E.English_Female_Names.Has_Lower_Case_Word(finnish);
+        if (male != female) return male ? "his" : "her";
+    }
     if (E.code_at(1) != "01" || subject.size() > 2 || (subject.size() == 2 && first != "the")) return "";
     const Text& noun = subject.back();
     if (in_list(noun, Male_Nouns)) return "his";
@@ -4453,7 +4459,12 @@ void No_Article_Before_Adverb(Engine& E, long closing) {
             move = noun_at(n + 2) ||
                    (is_word(n + 2) && !ends_with(word(n + 2), "ly") && !in_list(word(n + 2), No_Noun_After_Modifier) &&
                     !in_list(word(n + 2), No_Noun_After_Adverb) && noun_at(n + 3));
-        if (focus && next == "only" && noun_at(n + 2)) move = true;
+        // (A modifier may stand between: "only a careless error".)
+        if (focus && next == "only" &&
+            (noun_at(n + 2) || (is_word(n + 2) && !ends_with(word(n + 2), "ly") && !in_list(word(n + 2), No_Noun_After_Modifier) &&
+                                !in_list(word(n + 2), No_Noun_After_Adverb) && !in_list(word(n + 2), Article_Degree_Words) &&
+                                noun_at(n + 3))))
+            move = true;
         if (move) {
             // The adverb takes the article's place and the article the adverb's.
             Text& article = words[static_cast<size_t>(places[n].slot)][places[n].at];
@@ -5165,7 +5176,8 @@ void Adverb_Before_Plain_Verb(Engine& E, long closing) {
 constexpr Literal_Words Verbs_Of_Telling = " tell tells told telling ";
 constexpr Literal_Words Verbs_Of_Giving =
     " give gives gave giving send sends sent sending show shows showed showing bring brings brought bringing "
-    "offer offers offered offering lend lends lent lending hand hands handed handing ";
+    "offer offers offered offering lend lends lent lending hand hands handed handing write writes wrote writing "
+    "sell sells sold selling teach teaches taught teaching pass passes passed passing ";
 constexpr const char* Say_As_Tell[][2] = {{"say", "tell"}, {"says", "tells"}, {"said", "told"}, {"saying", "telling"}};
 
 void Allative_Indirect_Object(Engine& E, long closing) {

@@ -40,7 +40,13 @@ void Common_Part(Engine& E) {
     // 1, 2, 3.
     t = Trim(t);
     replace_all(t, "  ", " ");
-    if (ends_with(t, ",")) t.back() = '.';
+    // A source line that its comma closes, a letter's greeting "Terve
+    // Matti," or a sentence that goes on on the next line, keeps it in the
+    // place of the period that the sentence's words were read with.
+    // (The period is written below.)
+    const bool comma_line =
+        E.Source_Sentences.Has(E.Sentence_Index) && ends_with(Trim(E.Source_Sentences[E.Sentence_Index]), ",");
+    if (ends_with(t, ",") && !comma_line) t.back() = '.';
     // 4.
     // The sentence split gives every "^" of its own back as "-", so a "^"
     // here is the user's own and stays.
@@ -63,6 +69,7 @@ void Common_Part(Engine& E) {
     // of a source that ends in one.
     const Text last = last_source_token(E);
     if (last == "." && !ends_in_final_mark(t)) t += ".";
+    if (comma_line && ends_with(t, ".") && !ends_with(t, "..")) t.back() = ',';
     if (last == ":" && !ends_with(t, ":")) {
         if (ends_with(t, ".")) t.back() = ':';
         else if (!ends_in_final_mark(t)) t += ":";
@@ -299,6 +306,12 @@ void Tail(Engine& E) {
         if (mark < t.size() && InStr(".,?!:;", t.substr(mark, 1)) > 0 && (mark + 1 == t.size() || t[mark + 1] == ' '))
             t.erase(at + 1, 1);
     }
+    // A pair whose English ends in a blank ("in the week" -> "a week ") before
+    // the sentence's closing mark leaves the blank: the mark follows the
+    // word ("seven days a week.").
+    if (t.size() > 2 && t[t.size() - 2] == ' ' && InStr(".?!", t.substr(t.size() - 1)) > 0 && t[t.size() - 3] != ' ' &&
+        InStr(".?!:;,-\"", t.substr(t.size() - 3, 1)) == 0)
+        t.erase(t.size() - 2, 1);
     if (!E.Continues(E.Sentence_Index)) capitalise_first(t);
 }
 

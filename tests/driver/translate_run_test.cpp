@@ -58,6 +58,12 @@ TEST_F(Run, TextKeepsItsSentencesAndLayout) {
         {"Eka rivi.\r\n.\r\n:\r\n|\r\nToka rivi.", "Eka rivi.\r\n.\r\n:\r\n|\r\nToka rivi."},
         {"Eka.\r\n* * *\r\n  \r\nToka rivi.", "Eka.\r\n* * *\r\n \r\nToka rivi."},
         {"?!", "?!"},
+        // A letter's greeting: "Dear", its comma kept at the line's end, and
+        // the blank after it inside a line.
+        {"Terve Matti,\r\nTalo oli suuri.", "Dear Matti,\r\nTalo oli suuri."},
+        {"Hyv\xE4 Liisa,\r\n\r\nTalo oli suuri.", "Dear Liisa,\r\n\r\nTalo oli suuri."},
+        {"Terve Matti, talo oli suuri.", "Dear Matti, talo oli suuri."},
+        {"Hyv\xE4 Matti oli suuri.", "Hyv\xE4 Matti oli suuri."},
         // Quotation marks around a sentence, or one that ends with the
         // sentence before, stay where the source had them, and the sentences
         // keep their blank between them; a quotation inside a sentence

@@ -55,7 +55,7 @@ TEST_F(Late_Rules, FinnishGenitiveOfAnAdjective) {
 
 TEST_F(Late_Rules, SkippedOllaFormsAndFixedWords) {
     const Case cases[] = {
-        {W("vuonna 2020 oli"), 1, "", "during the year 2020", 8, 2},
+        {W("vuonna 2020 oli"), 1, "", "in 2020", 8, 2},
         {W("tulevien 5 vuoden"), 1, "", "coming 5", 5, 2},
         {W("ne ovat"), 2, "29", "are", 95, 0},
         {W("Helmi tuli"), 1, "", "helmi", 2, 0},

@@ -496,7 +496,7 @@ TEST_F(Real_Data, CapitalisedNamesInsideTheSentence) {
 
 TEST_F(Real_Data, FinnishNumbersAndTimes) {
     const std::string out = Go("Vuonna 2020 hinta oli 10:ll\xE4.");
-    EXPECT_TRUE(Has(out, "uring the year 2020")) << out;
+    EXPECT_TRUE(Has(out, "In 2020")) << out;
     EXPECT_TRUE(Has(out, "by 10")) << out;
     // The clock times of talk: "puoli" counts to the next hour, the
     // ablative is "at", a genitive hour before "maissa" is "about".

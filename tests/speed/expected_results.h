@@ -13,7 +13,7 @@ constexpr const char* Finnish_Text_Result =
     "\r\n"
     "President Sauli Niinist\xF6 met on Monday Sweden king. After the Meeting, they told to the journalists that the conversation had been useful. Prime minister did not participate in the meeting because he was on the trips.\r\n"
     "\r\n"
-    "During the year 2020 company's turnover grew 15 percents. The new factory is being built river's to arm to the outside of the city. Employees are needed more, and salaries rise next year. The price was by 10 euros cheaper than last year.\r\n"
+    "In 2020 company's turnover grew 15 percents. The new factory is being built river's to arm to the outside of the city. Employees are needed more, and salaries rise next year. The price was by 10 euros cheaper than last year.\r\n"
     "\r\n"
     "The dog ran around the house, and barked neighbor's cat. Children played in the yard all day, although mother called them to eat. Come in, said the father \"food is cooling.\" Boys did not hear anything.\r\n"
     "\r\n"

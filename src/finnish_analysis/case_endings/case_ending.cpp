@@ -81,6 +81,9 @@ struct Noun_Preposition_Row {
 constexpr Noun_Preposition_Row Noun_Prepositions[] = {
     {Tool_Nouns, " lla ll\xE4 ", "on", "with"},
     {" meeting party concert wedding funeral conference festival lecture ", " ssa ss\xE4 ", "in", "at"},
+    // Places of study and the rooms of a doctor or a barber one visits
+    // ("yliopistossa": at university, "l\xE4\xE4k\xE4riss\xE4": at the doctor's).
+    {" university college doctor dentist hairdresser barber ", " ssa ss\xE4 ", "in", "at"},
 };
 
 void Translate_Case_Ending_Rules(Engine& E, long cut, const Text& ending);

@@ -122,8 +122,13 @@ Step Context::Titles() {
     // Rule 18.
     Text s;
     DO(s = Now());
+    // (A profession in lower case before a capitalised word of a local case
+    // of place is no title: the word is where the person works, "opettaja
+    // Helsingiss\xE4", "a teacher in Helsinki".)
+    const bool before_place = not_upper_first(T(0)) && T(1) == " " && !not_upper_first(T(2)) && Len(T(2)) > 5 &&
+                              ends_in_list(LCase(T(2)), 3, " ssa ss\xE4 sta st\xE4 lla ll\xE4 lta lt\xE4 ");
     for (const Head_Noun& h : Head_Nouns)
-        if (Head_Noun_Holds(s, h)) Title = 1;
+        if (Head_Noun_Holds(s, h) && !before_place) Title = 1;
     // Rule 19.
     if (all(not_upper_first(T(0)), E.Word_Class < 3, Title == 0)) return Step::Exit;
     // Rule 20: without a title the name rules follow.

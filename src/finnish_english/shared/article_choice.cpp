@@ -129,7 +129,8 @@ constexpr Literal_Words Place_Nouns =
     "shower bath garden yard office shop store supermarket market bank library station airport harbour harbor port "
     "hospital pharmacy restaurant cafe bar pub hotel museum cinema theatre theater park square street road centre "
     "center kiosk bakery gym pool stadium post forest wood woods beach shore lake sea river mountain island city town "
-    "village countryside car bus train plane ship boat taxi table desk shelf chair sofa couch wall floor ceiling roof "
+    "village countryside car bus train plane airplane aeroplane ship boat taxi table desk shelf chair sofa couch wall "
+    "floor ceiling roof "
     "fridge cupboard closet drawer window door ground "
     // Events one is at ("kokouksessa": at the meeting).
     "meeting party concert wedding funeral conference festival lecture ";
@@ -146,6 +147,15 @@ constexpr Literal_Words Person_Nouns =
     " man woman boy girl child baby person friend teacher student pupil doctor nurse father mother brother sister "
     "son daughter husband wife uncle aunt king queen boss neighbour neighbor guest driver police officer soldier "
     "worker singer writer player ";
+
+// Adverbs of the sentence that stand between "be" and the predicate's
+// article ("is now a man", "was still a boy").
+constexpr Literal_Words Adverbs_Before_Article =
+    " now still already also just then again always never ever probably certainly surely perhaps maybe even "
+    "once sometimes often usually actually really quite ";
+
+// Units of time.
+constexpr Literal_Words Units_Of_Time = " second minute hour day week month year ";
 
 // Words that lead a noun phrase's modifier and leave no room for "a".
 constexpr Literal_Words Modifier_Determiners =
@@ -188,7 +198,7 @@ bool Countable_Singular_Noun(std::string_view noun) {
         if (c < 'a' || c > 'z') return false;
     const Text word(noun);
     if (Mass_Noun(word) || in_list(word, General_Nouns) || in_list(word, English_Plurals)) return false;
-    if (in_list(word, " rent homework housework advice information furniture luggage news traffic weather ")) return false;
+    if (in_list(word, " rent homework housework advice information furniture luggage news traffic weather evidence existence ")) return false;
     // Feelings and states that English counts no more than a mass.
     if (in_list(word, " pain fear joy shame hope anger sorrow hunger thirst luck fun help patience courage ")) return false;
     if (ends_with(word, "s") && !ends_with(word, "ss") && !ends_with(word, "us")) return false;
@@ -303,6 +313,42 @@ static void Partitive_Countable_Object(Engine& E, long closing) {
     } else if (E.mark_at(last) != "  ") {
         return;
     }
+    // (A postposition's or a preposition's slot before it is no verb:
+    // "ymp\xE4ri kaupunkia", "around the city".)
+    if (in_list(last_word_lower(LCase(Trim(E.slot(last - 2)))),
+                " around across through along past near inside outside against toward towards among about behind with in "
+                "on at to from into for of by over under "))
+        return;
+    // A modifier in the partitive too may stand before the noun in its slot
+    // ("Suosittelen hyv\xE4\xE4 hotellia": "I recommend a good hotel", "H\xE4n
+    // ajaa vanhaa autoa": "He drives an old car"); a determiner, a number or a
+    // superlative there leaves it.
+    Text modifier;
+    const long mb = stage::blank_at(noun);
+    if (mb > 0 && lead.empty()) {
+        modifier = Left(noun, mb - 1);
+        noun = Mid(noun, mb + 1);
+        // (The modifier's Finnish in the singular partitive, after the verb:
+        // no plural "-ja", "-ita", "-isia", "-ia" of a short word, no
+        // determiner or owner before it.)
+        const Text finnish_modifier = LCase(E.token(n - 3));
+        if (last != n - 3 || E.token(n - 4) != " " || contains(noun, " ") || capitalised(E.token(n - 3)) ||
+            (last > 3 && capitalised(E.token(n - 5))) || ends_with(LCase(E.token(n - 5)), "kaan") ||
+            ends_with(LCase(E.token(n - 5)), "k\xE4\xE4n") ||
+            Lower_In_List(E.token(n - 5), " t\xE4t\xE4 sit\xE4 tuota mit\xE4\xE4n jotain jokaista ") ||
+            !ends_in_list(finnish_modifier, 1, " a \xE4 ") || ends_in_list(finnish_modifier, 2, " ja j\xE4 ") ||
+            ends_in_list(finnish_modifier, 3, " ita it\xE4 ") || ends_in_list(finnish_modifier, 4, " isia isi\xE4 inta int\xE4 ") ||
+            (ends_in_list(finnish_modifier, 2, " ia i\xE4 ") && Len(finnish_modifier) < 8) ||
+            ends_in_list(LCase(E.token(n - 1)), 3, " ita it\xE4 ") || No_Noun_Start(E, Trim(E.slot(last))) ||
+            in_list(LCase(modifier), " around across through along past near inside outside against toward towards among ") ||
+            !Phrase_Word_In_Lower_Case(modifier, true) ||
+            in_list(LCase(modifier), Modifier_Determiners) || in_list(LCase(modifier), Object_Determiners) ||
+            in_list(LCase(modifier), Adverbs_Before_Article) || in_list(LCase(modifier), " so too very quite ") ||
+            stage::number_word(E, modifier) || ends_with(modifier, "ly") ||
+            (ends_with(modifier, "est") && !in_list(modifier, " honest modest ")) ||
+            in_list(modifier, " best worst most least first last only next "))
+            return;
+    }
     if (!Countable_Singular_Noun(noun) || E.token(n - 2) != " " || capitalised(E.token(n - 1))) return;
     const Text finnish = LCase(E.token(n - 1));
     if (finnish == noun || !ends_in_list(finnish, 1, " a \xE4 ") || ends_in_list(finnish, 3, " tta tt\xE4 sta st\xE4 ")) return;
@@ -313,8 +359,15 @@ static void Partitive_Countable_Object(Engine& E, long closing) {
         Lower_In_List(E.token(n - 3), " t\xE4t\xE4 sit\xE4 tuota mit\xE4\xE4n jotain yht\xE4\xE4n jokaista kumpaakaan "))
         return;
     // The partitive plural ("kirjoja", "taloja", "lehti\xE4") and a
-    // nominative in -a ("kissa") after a verb that takes none.
-    if (ends_in_list(finnish, 2, " ja j\xE4 ia i\xE4 ") || !ends_in_list(finnish, 2, " ta t\xE4 aa \xE4\xE4 ea e\xE4 oa \xF6\xE4 ua y\xE4 ")) return;
+    // nominative in -a ("kissa") after a verb that takes none. A loan word
+    // in -i has its singular in "-ia" ("hotellia", "taksia", "paperia"),
+    // the plural of an old "-i" noun is short ("kivi\xE4", "sieni\xE4").
+    const size_t f = finnish.size();
+    const bool loan_singular = ends_in_list(finnish, 2, " ia i\xE4 ") && f >= 6 &&
+                               (finnish[f - 3] == finnish[f - 4] || ends_in_list(finnish, 4, " ksia ksi\xE4 ") || f >= 7);
+    if ((ends_in_list(finnish, 2, " ja j\xE4 ia i\xE4 ") && !loan_singular) ||
+        (!loan_singular && !ends_in_list(finnish, 2, " ta t\xE4 aa \xE4\xE4 ea e\xE4 oa \xF6\xE4 ua y\xE4 ")))
+        return;
     // Under a negation the partitive may be a known one ("En l\xF6yd\xE4
     // avainta"), save with "koskaan": any one of its kind ("En ole koskaan
     // n\xE4hnyt karhua": "I have never seen a bear").
@@ -325,7 +378,8 @@ static void Partitive_Countable_Object(Engine& E, long closing) {
         if (in_list(t, " koskaan milloinkaan ikin\xE4 ")) ever = true;
     }
     if (negated && !ever) return;
-    E.slot(last) = lead + Indefinite_Article(noun) + " " + noun;
+    const Text phrase = modifier.empty() ? noun : modifier + " " + noun;
+    E.slot(last) = lead + Indefinite_Article(phrase) + " " + phrase;
 }
 
 // A statement that closes with a partitive object after its verb: a plural
@@ -370,11 +424,6 @@ static void Partitive_Object_Article(Engine& E, long closing) {
 // general ("Vesi on kylm\xE4\xE4": "Water is cold"), an abstract noun by
 // its ending, a noun with a preposition or a genitive's mark, or a noun that
 // "ja" or "tai" joins to the next.
-// Adverbs of the sentence that stand between "be" and the predicate's
-// article ("is now a man", "was still a boy").
-constexpr Literal_Words Adverbs_Before_Article =
-    " now still already also just then again always never ever probably certainly surely perhaps maybe even "
-    "once sometimes often usually actually really ";
 
 // A partitive object of a plural or a mass noun right after its verb, with
 // more of the clause after it, is no known one either: no "the" ("Tomi juo
@@ -493,6 +542,11 @@ static void Predicate_Noun_Article(Engine& E, long closing, long n) {
         phrase = Mid(phrase, b + 1);
     }
     if (phrase.empty() || Len(phrase) > 40 || No_Noun_Start(E, phrase) || stage::number_word(E, phrase)) return;
+    // "quite a" before a modifier and its noun only ("quite a good singer";
+    // "ihan loppu" is no "quite an end").
+    bool quite = contains(" " + before, " quite ");
+    for (long q = verb; q < last; q += 2) quite = quite || LCase(Trim(E.slot(q))) == "quite";
+    if (quite && !contains(phrase, " ")) return;
     const Text head = Trim(first_word_listed(phrase));
     if (in_list(head, Object_Determiners) || in_list(head, Modifier_Determiners) || in_list(head, Adverbs_Before_Article) ||
         in_list(head, " so too "))
@@ -711,10 +765,62 @@ constexpr Literal_Words Verbs_Of_A_New_Object =
 constexpr Literal_Words Verbs_Of_A_Known_Object =
     " see watch read hear finish open close fix pay clean wash lose forget ";
 
+// A verb's slot: coded a verb, a Finnish verb with its person, or one
+// English verb of the past ("built" of "rakensi").
+static bool Verb_Slot(Engine& E, long k) {
+    if (k < 1) return false;
+    if (E.code_at(k) == "03" || Person_And_Verb(E, k)) return true;
+    Text v = Trim(E.slot(k));
+    // (An infinitive with its "to": "lupasi ostaa minulle koiran", "promised
+    // to buy me a dog".)
+    if (E.code_at(k) == "88" && begins_with(v, "to ") && !contains(Mid(v, 4), " ")) {
+        for (const char c : Mid(v, 4))
+            if (c < 'a' || c > 'z') return false;
+        return !in_list(Mid(v, 4), " be have ");
+    }
+    if (E.code_at(k) != "88" || E.mark_at(k) != "pt" || v.empty() || contains(v, " ")) return false;
+    for (const char c : v)
+        if (c < 'a' || c > 'z') return false;
+    return !in_list(v, " was were had did ");
+}
+
+// Between a verb and its object: a receiver ("him", "to Tom", "for her")
+// or an adverb of time ("yesterday"), one or both ("Annoin h\xE4nelle eilen
+// kirjan": "I gave him a book yesterday").
+static bool Receiver_Slot(Engine& E, long k) {
+    const Text s = Trim(E.slot(k));
+    if (in_list(s, " me you him her us them myself yourself himself herself itself ourselves yourselves themselves ")) return true;
+    // (The person of the allative as the indirect object: "Mary", "my
+    // mother".)
+    if (E.mark_at(k) == "pr" && k <= E.Source_Count && !s.empty() && Split(s, " ").size() <= 3) {
+        // (In "-lle" or "-lle" and a possessive suffix: "\xE4idilleni".)
+        const Text f = LCase(E.token(k));
+        for (const size_t cut : {3, 5, 6, 7})
+            if (f.size() > cut + 1 && f.compare(f.size() - cut, 3, "lle") == 0) return true;
+    }
+    // (The one given from too: "osti Marylta kameran", "bought a camera from
+    // Mary".)
+    if (E.mark_at(k) != "pr" || !(begins_with(s, "to ") || begins_with(s, "for ") || begins_with(s, "from "))) return false;
+    return Split(s, " ").size() <= 3;
+}
+static bool Verb_Before_Object(Engine& E, long k) {
+    long v = k - 2;
+    for (int between = 0; between < 2 && v > 2 && E.slot(v - 1) == " "; ++between) {
+        const Text s = LCase(Trim(E.slot(v)));
+        if (Receiver_Slot(E, v) ||
+            (E.code_at(v) == "88" && (in_list(s, " yesterday today now again also then already finally suddenly soon ") ||
+                                      s == "at last" || (ends_with(s, "ly") && !contains(s, " ")))))
+            v -= 2;
+        else
+            break;
+    }
+    return v < k - 2 && E.slot(v + 1) == " " && Verb_Slot(E, v);
+}
+
 static void Accusative_Object_Article(Engine& E, long closing, bool question = false) {
     for (long k = 3; k < closing; k += 2) {
         if (E.mark_at(k) != "g1" || !in_list(E.code_at(k), " 01 88 ") || E.slot(k - 1) != " ") continue;
-        const bool after_verb = E.code_at(k - 2) == "03" || Person_And_Verb(E, k - 2);
+        const bool after_verb = E.code_at(k - 2) == "03" || Person_And_Verb(E, k - 2) || (!question && Verb_Before_Object(E, k));
         Text question_article;
         if (question) {
             const Text verb = last_word_lower(LCase(Trim(E.slot(k - 2))));
@@ -735,11 +841,30 @@ static void Accusative_Object_Article(Engine& E, long closing, bool question = f
                               (contains(next, " ") && contains(E.Preposition_Columns, first_word_listed(next))) ||
                               // An adverb of the clause ("quickly", "yesterday").
                               (!contains(next, " ") && (ends_with(next, "ly") ||
-                                                        in_list(next, " yesterday today tomorrow now again here there too also already ")));
+                                                        in_list(next, " yesterday today tomorrow now again here there too also already "))) ||
+                              // A time of the clause ("last week", "every day").
+                              (contains(next, " ") && in_list(Trim(first_word_listed(next)), " last next every ") &&
+                               in_list(last_word_lower(next), Units_Of_Time));
             if (!free) continue;
         }
         const Text phrase = Trim(E.slot(k));
         const std::vector<Text> words = Split(phrase, " ");
+        // A pair of singular nouns, both in "-n", that "ja" or "tai" joined
+        // into the slot: each its own "a" or "an" ("Ostin kyn\xE4n ja
+        // vihon": "I bought a pen and a notebook").
+        if (words.size() == 3 && in_list(words[1], " and or ") && !question && E.token(k + 1) == " " &&
+            Lower_In_List(E.token(k + 2), " ja tai ") && E.token(k + 3) == " ") {
+            const Text first = LCase(E.token(k)), second = LCase(E.token(k + 4));
+            bool whole = ends_with(first, "n") && ends_with(second, "n") && !capitalised(E.token(k)) &&
+                         !capitalised(E.token(k + 4)) && !ends_with(first, "misen") && !ends_with(second, "misen");
+            for (const Text& w : {words[0], words[2]})
+                whole = whole && Countable_Singular_Noun(w) && !in_list(w, Object_Determiners) && w != first && w != second;
+            // ("the" for a thing known without a mention: "the door and the
+            // window".)
+            auto article = [](const Text& w) { return in_list(w, Known_Things) ? Text("the") : Indefinite_Article(w); };
+            if (whole) E.slot(k) = article(words[0]) + " " + words[0] + " " + words[1] + " " + article(words[2]) + " " + words[2];
+            continue;
+        }
         if (words.empty() || words.size() > 2 || No_Noun_Start(E, phrase) || stage::number_word(E, phrase)) continue;
         bool lower = true;
         for (const Text& w : words)
@@ -751,6 +876,8 @@ static void Accusative_Object_Article(Engine& E, long closing, bool question = f
             if (in_list(w, Object_Determiners) || in_list(w, Modifier_Determiners) || ends_with(w, "ly")) determiner = true;
         if (k > 2 && in_list(last_word_lower(LCase(Trim(E.slot(k - 2)))), Object_Determiners)) determiner = true;
         if (determiner || !Countable_Singular_Noun(words.back())) continue;
+        // A meal eaten takes none ("Sy\xF6n aamupalan": "I eat breakfast").
+        if (words.size() == 1 && in_list(words[0], " breakfast lunch dinner supper brunch ")) continue;
         // The Finnish word that the slot stands for, where the slots and the
         // tokens still stand one for one: in "-n", no verbal noun
         // ("puhumisen": talking), and no noun after it that it could own
@@ -764,7 +891,7 @@ static void Accusative_Object_Article(Engine& E, long closing, bool question = f
             const bool owned = !after.empty() && !capitalised(after) &&
                                !ends_in_list(a, 3, " lle lla ll\xE4 lta lt\xE4 ssa ss\xE4 sta st\xE4 ksi sti ") &&
                                !ends_in_list(a, 2, " an \xE4n en in on un yn \xF6n ") &&
-                               !in_list(a, " ja tai mutta kun ett\xE4 eli sitten nyt jo ");
+                               !in_list(a, " ja tai mutta kun ett\xE4 eli sitten nyt jo viime ensi joka ");
             if (owned || (!after.empty() && after[0] >= '0' && after[0] <= '9')) continue;
         }
         // A word left in Finnish keeps its own ending ("kartan": "map").
@@ -772,7 +899,11 @@ static void Accusative_Object_Article(Engine& E, long closing, bool question = f
         for (long j = 1; j <= E.Source_Count; j += 2)
             if (LCase(E.token(j)) == words.back()) finnish = true;
         if (finnish) continue;
-        E.slot(k) = (in_list(words.back(), Known_Things) || question_article == "the" ? Text("the") : Indefinite_Article(phrase)) +
+        // A superlative or an ordinal before the noun picks out a known one.
+        const bool picked = words.size() == 2 && ((ends_with(words[0], "est") && !in_list(words[0], " honest modest ")) ||
+                                                  in_list(words[0], " best worst most least first last only next "));
+        E.slot(k) = (in_list(words.back(), Known_Things) || question_article == "the" || picked ? Text("the")
+                                                                                             : Indefinite_Article(phrase)) +
                     " " + phrase;
     }
 }
@@ -1039,13 +1170,28 @@ static void Essive_Role_Article(Engine& E, long closing) {
     if (!essive) return;
     for (long k = 1; k < closing; k += 2) {
         if (E.code_at(k) != "01") continue;
-        if (k > 2 && in_list(last_word_lower(LCase(Trim(E.slot(k - 2)))), Modifier_Determiners)) continue;
+        if (k > 2 && (in_list(last_word_lower(LCase(Trim(E.slot(k - 2)))), Modifier_Determiners) ||
+                      in_list(last_word_lower(LCase(Trim(E.slot(k - 2)))), " last next "))) continue;
         const Text slot = Trim(E.slot(k));
         for (const char* lead : {"as the ", "as "}) {
             if (!begins_with(slot, lead)) continue;
-            const Text noun = Mid(slot, Len(Text(lead)) + 1);
-            if (noun.empty() || contains(noun, " ") || !Countable_Singular_Noun(noun) || !Role_Noun(noun)) break;
-            E.slot(k) = "as " + Indefinite_Article(noun) + " " + noun;
+            const Text phrase = Mid(slot, Len(Text(lead)) + 1);
+            // Any countable noun of the essive is one of its kind ("kissana":
+            // "as a cat", "t\xE4yten\xE4 yll\xE4tyksen\xE4": "as a complete surprise"),
+            // with a modifier before it or not; a unique office keeps none
+            // ("presidenttin\xE4": "as president").
+            const std::vector<Text> words = Split(phrase, " ");
+            if (words.empty() || words.size() > 2) break;
+            const Text& noun = words.back();
+            if (!Countable_Singular_Noun(noun) || in_list(noun, " president chairman chairperson captain head mayor ")) break;
+            if (words.size() == 2 && (!Phrase_Word_In_Lower_Case(words[0], true) || in_list(words[0], Modifier_Determiners) ||
+                                      in_list(words[0], Object_Determiners) || ends_with(words[0], "ly") ||
+                                      (ends_with(words[0], "est") && !in_list(words[0], " honest modest ")) ||
+                                      in_list(words[0], " best worst first last only next ")))
+                break;
+            if (words.size() == 1 && !Role_Noun(noun) && !ends_with(LCase(E.token(k)), "na") && !ends_with(LCase(E.token(k)), "n\xE4"))
+                break;
+            E.slot(k) = "as " + Indefinite_Article(phrase) + " " + phrase;
             break;
         }
     }
@@ -1271,7 +1417,6 @@ static void Tool_Article(Engine& E, long closing) {
 // things is "a" ("Juon kolme kuppia p\xE4iv\xE4ss\xE4": "I drink three cups a
 // day", "Se maksaa kymmenen euroa tunnissa": "It costs ten euros an hour");
 // "vuosi sitten" is "a year ago" where no "yksi" counts it.
-constexpr Literal_Words Units_Of_Time = " second minute hour day week month year ";
 
 bool Number_Written(std::string_view w) { return !w.empty() && w[0] >= '0' && w[0] <= '9'; }
 
@@ -1341,6 +1486,107 @@ void Quantity_Articles(Engine& E, long closing) {
     }
 }
 
+// A vehicle of the adessive is the means of travel, "by" and no article
+// ("Tulin junalla": "I came by train", "Menemme autolla": "We go by car");
+// one with a possessive suffix or a modifier keeps what it has ("autollani").
+// A game or a field of study names the activity or the subject, with no
+// "the" ("Pelaan golfia": "I play golf", "Olen kiinnostunut
+// t\xE4htitieteest\xE4": "I am interested in astronomy").
+constexpr Literal_Words Games_And_Fields =
+    " football hockey tennis chess golf archery basketball volleyball soccer skiing swimming astronomy mathematics math "
+    "physics chemistry biology microbiology geography philosophy psychology economics literature ";
+
+// A month of the inessive is "in" and the month's name ("joulukuussa": "in
+// December").
+static void Month_Or_Means_Without_Article(Engine& E, long closing) {
+    for (long k = 1; k < closing && k <= E.Source_Count; k += 2) {
+        const std::string_view slot = E.slot(k);
+        // "the" ("a", "an") and a game or a field, alone or after a
+        // preposition.
+        for (const std::string_view article : {std::string_view("the"), std::string_view("an"), std::string_view("a")}) {
+            const Text lead = Text(article) + " ";
+            const size_t the = slot.substr(0, lead.size()) == lead ? 0 : slot.find(" " + lead);
+            const size_t noun = the == 0 ? lead.size() : the + lead.size() + 1;
+            if (the != std::string_view::npos && noun < slot.size() &&
+                (the == 0 || slot.substr(0, the).find(' ') == std::string_view::npos) &&
+                in_list(slot.substr(noun), Games_And_Fields)) {
+                E.slot(k) = Text(slot.substr(0, the == 0 ? 0 : the + 1)) + Text(slot.substr(noun));
+                break;
+            }
+        }
+        if (E.slot(k).size() != slot.size()) continue;
+        // The room of a doctor or a barber is the person's: "at the
+        // doctor's" ("l\xE4\xE4k\xE4riss\xE4").
+        for (const char* at : {"at ", "at the "}) {
+            const Text lead(at);
+            if (slot.substr(0, lead.size()) != lead) continue;
+            const Text noun(slot.substr(lead.size()));
+            if (!in_list(noun, " doctor dentist hairdresser barber ") || !ends_in_list(LCase(E.token(k)), 3, " ssa ss\xE4 "))
+                continue;
+            E.slot(k) = "at the " + noun + "'s";
+            break;
+        }
+        if (E.slot(k).size() != slot.size()) continue;
+        if (slot.size() > 8 && (slot.substr(0, 7) == "in the " || slot.substr(0, 7) == "In the ") &&
+            E.Month_And_Day_Names.Has_Lower_Case_Word(LCase(Text(slot.substr(7)))) &&
+            ends_in_list(LCase(E.token(k)), 6, " kuussa ")) {
+            E.slot(k) = Text(slot.substr(0, 3)) + Text(slot.substr(7));
+            continue;
+        }
+        if (slot.size() < 9 || (slot.substr(0, 7) != "by the " && slot.substr(0, 7) != "By the ")) continue;
+        const Text noun(slot.substr(7));
+        if (!in_list(noun, " car bus train plane airplane aeroplane ship boat taxi bike bicycle tram metro subway helicopter ferry ")) continue;
+        const Text finnish = LCase(E.token(k));
+        if ((k > 1 && capitalised(E.token(k))) || !analysis::Ends_Adessive(finnish) || ends_in_list(finnish, 5, " llani llasi ") ||
+            ends_in_list(finnish, 6, " llaan ll\xE4\xE4n llamme llanne "))
+            continue;
+        E.slot(k) = Text(slot.substr(0, 3)) + noun;
+    }
+}
+
+// A negated statement that closes with the partitive of a singular
+// countable noun as the object of a verb of getting, making, wanting or
+// giving: no such thing at all, "a" or "an" ("En ostanut autoa": "I did not
+// buy a car", "En voi antaa sinulle vastausta": "I cannot give you an
+// answer"). A verb of finding or seeing keeps its known one ("En l\xF6yt\xE4nyt
+// avainta": "I did not find the key"); none for a mass noun or a plural.
+constexpr Literal_Words Verbs_Of_A_Thing_Not_Had =
+    " want buy get have need make write build bake cook order rent borrow draw paint give send offer bring lend ";
+
+static void Negated_Object_Article(Engine& E, long closing) {
+    const long last = closing - 1;
+    if (last < 3 || E.code_at(last) != "01" || E.mark_at(last) != "  " || E.slot(last - 1) != " ") return;
+    const Text phrase = Trim(E.slot(last));
+    const std::vector<Text> words = Split(phrase, " ");
+    if (words.empty() || words.size() > 2) return;
+    for (size_t w = 0; w < words.size(); ++w)
+        if (!Phrase_Word_In_Lower_Case(words[w], w + 1 < words.size())) return;
+    if (in_list(words[0], Object_Determiners) || in_list(words[0], Modifier_Determiners) || stage::number_word(E, phrase))
+        return;
+    const Text& noun = words.back();
+    if (!Countable_Singular_Noun(noun) || in_list(noun, Known_Things)) return;
+    // The verb, or the verb and a receiver before the object.
+    long v = last - 2;
+    if (v > 2 && E.slot(v - 1) == " " && Receiver_Slot(E, v)) v -= 2;
+    const Text verb = last_word_lower(LCase(Trim(E.slot(v))));
+    if (!in_list(verb, Verbs_Of_A_Thing_Not_Had)) return;
+    // The negation before the verb ("did not", "cannot", "do not").
+    Text before;
+    for (long q = 1; q <= v; q += 2) before += " " + LCase(Trim(E.slot(q)));
+    if (!contains(before + " ", " not ") && !contains(before + " ", " cannot ") && !contains(before, "n't ")) return;
+    // The Finnish: the noun last, in the singular partitive, each word.
+    const long n = E.Source_Count;
+    if (E.token(n - 2) != " " || capitalised(E.token(n - 1))) return;
+    for (size_t w = 0; w < words.size(); ++w) {
+        const Text f = LCase(E.token(n - 1 - 2 * static_cast<long>(words.size() - 1 - w)));
+        if (!ends_in_list(f, 1, " a \xE4 ") || ends_in_list(f, 2, " ja j\xE4 ") || ends_in_list(f, 3, " ita it\xE4 ") ||
+            ends_in_list(f, 4, " isia isi\xE4 "))
+            return;
+        if (f == LCase(words[w])) return;
+    }
+    E.slot(last) = Indefinite_Article(phrase) + " " + phrase;
+}
+
 void Question_Object_Article(Engine& E, long closing) {
     Quantity_Articles(E, closing);
     Accusative_Object_Article(E, closing, true);
@@ -1365,6 +1611,7 @@ void Subject_Article(Engine& E, long closing) {
     Partitive_Object_Article(E, closing);
     Partitive_Object_Before_Rest(E, closing);
     Partitive_Countable_Object(E, closing);
+    Negated_Object_Article(E, closing);
     Predicate_Noun_Article(E, closing, E.Source_Count);
     // A clause that a comma closes before the sentence's end ("Olen
     // vegetaristi, joka...": "I am a vegetarian who...").
@@ -1423,7 +1670,15 @@ void Subject_Article(Engine& E, long closing) {
     // A word whose first sense in the dictionary is a name ("suomi": the
     // name "Finland" before the language): its senses are kept with the
     // slot, each a position and ":" and its class.
-    const Text senses = E.Slot_Sense_Lists.Get_Or(1, "");
+    Text senses = E.Slot_Sense_Lists.Get_Or(1, "");
+    // (A word of one sense keeps no list with its slot: its headword line
+    // in the dictionary gives the class, "brasilia;1D719:2".)
+    if (senses.empty()) {
+        Select_Dictionary_Bucket(E, token);
+        const long at = Find_Headword_Line(E, token);
+        Text line;
+        if (at > 0 && Bucket_Line_At(E, at, line) && line.find(';') != Text::npos) senses = line.substr(line.find(';') + 1);
+    }
     const size_t colon = senses.find(':');
     if (colon != Text::npos && colon + 1 < senses.size() && senses[colon + 1] == '2') return;
     if (!in_list(E.token(2), " ,") && E.token(2) != " " && E.token(2) != ", ") return;
@@ -1599,9 +1854,11 @@ static void Article_For_Slot_Rule_List(Engine& E, long n, Text& article) {
     if (No_Noun_Start(E, s)) return;
     if (not_lower(first_char(s))) return;
     if (not_lower(first_char(E.Current_Word_As_Written))) return;
-    // Rule 6: first mention.
+    // Rule 6: first mention. (A mass noun alone in its slot takes no "a":
+    // "jousiammuntaa", "archery".)
     if (E.First_Mention > 0) {
         const Text l = LCase(s);
+        if (Mass_Noun(l)) return;
         article = Indefinite_Article(l);
         return;
     }
@@ -1818,7 +2075,89 @@ void Demonstrative_Before_Noun(Engine& E, long closing) {
     }
 }
 
+// "oma" of the possessed noun is the owner's "own": "X:lla on oma Y" is "X
+// has his (her, my, ...) own Y" ("H\xE4nell\xE4 on oma huone": "He has his own
+// room", "Onko sinulla oma auto?": "Do you have your own car?"), not "an
+// own". The owner is the word before "has", "have" or "had".
+static void Own_Of_Owner(Engine& E, long closing) {
+    for (long k = 3; k < closing; k += 2) {
+        const std::string_view slot = E.slot(k);
+        size_t own = 0;
+        if (slot.substr(0, 7) == "an own ") own = 3;
+        else if (slot.substr(0, 4) != "own ") continue;
+        const std::vector<Text> before = Split(LCase(Trim(E.slot(k - 2))), " ");
+        if (before.size() < 2 || !in_list(before.back(), " has have had hasn't haven't hadn't ")) continue;
+        // ("I do not have": the owner before the negation and "do".)
+        size_t o = before.size() - 1;
+        while (o > 0 && in_list(before[o - 1], " do does did not never ")) --o;
+        if (o == 0) continue;
+        const Text owner = before[o - 1];
+        static constexpr const char* Owners[][2] = {{"i", "my"},   {"you", "your"}, {"he", "his"}, {"she", "her"},
+                                                    {"we", "our"}, {"they", "their"}, {"it", "its"}};
+        Text possessive;
+        for (const auto& o : Owners)
+            if (owner == o[0]) possessive = o[1];
+        if (possessive.empty()) {
+            const bool male = E.English_Male_Names.Has_Lower_Case_Word(owner) || E.Finnish_Male_Names.Has_Lower_Case_Word(owner);
+            const bool female =
+                E.English_Female_Names.Has_Lower_Case_Word(owner) || E.Finnish_Female_Names.Has_Lower_Case_Word(owner);
+            if (male == female) continue;
+            possessive = male ? "his" : "her";
+        }
+        E.slot(k) = possessive + " " + Text(slot.substr(own));
+    }
+}
+
+// "a X and Y" of two singular countable nouns that "ja" or "tai" joined:
+// each its own "a" or "an" ("Minulla on koira ja kissa": "I have a dog and a
+// cat", "kissa tai koira": "a cat or a dog"). The slot and the Finnish stand
+// one for one: the first noun's token, the joiner, the second noun.
+static void Article_Of_Each_Of_Pair(Engine& E, long closing) {
+    // (First, in place: a slot that holds " and " or " or ".)
+    bool joined = false;
+    for (long k = 1; k < closing && !joined; k += 2) {
+        const std::string_view slot = E.slot(k);
+        joined = slot.size() > 8 && (slot.find(" and ") != std::string_view::npos || slot.find(" or ") != std::string_view::npos);
+    }
+    if (!joined || !E.Source_Sentences.Has(E.Sentence_Index)) return;
+    // The Finnish pair as written (the stages may have moved the tokens): the
+    // second noun in the singular, in the case of the first.
+    std::vector<Text> finnish;
+    for (Text word : Split(E.Source_Sentences[E.Sentence_Index], " ")) {
+        while (!word.empty() && InStr(".,;:!?\"", Right(word, 1)) > 0) word = Left(word, Len(word) - 1);
+        if (!word.empty()) finnish.push_back(word);
+    }
+    bool pair = false;
+    for (size_t i = 1; i + 1 < finnish.size() && !pair; ++i) {
+        if (!Lower_In_List(finnish[i], " ja tai ")) continue;
+        const Text first = LCase(finnish[i - 1]), second = LCase(finnish[i + 1]);
+        if (capitalised(finnish[i + 1]) || ends_with(second, "t") || ends_in_list(second, 2, " ja j\xE4 ta t\xE4 ") ||
+            ends_in_list(second, 3, " ita it\xE4 "))
+            continue;
+        pair = ends_with(first, "n") == ends_with(second, "n");
+    }
+    if (!pair) return;
+    for (long k = 1; k < closing; k += 2) {
+        std::vector<Text> words = Split(Trim(E.slot(k)), " ");
+        // (A doubled article "an a" the later rules make one.)
+        size_t at = 0;
+        while (at + 1 < words.size() && in_list(words[at], " a an ") && in_list(words[at + 1], " a an ")) ++at;
+        if (words.size() - at != 4 || !in_list(words[at], " a an ") || !in_list(words[at + 2], " and or ")) continue;
+        const Text& x = words[at + 1];
+        const Text& y = words[at + 3];
+        if (!Countable_Singular_Noun(x) || !Countable_Singular_Noun(y) || in_list(y, Known_Things)) continue;
+        bool finnish_word = false;
+        for (const Text& f : finnish) finnish_word = finnish_word || LCase(f) == y;
+        if (finnish_word) continue;
+        words.insert(words.begin() + static_cast<long>(at) + 3, Indefinite_Article(y));
+        E.slot(k) = (begins_with(E.slot(k), " ") ? " " : "") + Join(words, " ");
+    }
+}
+
 void No_Article_Before_Name(Engine& E, long closing) {
+    Month_Or_Means_Without_Article(E, closing);
+    Article_Of_Each_Of_Pair(E, closing);
+    Own_Of_Owner(E, closing);
     for (long k = 1; k < closing; k += 2) {
         // (A slot with no "the " or "The ", read in place, is passed over
         // before it is copied.)
@@ -1837,8 +2176,18 @@ void No_Article_Before_Name(Engine& E, long closing) {
             // A name: a capital, then lower case ("Tom", not "TV").
             if (Len(name) < 2 || !capitalised(name) || !(name[1] >= 'a' && name[1] <= 'z')) continue;
             const Text lower = LCase(name);
-            if (!E.English_Male_Names.Has_Lower_Case_Word(lower) && !E.English_Female_Names.Has_Lower_Case_Word(lower) &&
-                !E.Finnish_Male_Names.Has_Lower_Case_Word(lower) && !E.Finnish_Female_Names.Has_Lower_Case_Word(lower))
+            // (A day's or a month's name, or a language, that closes the slot
+            // takes none either: "on Monday", "the English" of "englanti",
+            // English.)
+            const bool day_or_language =
+                blank <= 0 && (E.Month_And_Day_Names.Has_Lower_Case_Word(lower) ||
+                               in_list(lower, " english finnish french german swedish russian spanish japanese chinese "
+                                              "italian estonian norwegian danish portuguese korean dutch greek polish "
+                                              "turkish arabic hungarian hebrew latin icelandic swahili esperanto "
+                                              "interlingua "));
+            if (!day_or_language && !E.English_Male_Names.Has_Lower_Case_Word(lower) &&
+                !E.English_Female_Names.Has_Lower_Case_Word(lower) && !E.Finnish_Male_Names.Has_Lower_Case_Word(lower) &&
+                !E.Finnish_Female_Names.Has_Lower_Case_Word(lower))
                 continue;
             // "With the Tom": the word before keeps its capital, "The Tom"
             // gives it to the name.

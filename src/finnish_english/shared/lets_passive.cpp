@@ -101,6 +101,56 @@ void Yet_Of_Not_Still(Engine& E, long closing, bool taken) {
     if (last > 0) E.slot(last) += " yet";
 }
 
+// The whole object of "let's", a singular countable noun in the nominative
+// that closes the statement, alone or after its modifier: "a" or "an", "the"
+// for a thing of the room or the world ("Pidet\xE4\xE4n pieni tauko": "Let's
+// take a short break", "Avataan ikkuna": "Let's open the window"). None for
+// a partitive, a plural, a mass noun or a determiner.
+void Lets_Object_Article(Engine& E, long closing) {
+    const long last = closing - 1;
+    if (last < 1 || E.code_at(last) != "01" || !begins_with(LCase(E.slot(1)), "let's ")) return;
+    if (LCase(E.slot(1)).find(" not ") != Text::npos) return;
+    // The object in a slot of its own after "let's" and its verb, or in the
+    // one slot with them ("let's open window").
+    Text lead;
+    Text phrase = Trim(E.slot(last));
+    if (last == 1) {
+        const std::vector<Text> all = Split(phrase, " ");
+        if (all.size() < 3 || all.size() > 4) return;
+        lead = all[0] + " " + all[1] + " ";
+        phrase = Join(std::vector<Text>(all.begin() + 2, all.end()), " ");
+    } else if (last != 3 || E.slot(2) != " ") {
+        return;
+    }
+    const std::vector<Text> words = Split(phrase, " ");
+    if (words.empty() || words.size() > 2) return;
+    for (size_t w = 0; w < words.size(); ++w)
+        if (!Phrase_Word_In_Lower_Case(words[w], w + 1 < words.size())) return;
+    static constexpr Literal_Words Determiners =
+        " a an the this that these those my your his her its our their some any no every each one much many more few "
+        "little several all enough both such another other whole own ";
+    if (in_list(words[0], Determiners) || stage::number_word(E, phrase) || (last > 1 && E.mark_at(last) == "pr") ||
+        shared::contains(E.Preposition_Columns, " " + words[0] + " ") ||
+        in_list(words[0], " on in at to from for with by of about into onto over under after before "))
+        return;
+    const Text& noun = words.back();
+    if (!Countable_Singular_Noun(noun)) return;
+    // The Finnish: each word in the nominative singular, the noun last.
+    const long n = E.Source_Count;
+    if (n < 4 || E.token(n - 2) != " ") return;
+    for (size_t w = 0; w < words.size(); ++w) {
+        const long at = n - 1 - 2 * static_cast<long>(words.size() - 1 - w);
+        const Text f = LCase(E.token(at));
+        if (at < 3 || capitalised(E.token(at)) || f == LCase(words[w]) || ends_with(f, "t") || ends_with(f, "n") ||
+            ends_in_list(f, 2, " aa \xE4\xE4 ta t\xE4 oa \xF6\xE4 ua y\xE4 ea e\xE4 ") ||
+            ends_in_list(f, 3, " oja \xF6j\xE4 ija ij\xE4 eja ej\xE4 "))
+            return;
+    }
+    static constexpr Literal_Words Known = " door window light radio television tv sun moon world ";
+    const Text article = in_list(noun, Known) && words.size() == 1 ? Text("the") : Indefinite_Article(phrase);
+    E.slot(last) = (last == 1 ? Left(Trim(E.slot(1)), Len(lead)) : Text()) + article + " " + phrase;
+}
+
 }  // namespace
 
 bool Lets_Passive(Engine& E, long closing) {
@@ -108,6 +158,7 @@ bool Lets_Passive(Engine& E, long closing) {
     // An opening that the stages made "let's" already: its second clause.
     if (begins_with(LCase(E.slot(1)), "let's ")) {
         Second_Lets_Clause(E, closing);
+        Lets_Object_Article(E, closing);
         return false;
     }
     const Text first = LCase(E.token(1));
@@ -173,6 +224,7 @@ bool Lets_Passive(Engine& E, long closing) {
     }
     if (negated) Yet_Of_Not_Still(E, closing, still_taken);
     Second_Lets_Clause(E, closing);
+    Lets_Object_Article(E, closing);
     return true;
 }
 

@@ -92,6 +92,25 @@ void Receiver_For(Engine& E, long closing) {
         }
         if (!for_whom) continue;
         E.slot(k) = Left(slot, to - 1) + "for " + Mid(slot, to + 3);
+        // The one a thing is made or got for, right after the verb with the
+        // thing after it, is the English indirect object: no "for" ("Ostin
+        // h\xE4nelle uuden auton": "I bought him a new car", "Leivoin
+        // \xE4idilleni kakun": "I baked my mother a cake"). A pronoun, a name
+        // or a possessive and its noun.
+        Text whom = Mid(slot, to + 3);
+        std::vector<Text> words = Split(whom, " ");
+        // (A possessive suffix's pronoun may stand before the rules' "the":
+        // "my the mother".)
+        if (words.size() == 3 && words[1] == "the" && in_list(words[0], " my your his her our their ")) {
+            words.erase(words.begin() + 1);
+            whom = words[0] + " " + words[1];
+        }
+        const bool person =
+            (words.size() == 1 && (in_list(words[0], " me you him her us them ") || capitalised(words[0]))) ||
+            (words.size() == 2 && in_list(words[0], " my your his her our their ") && Phrase_Word_In_Lower_Case(words[1], false));
+        if (to == 1 && person && in_list(before, Verbs_Done_For) && in_list(E.code_at(k - 2), " 03 88 ") && k + 2 < closing &&
+            E.slot(k + 1) == " " && E.code_at(k + 2) == "01" && E.mark_at(k + 2) != "pr")
+            E.slot(k) = whom;
     }
 }
 

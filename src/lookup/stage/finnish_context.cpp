@@ -63,9 +63,10 @@ Next Olla_Forms_Names_And_Finnish_Context(Engine& E, Stage& S) {
     }
     // Rules 3 to 5.
     if (const Next next = Fixed_Words(E, E.Current_Word, Words_3_To_5); next != Next::Go_On) return next;
-    // Rule 6.
+    // Rule 6. "vuonna" and a year is "in" and the year ("vuonna 1941": "in
+    // 1941").
     if (has_word(E) && WHEN(all(E.Current_Word == "vuonna", tok(E, 1) == " ", number_of(tok(E, 2)) > 0))) {
-        DO(New_Slot(E, "during the year " + tok(E, 2), 8));
+        DO(New_Slot(E, "in " + tok(E, 2), 8));
         E.Source_Index += 2;
         return Next::Ends;
     }

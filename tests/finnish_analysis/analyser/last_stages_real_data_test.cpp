@@ -130,7 +130,7 @@ TEST_F(Last_Stages_Real_Data, SentencesFindTheirWords) {
         {"Se on GIMPiss\xE4.", {"in GIMP"}, {"GIMPISS"}},
         {"1990-luvulla oli hyv\xE4.", {"1990s"}, {}},
         // The year phrase of the look-up stage, not "during" + "year".
-        {"Vuonna 2020 hinta oli suuri.", {"During the year 2020"}, {}},
+        {"Vuonna 2020 hinta oli suuri.", {"In 2020"}, {}},
         // A plural genitive in -tien is no street.
         {"T\xE4m\xE4 on hy\xF6" "dyllist\xE4 kuvaelementtien sijoitteluun.", {"image elements"}, {"street"}},
         // The past in -ksi is no translative of "juo" (drink).
