@@ -5369,7 +5369,8 @@ void Reported_Perfect(Engine& E, long closing) {
     for (long j = 1; j <= E.Source_Count; j += 2) {
         // (Read in place: the endings are lower case.)
         const std::string_view t = Trim_View(E.token(j));
-        if (t.size() < 8) continue;
+        // (Each ending has "ee" in the word's last five letters.)
+        if (t.size() < 8 || t.substr(t.size() - 5).find("ee") == std::string_view::npos) continue;
         // (The participle's "n", "ll", "ss" or "rr" before the ending: the
         // illative "vuoteensa" is none.)
         bool suffixed = false;
@@ -5448,7 +5449,8 @@ void Reported_Present(Engine& E, long closing) {
     for (long j = 1; j <= E.Source_Count; j += 2) {
         // (Read in place: the endings are lower case.)
         const std::string_view t = Trim_View(E.token(j));
-        if (t.size() < 8) continue;
+        // (Each ending has its "v" in the word's last five letters.)
+        if (t.size() < 8 || t.substr(t.size() - 5).find('v') == std::string_view::npos) continue;
         bool suffixed = false;
         for (const std::string_view ending : Suffixed_Participles) suffixed = suffixed || ends_with(t, ending);
         if (!suffixed) continue;

@@ -305,6 +305,8 @@ Flow Comparative_Of_Adjective(Engine& E) {
         {"mmat", "p"}, {"mm\xE4t", "p"}, {"mpia", "p"}, {"mpi\xE4", "p"}, {"mpien", "p"},
     };
     if (E.In_Compound_Analysis || Len(E.Current_Word) < 7) return Flow::Go_On;
+    // (Each ending begins "mp" or "mm".)
+    if (E.Current_Word.find("mp") == Text::npos && E.Current_Word.find("mm") == Text::npos) return Flow::Go_On;
     for (const auto& row : Endings) {
         const std::string_view ending = row[0];
         if (!ends_with(E.Current_Word, ending)) continue;

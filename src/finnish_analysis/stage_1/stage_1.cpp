@@ -247,6 +247,8 @@ Flow Plural_Genitive_With_Suffix(Engine& E) {
     };
     static constexpr Suffix Suffixes[] = {{"ni", "my"},   {"si", "your"}, {"mme", "our"},
                                           {"nne", "your"}, {"nsa", ""},    {"ns\xE4", ""}};
+    // (Each stem below ends in "ie" or "je".)
+    if (E.Current_Word.find("ie") == Text::npos && E.Current_Word.find("je") == Text::npos) return Flow::Go_On;
     for (const Suffix& x : Suffixes) {
         const std::string_view suffix = x.text;
         const long n = Len(E.Current_Word) - static_cast<long>(suffix.size());
@@ -358,6 +360,8 @@ constexpr Spoken_Form Spoken_Forms[] = {
 // token takes the written form, so that the later rules see it.
 Flow Spoken_Word(Engine& E) {
     if (E.In_Compound_Analysis) return Flow::Go_On;
+    // (No spoken form of the table is longer than eight letters.)
+    if (E.Current_Word.size() > 8) return Flow::Go_On;
     const Spoken_Form* form = nullptr;
     for (const Spoken_Form& f : Spoken_Forms)
         if (E.Current_Word == f.spoken) form = &f;

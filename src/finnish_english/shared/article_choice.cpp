@@ -1502,7 +1502,9 @@ static void Month_Or_Means_Without_Article(Engine& E, long closing) {
     for (long k = 1; k < closing && k <= E.Source_Count; k += 2) {
         const std::string_view slot = E.slot(k);
         // "the" ("a", "an") and a game or a field, alone or after a
-        // preposition.
+        // preposition. (The game is the slot's last word.)
+        const size_t last_blank = slot.rfind(' ');
+        if (last_blank != std::string_view::npos && in_list(slot.substr(last_blank + 1), Games_And_Fields))
         for (const std::string_view article : {std::string_view("the"), std::string_view("an"), std::string_view("a")}) {
             const Text lead = Text(article) + " ";
             const size_t the = slot.substr(0, lead.size()) == lead ? 0 : slot.find(" " + lead);
@@ -1517,6 +1519,7 @@ static void Month_Or_Means_Without_Article(Engine& E, long closing) {
         if (E.slot(k).size() != slot.size()) continue;
         // The room of a doctor or a barber is the person's: "at the
         // doctor's" ("l\xE4\xE4k\xE4riss\xE4").
+        if (slot.substr(0, 3) == "at ")
         for (const char* at : {"at ", "at the "}) {
             const Text lead(at);
             if (slot.substr(0, lead.size()) != lead) continue;

@@ -530,7 +530,7 @@ const char* Who_Preposition_Question(Engine& E) {
 // suunnitelmasi?; "What are you?" keeps "mik\xE4".)
 bool Who_Are_Question(Engine& E, const char* word = "who") {
     if (!english_source(E)) return false;
-    if (!all( E.Current_Word == word, E.Source_Index == 1, has_word(E))) return false;
+    if (!all(E.Current_Word == word, E.Source_Index == 1, has_word(E))) return false;
     Text next;
     Text last;
     DO(Assign_LCase(next, tok(E, 2)));
