@@ -5393,7 +5393,7 @@ void Reported_Perfect(Engine& E, long closing) {
         if (Lower_Case_Is(words[i], "to") && Lower_Case_Is(words[i + 1], "have")) to = i;
     if (to < 1) return;
     Text verb = LCase(words[to - 1]);
-    // ("kielt\xE4\xE4" there denies, not forbids: "H\xE4n kielt\xE4\xE4 tehneens\xE4 sen".)
+    // ("kielt\xE4\xE4" there denies, not forbids: "H\xE4n kielt\xE4\xE4 rikkoneensa ikkunan".)
     static constexpr const char* Forbid_As_Deny[][2] = {{"forbid", "deny"}, {"forbids", "denies"}, {"forbade", "denied"}};
     for (const auto& row : Forbid_As_Deny)
         if (verb == row[0]) {

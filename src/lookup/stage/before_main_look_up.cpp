@@ -587,7 +587,7 @@ Next Present_After_Singular_Pronoun(Engine& E) {
         if (determiner == "no") subject = "nobody";
     }
     // (And "this" or "that" after a question word, the subject of the
-    // clause it opens: "Do you know what this means?" mit\xE4 t\xE4m\xE4 tarkoittaa.)
+    // clause it opens: "Tell me how this works." miten t\xE4m\xE4 toimii.)
     if (all(in_list(subject, " this that "), E.Source_Index + at > 2)) {
         Text opener;
         DO(Assign_LCase(opener, tok(E, at - 2)));
@@ -643,7 +643,7 @@ Next Passive_After_Be(Engine& E) {
 
 // A past participle after "been" is the passive of its verb, as after "is"
 // (the perfect of the passive: "The car has been fixed." Auto on korjattu,
-// "My bag has been stolen.", "He has been arrested."), before an entry of
+// "My bike has been stolen.", "He has been arrested."), before an entry of
 // the form as an adjective can take it ("fixed" kiinte\xE4, "stolen"
 // varastettu as a thing's state): an irregular participle, or a form in
 // "ed" or "d" whose verb the dictionary has ("fixed" fix, "closed" close,
