@@ -4730,6 +4730,26 @@ constexpr const char* Reported_Persons[][2] = {
     {"me", "I"},   {"our", "we"}, {"us", "we"},   {"your", "you"},   {"you", "you"},
 };
 
+// The words of the slots from `first` to the one before `closing`, each
+// slot split at its blanks.
+std::vector<Text> Words_From_Slot(Engine& E, long first, long closing) {
+    std::vector<Text> words;
+    for (long k = first; k < closing; ++k)
+        for (const Text& w : shared::Words_Of(E.slot(k))) words.push_back(w);
+    return words;
+}
+
+// The English person of a participle's possessive suffix ("-ni" I, "-si"
+// and "-nne" you, "-mme" we); the third person's is "he", or the sentence's
+// first word where that is "she" or "they".
+Text Person_Of_Suffix(const Text& written, const std::vector<Text>& words) {
+    if (ends_with(written, "ni")) return "I";
+    if (ends_with(written, "si") || ends_with(written, "nne")) return "you";
+    if (ends_with(written, "mme")) return "we";
+    if (in_list(LCase(words[0]), " she they ")) return LCase(words[0]);
+    return "he";
+}
+
 bool Reporting_Passive(Engine& E, long closing) {
     if (closing < 3 || !Reporting_Passive_Opening(E)) return false;
     for (const Reporting_Row& row : Reporting_Passives) {
@@ -4742,9 +4762,7 @@ bool Reporting_Passive(Engine& E, long closing) {
         E.slot(1) = row.english;
         // "him to be", "him to have been", "him to have gone": "he is", "he
         // was", "he had gone".
-        std::vector<Text> words;
-        for (long k = 3; k < closing; ++k)
-            for (const Text& w : shared::Words_Of(E.slot(k))) words.push_back(w);
+        std::vector<Text> words = Words_From_Slot(E, 3, closing);
         if (words.size() < 3 || !Lower_Case_Is(words[1], "to")) return true;
         Text subject;
         for (const auto& person : Reported_Persons)
@@ -4788,9 +4806,7 @@ bool Pronoun_Said_To_Be(Engine& E, long closing) {
     for (const Reporting_Row& row : Reporting_Passives)
         reporting = reporting || Lower_Case_Is(Trim_View(E.token(3)), row.passive);
     if (!reporting) return false;
-    std::vector<Text> words;
-    for (long k = 1; k < closing; ++k)
-        for (const Text& w : shared::Words_Of(E.slot(k))) words.push_back(w);
+    std::vector<Text> words = Words_From_Slot(E, 1, closing);
     // (An article the stages put before "being" goes: "a being".)
     if (words.size() > 4 && Lower_In_List(words[3], " a an the ") && Lower_Case_Is(words[4], "being"))
         words.erase(words.begin() + 3);
@@ -5279,9 +5295,7 @@ void Wondering_Question(Engine& E, long closing) {
     const Text first = LCase(Trim(E.token(1)));
     if (!ends_in_list(first, 5, " kohan k\xF6h\xE4n ")) return;
     if (!in_list(Trim(E.slot(closing)), " ? . ")) return;
-    std::vector<Text> words;
-    for (long k = 1; k < closing; ++k)
-        for (const Text& w : shared::Words_Of(E.slot(k))) words.push_back(w);
+    std::vector<Text> words = Words_From_Slot(E, 1, closing);
     const long n = static_cast<long>(words.size());
     if (n < 2) return;
     // (A comma or a second clause: left as the question it is.)
@@ -5384,9 +5398,7 @@ void Reported_Perfect(Engine& E, long closing) {
         at = j;
     }
     if (at == 0) return;
-    std::vector<Text> words;
-    for (long k = 1; k < closing; ++k)
-        for (const Text& w : shared::Words_Of(E.slot(k))) words.push_back(w);
+    std::vector<Text> words = Words_From_Slot(E, 1, closing);
     const long n = static_cast<long>(words.size());
     long to = -1;
     for (long i = 1; i + 2 < n && to < 0; ++i)
@@ -5407,11 +5419,7 @@ void Reported_Perfect(Engine& E, long closing) {
         if (Lower_Case_Is(words[i], "did")) past = true;
     // The suffix's person.
     const Text written = LCase(Trim(E.token(at)));
-    Text person = "he";
-    if (ends_with(written, "ni")) person = "I";
-    else if (ends_with(written, "si") || ends_with(written, "nne")) person = "you";
-    else if (ends_with(written, "mme")) person = "we";
-    else if (in_list(LCase(words[0]), " she they ")) person = LCase(words[0]);
+    const Text person = Person_Of_Suffix(written, words);
     // ("told" with no person told is "said": "He kertoivat tehneens\xE4": they said.)
     for (const auto& row : Say_As_Tell)
         if (verb == row[1]) words[to - 1] = row[0];
@@ -5458,9 +5466,7 @@ void Reported_Present(Engine& E, long closing) {
         at = j;
     }
     if (at == 0) return;
-    std::vector<Text> words;
-    for (long k = 1; k < closing; ++k)
-        for (const Text& w : shared::Words_Of(E.slot(k))) words.push_back(w);
+    std::vector<Text> words = Words_From_Slot(E, 1, closing);
     const long n = static_cast<long>(words.size());
     long to = -1;
     for (long i = 1; i + 2 < n && to < 0; ++i)
@@ -5479,11 +5485,7 @@ void Reported_Present(Engine& E, long closing) {
         clause = "to " + base;
     } else if (in_list(verb, Telling)) {
         const Text written = LCase(Trim(E.token(at)));
-        Text person = "he";
-        if (ends_with(written, "ni")) person = "I";
-        else if (ends_with(written, "si") || ends_with(written, "nne")) person = "you";
-        else if (ends_with(written, "mme")) person = "we";
-        else if (in_list(LCase(words[0]), " she they ")) person = LCase(words[0]);
+        const Text person = Person_Of_Suffix(written, words);
         const bool past = in_list(verb, " told said ");
         const Text form = past ? English_Past_Of(E, base)
                                : in_list(person, " he she ") ? English_Third_Person_Of(base) : base;
@@ -5520,9 +5522,7 @@ void Coordinated_Question_Subject(Engine& E, long closing) {
     if (E.Source_Count < 7) return;
     const std::string_view verb = Trim_View(E.token(1));
     if (verb.size() < 4 || (!ends_with(verb, "ko") && !ends_with(verb, "k\xF6"))) return;
-    std::vector<Text> words;
-    for (long k = 1; k < closing; ++k)
-        for (const Text& w : shared::Words_Of(E.slot(k))) words.push_back(w);
+    std::vector<Text> words = Words_From_Slot(E, 1, closing);
     if (words.size() < 5 || !Lower_Case_Is(words[2], "and")) return;
     auto person = [&](const Text& w) {
         const Text bare = ends_with(w, ",") ? Left(w, Len(w) - 1) : w;
@@ -5613,9 +5613,7 @@ void Believed_Subject_Present(Engine& E, long closing) {
         participle = t.size() > 5 && (ends_with(t, "van") || ends_with(t, "v\xE4n"));
     }
     if (!participle) return;
-    std::vector<Text> words;
-    for (long k = 1; k < closing; ++k)
-        for (const Text& w : shared::Words_Of(E.slot(k))) words.push_back(w);
+    std::vector<Text> words = Words_From_Slot(E, 1, closing);
     const size_t n = words.size();
     for (size_t i = 0; i + 3 < n; ++i) {
         const Text verb = LCase(words[i]);

@@ -356,6 +356,13 @@ constexpr Spoken_Form Spoken_Forms[] = {
     {"oisko", "olisiko"},   {"oispa", "olisipa"},
 };
 
+// The word's token takes its written form, with the token's capital, so
+// that the later rules see that form.
+void Token_Takes_Written_Form(Engine& E, const Text& written) {
+    DO(E.token(E.Source_Index) = capitalised(E.token(E.Source_Index)) ? UCase(Left(written, 1)) + Mid(written, 2)
+                                                                       : written);
+}
+
 // A spoken form of the table: its written form is read in its place, and its
 // token takes the written form, so that the later rules see it.
 Flow Spoken_Word(Engine& E) {
@@ -373,8 +380,7 @@ Flow Spoken_Word(Engine& E) {
     E.Analysed_Word_Memo = word;
     if (E.Found_Flag <= 0) return Flow::Go_On;
     const Text written = form->written;
-    DO(E.token(E.Source_Index) = capitalised(E.token(E.Source_Index)) ? UCase(Left(written, 1)) + Mid(written, 2)
-                                                                       : written);
+    Token_Takes_Written_Form(E, written);
     return Flow::Finished;
 }
 
@@ -419,8 +425,7 @@ Flow Spoken_Past_Participle(Engine& E) {
         return Flow::Go_On;
     }
     E.Analysed_Word_Memo = word;
-    DO(E.token(E.Source_Index) = capitalised(E.token(E.Source_Index)) ? UCase(Left(written, 1)) + Mid(written, 2)
-                                                                       : written);
+    Token_Takes_Written_Form(E, written);
     return Flow::Finished;
 }
 
@@ -465,8 +470,7 @@ Flow Spoken_Question_Clitic(Engine& E) {
         return Flow::Go_On;
     }
     E.Analysed_Word_Memo = word;
-    DO(E.token(E.Source_Index) = capitalised(E.token(E.Source_Index)) ? UCase(Left(written, 1)) + Mid(written, 2)
-                                                                       : written);
+    Token_Takes_Written_Form(E, written);
     return Flow::Finished;
 }
 
