@@ -813,6 +813,22 @@ void Have_No_Possession(Engine& E) {
 
 }  // namespace
 
+namespace {
+
+// The owner of a "has" coordinated after the verb of the sentence's subject
+// (in lower case): the subject pronoun's adessive, or for a one-word noun or
+// name subject that of "h\xE4n" or "he" ("Tom ty\xF6skentelee ja h\xE4nell\xE4 on
+// auto"); empty for none.
+Text Coordinated_Owner(Engine& E) {
+    if (WHEN(E.code_at(1) == "29")) return LCase(Pronoun_Possessor(E, 1));
+    if (WHEN(all(in_list(E.code_at(1), " 01 02 "), InStr(E.slot(1), " ") == 0, E.slot(2) == " ",
+                 E.code_at(3) == "03")))
+        return WHEN(E.mark_at(1) == "pl") ? "heill\xE4" : "h\xE4nell\xE4";
+    return Text();
+}
+
+}  // namespace
+
 void Possession_Frame_Rule(Engine& E) {
     if (Source_Word_In(E, " everybody everyone somebody someone nobody no ") && Indefinite_Possession(E)) return;
     Have_No_Possession(E);
@@ -915,6 +931,17 @@ void Possession_Frame_Rule(Engine& E) {
                 Owner_Group_Form(E, 1, *word);
                 DO(owner = E.slot(3));
                 DO(E.slot(p) = "ei");
+            } else if (p > 4 && WHEN(all(lower_in(E, p - 2, " ja mutta "), E.slot(p - 1) == " ", lower_in(E, p, " ei "))) &&
+                       !Coordinated_Owner(E).empty()) {
+                // Coordinated after the subject's verb: "eik\xE4 h\xE4nell\xE4 ole",
+                // "mutta h\xE4nell\xE4 ei ole".
+                owner = Coordinated_Owner(E);
+                if (WHEN(lower_in(E, p - 2, " ja "))) {
+                    DO(E.slot(p - 2) = "eik\xE4");
+                    DO(E.slot(p) = owner);
+                } else {
+                    DO(E.slot(p) = owner + " ei");
+                }
             } else {
                 owner = Possessor_Of(E, p, Negation_Possessors, std::size(Negation_Possessors));
                 if (!owner.empty()) DO(E.slot(p) = owner + " ei");
@@ -1028,13 +1055,13 @@ void Possession_Frame_Rule(Engine& E) {
         }
         // "and" or "but" and "has", "have" or "had" of the subject pronoun
         // that opens the sentence: "ja h\xE4nell\xE4 on".
-        if (p > 4 && WHEN(all(E.code_at(p) == "95", lower_in(E, p, " has have had "), lower_in(E, p - 2, " ja mutta "),
-                              E.code_at(1) == "29"))) {
-            const Text owner = Pronoun_Possessor(E, 1);
-            if (owner.empty()) continue;
-            DO(E.slot(p) = LCase(owner) + (LCase(E.slot(p)) == "had" ? " oli" : " on"));
-            DO(E.set_code_at(p, "95"));
-            continue;
+        if (p > 4 && WHEN(all(E.code_at(p) == "95", lower_in(E, p, " has have had "), lower_in(E, p - 2, " ja mutta ")))) {
+            const Text owner = Coordinated_Owner(E);
+            if (!owner.empty()) {
+                DO(E.slot(p) = owner + (LCase(E.slot(p)) == "had" ? " oli" : " on"));
+                DO(E.set_code_at(p, "95"));
+                continue;
+            }
         }
         // So after a sentence that opens with a possession of its own: its
         // owner ("H\xE4nell\xE4 ei ole rahaa ja h\xE4nell\xE4 ei ole yst\xE4vi\xE4").
@@ -1921,9 +1948,14 @@ namespace {
 constexpr std::string_view Tag_Auxiliaries =
     " isn't aren't wasn't weren't don't doesn't didn't can't couldn't won't wouldn't haven't hasn't hadn't shouldn't ";
 constexpr std::string_view Tag_Pronouns = " it you he she they we i there ";
+// The positive auxiliaries of a tag after a negated statement.
+constexpr std::string_view Positive_Tag_Auxiliaries =
+    " is are was were am do does did can could will would have has had should ";
 
 // A question tag after a comma ("..., isn't it?", "..., don't you?"): the
 // Finnish asks it with "eik\xF6 niin" ("On kylm\xE4\xE4, eik\xF6 niin?").
+// A positive tag after a negated statement ("He didn't come, did he?") asks
+// with "vai mit\xE4" ("H\xE4n ei tullut, vai mit\xE4?").
 void Question_Tag(Engine& E) {
     Text sentence;
     DO(sentence = LCase(Trim(E.Source_Sentences.Get_Or(E.Sentence_Index, Text()))));
@@ -1933,8 +1965,13 @@ void Question_Tag(Engine& E) {
     Text tag = Trim(Mid(sentence, comma + 1));
     tag = Left(tag, Len(tag) - 1);
     const long blank = InStr(tag, " ");
+    const Text statement = " " + Left(sentence, comma - 1) + " ";
+    const bool negated = InStr(statement, "n't ") > 0 || InStr(statement, " not ") > 0 ||
+                         InStr(statement, " never ") > 0 || InStr(statement, " cannot ") > 0;
+    const bool positive_tag = negated && blank > 0 && in_list(Left(tag, blank - 1), Positive_Tag_Auxiliaries) &&
+                              in_list(Trim(Mid(tag, blank + 1)), Tag_Pronouns);
     // (", right?" asks the same.)
-    if (tag != "right" &&
+    if (tag != "right" && !positive_tag &&
         (blank == 0 || !in_list(Left(tag, blank - 1), Tag_Auxiliaries) || !in_list(Trim(Mid(tag, blank + 1)), Tag_Pronouns)))
         return;
     // The slots after the last comma of the output: at most three words.
@@ -1947,7 +1984,7 @@ void Question_Tag(Engine& E) {
     for (long q = first; q <= end; q += 2)
         if (WHEN(!Trim(E.slot(q)).empty())) ++words;
     if (words == 0 || words > 3) return;
-    DO(E.slot(first) = "eik\xF6 niin");
+    DO(E.slot(first) = positive_tag ? "vai mit\xE4" : "eik\xF6 niin");
     DO(E.set_code_at(first, "xx"));
     // The clause before the tag is a statement: the question rules, which
     // read the closing token, leave it ("Pid\xE4t teest\xE4, eik\xF6 niin?").
