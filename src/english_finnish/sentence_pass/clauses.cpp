@@ -827,9 +827,102 @@ Text Coordinated_Owner(Engine& E) {
     return Text();
 }
 
+// The causative "have X done" as "antaa" in each person and tense; the
+// subject pronoun stays in the third person only.
+struct Causative_Person {
+    const char* owner;    // the possessive clause the look-up made of the subject and "have"
+    const char* subject;  // the subject pronoun
+    const char* present;
+    const char* past;
+};
+constexpr Causative_Person Causative_Persons[] = {
+    {"minulla", "min\xE4", "annan", "annoin"},          {"sinulla", "sin\xE4", "annat", "annoit"},
+    {"h\xE4nell\xE4", "h\xE4n", "h\xE4n antaa", "h\xE4n antoi"}, {"meill\xE4", "me", "annamme", "annoimme"},
+    {"teill\xE4", "te", "annatte", "annoitte"},          {"heill\xE4", "he", "he antavat", "he antoivat"},
+};
+
+// Rule 72b. "have", "has", "had" or "got" of a subject pronoun, its object
+// and a past participle after the object, the sentence's last word: the
+// causative, "antaa" and the participle's verb in its first infinitive
+// before the object ("Annoin korjata autoni", "H\xE4n antoi pest\xE4 auton");
+// not possession ("I had a car") nor the perfect ("I had repaired it").
+bool Causative_Have(Engine& E) {
+    // The source: pronoun, "have", one to three words of the object, the
+    // participle and the closing mark.
+    const long last = E.Source_Count - 1;
+    // (The look-up that joins the pronoun and "have" into one slot writes
+    // the pronoun in the place of "have".)
+    if (last < 7 || E.token(2) != " " ||
+        (!in_list(LCase(E.token(3)), " have has had got ") && LCase(E.token(3)) != LCase(E.token(1))))
+        return false;
+    const Text participle = LCase(E.token(last));
+    if (!(ends_with(participle, "ed") || E.Irregular_Verbs.Participle_At(participle) > 0)) return false;
+    // (The object opens with a possessive or a determiner: "had just
+    // arrived" is the pluperfect.)
+    if (last > 11 || !in_list(LCase(E.token(5)), " my your his her our their the a an this that these those ")) return false;
+    for (long i = 5; i < last; i += 2)
+        if (in_list(LCase(E.token(i)), " been to not n't never ") || ends_with(LCase(E.token(i)), "ed")) return false;
+    // The output: the subject and "olla" or "saada" (one slot or two), the
+    // object's slots and the verb in the last word slot.
+    const long end = pass_end(E);
+    long verb = 0;
+    for (long q = 1; q <= end; q += 2)
+        if (WHEN(!Trim(E.slot(q)).empty())) verb = q;
+    if (verb < 5 || !WHEN(E.code_at(verb) == "03")) return false;
+    const Causative_Person* row = nullptr;
+    long object = 0;
+    bool past = false;
+    Text first;
+    DO(first = LCase(E.slot(1)));
+    for (const Causative_Person& r : Causative_Persons) {
+        if (first == Text(r.owner) + " on" || first == Text(r.owner) + " oli") {
+            row = &r;
+            object = 3;
+            past = ends_with(first, " oli");
+        } else if (first == r.subject && WHEN(all(E.code_at(3) == "03", lower_in(E, 3, " olla saada ")))) {
+            row = &r;
+            object = 5;
+            DO(past = E.mark_at(3) == "pt");
+        }
+    }
+    if (row == nullptr || object >= verb) return false;
+    Text antaa = past ? row->past : row->present;
+    const long pronoun = InStr(antaa, " ");
+    if (object == 5) {
+        // (The subject pronoun keeps its slot; "antaa" takes that of "olla".)
+        DO(if (pronoun == 0) E.slot(1).clear());
+        DO(E.slot(3) = Mid(antaa, pronoun + 1));
+        DO(E.set_code_at(3, "88"));
+        DO(E.set_mark_at(3, "  "));
+    } else {
+        // (The plural "he" and its verb in one slot would be read as the
+        // singular.)
+        if (ends_with(antaa, "vat") || ends_with(antaa, "vivat")) return false;
+        const bool capital = WHEN(Left(E.slot(1), 1) != LCase(Left(E.slot(1), 1)));
+        if (capital) antaa = UCase(Left(antaa, 1)) + Mid(antaa, 2);
+        DO(E.slot(1) = antaa);
+        DO(E.set_code_at(1, "88"));
+        DO(E.set_mark_at(1, "  "));
+    }
+    // The verb moves before the object, in its dictionary form.
+    Text infinitive;
+    DO(infinitive = E.slot(verb));
+    for (long q = verb; q >= object + 2; --q) {
+        DO(E.slot(q) = E.slot(q - 2));
+        DO(E.set_code_at(q, E.code_at(q - 2)));
+        DO(E.set_mark_at(q, E.mark_at(q - 2)));
+    }
+    DO(E.slot(object) = infinitive);
+    DO(E.set_code_at(object, "03"));
+    DO(E.set_mark_at(object, "  "));
+    DO(E.slot(object + 1) = " ");
+    return true;
+}
+
 }  // namespace
 
 void Possession_Frame_Rule(Engine& E) {
+    if (Causative_Have(E)) return;
     if (Source_Word_In(E, " everybody everyone somebody someone nobody no ") && Indefinite_Possession(E)) return;
     Have_No_Possession(E);
     // Rule 72. Possession in a question, under negation and in a coordinated
