@@ -821,6 +821,11 @@ namespace {
 // auto"); empty for none.
 Text Coordinated_Owner(Engine& E) {
     if (WHEN(E.code_at(1) == "29")) return LCase(Pronoun_Possessor(E, 1));
+    // (So the subject pronoun of a clause that a conjunction opens, before
+    // its verb: "Vaikka h\xE4n ty\xF6skentelee ja h\xE4nell\xE4 on kaksi lasta".)
+    if (WHEN(all(lower_in(E, 1, " vaikka kun jos koska "), E.slot(2) == " ", E.code_at(3) == "29", E.slot(4) == " ",
+                 E.code_at(5) == "03")))
+        return LCase(Pronoun_Possessor(E, 3));
     if (WHEN(all(in_list(E.code_at(1), " 01 02 "), InStr(E.slot(1), " ") == 0, E.slot(2) == " ",
                  E.code_at(3) == "03")))
         return WHEN(E.mark_at(1) == "pl") ? "heill\xE4" : "h\xE4nell\xE4";
