@@ -926,6 +926,44 @@ bool Causative_Have(Engine& E) {
 
 }  // namespace
 
+void Negated_Possession_Question_Rule(Engine& E) {
+    // Rule 72a. A negated question of possession ("Doesn't she have a
+    // car?", "Didn't he have a dog?"): the look-up gives the negation verb,
+    // the possessor and "olla". "Eik\xF6" opens it, the possessor in the
+    // adessive, "ole" or "ollut", and the partitive of the thing ("Eik\xF6
+    // h\xE4nell\xE4 ole autoa?", "Eik\xF6 sinulla ole autoa?", "Eik\xF6 Tomilla
+    // ollut koiraa?").
+    if (!WHEN(all(E.token(E.Source_Count) == "?", E.code_at(1) == "78", lower_in(E, 1, " ei eiv\xE4t "),
+                  E.slot(2) == " ", E.slot(4) == " ")))
+        return;
+    const bool past = WHEN(LCase(E.token(1)) == "did");
+    const Text be = past ? "ollut" : "ole";
+    // "you have" is one slot already ("sinulla on").
+    if (WHEN(all(E.code_at(3) == "95", ends_with(LCase(E.slot(3)), " on")))) {
+        DO(E.slot(1) = "Eik\xF6");
+        DO(E.slot(3) = LCase(Left(E.slot(3), Len(E.slot(3)) - 3)) + " " + be);
+        DO(write_codes(E, 1, "8888"));
+        Possessed_Group(E, 5, true);
+        return;
+    }
+    if (!Source_Has_Have(E) || !WHEN(all(E.code_at(5) == "03", LCase(E.slot(5)) == "olla"))) return;
+    if (WHEN(E.code_at(3) == "29")) {
+        const Text owner = Pronoun_Possessor(E, 3);
+        if (owner.empty()) return;
+        DO(E.slot(3) = LCase(owner));
+    } else if (WHEN(in_list(E.code_at(3), " 01 02 "))) {
+        // A noun or a name that has it: "Eik\xF6 Tomilla ole py\xF6r\xE4\xE4?".
+        Possessor_Noun_Form(E, 3);
+        E.Pending_Suffix.clear();
+    } else {
+        return;
+    }
+    DO(E.slot(1) = "Eik\xF6");
+    DO(E.slot(5) = be);
+    DO(write_codes(E, 1, "888888"));
+    Possessed_Group(E, 7, true);
+}
+
 void Possession_Frame_Rule(Engine& E) {
     if (Causative_Have(E)) return;
     if (Source_Word_In(E, " everybody everyone somebody someone nobody no ") && Indefinite_Possession(E)) return;

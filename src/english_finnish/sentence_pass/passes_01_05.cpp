@@ -1576,6 +1576,111 @@ bool Name_Slot(Engine& E, long q) {
     return false;
 }
 
+// "visit" and a person: the look-up gives "k\xE4yd\xE4", whose frame puts
+// the place visited in the inessive ("K\xE4vin Roomassa"); a person
+// visited is the genitive and "luona" ("Tom k\xE4vi Maryn luona", "K\xE4vin
+// opettajan luona"), a personal pronoun the "luona" form of its person
+// ("K\xE4vin h\xE4nen luonaan", "K\xE4ymme luonasi").
+constexpr Literal_Words Visit_Words = " visit visits visited visiting ";
+struct Visited_Pronoun {
+    const char* forms;
+    const char* at;
+};
+constexpr Visited_Pronoun Visited_Pronouns[] = {
+    {" min\xE4 minua minut me ", "luonani"},
+    {" sin\xE4 sinua sinut you ", "luonasi"},
+    {" h\xE4n h\xE4nt\xE4 h\xE4net h\xE4nen him her ", "h\xE4nen luonaan"},
+    {" meit\xE4 meid\xE4t us ", "luonamme"},
+    {" teit\xE4 teid\xE4t ", "luonanne"},
+    {" he heit\xE4 heid\xE4t them ", "heid\xE4n luonaan"},
+};
+
+// A possessive pronoun at q and a noun of a person after it (one modifier
+// may stand between): the noun's genitive less its "n" (in the singular the
+// stem of the suffix) with the pronoun's suffix, then "luona"; the suffix
+// tells the owner, the pronoun goes ("He k\xE4viv\xE4t vanhempiensa luona",
+// "K\xE4vin vanhan yst\xE4v\xE4ni luona"). False, nothing changed, for any
+// other group.
+bool Visited_Owned_Person(Engine& E, long q) {
+    static constexpr std::string_view Suffixes[][2] = {
+        {"minun", "ni"}, {"sinun", "si"},  {"meid\xE4n", "mme"}, {"teid\xE4n", "nne"},
+        {"h\xE4nen", "nsa"}, {"h\xE4net", "nsa"}, {"heid\xE4n", "nsa"},
+    };
+    Text suffix;
+    for (const auto& row : Suffixes)
+        if (WHEN(all(E.code_at(q) == "98", LCase(E.slot(q)) == row[0]))) suffix = Text(row[1]);
+    if (suffix.empty() || !WHEN(E.slot(q + 1) == " ")) return false;
+    long n = q + 2;
+    if (WHEN(all(E.code_at(n) == "05", E.slot(n + 1) == " "))) n += 2;
+    if (!WHEN(E.code_at(n) == "01") || !Person_Noun(E.slot(n))) return false;
+    build(E, Nominal_Word, n);
+    const bool plural = WHEN(E.mark_at(n) == "pl");
+    Text genitive;
+    DO(genitive = form(E, n, plural ? 2 : 1));
+    if (!ends_with(genitive, "n") || Len(genitive) < 3) return false;
+    genitive = Left(genitive, Len(genitive) - 1);
+    // (The singular's suffix stands on the strong grade: "poikansa luona".)
+    if (!plural) {
+        Text stem;
+        DO(stem = Possessive_Stem(E, n));
+        if (!stem.empty()) genitive = stem;
+    }
+    if (suffix == "nsa") DO(Front_Vowel_Ending(genitive, suffix));
+    DO(E.slot(n) = genitive + suffix + " luona");
+    if (n > q + 2) {
+        build(E, Nominal_Word, q + 2);
+        take_form(E, q + 2, plural ? 2 : 1);
+        DO(E.set_code_at(q + 2, "88"));
+    }
+    DO(E.slot(q).clear());
+    DO(E.set_code_at(q, "88"));
+    DO(E.set_code_at(n, "88"));
+    DO(E.set_mark_at(n, "  "));
+    return true;
+}
+
+void Visit_Person_Rule(Engine& E) {
+    if (!Source_Word_In(E, Visit_Words)) return;
+    const long end = pass_end(E);
+    for (long v = 1; v + 2 <= end; v += 2) {
+        Text verb;
+        DO(verb = LCase(E.slot(v)));
+        if (!any(begins_with(verb, "k\xE4y"), begins_with(verb, "k\xE4v")) || InStr(verb, " ") > 0) continue;
+        if (!WHEN(all(E.code_at(v) == "03", E.slot(v + 1) == " "))) continue;
+        const long q = v + 2;
+        Text word;
+        DO(word = LCase(E.slot(q)));
+        // ("her" at the end is the pronoun, not the possessive: "visit her".)
+        const bool her = WHEN(all(E.code_at(q) == "98", word == "h\xE4nen", any(q + 2 > end, !in_list(E.code_at(q + 2), " 01 05 "))));
+        if (her || WHEN(in_list(E.code_at(q), " 08 29 "))) {
+            for (const Visited_Pronoun& row : Visited_Pronouns) {
+                if (!in_list(word, row.forms)) continue;
+                DO(E.slot(q) = row.at);
+                DO(E.set_code_at(q, "88"));
+                return;
+            }
+            return;
+        }
+        if (Visited_Owned_Person(E, q)) return;
+        long noun = 0;
+        for (long k = q; k <= end && k <= q + 4; k += 2) {
+            if (k > q && !WHEN(E.slot(k - 1) == " ")) break;
+            Text code;
+            DO(code = E.code_at(k));
+            if (in_list(code, " 01 02 ")) {
+                noun = k;
+                break;
+            }
+            if (code != "05") break;
+        }
+        if (noun == 0 || !(Person_Noun(E.slot(noun)) || Name_Slot(E, noun))) return;
+        const bool plural = WHEN(E.mark_at(noun) == "pl");
+        Put_Group_In_Row(E, q, noun, plural ? 2 : 1);
+        DO(E.slot(noun) += " luona");
+        return;
+    }
+}
+
 // A verb that a frame rule has finished after the negation verb ("En
 // syytt\xE4isi", from "wouldn't blame"), and its object group: the
 // partitive ("En syytt\xE4isi Tomia"), unless the verb's forms govern
@@ -1637,6 +1742,7 @@ void Verb_Government_Rule(Engine& E) {
     Reflexive_Object_Rule(E);
     Become_Rule(E);
     Kept_State_Rule(E);
+    Visit_Person_Rule(E);
     // An indefinite pronoun after "to" is the one spoken or given to, in
     // the allative ("l\xE4het\xE4 se jollekulle", "ei sanonut sit\xE4
     // kenellek\xE4\xE4n"); "to" goes.

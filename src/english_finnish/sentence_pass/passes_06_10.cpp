@@ -137,6 +137,7 @@ void Question_Rules_Before_Pass_9(Engine& E) {
     // A question word, do, does or did, a subject pronoun and a verb: the
     // do-word has no Finnish of its own; the verb takes the person ending
     // (pass 35), and after did the past ("Miksi l\xE4hdit?", "Miksi h\xE4n menee?").
+    // (So after "whom": "Whom did you meet?" Kenet tapasit?)
     // "how" and an adverb of time or distance ("how often", "how long")
     // is one slot of the look-up ("kuinka usein"), which asks as a question
     // word of one word does ("Kuinka usein uit?", "Kuinka kauan h\xE4n
@@ -145,7 +146,7 @@ void Question_Rules_Before_Pass_9(Engine& E) {
     if (WHEN(all(LCase(E.token(1)) == "how", E.token(4) == " ", begins_with(LCase(E.slot(1)), "kuinka "))))
         d = 5;
     if (WHEN(all(E.token(E.Source_Count) == "?", E.token(2) == " ",
-                 in_list(LCase(E.token(1)), " what where when why how which who "),
+                 in_list(LCase(E.token(1)), " what where when why how which who whom "),
                  in_list(LCase(E.token(d)), " do does did "), codes_at(E, 5, "2903")))) {
         DO(E.slot(3).clear());
         DO(E.set_code_at(3, "88"));

@@ -118,7 +118,7 @@ void Pass_35(Engine& E) {
         // tell, follows the verb ("Tuleeko h\xE4n?", "Nukkuvatko he?").
         Text clitic;
         if (WHEN(all(E.token(E.Source_Count) == "?",
-                     !in_list(LCase(E.token(1)), " what where when why how which who "),
+                     !in_list(LCase(E.token(1)), " what where when why how which who whom "),
                      !In_Opened_Clause(E, p)))) {
             E.Pending_Suffix = Question_Clitic(E);
             clitic = E.Pending_Suffix;

@@ -547,6 +547,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Do_Question_That_Rule(E);
     Question_Noun_Object_Rule(E);
     Do_Question_Adverb_Rule(E);
+    Negated_Possession_Question_Rule(E);
     Possession_Frame_Rule(E);
     Coordinated_Do_Question_Rule(E);
     Do_Frame_Rule(E);

@@ -337,6 +337,8 @@ void Nationality_Adjective_Rule(Engine& E);
 void How_Many_Question_Rule(Engine& E);
 // Slot p, a noun that has something, as the adessive (or inessive) possessor.
 bool Possessor_Noun_Form(Engine& E, long p);
+// Possession in a negated question: "Eik\xF6 h\xE4nell\xE4 ole autoa?".
+void Negated_Possession_Question_Rule(Engine& E);
 // Possession in a question, under negation and in a coordinated clause.
 void Possession_Frame_Rule(Engine& E);
 // "have been": the perfect and the pluperfect of "olla".

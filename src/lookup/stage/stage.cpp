@@ -554,9 +554,11 @@ bool Who_Are_Question(Engine& E, const char* word = "who") {
 // the verb's object: "kenet" ("Who did you see?" Kenet n\xE4it?, "Who will
 // you invite?"), "ket\xE4" of a verb whose object is partitive ("Who do you
 // love?" Ket\xE4 rakastat?), "kenelle" of a verb of calling; null elsewhere.
+// So "whom" there ("Whom will you invite?" Kenet kutsut?).
 constexpr Literal_Words Partitive_Object_Verbs = " love like hate help miss want need thank trust blame believe ";
 const char* Who_Object_Question(Engine& E) {
-    if (!all(english_source(E), E.Current_Word == "who", E.Source_Index == 1, E.Source_Count == 8)) return nullptr;
+    if (!all(english_source(E), in_list(E.Current_Word, " who whom "), E.Source_Index == 1, E.Source_Count == 8))
+        return nullptr;
     Text auxiliary;
     Text subject;
     Text verb;
@@ -570,6 +572,20 @@ const char* Who_Object_Question(Engine& E) {
     // call?" Kenelle soitit?)
     if (in_list(verb, " call phone ring text ")) return "kenelle";
     return in_list(verb, Partitive_Object_Verbs) ? "ket\xE4" : "kenet";
+}
+
+// "which" opening a question before a plural noun and the plural "are" or
+// "were" asks in the plural "mitk\xE4" ("Which books are
+// yours?" Mitk\xE4 kirjat ovat sinun?, "Which shoes were cheap?"); the
+// singular keeps "mik\xE4" ("Which book is yours?").
+bool Which_Before_Plural(Engine& E) {
+    if (!all(E.Current_Word == "which", E.Source_Index == 1, E.Source_Count > 6)) return false;
+    Text noun;
+    Text verb;
+    DO(Assign_LCase(noun, E.token(3)); Assign_LCase(verb, E.token(5)));
+    if (!all(E.token(2) == " ", E.token(4) == " ", in_list(verb, " are were "))) return false;
+    if (in_list(noun, " people children men women ")) return true;
+    return all(ends_with(noun, "s"), !ends_with(noun, "ss"), !ends_with(noun, "us"), Len(noun) > 3);
 }
 
 // Rule 28. English "please" after a comma at the end of its sentence (or of
@@ -1035,7 +1051,7 @@ bool Main_Look_Up(Engine& E, Stage& S) {
     }
     if (const char* question = Opening_Question_Word(E)) {
         if (Look(E, 0)) {
-            E.slot(E.Output_Index) = question;
+            E.slot(E.Output_Index) = question == Text("mik\xE4") && Which_Before_Plural(E) ? "mitk\xE4" : question;
             E.Rule_Fired_Flag = 1;
             return true;
         }
