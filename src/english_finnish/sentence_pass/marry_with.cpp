@@ -15,19 +15,21 @@ constexpr Literal_Words Marry_Words = " marry marries married marrying ";
 // married to her?" keeps its "to".)
 constexpr Literal_Words Married_To_Words = " to ";
 
-// The pronouns the look-up leaves after the verb, and "kanssa" with their
-// person.
-struct Married_Pronoun {
+// The pronouns the look-up leaves after the verb, and a postposition's form
+// of their person: the genitive before it, where one stands, and its suffix
+// ("kanssani", "h\xE4nen kanssaan").
+struct Pronoun_Person {
     const char* forms;
-    const char* with;
+    const char* genitive;
+    const char* suffix;
 };
-constexpr Married_Pronoun Married_Pronouns[] = {
-    {" min\xE4 minua minut me ", "kanssani"},
-    {" sin\xE4 sinua sinut you ", "kanssasi"},
-    {" h\xE4n h\xE4nt\xE4 h\xE4net h\xE4nen him her ", "h\xE4nen kanssaan"},
-    {" meit\xE4 meid\xE4t us ", "kanssamme"},
-    {" teit\xE4 teid\xE4t ", "kanssanne"},
-    {" he heit\xE4 heid\xE4t them ", "heid\xE4n kanssaan"},
+constexpr Pronoun_Person Pronoun_Persons[] = {
+    {" min\xE4 minua minut me ", "", "ni"},
+    {" sin\xE4 sinua sinut you ", "", "si"},
+    {" h\xE4n h\xE4nt\xE4 h\xE4net h\xE4nen him her ", "h\xE4nen ", "an"},
+    {" meit\xE4 meid\xE4t us ", "", "mme"},
+    {" teit\xE4 teid\xE4t ", "", "nne"},
+    {" he heit\xE4 heid\xE4t them ", "heid\xE4n ", "an"},
 };
 
 }  // namespace
@@ -51,37 +53,41 @@ void Marry_With_Rule(Engine& E) {
                                          E.slot(v + 3) == " "));
         if (!married_to && !WHEN(all(E.code_at(v) == "03", ends_with(verb, " naimisiin"), E.slot(v + 1) == " "))) continue;
         if (married_to) absorb(E, v + 2);
-        const long q = married_to ? v + 4 : v + 2;
-        Text word;
-        DO(word = LCase(E.slot(q)));
-        // ("her" at the end is the pronoun, not the possessive: "marry her".)
-        const bool her = WHEN(all(E.code_at(q) == "98", word == "h\xE4nen", any(q + 2 > end, !in_list(E.code_at(q + 2), " 01 05 "))));
-        if (her || WHEN(in_list(E.code_at(q), " 08 29 "))) {
-            for (const Married_Pronoun& row : Married_Pronouns) {
-                if (!in_list(word, row.forms)) continue;
-                DO(E.slot(q) = row.with);
-                DO(E.set_code_at(q, "88"));
-                return;
-            }
-            return;
-        }
-        long noun = 0;
-        for (long k = q; k <= end && k <= q + 4; k += 2) {
-            if (k > q && !WHEN(E.slot(k - 1) == " ")) break;
-            Text code;
-            DO(code = E.code_at(k));
-            if (in_list(code, " 01 02 ")) {
-                noun = k;
-                break;
-            }
-            if (code != "05") break;
-        }
-        if (noun == 0) return;
-        const bool plural = WHEN(E.mark_at(noun) == "pl");
-        Put_Group_In_Row(E, q, noun, plural ? 2 : 1);
-        DO(E.slot(noun) += " kanssa");
+        Person_With_Postposition(E, married_to ? v + 4 : v + 2, end, "kanssa", false);
         return;
     }
+}
+
+bool Person_With_Postposition(Engine& E, long q, long end, const char* post, bool person_only) {
+    Text word;
+    DO(word = LCase(E.slot(q)));
+    // ("her" at the end is the pronoun, not the possessive: "marry her".)
+    const bool her = WHEN(all(E.code_at(q) == "98", word == "h\xE4nen", any(q + 2 > end, !in_list(E.code_at(q + 2), " 01 05 "))));
+    if (her || WHEN(in_list(E.code_at(q), " 08 29 "))) {
+        for (const Pronoun_Person& row : Pronoun_Persons) {
+            if (!in_list(word, row.forms)) continue;
+            DO(E.slot(q) = Text(row.genitive) + post + row.suffix);
+            DO(E.set_code_at(q, "88"));
+            return true;
+        }
+        return false;
+    }
+    long noun = 0;
+    for (long k = q; k <= end && k <= q + 4; k += 2) {
+        if (k > q && !WHEN(E.slot(k - 1) == " ")) break;
+        Text code;
+        DO(code = E.code_at(k));
+        if (in_list(code, " 01 02 ")) {
+            noun = k;
+            break;
+        }
+        if (code != "05") break;
+    }
+    if (noun == 0 || (person_only && !(Person_Noun(E.slot(noun)) || Name_Slot(E, noun)))) return false;
+    const bool plural = WHEN(E.mark_at(noun) == "pl");
+    Put_Group_In_Row(E, q, noun, plural ? 2 : 1);
+    DO(E.slot(noun) += Text(" ") + post);
+    return true;
 }
 
 }  // namespace kv::sentence_pass

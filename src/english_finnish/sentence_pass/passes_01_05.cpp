@@ -1561,9 +1561,8 @@ void Thing_Asked(Engine& E, long person, long end) {
     Put_Object_Case(E, person + 2, thing_asked);
 }
 
-// Slot q is a person's name: a listed given name, or one word with a
-// capital and small letters that the source has as written, not as its
-// first word ("Kate", "Pekka").
+}  // namespace
+
 bool Name_Slot(Engine& E, long q) {
     Text word;
     DO(word = E.slot(q));
@@ -1576,24 +1575,14 @@ bool Name_Slot(Engine& E, long q) {
     return false;
 }
 
+namespace {
+
 // "visit" and a person: the look-up gives "k\xE4yd\xE4", whose frame puts
 // the place visited in the inessive ("K\xE4vin Roomassa"); a person
 // visited is the genitive and "luona" ("Tom k\xE4vi Maryn luona", "K\xE4vin
 // opettajan luona"), a personal pronoun the "luona" form of its person
 // ("K\xE4vin h\xE4nen luonaan", "K\xE4ymme luonasi").
 constexpr Literal_Words Visit_Words = " visit visits visited visiting ";
-struct Visited_Pronoun {
-    const char* forms;
-    const char* at;
-};
-constexpr Visited_Pronoun Visited_Pronouns[] = {
-    {" min\xE4 minua minut me ", "luonani"},
-    {" sin\xE4 sinua sinut you ", "luonasi"},
-    {" h\xE4n h\xE4nt\xE4 h\xE4net h\xE4nen him her ", "h\xE4nen luonaan"},
-    {" meit\xE4 meid\xE4t us ", "luonamme"},
-    {" teit\xE4 teid\xE4t ", "luonanne"},
-    {" he heit\xE4 heid\xE4t them ", "heid\xE4n luonaan"},
-};
 
 // A possessive pronoun at q and a noun of a person after it (one modifier
 // may stand between): the noun's genitive less its "n" (in the singular the
@@ -1613,20 +1602,10 @@ bool Visited_Owned_Person(Engine& E, long q) {
     long n = q + 2;
     if (WHEN(all(E.code_at(n) == "05", E.slot(n + 1) == " "))) n += 2;
     if (!WHEN(E.code_at(n) == "01") || !Person_Noun(E.slot(n))) return false;
-    build(E, Nominal_Word, n);
+    const Text owned = Owned_Genitive(E, n, suffix);
+    if (owned.empty()) return false;
     const bool plural = WHEN(E.mark_at(n) == "pl");
-    Text genitive;
-    DO(genitive = form(E, n, plural ? 2 : 1));
-    if (!ends_with(genitive, "n") || Len(genitive) < 3) return false;
-    genitive = Left(genitive, Len(genitive) - 1);
-    // (The singular's suffix stands on the strong grade: "poikansa luona".)
-    if (!plural) {
-        Text stem;
-        DO(stem = Possessive_Stem(E, n));
-        if (!stem.empty()) genitive = stem;
-    }
-    if (suffix == "nsa") DO(Front_Vowel_Ending(genitive, suffix));
-    DO(E.slot(n) = genitive + suffix + " luona");
+    DO(E.slot(n) = owned + " luona");
     if (n > q + 2) {
         build(E, Nominal_Word, q + 2);
         take_form(E, q + 2, plural ? 2 : 1);
@@ -1647,36 +1626,9 @@ void Visit_Person_Rule(Engine& E) {
         DO(verb = LCase(E.slot(v)));
         if (!any(begins_with(verb, "k\xE4y"), begins_with(verb, "k\xE4v")) || InStr(verb, " ") > 0) continue;
         if (!WHEN(all(E.code_at(v) == "03", E.slot(v + 1) == " "))) continue;
-        const long q = v + 2;
-        Text word;
-        DO(word = LCase(E.slot(q)));
-        // ("her" at the end is the pronoun, not the possessive: "visit her".)
-        const bool her = WHEN(all(E.code_at(q) == "98", word == "h\xE4nen", any(q + 2 > end, !in_list(E.code_at(q + 2), " 01 05 "))));
-        if (her || WHEN(in_list(E.code_at(q), " 08 29 "))) {
-            for (const Visited_Pronoun& row : Visited_Pronouns) {
-                if (!in_list(word, row.forms)) continue;
-                DO(E.slot(q) = row.at);
-                DO(E.set_code_at(q, "88"));
-                return;
-            }
-            return;
-        }
-        if (Visited_Owned_Person(E, q)) return;
-        long noun = 0;
-        for (long k = q; k <= end && k <= q + 4; k += 2) {
-            if (k > q && !WHEN(E.slot(k - 1) == " ")) break;
-            Text code;
-            DO(code = E.code_at(k));
-            if (in_list(code, " 01 02 ")) {
-                noun = k;
-                break;
-            }
-            if (code != "05") break;
-        }
-        if (noun == 0 || !(Person_Noun(E.slot(noun)) || Name_Slot(E, noun))) return;
-        const bool plural = WHEN(E.mark_at(noun) == "pl");
-        Put_Group_In_Row(E, q, noun, plural ? 2 : 1);
-        DO(E.slot(noun) += " luona");
+        // (A possessed person first: its pronoun and the "her" of a
+        // pronoun are told apart by the noun after it.)
+        if (!Visited_Owned_Person(E, v + 2)) Person_With_Postposition(E, v + 2, end, "luona", true);
         return;
     }
 }

@@ -372,6 +372,25 @@ void Question_Rules_Before_Pass_9(Engine& E) {
     }
 }
 
+Text Owned_Genitive(Engine& E, long n, const Text& suffix) {
+    build(E, Nominal_Word, n);
+    const bool plural = WHEN(E.mark_at(n) == "pl");
+    Text genitive;
+    DO(genitive = form(E, n, plural ? 2 : 1));
+    if (!ends_with(genitive, "n") || Len(genitive) < 3) return Text();
+    genitive = Left(genitive, Len(genitive) - 1);
+    // The singular's suffix stands on the strong grade of the nominative
+    // ("poikansa kanssa", not "pojansa").
+    if (!plural) {
+        Text stem;
+        DO(stem = Possessive_Stem(E, n));
+        if (!stem.empty()) genitive = stem;
+    }
+    Text own = suffix;
+    if (own == "nsa") DO(Front_Vowel_Ending(genitive, own));
+    return genitive + own;
+}
+
 namespace {
 
 // "with", a possessive pronoun at p + 2 and a noun of a person or a pet at
@@ -397,21 +416,10 @@ bool Possessed_Person_With(Engine& E, long p) {
     for (const auto& row : Suffixes)
         if (WHEN(E.slot(p + 2) == row[0])) suffix = Text(row[1]);
     if (suffix.empty()) return false;
-    build(E, Nominal_Word, n);
+    const Text owned = Owned_Genitive(E, n, suffix);
+    if (owned.empty()) return false;
     const bool plural = WHEN(E.mark_at(n) == "pl");
-    Text genitive;
-    DO(genitive = form(E, n, plural ? 2 : 1));
-    if (!ends_with(genitive, "n") || Len(genitive) < 3) return false;
-    genitive = Left(genitive, Len(genitive) - 1);
-    // The singular's suffix stands on the strong grade of the nominative
-    // ("poikansa kanssa", not "pojansa").
-    if (!plural) {
-        Text stem;
-        DO(stem = Possessive_Stem(E, n));
-        if (!stem.empty()) genitive = stem;
-    }
-    if (suffix == "nsa") DO(Front_Vowel_Ending(genitive, suffix));
-    DO(E.slot(n) = genitive + suffix + " kanssa");
+    DO(E.slot(n) = owned + " kanssa");
     if (n > p + 4) {
         build(E, Nominal_Word, p + 4);
         take_form(E, p + 4, plural ? 2 : 1);

@@ -98,6 +98,21 @@ Text Demonstrative_In_Case(const Text& word, const Text& ending);
 bool Person_Noun(const Text& noun);
 // A given name of a person ("Tom", "Maria"), in the form the look-up gives it.
 bool Person_Name(const Text& noun);
+// Slot q is a person's name: a listed given name, or one word with a
+// capital and small letters that the source has as written, not as its
+// first word ("Kate", "Pekka").
+bool Name_Slot(Engine& E, long q);
+// The person after a verb at q (the pass's last slot `end`) with the
+// postposition `post` ("kanssa", "luona"): a personal pronoun its own form of
+// the postposition ("kanssani", "h\xE4nen luonaan"), or a noun group up to
+// two modifiers long (of a person or a name only, where `person_only`) in the
+// genitive with `post` after its noun ("Maryn kanssa", "opettajan luona").
+// False, nothing changed, where no such group stands there.
+bool Person_With_Postposition(Engine& E, long q, long end, const char* post, bool person_only);
+// The genitive of the person noun at n less its "n", with the possessive
+// suffix `suffix` (in the singular on the stem of the suffix: "poikansa",
+// "vanhempiensa"); empty where the noun has no such genitive.
+Text Owned_Genitive(Engine& E, long n, const Text& suffix);
 // The noun group that ends at slot `noun` is the receiver right after a verb
 // of giving or telling ("antoi veljelleen kirjan", "n\xE4ytti Marille kuvan"):
 // its noun is a person or a name, the words before it a possessive pronoun
