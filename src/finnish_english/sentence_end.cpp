@@ -26,14 +26,16 @@ namespace kv {
 
 namespace {
 
+// A Finnish word and its English, a row of the tables below.
+struct Finnish_English_Row {
+    const char* finnish;
+    const char* english;
+};
+
 // Adessives of places and surfaces that are where something is, not who
 // has it ("P\xF6yd\xE4ll\xE4 on kirja": "there is a book on the table"),
 // with their English. The possession rules read every other adessive.
-struct Place_Row {
-    const char* adessive;
-    const char* english;
-};
-constexpr Place_Row Adessive_Places[] = {
+constexpr Finnish_English_Row Adessive_Places[] = {
     {"p\xF6yd\xE4ll\xE4", "on the table"},   {"lattialla", "on the floor"},    {"hyllyll\xE4", "on the shelf"},
     {"sein\xE4ll\xE4", "on the wall"},       {"katolla", "on the roof"},       {"kadulla", "in the street"},
     {"pihalla", "in the yard"},             {"torilla", "in the square"},     {"asemalla", "at the station"},
@@ -147,8 +149,8 @@ bool Existential_Clause(Engine& E, long closing) {
     bool past = false;
     bool negated = false;
     const Text first_token = LCase(E.token(1));
-    for (const Place_Row& row : Adessive_Places)
-        if (first_token == row.adessive) place = row.english;
+    for (const Finnish_English_Row& row : Adessive_Places)
+        if (first_token == row.finnish) place = row.english;
     // A listed adessive the look-up already gave its English ("taivaalla":
     // "in the sky") stands as a place before the verb, as an inessive does.
     const bool read_place = !place.empty() && Lower_Case_Is(E.slot(1), place);
@@ -932,8 +934,8 @@ bool Adessive_State(Engine& E, long closing) {
     const Text owner_lower = LCase(owner_token);
     const bool merged_question = question && E.token(3) == E.token(1);
     if (!merged_question && !ends_in_list(owner_lower, 3, " lla ll\xE4 ")) return false;
-    for (const Place_Row& row : Adessive_Places)
-        if (owner_lower == row.adessive) return false;
+    for (const Finnish_English_Row& row : Adessive_Places)
+        if (owner_lower == row.finnish) return false;
     Text subject;
     for (const auto& person : Adessive_Persons)
         if (owner_lower == person[0]) subject = person[1];
@@ -1882,11 +1884,7 @@ void Preposition_Of_Demonstrative(Engine& E, long closing) {
 // tied\xE4", read "no he know") and the generic "people" after it ("H\xE4nk\xE4\xE4n
 // ei tied\xE4", read "he people do not know") give the pronoun's own
 // negation. The slots are changed where they stand.
-struct Either_Pronoun {
-    const char* finnish;
-    const char* english;
-};
-constexpr Either_Pronoun Either_Pronouns[] = {
+constexpr Finnish_English_Row Either_Pronouns[] = {
     {"min\xE4k\xE4\xE4n", "i"}, {"sin\xE4k\xE4\xE4n", "you"}, {"h\xE4nk\xE4\xE4n", "he"}, {"sek\xE4\xE4n", "it"},
     {"mek\xE4\xE4n", "we"},     {"tek\xE4\xE4n", "you"},     {"hek\xE4\xE4n", "they"},     {"nek\xE4\xE4n", "they"},
 };
@@ -1902,7 +1900,7 @@ void Subject_Either(Engine& E, long closing) {
         if (t.size() < 6 || t.back() != 'n' || (t[t.size() - 4] != 'k' && t[t.size() - 4] != 'K')) continue;
         const Text lower = LCase(Text(t));
         if (!ends_in_list(lower, 4, " kaan k\xE4\xE4n ")) continue;
-        for (const Either_Pronoun& row : Either_Pronouns)
+        for (const Finnish_English_Row& row : Either_Pronouns)
             if (lower == row.finnish) {
                 at = j;
                 pronoun = row.english;
@@ -4695,11 +4693,7 @@ void Negated_Modal_Question(Engine& E, long closing) {
 // said" ("Sanotaan, ett\xE4 h\xE4n on rikas": They say that he is rich;
 // "Uskotaan, ett\xE4 h\xE4n el\xE4\xE4": It is believed that he is alive;
 // "Sanotaan h\xE4nen olevan rikas": They say he is rich), never "let's".
-struct Reporting_Row {
-    const char* passive;
-    const char* english;
-};
-constexpr Reporting_Row Reporting_Passives[] = {
+constexpr Finnish_English_Row Reporting_Passives[] = {
     {"sanotaan", "they say"},          {"kerrotaan", "they say"},          {"uskotaan", "it is believed"},
     {"luullaan", "it is thought"},     {"v\xE4itet\xE4\xE4n", "it is claimed"}, {"tiedet\xE4\xE4n", "it is known"},
     {"oletetaan", "it is assumed"},    {"huhutaan", "it is rumoured"},     {"sanottiin", "it was said"},
@@ -4711,8 +4705,8 @@ constexpr Reporting_Row Reporting_Passives[] = {
 bool Reporting_Passive_Opening(Engine& E) {
     if (E.Source_Count < 3) return false;
     bool reporting = false;
-    for (const Reporting_Row& row : Reporting_Passives)
-        reporting = reporting || Lower_Case_Is(Trim_View(E.token(1)), row.passive);
+    for (const Finnish_English_Row& row : Reporting_Passives)
+        reporting = reporting || Lower_Case_Is(Trim_View(E.token(1)), row.finnish);
     if (!reporting) return false;
     // What follows: a clause of "ett\xE4", or a genitive and its participle
     // ("h\xE4nen olevan", "h\xE4nen olleen"); "Sanotaan se" is "let's say it".
@@ -4752,8 +4746,8 @@ Text Person_Of_Suffix(const Text& written, const std::vector<Text>& words) {
 
 bool Reporting_Passive(Engine& E, long closing) {
     if (closing < 3 || !Reporting_Passive_Opening(E)) return false;
-    for (const Reporting_Row& row : Reporting_Passives) {
-        if (!Lower_Case_Is(Trim_View(E.token(1)), row.passive)) continue;
+    for (const Finnish_English_Row& row : Reporting_Passives) {
+        if (!Lower_Case_Is(Trim_View(E.token(1)), row.finnish)) continue;
         // (The slot is the verb's English alone.)
         const Text english = LCase(Trim(E.slot(1)));
         if (english.empty() || shared::contains(english, " that") || shared::contains(english, " he") ||
@@ -4803,8 +4797,8 @@ bool Reporting_Passive(Engine& E, long closing) {
 bool Pronoun_Said_To_Be(Engine& E, long closing) {
     if (E.Source_Count < 6 || closing < 2) return false;
     bool reporting = false;
-    for (const Reporting_Row& row : Reporting_Passives)
-        reporting = reporting || Lower_Case_Is(Trim_View(E.token(3)), row.passive);
+    for (const Finnish_English_Row& row : Reporting_Passives)
+        reporting = reporting || Lower_Case_Is(Trim_View(E.token(3)), row.finnish);
     if (!reporting) return false;
     std::vector<Text> words = Words_From_Slot(E, 1, closing);
     // (An article the stages put before "being" goes: "a being".)
