@@ -11,7 +11,8 @@ writes the headwords of data/lexicon/fi-idiom-forms.txt to stdout:
 
 For each idiom: the first infinitive, the third infinitive in -maan, the
 negated stem and the imperatives, the present, past and conditional persons
-and the questions in -ko/-kö of the first and second persons, but not the
+and the questions in -ko/-kö of the first and second persons (the
+conditional's too: "tulisitko toimeen" would you get along), but not the
 past participles (see README.md, "Forms of the verb idioms", for why the
 participles and the third persons' questions are left out). Fixed words may
 hold the place of a personal pronoun in a case ("{all}", "{acc}", "{par}",
@@ -196,6 +197,9 @@ def forms(row):
                 q_then = f"did {pron} {en_base}"
             add(f"{present}{ko} {w}", "9", q_now, person)
             add(f"{past_form}{ko} {w}", "9", q_then, person)
+            # And the conditional's question, the polite request: "vastaisitko
+            # puhelimeen" would you answer the phone.
+            add(f"{cond_form}{ko} {w}", "9", f"would {pron} {en_base}", person)
         if not be and neg == pres3:
             # The negated stem is the third person here ("ei jää kiinni"), so
             # the negation verb and the stem stand whole ("en saa selvää" i do
