@@ -143,6 +143,10 @@ def forms(row):
     ko = "ko" if back_vowels(inf) else "kö"
     person_class = "3" if transitive == "object" else "9"
     be = inf == "olla"
+    # Another verb whose English is "be" + a word ("tulla myöhässä" be late)
+    # takes the persons of "be" too ("tulen myöhässä" i am late), not "i be
+    # late"; its negation stands whole ("en tule myöhässä" i am not late).
+    be_english = be or en_base.startswith("be ")
     out = []
 
     def add(fi, cls, en, person=THIRD):
@@ -173,7 +177,7 @@ def forms(row):
         else:
             present, past_form, cond_form = pres + end, past + end, cond + end
         w = fixed(words, poss)
-        if be:
+        if be_english:
             en_now = english_be(en_base, be_now)
             en_then = english_be(en_base, be_past)
             en_would = "would " + en_base
@@ -189,7 +193,7 @@ def forms(row):
         if not third_person:
             # The questions of the first and second persons: "tuletko toimeen"
             # do you get along, "olitko innoissasi" were you excited.
-            if be:
+            if be_english:
                 q_now = f"{be_now} {pron}{en_base[2:]}"
                 q_then = f"{be_past} {pron}{en_base[2:]}"
             else:
@@ -200,7 +204,12 @@ def forms(row):
             # And the conditional's question, the polite request: "vastaisitko
             # puhelimeen" would you answer the phone.
             add(f"{cond_form}{ko} {w}", "9", f"would {pron} {en_base}", person)
-        if not be and neg == pres3:
+        if be_english and not be:
+            subject = pron + " " if pron else ""
+            add(f"{NEGATION[i]} {neg} {w}", "9", f"{subject}{be_now} not{en_base[2:]}", person)
+            add(f"{NEGATION[i]} {part if i < 3 else part_pl} {w}", "9",
+                f"{subject}{be_past} not{en_base[2:]}", person)
+        elif not be and neg == pres3:
             # The negated stem is the third person here ("ei jää kiinni"), so
             # the negation verb and the stem stand whole ("en saa selvää" i do
             # not make out), as the tokeniser joins them.
