@@ -724,7 +724,7 @@ TEST_F(Everyday_Constructions, ThePastAfterItsSubject) {
 TEST_F(Everyday_Constructions, TheSubjectsOwnPossessive) {
     const Case cases[] = {
         {"You forgot your bag.", "Unohdit laukkusi."},
-        {"He lost his keys.", "H\xE4n menetti avaimensa."},
+        {"He lost his keys.", "H\xE4n hukkasi avaimensa."},
         {"We sold our car.", "Myimme automme."},
         {"They washed their hands.", "He pesiv\xE4t k\xE4tens\xE4."},
         {"Where is my phone?", "Miss\xE4 on minun puhelimeni?"},
