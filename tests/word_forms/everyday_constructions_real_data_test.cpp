@@ -724,7 +724,7 @@ TEST_F(Everyday_Constructions, ThePastAfterItsSubject) {
 TEST_F(Everyday_Constructions, TheSubjectsOwnPossessive) {
     const Case cases[] = {
         {"You forgot your bag.", "Unohdit laukkusi."},
-        {"He lost his keys.", "H\xE4n menetti avaimensa."},
+        {"He lost his keys.", "H\xE4n hukkasi avaimensa."},
         {"We sold our car.", "Myimme automme."},
         {"They washed their hands.", "He pesiv\xE4t k\xE4tens\xE4."},
         {"Where is my phone?", "Miss\xE4 on minun puhelimeni?"},
@@ -1388,7 +1388,7 @@ TEST_F(Everyday_Constructions, RelativeClauses) {
         {"The woman who works here is my aunt.", "Nainen, joka ty\xF6skentelee t\xE4\xE4ll\xE4, on minun t\xE4tini."},
         {"The people who live here are nice.", "Ihmiset, jotka asuvat t\xE4\xE4ll\xE4, ovat mukavia."},
         // After "who" a word that is also a noun is the verb.
-        {"The children who play outside are happy.", "Lapset, jotka pelaavat ulkona, ovat onnellisia."},
+        {"The children who play outside are happy.", "Lapset, jotka leikkiv\xE4t ulkona, ovat onnellisia."},
         {"I like the song that she sang.", "Pid\xE4n laulusta, jonka h\xE4n lauloi."},
         {"The music that I love is old.", "Musiikki, jota rakastan, on vanha."},
         {"These are the rules that they follow.", "N\xE4m\xE4 ovat ne s\xE4\xE4nn\xF6t, joita he seuraavat."},
