@@ -639,6 +639,12 @@ TEST_F(Analyser_Real_Data, FormsReadAsAnotherWordFindTheirOwn) {
         {"T\xE4m\xE4 on kielletty laissa.", "law", "like"},
         {"Veljeni asuu Yhdysvalloissa.", "united states", "yhdysvallo"},
         {"Kaupan tuotteet tulevat Yhdysvalloista.", "united states", "yhdysvallo"},
+        // A noun in -ma of the dictionary, in the forms of an agent
+        // participle.
+        {"Kerro el\xE4m\xE4si tarinasta.", "life", "live"},
+        {"Juhlassa oli monia tapahtumia.", "event", "happen"},
+        {"Ihmisten el\xE4mien arvo on suuri.", "li", "lived"},
+        {"Syntym\xE4ni oli kev\xE4\xE4ll\xE4.", "birth", "born"},
     };
     for (const auto& c : cases) {
         const std::string out = LCase(test::Translate(*E, *host, c.in));

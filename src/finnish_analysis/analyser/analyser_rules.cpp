@@ -1503,6 +1503,18 @@ bool Stem_Of_Another_Noun(Engine& E, long cut) {
     return other;
 }
 
+bool Noun_In_Ma(const Engine& E, long cut, bool vowel) {
+    // The nouns, made on a verb's stem as its agent participle is, whose own
+    // reading is the everyday one ("lukema" a reading and "sanoma" a message
+    // are not: "lukemani kirja" the book I read).
+    static constexpr const char* Nouns = " el\xE4m\xE4 tapahtuma syntym\xE4 satama sattuma murtuma ";
+    const Text& w = E.Current_Word;
+    if (Len(w) < cut + 4) return false;
+    Text stem = Left(w, Len(w) - cut);
+    if (vowel) stem += w.find_first_of("\xE4\xF6y") == Text::npos ? "a" : "\xE4";
+    return in_list(stem, Nouns);
+}
+
 const Text& word_at(const Engine& E, long k) {
     static const Text none;
     const long i = E.Source_Index + k;

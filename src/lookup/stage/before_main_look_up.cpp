@@ -877,7 +877,16 @@ constexpr const char* Demonstrative_Verbs = " tuo ";
 // or two between from the list.
 // (The word before was looked up alone, not as the end of a phrase: "ei
 // mit\xE4\xE4n uutta" is "nothing new".)
+// The negation verbs of a clause that a conjunction opens, and of the
+// negated question, which stand before the clause's subject.
+constexpr Literal_Words Negation_Before_A_Subject = " ettei ellei jollei jottei eik\xF6 eiv\xE4tk\xF6 ";
+
 bool After_Negation_Verb(Engine& E) {
+    // (A name between such a negation and its verb: "ettei Tom tee sit\xE4"
+    // that Tom does not do it, not the tea.)
+    if (const long j = E.Source_Index - 2; j > 2 && capitalised(E.token(j)) && E.token(j - 1) == " " &&
+                                           in_list(Word_Back(E, 4), Negation_Before_A_Subject))
+        return true;
     // (The word before is read in place first: most are not the headword
     // before them.)
     // (Where it is, the word before in lower case is then the headword
@@ -1350,7 +1359,11 @@ bool Opening_Command(Engine& E) {
                          (Len(next) > 5 && (ends_with(next, "maan") || ends_with(next, "m\xE4\xE4n"))) ||
                          (last_word && Partitive_By_Its_Ending(next) && !Verb_As_It_Stands(E, next)) ||
                          (!ends_with(next, "aa") && !ends_with(next, "\xE4\xE4") && Before_An_Infinitive(E, word));
-    if (!command) return false;
+    // (A partitive after it, with more words after: only for a word that
+    // the analysis reads, below; not an elative, "samasta suvusta" of the
+    // same family.)
+    const bool partitive_next = Partitive_By_Its_Ending(next) && !ends_with(next, "sta") && !ends_with(next, "st\xE4");
+    if (!command && !partitive_next) return false;
     const bool found = Look(E, 0);
     // (A pronoun that is also a command, "heit\xE4" them and throw, before a
     // pronoun object or a place: "Heit\xE4 se pois".)
@@ -1362,8 +1375,14 @@ bool Opening_Command(Engine& E) {
                                                       !pronoun_command));
     Undo(E);
     E.Current_Word = word;
-    // (Only a word found as it stands: "Menen kotiin" is no command.)
-    if (!found || kept) return false;
+    // (Only a word found as it stands, "Menen kotiin" is no command; or one
+    // that the analysis reads as a noun's case, before a pronoun object or
+    // receiver or a partitive: "Syyt\xE4 minua" blame me, not the reason;
+    // "Osta leip\xE4\xE4 kaupasta" buy bread from the shop.)
+    if (kept || (found && !command)) return false;
+    if (!found && !in_list(next, Pronoun_Objects) && !in_list(next, Pronoun_Receivers) &&
+        !(partitive_next && !Verb_As_It_Stands(E, next)))
+        return false;
     // (After a comma the verb stands as its own headword, as at the
     // sentence's start, so that it takes no "to".)
     if (Verb_Of_Present_Stem(E, E.Current_Word)) {
