@@ -199,6 +199,31 @@ TEST_F(Real_Data, PresentFormsByTheirSubject) {
     }
 }
 
+// A word in -t that the analysis reads as a verb is the plural of the noun
+// of its genitive before a plural verb or after a plural determiner; a
+// second person before its infinitive, and a plural the analysis reads as a
+// noun, stay.
+TEST_F(Real_Data, PluralNounsByTheirNeighbours) {
+    struct Case {
+        const char* in;
+        const char* part;
+        const char* not_part;
+    } cases[] = {
+        {"Tunnit alkavat aamulla.", "Hours", "felt"},
+        {"Kokeet olivat helppoja.", "Tests", "xperienc"},
+        {"N\xE4m\xE4 kohdat ovat t\xE4rkeit\xE4.", "points", "meet"},
+        {"Pelot eiv\xE4t auta.", "Fears", "righten"},
+        {"Voit tulla huomenna.", "can come", "butter"},
+        {"Vuodet kuluivat nopeasti.", "Years", "Beds"},
+        {"Kaikki uskovat siihen.", "believe", "believer"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = Go(c.in);
+        EXPECT_TRUE(Has(out, c.part)) << c.in << " -> " << out;
+        EXPECT_FALSE(Has(out, c.not_part)) << c.in << " -> " << out;
+    }
+}
+
 // A demonstrative or noun form opening the sentence that is also a verb's
 // stem is the command before a pronoun object, a receiver or a place; before
 // "on", or without those, it keeps its own reading.

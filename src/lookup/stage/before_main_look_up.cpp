@@ -2151,6 +2151,72 @@ bool Letter_With_Case_Ending(Engine& E) {
     return E.Found_Flag > 0;
 }
 
+// The plural of "olla" and of the negation verb, after their subject.
+constexpr Literal_Words Plural_Verbs_After_A_Subject = " ovat olivat eiv\xE4t ";
+// Determiners before a plural noun.
+constexpr Literal_Words Plural_Determiners = " n\xE4m\xE4 nuo ne kaikki monet molemmat ";
+
+// A word in -t before a verb in the third person plural ("Tunnit alkavat
+// kahdeksalta" the lessons begin at eight, "Kokeet olivat vaikeita") or
+// after a plural determiner ("n\xE4m\xE4 kohdat" these points) is the plural of
+// the noun whose genitive it is with "n" for its "t" (tunnin tunti, kokeen
+// koe, kohdan kohta), where the analysis would read a verb ("tuntea",
+// "kokea", "kohdata"). A headword that is no verb keeps its entries
+// ("ihmiset" people). True when the noun was found.
+bool Plural_Noun_By_Its_Neighbours(Engine& E) {
+    const Text word = E.Current_Word;
+    const long n = Len(word);
+    if (n < 4 || word.back() != 't' || InStr("aeiouy\xE4\xF6", Mid(word, n - 1, 1)) == 0) return false;
+    // (Not a verb or participle in -vat/-v\xE4t: "kaikki uskovat" all believe.)
+    if (ends_with(word, "vat") || ends_with(word, "v\xE4t")) return false;
+    bool plural = false;
+    if (has_word(E) && E.token(E.Source_Index + 1) == " ") {
+        const Text next = Word_After(E, 2);
+        plural = in_list(next, Plural_Verbs_After_A_Subject) ||
+                 (Len(next) > 5 && (ends_with(next, "vat") || ends_with(next, "v\xE4t")));
+    }
+    if (!plural && E.Source_Index > 2 && E.token(E.Source_Index - 1) == " ")
+        plural = in_list(Word_Back(E, 2), Plural_Determiners);
+    if (!plural) return false;
+    if (Look(E, 0)) {
+        const long word_class = E.Word_Class;
+        Undo(E);
+        if (word_class != 3) return false;
+    } else {
+        // (Only where the analysis reads a verb: "Vuodet kuluivat" years
+        // passed, "harvat" few, stay as it reads them. The analysis is made
+        // again in its place.)
+        DO(Analyse_Finnish_Word(E));
+        const long word_class = E.Found_Flag > 0 ? E.Word_Class : 0;
+        Undo_Analysis(E);
+        E.Analysed_Word_Memo.clear();
+        E.Current_Word = word;
+        if (word_class != 3) return false;
+    }
+    // (The genitive, or where the analysis finds no noun in that, "tunnin"
+    // a headword of its own, the adessive on the same stem.)
+    const Text stem = Left(word, n - 1);
+    const Text adessive = word.find_first_of("aou") == Text::npos ? "ll\xE4" : "lla";
+    Text base;
+    for (const Text& form : {stem + "n", stem + adessive}) {
+        E.Current_Word = form;
+        DO(Analyse_Finnish_Word(E));
+        const long word_class = E.Found_Flag > 0 ? E.Word_Class : 0;
+        if (word_class == 1 || word_class == 5) base = E.Headword;
+        Undo_Analysis(E);
+        if (!base.empty()) break;
+    }
+    E.Current_Word = word;
+    if (base.empty()) return false;
+    E.Current_Word = base;
+    const bool found = Look(E, 0) && (E.Word_Class == 1 || E.Word_Class == 5);
+    if (!found) Undo(E);
+    E.Current_Word = word;
+    if (!found) return false;
+    E.Plural_Flag = 1;
+    return true;
+}
+
 Next Finnish_Words_By_Their_Sentence(Engine& E) {
     if (!finnish_source(E)) return Next::Go_On;
     if (Letter_With_Case_Ending(E)) return Next::Ends;
@@ -2169,6 +2235,7 @@ Next Finnish_Words_By_Their_Sentence(Engine& E) {
     if (Verb_After_Negation(E)) return Next::Found_Tail;
     if (Verb_After_Imperative_Negation(E)) return Next::Found_Tail;
     if (Name_With_Case_Ending(E)) return Next::Found_Tail;
+    if (Plural_Noun_By_Its_Neighbours(E)) return Next::Found_Tail;
     if (Past_First_Person(E)) return Next::Found_Tail;
     if (Past_Third_Person(E)) return Next::Found_Tail;
     if (Verb_By_Its_Subject(E)) return Next::Found_Tail;
