@@ -645,6 +645,17 @@ TEST_F(Analyser_Real_Data, FormsReadAsAnotherWordFindTheirOwn) {
         {"Juhlassa oli monia tapahtumia.", "event", "happen"},
         {"Ihmisten el\xE4mien arvo on suuri.", "li", "lived"},
         {"Syntym\xE4ni oli kev\xE4\xE4ll\xE4.", "birth", "born"},
+        // A form in -sta/-st\xE4 after another word is a noun's case, not the
+        // imperative of a verb in -staa/-st\xE4\xE4; opening the sentence, after
+        // "ja" or a negation verb the verb stays.
+        {"Pid\xE4n kahvin mausta.", "taste", "season"},
+        {"Lapset nauttivat juhlista.", "part", "grace"},
+        {"Leikkaa leip\xE4\xE4 veist\xE4 k\xE4ytt\xE4" "en.", "knife", "carv"},
+        {"Mausta kastike pippurilla.", "season", "taste"},
+        {"Sy\xF6 ja mausta ruokaa.", "season", "taste"},
+        {"En juhlista syntym\xE4p\xE4iv\xE4\xE4ni.", "grace", "part"},
+        // The imperative of "ostaa" is no letter's case.
+        {"Osta se huomenna.", "buy", "omega"},
     };
     for (const auto& c : cases) {
         const std::string out = LCase(test::Translate(*E, *host, c.in));
