@@ -432,6 +432,12 @@ TEST_F(Analyser_Real_Data, GivenNamesInCaseFormsStayNames) {
         {"Palautitko Tomin kirjan?", "tom", "tomi"},
         {"Punaista, vihre\xE4\xE4 ja Sinist\xE4 on paljon.", "blue", "sini"},
         {"Valitse Avaa-painike.", "open", "ava"},
+        // Opening the sentence, a local case of a name that the rules read
+        // as a verb's form; a noun's case stays the noun.
+        {"Samilla on uusi py\xF6r\xE4.", "sami", "got"},
+        {"Marista tuli opettaja.", "mari", "bleat"},
+        {"Annalta sain lahjan.", "anna", "give"},
+        {"Tuulella on suuri voima.", "wind", "tuuli"},
     };
     for (const auto& c : cases) {
         const std::string out = LCase(test::Translate(*E, *host, c.in));

@@ -718,8 +718,19 @@ Text Listed_Name_Of_Case_Form(const Engine& E, const Text& word) {
     return Text();
 }
 
+// The local cases, after which a word opening the sentence that the rules
+// read as a verb's form is a listed name's case ("Samilla oli auto" Sami
+// had a car, not "got by"; "Marista tuli l\xE4\xE4k\xE4ri", not "bleat"): a
+// capital there tells nothing, but a listed name's local case read as a
+// verb or a function word is seldom meant as one. A noun found stays
+// ("Tuulella" of the wind).
+constexpr Literal_Words Local_Case_Endings = " lla ll\xE4 lta lt\xE4 lle ssa ss\xE4 sta st\xE4 ";
+
 void Listed_Name_Reading(Engine& E) {
-    if (E.Found_Flag <= 0 || E.In_Compound_Analysis || E.Source_Index < 2) return;
+    if (E.Found_Flag <= 0 || E.In_Compound_Analysis) return;
+    if (E.Source_Index < 2 && (E.Source_Index < 1 || (E.Word_Class != 3 && E.Word_Class != 9) ||
+                               !in_list(Right(E.Analysis_Start_Word, 3), Local_Case_Endings)))
+        return;
     if (!E.Source_Tokens.Has(E.Source_Index)) return;
     const Text& token = E.Source_Tokens[E.Source_Index];
     if (token.empty() || !capitalised(token) || LCase(Left(token, 1)) == Left(token, 1)) return;

@@ -1428,10 +1428,15 @@ bool Given_Name_With_Case(Engine& E, const Text& word) {
 // not "marista" bleat; "Annasta", not the imperative "anna"): the analysis
 // takes it. True when the analysis found the name.
 bool Name_With_Case_Ending(Engine& E) {
-    if (E.Source_Index < 2 || !capitalised(token_text(E)) || InStr(token_text(E), " ") > 0) return false;
+    if (E.Source_Index < 1 || !capitalised(token_text(E)) || InStr(token_text(E), " ") > 0) return false;
+    // (Opening the sentence, only a local case where the word is a verb as
+    // it stands: "Marista tuli l\xE4\xE4k\xE4ri" Mari became a doctor, not
+    // "bleat"; "Tuulella" stays the wind's.)
+    const bool opening = E.Source_Index == 1;
+    if (opening && !ends_in_list(E.Current_Word, 3, " lla ll\xE4 lta lt\xE4 lle ssa ss\xE4 sta st\xE4 ")) return false;
     if (!Given_Name_With_Case(E, E.Current_Word)) return false;
     const Text word = E.Current_Word;
-    const bool common = Look(E, 0) && E.Word_Class != 2;
+    const bool common = Look(E, 0) && E.Word_Class != 2 && (!opening || E.Word_Class == 3);
     Undo(E);
     E.Current_Word = word;
     if (!common) return false;
