@@ -15,6 +15,7 @@
 #include "english_forms/english_forms.h"
 #include "finnish_analysis/analyser/analyse_finnish_word.h"
 #include "lookup/stage/present_stems.h"
+#include "finnish_analysis/analyser/kept_look_up.h"
 #include "lookup/lookup_rules.h"
 #include "lookup/token_handlers.h"
 
@@ -1359,11 +1360,7 @@ bool Opening_Command(Engine& E) {
                          (Len(next) > 5 && (ends_with(next, "maan") || ends_with(next, "m\xE4\xE4n"))) ||
                          (last_word && Partitive_By_Its_Ending(next) && !Verb_As_It_Stands(E, next)) ||
                          (!ends_with(next, "aa") && !ends_with(next, "\xE4\xE4") && Before_An_Infinitive(E, word));
-    // (A partitive after it, with more words after: only for a word that
-    // the analysis reads, below; not an elative, "samasta suvusta" of the
-    // same family.)
-    const bool partitive_next = Partitive_By_Its_Ending(next) && !ends_with(next, "sta") && !ends_with(next, "st\xE4");
-    if (!command && !partitive_next) return false;
+    if (!command) return false;
     const bool found = Look(E, 0);
     // (A pronoun that is also a command, "heit\xE4" them and throw, before a
     // pronoun object or a place: "Heit\xE4 se pois".)
@@ -1375,14 +1372,8 @@ bool Opening_Command(Engine& E) {
                                                       !pronoun_command));
     Undo(E);
     E.Current_Word = word;
-    // (Only a word found as it stands, "Menen kotiin" is no command; or one
-    // that the analysis reads as a noun's case, before a pronoun object or
-    // receiver or a partitive: "Syyt\xE4 minua" blame me, not the reason;
-    // "Osta leip\xE4\xE4 kaupasta" buy bread from the shop.)
-    if (kept || (found && !command)) return false;
-    if (!found && !in_list(next, Pronoun_Objects) && !in_list(next, Pronoun_Receivers) &&
-        !(partitive_next && !Verb_As_It_Stands(E, next)))
-        return false;
+    // (Only a word found as it stands: "Menen kotiin" is no command.)
+    if (!found || kept) return false;
     // (After a comma the verb stands as its own headword, as at the
     // sentence's start, so that it takes no "to".)
     if (Verb_Of_Present_Stem(E, E.Current_Word)) {
@@ -1401,6 +1392,36 @@ bool Opening_Command(Engine& E) {
     }
     E.Current_Word = word;
     return false;
+}
+
+// A word not found as it stands that opens the sentence or a clause, which
+// the analysis would read as a noun's case, is the command whose verb's
+// present stem it is before a pronoun object or receiver or a partitive
+// ("Syyt\xE4 h\xE4nt\xE4" blame him, not the reason; "Osta maitoa kaupasta"
+// buy milk in the shop), as the words found as they stand are before their
+// objects. True when the verb was found.
+bool Command_Of_A_Case_Form(Engine& E) {
+    const bool opening = E.Source_Index == 1 || (E.Source_Index > 2 && InStr(E.token(E.Source_Index - 1), ",") > 0);
+    if (!opening || !has_word(E) || E.token(E.Source_Index + 1) != " ") return false;
+    // (A present stem ends in a vowel, and in none of the local cases'
+    // endings: any other word is turned away before a look-up.)
+    {
+        const Text& w = E.Current_Word;
+        if (w.size() < 3 || std::string_view("aeiouy\xE4\xF6").find(w.back()) == std::string_view::npos ||
+            ends_in_list(w, 3, " ssa ss\xE4 lla ll\xE4 lta lt\xE4 lle ksi "))
+            return false;
+    }
+    const Text next = Word_After(E, 2);
+    // (A partitive, not an elative: "samasta suvusta" of the same family.)
+    const bool object = in_list(next, Pronoun_Objects) || in_list(next, Pronoun_Receivers) ||
+                        (Partitive_By_Its_Ending(next) && !ends_with(next, "sta") && !ends_with(next, "st\xE4"));
+    if (!object) return false;
+    // (Only a word the dictionary does not hold as it stands.)
+    if (analysis::Is_Key_Held(E, E.Current_Word) || (!in_list(next, Pronoun_Objects) && !in_list(next, Pronoun_Receivers) && Verb_As_It_Stands(E, next)) ||
+        !Verb_Of_Present_Stem(E, E.Current_Word))
+        return false;
+    if (E.Source_Index > 1) E.Headword = E.Current_Word;
+    return true;
 }
 
 // The case endings that a given name takes without a change of its stem.
@@ -2169,11 +2190,18 @@ constexpr Literal_Words Plural_Determiners = " n\xE4m\xE4 nuo ne kaikki monet mo
 // "kokea", "kohdata"). A headword that is no verb keeps its entries
 // ("ihmiset" people). True when the noun was found.
 bool Plural_Noun_By_Its_Neighbours(Engine& E) {
+    // (The word's letters are tested before it is copied: a vowel and "t",
+    // and not a verb or participle in -vat/-v\xE4t, "kaikki uskovat" all
+    // believe.)
+    {
+        const Text& w = E.Current_Word;
+        const size_t m = w.size();
+        if (m < 4 || w[m - 1] != 't' || std::string_view("aeiouy\xE4\xF6").find(w[m - 2]) == std::string_view::npos ||
+            ends_with(w, "vat") || ends_with(w, "v\xE4t"))
+            return false;
+    }
     const Text word = E.Current_Word;
     const long n = Len(word);
-    if (n < 4 || word.back() != 't' || InStr("aeiouy\xE4\xF6", Mid(word, n - 1, 1)) == 0) return false;
-    // (Not a verb or participle in -vat/-v\xE4t: "kaikki uskovat" all believe.)
-    if (ends_with(word, "vat") || ends_with(word, "v\xE4t")) return false;
     bool plural = false;
     if (has_word(E) && E.token(E.Source_Index + 1) == " ") {
         const Text next = Word_After(E, 2);
@@ -2189,14 +2217,14 @@ bool Plural_Noun_By_Its_Neighbours(Engine& E) {
         if (word_class != 3) return false;
     } else {
         // (Only where the analysis reads a verb: "Vuodet kuluivat" years
-        // passed, "harvat" few, stay as it reads them. The analysis is made
-        // again in its place.)
+        // passed, "harvat" few, keep what it reads.)
         DO(Analyse_Finnish_Word(E));
-        const long word_class = E.Found_Flag > 0 ? E.Word_Class : 0;
+        const bool found = E.Found_Flag > 0;
+        if (found && E.Word_Class != 3) return true;
         Undo_Analysis(E);
         E.Analysed_Word_Memo.clear();
         E.Current_Word = word;
-        if (word_class != 3) return false;
+        if (!found) return false;
     }
     // (The genitive, or where the analysis finds no noun in that, "tunnin"
     // a headword of its own, the adessive on the same stem.)
@@ -2245,6 +2273,7 @@ Next Finnish_Words_By_Their_Sentence(Engine& E) {
     if (Past_Third_Person(E)) return Next::Found_Tail;
     if (Verb_By_Its_Subject(E)) return Next::Found_Tail;
     if (Opening_Command(E)) return Next::Found_Tail;
+    if (Command_Of_A_Case_Form(E)) return Next::Found_Tail;
     // "koska" opening a question is "milloin" (when): "Koska h\xE4n tulee?";
     // elsewhere it is "because".
     if (all(E.Source_Index == 1, E.Current_Word == "koska", E.Source_Count > 2)) {
