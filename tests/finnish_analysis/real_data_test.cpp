@@ -377,6 +377,12 @@ TEST_F(Analyser_Real_Data, PossessivesOfNounsCutToOtherWordsAreTheNouns) {
         {"Sin\xE4 pilasit minun el\xE4m\xE4ni.", "my life", "lived"},
         {"El\xE4m\xE4ni on hyv\xE4.", "my life", "lived"},
         {"Lukemani kirja oli hyv\xE4.", "read", "reading"},
+        // Before the negation verb or a plural verb, the subject with its
+        // suffix; a past before its object stays.
+        {"Kirjasi ei ole p\xF6yd\xE4ll\xE4.", "your book", "logged"},
+        {"Ohjeesi eiv\xE4t auttaneet.", "your instruction", "rein"},
+        {"Neuvosi auttavat aina.", "your advice", "advised"},
+        {"H\xE4n neuvosi meit\xE4.", "advised", "your"},
     };
     for (const auto& c : cases) {
         const std::string out = LCase(test::Translate(*E, *host, c.in));

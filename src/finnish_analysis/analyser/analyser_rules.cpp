@@ -1021,8 +1021,17 @@ bool Possessive_Noun_Before_Past(Engine& E, Text* headword, bool any_place) {
     const Text before = LCase(word_at(E, -2));
     const Text after = LCase(word_at(E, 2));
     constexpr const char* Olla = " on ovat oli olivat onko ovatko oliko olivatko ";
-    // (A finite verb before it makes it the object: "Otin kirjasi.")
-    const bool place = any(before == (second ? "sinun" : "minun"), all(word_at(E, 1) == " ", in_list(after, Olla)),
+    // (A finite verb before it makes it the object: "Otin kirjasi." The
+    // negation verb or a plural verb after it makes it the subject:
+    // "Kirjasi ei ole t\xE4\xE4ll\xE4" your book is not here, "Neuvosi auttavat"
+    // your advice helps; a past has no finite verb right after it.)
+    // (The negation may stand joined with its verb: "ei ole".)
+    const long blank = InStr(after, " ");
+    const Text next_verb = blank > 0 ? Left(after, blank - 1) : after;
+    const bool verb_after = in_list(next_verb, " ei eiv\xE4t ") ||
+                            (Len(next_verb) > 5 && (ends_with(next_verb, "vat") || ends_with(next_verb, "v\xE4t")));
+    const bool place = any(before == (second ? "sinun" : "minun"),
+                           all(word_at(E, 1) == " ", any(in_list(after, Olla), verb_after)),
                            all(word_at(E, -1) == " ", any(in_list(before, Olla), all(E.Output_Index > 1, E.Previous_Word_Class == 3))));
     // "-ni" needs no place: a past in -ni is of a verb in -eta or -nna
     // ("l\xE4mpeni", "meni"), whose stem is no noun's genitive stem, while
