@@ -383,6 +383,10 @@ TEST_F(Analyser_Real_Data, PossessivesOfNounsCutToOtherWordsAreTheNouns) {
         {"Ohjeesi eiv\xE4t auttaneet.", "your instruction", "rein"},
         {"Neuvosi auttavat aina.", "your advice", "advised"},
         {"H\xE4n neuvosi meit\xE4.", "advised", "your"},
+        // A noun in -is with its suffix on the long-vowel stem; the plural
+        // illative of a noun in -a with its suffix stays.
+        {"Ruumiisi tarvitsee lepoa.", "your body", "cargo"},
+        {"Lis\xE4sin vett\xE4 kukkiini.", "flower", "kukki"},
     };
     for (const auto& c : cases) {
         const std::string out = LCase(test::Translate(*E, *host, c.in));

@@ -138,6 +138,13 @@ const Row Rows[] = {
          return Flow::Finished;
      }},
     {.n = 23, .list = " tun tyn ", .look = {{{2, "taa"}, {2, "a"}}}, .verb_form = 3, .genitive = true},
+    // (First a noun or adjective in -is with its suffix on the long-vowel
+    // stem: "ruumiini" my body, not the plural illative of "ruuma".)
+    {.n = 24, .list = " iini iisi ", .look = {{{3, "s"}}}, .guard = Guard::Not_Verb,
+     .then = [](Engine& E) {
+         E.Pending_Word = Right_View(E.Current_Word, 2) == "ni" ? "my" : "your";
+         return Flow::Finished;
+     }},
     {.n = 24, .list = " iini iisi  ", .look = {{{4, "a"}}},
      .then = [](Engine& E) {
          E.Plural_Flag = 1;
