@@ -377,6 +377,16 @@ TEST_F(Analyser_Real_Data, PossessivesOfNounsCutToOtherWordsAreTheNouns) {
         {"Sin\xE4 pilasit minun el\xE4m\xE4ni.", "my life", "lived"},
         {"El\xE4m\xE4ni on hyv\xE4.", "my life", "lived"},
         {"Lukemani kirja oli hyv\xE4.", "read", "reading"},
+        // Before the negation verb or a plural verb, the subject with its
+        // suffix; a past before its object stays.
+        {"Kirjasi ei ole p\xF6yd\xE4ll\xE4.", "your book", "logged"},
+        {"Ohjeesi eiv\xE4t auttaneet.", "your instruction", "rein"},
+        {"Neuvosi auttavat aina.", "your advice", "advised"},
+        {"H\xE4n neuvosi meit\xE4.", "advised", "your"},
+        // A noun in -is with its suffix on the long-vowel stem; the plural
+        // illative of a noun in -a with its suffix stays.
+        {"Ruumiisi tarvitsee lepoa.", "your body", "cargo"},
+        {"Lis\xE4sin vett\xE4 kukkiini.", "flower", "kukki"},
     };
     for (const auto& c : cases) {
         const std::string out = LCase(test::Translate(*E, *host, c.in));
@@ -432,6 +442,12 @@ TEST_F(Analyser_Real_Data, GivenNamesInCaseFormsStayNames) {
         {"Palautitko Tomin kirjan?", "tom", "tomi"},
         {"Punaista, vihre\xE4\xE4 ja Sinist\xE4 on paljon.", "blue", "sini"},
         {"Valitse Avaa-painike.", "open", "ava"},
+        // Opening the sentence, a local case of a name that the rules read
+        // as a verb's form; a noun's case stays the noun.
+        {"Samilla on uusi py\xF6r\xE4.", "sami", "got"},
+        {"Marista tuli opettaja.", "mari", "bleat"},
+        {"Annalta sain lahjan.", "anna", "give"},
+        {"Tuulella on suuri voima.", "wind", "tuuli"},
     };
     for (const auto& c : cases) {
         const std::string out = LCase(test::Translate(*E, *host, c.in));
@@ -639,6 +655,23 @@ TEST_F(Analyser_Real_Data, FormsReadAsAnotherWordFindTheirOwn) {
         {"T\xE4m\xE4 on kielletty laissa.", "law", "like"},
         {"Veljeni asuu Yhdysvalloissa.", "united states", "yhdysvallo"},
         {"Kaupan tuotteet tulevat Yhdysvalloista.", "united states", "yhdysvallo"},
+        // A noun in -ma of the dictionary, in the forms of an agent
+        // participle.
+        {"Kerro el\xE4m\xE4si tarinasta.", "life", "live"},
+        {"Juhlassa oli monia tapahtumia.", "event", "happen"},
+        {"Ihmisten el\xE4mien arvo on suuri.", "li", "lived"},
+        {"Syntym\xE4ni oli kev\xE4\xE4ll\xE4.", "birth", "born"},
+        // A form in -sta/-st\xE4 after another word is a noun's case, not the
+        // imperative of a verb in -staa/-st\xE4\xE4; opening the sentence, after
+        // "ja" or a negation verb the verb stays.
+        {"Pid\xE4n kahvin mausta.", "taste", "season"},
+        {"Lapset nauttivat juhlista.", "part", "grace"},
+        {"Leikkaa leip\xE4\xE4 veist\xE4 k\xE4ytt\xE4" "en.", "knife", "carv"},
+        {"Mausta kastike pippurilla.", "season", "taste"},
+        {"Sy\xF6 ja mausta ruokaa.", "season", "taste"},
+        {"En juhlista syntym\xE4p\xE4iv\xE4\xE4ni.", "grace", "part"},
+        // The imperative of "ostaa" is no letter's case.
+        {"Osta se huomenna.", "buy", "omega"},
     };
     for (const auto& c : cases) {
         const std::string out = LCase(test::Translate(*E, *host, c.in));

@@ -125,6 +125,9 @@ TEST_F(Real_Data, VerbAfterTheNegation) {
         {"He l\xE4htiv\xE4t eik\xE4 ilman syyt\xE4.", "without", "air"},
         {"En edes tied\xE4.", "know", "proceed"},
         {"H\xE4n ei halua teet\xE4.", "does not want", "to want"},
+        // A name between the negation of a clause and its verb.
+        {"Toivon ettei Liisa tee sit\xE4.", "does not do", "tea"},
+        {"Ellei Pekka usko meit\xE4, l\xE4hdemme.", "believe", "belief"},
     };
     for (const auto& c : cases) {
         const std::string out = Go(c.in);
@@ -184,8 +187,35 @@ TEST_F(Real_Data, PresentFormsByTheirSubject) {
         {"J\xE4\xE4n kotiin.", "stay", "Ice"},
         {"J\xE4\xE4n viel\xE4 hetkeksi.", "stay", "Ice"},
         {"Osaan piirt\xE4\xE4.", "draw", "part"},
+        // ... or before "ett\xE4" and its negated persons.
+        {"Toivon ettei h\xE4n my\xF6h\xE4sty.", "I hope", "Hope "},
         {"J\xE4\xE4n pinta on liukas.", "Ice", "stay"},
         {"Koira saattaa olla sairas.", "may be ill", "patient"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = Go(c.in);
+        EXPECT_TRUE(Has(out, c.part)) << c.in << " -> " << out;
+        EXPECT_FALSE(Has(out, c.not_part)) << c.in << " -> " << out;
+    }
+}
+
+// A word in -t that the analysis reads as a verb is the plural of the noun
+// of its genitive before a plural verb or after a plural determiner; a
+// second person before its infinitive, and a plural the analysis reads as a
+// noun, stay.
+TEST_F(Real_Data, PluralNounsByTheirNeighbours) {
+    struct Case {
+        const char* in;
+        const char* part;
+        const char* not_part;
+    } cases[] = {
+        {"Tunnit alkavat aamulla.", "Hours", "felt"},
+        {"Kokeet olivat helppoja.", "Tests", "xperienc"},
+        {"N\xE4m\xE4 kohdat ovat t\xE4rkeit\xE4.", "points", "meet"},
+        {"Pelot eiv\xE4t auta.", "Fears", "righten"},
+        {"Voit tulla huomenna.", "can come", "butter"},
+        {"Vuodet kuluivat nopeasti.", "Years", "Beds"},
+        {"Kaikki uskovat siihen.", "believe", "believer"},
     };
     for (const auto& c : cases) {
         const std::string out = Go(c.in);
@@ -223,6 +253,12 @@ TEST_F(Real_Data, CommandsOpeningTheSentence) {
         {"L\xE4hde minun kanssani.", "with me", "ource"},
         {"Ole hyv\xE4 ja tuo kahvia.", "Please bring", "That"},
         {"Ole kiltti ja tule t\xE4nne.", "Please come", "kind"},
+        // A form that the analysis reads as a noun's case is the command
+        // before a pronoun object or a partitive; without one it stays.
+        {"Syyt\xE4 h\xE4nt\xE4.", "Blame", "eason"},
+        {"Osta maitoa kaupasta.", "Buy", "omega"},
+        {"Syyt\xE4 ei ole.", "eason", "lame"},
+        {"Se tuli samasta talosta.", "same", "dentif"},
     };
     for (const auto& c : cases) {
         const std::string out = Go(c.in);

@@ -718,8 +718,19 @@ Text Listed_Name_Of_Case_Form(const Engine& E, const Text& word) {
     return Text();
 }
 
+// The local cases, after which a word opening the sentence that the rules
+// read as a verb's form is a listed name's case ("Samilla oli auto" Sami
+// had a car, not "got by"; "Marista tuli l\xE4\xE4k\xE4ri", not "bleat"): a
+// capital there tells nothing, but a listed name's local case read as a
+// verb or a function word is seldom meant as one. A noun found stays
+// ("Tuulella" of the wind).
+constexpr Literal_Words Local_Case_Endings = " lla ll\xE4 lta lt\xE4 lle ssa ss\xE4 sta st\xE4 ";
+
 void Listed_Name_Reading(Engine& E) {
-    if (E.Found_Flag <= 0 || E.In_Compound_Analysis || E.Source_Index < 2) return;
+    if (E.Found_Flag <= 0 || E.In_Compound_Analysis) return;
+    if (E.Source_Index < 2 && (E.Source_Index < 1 || (E.Word_Class != 3 && E.Word_Class != 9) ||
+                               !in_list(Right(E.Analysis_Start_Word, 3), Local_Case_Endings)))
+        return;
     if (!E.Source_Tokens.Has(E.Source_Index)) return;
     const Text& token = E.Source_Tokens[E.Source_Index];
     if (token.empty() || !capitalised(token) || LCase(Left(token, 1)) == Left(token, 1)) return;
@@ -1010,8 +1021,17 @@ bool Possessive_Noun_Before_Past(Engine& E, Text* headword, bool any_place) {
     const Text before = LCase(word_at(E, -2));
     const Text after = LCase(word_at(E, 2));
     constexpr const char* Olla = " on ovat oli olivat onko ovatko oliko olivatko ";
-    // (A finite verb before it makes it the object: "Otin kirjasi.")
-    const bool place = any(before == (second ? "sinun" : "minun"), all(word_at(E, 1) == " ", in_list(after, Olla)),
+    // (A finite verb before it makes it the object: "Otin kirjasi." The
+    // negation verb or a plural verb after it makes it the subject:
+    // "Kirjasi ei ole t\xE4\xE4ll\xE4" your book is not here, "Neuvosi auttavat"
+    // your advice helps; a past has no finite verb right after it.)
+    // (The negation may stand joined with its verb: "ei ole".)
+    const long blank = InStr(after, " ");
+    const Text next_verb = blank > 0 ? Left(after, blank - 1) : after;
+    const bool verb_after = in_list(next_verb, " ei eiv\xE4t ") ||
+                            (Len(next_verb) > 5 && (ends_with(next_verb, "vat") || ends_with(next_verb, "v\xE4t")));
+    const bool place = any(before == (second ? "sinun" : "minun"),
+                           all(word_at(E, 1) == " ", any(in_list(after, Olla), verb_after)),
                            all(word_at(E, -1) == " ", any(in_list(before, Olla), all(E.Output_Index > 1, E.Previous_Word_Class == 3))));
     // "-ni" needs no place: a past in -ni is of a verb in -eta or -nna
     // ("l\xE4mpeni", "meni"), whose stem is no noun's genitive stem, while
@@ -1501,6 +1521,18 @@ bool Stem_Of_Another_Noun(Engine& E, long cut) {
     E.Case_Form_Table = table;
     E.Case_Form_Cut = kept_cut;
     return other;
+}
+
+bool Noun_In_Ma(const Engine& E, long cut, bool vowel) {
+    // The nouns, made on a verb's stem as its agent participle is, whose own
+    // reading is the everyday one ("lukema" a reading and "sanoma" a message
+    // are not: "lukemani kirja" the book I read).
+    static constexpr const char* Nouns = " el\xE4m\xE4 tapahtuma syntym\xE4 satama sattuma murtuma ";
+    const Text& w = E.Current_Word;
+    if (Len(w) < cut + 4) return false;
+    Text stem = Left(w, Len(w) - cut);
+    if (vowel) stem += w.find_first_of("\xE4\xF6y") == Text::npos ? "a" : "\xE4";
+    return in_list(stem, Nouns);
 }
 
 const Text& word_at(const Engine& E, long k) {

@@ -653,6 +653,13 @@ inline long flag_before(const Engine& E, long k) { return E.Genitive_Flags.Get_O
 }
 // Class_Codes holds the code c at a code position.
 inline bool has_code(const Engine& E, const char* c) { return find_code(E.Class_Codes, c) > 0; }
+// The word opens the sentence or a clause (a comma, a colon or a quote
+// before it), follows "ja", "tai" or "sek\xE4", or has a negation verb before
+// it in the sentence: a place for an imperative or a connegative.
+inline bool Imperative_May_Stand(Engine& E) {
+    if (E.Output_Index <= 1 || has_code(E, "78")) return true;
+    return word_at(E, -1) != " " || in_list(previous_word(E), " ja tai sek\xE4 ");
+}
 // The last character of the word is c.
 inline bool last_is(const Text& w, const char* c) { return Right_View(w, 1) == c; }
 

@@ -26,4 +26,12 @@ bool Noun_Of_Partitive(Engine& E, const Text& partitive, Text* headword = nullpt
 // it was.
 bool Stem_Of_Another_Noun(Engine& E, long cut);
 
+// Whether the word less its last `cut` characters, with the word's "a" or
+// "\xE4" after them when `vowel` is set, is one of the everyday nouns in
+// -ma/-m\xE4 made on a verb's stem ("el\xE4m\xE4" life, "tapahtuma" event,
+// "satama" harbour): such a noun has the forms of the verb's agent
+// participle ("el\xE4m\xE4ni" my life, "tapahtumia" events, "el\xE4mien" of
+// lives), and its own reading comes first.
+bool Noun_In_Ma(const Engine& E, long cut, bool vowel);
+
 }  // namespace kv::analysis

@@ -2,6 +2,7 @@
 // the suffix, infinitives, illatives, essives) and the possessive put in
 // place at the end.
 #include "finnish_analysis/case_endings/case_endings.h"
+#include "finnish_analysis/analyser/noun_stems.h"
 
 #include "english_forms/english_forms.h"
 
@@ -87,7 +88,10 @@ Flow Whole_Word(Engine& E, Possessive_Call& P) {
         return Flow::Finished;
     }
     // Rule 4: agent participles in -mani after a possessive.
+    // (Not a noun in -ma of the dictionary with its suffix: "el\xE4m\xE4ni" my
+    // life.)
     cut = last_in(E, 4, " mani masi m\xE4ni m\xE4si ") ? 4 : last_in(E, 5, " mamme mansa m\xE4mme m\xE4nsa ") ? 5 : 0;
+    if (cut > 0 && Noun_In_Ma(E, cut - 2, false)) cut = 0;
     if (cut > 0 && Look_Series(E, {{cut, ""}, {cut, "a"}})) {
         Text subject;
         if (E.Output_Index > 2 &&

@@ -1,5 +1,6 @@
 // Stage 1: case endings, genitives and perfect participles.
 #include "finnish_analysis/stage_1/stage_1.h"
+#include "finnish_analysis/analyser/noun_stems.h"
 
 namespace kv::analysis {
 
@@ -69,7 +70,9 @@ const Row Rows[] = {
     {.n = 30, .list = " mmista mmist\xE4 ", .look = {{{6, "n"}}}, .word_class = 8, .prefix = "of the "},
     {.n = 30, .list = " mmista mmist\xE4 ", .look = {{{5, "pi"}}}, .pending = "from"},
     {.n = 31, .list = " isia isi\xE4 ", .look = {{{3, "nen"}}}, .plural = 1},
-    {.n = 32, .list = " mia mi\xE4 ", .look = {{{3, "a"}}}, .verb_form = 3},
+    // (Not a noun in -ma of the dictionary: "tapahtumia" events.)
+    {.n = 32, .list = " mia mi\xE4 ", .when = [](Engine& E) { return !Noun_In_Ma(E, 2, true); },
+     .look = {{{3, "a"}}}, .verb_form = 3},
     {.n = 33, .list = " nneet  ", .look = {{{3, "\xE4"}, {5, "da"}, {5, "ta"}, {3, "a"}}}, .verb_form = 2},
     {.n = 34, .list = " tettua tetty\xE4 ", .look = {{{5, "aa"}, {5, "taa"}}}, .guard = Guard::Verb,
      .pending = "when", .verb_form = 3},

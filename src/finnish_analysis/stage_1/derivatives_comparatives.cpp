@@ -60,8 +60,11 @@ const Row Rows[] = {
      }},
     {.n = 15, .list = " sta st\xE4 ", .look = {{{2, ""}}}, .pending = "", .plural = 1},
     // (Not the weak stem of an e-stem noun that is also a noun in -e of its
-    // own: "vuodesta" is of "vuosi", "vuode" makes "vuoteesta".)
-    {.n = 15, .list = " sta st\xE4 ", .when = [](Engine& E) { return !Stem_Of_Another_Noun(E, 3); },
+    // own: "vuodesta" is of "vuosi", "vuode" makes "vuoteesta". Nor a single
+    // letter, which takes its case after a colon: "osta" is the imperative
+    // of "ostaa", buy, not "from the o".)
+    {.n = 15, .list = " sta st\xE4 ",
+     .when = [](Engine& E) { return Len(E.Current_Word) > 4 && !Stem_Of_Another_Noun(E, 3); },
      .look = {{{3, ""}}}, .pending = "from"},
     // (Ours, rows 16 and 23: a noun's or an adjective's only. A plural case
     // took a verb's stem or past of the same letters: "sanojen" sano,

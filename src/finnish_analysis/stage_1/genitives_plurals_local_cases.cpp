@@ -1,6 +1,7 @@
 // Stage 1, the middle stretch begins: genitives, plurals, participles and
 // local cases.
 #include "finnish_analysis/stage_1/stage_1.h"
+#include "finnish_analysis/analyser/noun_stems.h"
 
 namespace kv::analysis {
 
@@ -46,7 +47,9 @@ const Row Rows[] = {
      }},
     {.n = 25, .list = " llut llyt ", .look = {{{2, "a"}}}, .verb_form = 2},
     // Verb_Form_Code stays 3.
-    {.n = 26, .list = " mien ", .look = {{{4, "a"}}}, .guard = Guard::Verb,
+    // (Not a noun in -ma of the dictionary: "el\xE4mien" of lives.)
+    {.n = 26, .list = " mien ", .when = [](Engine& E) { return !Noun_In_Ma(E, 3, true); }, .look = {{{4, "a"}}},
+     .guard = Guard::Verb,
      .then = [](Engine& E) {
          E.Verb_Form_Code = 3;
          DO(Make_English_Verb_Form(E));

@@ -54,10 +54,18 @@ const Row Rows[] = {
      }},
     {.n = 12, .list = " sta st\xE4 ", .when = [](Engine& E) { return last_code(E) == "05"; }, .look = {{{2, ""}}}},
     // (Not the weak stem of an e-stem noun that is also a noun in -e of its
-    // own: "vuodesta" is of "vuosi", "vuode" makes "vuoteesta".)
-    {.n = 12, .list = " sta st\xE4 ", .when = [](Engine& E) { return !Stem_Of_Another_Noun(E, 3); },
+    // own: "vuodesta" is of "vuosi", "vuode" makes "vuoteesta". Nor a single
+    // letter: "osta" is the imperative of "ostaa", buy.)
+    {.n = 12, .list = " sta st\xE4 ",
+     .when = [](Engine& E) { return Len(E.Current_Word) > 4 && !Stem_Of_Another_Noun(E, 3); },
      .look = {{{3, ""}}}, .pending = "from"},
-    {.n = 12, .list = " sta st\xE4 ", .look = {{{3, "nen"}, {0, "a"}}}, .guard = Guard::Verb},
+    {.n = 12, .list = " sta st\xE4 ", .look = {{{3, "nen"}}}, .guard = Guard::Verb},
+    // (The imperative or the connegative of a verb in -staa/-st\xE4\xE4 only
+    // where one can stand: opening the sentence or a clause, after "ja" or
+    // "tai", or with a negation verb before. After another word it is a
+    // noun's case: "alkoholin mausta" of the taste of alcohol, "k\xE4ytt\xE4\xE4
+    // veist\xE4" uses a knife, "nauttii juhlista" enjoys the party.)
+    {.n = 12, .list = " sta st\xE4 ", .when = Imperative_May_Stand, .look = {{{0, "a"}}}, .guard = Guard::Verb},
     {.n = 13, .list = " kselle ", .look = {{{6, "s"}}}, .pending = "to"},
     {.n = 14, .list = " kkaa kk\xE4\xE4 ", .look = {{{3, "ata"}}}, .guard = Guard::Verb, .plural = 1},
     {.n = 15, .list = " kasivat k\xE4siv\xE4t ", .look = {{{7, "ata"}}}, .guard = Guard::Verb, .verb_form = 1},

@@ -110,7 +110,10 @@ const Row Rows[] = {
      }},
     {.n = 34, .list = " ta t\xE4 ", .look = {{{2, "i"}}}},
     {.n = 35, .list = " ettu etty ", .look = {{{4, "aa"}}}, .guard = Guard::Verb, .verb_form = 3},
-    {.n = 36, .list = " si ", .look = {{{2, "ta"}}}, .guard = Guard::Verb, .verb_form = 1},
+    // (Not a noun with its suffix where the place shows one: "Kirjasi ei ole
+    // t\xE4\xE4ll\xE4" your book is not here, not "logged".)
+    {.n = 36, .list = " si ", .when = [](Engine& E) { return !Possessive_Noun_Before_Past(E); },
+     .look = {{{2, "ta"}}}, .guard = Guard::Verb, .verb_form = 1},
     {.n = 37, .list = " misien ", .look = {{{4, "nen"}}}, .genitive = true},
     {.n = 38, .list = " jiin ", .look = {{{3, "a"}}}, .pending = "to", .plural = 1},
     {.n = 39, .list = " teesta teest\xE4 ", .look = {{{6, "e"}}}, .pending = "from"},

@@ -57,7 +57,8 @@ const Row Rows[] = {
          return E.Found_Flag > 0 ? Flow::Finished : Flow::Go_On;
      }},
     {.n = 19, .list = "", .match = Match::Always, .then_run = [](Engine& E, Stage_Run& S) { S.Restore(E); return Flow::Go_On; }},
-    {.n = 20, .list = " sta st\xE4 ", .look = {{{0, "a"}}}},
+    // (Where an imperative may stand: "k\xE4ytt\xE4\xE4 veist\xE4" uses a knife.)
+    {.n = 20, .list = " sta st\xE4 ", .when = Imperative_May_Stand, .look = {{{0, "a"}}}},
     {.n = 21, .list = "aa\xE4\xE4", .match = Match::Part, .k = 2, .when = [](Engine& E) { return E.Output_Index < 2; }, .look = {{{1, "ta"}}}},
     // A leading hyphen off for good, in the source token too (not while a
     // compound is being analysed: the token is then more than the word).

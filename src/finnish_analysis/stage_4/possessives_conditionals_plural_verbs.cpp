@@ -2,6 +2,7 @@
 #include "finnish_analysis/stage_4/stage_4.h"
 
 #include "finnish_analysis/case_endings/case_endings.h"
+#include "finnish_analysis/analyser/noun_stems.h"
 
 namespace kv::analysis {
 
@@ -111,7 +112,10 @@ const Row Rows[] = {
          return Flow::Finished;
      }},
     {.n = 17, .list = " neita neit\xE4 ", .look = {{{3, ""}}}, .plural = 1},
-    {.n = 18, .list = " mani masi m\xE4ni m\xE4si ", .look = {{{4, "a"}}}, .guard = Guard::Verb,
+    // (Not a noun in -ma of the dictionary with its suffix: "el\xE4m\xE4ni" my
+    // life.)
+    {.n = 18, .list = " mani masi m\xE4ni m\xE4si ", .when = [](Engine& E) { return !Noun_In_Ma(E, 2, false); },
+     .look = {{{4, "a"}}}, .guard = Guard::Verb,
      .then = [](Engine& E) {
          E.Verb_Form_Code = 2;
          E.Pending_Word = Right_View(E.Current_Word, 2) == "ni" ? "my" : "your";
@@ -134,6 +138,13 @@ const Row Rows[] = {
          return Flow::Finished;
      }},
     {.n = 23, .list = " tun tyn ", .look = {{{2, "taa"}, {2, "a"}}}, .verb_form = 3, .genitive = true},
+    // (First a noun or adjective in -is with its suffix on the long-vowel
+    // stem: "ruumiini" my body, not the plural illative of "ruuma".)
+    {.n = 24, .list = " iini iisi ", .look = {{{3, "s"}}}, .guard = Guard::Not_Verb,
+     .then = [](Engine& E) {
+         E.Pending_Word = Right_View(E.Current_Word, 2) == "ni" ? "my" : "your";
+         return Flow::Finished;
+     }},
     {.n = 24, .list = " iini iisi  ", .look = {{{4, "a"}}},
      .then = [](Engine& E) {
          E.Plural_Flag = 1;

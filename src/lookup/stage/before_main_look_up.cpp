@@ -15,6 +15,7 @@
 #include "english_forms/english_forms.h"
 #include "finnish_analysis/analyser/analyse_finnish_word.h"
 #include "lookup/stage/present_stems.h"
+#include "finnish_analysis/analyser/kept_look_up.h"
 #include "lookup/lookup_rules.h"
 #include "lookup/token_handlers.h"
 
@@ -877,7 +878,16 @@ constexpr const char* Demonstrative_Verbs = " tuo ";
 // or two between from the list.
 // (The word before was looked up alone, not as the end of a phrase: "ei
 // mit\xE4\xE4n uutta" is "nothing new".)
+// The negation verbs of a clause that a conjunction opens, and of the
+// negated question, which stand before the clause's subject.
+constexpr Literal_Words Negation_Before_A_Subject = " ettei ellei jollei jottei eik\xF6 eiv\xE4tk\xF6 ";
+
 bool After_Negation_Verb(Engine& E) {
+    // (A name between such a negation and its verb: "ettei Tom tee sit\xE4"
+    // that Tom does not do it, not the tea.)
+    if (const long j = E.Source_Index - 2; j > 2 && capitalised(E.token(j)) && E.token(j - 1) == " " &&
+                                           in_list(Word_Back(E, 4), Negation_Before_A_Subject))
+        return true;
     // (The word before is read in place first: most are not the headword
     // before them.)
     // (Where it is, the word before in lower case is then the headword
@@ -1384,6 +1394,36 @@ bool Opening_Command(Engine& E) {
     return false;
 }
 
+// A word not found as it stands that opens the sentence or a clause, which
+// the analysis would read as a noun's case, is the command whose verb's
+// present stem it is before a pronoun object or receiver or a partitive
+// ("Syyt\xE4 h\xE4nt\xE4" blame him, not the reason; "Osta maitoa kaupasta"
+// buy milk in the shop), as the words found as they stand are before their
+// objects. True when the verb was found.
+bool Command_Of_A_Case_Form(Engine& E) {
+    const bool opening = E.Source_Index == 1 || (E.Source_Index > 2 && InStr(E.token(E.Source_Index - 1), ",") > 0);
+    if (!opening || !has_word(E) || E.token(E.Source_Index + 1) != " ") return false;
+    // (A present stem ends in a vowel, and in none of the local cases'
+    // endings: any other word is turned away before a look-up.)
+    {
+        const Text& w = E.Current_Word;
+        if (w.size() < 3 || std::string_view("aeiouy\xE4\xF6").find(w.back()) == std::string_view::npos ||
+            ends_in_list(w, 3, " ssa ss\xE4 lla ll\xE4 lta lt\xE4 lle ksi "))
+            return false;
+    }
+    const Text next = Word_After(E, 2);
+    // (A partitive, not an elative: "samasta suvusta" of the same family.)
+    const bool object = in_list(next, Pronoun_Objects) || in_list(next, Pronoun_Receivers) ||
+                        (Partitive_By_Its_Ending(next) && !ends_with(next, "sta") && !ends_with(next, "st\xE4"));
+    if (!object) return false;
+    // (Only a word the dictionary does not hold as it stands.)
+    if (analysis::Is_Key_Held(E, E.Current_Word) || (!in_list(next, Pronoun_Objects) && !in_list(next, Pronoun_Receivers) && Verb_As_It_Stands(E, next)) ||
+        !Verb_Of_Present_Stem(E, E.Current_Word))
+        return false;
+    if (E.Source_Index > 1) E.Headword = E.Current_Word;
+    return true;
+}
+
 // The case endings that a given name takes without a change of its stem.
 constexpr const char* Name_Case_Endings[] = {"n",   "a",   "\xE4",   "ta",  "t\xE4",  "lla", "ll\xE4", "lta",
                                              "lt\xE4", "lle", "ssa", "ss\xE4", "sta", "st\xE4", "ksi", "na",
@@ -1409,10 +1449,15 @@ bool Given_Name_With_Case(Engine& E, const Text& word) {
 // not "marista" bleat; "Annasta", not the imperative "anna"): the analysis
 // takes it. True when the analysis found the name.
 bool Name_With_Case_Ending(Engine& E) {
-    if (E.Source_Index < 2 || !capitalised(token_text(E)) || InStr(token_text(E), " ") > 0) return false;
+    if (E.Source_Index < 1 || !capitalised(token_text(E)) || InStr(token_text(E), " ") > 0) return false;
+    // (Opening the sentence, only a local case where the word is a verb as
+    // it stands: "Marista tuli l\xE4\xE4k\xE4ri" Mari became a doctor, not
+    // "bleat"; "Tuulella" stays the wind's.)
+    const bool opening = E.Source_Index == 1;
+    if (opening && !ends_in_list(E.Current_Word, 3, " lla ll\xE4 lta lt\xE4 lle ssa ss\xE4 sta st\xE4 ")) return false;
     if (!Given_Name_With_Case(E, E.Current_Word)) return false;
     const Text word = E.Current_Word;
-    const bool common = Look(E, 0) && E.Word_Class != 2;
+    const bool common = Look(E, 0) && E.Word_Class != 2 && (!opening || E.Word_Class == 3);
     Undo(E);
     E.Current_Word = word;
     if (!common) return false;
@@ -2132,6 +2177,79 @@ bool Letter_With_Case_Ending(Engine& E) {
     return E.Found_Flag > 0;
 }
 
+// The plural of "olla" and of the negation verb, after their subject.
+constexpr Literal_Words Plural_Verbs_After_A_Subject = " ovat olivat eiv\xE4t ";
+// Determiners before a plural noun.
+constexpr Literal_Words Plural_Determiners = " n\xE4m\xE4 nuo ne kaikki monet molemmat ";
+
+// A word in -t before a verb in the third person plural ("Tunnit alkavat
+// kahdeksalta" the lessons begin at eight, "Kokeet olivat vaikeita") or
+// after a plural determiner ("n\xE4m\xE4 kohdat" these points) is the plural of
+// the noun whose genitive it is with "n" for its "t" (tunnin tunti, kokeen
+// koe, kohdan kohta), where the analysis would read a verb ("tuntea",
+// "kokea", "kohdata"). A headword that is no verb keeps its entries
+// ("ihmiset" people). True when the noun was found.
+bool Plural_Noun_By_Its_Neighbours(Engine& E) {
+    // (The word's letters are tested before it is copied: a vowel and "t",
+    // and not a verb or participle in -vat/-v\xE4t, "kaikki uskovat" all
+    // believe.)
+    {
+        const Text& w = E.Current_Word;
+        const size_t m = w.size();
+        if (m < 4 || w[m - 1] != 't' || std::string_view("aeiouy\xE4\xF6").find(w[m - 2]) == std::string_view::npos ||
+            ends_with(w, "vat") || ends_with(w, "v\xE4t"))
+            return false;
+    }
+    const Text word = E.Current_Word;
+    const long n = Len(word);
+    bool plural = false;
+    if (has_word(E) && E.token(E.Source_Index + 1) == " ") {
+        const Text next = Word_After(E, 2);
+        plural = in_list(next, Plural_Verbs_After_A_Subject) ||
+                 (Len(next) > 5 && (ends_with(next, "vat") || ends_with(next, "v\xE4t")));
+    }
+    if (!plural && E.Source_Index > 2 && E.token(E.Source_Index - 1) == " ")
+        plural = in_list(Word_Back(E, 2), Plural_Determiners);
+    if (!plural) return false;
+    if (Look(E, 0)) {
+        const long word_class = E.Word_Class;
+        Undo(E);
+        if (word_class != 3) return false;
+    } else {
+        // (Only where the analysis reads a verb: "Vuodet kuluivat" years
+        // passed, "harvat" few, keep what it reads.)
+        DO(Analyse_Finnish_Word(E));
+        const bool found = E.Found_Flag > 0;
+        if (found && E.Word_Class != 3) return true;
+        Undo_Analysis(E);
+        E.Analysed_Word_Memo.clear();
+        E.Current_Word = word;
+        if (!found) return false;
+    }
+    // (The genitive, or where the analysis finds no noun in that, "tunnin"
+    // a headword of its own, the adessive on the same stem.)
+    const Text stem = Left(word, n - 1);
+    const Text adessive = word.find_first_of("aou") == Text::npos ? "ll\xE4" : "lla";
+    Text base;
+    for (const Text& form : {stem + "n", stem + adessive}) {
+        E.Current_Word = form;
+        DO(Analyse_Finnish_Word(E));
+        const long word_class = E.Found_Flag > 0 ? E.Word_Class : 0;
+        if (word_class == 1 || word_class == 5) base = E.Headword;
+        Undo_Analysis(E);
+        if (!base.empty()) break;
+    }
+    E.Current_Word = word;
+    if (base.empty()) return false;
+    E.Current_Word = base;
+    const bool found = Look(E, 0) && (E.Word_Class == 1 || E.Word_Class == 5);
+    if (!found) Undo(E);
+    E.Current_Word = word;
+    if (!found) return false;
+    E.Plural_Flag = 1;
+    return true;
+}
+
 Next Finnish_Words_By_Their_Sentence(Engine& E) {
     if (!finnish_source(E)) return Next::Go_On;
     if (Letter_With_Case_Ending(E)) return Next::Ends;
@@ -2150,10 +2268,12 @@ Next Finnish_Words_By_Their_Sentence(Engine& E) {
     if (Verb_After_Negation(E)) return Next::Found_Tail;
     if (Verb_After_Imperative_Negation(E)) return Next::Found_Tail;
     if (Name_With_Case_Ending(E)) return Next::Found_Tail;
+    if (Plural_Noun_By_Its_Neighbours(E)) return Next::Found_Tail;
     if (Past_First_Person(E)) return Next::Found_Tail;
     if (Past_Third_Person(E)) return Next::Found_Tail;
     if (Verb_By_Its_Subject(E)) return Next::Found_Tail;
     if (Opening_Command(E)) return Next::Found_Tail;
+    if (Command_Of_A_Case_Form(E)) return Next::Found_Tail;
     // "koska" opening a question is "milloin" (when): "Koska h\xE4n tulee?";
     // elsewhere it is "because".
     if (all(E.Source_Index == 1, E.Current_Word == "koska", E.Source_Count > 2)) {

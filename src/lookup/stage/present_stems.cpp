@@ -124,9 +124,10 @@ constexpr Singular_Person Singular_Persons[] = {
 };
 
 // Words after which a form opening the sentence is a verb, not a genitive or
-// a plural: a comma, the conjunction "ett\xE4", an object pronoun.
+// a plural: a comma, the conjunction "ett\xE4" and its negated persons
+// ("Toivon ettei h\xE4n tule" I hope he does not come), an object pronoun.
 constexpr const char* Objects_After_Verb =
-    " ett\xE4 sen sit\xE4 sinua sinut h\xE4nt\xE4 h\xE4net minua minut meit\xE4 meid\xE4t teit\xE4 teid\xE4t heit\xE4 "
+    " ett\xE4 ettei etten ettet ettemme ettette etteiv\xE4t sen sit\xE4 sinua sinut h\xE4nt\xE4 h\xE4net minua minut meit\xE4 meid\xE4t teit\xE4 teid\xE4t heit\xE4 "
     "heid\xE4t niit\xE4 ne ";
 
 // Words after which a form opening the sentence is a verb as well: an

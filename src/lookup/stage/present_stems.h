@@ -25,4 +25,10 @@ bool Verb_Of_Present_Stem(Engine& E, const Text& stem);
 // sentence take such forms first where the form is found as a noun.)
 Next Present_Person_Of_Noun_Stem(Engine& E);
 
+// A word not found as it stands, opening the sentence or a clause before a
+// pronoun object or receiver or a partitive, whose verb's present stem it
+// is: that verb, in a new slot ("Syyt\xE4 h\xE4nt\xE4" blame him). True when
+// found.
+bool Command_Of_A_Case_Form(Engine& E);
+
 }  // namespace kv::lookup
