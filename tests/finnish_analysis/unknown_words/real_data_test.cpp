@@ -80,7 +80,7 @@ TEST_F(Unknown_Real_Data, ACompoundKeepsItsFinnishBaseForm) {
                           Case{"lohik\xE4\xE4rmekuninkaan", "lohik\xE4\xE4rmekuningas"},
                           Case{"tekohampaita", "tekohammas"}, Case{"huomisaamua", "huomisaamu"},
                           // A word copied as it stands stays its own headword.
-                          Case{"innoittajalle", "innoittajalle"}}) {
+                          Case{"viherkaihille", "viherkaihille"}}) {
         const std::string headword = Headword_Alone(c.word);
         EXPECT_EQ(headword.empty() ? std::string(c.word) : headword, c.headword) << c.word;
     }
