@@ -307,6 +307,43 @@ bool Who_Phrase_Out_Of_Place(Engine& E, const Phrase_Hit& hit) {
     return before == " ";
 }
 
+// Into Finnish a phrase whose Finnish opens a clause with "ett\xE4" ("no
+// wonder" ei ihme ett\xE4) holds only where a word of its clause follows it
+// ("No wonder you are tired." Ei ihme, ett\xE4 olet v\xE4synyt); before a mark
+// or at the end its words are read one by one ("No wonder!" Ei ihme!). The
+// phrase has been taken: Source_Index is on its last word.
+bool Clause_Phrase_Without_Clause(Engine& E) {
+    if (!english_source(E) || !ends_with(E.slot(E.Output_Index), " ett\xE4")) return false;
+    bool word_follows = false;
+    DO(word_follows = has_word(E, 2) && tok(E, 1) == " " && !tok(E, 2).empty());
+    return !word_follows;
+}
+
+// Into Finnish "you know" of talk (tied\xE4th\xE4n) stands apart: before a mark
+// or at the end ("You know, I like it", "It is cold, you know."). Before a
+// word it is the verb and its subject ("You know I am right", "you know
+// German", "how come you know"), and the look-up takes its words one by one.
+// The phrase has been taken: Source_Index is on its last word.
+bool You_Know_Before_A_Word(Engine& E, const Phrase_Hit& hit) {
+    if (!english_source(E) || hit.key != "you know") return false;
+    bool word_follows = false;
+    DO(word_follows = has_word(E, 2) && tok(E, 1) == " " && !tok(E, 2).empty());
+    return word_follows;
+}
+
+// Into Finnish a phrase that opens a clause with "ett\xE4" and ends in the
+// clause's subject pronoun ("I feel like you" minusta tuntuu ett\xE4) gives
+// the pronoun back to its clause, whose verb takes its person from it ("I
+// feel like you are right." Minusta tuntuu, ett\xE4 olet oikeassa). The
+// phrase has been taken: Source_Index is on its last word.
+constexpr const char* Clause_Subject_Pronouns = " i you he she we they ";
+
+void Give_Clause_Subject_Back(Engine& E, const Phrase_Hit& hit) {
+    if (!english_source(E) || !ends_with(E.slot(E.Output_Index), " ett\xE4")) return;
+    const long blank = InStrRev(hit.key, " ");
+    if (blank > 0 && in_list(Mid(hit.key, blank + 1), Clause_Subject_Pronouns)) E.Source_Index -= 2;
+}
+
 bool Take_Longest_Phrase(Engine& E) {
     Text first;
     DO(Assign_LCase(first, tok(E)));
@@ -328,6 +365,12 @@ bool Take_Longest_Phrase(Engine& E) {
     // Step 3.
     const long start = E.Source_Index;
     if (hit.words == 0 || See_You_Out_Of_Place(E, hit) || Who_Phrase_Out_Of_Place(E, hit) || !Take_Phrase(E, hit)) return false;
+    if (Clause_Phrase_Without_Clause(E) || You_Know_Before_A_Word(E, hit)) {
+        Undo(E);
+        E.Source_Index = start;
+        return false;
+    }
+    Give_Clause_Subject_Back(E, hit);
     if (hit.cut == 1) E.Plural_Flag = 1;
     E.Current_Word = hit.last;
     if (english_source(E) && begins_with(hit.key, "next to")) Next_To_After_Motion(E, start);
