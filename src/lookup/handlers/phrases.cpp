@@ -494,6 +494,22 @@ void Look_Up_Phrase_From_Here(Engine& E, long& flag) {
     if (flag == 0) E.Current_Word = kept;
 }
 
+// Into Finnish a phrase found from the base form of an inflected verb is a
+// verb phrase ("went on" jatkoi, "took care of" huolehti): a greeting, a
+// call or a reply that opens with the verb ("come on" tule nyt, "come
+// again" toistaisitko, "thank you", "excuse me") is said in the base form
+// only, and "came on Monday", "came again", "excused me" keep their words.
+bool Inflected_Verb_Opens_No_Verb_Phrase(Engine& E, const Phrase_Hit& hit) {
+    if (!english_source(E) || hit.words == 0 || hit.word_class == 3) return false;
+    Text written;
+    DO(Assign_LCase(written, tok(E)));
+    // (The headword may be a phrase the word opens, "let me": its first word.)
+    Text base = LCase(E.Headword);
+    const long blank = InStr(base, " ");
+    if (blank > 0) base = Left(base, blank - 1);
+    return written != base;
+}
+
 void Look_Up_Base_Form_Phrase(Engine& E, long& flag) {
     // Steps 1 and 2.
     flag = 0;
@@ -507,6 +523,11 @@ void Look_Up_Base_Form_Phrase(Engine& E, long& flag) {
     // Steps 3 and 4.
     Phrase_Hit hit;
     if (!E.Headword.empty()) hit = Longest_Phrase(E, LCase(E.Headword), false);
+    if (Inflected_Verb_Opens_No_Verb_Phrase(E, hit)) {
+        Phrase_Hit none;
+        none.last = std::move(hit.last);
+        hit = std::move(none);
+    }
     if (hit.words == 0 && english_source(E) && !E.Headword.empty()) hit = Particle_Moved_To_Verb(E, LCase(E.Headword));
     const bool taken = hit.words > 0 && !See_You_Out_Of_Place(E, hit) && Take_Phrase(E, hit);
     // Into Finnish the phrasal verb's sense by what follows it, as a word's
