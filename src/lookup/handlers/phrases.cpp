@@ -344,6 +344,33 @@ void Give_Clause_Subject_Back(Engine& E, const Phrase_Hit& hit) {
     if (blank > 0 && in_list(Mid(hit.key, blank + 1), Clause_Subject_Pronouns)) E.Source_Index -= 2;
 }
 
+// Into Finnish a verb and "out" before "of" ("came out of the house",
+// "looked out of the window") is no phrase: "out of" is the preposition of
+// the noun after it, and the verb keeps its own sense ("tuli talosta",
+// "katsoi ikkunasta"); a phrase of the verb with "out of" is a key of its
+// own ("get out of" poistua). `at` is the token the phrase's last word
+// stands on, relative to Source_Index.
+bool Out_Before_Of(Engine& E, const Phrase_Hit& hit, long at) {
+    if (!english_source(E) || hit.words != 2 || !ends_with(hit.key, " out")) return false;
+    return Joined_Word(E, at + 2) == "of";
+}
+
+// Into Finnish "out of" before its noun is the elative of the noun, as
+// "from" gives it ("Take the cake out of the oven." Ota kakku uunista, "one
+// out of ten" yksi kymmenest\xE4): the phrase's slot becomes the preposition
+// "from" (its set phrases are longer keys: "out of order", "out of here").
+// Not after a form of "be", where one is away from a place or out of a
+// thing ("is out of town", "we are out of milk"). `start` is the token the
+// phrase opened at.
+void Out_Of_As_From(Engine& E, const Phrase_Hit& hit, long start) {
+    if (!english_source(E) || hit.key != "out of") return;
+    Text before;
+    DO(if (start > 2 && E.token(start - 1) == " ") Assign_LCase(before, E.token(start - 2)));
+    if (in_list(before, " is are was were am be been being ")) return;
+    DO(E.slot(E.Output_Index) = "from");
+    E.Word_Class = 90;
+}
+
 bool Take_Longest_Phrase(Engine& E) {
     Text first;
     DO(Assign_LCase(first, tok(E)));
@@ -364,13 +391,16 @@ bool Take_Longest_Phrase(Engine& E) {
     const Phrase_Hit hit = Longest_Phrase(E, first, english_source(E));
     // Step 3.
     const long start = E.Source_Index;
-    if (hit.words == 0 || See_You_Out_Of_Place(E, hit) || Who_Phrase_Out_Of_Place(E, hit) || !Take_Phrase(E, hit)) return false;
+    if (hit.words == 0 || See_You_Out_Of_Place(E, hit) || Who_Phrase_Out_Of_Place(E, hit) ||
+        Out_Before_Of(E, hit, 2 * (hit.words - 1)) || !Take_Phrase(E, hit))
+        return false;
     if (Clause_Phrase_Without_Clause(E) || You_Know_Before_A_Word(E, hit)) {
         Undo(E);
         E.Source_Index = start;
         return false;
     }
     Give_Clause_Subject_Back(E, hit);
+    Out_Of_As_From(E, hit, start);
     if (hit.cut == 1) E.Plural_Flag = 1;
     E.Current_Word = hit.last;
     if (english_source(E) && begins_with(hit.key, "next to")) Next_To_After_Motion(E, start);
@@ -523,7 +553,7 @@ void Look_Up_Base_Form_Phrase(Engine& E, long& flag) {
     // Steps 3 and 4.
     Phrase_Hit hit;
     if (!E.Headword.empty()) hit = Longest_Phrase(E, LCase(E.Headword), false);
-    if (Inflected_Verb_Opens_No_Verb_Phrase(E, hit)) {
+    if (Inflected_Verb_Opens_No_Verb_Phrase(E, hit) || Out_Before_Of(E, hit, 2 * (hit.words - 1))) {
         Phrase_Hit none;
         none.last = std::move(hit.last);
         hit = std::move(none);
