@@ -552,7 +552,9 @@ void Look_Up_Base_Form_Phrase(Engine& E, long& flag) {
     if (E.Output_Index > 0) E.Output_Index -= 1;
     // Steps 3 and 4.
     Phrase_Hit hit;
-    if (!E.Headword.empty()) hit = Longest_Phrase(E, LCase(E.Headword), false);
+    // (Into Finnish the headword of a short key is padded, "go " of
+    // "goes": its phrases are found from the word, "goes on a trip".)
+    if (!E.Headword.empty()) hit = Longest_Phrase(E, english_source(E) ? LCase(Trim(E.Headword)) : LCase(E.Headword), false);
     if (Inflected_Verb_Opens_No_Verb_Phrase(E, hit) || Out_Before_Of(E, hit, 2 * (hit.words - 1))) {
         Phrase_Hit none;
         none.last = std::move(hit.last);
