@@ -336,7 +336,7 @@ bool You_Know_Before_A_Word(Engine& E, const Phrase_Hit& hit) {
 // the pronoun back to its clause, whose verb takes its person from it ("I
 // feel like you are right." Minusta tuntuu, ett\xE4 olet oikeassa). The
 // phrase has been taken: Source_Index is on its last word.
-constexpr const char* Clause_Subject_Pronouns = " i you he she we they ";
+constexpr const char* Clause_Subject_Pronouns = " i you he she it we they ";
 
 void Give_Clause_Subject_Back(Engine& E, const Phrase_Hit& hit) {
     if (!english_source(E) || !ends_with(E.slot(E.Output_Index), " ett\xE4")) return;
