@@ -1699,6 +1699,7 @@ extern const Post_Edit_Pair Finnish_Pairs[] = {
     {"H\xE4n pystyv\xE4t ", "He pystyv\xE4t ", Match::Anywhere},
     {"H\xE4n pystyiv\xE4t ", "He pystyiv\xE4t ", Match::Anywhere},
     {"H\xE4n syntyiv\xE4t ", "He syntyiv\xE4t ", Match::Anywhere},
+    {"H\xE4n aikovat ", "He aikovat ", Match::Anywhere},
     {"Hamaan", "Hamasin", Match::Anywhere},
     {"hamaan", "Hamasin", Match::Anywhere},
     {"h\xE4n ovat", "he ovat", Match::Anywhere},
@@ -1795,6 +1796,6 @@ extern const Post_Edit_Pair Finnish_Pairs[] = {
     {" I ", " min\xE4 ", Match::Anywhere},
     {" Iii ", " III ", Match::Anywhere},
 };
-extern const long Finnish_Pairs_Count = 159;
+extern const long Finnish_Pairs_Count = 160;
 
 }  // namespace kv
