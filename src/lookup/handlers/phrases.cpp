@@ -322,7 +322,7 @@ bool Clause_Phrase_Without_Clause(Engine& E) {
 // Into Finnish "you know" of talk (tied\xE4th\xE4n) stands apart: before a mark
 // or at the end ("You know, I like it", "It is cold, you know."). Before a
 // word it is the verb and its subject ("You know I am right", "you know
-// German", "how come you know"), and the look-up takes its words one by one.
+// Paris", "if you know"), and the look-up takes its words one by one.
 // The phrase has been taken: Source_Index is on its last word.
 bool You_Know_Before_A_Word(Engine& E, const Phrase_Hit& hit) {
     if (!english_source(E) || hit.key != "you know") return false;
