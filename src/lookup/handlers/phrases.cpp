@@ -529,15 +529,14 @@ void Look_Up_Phrase_From_Here(Engine& E, long& flag) {
 // call or a reply that opens with the verb ("come on" tule nyt, "come
 // again" toistaisitko, "thank you", "excuse me") is said in the base form
 // only, and "came on Monday", "came again", "excused me" keep their words.
-bool Inflected_Verb_Opens_No_Verb_Phrase(Engine& E, const Phrase_Hit& hit) {
+// `base` is the verb's base form that the phrase was looked up from (or
+// the phrase the word opens, "let me", when the word found it as written).
+bool Inflected_Verb_Opens_No_Verb_Phrase(Engine& E, const Phrase_Hit& hit, const Text& base) {
     if (!english_source(E) || hit.words == 0 || hit.word_class == 3) return false;
     Text written;
     DO(Assign_LCase(written, tok(E)));
-    // (The headword may be a phrase the word opens, "let me": its first word.)
-    Text base = LCase(E.Headword);
     const long blank = InStr(base, " ");
-    if (blank > 0) base = Left(base, blank - 1);
-    return written != base;
+    return written != (blank > 0 ? Left(base, blank - 1) : base);
 }
 
 void Look_Up_Base_Form_Phrase(Engine& E, long& flag) {
@@ -554,8 +553,9 @@ void Look_Up_Base_Form_Phrase(Engine& E, long& flag) {
     Phrase_Hit hit;
     // (Into Finnish the headword of a short key is padded, "go " of
     // "goes": its phrases are found from the word, "goes on a trip".)
-    if (!E.Headword.empty()) hit = Longest_Phrase(E, english_source(E) ? LCase(Trim(E.Headword)) : LCase(E.Headword), false);
-    if (Inflected_Verb_Opens_No_Verb_Phrase(E, hit) || Out_Before_Of(E, hit, 2 * (hit.words - 1))) {
+    const Text base = english_source(E) ? LCase(Trim(E.Headword)) : LCase(E.Headword);
+    if (!E.Headword.empty()) hit = Longest_Phrase(E, base, false);
+    if (Inflected_Verb_Opens_No_Verb_Phrase(E, hit, base) || Out_Before_Of(E, hit, 2 * (hit.words - 1))) {
         Phrase_Hit none;
         none.last = std::move(hit.last);
         hit = std::move(none);
