@@ -355,6 +355,20 @@ bool Out_Before_Of(Engine& E, const Phrase_Hit& hit, long at) {
     return Joined_Word(E, at + 2) == "of";
 }
 
+// Into Finnish a verb and "in" whose "in" opens a phrase of its own ("come
+// in the morning", "came in the evening", "be back in a little while") is
+// no phrase: the verb keeps its sense and the phrase of "in" its words
+// ("Tule aamulla", not "tule sis\xE4\xE4n aamu"). `at` is the token the
+// phrase's last word stands on, relative to Source_Index.
+bool In_Opens_A_Phrase(Engine& E, const Phrase_Hit& hit, long at) {
+    if (!english_source(E) || hit.words != 2 || !ends_with(hit.key, " in")) return false;
+    const long kept = E.Source_Index;
+    E.Source_Index += at;
+    const Phrase_Hit from_in = Longest_Phrase(E, "in", false);
+    E.Source_Index = kept;
+    return from_in.words >= 2;
+}
+
 // Into Finnish "out of" before its noun is the elative of the noun, as
 // "from" gives it ("Take the cake out of the oven." Ota kakku uunista, "one
 // out of ten" yksi kymmenest\xE4): the phrase's slot becomes the preposition
@@ -392,7 +406,8 @@ bool Take_Longest_Phrase(Engine& E) {
     // Step 3.
     const long start = E.Source_Index;
     if (hit.words == 0 || See_You_Out_Of_Place(E, hit) || Who_Phrase_Out_Of_Place(E, hit) ||
-        Out_Before_Of(E, hit, 2 * (hit.words - 1)) || !Take_Phrase(E, hit))
+        Out_Before_Of(E, hit, 2 * (hit.words - 1)) || In_Opens_A_Phrase(E, hit, 2 * (hit.words - 1)) ||
+        !Take_Phrase(E, hit))
         return false;
     if (Clause_Phrase_Without_Clause(E) || You_Know_Before_A_Word(E, hit)) {
         Undo(E);
@@ -555,7 +570,8 @@ void Look_Up_Base_Form_Phrase(Engine& E, long& flag) {
     // "goes": its phrases are found from the word, "goes on a trip".)
     const Text base = english_source(E) ? LCase(Trim(E.Headword)) : LCase(E.Headword);
     if (!E.Headword.empty()) hit = Longest_Phrase(E, base, false);
-    if (Inflected_Verb_Opens_No_Verb_Phrase(E, hit, base) || Out_Before_Of(E, hit, 2 * (hit.words - 1))) {
+    if (Inflected_Verb_Opens_No_Verb_Phrase(E, hit, base) || Out_Before_Of(E, hit, 2 * (hit.words - 1)) ||
+        In_Opens_A_Phrase(E, hit, 2 * (hit.words - 1))) {
         Phrase_Hit none;
         none.last = std::move(hit.last);
         hit = std::move(none);
