@@ -1696,6 +1696,10 @@ extern const Post_Edit_Pair Finnish_Pairs[] = {
     {"H\xE4n olivat ", "He olivat ", Match::Anywhere},
     {"H\xE4n eiv\xE4t ", "He eiv\xE4t ", Match::Anywhere},
     {"H\xE4n haluaisivat ", "He haluaisivat ", Match::Anywhere},
+    {"H\xE4n pystyv\xE4t ", "He pystyv\xE4t ", Match::Anywhere},
+    {"H\xE4n pystyiv\xE4t ", "He pystyiv\xE4t ", Match::Anywhere},
+    {"H\xE4n syntyiv\xE4t ", "He syntyiv\xE4t ", Match::Anywhere},
+    {"H\xE4n aikovat ", "He aikovat ", Match::Anywhere},
     {"Hamaan", "Hamasin", Match::Anywhere},
     {"hamaan", "Hamasin", Match::Anywhere},
     {"h\xE4n ovat", "he ovat", Match::Anywhere},
@@ -1792,6 +1796,6 @@ extern const Post_Edit_Pair Finnish_Pairs[] = {
     {" I ", " min\xE4 ", Match::Anywhere},
     {" Iii ", " III ", Match::Anywhere},
 };
-extern const long Finnish_Pairs_Count = 156;
+extern const long Finnish_Pairs_Count = 160;
 
 }  // namespace kv

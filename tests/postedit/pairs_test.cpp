@@ -44,7 +44,7 @@ TEST(Lists, HoldEveryPairOfTheirRuns) {
     // One row per pair in list order, repeats included; no find text empty.
     EXPECT_EQ(English_First_Run().count, 752);
     EXPECT_EQ(English_Second_Run().count, 859);
-    EXPECT_EQ(Finnish_List().count, 156);
+    EXPECT_EQ(Finnish_List().count, 160);
     for (const auto& list : {English_First_Run(), English_Second_Run(), Finnish_List()})
         for (long i = 0; i < list.count; ++i) EXPECT_NE(std::string(list.rows[i].find), "") << i;
     EXPECT_EQ(std::string(English_First_Run().rows[0].find), " large part of ");

@@ -2773,8 +2773,8 @@ namespace {
 // well").
 constexpr Literal_Words Clause_Verbs_English{
     " think thinks thought believe believes believed hope hopes hoped know knows knew say says said guess suppose "
-    "supposed "};
-constexpr Literal_Words Clause_Verbs_Finnish{" ajatella luulla uskoa toivoa tiet\xE4\xE4 sanoa arvata olettaa "};
+    "supposed sure "};
+constexpr Literal_Words Clause_Verbs_Finnish{" ajatella luulla uskoa toivoa tiet\xE4\xE4 sanoa arvata olettaa varmistaa "};
 constexpr Literal_Words Clause_Subjects{
     " i you he she we they i'm you're he's she's it's we're they're there's that's i'll you'll he'll she'll we'll "
     "they'll i've you've we've they've i'd you'd he'd she'd we'd they'd "};
@@ -2878,7 +2878,19 @@ void Clause_Comma_Rule(Engine& E) {
     // "vaan" inside a sentence ("Tom kertoi minulle, ett\xE4 h\xE4n tulisi",
     // "J\xE4in kotiin, koska olin sairas", "ei punainen, vaan sininen"), also
     // where the English has none.
+    // (A phrase's Finnish that opens the clause inside its slot, "ei ihme
+    // ett\xE4", "n\xE4ytt\xE4\xE4 silt\xE4 ett\xE4", takes the comma there.)
     const long end = pass_end(E);
+    for (long q = 1; q <= end; q += 2) {
+        const Text& slot = E.slot(q);
+        const long at = InStr(slot, " ett\xE4");
+        if (at < 2 || !(Len(slot) == at + 4 || Mid(slot, at + 5, 1) == " ")) continue;
+        const Text before = Left(slot, at - 1);
+        const long blank = InStrRev(before, " ");
+        const Text last = LCase(blank > 0 ? Mid(before, blank + 1) : before);
+        if (!Letter_Text(Right(last, 1)) || in_list(last, " niin ja tai sit\xE4 ")) continue;
+        DO(E.slot(q) = before + "," + Mid(slot, at));
+    }
     for (long q = 3; q <= end; q += 2) {
         Text word;
         DO(word = LCase(E.slot(q)));

@@ -705,13 +705,19 @@ bool Pronoun_Object_Case(Engine& E, long p, const char* ending) {
     return false;
 }
 
-// The verb's first word, as the dictionary gives it.
+// The verb's first word, as the dictionary gives it; a verb of two words
+// whose object has a frame of its own ("odottaa innolla", whose object is
+// in the partitive: "odotan innolla matkaa") is both words.
 Text Verb_Word_Of(Engine& E, long q) {
     Text verb;
     DO({
         verb = LCase(E.slot(q));
         const long b = InStr(verb, " ");
-        if (b > 0) verb = Left(verb, b - 1);
+        if (b > 0) {
+            const long c = InStr(b + 1, verb, " ");
+            const Text two = c > 0 ? Left(verb, c - 1) : verb;
+            verb = Object_Frame_Ending(two, "object") != nullptr ? two : Left(verb, b - 1);
+        }
     });
     return verb;
 }

@@ -12,7 +12,7 @@ namespace kv::sentence_pass {
 namespace {
 
 // The words of the rule, looked for in the source first.
-constexpr Literal_Words Should_Words = " should shouldn't ought ";
+constexpr Literal_Words Should_Words = " should shouldn't ought supposed ";
 
 // The subject pronouns the look-up leaves before the "pit\xE4isi" of
 // "ought" ("they" in English), and their genitives.

@@ -307,6 +307,84 @@ bool Who_Phrase_Out_Of_Place(Engine& E, const Phrase_Hit& hit) {
     return before == " ";
 }
 
+// Into Finnish a phrase whose Finnish opens a clause with "ett\xE4" ("no
+// wonder" ei ihme ett\xE4) holds only where a word of its clause follows it
+// ("No wonder you are tired." Ei ihme, ett\xE4 olet v\xE4synyt); before a mark
+// or at the end its words are read one by one ("No wonder!" Ei ihme!). The
+// phrase has been taken: Source_Index is on its last word.
+bool Clause_Phrase_Without_Clause(Engine& E) {
+    if (!english_source(E) || !ends_with(E.slot(E.Output_Index), " ett\xE4")) return false;
+    bool word_follows = false;
+    DO(word_follows = has_word(E, 2) && tok(E, 1) == " " && !tok(E, 2).empty());
+    return !word_follows;
+}
+
+// Into Finnish "you know" of talk (tied\xE4th\xE4n) stands apart: before a mark
+// or at the end ("You know, I like it", "It is cold, you know."). Before a
+// word it is the verb and its subject ("You know I am right", "you know
+// Paris", "if you know"), and the look-up takes its words one by one.
+// The phrase has been taken: Source_Index is on its last word.
+bool You_Know_Before_A_Word(Engine& E, const Phrase_Hit& hit) {
+    if (!english_source(E) || hit.key != "you know") return false;
+    bool word_follows = false;
+    DO(word_follows = has_word(E, 2) && tok(E, 1) == " " && !tok(E, 2).empty());
+    return word_follows;
+}
+
+// Into Finnish a phrase that opens a clause with "ett\xE4" and ends in the
+// clause's subject pronoun ("I feel like you" minusta tuntuu ett\xE4) gives
+// the pronoun back to its clause, whose verb takes its person from it ("I
+// feel like you are right." Minusta tuntuu, ett\xE4 olet oikeassa). The
+// phrase has been taken: Source_Index is on its last word.
+constexpr const char* Clause_Subject_Pronouns = " i you he she it we they ";
+
+void Give_Clause_Subject_Back(Engine& E, const Phrase_Hit& hit) {
+    if (!english_source(E) || !ends_with(E.slot(E.Output_Index), " ett\xE4")) return;
+    const long blank = InStrRev(hit.key, " ");
+    if (blank > 0 && in_list(Mid(hit.key, blank + 1), Clause_Subject_Pronouns)) E.Source_Index -= 2;
+}
+
+// Into Finnish a verb and "out" before "of" ("came out of the house",
+// "looked out of the window") is no phrase: "out of" is the preposition of
+// the noun after it, and the verb keeps its own sense ("tuli talosta",
+// "katsoi ikkunasta"); a phrase of the verb with "out of" is a key of its
+// own ("get out of" poistua). `at` is the token the phrase's last word
+// stands on, relative to Source_Index.
+bool Out_Before_Of(Engine& E, const Phrase_Hit& hit, long at) {
+    if (!english_source(E) || hit.words != 2 || !ends_with(hit.key, " out")) return false;
+    return Joined_Word(E, at + 2) == "of";
+}
+
+// Into Finnish a verb and "in" whose "in" opens a phrase of its own ("come
+// in the morning", "came in the evening", "be back in a little while") is
+// no phrase: the verb keeps its sense and the phrase of "in" its words
+// ("Tule aamulla", not "tule sis\xE4\xE4n aamu"). `at` is the token the
+// phrase's last word stands on, relative to Source_Index.
+bool In_Opens_A_Phrase(Engine& E, const Phrase_Hit& hit, long at) {
+    if (!english_source(E) || hit.words != 2 || !ends_with(hit.key, " in")) return false;
+    const long kept = E.Source_Index;
+    E.Source_Index += at;
+    const Phrase_Hit from_in = Longest_Phrase(E, "in", false);
+    E.Source_Index = kept;
+    return from_in.words >= 2;
+}
+
+// Into Finnish "out of" before its noun is the elative of the noun, as
+// "from" gives it ("Take the cake out of the oven." Ota kakku uunista, "one
+// out of ten" yksi kymmenest\xE4): the phrase's slot becomes the preposition
+// "from" (its set phrases are longer keys: "out of order", "out of here").
+// Not after a form of "be", where one is away from a place or out of a
+// thing ("is out of town", "we are out of milk"). `start` is the token the
+// phrase opened at.
+void Out_Of_As_From(Engine& E, const Phrase_Hit& hit, long start) {
+    if (!english_source(E) || hit.key != "out of") return;
+    Text before;
+    DO(if (start > 2 && E.token(start - 1) == " ") Assign_LCase(before, E.token(start - 2)));
+    if (in_list(before, " is are was were am be been being ")) return;
+    DO(E.slot(E.Output_Index) = "from");
+    E.Word_Class = 90;
+}
+
 bool Take_Longest_Phrase(Engine& E) {
     Text first;
     DO(Assign_LCase(first, tok(E)));
@@ -327,7 +405,17 @@ bool Take_Longest_Phrase(Engine& E) {
     const Phrase_Hit hit = Longest_Phrase(E, first, english_source(E));
     // Step 3.
     const long start = E.Source_Index;
-    if (hit.words == 0 || See_You_Out_Of_Place(E, hit) || Who_Phrase_Out_Of_Place(E, hit) || !Take_Phrase(E, hit)) return false;
+    if (hit.words == 0 || See_You_Out_Of_Place(E, hit) || Who_Phrase_Out_Of_Place(E, hit) ||
+        Out_Before_Of(E, hit, 2 * (hit.words - 1)) || In_Opens_A_Phrase(E, hit, 2 * (hit.words - 1)) ||
+        !Take_Phrase(E, hit))
+        return false;
+    if (Clause_Phrase_Without_Clause(E) || You_Know_Before_A_Word(E, hit)) {
+        Undo(E);
+        E.Source_Index = start;
+        return false;
+    }
+    Give_Clause_Subject_Back(E, hit);
+    Out_Of_As_From(E, hit, start);
     if (hit.cut == 1) E.Plural_Flag = 1;
     E.Current_Word = hit.last;
     if (english_source(E) && begins_with(hit.key, "next to")) Next_To_After_Motion(E, start);
@@ -451,6 +539,21 @@ void Look_Up_Phrase_From_Here(Engine& E, long& flag) {
     if (flag == 0) E.Current_Word = kept;
 }
 
+// Into Finnish a phrase found from the base form of an inflected verb is a
+// verb phrase ("went on" jatkoi, "took care of" huolehti): a greeting, a
+// call or a reply that opens with the verb ("come on" tule nyt, "come
+// again" toistaisitko, "thank you", "excuse me") is said in the base form
+// only, and "came on Monday", "came again", "excused me" keep their words.
+// `base` is the verb's base form that the phrase was looked up from (or
+// the phrase the word opens, "let me", when the word found it as written).
+bool Inflected_Verb_Opens_No_Verb_Phrase(Engine& E, const Phrase_Hit& hit, const Text& base) {
+    if (!english_source(E) || hit.words == 0 || hit.word_class == 3) return false;
+    Text written;
+    DO(Assign_LCase(written, tok(E)));
+    const long blank = InStr(base, " ");
+    return written != (blank > 0 ? Left(base, blank - 1) : base);
+}
+
 void Look_Up_Base_Form_Phrase(Engine& E, long& flag) {
     // Steps 1 and 2.
     flag = 0;
@@ -463,7 +566,16 @@ void Look_Up_Base_Form_Phrase(Engine& E, long& flag) {
     if (E.Output_Index > 0) E.Output_Index -= 1;
     // Steps 3 and 4.
     Phrase_Hit hit;
-    if (!E.Headword.empty()) hit = Longest_Phrase(E, LCase(E.Headword), false);
+    // (Into Finnish the headword of a short key is padded, "go " of
+    // "goes": its phrases are found from the word, "goes on a trip".)
+    const Text base = english_source(E) ? LCase(Trim(E.Headword)) : LCase(E.Headword);
+    if (!E.Headword.empty()) hit = Longest_Phrase(E, base, false);
+    if (Inflected_Verb_Opens_No_Verb_Phrase(E, hit, base) || Out_Before_Of(E, hit, 2 * (hit.words - 1)) ||
+        In_Opens_A_Phrase(E, hit, 2 * (hit.words - 1))) {
+        Phrase_Hit none;
+        none.last = std::move(hit.last);
+        hit = std::move(none);
+    }
     if (hit.words == 0 && english_source(E) && !E.Headword.empty()) hit = Particle_Moved_To_Verb(E, LCase(E.Headword));
     const bool taken = hit.words > 0 && !See_You_Out_Of_Place(E, hit) && Take_Phrase(E, hit);
     // Into Finnish the phrasal verb's sense by what follows it, as a word's
