@@ -4099,7 +4099,7 @@ constexpr Literal_Words Never_After_Article =
     " anything something nothing everything anyone someone nobody everybody anybody somebody "
     " what so too much any almost nearly perhaps maybe enough away else "
     // Adverbs and "own" ("omaan": "to his own", "paitsi": "except").
-    " as about here there before except indeed around own however ";
+    " as about here there before except indeed around own however such ";
 // Finnish adverbs whose English may be a modifier elsewhere ("suoraan":
 // "straight", "paremmin": "better", "eri": "different"): no article stands
 // before their English.
@@ -4128,7 +4128,7 @@ constexpr Literal_Words Finnish_Focus_Adverbs = " vain ainoastaan pelk\xE4st\xE4
 
 // Words after an adverb of time that are no noun the article belongs to.
 constexpr Literal_Words No_Noun_After_Adverb =
-    " outside inside home here there away abroad out up down back where when how why who which what ";
+    " outside inside home here there away abroad out up down back where when how why who which what around ";
 
 }  // namespace
 
@@ -4414,7 +4414,7 @@ constexpr Literal_Words No_Modifier_Of_Noun =
     " how why where when what who whom which because also along before after this that these those everything "
     "something nothing anything all some any every each no not very so too only just even still already here there "
     "now then about as is was are were be been am has have had do does did will would can could should must may "
-    "might not and or but if than ";
+    "might not and or but if than i you he she it we they me him her us them ";
 
 // The Finnish word before the noun of slot k is its modifier by its ending:
 // the letter before the noun's possessive suffix ends it too ("vanhan
