@@ -9,8 +9,9 @@ namespace {
 // first words of the next, set back to what a fresh translation starts with:
 // a sentence translates the same alone, after any other sentence, and twice
 // in a row. What the text before is meant to decide is kept: the nouns
-// mentioned before (Mentioned_Nouns, Article_Given_Nouns: a noun named
-// before is no first mention and takes no "a" again), the end of the
+// mentioned before in the same paragraph (Mentioned_Nouns,
+// Article_Given_Nouns: a noun named before is no first mention and takes no
+// "a" again; the sentence loop empties them after an empty line), the end of the
 // sentence before (Previous_Sentence_End: a sentence after one ending in ","
 // goes on in lower case) and the words that set a context for later ones
 // (Pope_Mentioned, Text_About_Texts).

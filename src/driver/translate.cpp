@@ -137,6 +137,7 @@ void Set_Up_Run(Engine& E) {
     Compact_Marked_Input(E.Text_Buffers[1]);
 
     E.Sentence_Search_Start = 1;
+    E.Paragraph_Search_From = 0;
     E.Article_Given_Nouns = "*";
     E.Possessor_Pronoun = "its";
 }
@@ -479,6 +480,12 @@ void Translate_Text(Engine& E) {
         if (E.Single_Word_Mode == 0) {
             Tokenise_Sentence(E);
             Compact_Marked_Input(E.Text_Buffers[1]);
+            // The nouns named before belong to one paragraph: a sentence
+            // after an empty line names its nouns afresh ("a" again).
+            if (E.Sentence_Opens_Paragraph) {
+                E.Mentioned_Nouns = "*";
+                E.Article_Given_Nouns = "*";
+            }
             // (Read through the array as constant: the reads reach no element.)
             const Arr<Text>& source_tokens = E.Source_Tokens;
             std::vector<Text>& tokens = E.Tokens_For_Host;

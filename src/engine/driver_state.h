@@ -118,6 +118,11 @@ struct Driver_State {
     long Source_Box_Index = 0;
     long Target_Box_Index = 1;
     long Sentence_Search_Start = 1;
+    // The sentence being translated stands after an empty line of the full
+    // text (set when the sentence is found there), and where in the full
+    // text the next sentence is looked for (0-based: after the last one found).
+    bool Sentence_Opens_Paragraph = false;
+    size_t Paragraph_Search_From = 0;
     // Last character of the previous joined sentence (decides the next
     // sentence's first letter); reset at the start of every run.
     Text Previous_Sentence_End;

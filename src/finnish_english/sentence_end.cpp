@@ -3981,6 +3981,11 @@ void Postposition_After_Suffix(Engine& E, long closing) {
         // The genitive's mark goes with the postposition ("lastensa": "children's").
         Text noun_phrase = Trim(owned);
         if (ends_with(noun_phrase, "'s")) noun_phrase = Left(noun_phrase, Len(noun_phrase) - 2);
+        // "luona" of a person is at the person's place ("set\xE4ni luona": "at
+        // my uncle's").
+        if (stage::in_list_lower(E.token(k), " luona ") && LCase(preposition) == "at" &&
+            Person_Noun(LCase(noun_phrase.substr(noun_phrase.rfind(' ') == Text::npos ? 0 : noun_phrase.rfind(' ') + 1))))
+            noun_phrase += "'s";
         owned = (begins_with(owned, " ") ? " " : "") + preposition + " " + noun_phrase;
         E.slot(k).clear();
         if (is_blank(E.slot(k - 1))) E.slot(k - 1).clear();
@@ -4065,8 +4070,16 @@ void Possessive_Of_Subject(Engine& E, long closing) {
                 shared::contains(slot, " my ") || shared::contains(slot, " your ") || shared::contains(slot, " our ") ||
                 shared::contains(slot, "'s "))
                 break;
-            if (!shared::contains(slot, " the ")) continue;
-            E.slot(k) = Mid(stage::replace_whole_words(slot, " the ", " " + possessive + " "), 2);
+            // ("a" or "an" too: "asuu vanhassa talossaan": "lives in his old
+            // house".)
+            const char* article = nullptr;
+            for (const char* a : {" the ", " a ", " an "})
+                if (shared::contains(slot, a)) {
+                    article = a;
+                    break;
+                }
+            if (!article) continue;
+            E.slot(k) = Mid(stage::replace_whole_words(slot, article, " " + possessive + " "), 2);
             E.slot(k) = Left(E.slot(k), Len(E.slot(k)) - 1);
             break;
         }
@@ -4084,7 +4097,20 @@ constexpr Literal_Words Time_Words_Without_Article = " never ever already again 
 constexpr Literal_Words Never_After_Article =
     " me him her us them you it my your his our their its "
     " anything something nothing everything anyone someone nobody everybody anybody somebody "
-    " what so too much any almost nearly perhaps maybe enough away else ";
+    " what so too much any almost nearly perhaps maybe enough away else "
+    // Adverbs and "own" ("omaan": "to his own", "paitsi": "except").
+    " as about here there before except indeed around own however such ";
+// Finnish adverbs whose English may be a modifier elsewhere ("suoraan":
+// "straight", "paremmin": "better", "eri": "different"): no article stands
+// before their English.
+constexpr Literal_Words Finnish_Adverbs_Without_Article =
+    " hyvin huonosti suoraan kauan v\xE4\xE4rin oikein enemm\xE4n v\xE4hemm\xE4n eri aikaisemmin my\xF6hemmin tosin ";
+// The English of those adverbs (the test that the slot is the adverb's own).
+constexpr Literal_Words English_Of_Finnish_Adverbs =
+    " well badly straight long wrong right correctly more less different before earlier later indeed ";
+// The possessive pronouns, which an article never follows ("yst\xE4v\xE4si":
+// "your friend", not "your a friend").
+constexpr Literal_Words Possessives_Before_No_Article = " my your our their his ";
 // Degree words: an article before them only where a modifier and its noun
 // follow ("a very cold day", "the very best one"), none before an adverb or a
 // predicate adjective ("Emme osaa laulaa kovin hyvin": "We cannot sing very
@@ -4095,14 +4121,14 @@ constexpr Literal_Words No_Noun_After_Modifier =
     " to as than in on at with from about for of by into and or but that if when because ";
 // Words after a degree word that are no modifier of a noun: adverbs and
 // quantities ("very much", "so many").
-constexpr Literal_Words Adverbs_After_Degree = " much many few well soon far often more less ";
+constexpr Literal_Words Adverbs_After_Degree = " much many few well soon far often more less little ";
 // The Finnish adverbs whose English "only", "even" or "rather" is an adverb
 // too ("vain yksi": "only one", "edes": "even", "mieluummin": "rather").
 constexpr Literal_Words Finnish_Focus_Adverbs = " vain ainoastaan pelk\xE4st\xE4\xE4n edes jopa mieluummin ennemmin ";
 
 // Words after an adverb of time that are no noun the article belongs to.
 constexpr Literal_Words No_Noun_After_Adverb =
-    " outside inside home here there away abroad out up down back where when how why who which what ";
+    " outside inside home here there away abroad out up down back where when how why who which what around ";
 
 }  // namespace
 
@@ -4377,6 +4403,83 @@ void Weather_Starts_With_It(Engine& E, long closing) {
         if (Trim(E.slot(k - 1)).empty() && k > 2 && E.slot(k) == " " && E.slot(k - 2) == " ") E.slot(k).clear();
 }
 
+// A possessive pronoun that the rules left between a modifier and its noun
+// ("vanhan autoni": "old my car", "ensimm\xE4isest\xE4 ty\xF6paikastaan": "a
+// first his job") goes before the modifier, in the place of its article:
+// "my old car", "his first job". The modifier is a slot of its own (code
+// "05") before the possessive's slot, or in the possessive's slot an article
+// and one word before it. The slots are changed where they stand.
+// English words of a slot before a noun that modify no noun.
+constexpr Literal_Words No_Modifier_Of_Noun =
+    " how why where when what who whom which because also along before after this that these those everything "
+    "something nothing anything all some any every each no not very so too only just even still already here there "
+    "now then about as is was are were be been am has have had do does did will would can could should must may "
+    "might not and or but if than i you he she it we they me him her us them ";
+
+// The Finnish word before the noun of slot k is its modifier by its ending:
+// the letter before the noun's possessive suffix ends it too ("vanhan
+// autoni", "hyv\xE4 yst\xE4v\xE4ni"), or a superlative ("paras", "pienin").
+bool Modifier_Agrees(Engine& E, long k) {
+    const Text noun = LCase(E.token(k));
+    const Text modifier = LCase(E.token(k - 2));
+    const Text english = LCase(Trim(E.slot(k - 2)));
+    const Text last = english.substr(english.rfind(' ') == Text::npos ? 0 : english.rfind(' ') + 1);
+    if (Len(noun) < 5 || Len(modifier) < 3 || !Phrase_Word_In_Lower_Case(last, false) || ends_with(last, "ly") ||
+        ends_with(last, "ing") || in_list(last, No_Modifier_Of_Noun) || (ends_with(modifier, "in") && !ends_with(last, "est")) ||
+        ends_with(modifier, "sti"))
+        return false;
+    const long suffix = ends_in_list(noun, 2, " ni si ") ? 2 : ends_in_list(noun, 3, " mme nne nsa ns\xE4 ") ? 3 : 0;
+    if (suffix == 0) return false;
+    // (A genitive's "-n" stands before the suffix in the modifier alone:
+    // "vanhan autoni".)
+    return Right(modifier, 1) == Mid(noun, Len(noun) - suffix, 1) || ends_with(modifier, "n") || modifier == "paras";
+}
+
+void Possessive_Before_Modifier(Engine& E, long closing) {
+    for (long k = 3; k < closing; k += 2) {
+        const Text& slot = E.slot(k);
+        // (First, cheaply: a possessive word in the slot.)
+        if (slot.find('y') == Text::npos && slot.find('h') == Text::npos) continue;
+        std::vector<Text> words = shared::Words_Of(slot);
+        for (size_t w = 0; w + 1 < words.size(); ++w) {
+            if (!in_list(words[w], Possessives_Before_No_Article) && words[w] != "her") continue;
+            if (w >= 2 && in_list(LCase(words[w - 2]), " a an the ")) {
+                // In one slot: "[from] a first his job".
+                const Text possessive = words[w];
+                words[w] = words[w - 1];
+                words[w - 1] = possessive;
+                words.erase(words.begin() + static_cast<long>(w) - 2);
+            } else if (w == 0 && E.slot(k - 1) == " " && E.code_at(k) == "01" &&
+                       (E.code_at(k - 2) == "05" || E.code_at(k - 2) == "88") && Modifier_Agrees(E, k)) {
+                // Two slots: "old" and "my car".
+                std::vector<Text> modifier = shared::Words_Of(E.slot(k - 2));
+                // (One word, after an article or a preposition or both.)
+                if (modifier.empty() || modifier.size() > 3 || !Phrase_Word_In_Lower_Case(modifier.back(), true)) break;
+                bool lead_only = true;
+                for (size_t m = 0; m + 1 < modifier.size(); ++m)
+                    lead_only = lead_only && in_list(LCase(modifier[m]), " a an the in on at from to with about for of by into ");
+                if (!lead_only) break;
+                size_t at = 0;
+                if (modifier.size() > 1 && in_list(LCase(modifier[0]), " in on at from to with about for of by into "))
+                    at = 1;
+                if (at < modifier.size() && in_list(LCase(modifier[at]), " a an the ")) modifier.erase(modifier.begin() + static_cast<long>(at));
+                modifier.insert(modifier.begin() + static_cast<long>(at), words[0]);
+                words.erase(words.begin());
+                if (words.size() > 1 && in_list(LCase(words[0]), " a an the ")) words.erase(words.begin());
+                Text joined;
+                for (const Text& m : modifier) joined += (joined.empty() ? "" : " ") + m;
+                E.slot(k - 2) = joined;
+            } else {
+                break;
+            }
+            Text out;
+            for (const Text& m : words) out += (out.empty() ? "" : " ") + m;
+            E.slot(k) = (begins_with(slot, " ") ? " " : "") + out;
+            break;
+        }
+    }
+}
+
 void No_Article_Before_Adverb(Engine& E, long closing) {
     struct Place {
         long slot;
@@ -4401,8 +4504,20 @@ void No_Article_Before_Adverb(Engine& E, long closing) {
         return in_list(lower, Time_Words_Without_Article) || in_list(lower, Never_After_Article) ||
                in_list(lower, Article_Degree_Words) || in_list(lower, " only even rather well ");
     };
+    // (Nor "other" after "a", an article after a possessive, nor one before
+    // a Finnish adverb's English.)
+    // (Not a noun in "-isti" or a short one in "-sti": "turisti",
+    // "viesti", "posti".)
+    auto finnish_adverb = [](const Text& finnish) {
+        return Len(finnish) > 2 &&
+               ((Len(finnish) > 6 && ends_with(finnish, "sti") && (!ends_with(finnish, "isti") || ends_with(finnish, "iisti"))) ||
+                ends_with(finnish, "mmin") || in_list(finnish, Finnish_Adverbs_Without_Article));
+    };
     bool article_found = false;
     bool after_article = false;
+    bool possessive_before_article = false;
+    bool last_possessive = false;
+    bool word_after_article = false;
     for (long k = 1; k <= closing && !article_found; ++k) {
         const std::string_view slot = E.slot(k);
         for (size_t from = 0; from < slot.size() && !article_found;) {
@@ -4411,7 +4526,13 @@ void No_Article_Before_Adverb(Engine& E, long closing) {
             const std::string_view w = slot.substr(from, blank - from);
             from = blank + 1;
             if (w.empty()) continue;
-            article_found = after_article && (!E.Source_Tokens.Has(k) || may_follow(w));
+            article_found = (after_article && (!E.Source_Tokens.Has(k) || may_follow(w) || w == "other" || w == "whole" ||
+                                               possessive_before_article || finnish_adverb(LCase(E.token(k))) ||
+                                               Same_Lower_Case(w, E.token(k)))) ||
+                            (word_after_article && w.size() > 3 && w.back() == 's');
+            word_after_article = after_article;
+            possessive_before_article = is_article(w) && last_possessive;
+            last_possessive = in_list(w, Possessives_Before_No_Article);
             after_article = is_article(w);
         }
     }
@@ -4479,13 +4600,66 @@ void No_Article_Before_Adverb(Engine& E, long closing) {
             ++n;
             continue;
         }
-        bool drop = in_list(next, Never_After_Article) || in_list(next, Time_Words_Without_Article) || focus;
+        // "a other" is "another" ("toinen olut": "another beer").
+        if (next == "other" && word(n) != "the" && places[n].slot == places[n + 1].slot && is_word(n + 2) &&
+            !in_list(word(n + 2), No_Noun_After_Modifier) && !in_list(word(n + 2), Never_After_Article) &&
+            !(ends_with(word(n + 2), "s") && !ends_with(word(n + 2), "ss"))) {
+            Text& article = words[static_cast<size_t>(places[n].slot)][places[n].at];
+            article = capitalised(article) ? "Another" : "another";
+            words[static_cast<size_t>(places[n + 1].slot)][places[n + 1].at].clear();
+            relower(n);
+            relower(n + 1);
+            changed[static_cast<size_t>(places[n].slot)] = true;
+            ++n;
+            continue;
+        }
+        // "koko" is "the whole" ("koko kuva": "the whole picture").
+        if (next == "whole" && word(n) != "the" && finnish == "koko") {
+            Text& article = words[static_cast<size_t>(places[n].slot)][places[n].at];
+            article = capitalised(article) ? "The" : "the";
+            relower(n);
+            changed[static_cast<size_t>(places[n].slot)] = true;
+            continue;
+        }
+        // "a" or "an" before a modifier of a plural noun ("an indexed
+        // colors") or before a Finnish word left as it is in a plural or a
+        // case ("a samankokoisia"): none.
+        const auto plural_noun = [&](size_t m) {
+            const Text& w = word(m);
+            return is_word(m) && Len(w) > 3 && ends_with(w, "s") && !ends_in_list(w, 2, " ss us is ") &&
+                   E.code_at(places[m].slot) == "01" && places[m].at + 1 == words[static_cast<size_t>(places[m].slot)].size();
+        };
+        if (word(n) != "the" && is_word(n + 1) && !plural_noun(n + 1) &&
+            !in_list(next, " hundred thousand million billion dozen few lot couple number pair ") &&
+            ((plural_noun(n + 2) && places[n + 2].slot == places[n + 1].slot && !in_list(next, Article_Degree_Words)) ||
+             (next == finnish && Len(next) > 5 &&
+              (ends_with(next, "t") || ends_in_list(next, 2, " ia i\xE4 ") || ends_in_list(next, 3, " una yn\xE4 "))))) {
+            Text& article = words[static_cast<size_t>(places[n].slot)][places[n].at];
+            if (capitalised(article)) {
+                Text& following = words[static_cast<size_t>(places[n + 1].slot)][places[n + 1].at];
+                following = UCase(Left(following, 1)) + Mid(following, 2);
+                relower(n + 1);
+            }
+            article.clear();
+            relower(n);
+            changed[static_cast<size_t>(places[n].slot)] = true;
+            changed[static_cast<size_t>(places[n + 1].slot)] = true;
+            continue;
+        }
+        // Nor an adverb of Finnish manner or degree ("-sti", "-mmin"), nor
+        // a word after a possessive.
+        bool drop = in_list(next, Never_After_Article) || in_list(next, Time_Words_Without_Article) || focus ||
+                    (n > 0 && in_list(word(n - 1), Possessives_Before_No_Article)) ||
+                    (finnish_adverb(finnish) && (in_list(next, English_Of_Finnish_Adverbs) || ends_with(next, "ly") ||
+                                                 (ends_with(next, "er") && ends_with(finnish, "mmin"))));
         // "hyvin" before a modifier or an adverb is a degree word, "well".
         if (!drop && (in_list(next, Article_Degree_Words) || (next == "well" && finnish == "hyvin"))) {
             // The degree word's modifier, and the word after it.
             const Text modifier = word(n + 2);
             drop = !is_word(n + 2) || ends_with(modifier, "ly") || in_list(modifier, Adverbs_After_Degree) ||
-                   in_list(modifier, Article_Degree_Words) || !is_word(n + 3) || in_list(word(n + 3), No_Noun_After_Modifier);
+                   in_list(modifier, Article_Degree_Words) || in_list(modifier, No_Noun_After_Modifier) ||
+                   in_list(modifier, Never_After_Article) || !is_word(n + 3) ||
+                   in_list(word(n + 3), No_Noun_After_Modifier);
         }
         if (!drop) continue;
         std::vector<Text>& in = words[static_cast<size_t>(places[n].slot)];
@@ -5728,6 +5902,7 @@ void Finnish_English_Sentence_End(Engine& E) {
     Postposition_After_Suffix(E, closing);
     Postposition_After_Its_Case(E, closing);
     Possessive_Of_Subject(E, closing);
+    Possessive_Before_Modifier(E, closing);
     No_Article_Before_Adverb(E, closing);
     Same_Takes_The(E, closing);
     A_Before_Few_Times(E, closing);

@@ -90,6 +90,20 @@ bool Is_Lower_Letter(char c) {
     return (c >= 'a' && c <= 'z') || c == '\xE4' || c == '\xF6';  // ä ö
 }
 
+// An empty line (two line ends with nothing but blanks between them) stands
+// right before the place in the full text: the sentence there opens a
+// paragraph.
+bool Empty_Line_Before(std::string_view full, size_t at) {
+    long line_ends = 0;
+    while (at > 0) {
+        const char c = full[at - 1];
+        if (c == '\n') ++line_ends;
+        else if (c != '\r' && c != ' ' && c != '\t') break;
+        --at;
+    }
+    return line_ends >= 2;
+}
+
 // Step 3: the caret of the source box goes to the sentence being translated.
 // The sentence is looked for in the full text from where the last one was
 // found, within a window, so that the search costs no more than the text.
@@ -108,6 +122,21 @@ void Place_Caret_At_Sentence(Engine& E, const Text& sentence) {
         E.host->Place_Caret(static_cast<int>(E.Source_Box_Index), p);
         E.Sentence_Search_Start = p;
     }
+}
+
+// Whether the sentence opens a paragraph: it is looked for in the full text
+// after the end of the last sentence found there (a sentence said twice is
+// found the second time), within a window as above.
+void Note_Paragraph_Start(Engine& E, const Text& sentence) {
+    E.Sentence_Opens_Paragraph = false;
+    if (sentence.empty() || !E.Text_Buffers.Has(4)) return;
+    const Text& full = E.Text_Buffers[4];
+    const size_t from = E.Paragraph_Search_From;
+    if (from >= full.size()) return;
+    const size_t hit = std::string_view(full).substr(from, sentence.size() * 4 + 4096).find(sentence);
+    if (hit == std::string_view::npos) return;
+    E.Sentence_Opens_Paragraph = Empty_Line_Before(full, from + hit);
+    E.Paragraph_Search_From = from + hit + sentence.size();
 }
 
 // Rule 29. An English request that opens with "please" ("Please sit down.",
@@ -303,6 +332,7 @@ void Tokenise_Sentence(Engine& E) {
     E.Word_Marks.assign(2000, ' ');
 
     Place_Caret_At_Sentence(E, sentence);
+    Note_Paragraph_Start(E, sentence);
 
     sentence = Trim(sentence);
     if (ends_with(sentence, " :")) sentence = Left(sentence, Len(sentence) - 2) + ":";

@@ -60,13 +60,21 @@ TEST_F(Sentence_Context, ASentenceTranslatesAsItDoesAlone) {
 }
 
 TEST_F(Sentence_Context, ANounMentionedBeforeIsNoFirstMention) {
-    // The first mention of a noun after "in" takes "a"; the second does not.
+    // The first mention of a noun after "in" takes "a"; the second in the
+    // same paragraph does not.
     const std::vector<std::string> out =
+        Paragraphs({"He asuvat suuressa talossa. He asuvat suuressa talossa."}, false);
+    ASSERT_EQ(out.size(), 1u);
+    const size_t first = out[0].find(" a big house");
+    ASSERT_NE(first, std::string::npos) << out[0];
+    EXPECT_EQ(out[0].find(" a big house", first + 1), std::string::npos) << out[0];
+    EXPECT_NE(out[0].find("big house", first + 12), std::string::npos) << out[0];
+    // A paragraph of its own names the noun afresh.
+    const std::vector<std::string> two =
         Paragraphs({"He asuvat suuressa talossa.", "He asuvat suuressa talossa."}, false);
-    ASSERT_EQ(out.size(), 2u);
-    EXPECT_NE(out[0].find(" a big house"), std::string::npos) << out[0];
-    EXPECT_EQ(out[1].find(" a big house"), std::string::npos) << out[1];
-    EXPECT_NE(out[1].find("big house"), std::string::npos) << out[1];
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_EQ(two[1], two[0]);
+    EXPECT_NE(two[1].find(" a big house"), std::string::npos) << two[1];
 }
 
 TEST_F(Sentence_Context, ATextAboutTextsTranslatesRatherThanTurns) {

@@ -51,5 +51,25 @@ TEST_F(English_Articles, MentionsLastOneTranslation) {
     EXPECT_EQ(Trim(Go("Liisa on opettaja. Pekka on opettaja.")), "Liisa is a teacher. Pekka is a teacher.");
 }
 
+// The nouns named before belong to one paragraph: a sentence after an empty
+// line (a text of unrelated sentences) translates as it does alone, even when
+// a sentence before names the same nouns; within a paragraph the noun named
+// before is known.
+TEST_F(English_Articles, MentionsLastOneParagraph) {
+    const char* const sentences[] = {
+        "H\xE4n asuu pieness\xE4 talossa.",
+        "Kaiva syv\xE4 kuoppa.",
+        "Sinulla on todella kova kuume.",
+        "Mari tulee suuresta perheest\xE4.",
+    };
+    for (const char* s : sentences) {
+        const std::string alone = Trim(Go(s));
+        const std::string twice = Go(std::string(s) + "\r\n\r\n" + s + "\r\n\r\n" + s);
+        EXPECT_EQ(twice, alone + "\r\n\r\n" + alone + "\r\n\r\n" + alone) << s;
+    }
+    // A line end alone opens no paragraph.
+    EXPECT_EQ(Trim(Go("Minulla on koira.\r\nKoira on iso.")), "I have a dog.\r\nThe dog is big.");
+}
+
 }  // namespace
 }  // namespace kv

@@ -209,6 +209,12 @@ bool Countable_Singular_Noun(std::string_view noun) {
     return !ends_with(word, "ness");
 }
 
+bool Person_Noun(std::string_view noun) {
+    return in_list(noun, " friend uncle aunt mother father parents grandmother grandfather grandparents brother "
+                         "sister son daughter cousin neighbour neighbor doctor dentist teacher boss girlfriend "
+                         "boyfriend wife husband family friends relatives mom dad mum granny grandma grandpa ");
+}
+
 bool Known_Place(const Engine& E, std::string_view s) {
     if (s.empty() || not_lower(first_char(s)) || !in_list(E.Pending_Word, Place_Prepositions) || E.Plural_Flag > 0)
         return false;
@@ -1916,7 +1922,22 @@ static void Article_For_Slot_Rule_List(Engine& E, long n, Text& article) {
 // A fault that no statement of the rules takes ends the procedure.
 void Article_For_Word(Engine& E, Text word, Text& article) { DO(Article_For_Word_Rule_List(E, word, article)); }
 
-void Article_For_Slot(Engine& E, long n, Text& article) { DO(Article_For_Slot_Rule_List(E, n, article)); }
+// Modifiers that pick one thing out of its kind, by place, order or state
+// ("vasemmalle": "to the left", "aktiiviseen tasoon": "to the active
+// layer", "seuraavana p\xE4iv\xE4n\xE4": "the next day"): "the", never "a".
+constexpr Literal_Words Modifiers_Of_The =
+    " left right current active original next previous following top bottom upper lower main default selected "
+    "same whole entire opposite only ";
+
+void Article_For_Slot(Engine& E, long n, Text& article) {
+    DO(Article_For_Slot_Rule_List(E, n, article));
+    // (As a modifier: of the current modifier, or before a noun in the slot;
+    // a noun alone keeps its "a": "oikeus", "a right".)
+    if ((article == "a" || article == "an") && E.Output_Slots.Has(n) &&
+        (E.Word_Class == 5 || stage::blank_at(E.slot(n)) > 0) &&
+        in_list(Trim(first_word_listed(E.slot(n))), Modifiers_Of_The))
+        article = "the";
+}
 
 namespace {
 

@@ -242,8 +242,13 @@ Flow Stage_2::Infinitives_Mentions_Articles() {
         E.Plural_Flag == 0 && E.Pending_Word.empty() && not_upper_first(tok_or(E, s))) {
         Text article;
         Article_For_Slot(E, k, article);
-        DO(E.slot(k) = article + " " + S(k));
-        return finish(E, "01");
+        // No article chosen: the word goes on as one named before would
+        // ("on aika t\xE4rke\xE4": "is quite important", where "aika" is
+        // no noun).
+        if (!article.empty()) {
+            DO(E.slot(k) = article + " " + S(k));
+            return finish(E, "01");
+        }
     }
     // Rule 33a: a noun named before, in its base form after "be" or the
     // possessor's "have", says what the subject is or has: "a" or "an" as

@@ -123,7 +123,12 @@ Flow Stage_2::Possession_And_Genitive_Chains() {
                  ends_with(S(k - 2), "n")))
             DO(E.set_mark_at(k - 2, "g1"));
         if (E.Word_Class == 81 && mark_or(E, k - 2) == "g1") {
-            DO(E.slot(k - 2) = S(k) + " the " + S(k - 2));
+            // "luona" after a person is at the person's place ("Tomin luona":
+            // "at Tom's", "opettajan luona": "at the teacher's").
+            const bool place_of_person = S(k) == "at" && tok_or(E, s) == "luona" &&
+                                         (capitalised(S(k - 2)) || Person_Noun(LCase(S(k - 2))));
+            if (place_of_person && capitalised(S(k - 2))) DO(E.slot(k - 2) = S(k) + " " + S(k - 2) + "'s");
+            else DO(E.slot(k - 2) = S(k) + " the " + S(k - 2) + (place_of_person ? "'s" : ""));
             k -= 2;
             DO(E.set_code_at(k, "88"));
             DO(E.set_mark_at(k, "  "));
