@@ -59,7 +59,7 @@ TEST_F(English_Articles, MentionsLastOneParagraph) {
     const char* const sentences[] = {
         "H\xE4n asuu pieness\xE4 talossa.",
         "Kaiva syv\xE4 kuoppa.",
-        "Sinulla on todella kova kuume.",
+        "Meill\xE4 on eritt\xE4in iso ongelma.",
         "Mari tulee suuresta perheest\xE4.",
     };
     for (const char* s : sentences) {
