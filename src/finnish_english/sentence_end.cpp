@@ -4438,8 +4438,16 @@ bool Modifier_Agrees(Engine& E, long k) {
 void Possessive_Before_Modifier(Engine& E, long closing) {
     for (long k = 3; k < closing; k += 2) {
         const Text& slot = E.slot(k);
-        // (First, cheaply: a possessive word in the slot.)
-        if (slot.find('y') == Text::npos && slot.find('h') == Text::npos) continue;
+        // (First, cheaply: a possessive word in the slot, read in place.)
+        bool possessive_word = false;
+        for (size_t from = 0; from < slot.size() && !possessive_word;) {
+            size_t blank = slot.find(' ', from);
+            if (blank == Text::npos) blank = slot.size();
+            const std::string_view w = std::string_view(slot).substr(from, blank - from);
+            possessive_word = !w.empty() && (in_list(w, Possessives_Before_No_Article) || w == "her");
+            from = blank + 1;
+        }
+        if (!possessive_word) continue;
         std::vector<Text> words = shared::Words_Of(slot);
         for (size_t w = 0; w + 1 < words.size(); ++w) {
             if (!in_list(words[w], Possessives_Before_No_Article) && words[w] != "her") continue;
@@ -4513,11 +4521,15 @@ void No_Article_Before_Adverb(Engine& E, long closing) {
                ((Len(finnish) > 6 && ends_with(finnish, "sti") && (!ends_with(finnish, "isti") || ends_with(finnish, "iisti"))) ||
                 ends_with(finnish, "mmin") || in_list(finnish, Finnish_Adverbs_Without_Article));
     };
+    // ("other", "whole", a plural noun two words on and a Finnish word left
+    // as it is matter after "a" or "an" only.)
     bool article_found = false;
     bool after_article = false;
+    bool after_indefinite = false;
     bool possessive_before_article = false;
     bool last_possessive = false;
-    bool word_after_article = false;
+    bool word_after_indefinite = false;
+    long last_slot = 0;
     for (long k = 1; k <= closing && !article_found; ++k) {
         const std::string_view slot = E.slot(k);
         for (size_t from = 0; from < slot.size() && !article_found;) {
@@ -4526,14 +4538,19 @@ void No_Article_Before_Adverb(Engine& E, long closing) {
             const std::string_view w = slot.substr(from, blank - from);
             from = blank + 1;
             if (w.empty()) continue;
-            article_found = (after_article && (!E.Source_Tokens.Has(k) || may_follow(w) || w == "other" || w == "whole" ||
-                                               possessive_before_article || finnish_adverb(LCase(E.token(k))) ||
-                                               Same_Lower_Case(w, E.token(k)))) ||
-                            (word_after_article && w.size() > 3 && w.back() == 's');
-            word_after_article = after_article;
+            article_found =
+                (after_article && (!E.Source_Tokens.Has(k) || may_follow(w) || possessive_before_article ||
+                                   (after_indefinite && (w == "other" || w == "whole" ||
+                                                         (w.size() > 5 && Same_Lower_Case(w, E.token(k))))) ||
+                                   finnish_adverb(LCase(E.token(k))))) ||
+                (word_after_indefinite && w.size() > 3 && w.back() == 's' && last_slot == k &&
+                 slot.find_first_not_of(' ', blank) == std::string_view::npos && E.code_at(k) == "01");
+            word_after_indefinite = after_indefinite;
+            last_slot = k;
             possessive_before_article = is_article(w) && last_possessive;
             last_possessive = in_list(w, Possessives_Before_No_Article);
             after_article = is_article(w);
+            after_indefinite = after_article && w.size() < 3;
         }
     }
     if (!article_found) return;
