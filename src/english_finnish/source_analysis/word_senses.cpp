@@ -121,6 +121,17 @@ Follows Read_What_Follows(const Engine& E, long i) {
         f.subject = "<" + Word_At(E, i - 2);
         if (j < i - 2 && j > 0 && !Word_At(E, j).empty()) f.before_degree = "<" + Word_At(E, j);
     }
+    // (A subject pronoun and its "cannot" stand in one slot, the negated
+    // "voi", whose token reads the pronoun: the word before is "cannot", "I
+    // can't stand it" En voi siet\xE4\xE4 sit\xE4.)
+    if (i > 2 && E.Output_Index > 2) {
+        const Text before = LCase(E.Output_Slots.Get_Or(E.Output_Index - 2, Text()));
+        const long blank = InStr(before, " ");
+        if (blank > 1 && Mid(before, blank + 1) == "voi" &&
+            in_list(Left(before, blank - 1), " en et ei emme ette eiv\xE4t ") &&
+            in_list(Word_At(E, i - 2), " i you we they he she it "))
+            f.subject = "<cannot";
+    }
     if (!f.subject.empty()) f.subject_singular = "<" + Singular(Mid(f.subject, 2));
     if (E.Source_Tokens.Get_Or(i + 1, Text()) != " ") return f;
     const Text next_token = E.Source_Tokens.Get_Or(i + 2, Text());
