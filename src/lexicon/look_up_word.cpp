@@ -68,8 +68,11 @@ constexpr const char* Seeming_Verbs =
     " look looks looked seem seems seemed sound sounds sounded feel feels felt taste tastes tasted smell smells "
     "smelled smelt appear appears appeared ";
 constexpr const char* Not_Predicates_Of_Seeming = " right left straight like well more ";
-// Degree words that stand between "be" and its predicate adjective.
-constexpr const char* Degree_Before_Predicate = " very too so quite rather really pretty fairly extremely ";
+// Degree words that stand between "be" and its predicate adjective, and the
+// quantifiers and adverbs of frequency that may stand there ("We were all
+// present.", "They are always late.").
+constexpr const char* Degree_Before_Predicate =
+    " very too so quite rather really pretty fairly extremely all both always never still also often usually sometimes ";
 // The present and past persons of "olla" and its participle ("ollut" of
 // "been"), a slot of its own or the last word of a slot of a subject and its
 // "be".

@@ -96,7 +96,7 @@ struct Follows {
 constexpr const char* Goals_Without_Determiner = " school work bed class church town college university ";
 
 // Words between a form of "be" and its predicate adjective.
-constexpr const char* Degree_Words = " very so too really quite not never always still also ";
+constexpr const char* Degree_Words = " very so too really quite not never always still also all both ";
 constexpr const char* Be_Forms = " is are was were am be been ";
 // The words between a subject and "be" or "been".
 constexpr const char* Auxiliaries_Before_Be =
