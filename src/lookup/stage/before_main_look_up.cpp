@@ -2780,7 +2780,8 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
     // Rule 27e: a word in -s in a list after a plural noun, after its comma
     // or after "and" or "or", is a plural noun as well, where the entry has
     // one ("apples, oranges and bananas" appelsiineja, not the colour
-    // "oranssi"; "pens and papers").
+    // "oranssi"; "pens and papers"); not before an object pronoun, which
+    // only a verb takes ("feeds the cats and wakes them").
     // (The places are tested first: a token before the sentence's first
     // faults, at a cost.)
     // (Each test only where the one before it holds: a word in -s is
@@ -2789,7 +2790,8 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
         ((E.code_tail("01") && E.Previous_Plural_Flag > 0 && WHEN(tok(E, -1) == ", ")) ||
          (E.code_tail("08") && Right(E.Class_Codes, 4) == "0108" &&
           WHEN(all(in_list(LCase(tok(E, -2)), " and or "), tok(E, -3) == " ")) &&
-          WHEN(Plural_Noun_Token(LCase(tok(E, -4))))))) {
+          WHEN(Plural_Noun_Token(LCase(tok(E, -4)))))) &&
+        !(has_word(E) && WHEN(all(tok(E, 1) == " ", in_list(LCase(tok(E, 2)), " me him them us it "))))) {
         const Text word = E.Current_Word;
         Noun_Request(E);
         if (Look(E, 1) && E.Word_Class > 2) Undo(E);
