@@ -274,6 +274,17 @@ void Take_Polite_Please(Engine& E) {
     }
 }
 
+// "well" that opens the sentence before a comma is the interjection "no"
+// of its entry, not the adverb "hyvin" ("Well, I don't know." No, en
+// tied\xE4); "well" after its verb keeps the adverb ("She sings well, and
+// ...").
+void Opening_Well(Engine& E) {
+    if (!all(E.Source_Index == 1, Lower_Case_Is(src(E, 0), "well"), Left(src(E, 1), 1) == ",")) return;
+    if (!Lower_Case_Is(E.slot(E.Output_Index), "hyvin")) return;
+    E.slot(E.Output_Index) = capital_letter(E.slot(E.Output_Index)) ? "No" : "no";
+    E.Word_Class = 8;
+}
+
 // "have" a meal is to eat it ("We are having dinner" Sy\xF6mme
 // p\xE4iv\xE4llist\xE4, "He had breakfast" H\xE4n s\xF6i aamiaisen), not to own
 // it: at the first word of the sentence a form of "have" before a meal,
@@ -470,6 +481,7 @@ void English_Finnish_Word_Rules(Engine& E) {
     if (E.Output_Index == 1) DO(Take_Polite_Please(E));
     if (E.Output_Index == 1) DO(Question_Not_After_Subject(E));
     if (E.Output_Index == 1) DO(Have_A_Meal(E));
+    if (E.Output_Index == 1) DO(Opening_Well(E));
     DO(While_Conjunction(E));
     // A verb whose sense depends on what follows it ("save money", "start the car").
     DO(Choose_Sense_By_What_Follows(E));
