@@ -113,6 +113,9 @@ Follows Read_What_Follows(const Engine& E, long i) {
     long s = j - 2;
     if (in_list(Word_At(E, j), " be been "))
         while (s > 2 && in_list(Word_At(E, s), Auxiliaries_Before_Be)) s -= 2;
+    // (The negation of "be" leaves its "not" as a second form of "be": "That
+    // is not right" reads "That is is right".)
+    if (in_list(Word_At(E, j), Be_Forms) && s > 2 && Word_At(E, s) == Word_At(E, j)) s -= 2;
     if (j > 2 && in_list(Word_At(E, j), Be_Forms) && !Word_At(E, s).empty())
         f.subject = "<" + Word_At(E, s);
     // With no "be" before it, the word right before it ("turn right"), and
