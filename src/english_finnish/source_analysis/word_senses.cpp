@@ -174,10 +174,33 @@ Follows Read_What_Follows(const Engine& E, long i) {
             return !Word_At(E, q).empty() && !in_list(Word_At(E, q), Phrase_Ends) &&
                    E.Source_Tokens.Get_Or(q + 1, Text()) != " ";
         };
+        // (Or before a singular noun and an adverb or a preposition, with no
+        // verb of a clause after them: "know that man very well", "know that
+        // man from school".)
+        const auto no_clause_after = [&E](long q) {
+            const Text first = Word_At(E, q);
+            if (!in_list(first, " well very so yesterday today again before somewhere here there now in on at from "
+                                "with of for by near "))
+                return false;
+            for (; q <= E.Source_Count; q += 2) {
+                const Text v = Word_At(E, q);
+                if (in_list(v, " is are was were am be been has have had do does did will would can could should "
+                               "must may might shall ") ||
+                    (Len(v) > 3 && ((ends_with(v, "s") && !ends_with(v, "ss")) || ends_with(v, "ed"))))
+                    return false;
+                if (E.Source_Tokens.Get_Or(q + 1, Text()) != " ") break;
+            }
+            return true;
+        };
         if (w == "that" && k == i + 2 && in_list(Word_At(E, i), Knowing_Verbs_Before_That) &&
             E.Source_Tokens.Get_Or(k + 1, Text()) == " " &&
             (clause_ends_at(k + 2) || (!Word_At(E, k + 2).empty() && !in_list(Word_At(E, k + 2), Phrase_Ends) &&
-                                       E.Source_Tokens.Get_Or(k + 3, Text()) == " " && clause_ends_at(k + 4))))
+                                       E.Source_Tokens.Get_Or(k + 3, Text()) == " " && clause_ends_at(k + 4)) ||
+             (!Word_At(E, k + 2).empty() && !in_list(Word_At(E, k + 2), Phrase_Ends) &&
+              !in_list(Word_At(E, k + 2), Object_Pronouns) && !ends_with(Word_At(E, k + 2), "s") &&
+              !in_list(Word_At(E, k + 2), " people children men women police ") &&
+              !isupper(static_cast<unsigned char>(E.Source_Tokens.Get_Or(k + 2, Text(" "))[0])) &&
+              E.Source_Tokens.Get_Or(k + 3, Text()) == " " && no_clause_after(k + 4))))
             continue;
         if (w.empty() || in_list(w, Phrase_Ends)) break;
         const bool last = E.Source_Tokens.Get_Or(k + 1, Text()) != " " || Word_At(E, k + 2).empty() ||
