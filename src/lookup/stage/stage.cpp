@@ -1084,6 +1084,17 @@ bool Main_Look_Up(Engine& E, Stage& S) {
             return Fire_New_Slot(E, "", 8);
         }
     }
+    if (const Embedded_About embedded = Embedded_What_About(E); embedded == Embedded_About::What) {
+        if (Look(E, 0)) {
+            E.slot(E.Output_Index) = "mist\xE4";
+            E.Rule_Fired_Flag = 1;
+            return true;
+        }
+        Re_Read(E, S);
+    } else if (embedded == Embedded_About::About) {
+        if (E.Output_Index > 1 && E.slot(E.Output_Index) == " ") E.slot(E.Output_Index).clear();
+        return Fire_New_Slot(E, "", 8);
+    }
     if (const char* question = Opening_Question_Word(E)) {
         if (Look(E, 0)) {
             E.slot(E.Output_Index) = question == Text("mik\xE4") && Which_Before_Plural(E) ? "mitk\xE4" : question;
