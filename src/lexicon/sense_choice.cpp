@@ -194,6 +194,22 @@ bool Verb_By_Place(Engine& E) {
             in_list(LCase(E.Source_Tokens.Get_Or(1, Text())),
                     " the my your his her our their these those many some all both most few ")))
         return true;
+    // The word in its base form after two names joined by "and" that open
+    // the statement, or after a plural subject pronoun and "all" or "both",
+    // is the verb of that subject ("Tom and Mary work together." Tom ja Mary
+    // ty\xF6skentelev\xE4t yhdess\xE4, "They both smoke.").
+    if (all(last != "?", !ends_with(E.Current_Word, "s"), E.Source_Tokens.Get_Or(i - 1, Text()) == " ")) {
+        const Text first = E.Source_Tokens.Get_Or(1, Text());
+        const Text second = E.Source_Tokens.Get_Or(5, Text());
+        if (all(i == 7, E.Source_Tokens.Get_Or(2, Text()) == " ", E.Source_Tokens.Get_Or(4, Text()) == " ",
+                Lower_Case_Is(E.Source_Tokens.Get_Or(3, Text()), "and"), capitalised(first), capitalised(second),
+                first != "I", second != "I", !in_list(LCase(first), " the a an my your his her our their this that ")))
+            return true;
+        if (all(i > 4, in_list(LCase(E.Source_Tokens.Get_Or(i - 2, Text())), " all both "),
+                E.Source_Tokens.Get_Or(i - 3, Text()) == " ",
+                in_list(LCase(E.Source_Tokens.Get_Or(i - 4, Text())), " we they you ")))
+            return true;
+    }
     // A do-question with a bare noun subject ("Does school start at nine?");
     // after a determiner or a possessive the word is the subject's noun
     // ("Does your watch work?", "Does this key fit?").

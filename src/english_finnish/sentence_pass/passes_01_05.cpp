@@ -2753,22 +2753,26 @@ void Some_More_Rule(Engine& E) {
 void All_Of_Us_Subject_Rule(Engine& E) {
     // "we all", "you all" and "they all" before their verb: the pronoun
     // stays before "kaikki", and the verb takes the plural person of the
-    // pronoun ("Me kaikki asumme t\xE4\xE4ll\xE4", "He kaikki tulivat").
+    // pronoun ("Me kaikki asumme t\xE4\xE4ll\xE4", "He kaikki tulivat"); so
+    // with "both" ("He molemmat tupakoivat"), and "you" is then the plural
+    // "te" ("Te kaikki n\xE4yt\xE4tte v\xE4syneilt\xE4").
     // A regular past, which the look-up marks as the participle ("wanted"),
     // is the past where no "have" stands before it.
     if (WHEN(E.token(E.Source_Count) == "?")) return;
     const bool have = Source_Word_In(E, " have has had 've 'd ");
     const long end = pass_end(E);
     for (long p = 1; p + 4 <= end; p += 2) {
-        if (!WHEN(all(E.code_at(p) == "29", E.slot(p + 1) == " ", LCase(E.slot(p + 2)) == "kaikki", E.slot(p + 3) == " ",
+        if (!WHEN(all(E.code_at(p) == "29", E.slot(p + 1) == " ", lower_in(E, p + 2, " kaikki molemmat "), E.slot(p + 3) == " ",
                       E.code_at(p + 4) == "03",
                       any(E.mark_at(p + 4) == "  ", E.mark_at(p + 4) == "pt", all(E.mark_at(p + 4) == "pp", !have)))))
             continue;
         Text pronoun;
         DO(pronoun = LCase(E.slot(p)));
-        const char* finnish = in_list(pronoun, " me we ") ? "me" : in_list(pronoun, " te ") ? "te"
+        const char* finnish = in_list(pronoun, " me we ") ? "me" : in_list(pronoun, " te sin\xE4 you ") ? "te"
                               : in_list(pronoun, " he they ") ? "he" : "";
         if (*finnish == 0) continue;
+        if (in_list(pronoun, " sin\xE4 you "))
+            DO(E.slot(p) = E.slot(p) != LCase(E.slot(p)) ? "Te" : "te");
         const bool past = WHEN(E.mark_at(p + 4) != "  ");
         E.Slot_Tail.clear();
         split_first_blank(E, p + 4);
