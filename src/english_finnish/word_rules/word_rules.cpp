@@ -9,6 +9,7 @@
 #include "english_finnish/finnish_word_forms.h"
 #include "english_forms/english_forms.h"
 #include "english_finnish/source_analysis/source_analysis.h"
+#include "lexicon/lexicon.h"
 
 namespace kv {
 
@@ -285,6 +286,88 @@ void Opening_Well(Engine& E) {
     E.Word_Class = 8;
 }
 
+// The emphatic "do", "does" or "did" of a statement between its subject (a
+// subject pronoun, or a name) and a verb in its base form has no word of
+// its own: the verb takes its tense and person ("I did warn you." Varoitin
+// sinua, "He does know it.", "I do love Finland." Rakastan Suomea). At the
+// first word of the sentence the tokens lose the do-word, and the verb
+// becomes its past ("warned", "ran") or its form in -s. The verb is a word
+// whose entry leads with its verb sense, so that "did homework" or "does
+// yoga" keep theirs.
+Text Past_Of(Engine& E, const Text& verb) {
+    const long at = E.Irregular_Verbs.Base_At(verb);
+    if (at > 0) {
+        const long start = at + Len(verb) + 2;
+        const long comma = InStr(start, E.Irregular_Verbs, ",");
+        if (comma > start) return Mid(E.Irregular_Verbs, start, comma - start);
+    }
+    const long n = Len(verb);
+    auto vowel = [](char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u'; };
+    if (ends_with(verb, "e")) return verb + "d";
+    if (n > 2 && verb[n - 1] == 'y' && !vowel(verb[n - 2])) return Left(verb, n - 1) + "ied";
+    // (One vowel between consonants in a word of one syllable doubles the
+    // last: "stopped", "planned".)
+    long groups = 0;
+    for (long k = 0; k < n; ++k)
+        if (vowel(verb[k]) && (k == 0 || !vowel(verb[k - 1]))) ++groups;
+    if (groups == 1 && n >= 3 && !vowel(verb[n - 1]) && vowel(verb[n - 2]) && !vowel(verb[n - 3]) &&
+        !in_list(Right(verb, 1), " w x y "))
+        return verb + Right(verb, 1) + "ed";
+    return verb + "ed";
+}
+Text Third_Person_Of(const Text& verb) {
+    if (verb == "have") return "has";
+    const long n = Len(verb);
+    if (n > 2 && verb[n - 1] == 'y' && !in_list(Mid(verb, n - 1, 1), " a e i o u ")) return Left(verb, n - 1) + "ies";
+    for (const char* e : {"s", "sh", "ch", "x", "z", "o"})
+        if (ends_with(verb, e)) return verb + "es";
+    return verb + "s";
+}
+bool Entry_Leads_With_Verb(Engine& E, const Text& word) {
+    if (word == "like") return true;
+    Text line;
+    long p = 0;
+    DO({
+        Select_Dictionary_Bucket(E, word);
+        p = Find_Headword_Line(E, word);
+        if (p > 0 && !Bucket_Line_At(E, p, line)) line.clear();
+    });
+    const long colon = InStr(line, ":");
+    return colon > 0 && Mid(line, colon + 1, 1) == "3";
+}
+constexpr std::string_view Not_Verbs_After_Do =
+    " not it this that these those so too well what everything nothing something anything all the a an my your "
+    "his her our their its me you him us them some any much more enough one yesterday today now again before "
+    "badly good great fine right wrong best better worse that's ";
+void Take_Emphatic_Do(Engine& E) {
+    if (E.Source_Tokens.Get_Or(E.Source_Count, Text()) == "?") return;
+    for (long i = 1; i + 4 <= E.Source_Count; i += 2) {
+        const Text do_word = LCase(E.token(i + 2));
+        if (!in_list(do_word, " do does did ") || E.token(i + 1) != " " || E.token(i + 3) != " ") continue;
+        const Text subject = E.token(i);
+        const bool pronoun = in_list(LCase(subject), " i you we they he she it ");
+        const bool name = all(capitalised(subject), Letter_Word(subject), any(i == 1, InStr(E.token(i - 1), ",") > 0));
+        if (!any(pronoun, name)) continue;
+        // (The subject opens its clause: "what I did yesterday" has no
+        // emphasis.)
+        if (i > 2 && InStr(E.token(i - 1), ",") == 0) {
+            const Text before = LCase(E.token(i - 2));
+            if (!in_list(before, " and but so because "))
+                continue;
+        }
+        const Text verb = LCase(E.token(i + 4));
+        if (!Letter_Word(verb) || verb != E.token(i + 4) || in_list(verb, Not_Verbs_After_Do)) continue;
+        if (any(ends_with(verb, "ing"), ends_with(verb, "ed"), !Entry_Leads_With_Verb(E, verb))) continue;
+        if (do_word == "did") E.token(i + 4) = Past_Of(E, verb);
+        if (do_word == "does") E.token(i + 4) = Third_Person_Of(verb);
+        for (long k = i + 2; k + 2 <= E.Source_Count; ++k) E.token(k) = E.token(k + 2);
+        E.token(E.Source_Count - 1).clear();
+        E.token(E.Source_Count).clear();
+        E.Source_Count -= 2;
+        return;
+    }
+}
+
 // "have" a meal is to eat it ("We are having dinner" Sy\xF6mme
 // p\xE4iv\xE4llist\xE4, "He had breakfast" H\xE4n s\xF6i aamiaisen), not to own
 // it: at the first word of the sentence a form of "have" before a meal,
@@ -482,6 +565,7 @@ void English_Finnish_Word_Rules(Engine& E) {
     if (E.Output_Index == 1) DO(Question_Not_After_Subject(E));
     if (E.Output_Index == 1) DO(Have_A_Meal(E));
     if (E.Output_Index == 1) DO(Opening_Well(E));
+    if (E.Output_Index == 1) DO(Take_Emphatic_Do(E));
     DO(While_Conjunction(E));
     // A verb whose sense depends on what follows it ("save money", "start the car").
     DO(Choose_Sense_By_What_Follows(E));
