@@ -130,6 +130,10 @@ const char* const Not_After_Imperative =
     " is are was were am be been has have had will would can could must may might should shall do does did "
     "and or of 's to ago ";
 
+// The interjections after which, with a comma, a command opens its clause
+// ("OK, stop it.").
+const char* const Calls_Before_Command = " ok okay now hey please look listen so well oh ";
+
 // The word is a verb by its place: the first word of a statement or a
 // command, or after "please", before a word that no noun subject takes
 // ("Start taking notes.", "Move slowly.", "Please call me."), or after "to"
@@ -151,7 +155,17 @@ bool Verb_By_Place(Engine& E) {
     // A command of one word, of an entry that leads with its verb ("Move.",
     // "Start!"; "Cool!" and "Farewell." keep their first sense).
     if (all(i == 1, E.Source_Count == 2, in_list(last, " . ! "), verb_first)) return true;
-    const bool opens = i == 1 || (i == 3 && Lower_Case_Is(E.Source_Tokens.Get_Or(1, Text()), "please"));
+    // (So after a name called or an interjection and its comma: "Mary, close
+    // the door." Mary, sulje ovi, "OK, stop it.", "Come on, play with me.")
+    const bool after_call =
+        InStr(E.Source_Tokens.Get_Or(i - 1, Text()), ",") > 0 &&
+        any(all(i == 3, any(E.Given_Name(LCase(E.Source_Tokens.Get_Or(1, Text()))),
+                            in_list(LCase(E.Source_Tokens.Get_Or(1, Text())), Calls_Before_Command))),
+            // (The look-up of the phrase "come on" has written its first word
+            // over its second.)
+            all(i == 5, Lower_Case_Is(E.Source_Tokens.Get_Or(1, Text()), "come"),
+                in_list(LCase(E.Source_Tokens.Get_Or(3, Text())), " on come ")));
+    const bool opens = i == 1 || (i == 3 && Lower_Case_Is(E.Source_Tokens.Get_Or(1, Text()), "please")) || after_call;
     if (all(opens, !next.empty(), last != "?")) {
         const bool plural_like = ends_with(next, "s") && !ends_with(next, "ss") &&
                                  !in_list(next, " us this his its yours ours theirs hers always sometimes ");
