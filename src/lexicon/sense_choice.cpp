@@ -188,8 +188,11 @@ bool Verb_By_Place(Engine& E) {
         const bool motion_with_object =
             all(in_list(two_back, Motion_Before_To), verb_first, in_list(next, Object_Of_Infinitive));
         const bool infinitive_mark = any(!in_list(two_back, Motion_Before_To), motion_with_object);
+        // (The look-up of "in order to" writes its "in" over the "to": "in
+        // order to help" is the infinitive too.)
+        const bool in_order_to = all(before == "in", two_back == "order");
         if (E.Source_Tokens.Get_Or(i - 1, Text()) == " " &&
-            any(intention, all(before == "to", infinitive_mark, any(verb_first, object_like))))
+            any(intention, in_order_to, all(before == "to", infinitive_mark, any(verb_first, object_like))))
             return true;
     }
     // A word in -s after "this" or "that" opening the sentence, of an entry

@@ -368,6 +368,43 @@ void Take_Emphatic_Do(Engine& E) {
     }
 }
 
+// The verb after "in order to", which the look-up gave as "jotta" and the
+// verb's first infinitive, is the infinitive after "jotta" and the
+// conditional of "voida" in the person of the clause's subject, after a
+// comma ("I study in order to learn." Opiskelen, jotta voisin oppia; "He
+// came in order to help me." ... jotta h\xE4n voisi auttaa minua), so that
+// the verb gives its object its own case.
+void In_Order_To(Engine& E) {
+    if (E.Word_Class != 3 || E.Output_Index < 3) return;
+    const Text& verb = E.slot(E.Output_Index);
+    if (InStr(verb, " ") > 0 || !any(ends_with(verb, "a"), ends_with(verb, "\xE4"))) return;
+    long j = E.Output_Index - 2;
+    // (The look-up of the phrase leaves its first word in the slot and the
+    // token of its "to".)
+    while (j > 1 && (E.slot(j).empty() || E.slot(j) == "to" || E.slot(j) == "in")) j -= 2;
+    if (j < 2 || E.slot(j) != "jotta") return;
+    // The "in order" of the source, and the subject pronoun of its clause.
+    long at = 0;
+    for (long i = 1; i + 2 < E.Source_Index; i += 2)
+        if (all(Lower_Case_Is(E.token(i), "in"), Lower_Case_Is(E.token(i + 2), "order"))) at = i;
+    if (at == 0) return;
+    const char* could = "jotta h\xE4n voisi";
+    for (long i = 1; i < at; i += 2) {
+        const Text w = LCase(E.token(i));
+        if (w == "i") could = "jotta voisin";
+        else if (w == "you") could = "jotta voisit";
+        else if (w == "we") could = "jotta voisimme";
+        else if (w == "they") could = "jotta he voisivat";
+        else if (in_list(w, " he she ")) could = "jotta h\xE4n voisi";
+    }
+    DO(E.slot(j) = could);
+    DO(if (E.slot(j - 1) == " ") E.slot(j - 1) = ", ");
+    for (long q = j + 2; q < E.Output_Index; q += 2) {
+        DO(E.slot(q).clear());
+        DO(E.set_code_at(q, "88"));
+    }
+}
+
 // "have" a meal is to eat it ("We are having dinner" Sy\xF6mme
 // p\xE4iv\xE4llist\xE4, "He had breakfast" H\xE4n s\xF6i aamiaisen), not to own
 // it: at the first word of the sentence a form of "have" before a meal,
@@ -567,6 +604,7 @@ void English_Finnish_Word_Rules(Engine& E) {
     if (E.Output_Index == 1) DO(Opening_Well(E));
     if (E.Output_Index == 1) DO(Take_Emphatic_Do(E));
     DO(While_Conjunction(E));
+    DO(In_Order_To(E));
     // A verb whose sense depends on what follows it ("save money", "start the car").
     DO(Choose_Sense_By_What_Follows(E));
     DO(Right_Of_Person_Or_Manner(E));
