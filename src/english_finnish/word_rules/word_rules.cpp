@@ -405,6 +405,96 @@ void In_Order_To(Engine& E) {
     }
 }
 
+// An -ing form right after a noun and its determiner (or after "people",
+// "children", "men" or "women") is a relative clause of that noun: the
+// tokens become "who" and the verb in the present of the noun's number, and
+// the relative clause takes it ("The man wearing a hat is my father." Mies,
+// joka k\xE4ytt\xE4\xE4 hattua, on minun is\xE4ni; "People living in cities"
+// Ihmiset, jotka asuvat kaupungeissa). Not after a noun of time, whose -ing
+// form tells what the time was spent on ("spent the day reading"), nor an
+// -ing word whose entry has no verb.
+constexpr std::string_view Relative_Determiners = " the a an this that these those my your his her our their ";
+constexpr std::string_view Plural_Person_Nouns = " people children men women ";
+constexpr std::string_view Nouns_Of_Time_Before_Ing =
+    " day days morning evening night afternoon week weekend time hours minutes year years life summer winter "
+    "holiday holidays vacation while ";
+constexpr std::string_view Ing_Words_Not_Verbs =
+    " during morning evening nothing something anything everything thing king ring wedding building meeting "
+    "feeling beginning ceiling clothing spring string sibling darling pudding according including ";
+Text Verb_Of_Ing(Engine& E, const Text& ing) {
+    const Text stem = Left(ing, Len(ing) - 3);
+    Text candidates[3];
+    long n = 0;
+    if (Ing_Stem_Lost_E(ing)) candidates[n++] = stem + "e";
+    candidates[n++] = stem;
+    const long m = Len(stem);
+    if (m > 2 && stem[m - 1] == stem[m - 2]) candidates[n++] = Left(stem, m - 1);
+    else if (!Ing_Stem_Lost_E(ing)) candidates[n++] = stem + "e";
+    for (long k = 0; k < n; ++k) {
+        Text line;
+        DO({
+            Select_Dictionary_Bucket(E, candidates[k]);
+            const long p = Find_Headword_Line(E, candidates[k]);
+            if (p > 0 && !Bucket_Line_At(E, p, line)) line.clear();
+        });
+        if (InStr(line, ":3") > 0) return candidates[k];
+    }
+    return Text();
+}
+// The class digit of the first sense of the English word's entry, or of
+// its singular ("dogs" dog, "cities" city); "" where neither has one.
+Text First_Class_Of(Engine& E, const Text& word) {
+    Text keys[3] = {word, Text(), Text()};
+    if (ends_with(word, "ies")) keys[1] = Left(word, Len(word) - 3) + "y";
+    else if (ends_with(word, "s") && !ends_with(word, "ss")) keys[1] = Left(word, Len(word) - 1);
+    if (ends_with(word, "es")) keys[2] = Left(word, Len(word) - 2);
+    for (const Text& key : keys) {
+        if (Len(key) < 2) continue;
+        Text line;
+        DO({
+            Select_Dictionary_Bucket(E, key);
+            const long p = Find_Headword_Line(E, key);
+            if (p > 0 && !Bucket_Line_At(E, p, line)) line.clear();
+        });
+        const long colon = InStr(line, ":");
+        if (colon > 0) return Mid(line, colon + 1, 1);
+    }
+    return Text();
+}
+void Take_Reduced_Relative(Engine& E) {
+    if (!E.Source_Tokens.Has(E.Source_Count + 2)) return;
+    for (long k = 3; k + 2 <= E.Source_Count; k += 2) {
+        const Text ing = E.token(k);
+        if (Len(ing) < 6 || !ends_with(ing, "ing") || ing != LCase(ing) || in_list(ing, Ing_Words_Not_Verbs)) continue;
+        if (E.token(k - 1) != " " || E.token(k + 1) != " ") continue;
+        const Text noun = LCase(E.token(k - 2));
+        if (!Letter_Word(noun) || in_list(noun, Nouns_Of_Time_Before_Ing) || ends_with(noun, "ing")) continue;
+        const bool plural_person = in_list(noun, Plural_Person_Nouns);
+        const bool after_determiner =
+            k >= 5 && E.token(k - 3) == " " && in_list(LCase(E.token(k - 4)), Relative_Determiners) &&
+            !in_list(noun, " one ones other others same ");
+        if (!any(plural_person, after_determiner)) continue;
+        // (A noun: the first sense of its entry; "a little warning", "a
+        // popular gathering place" have an adjective there.)
+        if (!plural_person && First_Class_Of(E, noun) != "1") continue;
+        // (Not the progressive of a question: "Where are Tom and his family
+        // living?")
+        bool be_before = false;
+        for (long q = 1; q < k; q += 2)
+            if (in_list(LCase(E.token(q)), " is are was were am ")) be_before = true;
+        if (all(be_before, E.token(E.Source_Count) == "?")) continue;
+        const Text verb = Verb_Of_Ing(E, ing);
+        if (verb.empty()) continue;
+        const bool plural = plural_person || (ends_with(noun, "s") && !ends_with(noun, "ss"));
+        for (long q = E.Source_Count; q >= k; --q) E.token(q + 2) = E.token(q);
+        E.Source_Count += 2;
+        E.token(k) = "who";
+        E.token(k + 1) = " ";
+        E.token(k + 2) = plural ? verb : Third_Person_Of(verb);
+        return;
+    }
+}
+
 // "have" a meal is to eat it ("We are having dinner" Sy\xF6mme
 // p\xE4iv\xE4llist\xE4, "He had breakfast" H\xE4n s\xF6i aamiaisen), not to own
 // it: at the first word of the sentence a form of "have" before a meal,
@@ -603,6 +693,7 @@ void English_Finnish_Word_Rules(Engine& E) {
     if (E.Output_Index == 1) DO(Have_A_Meal(E));
     if (E.Output_Index == 1) DO(Opening_Well(E));
     if (E.Output_Index == 1) DO(Take_Emphatic_Do(E));
+    if (E.Output_Index == 1) DO(Take_Reduced_Relative(E));
     DO(While_Conjunction(E));
     DO(In_Order_To(E));
     // A verb whose sense depends on what follows it ("save money", "start the car").
