@@ -474,6 +474,13 @@ void Take_Reduced_Relative(Engine& E) {
             k >= 5 && E.token(k - 3) == " " && in_list(LCase(E.token(k - 4)), Relative_Determiners) &&
             !in_list(noun, " one ones other others same ");
         if (!any(plural_person, after_determiner)) continue;
+        // (Not after "there is" and its noun, which the rules of "there is"
+        // read as the noun and its verb: "There is a man waiting outside."
+        // Mies odottaa ulkona.)
+        const long group = after_determiner ? k - 4 : k - 2;
+        if (group >= 5 && in_list(LCase(E.token(group - 2)), " is are was were 's ") &&
+            Lower_Case_Is(E.token(group - 4), "there"))
+            continue;
         // (A noun: the first sense of its entry; "a little warning", "a
         // popular gathering place" have an adjective there.)
         if (!plural_person && First_Class_Of(E, noun) != "1") continue;
