@@ -136,7 +136,8 @@ constexpr Negation_Person Negation_Persons[] = {
 
 // Adverbs that may stand between a subject and its verb.
 constexpr const char* Verb_Adverbs =
-    " also just already never always often finally then suddenly really soon once seldom still almost even last ";
+    " also just already never always often finally then suddenly really soon once seldom still almost even last "
+    "first ";
 
 // The look-up's openings of a question in the perfect or the pluperfect
 // ("have you", "has she", "had they").
@@ -537,7 +538,11 @@ Next Present_After_Plural_Subject(Engine& E) {
 // not the verb "kest\xE4\xE4": the verb after it is a past form, or a base form
 // after "do" or "did".
 Next Last_Of_Time(Engine& E) {
-    if (!all(english_source(E), E.Current_Word == "last", E.Source_Index > 2, has_word(E))) return Next::Go_On;
+    // (So "first", "ensimm\xE4isen kerran": "I first met her in Paris."
+    // Tapasin ensimm\xE4isen kerran h\xE4net Pariisissa.)
+    if (!all(english_source(E), any(E.Current_Word == "last", E.Current_Word == "first"), E.Source_Index > 2,
+             has_word(E)))
+        return Next::Go_On;
     Text before;
     Text after;
     Text subject;
@@ -555,7 +560,7 @@ Next Last_Of_Time(Engine& E) {
     const bool past = (Len(next) > 3 && ends_with(next, "ed")) ||
                       (english_analysis::Irregular_Base(E.Irregular_Verbs, next, base, code) && base != next);
     if (!any(past, in_list(auxiliary, " do does did "))) return Next::Go_On;
-    New_Slot(E, "viimeksi", 5);
+    New_Slot(E, E.Current_Word == "first" ? "ensimm\xE4isen kerran" : "viimeksi", 5);
     return Next::Found_Tail;
 }
 
