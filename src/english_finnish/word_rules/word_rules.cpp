@@ -275,6 +275,40 @@ void Take_Polite_Please(Engine& E) {
     }
 }
 
+// A reply of one word, an interjection or an adjective alone before the
+// closing mark, in the everyday Finnish of that reply, not the first sense
+// of its entry ("Right!" Selv\xE4!, not "Oikeus!"; "Great!" Mahtavaa!, not
+// "Suuri!"; "Please." Ole kiltti, not the verb "miellytt\xE4\xE4"). Made by
+// hand from the one-word replies of everyday talk, each Finnish checked
+// with voikko.
+struct One_Word_Reply {
+    const char* english;
+    const char* finnish;
+};
+constexpr One_Word_Reply One_Word_Replies[] = {
+    {"right", "Selv\xE4"},         {"fine", "Hyv\xE4 on"},        {"great", "Mahtavaa"},
+    {"sure", "Selv\xE4"},          {"cool", "Siisti\xE4"},       {"quiet", "Hiljaa"},
+    {"damn", "Hitto"},             {"please", "Ole kiltti"},
+    {"strange", "Outoa"},          {"weird", "Outoa"},            {"amazing", "Uskomatonta"},
+    {"incredible", "Uskomatonta"}, {"seriously", "Oikeasti"},     {"really", "Oikeasti"},
+    {"well", "No"},                {"enough", "Riitt\xE4\xE4"},     {"exactly", "Juuri niin"},
+    {"perfect", "T\xE4ydellist\xE4"}, {"farewell", "Hyv\xE4sti"},    {"wonderful", "Ihanaa"},
+    {"excellent", "Erinomaista"},  {"awesome", "Mahtavaa"},       {"interesting", "Mielenkiintoista"},
+    {"congratulations", "Onneksi olkoon"}, {"nice", "Kiva"},      {"terrific", "Loistavaa"},
+    {"impossible", "Mahdotonta"},  {"absolutely", "Ehdottomasti"}, {"definitely", "Ehdottomasti"},
+    {"careful", "Varovasti"},
+};
+void One_Word_Sentence(Engine& E) {
+    if (!all(E.Source_Index == 1, E.Source_Count == 2, in_list(Trim(E.token(2)), " . ! ? "))) return;
+    const Text w = LCase(E.token(1));
+    for (const One_Word_Reply& r : One_Word_Replies) {
+        if (w != r.english) continue;
+        E.slot(E.Output_Index) = r.finnish;
+        E.Word_Class = 8;
+        return;
+    }
+}
+
 // "well" that opens the sentence before a comma is the interjection "no"
 // of its entry, not the adverb "hyvin" ("Well, I don't know." No, en
 // tied\xE4); "well" after its verb keeps the adverb ("She sings well, and
@@ -699,6 +733,7 @@ void English_Finnish_Word_Rules(Engine& E) {
     if (E.Output_Index == 1) DO(Question_Not_After_Subject(E));
     if (E.Output_Index == 1) DO(Have_A_Meal(E));
     if (E.Output_Index == 1) DO(Opening_Well(E));
+    if (E.Output_Index == 1) DO(One_Word_Sentence(E));
     if (E.Output_Index == 1) DO(Take_Emphatic_Do(E));
     if (E.Output_Index == 1) DO(Take_Reduced_Relative(E));
     DO(While_Conjunction(E));
