@@ -61,8 +61,18 @@ constexpr const char* Verb_Particles =
 constexpr const char* Linking_Verbs =
     " get gets got getting grow grows grew turn turns turned become becomes became feel feels felt stay stays "
     "stayed keep keeps kept seem seems seemed ";
-// Degree words that stand between "be" and its predicate adjective.
-constexpr const char* Degree_Before_Predicate = " very too so quite rather really pretty fairly extremely ";
+// The verbs of seeming and of the senses, whose predicate is an adjective
+// (step 30.1), and the words after them that are none ("look right and left",
+// "feel like", "look straight ahead").
+constexpr const char* Seeming_Verbs =
+    " look looks looked seem seems seemed sound sounds sounded feel feels felt taste tastes tasted smell smells "
+    "smelled smelt appear appears appeared ";
+constexpr const char* Not_Predicates_Of_Seeming = " right left straight like well more ";
+// Degree words that stand between "be" and its predicate adjective, and the
+// quantifiers and adverbs of frequency that may stand there ("We were all
+// present.", "They are always late.").
+constexpr const char* Degree_Before_Predicate =
+    " very too so quite rather really pretty fairly extremely all both always never still also often usually sometimes ";
 // The present and past persons of "olla" and its participle ("ollut" of
 // "been"), a slot of its own or the last word of a slot of a subject and its
 // "be".
@@ -711,6 +721,25 @@ void Look_Up_Word(Engine& E, long& cut, Text& ending) {
 
     // 31 to 48: English entries of several senses.
     if (all(source_english, E.Key_Space_Position == 0, second_group)) {
+        // 30.1. After a verb of seeming, looking, sounding, feeling,
+        //       tasting or smelling, with a degree word between or not, an
+        //       entry with an adjective sense is that adjective, the verb's
+        //       predicate, whatever its first sense ("You look fine."
+        //       N\xE4yt\xE4t hienolta, "It feels light.", "The room looks
+        //       clean."); not a particle, a preposition or a direction ("look
+        //       back", "look left").
+        if (target_finnish && i > 2 && has(E, ":5") && !in_list(E.Look_Up_Key, Verb_Particles) &&
+            !in_list(E.Look_Up_Key, Not_A_Qualified_Word) && !in_list(E.Look_Up_Key, Not_Predicates_Of_Seeming) &&
+            !capitalised(E.Source_Tokens.Get_Or(i, Text())) &&
+            ((E.code_tail("03") && in_list(LCase(E.Source_Tokens.Get_Or(i - 2, Text())), Seeming_Verbs)) ||
+             (i > 4 && in_list(LCase(E.Source_Tokens.Get_Or(i - 2, Text())), Degree_Before_Predicate) &&
+              in_list(LCase(E.Source_Tokens.Get_Or(i - 4, Text())), Seeming_Verbs)))) {
+            Fetch_Adjective(E);
+            if (E.Found_Flag > 0) {
+                E.Found_Flag = 1;
+                return;
+            }
+        }
         // 31. (Not where a noun was asked for: a word in a list after a
         //     plural noun, "apples, oranges", is a noun; nor where the verb
         //     was asked for, the present of a plural subject that opens the

@@ -130,6 +130,10 @@ const char* const Not_After_Imperative =
     " is are was were am be been has have had will would can could must may might should shall do does did "
     "and or of 's to ago ";
 
+// The interjections after which, with a comma, a command opens its clause
+// ("OK, stop it.").
+const char* const Calls_Before_Command = " ok okay now hey please look listen so well oh ";
+
 // The word is a verb by its place: the first word of a statement or a
 // command, or after "please", before a word that no noun subject takes
 // ("Start taking notes.", "Move slowly.", "Please call me."), or after "to"
@@ -151,7 +155,17 @@ bool Verb_By_Place(Engine& E) {
     // A command of one word, of an entry that leads with its verb ("Move.",
     // "Start!"; "Cool!" and "Farewell." keep their first sense).
     if (all(i == 1, E.Source_Count == 2, in_list(last, " . ! "), verb_first)) return true;
-    const bool opens = i == 1 || (i == 3 && Lower_Case_Is(E.Source_Tokens.Get_Or(1, Text()), "please"));
+    // (So after a name called or an interjection and its comma: "Mary, close
+    // the door." Mary, sulje ovi, "OK, stop it.", "Come on, play with me.")
+    const bool after_call =
+        InStr(E.Source_Tokens.Get_Or(i - 1, Text()), ",") > 0 &&
+        any(all(i == 3, any(E.Given_Name(LCase(E.Source_Tokens.Get_Or(1, Text()))),
+                            in_list(LCase(E.Source_Tokens.Get_Or(1, Text())), Calls_Before_Command))),
+            // (The look-up of the phrase "come on" has written its first word
+            // over its second.)
+            all(i == 5, Lower_Case_Is(E.Source_Tokens.Get_Or(1, Text()), "come"),
+                in_list(LCase(E.Source_Tokens.Get_Or(3, Text())), " on come ")));
+    const bool opens = i == 1 || (i == 3 && Lower_Case_Is(E.Source_Tokens.Get_Or(1, Text()), "please")) || after_call;
     if (all(opens, !next.empty(), last != "?")) {
         const bool plural_like = ends_with(next, "s") && !ends_with(next, "ss") &&
                                  !in_list(next, " us this his its yours ours theirs hers always sometimes ");
@@ -174,8 +188,11 @@ bool Verb_By_Place(Engine& E) {
         const bool motion_with_object =
             all(in_list(two_back, Motion_Before_To), verb_first, in_list(next, Object_Of_Infinitive));
         const bool infinitive_mark = any(!in_list(two_back, Motion_Before_To), motion_with_object);
+        // (The look-up of "in order to" writes its "in" over the "to": "in
+        // order to help" is the infinitive too.)
+        const bool in_order_to = all(before == "in", two_back == "order");
         if (E.Source_Tokens.Get_Or(i - 1, Text()) == " " &&
-            any(intention, all(before == "to", infinitive_mark, any(verb_first, object_like))))
+            any(intention, in_order_to, all(before == "to", infinitive_mark, any(verb_first, object_like))))
             return true;
     }
     // A word in -s after "this" or "that" opening the sentence, of an entry
@@ -194,6 +211,22 @@ bool Verb_By_Place(Engine& E) {
             in_list(LCase(E.Source_Tokens.Get_Or(1, Text())),
                     " the my your his her our their these those many some all both most few ")))
         return true;
+    // The word in its base form after two names joined by "and" that open
+    // the statement, or after a plural subject pronoun and "all" or "both",
+    // is the verb of that subject ("Tom and Mary work together." Tom ja Mary
+    // ty\xF6skentelev\xE4t yhdess\xE4, "They both smoke.").
+    if (all(last != "?", !ends_with(E.Current_Word, "s"), E.Source_Tokens.Get_Or(i - 1, Text()) == " ")) {
+        const Text first = E.Source_Tokens.Get_Or(1, Text());
+        const Text second = E.Source_Tokens.Get_Or(5, Text());
+        if (all(i == 7, E.Source_Tokens.Get_Or(2, Text()) == " ", E.Source_Tokens.Get_Or(4, Text()) == " ",
+                Lower_Case_Is(E.Source_Tokens.Get_Or(3, Text()), "and"), capitalised(first), capitalised(second),
+                first != "I", second != "I", !in_list(LCase(first), " the a an my your his her our their this that ")))
+            return true;
+        if (all(i > 4, in_list(LCase(E.Source_Tokens.Get_Or(i - 2, Text())), " all both "),
+                E.Source_Tokens.Get_Or(i - 3, Text()) == " ",
+                in_list(LCase(E.Source_Tokens.Get_Or(i - 4, Text())), " we they you ")))
+            return true;
+    }
     // A do-question with a bare noun subject ("Does school start at nine?");
     // after a determiner or a possessive the word is the subject's noun
     // ("Does your watch work?", "Does this key fit?").

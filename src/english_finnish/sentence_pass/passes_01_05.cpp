@@ -1076,23 +1076,41 @@ void Appearance_Verb_Rule(Engine& E) {
         DO(adjective = E.slot(a - 1) == " " && !E.slot(a).empty() && InStr(E.slot(a), " ") == 0 && E.mark_at(a) != "Nu" &&
                        (E.code_at(a) == "05" || (E.code_at(a) == "01" && in_list(LCase(E.slot(a)), " hyv\xE4 paha huono "))));
         if (!adjective) continue;
+        // (A word of time or place after it is no noun it qualifies: "You
+        // look fine today." N\xE4yt\xE4t hienolta t\xE4n\xE4\xE4n.)
         bool before_noun = false;
         DO(before_noun = E.slot(a + 1) == " " && in_list(E.code_at(a + 2), " 01 02 05 "));
+        if (before_noun && a + 2 <= end)
+            DO(before_noun = !lower_in(E, a + 2, " t\xE4n\xE4\xE4n nyt eilen huomenna t\xE4\xE4ll\xE4 siell\xE4 aina taas yh\xE4 "));
         if (before_noun) continue;
         // The subject: the slot before the verb, past the negation verb and
         // an adverb ("Tunnetko koskaan olosi ...").
         long s = p - 2;
+        Text negation;
         while (s >= 1 && (WHEN(E.code_at(s) == "78") || WHEN(lower_in(E, s, " koskaan aina usein joskus yh\xE4 viel\xE4 nyt my\xF6s ")) ||
-                          Takes_No_Endings(E.slot(s))))
+                          Takes_No_Endings(E.slot(s)))) {
+            if (negation.empty() && WHEN(E.code_at(s) == "78")) DO(negation = LCase(E.slot(s)));
             s -= 2;
+        }
         Text subject;
-        DO(subject = LCase(E.slot(s)));
+        if (s >= 1) DO(subject = LCase(E.slot(s)));
+        // (A subject pronoun that went into the negation verb opening the
+        // sentence tells its person: "I don't feel good." En voi hyvin, "En
+        // tunne oloani hyv\xE4ksi".)
+        if (subject.empty() && !negation.empty()) {
+            const long blank = InStr(negation, " ");
+            const Text first = blank > 0 ? Left(negation, blank - 1) : negation;
+            if (first == "en") subject = "min\xE4";
+            else if (first == "et") subject = "sin\xE4";
+            else if (first == "emme") subject = "me";
+            else if (first == "ette") subject = "te";
+        }
         const Person_Row* person = nullptr;
         // (A thing feels so: "it", "this", "that" or a noun of no person;
         // any other subject, one after "ja" too, is a person, of the third
         // person where no pronoun tells another.)
         bool thing = in_list(subject, " se t\xE4m\xE4 tuo ne n\xE4m\xE4 nuo it this that ");
-        if (verb == "tuntea" && !thing && WHEN(in_list(E.code_at(s), " 01 02 ")) && !Person_Name(E.slot(s))) {
+        if (verb == "tuntea" && !thing && s >= 1 && WHEN(in_list(E.code_at(s), " 01 02 ")) && !Person_Name(E.slot(s))) {
             // A noun subject is a thing unless it, or its last part, is a
             // person ("pikkupoika").
             thing = true;
@@ -2759,22 +2777,26 @@ void Some_More_Rule(Engine& E) {
 void All_Of_Us_Subject_Rule(Engine& E) {
     // "we all", "you all" and "they all" before their verb: the pronoun
     // stays before "kaikki", and the verb takes the plural person of the
-    // pronoun ("Me kaikki asumme t\xE4\xE4ll\xE4", "He kaikki tulivat").
+    // pronoun ("Me kaikki asumme t\xE4\xE4ll\xE4", "He kaikki tulivat"); so
+    // with "both" ("He molemmat tupakoivat"), and "you" is then the plural
+    // "te" ("Te kaikki n\xE4yt\xE4tte v\xE4syneilt\xE4").
     // A regular past, which the look-up marks as the participle ("wanted"),
     // is the past where no "have" stands before it.
     if (WHEN(E.token(E.Source_Count) == "?")) return;
     const bool have = Source_Word_In(E, " have has had 've 'd ");
     const long end = pass_end(E);
     for (long p = 1; p + 4 <= end; p += 2) {
-        if (!WHEN(all(E.code_at(p) == "29", E.slot(p + 1) == " ", LCase(E.slot(p + 2)) == "kaikki", E.slot(p + 3) == " ",
+        if (!WHEN(all(E.code_at(p) == "29", E.slot(p + 1) == " ", lower_in(E, p + 2, " kaikki molemmat "), E.slot(p + 3) == " ",
                       E.code_at(p + 4) == "03",
                       any(E.mark_at(p + 4) == "  ", E.mark_at(p + 4) == "pt", all(E.mark_at(p + 4) == "pp", !have)))))
             continue;
         Text pronoun;
         DO(pronoun = LCase(E.slot(p)));
-        const char* finnish = in_list(pronoun, " me we ") ? "me" : in_list(pronoun, " te ") ? "te"
+        const char* finnish = in_list(pronoun, " me we ") ? "me" : in_list(pronoun, " te sin\xE4 you ") ? "te"
                               : in_list(pronoun, " he they ") ? "he" : "";
         if (*finnish == 0) continue;
+        if (in_list(pronoun, " sin\xE4 you "))
+            DO(E.slot(p) = E.slot(p) != LCase(E.slot(p)) ? "Te" : "te");
         const bool past = WHEN(E.mark_at(p + 4) != "  ");
         E.Slot_Tail.clear();
         split_first_blank(E, p + 4);

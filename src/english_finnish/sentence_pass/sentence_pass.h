@@ -534,7 +534,8 @@ void Passive_Subject_Rule(Engine& E);
 // The adverbs that stand between a subject pronoun and its verb in English
 // and after the verb in Finnish ("We also built": "Rakensimme my\xF6s").
 constexpr Literal_Words Adverbs_Moved_After_Verb =
-    " my\xF6s juuri vain jo aina usein lopulta sitten yht\xE4kki\xE4 viel\xE4 yh\xE4 edelleen todella pian kerran melkein jopa harvoin ";
+    " my\xF6s juuri vain jo aina usein lopulta sitten yht\xE4kki\xE4 viel\xE4 yh\xE4 edelleen todella pian kerran melkein jopa harvoin "
+    "viimeksi ensimm\xE4isen kerran ";
 void Adverb_After_Verb_Rule(Engine& E);
 // "nobody" or "nothing" as a subject: "kukaan" or "mik\xE4\xE4n", the
 // negation verb and the verb's negative form ("Kukaan ei tullut").

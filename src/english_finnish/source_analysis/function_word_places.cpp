@@ -172,12 +172,32 @@ const char* Around_A_Number(Engine& E) {
     return any(all(c >= '0', c <= '9'), in_list(next, Number_Words_Of_Place)) ? "noin" : nullptr;
 }
 
+// Lights and machines that are switched on and off.
+constexpr const char* Switched_Things =
+    " light lights lamp lamps tv tvs television radio computer computers oven stove heater heating heat "
+    "machine engine motor power phone alarm fan fans air-conditioning iron kettle dishwasher printer "
+    "microwave projector camera ";
+
 const char* Particle_After_Be(Engine& E) {
     if (E.Source_Letter() != 'E') return nullptr;
     const Text& w = E.Current_Word;
-    if (w.size() < 3 || w.size() > 6 || (w[0] != 'o' && w[0] != 'a') || !in_list(w, " over out away around "))
+    if (w.size() < 2 || w.size() > 6 || (w[0] != 'o' && w[0] != 'a') || !in_list(w, " over out away around on off "))
         return nullptr;
     if (!all(E.Source_Index > 2, tk(E, -1) == " ", tk(E, 1) != " ")) return nullptr;
+    // ("on" and "off" of a light or a machine whose name stands before the
+    // form of "be": "The TV is on." TV on p\xE4\xE4ll\xE4, "The lights are off."
+    // Valot ovat pois p\xE4\xE4lt\xE4; a game or a plan that is on or off keeps
+    // its own.)
+    // (Also closing a question that opens with the form of "be": "Is the
+    // oven on?")
+    if (w == "on" || w == "off") {
+        const bool question = all(tk(E, 1) == "?", in_list(LCase(tk(E, -2)), Switched_Things),
+                                  in_list(LCase(E.Source_Tokens.Get_Or(1, Text())), " is are was were "));
+        if (!question && !all(E.Source_Index > 4, in_list(LCase(tk(E, -2)), " is are was were "),
+                              in_list(LCase(tk(E, -4)), Switched_Things)))
+            return nullptr;
+        return w == "on" ? "p\xE4\xE4ll\xE4" : "pois p\xE4\xE4lt\xE4";
+    }
     // (After a form of "be", closing its clause: "The game is over." Peli on
     // ohi, "while I am out" kun olen poissa, "when she is around" kun h\xE4n
     // on paikalla.)

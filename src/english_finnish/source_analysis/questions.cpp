@@ -41,6 +41,51 @@ const char* Opening_Question_Word(Engine& E) {
     return "mik\xE4";
 }
 
+namespace {
+
+// The verbs of thinking, whose "about" is the partitive of their object
+// ("what you are thinking about" mit\xE4 ajattelet).
+constexpr const char* Thinking_Verbs = " think thinks thinking thought ";
+
+// The word token at index q is followed by a blank and a word (no mark).
+bool Word_Goes_On(const Engine& E, long q) {
+    return E.Source_Tokens.Get_Or(q + 1, Text()) == " " && !E.Source_Tokens.Get_Or(q + 2, Text()).empty();
+}
+
+}  // namespace
+
+Embedded_About Embedded_What_About(Engine& E) {
+    const Text& w = E.Current_Word;
+    if (E.Source_Letter() != 'E' || (w != "what" && w != "about")) return Embedded_About::None;
+    long what = 0;
+    long about = 0;
+    if (w == "what") {
+        if (E.Source_Index < 3) return Embedded_About::None;
+        what = E.Source_Index;
+        long q = what;
+        while (Word_Goes_On(E, q)) q += 2;
+        about = q;
+    } else {
+        if (Word_Goes_On(E, E.Source_Index)) return Embedded_About::None;
+        about = E.Source_Index;
+        long q = about;
+        while (q > 2 && E.Source_Tokens.Get_Or(q - 1, Text()) == " " && !Lower_Case_Is(E.Source_Tokens.Get_Or(q - 2, Text()), "what"))
+            q -= 2;
+        if (q > 2 && E.Source_Tokens.Get_Or(q - 1, Text()) == " ") what = q - 2;
+    }
+    // (A clause of its own inside the sentence: "what" after its first word,
+    // at least a subject and a verb between, "about" closing it.)
+    if (what < 3 || about < what + 6 || !Lower_Case_Is(E.Source_Tokens.Get_Or(about, Text()), "about") ||
+        !Lower_Case_Is(E.Source_Tokens.Get_Or(what, Text()), "what"))
+        return Embedded_About::None;
+    // (After a verb of thinking "what" keeps its "mit\xE4", the object's
+    // partitive, and "about" has no word either: "what you are thinking
+    // about" mit\xE4 ajattelet.)
+    if (w == "about") return Embedded_About::About;
+    return in_list(LCase(E.Source_Tokens.Get_Or(about - 2, Text())), Thinking_Verbs) ? Embedded_About::None
+                                                                                     : Embedded_About::What;
+}
+
 void Translate_English_Question(Engine& E, long& flag) {
     Text& w = E.Current_Word;
     const Text last_token = E.Source_Tokens.Get_Or(E.Source_Count, Text());

@@ -47,6 +47,14 @@ void Translate_English_Question(Engine& E, long& flag);
 // parempi ...), "kenen" ("Whose is this?"); null elsewhere, where the
 // entries' relative words "joka" and "jonka" stand.
 const char* Opening_Question_Word(Engine& E);
+// "what" that opens a clause inside the sentence which "about" closes asks
+// what is spoken or thought of, as the question does: "what" is the elative
+// "mist\xE4" and the closing "about" has no word ("I don't know what he is
+// talking about." En tied\xE4, mist\xE4 h\xE4n puhuu); after a verb of
+// thinking "what" stays, the object in the partitive ("what you are
+// thinking about" mit\xE4 ajattelet).
+enum class Embedded_About { None, What, About };
+Embedded_About Embedded_What_About(Engine& E);
 // Function words by their place, for the look-up to place as they say (null
 // or false elsewhere): "just" of "only", "vain", after a subject pronoun
 // that opens its clause and before a verb in the present, or after "am",

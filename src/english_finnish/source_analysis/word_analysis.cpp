@@ -676,10 +676,19 @@ Flow First_Word_Rules(Engine& E, Word_Analysis& A) {
     // Rule 53.
     if (all(E.code_tail("01"), E.Previous_Plural_Flag > 0) && Probe(E, Request::Verb, 0, Accept::Verb))
         return Finish(A, 1);
-    // Rule 54.
-    if (all(Right(E.Class_Codes, 4) == "0108", in_list(tk(E, -2), " and or ")) &&
+    // Rule 54. (Not before an object pronoun, which only a verb takes: rule
+    // 54a.)
+    const bool object_pronoun_follows = all(tk(E, 1) == " ", in_list(LCase(tk(E, 2)), " me him them us it "));
+    if (all(Right(E.Class_Codes, 4) == "0108", in_list(tk(E, -2), " and or "), !object_pronoun_follows) &&
         Probe(E, Request::Noun, 0, Accept::Below_3))
         return Finish(A, 1);
+    // Rule 54a. After "and" or "or" a word before an object pronoun is a
+    // verb, in -s the present of its subject ("She sends them to bed and
+    // wakes them." ... ja her\xE4tt\xE4\xE4 heid\xE4t; "and hides them").
+    if (all(E.Source_Index > 2, in_list(LCase(tk(E, -2)), " and or "), object_pronoun_follows)) {
+        if (Class_Probe(E, ":3", Accept::Verb)) return Finish(A, 1);
+        if (all(ends_with(w, "s"), !ends_with(w, "ss"), Verb_Under_S_Form(E))) return Finish(A, 1);
+    }
     return Flow::Go_On;
 }
 

@@ -96,7 +96,7 @@ struct Follows {
 constexpr const char* Goals_Without_Determiner = " school work bed class church town college university ";
 
 // Words between a form of "be" and its predicate adjective.
-constexpr const char* Degree_Words = " very so too really quite not never always still also ";
+constexpr const char* Degree_Words = " very so too really quite not never always still also all both ";
 constexpr const char* Be_Forms = " is are was were am be been ";
 // The words between a subject and "be" or "been".
 constexpr const char* Auxiliaries_Before_Be =
@@ -113,6 +113,9 @@ Follows Read_What_Follows(const Engine& E, long i) {
     long s = j - 2;
     if (in_list(Word_At(E, j), " be been "))
         while (s > 2 && in_list(Word_At(E, s), Auxiliaries_Before_Be)) s -= 2;
+    // (The negation of "be" leaves its "not" as a second form of "be": "That
+    // is not right" reads "That is is right".)
+    if (in_list(Word_At(E, j), Be_Forms) && s > 2 && Word_At(E, s) == Word_At(E, j)) s -= 2;
     if (j > 2 && in_list(Word_At(E, j), Be_Forms) && !Word_At(E, s).empty())
         f.subject = "<" + Word_At(E, s);
     // With no "be" before it, the word right before it ("turn right"), and
@@ -120,6 +123,17 @@ Follows Read_What_Follows(const Engine& E, long i) {
     else if (i > 2 && !Word_At(E, i - 2).empty()) {
         f.subject = "<" + Word_At(E, i - 2);
         if (j < i - 2 && j > 0 && !Word_At(E, j).empty()) f.before_degree = "<" + Word_At(E, j);
+    }
+    // (A subject pronoun and its "cannot" stand in one slot, the negated
+    // "voi", whose token reads the pronoun: the word before is "cannot", "I
+    // can't stand it" En voi siet\xE4\xE4 sit\xE4.)
+    if (i > 2 && E.Output_Index > 2) {
+        const Text before = LCase(E.Output_Slots.Get_Or(E.Output_Index - 2, Text()));
+        const long blank = InStr(before, " ");
+        if (blank > 1 && Mid(before, blank + 1) == "voi" &&
+            in_list(Left(before, blank - 1), " en et ei emme ette eiv\xE4t ") &&
+            in_list(Word_At(E, i - 2), " i you we they he she it "))
+            f.subject = "<cannot";
     }
     if (!f.subject.empty()) f.subject_singular = "<" + Singular(Mid(f.subject, 2));
     if (E.Source_Tokens.Get_Or(i + 1, Text()) != " ") return f;
@@ -160,10 +174,33 @@ Follows Read_What_Follows(const Engine& E, long i) {
             return !Word_At(E, q).empty() && !in_list(Word_At(E, q), Phrase_Ends) &&
                    E.Source_Tokens.Get_Or(q + 1, Text()) != " ";
         };
+        // (Or before a singular noun and an adverb or a preposition, with no
+        // verb of a clause after them: "know that man very well", "know that
+        // man from school".)
+        const auto no_clause_after = [&E](long q) {
+            const Text first = Word_At(E, q);
+            if (!in_list(first, " well very so yesterday today again before somewhere here there now in on at from "
+                                "with of for by near "))
+                return false;
+            for (; q <= E.Source_Count; q += 2) {
+                const Text v = Word_At(E, q);
+                if (in_list(v, " is are was were am be been has have had do does did will would can could should "
+                               "must may might shall ") ||
+                    (Len(v) > 3 && ((ends_with(v, "s") && !ends_with(v, "ss")) || ends_with(v, "ed"))))
+                    return false;
+                if (E.Source_Tokens.Get_Or(q + 1, Text()) != " ") break;
+            }
+            return true;
+        };
         if (w == "that" && k == i + 2 && in_list(Word_At(E, i), Knowing_Verbs_Before_That) &&
             E.Source_Tokens.Get_Or(k + 1, Text()) == " " &&
             (clause_ends_at(k + 2) || (!Word_At(E, k + 2).empty() && !in_list(Word_At(E, k + 2), Phrase_Ends) &&
-                                       E.Source_Tokens.Get_Or(k + 3, Text()) == " " && clause_ends_at(k + 4))))
+                                       E.Source_Tokens.Get_Or(k + 3, Text()) == " " && clause_ends_at(k + 4)) ||
+             (!Word_At(E, k + 2).empty() && !in_list(Word_At(E, k + 2), Phrase_Ends) &&
+              !in_list(Word_At(E, k + 2), Object_Pronouns) && !ends_with(Word_At(E, k + 2), "s") &&
+              !in_list(Word_At(E, k + 2), " people children men women police ") &&
+              !isupper(static_cast<unsigned char>(E.Source_Tokens.Get_Or(k + 2, Text(" "))[0])) &&
+              E.Source_Tokens.Get_Or(k + 3, Text()) == " " && no_clause_after(k + 4))))
             continue;
         if (w.empty() || in_list(w, Phrase_Ends)) break;
         const bool last = E.Source_Tokens.Get_Or(k + 1, Text()) != " " || Word_At(E, k + 2).empty() ||

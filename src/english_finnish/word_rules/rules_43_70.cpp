@@ -179,11 +179,11 @@ Flow Mark_And_Quantity_Rules(Engine& E) {
     // Rule 63. (Not after an adverb of the verb that follows its subject,
     // "We also built", "She suddenly closed": that past is finite. An adverb
     // in -ly there too: "He probably left", "They quickly found"; and "last"
-    // of time, "I last saw her", viimeksi.)
+    // of time, "I last saw her", viimeksi, and "first", ensimm\xE4isen kerran.)
     const Text adverb = LCase(src(E, -2));
     const bool adverb_after_subject =
         all(any(in_list(adverb, " also just already always often finally then suddenly soon once seldom still almost even "
-                                "last "),
+                                "last first "),
                 all(Len(adverb) > 4, ends_with(adverb, "ly"))),
             in_list(Left(prev_codes(E, 2), 2), " 01 02 29 "));
     if (all(prev_codes(E) == "05", E.Word_Class == 3, E.Verb_Form_Code == 1, !adverb_after_subject)) E.Verb_Form_Code = 2;

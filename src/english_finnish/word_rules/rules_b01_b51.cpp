@@ -6,6 +6,7 @@
 #include "english_finnish/finnish_word_forms.h"
 #include "english_forms/english_forms.h"
 #include "english_finnish/sentence_pass/sentence_pass.h"
+#include "english_finnish/source_analysis/source_analysis.h"
 
 namespace kv::word_rules {
 
@@ -60,6 +61,13 @@ Flow Word_Fix_Rules(Engine& E) {
     // Rules B1 to B6.
     for (const Word_Fix& f : Word_Fixes) {
         if (cur(E) != f.slot || (f.source_word && src(E, 0) != f.source_word)) continue;
+        // ("on" of a light or a machine after "be", which the look-up placed
+        // as the adverb of its state, keeps it: "The TV is on." TV on
+        // p\xE4\xE4ll\xE4.)
+        if (all(cur(E) == "p\xE4\xE4ll\xE4", Particle_After_Be(E) != nullptr)) {
+            E.Word_Class = 8;
+            continue;
+        }
         // "as" before "a" or "an" is the preposition of a role, which the
         // sentence pass gives the essive ("as a nurse" sairaanhoitajana);
         // not in a comparison ("as calm as a mirror", "such as a pen").

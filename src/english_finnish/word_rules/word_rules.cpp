@@ -9,6 +9,7 @@
 #include "english_finnish/finnish_word_forms.h"
 #include "english_forms/english_forms.h"
 #include "english_finnish/source_analysis/source_analysis.h"
+#include "lexicon/lexicon.h"
 
 namespace kv {
 
@@ -274,6 +275,267 @@ void Take_Polite_Please(Engine& E) {
     }
 }
 
+// A reply of one word, an interjection or an adjective alone before the
+// closing mark, in the everyday Finnish of that reply, not the first sense
+// of its entry ("Right!" Selv\xE4!, not "Oikeus!"; "Great!" Mahtavaa!, not
+// "Suuri!"; "Please." Ole kiltti, not the verb "miellytt\xE4\xE4"). Made by
+// hand from the one-word replies of everyday talk, each Finnish checked
+// with voikko.
+struct One_Word_Reply {
+    const char* english;
+    const char* finnish;
+};
+constexpr One_Word_Reply One_Word_Replies[] = {
+    {"right", "Selv\xE4"},         {"fine", "Hyv\xE4 on"},        {"great", "Mahtavaa"},
+    {"sure", "Selv\xE4"},          {"cool", "Siisti\xE4"},       {"quiet", "Hiljaa"},
+    {"damn", "Hitto"},             {"please", "Ole kiltti"},
+    {"strange", "Outoa"},          {"weird", "Outoa"},            {"amazing", "Uskomatonta"},
+    {"incredible", "Uskomatonta"}, {"seriously", "Oikeasti"},     {"really", "Oikeasti"},
+    {"well", "No"},                {"enough", "Riitt\xE4\xE4"},     {"exactly", "Juuri niin"},
+    {"perfect", "T\xE4ydellist\xE4"}, {"farewell", "Hyv\xE4sti"},    {"wonderful", "Ihanaa"},
+    {"excellent", "Erinomaista"},  {"awesome", "Mahtavaa"},       {"interesting", "Mielenkiintoista"},
+    {"congratulations", "Onneksi olkoon"}, {"nice", "Kiva"},      {"terrific", "Loistavaa"},
+    {"impossible", "Mahdotonta"},  {"absolutely", "Ehdottomasti"}, {"definitely", "Ehdottomasti"},
+    {"careful", "Varovasti"},
+};
+void One_Word_Sentence(Engine& E) {
+    if (!all(E.Source_Index == 1, E.Source_Count == 2, in_list(Trim(E.token(2)), " . ! ? "))) return;
+    const Text w = LCase(E.token(1));
+    for (const One_Word_Reply& r : One_Word_Replies) {
+        if (w != r.english) continue;
+        E.slot(E.Output_Index) = r.finnish;
+        E.Word_Class = 8;
+        return;
+    }
+}
+
+// "well" that opens the sentence before a comma is the interjection "no"
+// of its entry, not the adverb "hyvin" ("Well, I don't know." No, en
+// tied\xE4); "well" after its verb keeps the adverb ("She sings well, and
+// ...").
+void Opening_Well(Engine& E) {
+    if (!all(E.Source_Index == 1, Lower_Case_Is(src(E, 0), "well"), Left(src(E, 1), 1) == ",")) return;
+    if (!Lower_Case_Is(E.slot(E.Output_Index), "hyvin")) return;
+    E.slot(E.Output_Index) = capital_letter(E.slot(E.Output_Index)) ? "No" : "no";
+    E.Word_Class = 8;
+}
+
+// The emphatic "do", "does" or "did" of a statement between its subject (a
+// subject pronoun, or a name) and a verb in its base form has no word of
+// its own: the verb takes its tense and person ("I did warn you." Varoitin
+// sinua, "He does know it.", "I do love Finland." Rakastan Suomea). At the
+// first word of the sentence the tokens lose the do-word, and the verb
+// becomes its past ("warned", "ran") or its form in -s. The verb is a word
+// whose entry leads with its verb sense, so that "did homework" or "does
+// yoga" keep theirs.
+Text Past_Of(Engine& E, const Text& verb) {
+    const long at = E.Irregular_Verbs.Base_At(verb);
+    if (at > 0) {
+        const long start = at + Len(verb) + 2;
+        const long comma = InStr(start, E.Irregular_Verbs, ",");
+        if (comma > start) return Mid(E.Irregular_Verbs, start, comma - start);
+    }
+    const long n = Len(verb);
+    auto vowel = [](char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u'; };
+    if (ends_with(verb, "e")) return verb + "d";
+    if (n > 2 && verb[n - 1] == 'y' && !vowel(verb[n - 2])) return Left(verb, n - 1) + "ied";
+    // (One vowel between consonants in a word of one syllable doubles the
+    // last: "stopped", "planned".)
+    long groups = 0;
+    for (long k = 0; k < n; ++k)
+        if (vowel(verb[k]) && (k == 0 || !vowel(verb[k - 1]))) ++groups;
+    if (groups == 1 && n >= 3 && !vowel(verb[n - 1]) && vowel(verb[n - 2]) && !vowel(verb[n - 3]) &&
+        !in_list(Right(verb, 1), " w x y "))
+        return verb + Right(verb, 1) + "ed";
+    return verb + "ed";
+}
+Text Third_Person_Of(const Text& verb) {
+    if (verb == "have") return "has";
+    const long n = Len(verb);
+    if (n > 2 && verb[n - 1] == 'y' && !in_list(Mid(verb, n - 1, 1), " a e i o u ")) return Left(verb, n - 1) + "ies";
+    for (const char* e : {"s", "sh", "ch", "x", "z", "o"})
+        if (ends_with(verb, e)) return verb + "es";
+    return verb + "s";
+}
+bool Entry_Leads_With_Verb(Engine& E, const Text& word) {
+    if (word == "like") return true;
+    Text line;
+    long p = 0;
+    DO({
+        Select_Dictionary_Bucket(E, word);
+        p = Find_Headword_Line(E, word);
+        if (p > 0 && !Bucket_Line_At(E, p, line)) line.clear();
+    });
+    const long colon = InStr(line, ":");
+    return colon > 0 && Mid(line, colon + 1, 1) == "3";
+}
+constexpr std::string_view Not_Verbs_After_Do =
+    " not it this that these those so too well what everything nothing something anything all the a an my your "
+    "his her our their its me you him us them some any much more enough one yesterday today now again before "
+    "badly good great fine right wrong best better worse that's ";
+void Take_Emphatic_Do(Engine& E) {
+    if (E.Source_Tokens.Get_Or(E.Source_Count, Text()) == "?") return;
+    for (long i = 1; i + 4 <= E.Source_Count; i += 2) {
+        const Text do_word = LCase(E.token(i + 2));
+        if (!in_list(do_word, " do does did ") || E.token(i + 1) != " " || E.token(i + 3) != " ") continue;
+        const Text subject = E.token(i);
+        const bool pronoun = in_list(LCase(subject), " i you we they he she it ");
+        const bool name = all(capitalised(subject), Letter_Word(subject), any(i == 1, InStr(E.token(i - 1), ",") > 0));
+        if (!any(pronoun, name)) continue;
+        // (The subject opens its clause: "what I did yesterday" has no
+        // emphasis.)
+        if (i > 2 && InStr(E.token(i - 1), ",") == 0) {
+            const Text before = LCase(E.token(i - 2));
+            if (!in_list(before, " and but so because "))
+                continue;
+        }
+        const Text verb = LCase(E.token(i + 4));
+        if (!Letter_Word(verb) || verb != E.token(i + 4) || in_list(verb, Not_Verbs_After_Do)) continue;
+        if (any(ends_with(verb, "ing"), ends_with(verb, "ed"), !Entry_Leads_With_Verb(E, verb))) continue;
+        if (do_word == "did") E.token(i + 4) = Past_Of(E, verb);
+        if (do_word == "does") E.token(i + 4) = Third_Person_Of(verb);
+        for (long k = i + 2; k + 2 <= E.Source_Count; ++k) E.token(k) = E.token(k + 2);
+        E.token(E.Source_Count - 1).clear();
+        E.token(E.Source_Count).clear();
+        E.Source_Count -= 2;
+        return;
+    }
+}
+
+// The verb after "in order to", which the look-up gave as "jotta" and the
+// verb's first infinitive, is the infinitive after "jotta" and the
+// conditional of "voida" in the person of the clause's subject, after a
+// comma ("I study in order to learn." Opiskelen, jotta voisin oppia; "He
+// came in order to help me." ... jotta h\xE4n voisi auttaa minua), so that
+// the verb gives its object its own case.
+void In_Order_To(Engine& E) {
+    if (E.Word_Class != 3 || E.Output_Index < 3) return;
+    const Text& verb = E.slot(E.Output_Index);
+    if (InStr(verb, " ") > 0 || !any(ends_with(verb, "a"), ends_with(verb, "\xE4"))) return;
+    long j = E.Output_Index - 2;
+    // (The look-up of the phrase leaves its first word in the slot and the
+    // token of its "to".)
+    while (j > 1 && (E.slot(j).empty() || E.slot(j) == "to" || E.slot(j) == "in")) j -= 2;
+    if (j < 2 || E.slot(j) != "jotta") return;
+    // The "in order" of the source, and the subject pronoun of its clause.
+    long at = 0;
+    for (long i = 1; i + 2 < E.Source_Index; i += 2)
+        if (all(Lower_Case_Is(E.token(i), "in"), Lower_Case_Is(E.token(i + 2), "order"))) at = i;
+    if (at == 0) return;
+    const char* could = "jotta h\xE4n voisi";
+    for (long i = 1; i < at; i += 2) {
+        const Text w = LCase(E.token(i));
+        if (w == "i") could = "jotta voisin";
+        else if (w == "you") could = "jotta voisit";
+        else if (w == "we") could = "jotta voisimme";
+        else if (w == "they") could = "jotta he voisivat";
+        else if (in_list(w, " he she ")) could = "jotta h\xE4n voisi";
+    }
+    DO(E.slot(j) = could);
+    DO(if (E.slot(j - 1) == " ") E.slot(j - 1) = ", ");
+    for (long q = j + 2; q < E.Output_Index; q += 2) {
+        DO(E.slot(q).clear());
+        DO(E.set_code_at(q, "88"));
+    }
+}
+
+// An -ing form right after a noun and its determiner (or after "people",
+// "children", "men" or "women") is a relative clause of that noun: the
+// tokens become "who" and the verb in the present of the noun's number, and
+// the relative clause takes it ("The man wearing a hat is my father." Mies,
+// joka k\xE4ytt\xE4\xE4 hattua, on minun is\xE4ni; "People living in cities"
+// Ihmiset, jotka asuvat kaupungeissa). Not after a noun of time, whose -ing
+// form tells what the time was spent on ("spent the day reading"), nor an
+// -ing word whose entry has no verb.
+constexpr std::string_view Relative_Determiners = " the a an this that these those my your his her our their ";
+constexpr std::string_view Plural_Person_Nouns = " people children men women ";
+constexpr std::string_view Nouns_Of_Time_Before_Ing =
+    " day days morning evening night afternoon week weekend time hours minutes year years life summer winter "
+    "holiday holidays vacation while ";
+constexpr std::string_view Ing_Words_Not_Verbs =
+    " during morning evening nothing something anything everything thing king ring wedding building meeting "
+    "feeling beginning ceiling clothing spring string sibling darling pudding according including ";
+Text Verb_Of_Ing(Engine& E, const Text& ing) {
+    const Text stem = Left(ing, Len(ing) - 3);
+    Text candidates[3];
+    long n = 0;
+    if (Ing_Stem_Lost_E(ing)) candidates[n++] = stem + "e";
+    candidates[n++] = stem;
+    const long m = Len(stem);
+    if (m > 2 && stem[m - 1] == stem[m - 2]) candidates[n++] = Left(stem, m - 1);
+    else if (!Ing_Stem_Lost_E(ing)) candidates[n++] = stem + "e";
+    for (long k = 0; k < n; ++k) {
+        Text line;
+        DO({
+            Select_Dictionary_Bucket(E, candidates[k]);
+            const long p = Find_Headword_Line(E, candidates[k]);
+            if (p > 0 && !Bucket_Line_At(E, p, line)) line.clear();
+        });
+        if (InStr(line, ":3") > 0) return candidates[k];
+    }
+    return Text();
+}
+// The class digit of the first sense of the English word's entry, or of
+// its singular ("dogs" dog, "cities" city); "" where neither has one.
+Text First_Class_Of(Engine& E, const Text& word) {
+    Text keys[3] = {word, Text(), Text()};
+    if (ends_with(word, "ies")) keys[1] = Left(word, Len(word) - 3) + "y";
+    else if (ends_with(word, "s") && !ends_with(word, "ss")) keys[1] = Left(word, Len(word) - 1);
+    if (ends_with(word, "es")) keys[2] = Left(word, Len(word) - 2);
+    for (const Text& key : keys) {
+        if (Len(key) < 2) continue;
+        Text line;
+        DO({
+            Select_Dictionary_Bucket(E, key);
+            const long p = Find_Headword_Line(E, key);
+            if (p > 0 && !Bucket_Line_At(E, p, line)) line.clear();
+        });
+        const long colon = InStr(line, ":");
+        if (colon > 0) return Mid(line, colon + 1, 1);
+    }
+    return Text();
+}
+void Take_Reduced_Relative(Engine& E) {
+    if (!E.Source_Tokens.Has(E.Source_Count + 2)) return;
+    for (long k = 3; k + 2 <= E.Source_Count; k += 2) {
+        const Text ing = E.token(k);
+        if (Len(ing) < 6 || !ends_with(ing, "ing") || ing != LCase(ing) || in_list(ing, Ing_Words_Not_Verbs)) continue;
+        if (E.token(k - 1) != " " || E.token(k + 1) != " ") continue;
+        const Text noun = LCase(E.token(k - 2));
+        if (!Letter_Word(noun) || in_list(noun, Nouns_Of_Time_Before_Ing) || ends_with(noun, "ing")) continue;
+        const bool plural_person = in_list(noun, Plural_Person_Nouns);
+        const bool after_determiner =
+            k >= 5 && E.token(k - 3) == " " && in_list(LCase(E.token(k - 4)), Relative_Determiners) &&
+            !in_list(noun, " one ones other others same ");
+        if (!any(plural_person, after_determiner)) continue;
+        // (Not after "there is" and its noun, which the rules of "there is"
+        // read as the noun and its verb: "There is a man waiting outside."
+        // Mies odottaa ulkona.)
+        const long group = after_determiner ? k - 4 : k - 2;
+        if (group >= 5 && in_list(LCase(E.token(group - 2)), " is are was were 's ") &&
+            Lower_Case_Is(E.token(group - 4), "there"))
+            continue;
+        // (A noun: the first sense of its entry; "a little warning", "a
+        // popular gathering place" have an adjective there.)
+        if (!plural_person && First_Class_Of(E, noun) != "1") continue;
+        // (Not the progressive of a question: "Where are Tom and his family
+        // living?")
+        bool be_before = false;
+        for (long q = 1; q < k; q += 2)
+            if (in_list(LCase(E.token(q)), " is are was were am ")) be_before = true;
+        if (all(be_before, E.token(E.Source_Count) == "?")) continue;
+        const Text verb = Verb_Of_Ing(E, ing);
+        if (verb.empty()) continue;
+        const bool plural = plural_person || (ends_with(noun, "s") && !ends_with(noun, "ss"));
+        for (long q = E.Source_Count; q >= k; --q) E.token(q + 2) = E.token(q);
+        E.Source_Count += 2;
+        E.token(k) = "who";
+        E.token(k + 1) = " ";
+        E.token(k + 2) = plural ? verb : Third_Person_Of(verb);
+        return;
+    }
+}
+
 // "have" a meal is to eat it ("We are having dinner" Sy\xF6mme
 // p\xE4iv\xE4llist\xE4, "He had breakfast" H\xE4n s\xF6i aamiaisen), not to own
 // it: at the first word of the sentence a form of "have" before a meal,
@@ -470,7 +732,12 @@ void English_Finnish_Word_Rules(Engine& E) {
     if (E.Output_Index == 1) DO(Take_Polite_Please(E));
     if (E.Output_Index == 1) DO(Question_Not_After_Subject(E));
     if (E.Output_Index == 1) DO(Have_A_Meal(E));
+    if (E.Output_Index == 1) DO(Opening_Well(E));
+    if (E.Output_Index == 1) DO(One_Word_Sentence(E));
+    if (E.Output_Index == 1) DO(Take_Emphatic_Do(E));
+    if (E.Output_Index == 1) DO(Take_Reduced_Relative(E));
     DO(While_Conjunction(E));
+    DO(In_Order_To(E));
     // A verb whose sense depends on what follows it ("save money", "start the car").
     DO(Choose_Sense_By_What_Follows(E));
     DO(Right_Of_Person_Or_Manner(E));

@@ -137,7 +137,8 @@ constexpr Negation_Person Negation_Persons[] = {
 
 // Adverbs that may stand between a subject and its verb.
 constexpr const char* Verb_Adverbs =
-    " also just already never always often finally then suddenly really soon once seldom still almost even last ";
+    " also just already never always often finally then suddenly really soon once seldom still almost even last "
+    "first ";
 
 // The look-up's openings of a question in the perfect or the pluperfect
 // ("have you", "has she", "had they").
@@ -538,7 +539,11 @@ Next Present_After_Plural_Subject(Engine& E) {
 // not the verb "kest\xE4\xE4": the verb after it is a past form, or a base form
 // after "do" or "did".
 Next Last_Of_Time(Engine& E) {
-    if (!all(english_source(E), E.Current_Word == "last", E.Source_Index > 2, has_word(E))) return Next::Go_On;
+    // (So "first", "ensimm\xE4isen kerran": "I first met her in Paris."
+    // Tapasin ensimm\xE4isen kerran h\xE4net Pariisissa.)
+    if (!all(english_source(E), any(E.Current_Word == "last", E.Current_Word == "first"), E.Source_Index > 2,
+             has_word(E)))
+        return Next::Go_On;
     Text before;
     Text after;
     Text subject;
@@ -556,7 +561,7 @@ Next Last_Of_Time(Engine& E) {
     const bool past = (Len(next) > 3 && ends_with(next, "ed")) ||
                       (english_analysis::Irregular_Base(E.Irregular_Verbs, next, base, code) && base != next);
     if (!any(past, in_list(auxiliary, " do does did "))) return Next::Go_On;
-    New_Slot(E, "viimeksi", 5);
+    New_Slot(E, E.Current_Word == "first" ? "ensimm\xE4isen kerran" : "viimeksi", 5);
     return Next::Found_Tail;
 }
 
@@ -2900,7 +2905,8 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
     // Rule 27e: a word in -s in a list after a plural noun, after its comma
     // or after "and" or "or", is a plural noun as well, where the entry has
     // one ("apples, oranges and bananas" appelsiineja, not the colour
-    // "oranssi"; "pens and papers").
+    // "oranssi"; "pens and papers"); not before an object pronoun, which
+    // only a verb takes ("feeds the cats and wakes them").
     // (The places are tested first: a token before the sentence's first
     // faults, at a cost.)
     // (Each test only where the one before it holds: a word in -s is
@@ -2909,7 +2915,8 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
         ((E.code_tail("01") && E.Previous_Plural_Flag > 0 && WHEN(tok(E, -1) == ", ")) ||
          (E.code_tail("08") && Right(E.Class_Codes, 4) == "0108" &&
           WHEN(all(in_list(LCase(tok(E, -2)), " and or "), tok(E, -3) == " ")) &&
-          WHEN(Plural_Noun_Token(LCase(tok(E, -4))))))) {
+          WHEN(Plural_Noun_Token(LCase(tok(E, -4)))))) &&
+        !(has_word(E) && WHEN(all(tok(E, 1) == " ", in_list(LCase(tok(E, 2)), " me him them us it "))))) {
         const Text word = E.Current_Word;
         Noun_Request(E);
         if (Look(E, 1) && E.Word_Class > 2) Undo(E);

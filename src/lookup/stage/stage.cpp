@@ -755,6 +755,32 @@ long Class_Of_Word_At(Engine& E, long k) {
 
 constexpr Literal_Words Indefinites_Before_Relative_That = " everything anything something nothing all ";
 
+// The clause goes on after a noun at the token k places on with an adverb
+// of manner, time or place, or with a preposition, and holds no verb of its
+// own up to its end: no form of "be", "have" or "do", no modal, no word in
+// -s or -ed ("that man very well", "that song on the radio"; not "that
+// people in Finland like", "that man in the car is").
+constexpr Literal_Words Adverbs_After_Object = " well very so yesterday today tomorrow again before twice once somewhere everywhere here there now ";
+constexpr Literal_Words Prepositions_After_Object = " in on at from with of for by near ";
+constexpr Literal_Words Clause_Verb_Words =
+    " is are was were am be been has have had do does did will would can could should must may might shall "
+    "'s 're 'm 'll 'd ";
+bool Noun_Phrase_Ends_Clause_After(Engine& E, long k) {
+    Text first;
+    if (has_word(E, k)) DO(Assign_LCase(first, tok(E, k)));
+    if (!any(in_list(first, Adverbs_After_Object), in_list(first, Prepositions_After_Object))) return false;
+    for (long q = E.Source_Index + k; q <= E.Source_Count; q += 2) {
+        Text w;
+        Text after;
+        DO(Assign_LCase(w, E.token(q)));
+        if (q + 1 <= E.Source_Count) DO(after = E.token(q + 1));
+        if (in_list(w, Clause_Verb_Words)) return false;
+        if (all(Len(w) > 3, any(all(ends_with(w, "s"), !ends_with(w, "ss")), ends_with(w, "ed")))) return false;
+        if (Has_Any_Char(after, ",.!?;:")) break;
+    }
+    return true;
+}
+
 That_Reading Read_That(Engine& E) {
     if (!all(english_source(E), E.Current_Word == "that", E.Source_Index > 2, E.Output_Index > 0))
         return That_Reading::Conjunction;
@@ -792,7 +818,7 @@ That_Reading Read_That(Engine& E) {
     // (After a verb of knowing too where an adverb after it ends the clause:
     // "I knew that already." Tiesin sen jo.)
     bool adverb_ends = false;
-    if (all(!next.empty(), in_list(next, " already too again yet anymore either "))) {
+    if (all(!next.empty(), in_list(next, " already too again yet anymore either better worse "))) {
         Text after_adverb;
         DO(after_adverb = tok(E, 3));
         adverb_ends = after_adverb != " ";
@@ -845,6 +871,15 @@ That_Reading Read_That(Engine& E) {
         DO(after_next = tok(E, 3));
         if (all(after_next != " ", !after_next.empty(), !in_list(next, " i you he she we they it there this "),
                 Class_Of_Word_At(E, 2) == 1))
+            return That_Reading::Determiner;
+        // (So where a singular noun is followed by an adverb of manner, time
+        // or place, or by a preposition, and the clause has no verb of its
+        // own after it: "I know that man very well." Tunnen tuon miehen
+        // hyvin, "I heard that song on the radio.", "I know that boy in the
+        // red shirt.")
+        if (all(after_next == " ", !ends_with(next, "s"), !in_list(next, " people children men women police "),
+                Noun_Phrase_Ends_Clause_After(E, 4),
+                !in_list(next, " i you he she we they it there this "), Class_Of_Word_At(E, 2) == 1))
             return That_Reading::Determiner;
         // (An adjective and the noun that ends the clause too: "I heard that
         // new song." Kuulin tuon uuden laulun.)
@@ -1048,6 +1083,17 @@ bool Main_Look_Up(Engine& E, Stage& S) {
             if (E.Output_Index > 1 && E.slot(E.Output_Index) == " ") E.slot(E.Output_Index).clear();
             return Fire_New_Slot(E, "", 8);
         }
+    }
+    if (const Embedded_About embedded = Embedded_What_About(E); embedded == Embedded_About::What) {
+        if (Look(E, 0)) {
+            E.slot(E.Output_Index) = "mist\xE4";
+            E.Rule_Fired_Flag = 1;
+            return true;
+        }
+        Re_Read(E, S);
+    } else if (embedded == Embedded_About::About) {
+        if (E.Output_Index > 1 && E.slot(E.Output_Index) == " ") E.slot(E.Output_Index).clear();
+        return Fire_New_Slot(E, "", 8);
     }
     if (const char* question = Opening_Question_Word(E)) {
         if (Look(E, 0)) {
