@@ -322,8 +322,8 @@ void Opening_Well(Engine& E) {
 
 // The emphatic "do", "does" or "did" of a statement between its subject (a
 // subject pronoun, or a name) and a verb in its base form has no word of
-// its own: the verb takes its tense and person ("I did warn you." Varoitin
-// sinua, "He does know it.", "I do love Finland." Rakastan Suomea). At the
+// its own: the verb takes its tense and person ("We did warn them." Varoitimme
+// heit\xE4, "He does know it.", "I do love Finland." Rakastan Suomea). At the
 // first word of the sentence the tokens lose the do-word, and the verb
 // becomes its past ("warned", "ran") or its form in -s. The verb is a word
 // whose entry leads with its verb sense, so that "did homework" or "does
