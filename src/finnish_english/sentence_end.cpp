@@ -3170,6 +3170,15 @@ constexpr Becoming_Row Becoming_Senses[] = {
     {{"start", "starts", "started", "starting"}, {"become", "becomes", "became", "becoming"}},
 };
 
+// The degree words that may stand between a verb of becoming and its
+// translative, with their English ("tuli todella vihaiseksi": became really
+// angry).
+constexpr const char* Becoming_Degrees[][2] = {
+    {"hyvin", "very"},   {"todella", "really"}, {"tosi", "really"},   {"eritt\xE4in", "very"}, {"kovin", "very"},
+    {"melko", "quite"},  {"varsin", "quite"},   {"aivan", "quite"},   {"niin", "so"},          {"liian", "too"},
+    {"v\xE4h\xE4n", "a little"}, {"hieman", "a little"}, {"t\xE4ysin", "completely"},
+};
+
 // The noun senses that the look-up gives the translative of an adjective
 // after a verb of becoming ("tuli sairaaksi": became ill, not a patient),
 // each with the state.
@@ -3181,11 +3190,25 @@ constexpr const char* Becoming_States[][2] = {{"patient", "ill"}, {"cold", "cold
 // changed where they stand.
 void Translative_Of_Becoming(Engine& E, long closing) {
     for (long k = 1; k + 2 < closing && k + 2 <= E.Source_Count; ++k) {
+        // (A degree word may stand between: "tuli hyvin iloiseksi", became
+        // very happy; the complement is then two words on.)
+        long c = k + 2;
+        const char* degree = nullptr;
+        {
+            const std::string_view between = E.token(k + 2);
+            if (between.size() >= 4 && between.size() <= 8 && k + 4 < closing && k + 4 <= E.Source_Count &&
+                E.token(k + 3) == " " && E.slot(k + 3) == " ")
+                for (const auto& row : Becoming_Degrees)
+                    if (Lower_Case_Is(between, row[0])) {
+                        degree = row[1];
+                        c = k + 4;
+                    }
+        }
         // (First, in place: the complement's last letters are "ksi".)
-        const std::string_view complement_token = E.token(k + 2);
+        const std::string_view complement_token = E.token(c);
         if (complement_token.size() < 3 || !Lower_Case_Is(complement_token.substr(complement_token.size() - 3), "ksi"))
             continue;
-        const Text complement_source = LCase(E.token(k + 2));
+        const Text complement_source = LCase(E.token(c));
         if (!ends_in_list(complement_source, 3, " ksi ") || E.token(k + 1) != " " || E.slot(k + 1) != " ") continue;
         const Text verb_source = LCase(E.token(k));
         if (Len(verb_source) < 4 ||
@@ -3200,14 +3223,18 @@ void Translative_Of_Becoming(Engine& E, long closing) {
             for (int f = 0; f < 4; ++f)
                 if (last == row.forms[f]) becomes = row.becomes[f];
         if (becomes == nullptr) continue;
-        Text rest = Trim(E.slot(k + 2));
+        Text rest = Trim(E.slot(c));
         bool lead = false;
         for (const char* case_lead : {"to be the ", "to be ", "for the ", "for ", "into the ", "into ", "as the ", "as "})
             if (!lead && begins_with(LCase(rest), case_lead)) {
-                rest = Mid(rest, Len(Text(case_lead)) + 1);
+                rest = Trim(Mid(rest, Len(Text(case_lead)) + 1));
                 lead = true;
             }
-        if (!lead || rest.empty()) continue;
+        // (A comparative in -mmaksi the look-up gave as the comparative
+        // alone: "tuli kylmemm\xE4ksi", became colder.)
+        const bool comparative = ends_in_list(complement_source, 6, " mmaksi mm\xE4ksi ") && ends_with(LCase(rest), "er") &&
+                                 !shared::contains(rest, " ");
+        if ((!lead && !comparative) || rest.empty()) continue;
         // (The noun sense the look-up gave the translative of an adjective:
         // the state, no article.)
         bool state = false;
@@ -3215,12 +3242,12 @@ void Translative_Of_Becoming(Engine& E, long closing) {
             if (LCase(rest) == pair[0]) {
                 rest = pair[1];
                 state = true;
-                E.set_code_at(k + 2, "05");
+                E.set_code_at(c, "05");
             }
         // (A plural verb and a translative in -iksi: the noun in the
         // plural, "tulivat yst\xE4viksi", became friends.)
         const bool plural = ends_in_list(verb_source, 3, " vat v\xE4t mme tte ") && ends_in_list(complement_source, 4, " iksi ");
-        if (!state && E.code_at(k + 2) == "01" && !shared::contains(rest, " ") && Countable_Singular_Noun(LCase(rest))) {
+        if (!state && !degree && E.code_at(c) == "01" && !shared::contains(rest, " ") && Countable_Singular_Noun(LCase(rest))) {
             const char end = rest.back();
             if (!plural) rest = Indefinite_Article(rest) + " " + rest;
             else if (end != 's' && end != 'x' && end != 'h' && end != 'y') rest += "s";
@@ -3238,7 +3265,12 @@ void Translative_Of_Becoming(Engine& E, long closing) {
             }
         }
         verb = opening + (opening.empty() && capitalised(verb) ? shared::capitalise(becomes) : Text(becomes));
-        E.slot(k + 2) = rest;
+        if (degree) {
+            E.slot(k + 2) = degree;
+            E.slot(c) = rest;
+        } else {
+            E.slot(k + 2) = rest;
+        }
     }
 }
 
