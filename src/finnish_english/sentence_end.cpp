@@ -2296,6 +2296,9 @@ constexpr const char* Hold_To_Like[][2] = {
 // the look-up gives them ("pid\xE4n kovasti omenoista": i really like
 // apples); they go before the verb as "really".
 constexpr Literal_Words Like_Degree_Words = " hard the hard very really truly awfully terribly a lot ";
+// The degree words that say "really" with "paljon" after them ("todella
+// paljon", "hyvin paljon", "tosi paljon"), or with it in their slot.
+constexpr Literal_Words Like_Degree_Pairs = " so really much very much so much ";
 // And the adverbs of how often, "also" and "still", which go before the
 // verb as they are ("Tom pit\xE4\xE4 aina kahvista": Tom always likes coffee).
 constexpr Literal_Words Like_Frequency_Words = " always often usually sometimes also still already ";
@@ -2368,18 +2371,41 @@ void Liked_Elative(Engine& E, long closing) {
             continue;
         }
         Text between = LCase(Trim(E.slot(words[0])));
-        // (With an article the stages put before the adverb: "an often".)
+        // (With an article the stages put before the adverb: "an often",
+        // "a very".)
         for (const char* article : {"a ", "an ", "the "})
-            if (begins_with(between, article) && in_list(Mid(between, Len(Text(article)) + 1), Like_Frequency_Words))
+            if (begins_with(between, article) && (in_list(Mid(between, Len(Text(article)) + 1), Like_Frequency_Words) ||
+                                                  in_list(Mid(between, Len(Text(article)) + 1), Like_Degree_Pairs) ||
+                                                  Mid(between, Len(Text(article)) + 1) == "any"))
                 between = Mid(between, Len(Text(article)) + 1);
         const bool frequency = in_list(between, Like_Frequency_Words);
-        const bool degree = frequency || in_list(between, Like_Degree_Words);
-        if (degree) ++at;
+        bool degree = frequency || in_list(between, Like_Degree_Words) || in_list(between, Like_Degree_Pairs);
+        // (Two degree words, "todella paljon" and "hyvin paljon" in one slot
+        // or two: "really".)
+        long degree_slots = degree ? 1 : 0;
+        // (The look-up may have taken "paljon" into the elative's slot:
+        // "about much you".)
+        if (degree && words.size() > 1 && words[1] == words[0] + 2)
+            for (const char* taken : {"about much ", "from much "})
+                if (begins_with(LCase(E.slot(words[1])), taken))
+                    E.slot(words[1]) = Left(E.slot(words[1]), Len(Text(taken)) - 5) + Mid(E.slot(words[1]), Len(Text(taken)) + 1);
+        if (degree && words.size() > 1 && words[1] == words[0] + 2 && in_list(LCase(Trim(E.slot(words[1]))), " much many "))
+            degree_slots = 2;
+        // ("yht\xE4\xE4n" of a negated liking: not at all, after what is
+        // liked.)
+        const bool at_all = !degree && between == "any" &&
+                            (shared::contains(LCase(verb), "not ") || (k > 2 && ends_with(LCase(Trim(E.slot(k - 2))), " not")));
+        if (at_all) degree_slots = 1;
+        at += static_cast<size_t>(degree_slots);
         // The elatives: every slot in "from" or "about" up to the first that
-        // is a noun phrase with "from".
+        // is a noun phrase with "from" ("of" where the source's word after
+        // the degree words is an elative).
         long first = 0, end = 0;
         for (size_t w = at; w < words.size(); ++w) {
-            const Text lower = LCase(E.slot(words[w]));
+            Text lower = LCase(E.slot(words[w]));
+            if (degree_slots > 0 && w == at && begins_with(lower, "of ") && words[w] <= E.Source_Count &&
+                ends_in_list(LCase(E.token(words[w])), 3, " sta st\xE4 "))
+                lower = "from " + Mid(lower, 4);
             if (!begins_with(lower, "from ") && !begins_with(lower, "about ")) break;
             if (first == 0) first = words[w];
             end = words[w];
@@ -2391,7 +2417,8 @@ void Liked_Elative(Engine& E, long closing) {
             first = end = k + 2;
         // (An emptied slot between stands for nothing: "do you hold" and
         // its subject written again, which went.)
-        if (first == 0 || (degree && words[0] + 2 != first) || (!degree && words[0] != first)) continue;
+        if (first == 0 || (degree_slots > 0 && words[0] + 2 * degree_slots != first) || (degree_slots == 0 && words[0] != first))
+            continue;
         const Text noun = LCase(E.slot(end));
         const long noun_blank = InStrRev(noun, " ");
         if (in_list(noun_blank > 0 ? Mid(noun, noun_blank + 1) : noun, Held_By)) continue;
@@ -2403,6 +2430,7 @@ void Liked_Elative(Engine& E, long closing) {
             Text slot = Trim(E.slot(q));
             if (begins_with(LCase(slot), "from ")) slot = Mid(slot, 6);
             else if (begins_with(LCase(slot), "about ")) slot = Mid(slot, 7);
+            else if (q == first && degree_slots > 0 && begins_with(LCase(slot), "of ")) slot = Mid(slot, 4);
             if (begins_with(slot, "a ")) slot = Mid(slot, 3);
             else if (begins_with(slot, "an ")) slot = Mid(slot, 4);
             const long last_blank = InStrRev(slot, " ");
@@ -2431,12 +2459,14 @@ void Liked_Elative(Engine& E, long closing) {
             E.slot(end + 2) = "much";
         }
         if (end + 2 < closing && E.slot(end + 1) == " " && E.slot(end + 2) == "much") E.slot(end + 2) = "a lot";
+        if (end + 2 < closing && E.slot(end + 1) == " " && in_list(E.slot(end + 2), " really much so much ")) E.slot(end + 2) = "very much";
         if (ends_with(E.slot(end), " much")) E.slot(end) = Left(E.slot(end), Len(E.slot(end)) - 5) + " a lot";
         Text liked = like;
-        if (degree) {
-            liked = (frequency ? between : Text("really")) + " " + liked;
-            E.slot(words[0]).clear();
-            E.slot(words[0] + 1).clear();
+        if (degree) liked = (frequency ? between : Text("really")) + " " + liked;
+        if (at_all) E.slot(end) += " at all";
+        for (long d = 0; d < degree_slots; ++d) {
+            E.slot(words[0] + 2 * d).clear();
+            E.slot(words[0] + 2 * d + 1).clear();
         }
         verb = head.empty() ? (capitalised(verb) ? shared::capitalise(liked) : liked) : head + " " + liked;
     }
