@@ -113,7 +113,15 @@ bool Plural_Subject(const Engine& E, const Text& subject) {
 bool Negated_Pronoun_Existential(Engine& E) {
     const long n = E.Source_Count;
     return n > 4 && stage::in_list_lower(E.token(n - 1), " ket\xE4\xE4n mit\xE4\xE4n ") &&
-           (Lower_Case_Is(E.token(n - 3), "ei ole") || Lower_Case_Is(E.token(n - 3), "ei ollut"));
+           (Lower_Case_Is(E.token(n - 3), "ei ole") || Lower_Case_Is(E.token(n - 3), "ei ollut") ||
+            Lower_Case_Is(E.token(n - 3), "ei ole en\xE4\xE4") || Lower_Case_Is(E.token(n - 3), "ei ollut en\xE4\xE4"));
+}
+
+// "ei ole" or "ei ollut" as the sentence's third token, and "en\xE4\xE4" or
+// "koskaan" after it.
+bool Negated_Existential_Of_Time(Engine& E) {
+    return E.Source_Count > 6 && (Lower_Case_Is(E.token(3), "ei ole") || Lower_Case_Is(E.token(3), "ei ollut")) &&
+           stage::in_list_lower(E.token(5), " en\xE4\xE4 koskaan ");
 }
 
 // The adverbs of place that may open an existential clause ("t\xE4\xE4ll\xE4":
@@ -148,6 +156,7 @@ bool Existential_Clause(Engine& E, long closing) {
     long subject_token = 0;
     bool past = false;
     bool negated = false;
+    bool anymore = false;
     const Text first_token = LCase(E.token(1));
     for (const Finnish_English_Row& row : Adessive_Places)
         if (first_token == row.finnish) place = row.english;
@@ -177,7 +186,8 @@ bool Existential_Clause(Engine& E, long closing) {
         // of being.
         long verb_token = 0;
         for (long j = 1; j < n; j += 2)
-            if (stage::in_list_lower(E.token(j), " on oli ") || Lower_Case_Is(E.token(j), "ei ole") || Lower_Case_Is(E.token(j), "ei ollut")) {
+            if (stage::in_list_lower(E.token(j), " on oli ") || Lower_Case_Is(E.token(j), "ei ole") || Lower_Case_Is(E.token(j), "ei ollut") ||
+                Lower_Case_Is(E.token(j), "ei ole en\xE4\xE4") || Lower_Case_Is(E.token(j), "ei ollut en\xE4\xE4")) {
                 if (verb_token > 0) return false;
                 verb_token = j;
             }
@@ -189,9 +199,12 @@ bool Existential_Clause(Engine& E, long closing) {
                                !Inessive_With_Possessive(before_verb) && !(postposition && verb_token == 5)))
             return false;
         const Text finnish_verb = LCase(E.token(verb_token));
-        past = finnish_verb == "oli" || finnish_verb == "ei ollut";
+        // ("ei ole en\xE4\xE4", which the tokeniser joins: "is no longer",
+        // the sentence's "anymore".)
+        anymore = ends_with(finnish_verb, " en\xE4\xE4");
+        past = finnish_verb == "oli" || begins_with(finnish_verb, "ei ollut");
         negated = begins_with(finnish_verb, "ei ");
-        const Text english_verb = Text(past ? "was" : "is") + (negated ? " not" : "");
+        const Text english_verb = Text(past ? "was" : "is") + (anymore ? " no longer" : negated ? " not" : "");
         long verb_slot = 0;
         for (long k = 3; k < closing; k += 2)
             if (Lower_Case_Is(E.slot(k), english_verb)) {
@@ -240,12 +253,13 @@ bool Existential_Clause(Engine& E, long closing) {
     // on huomenna konsertti": "... in the city tomorrow").
     Text time;
     bool time_in_subject = false;
-    if (subject_token < n - 2 && stage::in_list_lower(E.token(subject_token), Time_Adverbs)) {
+    if (subject_token < n - 2 && (stage::in_list_lower(E.token(subject_token), Time_Adverbs) ||
+                                  (negated && Lower_Case_Is(E.token(subject_token), "koskaan")))) {
         const Text first = shared::first_word(E.slot(subject_slot));
         if (!shared::contains(E.slot(subject_slot), " ")) {
             time = E.slot(subject_slot);
             subject_slot += 2;
-        } else if (stage::in_list_lower(first, English_Time_Adverbs)) {
+        } else if (stage::in_list_lower(first, English_Time_Adverbs) || Lower_Case_Is(first, "never")) {
             // The adverb joined the noun's slot ("tomorrow concert").
             time = first;
             time_in_subject = true;
@@ -256,7 +270,8 @@ bool Existential_Clause(Engine& E, long closing) {
     }
     if (subject_token >= n || stage::in_list_lower(E.token(subject_token), Place_Predicates)) return false;
     Text subject = Subject(E, subject_slot, closing);
-    if (subject.empty() && negated && subject_slot == closing - 1 && Negated_Pronoun_Existential(E))
+    if (subject.empty() && negated && subject_slot == closing - 1 &&
+        (Negated_Pronoun_Existential(E) || (!time.empty() && stage::in_list_lower(E.token(subject_token), " ket\xE4\xE4n mit\xE4\xE4n "))))
         subject = Trim(E.slot(subject_slot));
     // (An indefinite pronoun alone: "T\xE4\xE4ll\xE4 on joku": There is someone
     // here.)
@@ -267,10 +282,22 @@ bool Existential_Clause(Engine& E, long closing) {
     if (time_in_subject) subject = Trim(Mid(subject, Len(time) + 1));
     if (subject.empty()) return false;
     const bool plural = Plural_Subject(E, subject);
-    const Text verb = past ? (plural ? "were" : "was") : (plural ? "are" : "is");
+    Text verb = past ? (plural ? "were" : "was") : (plural ? "are" : "is");
     Text counted = subject;
     const Text opener = LCase(shared::first_word(subject));
-    if (negated) {
+    // An adverb of how often stands after the verb ("Kadulla on aina paljon
+    // autoja": there are always many cars in the street); "koskaan" of the
+    // negation is "never", the one negation ("there was never snow").
+    const bool never = negated && LCase(time) == "never";
+    if (in_list(LCase(time), " always often sometimes still already never ")) {
+        verb += " " + LCase(time);
+        time.clear();
+    }
+    if (anymore) time = "anymore";
+    if (never) {
+        if (in_list(opener, " much many ") && shared::contains(subject, " ")) counted = Mid(subject, Len(opener) + 2);
+        if (Lower_In_List(subject, " anyone anybody ")) counted = "anyone";
+    } else if (negated) {
         // "ei ole" with the partitive: "there is no water", "there are no
         // chairs"; a quantity word before the noun goes. "no" is written
         // "nx", which the post-editing gives back as "no" (a plain "no" it
@@ -4971,6 +4998,10 @@ void Clause_Rules(Engine& E, long closing) {
     // A negated existential of "ket\xE4\xE4n" or "mit\xE4\xE4n": "there is no one",
     // "there is nothing" before the one negation of the pronoun.
     if (Negated_Pronoun_Existential(E) && Existential_Clause(E, closing)) return;
+    // So too "en\xE4\xE4" and "koskaan" after the negated verb of a place
+    // ("Kaupassa ei ollut en\xE4\xE4 leip\xE4\xE4": there was no bread in the
+    // shop anymore), before the negation's own rules read them.
+    if (Negated_Existential_Of_Time(E) && Existential_Clause(E, closing)) return;
     // One negation made: the articles of the clause are chosen as in any
     // statement ("I have never seen a bear").
     if (Negative_Polarity(E, closing)) {
