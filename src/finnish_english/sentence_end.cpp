@@ -1,3 +1,5 @@
+#include <cstdio>
+#include <cstdlib>
 // Patterns of the whole Finnish sentence that only its finished slots show:
 // the place first, "on" or "oli" (or "ei ole", or "onko" before the place)
 // and an indefinite subject ("Huoneessa on viisi tuolia": "there are five
@@ -4913,6 +4915,7 @@ bool Pronoun_Said_To_Be(Engine& E, long closing) {
 }  // namespace
 
 void Clause_Rules(Engine& E, long closing) {
+    if (std::getenv("F3DBG")) { for (long k = 1; k <= closing; ++k) std::fprintf(stderr, "%ld [%s] [%s] %s\n", k, E.token(k).c_str(), E.slot(k).c_str(), E.code_at(k).c_str()); }
     if (Partitive_Feeling(E, closing)) return;
     if (Trim_View(E.slot(closing)) == "?") {
         if (Speaker_Must_Asked(E, closing)) return;
