@@ -1,5 +1,3 @@
-#include <cstdio>
-#include <cstdlib>
 // Patterns of the whole Finnish sentence that only its finished slots show:
 // the place first, "on" or "oli" (or "ei ole", or "onko" before the place)
 // and an indefinite subject ("Huoneessa on viisi tuolia": "there are five
@@ -1168,6 +1166,13 @@ constexpr Feeling_Verb Feeling_Verbs[] = {
     {"kiinnostaa", "kiinnosti", "kiinnosta", "interested"},
 };
 
+// The degree words after the verb of a feeling, with their English before
+// the adjective ("Minua pelotti todella": I was really scared).
+constexpr const char* Feeling_Degrees[][2] = {
+    {"kovasti", "very"}, {"todella", "really"}, {"tosi", "really"},      {"hyvin", "very"},
+    {"niin", "so"},      {"v\xE4h\xE4n", "a little"}, {"hieman", "a little"}, {"aika", "quite"},
+};
+
 // The persons in the partitive, with the colloquial "mua" and "sua".
 constexpr const char* Partitive_Persons[][2] = {
     {"minua", "I"}, {"mua", "I"},    {"sinua", "you"}, {"sua", "you"},
@@ -1186,13 +1191,51 @@ bool Partitive_Feeling(Engine& E, long closing) {
         return true;
     }
     const long n = E.Source_Count;
-    if (n < 4 || n > 7) return false;
+    // (The look-up's phrase of the person and the verb, "minua
+    // v\xE4sytt\xE4\xE4" as "i am tired", and a degree word after it: the
+    // degree before the feeling, "I am very tired".)
+    if (closing == 4 && n == 6 && E.slot(2) == " " && Trim(E.token(6)) == ".") {
+        const Text degree_token = LCase(E.token(5));
+        const char* degree = nullptr;
+        for (const auto& row : Feeling_Degrees)
+            if (degree_token == row[0]) degree = row[1];
+        const Text state = E.slot(1);
+        const long blank = InStrRev(state, " ");
+        if (degree != nullptr && blank > 0 && Lower_In_List(Trim_View(E.slot(3)), " hard really very so a little quite ")) {
+            const Text adjective = Mid(state, blank + 1);
+            bool feeling = false;
+            for (const Feeling_Verb& row : Feeling_Verbs) feeling = feeling || adjective == row.english;
+            const Text head = LCase(Left(state, blank - 1));
+            if (feeling && (ends_with(head, " am") || ends_with(head, " is") || ends_with(head, " are") ||
+                            ends_with(head, " was") || ends_with(head, " were"))) {
+                E.slot(1) = Left(state, blank) + degree + " " + adjective;
+                E.slot(2).clear();
+                E.slot(3).clear();
+                return true;
+            }
+        }
+    }
+    if (n < 4 || n > 11) return false;
     for (long j = 2; j < n; j += 2)
         if (E.token(j) != " ") return false;
     const bool asked = Trim(E.token(n)) == "?";
     if (!in_list(Trim(E.token(n)), " . ! ? ")) return false;
     std::vector<Text> words;
     for (long j = 1; j < n; j += 2) words.push_back(LCase(E.token(j)));
+    // (A statement may go on after the verb with a degree word or an
+    // adverb, a time or a place: "Minua v\xE4sytt\xE4\xE4 kovasti": I am
+    // very tired, "Lasta pelotti pime\xE4ss\xE4": the child was scared in the
+    // dark. They are read after the person's verb and kept aside.)
+    std::vector<Text> after;
+    if (!asked) {
+        const size_t verb_at = words.size() > 2 && words[1] == "ei" ? 2 : 1;
+        while (words.size() > verb_at + 1) {
+            after.insert(after.begin(), words.back());
+            words.pop_back();
+        }
+    } else if (n > 7) {
+        return false;
+    }
     // The person's token and the verb's, and what stands before them.
     long person_at = 0;
     Text verb;
@@ -1224,16 +1267,65 @@ bool Partitive_Feeling(Engine& E, long closing) {
         }
     }
     if (feeling == nullptr) return false;
+    // The words after the verb: a degree word before the feeling, the
+    // rest (its English in the last slots) after it.
+    Text degree;
+    long trailing = 0;
+    for (size_t i = 0; i < after.size(); ++i) {
+        const char* english = nullptr;
+        for (const auto& row : Feeling_Degrees)
+            if (after[i] == row[0]) english = row[1];
+        if (english != nullptr && i == 0) {
+            degree = english;
+            continue;
+        }
+        if (english != nullptr) return false;
+        trailing = static_cast<long>(after.size() - i);
+        break;
+    }
+    Text rest;
+    if (trailing > 0) {
+        // (The last `trailing` word slots, which must be adverbs or places.)
+        long k = closing - 1;
+        for (long found = 0; found < trailing; --k) {
+            if (k < 1) return false;
+            const Text w = Trim(E.slot(k));
+            if (w.empty()) continue;
+            if (k % 2 == 0) return false;
+            rest = w + (rest.empty() ? "" : " ") + rest;
+            ++found;
+        }
+        const Text lead = LCase(shared::first_word(rest));
+        if (!in_list(lead, " in at on now today yesterday tomorrow always often sometimes still again already here there "
+                           "this every last in the evening at night ") &&
+            E.code_at(closing - 1) != "88")
+            return false;
+        for (const Text& w : after)
+            if (!ends_in_list(w, 3, " ssa ss\xE4 lla ll\xE4 ") && !ends_in_list(w, 2, " na n\xE4 ") &&
+                !in_list(w, " nyt t\xE4n\xE4\xE4n eilen huomenna aina usein joskus taas viel\xE4 jo illalla aamulla y\xF6ll\xE4 t\xE4\xE4ll\xE4 siell\xE4 ") &&
+                !in_list(w, " kovasti todella tosi hyvin niin v\xE4h\xE4n hieman aika "))
+                return false;
+    }
     const Text person = LCase(E.token(person_at));
     Text subject;
     for (const auto& row : Partitive_Persons)
         if (person == row[0]) subject = row[1];
     if (subject.empty()) {
-        // A name in the partitive: the look-up's one capitalised word.
-        const Text read = Trim(E.slot(person_at));
-        if (!capitalised(E.token(person_at)) || !ends_in_list(person, 1, " a \xE4 ") || read.empty() ||
-            shared::contains(read, " ") || !capitalised(read) || LCase(Left(read, 2)) != Left(person, 2))
+        // A name in the partitive: the look-up's one capitalised word; a
+        // noun in the partitive is a known one ("Lasta pelotti": the child
+        // was scared).
+        Text read = Trim(E.slot(person_at));
+        if (!capitalised(E.token(person_at)) || !ends_in_list(person, 1, " a \xE4 ") || read.empty()) return false;
+        const bool noun = person_at == 1 && E.code_at(1) == "01" && !shared::contains(read, " ") &&
+                          !stage::in_list_lower(Left(E.token(1), Len(E.token(1)) - 1), E.Finnish_Male_Names) &&
+                          !stage::in_list_lower(Left(E.token(1), Len(E.token(1)) - 1), E.Finnish_Female_Names) &&
+                          !stage::in_list_lower(Left(E.token(1), Len(E.token(1)) - 2), E.Finnish_Male_Names) &&
+                          !stage::in_list_lower(Left(E.token(1), Len(E.token(1)) - 2), E.Finnish_Female_Names);
+        if (noun && LCase(Left(read, 2)) != Left(person, 2)) {
+            read = "the " + LCase(read);
+        } else if (shared::contains(read, " ") || !capitalised(read) || LCase(Left(read, 2)) != Left(person, 2)) {
             return false;
+        }
         subject = read;
     }
     const bool plural = in_list(subject, " you we they ");
@@ -1244,7 +1336,8 @@ bool Partitive_Feeling(Engine& E, long closing) {
     else if (asked)
         text = be + " " + subject + " " + feeling->english;
     else
-        text = subject + " " + be + (negated ? " not " : " ") + feeling->english;
+        text = subject + " " + be + (negated ? " not " : " ") + (degree.empty() ? "" : degree + " ") + feeling->english;
+    if (!rest.empty()) text += " " + rest;
     Rebuild(E, text, closing);
     return true;
 }
@@ -4915,7 +5008,6 @@ bool Pronoun_Said_To_Be(Engine& E, long closing) {
 }  // namespace
 
 void Clause_Rules(Engine& E, long closing) {
-    if (std::getenv("F3DBG")) { for (long k = 1; k <= closing; ++k) std::fprintf(stderr, "%ld [%s] [%s] %s\n", k, E.token(k).c_str(), E.slot(k).c_str(), E.code_at(k).c_str()); }
     if (Partitive_Feeling(E, closing)) return;
     if (Trim_View(E.slot(closing)) == "?") {
         if (Speaker_Must_Asked(E, closing)) return;
