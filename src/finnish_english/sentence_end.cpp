@@ -5730,6 +5730,33 @@ void Coordinated_Question_Subject(Engine& E, long closing) {
 // the "as" of "niin ... kuin" or "yht\xE4 ... kuin" ("as good as"), nor "ennen
 // kuin". The k-th "as" of the English is the k-th "kuin" of the Finnish when
 // the English has as many of them; otherwise the sentence is left.
+// An owner in the adessive after "kuin", when an adessive owner opens the
+// sentence, is the one compared ("Minulla on enemm\xE4n rahaa kuin
+// sinulla": I have more money than you): the adessive's preposition after
+// "as" or "than" goes.
+void Owner_After_Than(Engine& E, long closing) {
+    const long n = E.Source_Count;
+    if (n < 8 || !ends_in_list(LCase(E.token(1)), 3, " lla ll\xE4 ")) return;
+    bool compared = false;
+    for (long j = 3; j + 2 <= n && !compared; j += 2)
+        compared = Lower_Case_Is(Trim_View(E.token(j)), "kuin") && ends_in_list(LCase(E.token(j + 2)), 3, " lla ll\xE4 ");
+    if (!compared) return;
+    for (long k = 1; k + 2 < closing; ++k) {
+        const Text before = LCase(Trim(E.slot(k)));
+        if (!(before == "as" || before == "than" || ends_with(before, " as") || ends_with(before, " than"))) continue;
+        long next = k + 1;
+        if (Trim(E.slot(next)).empty()) ++next;
+        if (next >= closing) return;
+        Text& owner = E.slot(next);
+        for (const char* preposition : {"with ", "in ", "on ", "at "})
+            if (begins_with(LCase(owner), preposition) && !shared::contains(Mid(owner, Len(Text(preposition)) + 1), " ")) {
+                owner = Mid(owner, Len(Text(preposition)) + 1);
+                return;
+            }
+        return;
+    }
+}
+
 void Than_After_Comparative(Engine& E, long closing) {
     static constexpr const char* Comparative_Endings[] = {"mpi",   "mpaa",  "mp\xE4\xE4", "mmin",  "mpana",  "mp\xE4n\xE4",
                                                           "mmat",  "mm\xE4t", "mpia",      "mpi\xE4", "mmiksi", "mpien",
@@ -5934,6 +5961,7 @@ void Finnish_English_Sentence_End(Engine& E) {
     Also_In_English_Place(E, closing);
     Adverb_Before_Plain_Verb(E, closing);
     Negation_Verb_Answer(E, closing);
+    Owner_After_Than(E, closing);
     Than_After_Comparative(E, closing);
     if (Trim_View(E.slot(closing)) == "?") Coordinated_Question_Subject(E, closing);
     Wondering_Question(E, closing);
