@@ -5023,6 +5023,7 @@ void Clause_Rules(Engine& E, long closing) {
     Visit_To_Place(E, closing);
     Made_To_Do(E, closing);
     Let_Of_Antaa(E, closing);
+    Question_Word_Subject_Verb(E, closing);
     Opinion_Of_Genitive(E, closing);
     Verbal_Noun_Object(E, closing);
     Elative_Frame_Question(E, closing);

@@ -458,6 +458,34 @@ void Let_Of_Antaa(Engine& E, long closing) {
     }
 }
 
+// Rule 12. "kuka", "mik\xE4", "kumpi" or "joka" as the subject before a
+// verb in -aa/-\xE4\xE4, which the look-up read as the first infinitive
+// ("Kuka auttaa minua?": who to help me): the verb is the third person of
+// the present ("Who helps me?", "Tied\xE4tk\xF6, kuka tiet\xE4\xE4?": who knows).
+void Question_Word_Subject_Verb(Engine& E, long closing) {
+    for (long k = 1; k + 2 < closing && k + 2 <= E.Source_Count; k += 2) {
+        // (The letters first: "k", "m" or "j".)
+        const unsigned char first = clause_kinds::First_Letter(E.token(k));
+        if (first != 'k' && first != 'm' && first != 'j') continue;
+        if (!stage::in_list_lower(E.token(k), " kuka mik\xE4 kumpi joka ")) continue;
+        if (!Lower_In_List(Trim_View(E.slot(k)), " who what which ") || E.slot(k + 1) != " " || E.token(k + 1) != " ") continue;
+        const Text& verb_token = E.token(k + 2);
+        if (!ends_in_list(LCase(verb_token), 2, " aa \xE4\xE4 ") || E.code_at(k + 2) != "03") continue;
+        const Text verb = E.slot(k + 2);
+        if (!begins_with(verb, "to ") || shared::contains(Mid(verb, 4), " ")) continue;
+        const Text plain = Mid(verb, 4);
+        if (plain.empty() || plain == "be") continue;
+        // ("osaa" and "voi" are "can", with the next infinitive plain: "Kuka
+        // osaa uida?", who can swim.)
+        if (in_list(plain, " can must may ")) {
+            E.slot(k + 2) = plain;
+            if (k + 4 < closing && E.slot(k + 3) == " " && begins_with(E.slot(k + 4), "to ")) E.slot(k + 4) = Mid(E.slot(k + 4), 4);
+            continue;
+        }
+        E.slot(k + 2) = English_Third_Person_Of(plain);
+    }
+}
+
 // Rule 5. "k\xE4yd\xE4" with a place in the inessive is a visit: "go to" the
 // place, not "go in" ("K\xE4vin eilen kaupassa": I went to the shop
 // yesterday). The perfect's "been to" is made by its own rule.
