@@ -5314,6 +5314,49 @@ void Verb_After_Subject_Adverb(Engine& E, long closing) {
     verb = English_Third_Person_Of(head) + (Len(rest) > Len(head) ? Mid(rest, Len(head) + 1) : Text());
 }
 
+// An adverb of degree or time opening the sentence before a verb whose
+// slot holds the subject that its ending gave ("Melkein huusin": almost i
+// shouted; "Aina her\xE4\xE4n aikaisin": always i wake up early): the subject
+// first and the adverb before the verb, after "be", an auxiliary or a modal
+// ("Melkein olin my\xF6h\xE4ss\xE4": I was almost late). The slots are changed
+// where they stand.
+constexpr Literal_Words Adverbs_Before_Verb = " always often usually sometimes also already seldom rarely still ";
+constexpr Literal_Words Verbs_Before_Adverb =
+    " is are was were am be been being have has had do does did can could will would shall should must may might "
+    "not to ";
+constexpr const char* Opening_Mid_Adverbs[][2] = {
+    {"melkein", "almost"}, {"l\xE4hes", "almost"}, {"tuskin", "hardly"}, {"juuri", "just"},
+    {"aina", "always"},    {"usein", "often"},     {"jo", "already"},
+};
+constexpr Literal_Words Opening_Subjects = " i you he she it we they ";
+
+void Opening_Adverb_After_Subject(Engine& E, long closing) {
+    if (closing < 4 || E.slot(2) != " " || E.token(2) != " ") return;
+    // (The first letter of the Finnish adverb first.)
+    const unsigned char first = Lower_Byte(static_cast<unsigned char>(E.token(1).empty() ? 0 : E.token(1)[0]));
+    if (first != 'm' && first != 'l' && first != 't' && first != 'j' && first != 'a' && first != 'u') return;
+    const char* adverb = nullptr;
+    for (const auto& row : Opening_Mid_Adverbs)
+        if (Lower_Case_Is(E.token(1), row[0])) adverb = row[1];
+    if (adverb == nullptr || !Lower_Case_Is(Trim_View(E.slot(1)), adverb)) return;
+    const std::vector<Text> words = shared::Words_Of(E.slot(3));
+    if (words.size() < 2 || !in_list(LCase(words[0]), Opening_Subjects)) return;
+    // (The verb's own slot: a verb, or "be" and its complement.)
+    if (E.code_at(3) != "03" && E.code_at(3) != "95" && E.code_at(3) != "88") return;
+    const Text subject = LCase(words[0]) == "i" ? Text("I") : shared::capitalise(LCase(words[0]));
+    size_t at = 1;
+    if (in_list(LCase(words[1]), Verbs_Before_Adverb) && LCase(words[1]) != "to" && words.size() > 2) at = 2;
+    if (at == 2 && LCase(words[2]) == "not") return;
+    Text out = subject;
+    for (size_t i = 1; i < words.size(); ++i) {
+        if (i == at) out += " " + Text(adverb);
+        out += " " + words[i];
+    }
+    E.slot(1) = out;
+    E.slot(2).clear();
+    E.slot(3).clear();
+}
+
 // An adverb of how often, or "also" or "already", after the plain verb of a
 // clause's subject goes before the verb, as English places it ("Puhun aina
 // ranskaa": I always speak French, was "I speak always French"; "Tunnetko
@@ -5321,10 +5364,7 @@ void Verb_After_Subject_Adverb(Engine& E, long closing) {
 // reads). After "be", an auxiliary or a modal it stays ("He is always at
 // home"). The subject: a pronoun or a name opening the clause, or "the" or
 // a possessive and a noun, after "do", "does" or "did" in a question.
-constexpr Literal_Words Adverbs_Before_Verb = " always often usually sometimes also already seldom rarely still ";
-constexpr Literal_Words Verbs_Before_Adverb =
-    " is are was were am be been being have has had do does did can could will would shall should must may might "
-    "not to ";
+
 constexpr Literal_Words Subject_Determiners = " the my your his her its our their this that these those ";
 
 void Adverb_Before_Plain_Verb(Engine& E, long closing) {
@@ -5958,6 +5998,7 @@ void Finnish_English_Sentence_End(Engine& E) {
     Do_Of_Tehda(E, closing);
     Not_Never_Is_Never(E, closing);
     Verb_After_Subject_Adverb(E, closing);
+    Opening_Adverb_After_Subject(E, closing);
     Allative_Indirect_Object(E, closing);
     Also_In_English_Place(E, closing);
     Adverb_Before_Plain_Verb(E, closing);
