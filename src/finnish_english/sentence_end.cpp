@@ -5007,6 +5007,60 @@ bool Pronoun_Said_To_Be(Engine& E, long closing) {
 
 }  // namespace
 
+// "voi" or "voiko" with no subject before an infinitive, asked: the
+// generic "you" ("Miss\xE4 voi sy\xF6d\xE4?": Where can you eat?, "Voiko
+// t\xE4\xE4ll\xE4 uida?": Can you swim here?, "Mit\xE4 t\xE4\xE4lt\xE4 voi ostaa?":
+// What can you buy from here?). Between the question word (or "voiko") and
+// the infinitive only adverbs of place or time may stand; they go after
+// the infinitive. The slots are changed where they stand.
+constexpr Literal_Words Generic_Question_Words = " miss\xE4 mist\xE4 mihin minne mit\xE4 miten kuinka milloin mill\xE4 ";
+constexpr Literal_Words Generic_Adverbs =
+    " t\xE4\xE4ll\xE4 siell\xE4 t\xE4\xE4lt\xE4 sielt\xE4 t\xE4nne sinne nyt t\xE4n\xE4\xE4n huomenna kotona ulkona ";
+
+void Generic_Can_Question(Engine& E, long closing) {
+    const long n = E.Source_Count;
+    if (n != closing || n < 4 || n > 12) return;
+    // (The token "voi" or "voiko", looked for in place first.)
+    long can = 0;
+    for (long j = 1; j < n && can == 0; j += 2) {
+        const Text& t = E.token(j);
+        if (t.size() >= 3 && (t[0] == 'v' || t[0] == 'V') && (Lower_Case_Is(t, "voi") || Lower_Case_Is(t, "voiko"))) can = j;
+    }
+    if (can == 0) return;
+    const bool asked_verb = Lower_Case_Is(E.token(can), "voiko");
+    if (asked_verb ? can != 1 : (can < 3 || !stage::in_list_lower(E.token(1), Generic_Question_Words))) return;
+    // The infinitive: the first word after "voi" and the adverbs.
+    long first_adverb = asked_verb ? 3 : 3, verb = 0;
+    std::vector<long> adverbs;
+    for (long j = first_adverb; j < n; j += 2) {
+        if (j == can) continue;
+        if (stage::in_list_lower(E.token(j), Generic_Adverbs)) {
+            adverbs.push_back(j);
+            continue;
+        }
+        if (j < can) return;
+        verb = j;
+        break;
+    }
+    // (The infinitive "to eat", or "eat" after the modal's rule.)
+    if (verb == 0 || E.code_at(verb) != "03" || Trim(E.slot(verb)).empty()) return;
+    for (long j = 2; j < verb; j += 2)
+        if (E.slot(j) != " ") return;
+    const Text modal = LCase(Trim(E.slot(can)));
+    if (modal != "can" && modal != "to can") return;
+    E.slot(can) = (asked_verb && capitalised(E.slot(can))) ? "Can you" : "can you";
+    if (begins_with(E.slot(verb), "to ")) E.slot(verb) = Mid(E.slot(verb), 4);
+    // (The adverbs after the infinitive and what follows it, before the
+    // question mark.)
+    Text moved;
+    for (long j : adverbs) {
+        moved += " " + Trim(E.slot(j));
+        E.slot(j).clear();
+        E.slot(j + 1).clear();
+    }
+    if (!moved.empty()) E.slot(closing - 1) += moved;
+}
+
 void Clause_Rules(Engine& E, long closing) {
     if (Partitive_Feeling(E, closing)) return;
     if (Trim_View(E.slot(closing)) == "?") {
@@ -5070,6 +5124,7 @@ void Clause_Rules(Engine& E, long closing) {
             Question_Word_Known_Noun(E, closing);
             return;
         }
+        Generic_Can_Question(E, closing);
         Modal_Object_Article(E, closing);
         Question_Object_Article(E, closing);
         Question_Order(E, closing);
