@@ -5017,6 +5017,28 @@ constexpr Literal_Words Generic_Question_Words = " miss\xE4 mist\xE4 mihin minne
 constexpr Literal_Words Generic_Adverbs =
     " t\xE4\xE4ll\xE4 siell\xE4 t\xE4\xE4lt\xE4 sielt\xE4 t\xE4nne sinne nyt t\xE4n\xE4\xE4n huomenna kotona ulkona ";
 
+// A question word with "do", "does" or "did", its subject and a modal
+// ("Mit\xE4 h\xE4n voi tehd\xE4?": what does he can do): the modal takes the
+// auxiliary's place ("What can he do?"; after "did", "can" is "could"). The
+// slots are changed where they stand.
+void Modal_For_Question_Auxiliary(Engine& E, long closing) {
+    if (closing < 6) return;
+    Text& opening = E.slot(1);
+    const long blank = InStrRev(opening, " ");
+    if (blank == 0) return;
+    const Text auxiliary = LCase(Mid(opening, blank + 1));
+    if (!in_list(auxiliary, " do does did ") || E.slot(2) != " " || E.slot(4) != " ") return;
+    const Text subject = Trim(E.slot(3));
+    if (subject.empty() || (!in_list(LCase(subject), " i you he she it we they ") && !capitalised(subject))) return;
+    const Text modal = LCase(Trim(E.slot(5)));
+    if (!in_list(modal, " can could must should will would may might ")) return;
+    opening = Left(opening, blank) + (auxiliary == "did" && modal == "can" ? Text("could") : modal);
+    E.slot(4).clear();
+    E.slot(5).clear();
+    // (The infinitive after the modal plain.)
+    if (closing > 7 && begins_with(E.slot(7), "to ")) E.slot(7) = Mid(E.slot(7), 4);
+}
+
 void Generic_Can_Question(Engine& E, long closing) {
     const long n = E.Source_Count;
     if (n != closing || n < 4 || n > 12) return;
@@ -5125,6 +5147,7 @@ void Clause_Rules(Engine& E, long closing) {
             return;
         }
         Generic_Can_Question(E, closing);
+        Modal_For_Question_Auxiliary(E, closing);
         Modal_Object_Article(E, closing);
         Question_Object_Article(E, closing);
         Question_Order(E, closing);
