@@ -5032,6 +5032,8 @@ void Modal_For_Question_Auxiliary(Engine& E, long closing) {
     if (subject.empty() || (!in_list(LCase(subject), " i you he she it we they ") && !capitalised(subject))) return;
     const Text modal = LCase(Trim(E.slot(5)));
     if (!in_list(modal, " can could must should will would may might ")) return;
+    // (A verb after it: "Miten he voivat?" asks how they are.)
+    if (closing < 8 || E.slot(6) != " " || Trim(E.slot(7)).empty()) return;
     opening = Left(opening, blank) + (auxiliary == "did" && modal == "can" ? Text("could") : modal);
     E.slot(4).clear();
     E.slot(5).clear();
