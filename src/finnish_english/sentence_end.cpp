@@ -1295,7 +1295,7 @@ bool Partitive_Feeling(Engine& E, long closing) {
             rest = w + (rest.empty() ? "" : " ") + rest;
             ++found;
         }
-        const Text lead = LCase(shared::first_word(rest));
+        const Text lead = LCase(shared::first_word(rest, rest));
         if (!in_list(lead, " in at on now today yesterday tomorrow always often sometimes still again already here there "
                            "this every last in the evening at night ") &&
             E.code_at(closing - 1) != "88")
@@ -5085,6 +5085,41 @@ void Generic_Can_Question(Engine& E, long closing) {
     if (!moved.empty()) E.slot(closing - 1) += moved;
 }
 
+// A place or a time, the negated verb and "ket\xE4\xE4n" or "kukaan" as its
+// subject after it ("Juhliin ei tullut ket\xE4\xE4n": to the party did not
+// come anyone): "no one" and the verb in the past or the present, then the
+// place or time ("No one came to the party", "T\xE4nne ei tule ket\xE4\xE4n":
+// No one comes here). "olla" is the existential's. True when the sentence
+// was rebuilt.
+bool No_One_After_Verb(Engine& E, long closing) {
+    const long n = E.Source_Count;
+    if (n != closing || (n != 8 && n != 10)) return false;
+    if (!stage::in_list_lower(E.token(n - 1), " ket\xE4\xE4n kukaan ") || !Lower_Case_Is(E.token(n - 5), "ei")) return false;
+    if (Lower_Case_Is(E.token(n - 3), "ole") || Lower_Case_Is(E.token(n - 3), "ollut")) return false;
+    if (!Lower_Case_Is(Trim_View(E.slot(n - 1)), "anyone") || !Plain_Blanks(E, 1, n - 1)) return false;
+    // The negation and the verb: "did not" and "come", or "does not  come"
+    // in the verb's slot.
+    Text negation = LCase(Trim(E.slot(n - 5)));
+    Text verb = Replace(LCase(Trim(E.slot(n - 3))), "  ", " ");
+    if (negation.empty()) {
+        for (const char* lead : {"does not ", "do not ", "did not "})
+            if (begins_with(verb, lead)) {
+                negation = Trim(Text(lead));
+                verb = Mid(verb, Len(Text(lead)) + 1);
+            }
+    }
+    if (!in_list(negation, " did not does not do not ") || verb.empty() || shared::contains(verb, " ") ||
+        E.code_at(n - 3) != "03")
+        return false;
+    // What opens the sentence: a place with its preposition, or an adverb.
+    const Text front = Joined(E, 1, n - 7);
+    const Text lead = LCase(shared::first_word(front, front));
+    if (!in_list(lead, " to in on at into from here there today yesterday tomorrow now then ")) return false;
+    const Text said = negation == "did not" ? English_Past_Of(E, verb) : English_Third_Person_Of(verb);
+    Rebuild(E, "No one " + said + " " + LCase(Left(front, 1)) + Mid(front, 2), closing);
+    return true;
+}
+
 void Clause_Rules(Engine& E, long closing) {
     if (Partitive_Feeling(E, closing)) return;
     if (Trim_View(E.slot(closing)) == "?") {
@@ -5174,6 +5209,7 @@ void Clause_Rules(Engine& E, long closing) {
     // A negated existential of "ket\xE4\xE4n" or "mit\xE4\xE4n": "there is no one",
     // "there is nothing" before the one negation of the pronoun.
     if (Negated_Pronoun_Existential(E) && Existential_Clause(E, closing)) return;
+    if (No_One_After_Verb(E, closing)) return;
     // So too "en\xE4\xE4" and "koskaan" after the negated verb of a place
     // ("Kaupassa ei ollut en\xE4\xE4 leip\xE4\xE4": there was no bread in the
     // shop anymore), before the negation's own rules read them.
