@@ -5120,6 +5120,62 @@ bool No_One_After_Verb(Engine& E, long closing) {
     return true;
 }
 
+// "ehti\xE4": the forms of "have time" as the look-up and the person rules
+// gave them, with their English ("ehdin": i has time, "ehti": have times,
+// "ehtii": is having time), and before a place in the illative "make it"
+// to the place ("Ehdin kouluun": I made it to school, "H\xE4n ei ehtinyt
+// junaan": he did not make it to the train). The slots are changed where
+// they stand.
+constexpr const char* Time_Forms[][2] = {
+    {"i has time", "i had time"}, {"we has time", "we had time"}, {"has times", "had time"},
+    {"have times", "had time"},   {"is having time", "has time"}, {"are having time", "have time"},
+};
+constexpr const char* Made_It_Forms[][2] = {
+    {"have time", "make it"}, {"has time", "makes it"}, {"had time", "made it"},
+};
+
+void Time_Of_Ehtia(Engine& E, long closing) {
+    bool ehtia = false;
+    for (long j = 1; j <= E.Source_Count && !ehtia; j += 2) {
+        const Text& t = E.token(j);
+        if (t.size() < 4) continue;
+        const size_t at = (t[0] == 'e' || t[0] == 'E') && t[1] == 'i' && t[2] == ' ' ? 3 : 0;
+        ehtia = t.size() > at + 3 && (t[at] == 'e' || t[at] == 'E') && t[at + 1] == 'h' && (t[at + 2] == 'd' || t[at + 2] == 't');
+    }
+    // (Or the negated past the look-up took as one phrase, "ei ehtinyt":
+    // did not have time; the source's tokens after it moved up.)
+    for (long k = 1; k < closing && !ehtia; k += 2)
+        ehtia = ends_with(E.slot(k), "did not have time") && !ends_in_list(LCase(E.token(1)), 3, " lla ll\xE4 ");
+    if (!ehtia) return;
+    for (long k = 1; k < closing; k += 2) {
+        Text& verb = E.slot(k);
+        const Text lower = LCase(verb);
+        for (const auto& row : Time_Forms)
+            if (ends_with(lower, row[0]) && (Len(lower) == Len(Text(row[0])) || Mid(lower, Len(lower) - Len(Text(row[0])), 1) == " ")) {
+                const bool opening = capitalised(verb);
+                verb = Left(verb, Len(verb) - Len(Text(row[0]))) + row[1];
+                if (opening) verb = shared::capitalise(verb);
+                break;
+            }
+        // The place after it: a noun phrase in "to", "on", "in" or "into".
+        if (k + 2 >= closing || E.slot(k + 1) != " " || E.code_at(k + 2) == "03") continue;
+        Text& place = E.slot(k + 2);
+        const Text where = LCase(place);
+        Text after;
+        for (const char* lead : {"to ", "on the ", "in the ", "into the "})
+            if (after.empty() && begins_with(where, lead)) after = Mid(place, Len(Text(lead)) + 1);
+        if (after.empty() || begins_with(LCase(after), "eat") || shared::contains(after, " to ")) continue;
+        if (begins_with(where, "to ") && !begins_with(where, "to the ") && !in_list(LCase(after), " school work church bed ")) continue;
+        for (const auto& row : Made_It_Forms) {
+            const Text now = LCase(verb);
+            if (!ends_with(now, row[0])) continue;
+            verb = Left(verb, Len(verb) - Len(Text(row[0]))) + row[1];
+            if (!begins_with(where, "to ")) place = "to the " + after;
+            break;
+        }
+    }
+}
+
 void Clause_Rules(Engine& E, long closing) {
     if (Partitive_Feeling(E, closing)) return;
     if (Trim_View(E.slot(closing)) == "?") {
@@ -5136,6 +5192,7 @@ void Clause_Rules(Engine& E, long closing) {
     Visit_To_Place(E, closing);
     Made_To_Do(E, closing);
     Let_Of_Antaa(E, closing);
+    Time_Of_Ehtia(E, closing);
     Question_Word_Subject_Verb(E, closing);
     Opinion_Of_Genitive(E, closing);
     Verbal_Noun_Object(E, closing);
