@@ -5192,6 +5192,7 @@ void Clause_Rules(Engine& E, long closing) {
     Visit_To_Place(E, closing);
     Made_To_Do(E, closing);
     Let_Of_Antaa(E, closing);
+    Begin_Of_Alkaa(E, closing);
     Time_Of_Ehtia(E, closing);
     Question_Word_Subject_Verb(E, closing);
     Opinion_Of_Genitive(E, closing);

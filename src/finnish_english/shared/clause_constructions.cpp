@@ -94,6 +94,12 @@ constexpr const char* Let_Subjects[][2] = {
     {"annoin", "I"}, {"annoit", "you"}, {"annoimme", "we"}, {"annoitte", "you"},
 };
 
+// The present persons of "alkaa" that the look-up reads as forms of "ala",
+// with their English subject.
+constexpr const char* Begin_Subjects[][2] = {
+    {"alan", "i"}, {"alat", "you"}, {"alamme", "we"}, {"alatte", "you"},
+};
+
 // The genitive pronouns as the look-up gives them, with the object form
 // that "let" takes ("antoi minun": let me).
 constexpr const char* Let_Persons[][2] = {
@@ -483,6 +489,26 @@ void Question_Word_Subject_Verb(Engine& E, long closing) {
             continue;
         }
         E.slot(k + 2) = English_Third_Person_Of(plain);
+    }
+}
+
+// Rule 13. The first and second persons of "alkaa" in the present, which
+// the look-up read as the genitive or the possessive of "ala" (field),
+// before a first infinitive begin it ("Alan ymm\xE4rt\xE4\xE4": I begin to
+// understand, "Me alamme sy\xF6d\xE4": we begin to eat).
+void Begin_Of_Alkaa(Engine& E, long closing) {
+    if (!clause_kinds::Tokens_Aligned(E, closing)) return;
+    for (long k = 1; k + 2 < closing; k += 2) {
+        if (clause_kinds::First_Letter(E.token(k)) != 'a') continue;
+        const char* subject = nullptr;
+        for (const auto& row : clause_kinds::Begin_Subjects)
+            if (Lower_Case_Is(E.token(k), row[0])) subject = row[1];
+        if (!subject || E.slot(k + 1) != " " || !begins_with(E.slot(k + 2), "to ") || E.code_at(k + 2) != "03") continue;
+        if (!ends_in_list(LCase(E.token(k + 2)), 1, " a \xE4 ")) continue;
+        // (The subject pronoun written before it: the verb alone.)
+        const bool written = k > 2 && Lower_Case_Is(Trim_View(E.slot(k - 2)), subject);
+        if (k > 2 && !written) continue;
+        E.slot(k) = written ? Text("begin") : shared::capitalise(subject) + " begin";
     }
 }
 
