@@ -5176,6 +5176,113 @@ void Time_Of_Ehtia(Engine& E, long closing) {
     }
 }
 
+// The adessive owner and an adverb (a statement): "have" of the owner with
+// the adverb before it, as English places it. Where the look-up took the
+// owner and "on" into one slot ("you have", "certainly much friends"), the
+// adverb that opens the next slot goes before "have" ("You certainly have
+// many friends"; "ei ... koskaan": "I never have money"). Where the adverb
+// stood between the owner and "on" ("with them", "indeed", "was", "fun"),
+// the owner is the subject of "have" ("Heill\xE4 tosiaan oli hauskaa": They
+// indeed had fun; "Minulla ei ole en\xE4\xE4 rahaa": I no longer have money).
+constexpr Literal_Words Owner_Adverbs =
+    " certainly surely indeed already always often usually sometimes still also probably ever ";
+constexpr const char* Owner_Pronouns[][3] = {
+    {"with me", "I", ""}, {"with you", "you", ""}, {"with him", "he", "s"}, {"with her", "she", "s"},
+    {"with us", "we", ""}, {"with them", "they", ""},
+};
+
+bool Owner_Adverb(Engine& E, long closing) {
+    if (closing < 4 || !ends_in_list(LCase(E.token(1)), 3, " lla ll\xE4 ")) return false;
+    // The owner and "have" in slot 1.
+    {
+        const Text owner = E.slot(1);
+        const long blank = InStrRev(owner, " ");
+        const Text rest = Trim(E.slot(3));
+        const long cut = InStr(rest, " ");
+        if (blank > 0 && E.slot(2) == " " && cut > 0) {
+            const Text adverb = LCase(Left(rest, cut - 1));
+            Text noun = Mid(rest, cut + 1);
+            Text head = Left(owner, blank - 1);
+            Text have = Mid(owner, blank + 1);
+            if (in_list(adverb, Owner_Adverbs) && in_list(LCase(have), " have has had ")) {
+                // ("paljon" before a plural: "many".)
+                if (begins_with(noun, "much ") && ends_with(noun, "s") && !ends_with(noun, "ss")) noun = "many " + Mid(noun, 6);
+                Text said = adverb;
+                if (adverb == "ever") {
+                    // "does not have ever": "never has".
+                    Text verb = have;
+                    bool negated = false;
+                    for (const char* lead : {" does not", " do not", " did not"})
+                        if (ends_with(LCase(head), lead)) {
+                            negated = true;
+                            head = Left(head, Len(head) - Len(Text(lead)));
+                            verb = Text(lead) == " did not" ? "had" : Text(lead) == " does not" ? "has" : "have";
+                        }
+                    if (!negated) return false;
+                    said = "never";
+                    have = verb;
+                    // (The post-editing reads " never has " as a word
+                    // order of its own: "does not ever have".)
+                    if (verb == "has") {
+                        said = "does not ever";
+                        have = "have";
+                    }
+                }
+                E.slot(1) = head + " " + said + " " + have;
+                E.slot(3) = noun;
+                // (The one negation made: no rule of the negation reads it
+                // again.)
+                return adverb == "ever";
+            }
+        }
+    }
+    // The owner in its own slot, "with them", an adverb or none, the verb
+    // "be" and what is had.
+    if (closing != E.Source_Count || closing < 6) return false;
+    const char* const* owner_row = nullptr;
+    for (const auto& row : Owner_Pronouns)
+        if (Lower_Case_Is(Trim_View(E.slot(1)), row[0])) owner_row = row;
+    if (owner_row == nullptr || !Plain_Blanks(E, 1, closing - 1)) return false;
+    long verb_slot = 3;
+    Text adverb;
+    if (in_list(LCase(Trim(E.slot(3))), Owner_Adverbs) && closing > 6) {
+        adverb = LCase(Trim(E.slot(3)));
+        verb_slot = 5;
+    }
+    const Text be = LCase(Trim(E.slot(verb_slot)));
+    static constexpr const char* Be_Have[][3] = {
+        {"was", "had", "had"},   {"is", "have", "has"},   {"is no longer", "no longer have", "no longer has"},
+        {"was no longer", "no longer had", "no longer had"},
+    };
+    const char* have = nullptr;
+    for (const auto& row : Be_Have)
+        if (be == row[0]) have = *owner_row[2] ? row[2] : row[1];
+    if (have == nullptr || (adverb.empty() && be != "is no longer" && be != "was no longer")) return false;
+    const Text had = Joined(E, verb_slot + 2, closing - 1);
+    if (had.empty() || E.code_at(closing - 1) == "03") return false;
+    const Text subject = owner_row[1];
+    // (A state the person is in, "n\xE4lk\xE4", "kiire": "be" and the state,
+    // "He often was hungry" as "He was often hungry".)
+    if (verb_slot + 2 == closing - 1)
+        for (const State_Row& row : Adessive_States)
+            if (!row.have && Lower_Case_Is(E.token(closing - 1), row.finnish)) {
+                const bool past = begins_with(be, "was");
+                const bool longer = ends_with(be, "no longer");
+                const Text form = subject == "I" ? (past ? "was" : "am")
+                                  : *owner_row[2] ? (past ? "was" : "is")
+                                                  : (past ? "were" : "are");
+                Rebuild(E, shared::capitalise(subject) + " " + form + (longer ? " no longer" : "") +
+                               (adverb.empty() ? "" : " " + adverb) + " " + row.english, closing);
+                return true;
+            }
+    // (A singular countable noun had takes "a": "We no longer have a car".)
+    Text thing = had;
+    if (!shared::contains(had, " ") && E.code_at(closing - 1) == "01" && !capitalised(had) && Countable_Singular_Noun(LCase(had)))
+        thing = Indefinite_Article(had) + " " + had;
+    Rebuild(E, shared::capitalise(subject) + (adverb.empty() ? "" : " " + adverb) + " " + have + " " + thing, closing);
+    return true;
+}
+
 void Clause_Rules(Engine& E, long closing) {
     if (Partitive_Feeling(E, closing)) return;
     if (Trim_View(E.slot(closing)) == "?") {
@@ -5259,6 +5366,7 @@ void Clause_Rules(Engine& E, long closing) {
     Future_Of_Time_Word(E, closing);
     Progressive_Of_Now(E, closing);
     if (Genitive_Ease(E, closing)) return;
+    if (Owner_Adverb(E, closing)) return;
     if (Adessive_State(E, closing)) return;
     if (Adjective_Before_Owned(E, closing)) return;
     if (Negated_Have_Object(E, closing)) return;
