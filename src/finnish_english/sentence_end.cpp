@@ -5283,6 +5283,21 @@ bool Owner_Adverb(Engine& E, long closing) {
     return true;
 }
 
+// A noun or a name owner in the adessive with "ei ole", which the analysis
+// wrote "X hasn't" ("Koiralla ei ole nime\xE4": dog hasn't a name): "does
+// not have" before what is had ("The dog does not have a name"); "hasn't"
+// before a participle ("hasn't been") stays. The slot is changed where it
+// stands.
+void Owner_Does_Not_Have(Engine& E, long closing) {
+    if (closing < 4 || !ends_in_list(LCase(E.token(1)), 3, " lla ll\xE4 ")) return;
+    Text& owner = E.slot(1);
+    const bool third = ends_with(owner, " hasn't");
+    if (!third && !ends_with(owner, " haven't")) return;
+    const Text next = LCase(shared::first_word(Trim(E.slot(3)), Trim(E.slot(3))));
+    if (next.empty() || in_list(next, " been had got ") || E.code_at(3) == "03") return;
+    owner = Left(owner, Len(owner) - (third ? 7 : 8)) + (third ? " does not have" : " do not have");
+}
+
 void Clause_Rules(Engine& E, long closing) {
     if (Partitive_Feeling(E, closing)) return;
     if (Trim_View(E.slot(closing)) == "?") {
@@ -6261,6 +6276,7 @@ void Finnish_English_Sentence_End(Engine& E) {
     Conditional_In_If_Clause(E, closing);
     Demonstrative_Before_Noun(E, closing);
     Clause_Rules(E, closing);
+    Owner_Does_Not_Have(E, closing);
     Yet_Under_Negation(E, closing);
     Ever_Before_Verb(E, closing);
     Meal_Without_Article(E, closing);
