@@ -5561,6 +5561,45 @@ struct Words_Of_Slots {
     }
 };
 
+// A question of the present that names a time to come ("Tuletko
+// huomenna?": do you come tomorrow, "Mit\xE4 teet huomenna?": what do you do
+// tomorrow) asks of the future: "will" in the place of "do" or "does"
+// before the subject and the plain verb ("Will you come tomorrow?", "What
+// will you do tomorrow?"). The words change where they stand.
+constexpr Literal_Words Question_Future_Times = " tomorrow later soon tonight ";
+
+void Future_Question_Of_Time_Word(Engine& E, long closing) {
+    bool time = false;
+    for (long k = 1; k < closing && !time; k += 2) {
+        const Text& w = E.slot(k);
+        time = w.find("orrow") != Text::npos || w.find("ater") != Text::npos || w.find("oon") != Text::npos ||
+               w.find("onight") != Text::npos;
+    }
+    if (!time) return;
+    Words_Of_Slots S(E, closing);
+    bool named = false;
+    for (size_t n = 0; n < S.places.size() && !named; ++n) named = in_list(S.lower(n), Question_Future_Times);
+    if (!named) return;
+    // ("Oletko kotona huomenna?": Will you be at home tomorrow?)
+    if (S.places.size() > 2 && in_list(S.lower(0), " am are is ") && in_list(S.lower(1), " i you he she it we they ") &&
+        !ends_with(S.lower(2), "ing") && S.lower(2) != "not") {
+        S.word(0) = "Will";
+        S.word(1) = S.word(1) + " be";
+        S.write();
+        return;
+    }
+    for (size_t n = 0; n + 2 < S.places.size(); ++n) {
+        if (!in_list(S.lower(n), " do does ")) continue;
+        const Text subject = S.lower(n + 1);
+        if (!in_list(subject, " i you he she it we they ") && !capitalised(S.word(n + 1))) continue;
+        const Text verb = S.lower(n + 2);
+        if (in_list(verb, " not have be ") || ends_with(verb, "ing")) return;
+        S.word(n) = capitalised(S.word(n)) ? "Will" : "will";
+        S.write();
+        return;
+    }
+}
+
 // "ei ... koskaan" after "be", "have" or a modal is one negation in
 // English: "never" ("Is\xE4 ei ole koskaan v\xE4synyt": The father is never tired, was
 // "He is not never tired"). The slots are changed where they stand.
@@ -6304,6 +6343,7 @@ void Finnish_English_Sentence_End(Engine& E) {
     Owner_After_Than(E, closing);
     Than_After_Comparative(E, closing);
     if (Trim_View(E.slot(closing)) == "?") Coordinated_Question_Subject(E, closing);
+    if (Trim_View(E.slot(closing)) == "?") Future_Question_Of_Time_Word(E, closing);
     Wondering_Question(E, closing);
     Reported_Perfect(E, closing);
     Reported_Present(E, closing);
