@@ -5580,6 +5580,13 @@ void Future_Question_Of_Time_Word(Engine& E, long closing) {
     bool named = false;
     for (size_t n = 0; n < S.places.size() && !named; ++n) named = in_list(S.lower(n), Question_Future_Times);
     if (!named) return;
+    // ("Sataako huomenna?": Will it rain tomorrow?)
+    if (S.places.size() > 2 && S.lower(0) == "is" && S.lower(1) == "it" && in_list(S.lower(2), " raining snowing ")) {
+        S.word(0) = "Will";
+        S.word(2) = Left(S.lower(2), Len(S.lower(2)) - 3);
+        S.write();
+        return;
+    }
     // ("Oletko kotona huomenna?": Will you be at home tomorrow?)
     if (S.places.size() > 2 && in_list(S.lower(0), " am are is ") && in_list(S.lower(1), " i you he she it we they ") &&
         !ends_with(S.lower(2), "ing") && S.lower(2) != "not") {
@@ -5591,8 +5598,10 @@ void Future_Question_Of_Time_Word(Engine& E, long closing) {
     for (size_t n = 0; n + 2 < S.places.size(); ++n) {
         if (!in_list(S.lower(n), " do does ")) continue;
         const Text subject = S.lower(n + 1);
-        if (!in_list(subject, " i you he she it we they ") && !capitalised(S.word(n + 1))) continue;
-        const Text verb = S.lower(n + 2);
+        // (A noun subject after its determiner: "Does the bus come soon?")
+        const size_t noun = in_list(subject, " the my your his her our their this that ") && n + 3 < S.places.size() ? 1 : 0;
+        if (!noun && !in_list(subject, " i you he she it we they ") && !capitalised(S.word(n + 1))) continue;
+        const Text verb = S.lower(n + 2 + noun);
         if (in_list(verb, " not have be ") || ends_with(verb, "ing")) return;
         S.word(n) = capitalised(S.word(n)) ? "Will" : "will";
         S.write();
