@@ -3375,6 +3375,12 @@ void Translative_Of_Becoming(Engine& E, long closing) {
             for (int f = 0; f < 4; ++f)
                 if (last == row.forms[f]) becomes = row.becomes[f];
         if (becomes == nullptr) continue;
+        // (With a degree word "become" for "turn" too: "muuttui hyvin
+        // puheliaaksi", became very talkative.)
+        if (degree != nullptr)
+            for (const Becoming_Row& row : Becoming_Senses)
+                for (int f = 0; f < 4; ++f)
+                    if (Text(becomes) == row.becomes[f] && begins_with(becomes, "turn")) becomes = Becoming_Senses[0].becomes[f];
         Text rest = Trim(E.slot(c));
         bool lead = false;
         for (const char* case_lead : {"to be the ", "to be ", "for the ", "for ", "into the ", "into ", "as the ", "as "})
