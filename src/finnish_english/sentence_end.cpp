@@ -5567,6 +5567,46 @@ struct Words_Of_Slots {
     }
 };
 
+// "eik\xE4", "enk\xE4" and their persons after a negated clause join what
+// they negate with "or": "Han ei osaa englantia eik\xE4 ranskaa" was "cannot
+// speak English and not French", now "cannot speak English or French"; "En
+// polta enk\xE4 juo" was "I do not smoke and I do not drink", now "I do not
+// smoke or drink". The negation stands once, before the first; the words
+// change where they stand.
+void Nor_After_Negation(Engine& E, long closing) {
+    bool nor = false;
+    for (long j = 1; j <= E.Source_Count && !nor; j += 2) {
+        const Text& t = E.token(j);
+        nor = t.size() >= 4 && (t[0] == 'e' || t[0] == 'E') && ends_with(t, "k\xE4") &&
+              Lower_In_List(t, " enk\xE4 etk\xE4 eik\xE4 emmek\xE4 ettek\xE4 eiv\xE4tk\xE4 ");
+    }
+    if (!nor) return;
+    Words_Of_Slots S(E, closing);
+    const size_t count = S.places.size();
+    for (size_t n = 1; n + 1 < count; ++n) {
+        if (S.lower(n) != "and" || S.places[n].part != S.places[n - 1].part) continue;
+        // A negation before it in the clause.
+        bool negated = false;
+        for (size_t m = 0; m < n && !negated; ++m)
+            negated = S.places[m].part == S.places[n].part && in_list(S.lower(m), " not cannot never ");
+        if (!negated) continue;
+        // "and not" before a noun or an adjective: "or".
+        if (S.lower(n + 1) == "not" && n + 2 < count && !in_list(S.lower(n + 2), " to be have do does did can ")) {
+            S.word(n) = "or";
+            S.word(n + 1).clear();
+            continue;
+        }
+        // "and I do not", "and does not" before a verb: "or".
+        size_t at = n + 1;
+        if (at < count && in_list(S.lower(at), " i you he she it we they ")) ++at;
+        if (at + 2 < count && in_list(S.lower(at), " do does did ") && S.lower(at + 1) == "not") {
+            S.word(n) = "or";
+            for (size_t m = n + 1; m <= at + 1; ++m) S.word(m).clear();
+        }
+    }
+    S.write();
+}
+
 // A question of the present that names a time to come ("Tuletko
 // huomenna?": do you come tomorrow, "Mit\xE4 teet huomenna?": what do you do
 // tomorrow) asks of the future: "will" in the place of "do" or "does"
@@ -6359,6 +6399,7 @@ void Finnish_English_Sentence_End(Engine& E) {
     Than_After_Comparative(E, closing);
     if (Trim_View(E.slot(closing)) == "?") Coordinated_Question_Subject(E, closing);
     if (Trim_View(E.slot(closing)) == "?") Future_Question_Of_Time_Word(E, closing);
+    Nor_After_Negation(E, closing);
     Wondering_Question(E, closing);
     Reported_Perfect(E, closing);
     Reported_Present(E, closing);
