@@ -5602,6 +5602,11 @@ void Nor_After_Negation(Engine& E, long closing) {
         if (at + 2 < count && in_list(S.lower(at), " do does did ") && S.lower(at + 1) == "not") {
             S.word(n) = "or";
             for (size_t m = n + 1; m <= at + 1; ++m) S.word(m).clear();
+            // (A second thing liked, "enk\xE4 teest\xE4": "or tea", its "from"
+            // gone.)
+            bool liked = false;
+            for (size_t m = 0; m < n && !liked; ++m) liked = in_list(S.lower(m), " like likes liked ");
+            if (liked && in_list(S.lower(at + 2), " from about ")) S.word(at + 2).clear();
         }
     }
     S.write();
