@@ -113,7 +113,15 @@ bool Plural_Subject(const Engine& E, const Text& subject) {
 bool Negated_Pronoun_Existential(Engine& E) {
     const long n = E.Source_Count;
     return n > 4 && stage::in_list_lower(E.token(n - 1), " ket\xE4\xE4n mit\xE4\xE4n ") &&
-           (Lower_Case_Is(E.token(n - 3), "ei ole") || Lower_Case_Is(E.token(n - 3), "ei ollut"));
+           (Lower_Case_Is(E.token(n - 3), "ei ole") || Lower_Case_Is(E.token(n - 3), "ei ollut") ||
+            Lower_Case_Is(E.token(n - 3), "ei ole en\xE4\xE4") || Lower_Case_Is(E.token(n - 3), "ei ollut en\xE4\xE4"));
+}
+
+// "ei ole" or "ei ollut" as the sentence's third token, and "en\xE4\xE4" or
+// "koskaan" after it.
+bool Negated_Existential_Of_Time(Engine& E) {
+    return E.Source_Count > 6 && (Lower_Case_Is(E.token(3), "ei ole") || Lower_Case_Is(E.token(3), "ei ollut")) &&
+           stage::in_list_lower(E.token(5), " en\xE4\xE4 koskaan ");
 }
 
 // The adverbs of place that may open an existential clause ("t\xE4\xE4ll\xE4":
@@ -148,6 +156,7 @@ bool Existential_Clause(Engine& E, long closing) {
     long subject_token = 0;
     bool past = false;
     bool negated = false;
+    bool anymore = false;
     const Text first_token = LCase(E.token(1));
     for (const Finnish_English_Row& row : Adessive_Places)
         if (first_token == row.finnish) place = row.english;
@@ -177,7 +186,8 @@ bool Existential_Clause(Engine& E, long closing) {
         // of being.
         long verb_token = 0;
         for (long j = 1; j < n; j += 2)
-            if (stage::in_list_lower(E.token(j), " on oli ") || Lower_Case_Is(E.token(j), "ei ole") || Lower_Case_Is(E.token(j), "ei ollut")) {
+            if (stage::in_list_lower(E.token(j), " on oli ") || Lower_Case_Is(E.token(j), "ei ole") || Lower_Case_Is(E.token(j), "ei ollut") ||
+                Lower_Case_Is(E.token(j), "ei ole en\xE4\xE4") || Lower_Case_Is(E.token(j), "ei ollut en\xE4\xE4")) {
                 if (verb_token > 0) return false;
                 verb_token = j;
             }
@@ -189,9 +199,12 @@ bool Existential_Clause(Engine& E, long closing) {
                                !Inessive_With_Possessive(before_verb) && !(postposition && verb_token == 5)))
             return false;
         const Text finnish_verb = LCase(E.token(verb_token));
-        past = finnish_verb == "oli" || finnish_verb == "ei ollut";
+        // ("ei ole en\xE4\xE4", which the tokeniser joins: "is no longer",
+        // the sentence's "anymore".)
+        anymore = ends_with(finnish_verb, " en\xE4\xE4");
+        past = finnish_verb == "oli" || begins_with(finnish_verb, "ei ollut");
         negated = begins_with(finnish_verb, "ei ");
-        const Text english_verb = Text(past ? "was" : "is") + (negated ? " not" : "");
+        const Text english_verb = Text(past ? "was" : "is") + (anymore ? " no longer" : negated ? " not" : "");
         long verb_slot = 0;
         for (long k = 3; k < closing; k += 2)
             if (Lower_Case_Is(E.slot(k), english_verb)) {
@@ -240,12 +253,13 @@ bool Existential_Clause(Engine& E, long closing) {
     // on huomenna konsertti": "... in the city tomorrow").
     Text time;
     bool time_in_subject = false;
-    if (subject_token < n - 2 && stage::in_list_lower(E.token(subject_token), Time_Adverbs)) {
+    if (subject_token < n - 2 && (stage::in_list_lower(E.token(subject_token), Time_Adverbs) ||
+                                  (negated && Lower_Case_Is(E.token(subject_token), "koskaan")))) {
         const Text first = shared::first_word(E.slot(subject_slot));
         if (!shared::contains(E.slot(subject_slot), " ")) {
             time = E.slot(subject_slot);
             subject_slot += 2;
-        } else if (stage::in_list_lower(first, English_Time_Adverbs)) {
+        } else if (stage::in_list_lower(first, English_Time_Adverbs) || Lower_Case_Is(first, "never")) {
             // The adverb joined the noun's slot ("tomorrow concert").
             time = first;
             time_in_subject = true;
@@ -256,7 +270,8 @@ bool Existential_Clause(Engine& E, long closing) {
     }
     if (subject_token >= n || stage::in_list_lower(E.token(subject_token), Place_Predicates)) return false;
     Text subject = Subject(E, subject_slot, closing);
-    if (subject.empty() && negated && subject_slot == closing - 1 && Negated_Pronoun_Existential(E))
+    if (subject.empty() && negated && subject_slot == closing - 1 &&
+        (Negated_Pronoun_Existential(E) || (!time.empty() && stage::in_list_lower(E.token(subject_token), " ket\xE4\xE4n mit\xE4\xE4n "))))
         subject = Trim(E.slot(subject_slot));
     // (An indefinite pronoun alone: "T\xE4\xE4ll\xE4 on joku": There is someone
     // here.)
@@ -267,10 +282,22 @@ bool Existential_Clause(Engine& E, long closing) {
     if (time_in_subject) subject = Trim(Mid(subject, Len(time) + 1));
     if (subject.empty()) return false;
     const bool plural = Plural_Subject(E, subject);
-    const Text verb = past ? (plural ? "were" : "was") : (plural ? "are" : "is");
+    Text verb = past ? (plural ? "were" : "was") : (plural ? "are" : "is");
     Text counted = subject;
     const Text opener = LCase(shared::first_word(subject));
-    if (negated) {
+    // An adverb of how often stands after the verb ("Kadulla on aina paljon
+    // autoja": there are always many cars in the street); "koskaan" of the
+    // negation is "never", the one negation ("there was never snow").
+    const bool never = negated && LCase(time) == "never";
+    if (in_list(LCase(time), " always often sometimes still already never ")) {
+        verb += " " + LCase(time);
+        time.clear();
+    }
+    if (anymore) time = "anymore";
+    if (never) {
+        if (in_list(opener, " much many ") && shared::contains(subject, " ")) counted = Mid(subject, Len(opener) + 2);
+        if (Lower_In_List(subject, " anyone anybody ")) counted = "anyone";
+    } else if (negated) {
         // "ei ole" with the partitive: "there is no water", "there are no
         // chairs"; a quantity word before the noun goes. "no" is written
         // "nx", which the post-editing gives back as "no" (a plain "no" it
@@ -1139,6 +1166,13 @@ constexpr Feeling_Verb Feeling_Verbs[] = {
     {"kiinnostaa", "kiinnosti", "kiinnosta", "interested"},
 };
 
+// The degree words after the verb of a feeling, with their English before
+// the adjective ("Minua pelotti todella": I was really scared).
+constexpr const char* Feeling_Degrees[][2] = {
+    {"kovasti", "very"}, {"todella", "really"}, {"tosi", "really"},      {"hyvin", "very"},
+    {"niin", "so"},      {"v\xE4h\xE4n", "a little"}, {"hieman", "a little"}, {"aika", "quite"},
+};
+
 // The persons in the partitive, with the colloquial "mua" and "sua".
 constexpr const char* Partitive_Persons[][2] = {
     {"minua", "I"}, {"mua", "I"},    {"sinua", "you"}, {"sua", "you"},
@@ -1157,13 +1191,51 @@ bool Partitive_Feeling(Engine& E, long closing) {
         return true;
     }
     const long n = E.Source_Count;
-    if (n < 4 || n > 7) return false;
+    // (The look-up's phrase of the person and the verb, "minua
+    // v\xE4sytt\xE4\xE4" as "i am tired", and a degree word after it: the
+    // degree before the feeling, "I am very tired".)
+    if (closing == 4 && n == 6 && E.slot(2) == " " && Trim(E.token(6)) == ".") {
+        const Text degree_token = LCase(E.token(5));
+        const char* degree = nullptr;
+        for (const auto& row : Feeling_Degrees)
+            if (degree_token == row[0]) degree = row[1];
+        const Text state = E.slot(1);
+        const long blank = InStrRev(state, " ");
+        if (degree != nullptr && blank > 0 && Lower_In_List(Trim_View(E.slot(3)), " hard really very so a little quite ")) {
+            const Text adjective = Mid(state, blank + 1);
+            bool feeling = false;
+            for (const Feeling_Verb& row : Feeling_Verbs) feeling = feeling || adjective == row.english;
+            const Text head = LCase(Left(state, blank - 1));
+            if (feeling && (ends_with(head, " am") || ends_with(head, " is") || ends_with(head, " are") ||
+                            ends_with(head, " was") || ends_with(head, " were"))) {
+                E.slot(1) = Left(state, blank) + degree + " " + adjective;
+                E.slot(2).clear();
+                E.slot(3).clear();
+                return true;
+            }
+        }
+    }
+    if (n < 4 || n > 11) return false;
     for (long j = 2; j < n; j += 2)
         if (E.token(j) != " ") return false;
     const bool asked = Trim(E.token(n)) == "?";
     if (!in_list(Trim(E.token(n)), " . ! ? ")) return false;
     std::vector<Text> words;
     for (long j = 1; j < n; j += 2) words.push_back(LCase(E.token(j)));
+    // (A statement may go on after the verb with a degree word or an
+    // adverb, a time or a place: "Minua v\xE4sytt\xE4\xE4 kovasti": I am
+    // very tired, "Lasta pelotti pime\xE4ss\xE4": the child was scared in the
+    // dark. They are read after the person's verb and kept aside.)
+    std::vector<Text> after;
+    if (!asked) {
+        const size_t verb_at = words.size() > 2 && words[1] == "ei" ? 2 : 1;
+        while (words.size() > verb_at + 1) {
+            after.insert(after.begin(), words.back());
+            words.pop_back();
+        }
+    } else if (n > 7) {
+        return false;
+    }
     // The person's token and the verb's, and what stands before them.
     long person_at = 0;
     Text verb;
@@ -1195,16 +1267,65 @@ bool Partitive_Feeling(Engine& E, long closing) {
         }
     }
     if (feeling == nullptr) return false;
+    // The words after the verb: a degree word before the feeling, the
+    // rest (its English in the last slots) after it.
+    Text degree;
+    long trailing = 0;
+    for (size_t i = 0; i < after.size(); ++i) {
+        const char* english = nullptr;
+        for (const auto& row : Feeling_Degrees)
+            if (after[i] == row[0]) english = row[1];
+        if (english != nullptr && i == 0) {
+            degree = english;
+            continue;
+        }
+        if (english != nullptr) return false;
+        trailing = static_cast<long>(after.size() - i);
+        break;
+    }
+    Text rest;
+    if (trailing > 0) {
+        // (The last `trailing` word slots, which must be adverbs or places.)
+        long k = closing - 1;
+        for (long found = 0; found < trailing; --k) {
+            if (k < 1) return false;
+            const Text w = Trim(E.slot(k));
+            if (w.empty()) continue;
+            if (k % 2 == 0) return false;
+            rest = w + (rest.empty() ? "" : " ") + rest;
+            ++found;
+        }
+        const Text lead = LCase(shared::first_word(rest, rest));
+        if (!in_list(lead, " in at on now today yesterday tomorrow always often sometimes still again already here there "
+                           "this every last in the evening at night ") &&
+            E.code_at(closing - 1) != "88")
+            return false;
+        for (const Text& w : after)
+            if (!ends_in_list(w, 3, " ssa ss\xE4 lla ll\xE4 ") && !ends_in_list(w, 2, " na n\xE4 ") &&
+                !in_list(w, " nyt t\xE4n\xE4\xE4n eilen huomenna aina usein joskus taas viel\xE4 jo illalla aamulla y\xF6ll\xE4 t\xE4\xE4ll\xE4 siell\xE4 ") &&
+                !in_list(w, " kovasti todella tosi hyvin niin v\xE4h\xE4n hieman aika "))
+                return false;
+    }
     const Text person = LCase(E.token(person_at));
     Text subject;
     for (const auto& row : Partitive_Persons)
         if (person == row[0]) subject = row[1];
     if (subject.empty()) {
-        // A name in the partitive: the look-up's one capitalised word.
-        const Text read = Trim(E.slot(person_at));
-        if (!capitalised(E.token(person_at)) || !ends_in_list(person, 1, " a \xE4 ") || read.empty() ||
-            shared::contains(read, " ") || !capitalised(read) || LCase(Left(read, 2)) != Left(person, 2))
+        // A name in the partitive: the look-up's one capitalised word; a
+        // noun in the partitive is a known one ("Lasta pelotti": the child
+        // was scared).
+        Text read = Trim(E.slot(person_at));
+        if (!capitalised(E.token(person_at)) || !ends_in_list(person, 1, " a \xE4 ") || read.empty()) return false;
+        const bool noun = person_at == 1 && E.code_at(1) == "01" && !shared::contains(read, " ") &&
+                          !stage::in_list_lower(Left(E.token(1), Len(E.token(1)) - 1), E.Finnish_Male_Names) &&
+                          !stage::in_list_lower(Left(E.token(1), Len(E.token(1)) - 1), E.Finnish_Female_Names) &&
+                          !stage::in_list_lower(Left(E.token(1), Len(E.token(1)) - 2), E.Finnish_Male_Names) &&
+                          !stage::in_list_lower(Left(E.token(1), Len(E.token(1)) - 2), E.Finnish_Female_Names);
+        if (noun && LCase(Left(read, 2)) != Left(person, 2)) {
+            read = "the " + LCase(read);
+        } else if (shared::contains(read, " ") || !capitalised(read) || LCase(Left(read, 2)) != Left(person, 2)) {
             return false;
+        }
         subject = read;
     }
     const bool plural = in_list(subject, " you we they ");
@@ -1215,7 +1336,8 @@ bool Partitive_Feeling(Engine& E, long closing) {
     else if (asked)
         text = be + " " + subject + " " + feeling->english;
     else
-        text = subject + " " + be + (negated ? " not " : " ") + feeling->english;
+        text = subject + " " + be + (negated ? " not " : " ") + (degree.empty() ? "" : degree + " ") + feeling->english;
+    if (!rest.empty()) text += " " + rest;
     Rebuild(E, text, closing);
     return true;
 }
@@ -2296,6 +2418,9 @@ constexpr const char* Hold_To_Like[][2] = {
 // the look-up gives them ("pid\xE4n kovasti omenoista": i really like
 // apples); they go before the verb as "really".
 constexpr Literal_Words Like_Degree_Words = " hard the hard very really truly awfully terribly a lot ";
+// The degree words that say "really" with "paljon" after them ("todella
+// paljon", "hyvin paljon", "tosi paljon"), or with it in their slot.
+constexpr Literal_Words Like_Degree_Pairs = " so really much very much so much ";
 // And the adverbs of how often, "also" and "still", which go before the
 // verb as they are ("Tom pit\xE4\xE4 aina kahvista": Tom always likes coffee).
 constexpr Literal_Words Like_Frequency_Words = " always often usually sometimes also still already ";
@@ -2368,18 +2493,41 @@ void Liked_Elative(Engine& E, long closing) {
             continue;
         }
         Text between = LCase(Trim(E.slot(words[0])));
-        // (With an article the stages put before the adverb: "an often".)
+        // (With an article the stages put before the adverb: "an often",
+        // "a very".)
         for (const char* article : {"a ", "an ", "the "})
-            if (begins_with(between, article) && in_list(Mid(between, Len(Text(article)) + 1), Like_Frequency_Words))
+            if (begins_with(between, article) && (in_list(Mid(between, Len(Text(article)) + 1), Like_Frequency_Words) ||
+                                                  in_list(Mid(between, Len(Text(article)) + 1), Like_Degree_Pairs) ||
+                                                  Mid(between, Len(Text(article)) + 1) == "any"))
                 between = Mid(between, Len(Text(article)) + 1);
         const bool frequency = in_list(between, Like_Frequency_Words);
-        const bool degree = frequency || in_list(between, Like_Degree_Words);
-        if (degree) ++at;
+        bool degree = frequency || in_list(between, Like_Degree_Words) || in_list(between, Like_Degree_Pairs);
+        // (Two degree words, "todella paljon" and "hyvin paljon" in one slot
+        // or two: "really".)
+        long degree_slots = degree ? 1 : 0;
+        // (The look-up may have taken "paljon" into the elative's slot:
+        // "about much you".)
+        if (degree && words.size() > 1 && words[1] == words[0] + 2)
+            for (const char* taken : {"about much ", "from much "})
+                if (begins_with(LCase(E.slot(words[1])), taken))
+                    E.slot(words[1]) = Left(E.slot(words[1]), Len(Text(taken)) - 5) + Mid(E.slot(words[1]), Len(Text(taken)) + 1);
+        if (degree && words.size() > 1 && words[1] == words[0] + 2 && in_list(LCase(Trim(E.slot(words[1]))), " much many "))
+            degree_slots = 2;
+        // ("yht\xE4\xE4n" of a negated liking: not at all, after what is
+        // liked.)
+        const bool at_all = !degree && between == "any" &&
+                            (shared::contains(LCase(verb), "not ") || (k > 2 && ends_with(LCase(Trim(E.slot(k - 2))), " not")));
+        if (at_all) degree_slots = 1;
+        at += static_cast<size_t>(degree_slots);
         // The elatives: every slot in "from" or "about" up to the first that
-        // is a noun phrase with "from".
+        // is a noun phrase with "from" ("of" where the source's word after
+        // the degree words is an elative).
         long first = 0, end = 0;
         for (size_t w = at; w < words.size(); ++w) {
-            const Text lower = LCase(E.slot(words[w]));
+            Text lower = LCase(E.slot(words[w]));
+            if (degree_slots > 0 && w == at && begins_with(lower, "of ") && words[w] <= E.Source_Count &&
+                ends_in_list(LCase(E.token(words[w])), 3, " sta st\xE4 "))
+                lower = "from " + Mid(lower, 4);
             if (!begins_with(lower, "from ") && !begins_with(lower, "about ")) break;
             if (first == 0) first = words[w];
             end = words[w];
@@ -2391,7 +2539,8 @@ void Liked_Elative(Engine& E, long closing) {
             first = end = k + 2;
         // (An emptied slot between stands for nothing: "do you hold" and
         // its subject written again, which went.)
-        if (first == 0 || (degree && words[0] + 2 != first) || (!degree && words[0] != first)) continue;
+        if (first == 0 || (degree_slots > 0 && words[0] + 2 * degree_slots != first) || (degree_slots == 0 && words[0] != first))
+            continue;
         const Text noun = LCase(E.slot(end));
         const long noun_blank = InStrRev(noun, " ");
         if (in_list(noun_blank > 0 ? Mid(noun, noun_blank + 1) : noun, Held_By)) continue;
@@ -2403,6 +2552,7 @@ void Liked_Elative(Engine& E, long closing) {
             Text slot = Trim(E.slot(q));
             if (begins_with(LCase(slot), "from ")) slot = Mid(slot, 6);
             else if (begins_with(LCase(slot), "about ")) slot = Mid(slot, 7);
+            else if (q == first && degree_slots > 0 && begins_with(LCase(slot), "of ")) slot = Mid(slot, 4);
             if (begins_with(slot, "a ")) slot = Mid(slot, 3);
             else if (begins_with(slot, "an ")) slot = Mid(slot, 4);
             const long last_blank = InStrRev(slot, " ");
@@ -2431,12 +2581,14 @@ void Liked_Elative(Engine& E, long closing) {
             E.slot(end + 2) = "much";
         }
         if (end + 2 < closing && E.slot(end + 1) == " " && E.slot(end + 2) == "much") E.slot(end + 2) = "a lot";
+        if (end + 2 < closing && E.slot(end + 1) == " " && in_list(E.slot(end + 2), " really much so much ")) E.slot(end + 2) = "very much";
         if (ends_with(E.slot(end), " much")) E.slot(end) = Left(E.slot(end), Len(E.slot(end)) - 5) + " a lot";
         Text liked = like;
-        if (degree) {
-            liked = (frequency ? between : Text("really")) + " " + liked;
-            E.slot(words[0]).clear();
-            E.slot(words[0] + 1).clear();
+        if (degree) liked = (frequency ? between : Text("really")) + " " + liked;
+        if (at_all) E.slot(end) += " at all";
+        for (long d = 0; d < degree_slots; ++d) {
+            E.slot(words[0] + 2 * d).clear();
+            E.slot(words[0] + 2 * d + 1).clear();
         }
         verb = head.empty() ? (capitalised(verb) ? shared::capitalise(liked) : liked) : head + " " + liked;
     }
@@ -3170,6 +3322,15 @@ constexpr Becoming_Row Becoming_Senses[] = {
     {{"start", "starts", "started", "starting"}, {"become", "becomes", "became", "becoming"}},
 };
 
+// The degree words that may stand between a verb of becoming and its
+// translative, with their English ("tuli todella vihaiseksi": became really
+// angry).
+constexpr const char* Becoming_Degrees[][2] = {
+    {"hyvin", "very"},   {"todella", "really"}, {"tosi", "really"},   {"eritt\xE4in", "very"}, {"kovin", "very"},
+    {"melko", "quite"},  {"varsin", "quite"},   {"aivan", "quite"},   {"niin", "so"},          {"liian", "too"},
+    {"v\xE4h\xE4n", "a little"}, {"hieman", "a little"}, {"t\xE4ysin", "completely"},
+};
+
 // The noun senses that the look-up gives the translative of an adjective
 // after a verb of becoming ("tuli sairaaksi": became ill, not a patient),
 // each with the state.
@@ -3181,11 +3342,25 @@ constexpr const char* Becoming_States[][2] = {{"patient", "ill"}, {"cold", "cold
 // changed where they stand.
 void Translative_Of_Becoming(Engine& E, long closing) {
     for (long k = 1; k + 2 < closing && k + 2 <= E.Source_Count; ++k) {
+        // (A degree word may stand between: "tuli hyvin iloiseksi", became
+        // very happy; the complement is then two words on.)
+        long c = k + 2;
+        const char* degree = nullptr;
+        {
+            const std::string_view between = E.token(k + 2);
+            if (between.size() >= 4 && between.size() <= 8 && k + 4 < closing && k + 4 <= E.Source_Count &&
+                E.token(k + 3) == " " && E.slot(k + 3) == " ")
+                for (const auto& row : Becoming_Degrees)
+                    if (Lower_Case_Is(between, row[0])) {
+                        degree = row[1];
+                        c = k + 4;
+                    }
+        }
         // (First, in place: the complement's last letters are "ksi".)
-        const std::string_view complement_token = E.token(k + 2);
+        const std::string_view complement_token = E.token(c);
         if (complement_token.size() < 3 || !Lower_Case_Is(complement_token.substr(complement_token.size() - 3), "ksi"))
             continue;
-        const Text complement_source = LCase(E.token(k + 2));
+        const Text complement_source = LCase(E.token(c));
         if (!ends_in_list(complement_source, 3, " ksi ") || E.token(k + 1) != " " || E.slot(k + 1) != " ") continue;
         const Text verb_source = LCase(E.token(k));
         if (Len(verb_source) < 4 ||
@@ -3200,14 +3375,24 @@ void Translative_Of_Becoming(Engine& E, long closing) {
             for (int f = 0; f < 4; ++f)
                 if (last == row.forms[f]) becomes = row.becomes[f];
         if (becomes == nullptr) continue;
-        Text rest = Trim(E.slot(k + 2));
+        // (With a degree word "become" for "turn" too: "muuttui hyvin
+        // puheliaaksi", became very talkative.)
+        if (degree != nullptr)
+            for (const Becoming_Row& row : Becoming_Senses)
+                for (int f = 0; f < 4; ++f)
+                    if (Text(becomes) == row.becomes[f] && begins_with(becomes, "turn")) becomes = Becoming_Senses[0].becomes[f];
+        Text rest = Trim(E.slot(c));
         bool lead = false;
         for (const char* case_lead : {"to be the ", "to be ", "for the ", "for ", "into the ", "into ", "as the ", "as "})
             if (!lead && begins_with(LCase(rest), case_lead)) {
-                rest = Mid(rest, Len(Text(case_lead)) + 1);
+                rest = Trim(Mid(rest, Len(Text(case_lead)) + 1));
                 lead = true;
             }
-        if (!lead || rest.empty()) continue;
+        // (A comparative in -mmaksi the look-up gave as the comparative
+        // alone: "tuli kylmemm\xE4ksi", became colder.)
+        const bool comparative = ends_in_list(complement_source, 6, " mmaksi mm\xE4ksi ") && ends_with(LCase(rest), "er") &&
+                                 !shared::contains(rest, " ");
+        if ((!lead && !comparative) || rest.empty()) continue;
         // (The noun sense the look-up gave the translative of an adjective:
         // the state, no article.)
         bool state = false;
@@ -3215,12 +3400,12 @@ void Translative_Of_Becoming(Engine& E, long closing) {
             if (LCase(rest) == pair[0]) {
                 rest = pair[1];
                 state = true;
-                E.set_code_at(k + 2, "05");
+                E.set_code_at(c, "05");
             }
         // (A plural verb and a translative in -iksi: the noun in the
         // plural, "tulivat yst\xE4viksi", became friends.)
         const bool plural = ends_in_list(verb_source, 3, " vat v\xE4t mme tte ") && ends_in_list(complement_source, 4, " iksi ");
-        if (!state && E.code_at(k + 2) == "01" && !shared::contains(rest, " ") && Countable_Singular_Noun(LCase(rest))) {
+        if (!state && !degree && E.code_at(c) == "01" && !shared::contains(rest, " ") && Countable_Singular_Noun(LCase(rest))) {
             const char end = rest.back();
             if (!plural) rest = Indefinite_Article(rest) + " " + rest;
             else if (end != 's' && end != 'x' && end != 'h' && end != 'y') rest += "s";
@@ -3238,7 +3423,12 @@ void Translative_Of_Becoming(Engine& E, long closing) {
             }
         }
         verb = opening + (opening.empty() && capitalised(verb) ? shared::capitalise(becomes) : Text(becomes));
-        E.slot(k + 2) = rest;
+        if (degree) {
+            E.slot(k + 2) = degree;
+            E.slot(c) = rest;
+        } else {
+            E.slot(k + 2) = rest;
+        }
     }
 }
 
@@ -5014,6 +5204,297 @@ bool Pronoun_Said_To_Be(Engine& E, long closing) {
 
 }  // namespace
 
+// "voi" or "voiko" with no subject before an infinitive, asked: the
+// generic "you" ("Miss\xE4 voi sy\xF6d\xE4?": Where can you eat?, "Voiko
+// t\xE4\xE4ll\xE4 uida?": Can you swim here?, "Mit\xE4 t\xE4\xE4lt\xE4 voi ostaa?":
+// What can you buy from here?). Between the question word (or "voiko") and
+// the infinitive only adverbs of place or time may stand; they go after
+// the infinitive. The slots are changed where they stand.
+constexpr Literal_Words Generic_Question_Words = " miss\xE4 mist\xE4 mihin minne mit\xE4 miten kuinka milloin mill\xE4 ";
+constexpr Literal_Words Generic_Adverbs =
+    " t\xE4\xE4ll\xE4 siell\xE4 t\xE4\xE4lt\xE4 sielt\xE4 t\xE4nne sinne nyt t\xE4n\xE4\xE4n huomenna kotona ulkona ";
+
+// A question word with "do", "does" or "did", its subject and a modal
+// ("Mit\xE4 h\xE4n voi tehd\xE4?": what does he can do): the modal takes the
+// auxiliary's place ("What can he do?"; after "did", "can" is "could"). The
+// slots are changed where they stand.
+void Modal_For_Question_Auxiliary(Engine& E, long closing) {
+    if (closing < 6) return;
+    Text& opening = E.slot(1);
+    const long blank = InStrRev(opening, " ");
+    if (blank == 0) return;
+    const Text auxiliary = LCase(Mid(opening, blank + 1));
+    if (!in_list(auxiliary, " do does did ") || E.slot(2) != " " || E.slot(4) != " ") return;
+    const Text subject = Trim(E.slot(3));
+    if (subject.empty() || (!in_list(LCase(subject), " i you he she it we they ") && !capitalised(subject))) return;
+    const Text modal = LCase(Trim(E.slot(5)));
+    if (!in_list(modal, " can could must should will would may might ")) return;
+    // (A verb after it: "Miten he voivat?" asks how they are.)
+    if (closing < 8 || E.slot(6) != " " || Trim(E.slot(7)).empty()) return;
+    opening = Left(opening, blank) + (auxiliary == "did" && modal == "can" ? Text("could") : modal);
+    E.slot(4).clear();
+    E.slot(5).clear();
+    // (The infinitive after the modal plain.)
+    if (closing > 7 && begins_with(E.slot(7), "to ")) E.slot(7) = Mid(E.slot(7), 4);
+}
+
+void Generic_Can_Question(Engine& E, long closing) {
+    const long n = E.Source_Count;
+    if (n != closing || n < 4 || n > 12) return;
+    // (The token "voi" or "voiko", looked for in place first.)
+    long can = 0;
+    for (long j = 1; j < n && can == 0; j += 2) {
+        const Text& t = E.token(j);
+        if (t.size() >= 3 && (t[0] == 'v' || t[0] == 'V') && (Lower_Case_Is(t, "voi") || Lower_Case_Is(t, "voiko"))) can = j;
+    }
+    if (can == 0) return;
+    const bool asked_verb = Lower_Case_Is(E.token(can), "voiko");
+    if (asked_verb ? can != 1 : (can < 3 || !stage::in_list_lower(E.token(1), Generic_Question_Words))) return;
+    // The infinitive: the first word after "voi" and the adverbs.
+    long first_adverb = asked_verb ? 3 : 3, verb = 0;
+    std::vector<long> adverbs;
+    for (long j = first_adverb; j < n; j += 2) {
+        if (j == can) continue;
+        if (stage::in_list_lower(E.token(j), Generic_Adverbs)) {
+            adverbs.push_back(j);
+            continue;
+        }
+        if (j < can) return;
+        verb = j;
+        break;
+    }
+    // (The infinitive "to eat", or "eat" after the modal's rule.)
+    if (verb == 0 || E.code_at(verb) != "03" || Trim(E.slot(verb)).empty()) return;
+    for (long j = 2; j < verb; j += 2)
+        if (E.slot(j) != " ") return;
+    const Text modal = LCase(Trim(E.slot(can)));
+    if (modal != "can" && modal != "to can") return;
+    E.slot(can) = (asked_verb && capitalised(E.slot(can))) ? "Can you" : "can you";
+    if (begins_with(E.slot(verb), "to ")) E.slot(verb) = Mid(E.slot(verb), 4);
+    // (The adverbs after the infinitive and what follows it, before the
+    // question mark.)
+    Text moved;
+    for (long j : adverbs) {
+        moved += " " + Trim(E.slot(j));
+        E.slot(j).clear();
+        E.slot(j + 1).clear();
+    }
+    if (!moved.empty()) E.slot(closing - 1) += moved;
+}
+
+// A place or a time, the negated verb and "ket\xE4\xE4n" or "kukaan" as its
+// subject after it ("Juhliin ei tullut ket\xE4\xE4n": to the party did not
+// come anyone): "no one" and the verb in the past or the present, then the
+// place or time ("No one came to the party", "T\xE4nne ei tule ket\xE4\xE4n":
+// No one comes here). "olla" is the existential's. True when the sentence
+// was rebuilt.
+bool No_One_After_Verb(Engine& E, long closing) {
+    const long n = E.Source_Count;
+    if (n != closing || (n != 8 && n != 10)) return false;
+    if (!stage::in_list_lower(E.token(n - 1), " ket\xE4\xE4n kukaan ") || !Lower_Case_Is(E.token(n - 5), "ei")) return false;
+    if (Lower_Case_Is(E.token(n - 3), "ole") || Lower_Case_Is(E.token(n - 3), "ollut")) return false;
+    if (!Lower_Case_Is(Trim_View(E.slot(n - 1)), "anyone") || !Plain_Blanks(E, 1, n - 1)) return false;
+    // The negation and the verb: "did not" and "come", or "does not  come"
+    // in the verb's slot.
+    Text negation = LCase(Trim(E.slot(n - 5)));
+    Text verb = Replace(LCase(Trim(E.slot(n - 3))), "  ", " ");
+    if (negation.empty()) {
+        for (const char* lead : {"does not ", "do not ", "did not "})
+            if (begins_with(verb, lead)) {
+                negation = Trim(Text(lead));
+                verb = Mid(verb, Len(Text(lead)) + 1);
+            }
+    }
+    if (!in_list(negation, " did not does not do not ") || verb.empty() || shared::contains(verb, " ") ||
+        E.code_at(n - 3) != "03")
+        return false;
+    // What opens the sentence: a place with its preposition, or an adverb.
+    const Text front = Joined(E, 1, n - 7);
+    const Text lead = LCase(shared::first_word(front, front));
+    if (!in_list(lead, " to in on at into from here there today yesterday tomorrow now then ")) return false;
+    const Text said = negation == "did not" ? English_Past_Of(E, verb) : English_Third_Person_Of(verb);
+    Rebuild(E, "No one " + said + " " + LCase(Left(front, 1)) + Mid(front, 2), closing);
+    return true;
+}
+
+// "ehti\xE4": the forms of "have time" as the look-up and the person rules
+// gave them, with their English ("ehdin": i has time, "ehti": have times,
+// "ehtii": is having time), and before a place in the illative "make it"
+// to the place ("Ehdin kouluun": I made it to school, "H\xE4n ei ehtinyt
+// junaan": he did not make it to the train). The slots are changed where
+// they stand.
+constexpr const char* Time_Forms[][2] = {
+    {"i has time", "i had time"}, {"we has time", "we had time"}, {"has times", "had time"},
+    {"have times", "had time"},   {"is having time", "has time"}, {"are having time", "have time"},
+};
+constexpr const char* Made_It_Forms[][2] = {
+    {"have time", "make it"}, {"has time", "makes it"}, {"had time", "made it"},
+};
+
+void Time_Of_Ehtia(Engine& E, long closing) {
+    bool ehtia = false;
+    for (long j = 1; j <= E.Source_Count && !ehtia; j += 2) {
+        const Text& t = E.token(j);
+        if (t.size() < 4) continue;
+        const size_t at = (t[0] == 'e' || t[0] == 'E') && t[1] == 'i' && t[2] == ' ' ? 3 : 0;
+        ehtia = t.size() > at + 3 && (t[at] == 'e' || t[at] == 'E') && t[at + 1] == 'h' && (t[at + 2] == 'd' || t[at + 2] == 't');
+    }
+    // (Or the negated past the look-up took as one phrase, "ei ehtinyt":
+    // did not have time; the source's tokens after it moved up.)
+    for (long k = 1; k < closing && !ehtia; k += 2)
+        ehtia = ends_with(E.slot(k), "did not have time") && !ends_in_list(LCase(E.token(1)), 3, " lla ll\xE4 ");
+    if (!ehtia) return;
+    for (long k = 1; k < closing; k += 2) {
+        Text& verb = E.slot(k);
+        const Text lower = LCase(verb);
+        for (const auto& row : Time_Forms)
+            if (ends_with(lower, row[0]) && (Len(lower) == Len(Text(row[0])) || Mid(lower, Len(lower) - Len(Text(row[0])), 1) == " ")) {
+                const bool opening = capitalised(verb);
+                verb = Left(verb, Len(verb) - Len(Text(row[0]))) + row[1];
+                if (opening) verb = shared::capitalise(verb);
+                break;
+            }
+        // The place after it: a noun phrase in "to", "on", "in" or "into".
+        if (k + 2 >= closing || E.slot(k + 1) != " " || E.code_at(k + 2) == "03") continue;
+        Text& place = E.slot(k + 2);
+        const Text where = LCase(place);
+        Text after;
+        for (const char* lead : {"to ", "on the ", "in the ", "into the "})
+            if (after.empty() && begins_with(where, lead)) after = Mid(place, Len(Text(lead)) + 1);
+        if (after.empty() || begins_with(LCase(after), "eat") || shared::contains(after, " to ")) continue;
+        if (begins_with(where, "to ") && !begins_with(where, "to the ") && !in_list(LCase(after), " school work church bed ")) continue;
+        for (const auto& row : Made_It_Forms) {
+            const Text now = LCase(verb);
+            if (!ends_with(now, row[0])) continue;
+            verb = Left(verb, Len(verb) - Len(Text(row[0]))) + row[1];
+            if (!begins_with(where, "to ")) place = "to the " + after;
+            break;
+        }
+    }
+}
+
+// The adessive owner and an adverb (a statement): "have" of the owner with
+// the adverb before it, as English places it. Where the look-up took the
+// owner and "on" into one slot ("you have", "certainly much friends"), the
+// adverb that opens the next slot goes before "have" ("You certainly have
+// many friends"; "ei ... koskaan": "I never have money"). Where the adverb
+// stood between the owner and "on" ("with them", "indeed", "was", "fun"),
+// the owner is the subject of "have" ("Heill\xE4 tosiaan oli hauskaa": They
+// indeed had fun; "Minulla ei ole en\xE4\xE4 rahaa": I no longer have money).
+constexpr Literal_Words Owner_Adverbs =
+    " certainly surely indeed already always often usually sometimes still also probably ever ";
+constexpr const char* Owner_Pronouns[][3] = {
+    {"with me", "I", ""}, {"with you", "you", ""}, {"with him", "he", "s"}, {"with her", "she", "s"},
+    {"with us", "we", ""}, {"with them", "they", ""},
+};
+
+bool Owner_Adverb(Engine& E, long closing) {
+    if (closing < 4 || !ends_in_list(LCase(E.token(1)), 3, " lla ll\xE4 ")) return false;
+    // The owner and "have" in slot 1.
+    {
+        const Text owner = E.slot(1);
+        const long blank = InStrRev(owner, " ");
+        const Text rest = Trim(E.slot(3));
+        const long cut = InStr(rest, " ");
+        if (blank > 0 && E.slot(2) == " " && cut > 0) {
+            const Text adverb = LCase(Left(rest, cut - 1));
+            Text noun = Mid(rest, cut + 1);
+            Text head = Left(owner, blank - 1);
+            Text have = Mid(owner, blank + 1);
+            if (in_list(adverb, Owner_Adverbs) && in_list(LCase(have), " have has had ")) {
+                // ("paljon" before a plural: "many".)
+                if (begins_with(noun, "much ") && ends_with(noun, "s") && !ends_with(noun, "ss")) noun = "many " + Mid(noun, 6);
+                Text said = adverb;
+                if (adverb == "ever") {
+                    // "does not have ever": "never has".
+                    Text verb = have;
+                    bool negated = false;
+                    for (const char* lead : {" does not", " do not", " did not"})
+                        if (ends_with(LCase(head), lead)) {
+                            negated = true;
+                            head = Left(head, Len(head) - Len(Text(lead)));
+                            verb = Text(lead) == " did not" ? "had" : Text(lead) == " does not" ? "has" : "have";
+                        }
+                    if (!negated) return false;
+                    said = "never";
+                    have = verb;
+                    // (The post-editing reads " never has " as a word
+                    // order of its own: "does not ever have".)
+                    if (verb == "has") {
+                        said = "does not ever";
+                        have = "have";
+                    }
+                }
+                E.slot(1) = head + " " + said + " " + have;
+                E.slot(3) = noun;
+                // (The one negation made: no rule of the negation reads it
+                // again.)
+                return adverb == "ever";
+            }
+        }
+    }
+    // The owner in its own slot, "with them", an adverb or none, the verb
+    // "be" and what is had.
+    if (closing != E.Source_Count || closing < 6) return false;
+    const char* const* owner_row = nullptr;
+    for (const auto& row : Owner_Pronouns)
+        if (Lower_Case_Is(Trim_View(E.slot(1)), row[0])) owner_row = row;
+    if (owner_row == nullptr || !Plain_Blanks(E, 1, closing - 1)) return false;
+    long verb_slot = 3;
+    Text adverb;
+    if (in_list(LCase(Trim(E.slot(3))), Owner_Adverbs) && closing > 6) {
+        adverb = LCase(Trim(E.slot(3)));
+        verb_slot = 5;
+    }
+    const Text be = LCase(Trim(E.slot(verb_slot)));
+    static constexpr const char* Be_Have[][3] = {
+        {"was", "had", "had"},   {"is", "have", "has"},   {"is no longer", "no longer have", "no longer has"},
+        {"was no longer", "no longer had", "no longer had"},
+    };
+    const char* have = nullptr;
+    for (const auto& row : Be_Have)
+        if (be == row[0]) have = *owner_row[2] ? row[2] : row[1];
+    if (have == nullptr || (adverb.empty() && be != "is no longer" && be != "was no longer")) return false;
+    const Text had = Joined(E, verb_slot + 2, closing - 1);
+    if (had.empty() || E.code_at(closing - 1) == "03") return false;
+    const Text subject = owner_row[1];
+    // (A state the person is in, "n\xE4lk\xE4", "kiire": "be" and the state,
+    // "He often was hungry" as "He was often hungry".)
+    if (verb_slot + 2 == closing - 1)
+        for (const State_Row& row : Adessive_States)
+            if (!row.have && Lower_Case_Is(E.token(closing - 1), row.finnish)) {
+                const bool past = begins_with(be, "was");
+                const bool longer = ends_with(be, "no longer");
+                const Text form = subject == "I" ? (past ? "was" : "am")
+                                  : *owner_row[2] ? (past ? "was" : "is")
+                                                  : (past ? "were" : "are");
+                Rebuild(E, shared::capitalise(subject) + " " + form + (longer ? " no longer" : "") +
+                               (adverb.empty() ? "" : " " + adverb) + " " + row.english, closing);
+                return true;
+            }
+    // (A singular countable noun had takes "a": "We no longer have a car".)
+    Text thing = had;
+    if (!shared::contains(had, " ") && E.code_at(closing - 1) == "01" && !capitalised(had) && Countable_Singular_Noun(LCase(had)))
+        thing = Indefinite_Article(had) + " " + had;
+    Rebuild(E, shared::capitalise(subject) + (adverb.empty() ? "" : " " + adverb) + " " + have + " " + thing, closing);
+    return true;
+}
+
+// A noun or a name owner in the adessive with "ei ole", which the analysis
+// wrote "X hasn't" ("Koiralla ei ole nime\xE4": dog hasn't a name): "does
+// not have" before what is had ("The dog does not have a name"); "hasn't"
+// before a participle ("hasn't been") stays. The slot is changed where it
+// stands.
+void Owner_Does_Not_Have(Engine& E, long closing) {
+    if (closing < 4 || !ends_in_list(LCase(E.token(1)), 3, " lla ll\xE4 ")) return;
+    Text& owner = E.slot(1);
+    const bool third = ends_with(owner, " hasn't");
+    if (!third && !ends_with(owner, " haven't")) return;
+    const Text next = LCase(shared::first_word(Trim(E.slot(3)), Trim(E.slot(3))));
+    if (next.empty() || in_list(next, " been had got ") || E.code_at(3) == "03") return;
+    owner = Left(owner, Len(owner) - (third ? 7 : 8)) + (third ? " does not have" : " do not have");
+}
+
 void Clause_Rules(Engine& E, long closing) {
     if (Partitive_Feeling(E, closing)) return;
     if (Trim_View(E.slot(closing)) == "?") {
@@ -5029,6 +5510,10 @@ void Clause_Rules(Engine& E, long closing) {
     Visited_Been(E, closing);
     Visit_To_Place(E, closing);
     Made_To_Do(E, closing);
+    Let_Of_Antaa(E, closing);
+    Begin_Of_Alkaa(E, closing);
+    Time_Of_Ehtia(E, closing);
+    Question_Word_Subject_Verb(E, closing);
     Opinion_Of_Genitive(E, closing);
     Verbal_Noun_Object(E, closing);
     Elative_Frame_Question(E, closing);
@@ -5075,6 +5560,8 @@ void Clause_Rules(Engine& E, long closing) {
             Question_Word_Known_Noun(E, closing);
             return;
         }
+        Generic_Can_Question(E, closing);
+        Modal_For_Question_Auxiliary(E, closing);
         Modal_Object_Article(E, closing);
         Question_Object_Article(E, closing);
         Question_Order(E, closing);
@@ -5091,6 +5578,7 @@ void Clause_Rules(Engine& E, long closing) {
     Future_Of_Time_Word(E, closing);
     Progressive_Of_Now(E, closing);
     if (Genitive_Ease(E, closing)) return;
+    if (Owner_Adverb(E, closing)) return;
     if (Adessive_State(E, closing)) return;
     if (Adjective_Before_Owned(E, closing)) return;
     if (Negated_Have_Object(E, closing)) return;
@@ -5099,6 +5587,11 @@ void Clause_Rules(Engine& E, long closing) {
     // A negated existential of "ket\xE4\xE4n" or "mit\xE4\xE4n": "there is no one",
     // "there is nothing" before the one negation of the pronoun.
     if (Negated_Pronoun_Existential(E) && Existential_Clause(E, closing)) return;
+    if (No_One_After_Verb(E, closing)) return;
+    // So too "en\xE4\xE4" and "koskaan" after the negated verb of a place
+    // ("Kaupassa ei ollut en\xE4\xE4 leip\xE4\xE4": there was no bread in the
+    // shop anymore), before the negation's own rules read them.
+    if (Negated_Existential_Of_Time(E) && Existential_Clause(E, closing)) return;
     // One negation made: the articles of the clause are chosen as in any
     // statement ("I have never seen a bear").
     if (Negative_Polarity(E, closing)) {
@@ -5265,6 +5758,99 @@ struct Words_Of_Slots {
     }
 };
 
+// "eik\xE4", "enk\xE4" and their persons after a negated clause join what
+// they negate with "or": "Han ei osaa englantia eik\xE4 ranskaa" was "cannot
+// speak English and not French", now "cannot speak English or French"; "En
+// polta enk\xE4 juo" was "I do not smoke and I do not drink", now "I do not
+// smoke or drink". The negation stands once, before the first; the words
+// change where they stand.
+void Nor_After_Negation(Engine& E, long closing) {
+    bool nor = false;
+    for (long j = 1; j <= E.Source_Count && !nor; j += 2) {
+        const Text& t = E.token(j);
+        nor = t.size() >= 4 && (t[0] == 'e' || t[0] == 'E') && ends_with(t, "k\xE4") &&
+              Lower_In_List(t, " enk\xE4 etk\xE4 eik\xE4 emmek\xE4 ettek\xE4 eiv\xE4tk\xE4 ");
+    }
+    if (!nor) return;
+    Words_Of_Slots S(E, closing);
+    const size_t count = S.places.size();
+    for (size_t n = 1; n + 1 < count; ++n) {
+        if (S.lower(n) != "and" || S.places[n].part != S.places[n - 1].part) continue;
+        // A negation before it in the clause.
+        bool negated = false;
+        for (size_t m = 0; m < n && !negated; ++m)
+            negated = S.places[m].part == S.places[n].part && in_list(S.lower(m), " not cannot never ");
+        if (!negated) continue;
+        // "and not" before a noun or an adjective: "or".
+        if (S.lower(n + 1) == "not" && n + 2 < count && !in_list(S.lower(n + 2), " to be have do does did can ")) {
+            S.word(n) = "or";
+            S.word(n + 1).clear();
+            continue;
+        }
+        // "and I do not", "and does not" before a verb: "or".
+        size_t at = n + 1;
+        if (at < count && in_list(S.lower(at), " i you he she it we they ")) ++at;
+        if (at + 2 < count && in_list(S.lower(at), " do does did ") && S.lower(at + 1) == "not") {
+            S.word(n) = "or";
+            for (size_t m = n + 1; m <= at + 1; ++m) S.word(m).clear();
+            // (A second thing liked, "enk\xE4 teest\xE4": "or tea", its "from"
+            // gone.)
+            bool liked = false;
+            for (size_t m = 0; m < n && !liked; ++m) liked = in_list(S.lower(m), " like likes liked ");
+            if (liked && in_list(S.lower(at + 2), " from about ")) S.word(at + 2).clear();
+        }
+    }
+    S.write();
+}
+
+// A question of the present that names a time to come ("Tuletko
+// huomenna?": do you come tomorrow, "Mit\xE4 teet huomenna?": what do you do
+// tomorrow) asks of the future: "will" in the place of "do" or "does"
+// before the subject and the plain verb ("Will you come tomorrow?", "What
+// will you do tomorrow?"). The words change where they stand.
+constexpr Literal_Words Question_Future_Times = " tomorrow later soon tonight ";
+
+void Future_Question_Of_Time_Word(Engine& E, long closing) {
+    bool time = false;
+    for (long k = 1; k < closing && !time; k += 2) {
+        const Text& w = E.slot(k);
+        time = w.find("orrow") != Text::npos || w.find("ater") != Text::npos || w.find("oon") != Text::npos ||
+               w.find("onight") != Text::npos;
+    }
+    if (!time) return;
+    Words_Of_Slots S(E, closing);
+    bool named = false;
+    for (size_t n = 0; n < S.places.size() && !named; ++n) named = in_list(S.lower(n), Question_Future_Times);
+    if (!named) return;
+    // ("Sataako huomenna?": Will it rain tomorrow?)
+    if (S.places.size() > 2 && S.lower(0) == "is" && S.lower(1) == "it" && in_list(S.lower(2), " raining snowing ")) {
+        S.word(0) = "Will";
+        S.word(2) = Left(S.lower(2), Len(S.lower(2)) - 3);
+        S.write();
+        return;
+    }
+    // ("Oletko kotona huomenna?": Will you be at home tomorrow?)
+    if (S.places.size() > 2 && in_list(S.lower(0), " am are is ") && in_list(S.lower(1), " i you he she it we they ") &&
+        !ends_with(S.lower(2), "ing") && S.lower(2) != "not") {
+        S.word(0) = "Will";
+        S.word(1) = S.word(1) + " be";
+        S.write();
+        return;
+    }
+    for (size_t n = 0; n + 2 < S.places.size(); ++n) {
+        if (!in_list(S.lower(n), " do does ")) continue;
+        const Text subject = S.lower(n + 1);
+        // (A noun subject after its determiner: "Does the bus come soon?")
+        const size_t noun = in_list(subject, " the my your his her our their this that ") && n + 3 < S.places.size() ? 1 : 0;
+        if (!noun && !in_list(subject, " i you he she it we they ") && !capitalised(S.word(n + 1))) continue;
+        const Text verb = S.lower(n + 2 + noun);
+        if (in_list(verb, " not have be ") || ends_with(verb, "ing")) return;
+        S.word(n) = capitalised(S.word(n)) ? "Will" : "will";
+        S.write();
+        return;
+    }
+}
+
 // "ei ... koskaan" after "be", "have" or a modal is one negation in
 // English: "never" ("Is\xE4 ei ole koskaan v\xE4synyt": The father is never tired, was
 // "He is not never tired"). The slots are changed where they stand.
@@ -5315,6 +5901,49 @@ void Verb_After_Subject_Adverb(Engine& E, long closing) {
     verb = English_Third_Person_Of(head) + (Len(rest) > Len(head) ? Mid(rest, Len(head) + 1) : Text());
 }
 
+// An adverb of degree or time opening the sentence before a verb whose
+// slot holds the subject that its ending gave ("Melkein huusin": almost i
+// shouted; "Aina her\xE4\xE4n aikaisin": always i wake up early): the subject
+// first and the adverb before the verb, after "be", an auxiliary or a modal
+// ("Melkein olin my\xF6h\xE4ss\xE4": I was almost late). The slots are changed
+// where they stand.
+constexpr Literal_Words Adverbs_Before_Verb = " always often usually sometimes also already seldom rarely still ";
+constexpr Literal_Words Verbs_Before_Adverb =
+    " is are was were am be been being have has had do does did can could will would shall should must may might "
+    "not to ";
+constexpr const char* Opening_Mid_Adverbs[][2] = {
+    {"melkein", "almost"}, {"l\xE4hes", "almost"}, {"tuskin", "hardly"}, {"juuri", "just"},
+    {"aina", "always"},    {"usein", "often"},     {"jo", "already"},
+};
+constexpr Literal_Words Opening_Subjects = " i you he she it we they ";
+
+void Opening_Adverb_After_Subject(Engine& E, long closing) {
+    if (closing < 4 || E.slot(2) != " " || E.token(2) != " ") return;
+    // (The first letter of the Finnish adverb first.)
+    const unsigned char first = Lower_Byte(static_cast<unsigned char>(E.token(1).empty() ? 0 : E.token(1)[0]));
+    if (first != 'm' && first != 'l' && first != 't' && first != 'j' && first != 'a' && first != 'u') return;
+    const char* adverb = nullptr;
+    for (const auto& row : Opening_Mid_Adverbs)
+        if (Lower_Case_Is(E.token(1), row[0])) adverb = row[1];
+    if (adverb == nullptr || !Lower_Case_Is(Trim_View(E.slot(1)), adverb)) return;
+    const std::vector<Text> words = shared::Words_Of(E.slot(3));
+    if (words.size() < 2 || !in_list(LCase(words[0]), Opening_Subjects)) return;
+    // (The verb's own slot: a verb, or "be" and its complement.)
+    if (E.code_at(3) != "03" && E.code_at(3) != "95" && E.code_at(3) != "88") return;
+    const Text subject = LCase(words[0]) == "i" ? Text("I") : shared::capitalise(LCase(words[0]));
+    size_t at = 1;
+    if (in_list(LCase(words[1]), Verbs_Before_Adverb) && LCase(words[1]) != "to" && words.size() > 2) at = 2;
+    if (at == 2 && LCase(words[2]) == "not") return;
+    Text out = subject;
+    for (size_t i = 1; i < words.size(); ++i) {
+        if (i == at) out += " " + Text(adverb);
+        out += " " + words[i];
+    }
+    E.slot(1) = out;
+    E.slot(2).clear();
+    E.slot(3).clear();
+}
+
 // An adverb of how often, or "also" or "already", after the plain verb of a
 // clause's subject goes before the verb, as English places it ("Puhun aina
 // ranskaa": I always speak French, was "I speak always French"; "Tunnetko
@@ -5322,10 +5951,7 @@ void Verb_After_Subject_Adverb(Engine& E, long closing) {
 // reads). After "be", an auxiliary or a modal it stays ("He is always at
 // home"). The subject: a pronoun or a name opening the clause, or "the" or
 // a possessive and a noun, after "do", "does" or "did" in a question.
-constexpr Literal_Words Adverbs_Before_Verb = " always often usually sometimes also already seldom rarely still ";
-constexpr Literal_Words Verbs_Before_Adverb =
-    " is are was were am be been being have has had do does did can could will would shall should must may might "
-    "not to ";
+
 constexpr Literal_Words Subject_Determiners = " the my your his her its our their this that these those ";
 
 void Adverb_Before_Plain_Verb(Engine& E, long closing) {
@@ -5732,6 +6358,33 @@ void Coordinated_Question_Subject(Engine& E, long closing) {
 // the "as" of "niin ... kuin" or "yht\xE4 ... kuin" ("as good as"), nor "ennen
 // kuin". The k-th "as" of the English is the k-th "kuin" of the Finnish when
 // the English has as many of them; otherwise the sentence is left.
+// An owner in the adessive after "kuin", when an adessive owner opens the
+// sentence, is the one compared ("Minulla on enemm\xE4n rahaa kuin
+// sinulla": I have more money than you): the adessive's preposition after
+// "as" or "than" goes.
+void Owner_After_Than(Engine& E, long closing) {
+    const long n = E.Source_Count;
+    if (n < 8 || !ends_in_list(LCase(E.token(1)), 3, " lla ll\xE4 ")) return;
+    bool compared = false;
+    for (long j = 3; j + 2 <= n && !compared; j += 2)
+        compared = Lower_Case_Is(Trim_View(E.token(j)), "kuin") && ends_in_list(LCase(E.token(j + 2)), 3, " lla ll\xE4 ");
+    if (!compared) return;
+    for (long k = 1; k + 2 < closing; ++k) {
+        const Text before = LCase(Trim(E.slot(k)));
+        if (!(before == "as" || before == "than" || ends_with(before, " as") || ends_with(before, " than"))) continue;
+        long next = k + 1;
+        if (Trim(E.slot(next)).empty()) ++next;
+        if (next >= closing) return;
+        Text& owner = E.slot(next);
+        for (const char* preposition : {"with ", "in ", "on ", "at "})
+            if (begins_with(LCase(owner), preposition) && !shared::contains(Mid(owner, Len(Text(preposition)) + 1), " ")) {
+                owner = Mid(owner, Len(Text(preposition)) + 1);
+                return;
+            }
+        return;
+    }
+}
+
 void Than_After_Comparative(Engine& E, long closing) {
     static constexpr const char* Comparative_Endings[] = {"mpi",   "mpaa",  "mp\xE4\xE4", "mmin",  "mpana",  "mp\xE4n\xE4",
                                                           "mmat",  "mm\xE4t", "mpia",      "mpi\xE4", "mmiksi", "mpien",
@@ -5913,6 +6566,7 @@ void Finnish_English_Sentence_End(Engine& E) {
     Conditional_In_If_Clause(E, closing);
     Demonstrative_Before_Noun(E, closing);
     Clause_Rules(E, closing);
+    Owner_Does_Not_Have(E, closing);
     Yet_Under_Negation(E, closing);
     Ever_Before_Verb(E, closing);
     Meal_Without_Article(E, closing);
@@ -5933,12 +6587,16 @@ void Finnish_English_Sentence_End(Engine& E) {
     Do_Of_Tehda(E, closing);
     Not_Never_Is_Never(E, closing);
     Verb_After_Subject_Adverb(E, closing);
+    Opening_Adverb_After_Subject(E, closing);
     Allative_Indirect_Object(E, closing);
     Also_In_English_Place(E, closing);
     Adverb_Before_Plain_Verb(E, closing);
     Negation_Verb_Answer(E, closing);
+    Owner_After_Than(E, closing);
     Than_After_Comparative(E, closing);
     if (Trim_View(E.slot(closing)) == "?") Coordinated_Question_Subject(E, closing);
+    if (Trim_View(E.slot(closing)) == "?") Future_Question_Of_Time_Word(E, closing);
+    Nor_After_Negation(E, closing);
     Wondering_Question(E, closing);
     Reported_Perfect(E, closing);
     Reported_Present(E, closing);

@@ -415,7 +415,7 @@ TEST_F(Analyser_Real_Data, QuestionsOfPersonFormsAskWithTheirOwnVerb) {
         // and the question as what one wonders ("I wonder if he lives here").
         {"Asuukohan h\xE4n t\xE4\xE4ll\xE4?", "wonder if he lives", "asuukohan"},
         {"Ymm\xE4rr\xE4tk\xF6h\xE4n sin\xE4 minua?", "wonder if you understand", "ymm\xE4rr\xE4t"},
-        {"Tuleekohan h\xE4n huomenna?", "wonder if he comes", "tuleekohan"},
+        {"Tuleekohan h\xE4n huomenna?", "wonder if he will come", "tuleekohan"},
     };
     for (const auto& c : cases) {
         const std::string out = LCase(test::Translate(*E, *host, c.in));

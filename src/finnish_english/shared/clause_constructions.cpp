@@ -80,6 +80,33 @@ constexpr const char* Made_Forms[][2] = {
     {"put", "made"}, {"puts", "makes"}, {"putting", "making"},
 };
 
+// The forms of "give" that the look-up gives "antaa", with the form of
+// "let" each is before a person and an infinitive; a progressive is the
+// simple form ("is giving": lets).
+constexpr const char* Let_Forms[][2] = {
+    {"give", "let"}, {"gives", "lets"}, {"gave", "let"}, {"given", "let"}, {"giving", "letting"},
+};
+
+// The first and second persons of "antaa" in the present and the past,
+// with their English subject.
+constexpr const char* Let_Subjects[][2] = {
+    {"annan", "I"}, {"annat", "you"}, {"annamme", "we"}, {"annatte", "you"},
+    {"annoin", "I"}, {"annoit", "you"}, {"annoimme", "we"}, {"annoitte", "you"},
+};
+
+// The present persons of "alkaa" that the look-up reads as forms of "ala",
+// with their English subject.
+constexpr const char* Begin_Subjects[][2] = {
+    {"alan", "i"}, {"alat", "you"}, {"alamme", "we"}, {"alatte", "you"},
+};
+
+// The genitive pronouns as the look-up gives them, with the object form
+// that "let" takes ("antoi minun": let me).
+constexpr const char* Let_Persons[][2] = {
+    {"my", "me"}, {"your", "you"}, {"his", "him"}, {"her", "her"}, {"our", "us"}, {"their", "them"},
+    {"its", "it"}, {"anyone's", "anyone"}, {"no one's", "no one"}, {"everyone's", "everyone"},
+};
+
 // A genitive pronoun's subject ("my": I) for "X:n mielest\xE4" or "X:n on
 // parempi".
 constexpr const char* Genitive_Subjects[][2] = {
@@ -353,6 +380,135 @@ void Made_To_Do(Engine& E, long closing) {
         const Text form = past ? Text("made") : LCase(last) == "put" ? Text("make") : Text(made);
         verb = head + form;
         E.slot(k + 4) = Mid(E.slot(k + 4), 4);
+    }
+}
+
+// Rule 11. "antaa", a person in the genitive and a first infinitive let
+// the person do it, in every person and tense ("He antoivat meid\xE4n
+// menn\xE4": they let us go, "Is\xE4 ei antanut Tomin ajaa": father did not
+// let Tom drive, "Antaisitko minun yritt\xE4\xE4?": would you let me
+// try?): the verb "let", the person's object form, the infinitive plain.
+// An accusative object of giving ("antoi kirjan") has no infinitive after
+// it and stays.
+void Let_Of_Antaa(Engine& E, long closing) {
+    // (A first or second person the look-up read with the command's phrase,
+    // "annoin h\xE4nen" as "anna h\xE4nen": "let him" takes the person's
+    // subject, "Annoin h\xE4nen nukkua": I let him sleep.)
+    for (long k = 1; k < closing && k <= E.Source_Count; k += 2) {
+        if (clause_kinds::First_Letter(E.token(k)) != 'a' || !Lower_Case_Is(Left(E.slot(k), 4), "let ")) continue;
+        const Text token = LCase(E.token(k));
+        const char* subject = nullptr;
+        for (const auto& row : clause_kinds::Let_Subjects)
+            if (token == row[0]) subject = row[1];
+        if (!subject) continue;
+        long before = k - 1;
+        while (before > 0 && Trim_View(E.slot(before)).empty()) --before;
+        if (before > 0) {
+            const Text words = LCase(Trim(E.slot(before)));
+            const long blank = InStrRev(words, " ");
+            if (in_list(blank > 0 ? Mid(words, blank + 1) : words, " i you we he she they ")) continue;
+        }
+        E.slot(k) = (k == 1 ? shared::capitalise(subject) : Text(subject)) + " let " + Mid(E.slot(k), 5);
+    }
+    if (!clause_kinds::Tokens_Aligned(E, closing)) return;
+    for (long k = 1; k + 4 < closing; k += 2) {
+        // (The letter first: "a" of "antaa", "anna", "annoin".)
+        if (clause_kinds::First_Letter(E.token(k)) != 'a') continue;
+        const Text token = LCase(E.token(k));
+        if (!begins_with(token, "ant") && !begins_with(token, "ann")) continue;
+        if (E.slot(k + 1) != " " || E.slot(k + 3) != " ") continue;
+        const Text person_token = LCase(E.token(k + 2));
+        const Text infinitive_token = LCase(E.token(k + 4));
+        if (!ends_with(person_token, "n") || !ends_in_list(infinitive_token, 1, " a \xE4 ")) continue;
+        // (The infinitive's slot: "to go", or "go" after a question's
+        // subject.)
+        Text infinitive = E.slot(k + 4);
+        if (begins_with(infinitive, "to ")) infinitive = Mid(infinitive, 4);
+        else if (E.code_at(k + 4) != "03") continue;
+        if (infinitive.empty() || shared::contains(infinitive, ",")) continue;
+        Text& verb = E.slot(k);
+        const long blank = InStrRev(verb, " ");
+        Text head = blank > 0 ? Left(verb, blank) : Text();
+        const Text last = LCase(blank > 0 ? Mid(verb, blank + 1) : verb);
+        const char* let = nullptr;
+        for (const auto& row : clause_kinds::Let_Forms)
+            if (last == row[0]) let = row[1];
+        if (!let) continue;
+        Text person = Trim(E.slot(k + 2));
+        bool pronoun = false;
+        for (const auto& row : clause_kinds::Let_Persons)
+            if (LCase(person) == row[0]) {
+                person = row[1];
+                pronoun = true;
+            }
+        if (!pronoun) {
+            if (ends_with(person, "'s")) person = Left(person, Len(person) - 2);
+            else if (ends_with(person, "s'")) person = Left(person, Len(person) - 1);
+        }
+        if (person.empty() || in_list(LCase(person), " to for from in on at with by ")) continue;
+        // (A noun with no determiner is a known one: "Anna koiran juosta",
+        // let the dog run.)
+        if (!pronoun && !capitalised(person) && !shared::contains(person, " ")) person = "the " + person;
+        // ("is giving" of the present: "lets"; "are giving": "let".)
+        Text form = let;
+        const Text lower_head = LCase(head);
+        if (form == "letting" && (ends_with(lower_head, "is ") || ends_with(lower_head, "are ") || ends_with(lower_head, "am "))) {
+            const bool third = ends_with(lower_head, "is ");
+            head = Left(head, Len(head) - (third ? 3 : ends_with(lower_head, "are ") ? 4 : 3));
+            form = third ? "lets" : "let";
+        }
+        const bool opening = head.empty() && capitalised(verb);
+        verb = head + (opening ? shared::capitalise(form) : form);
+        E.slot(k + 2) = person;
+        E.slot(k + 4) = infinitive;
+    }
+}
+
+// Rule 12. "kuka", "mik\xE4", "kumpi" or "joka" as the subject before a
+// verb in -aa/-\xE4\xE4, which the look-up read as the first infinitive
+// ("Kuka auttaa minua?": who to help me): the verb is the third person of
+// the present ("Who helps me?", "Tied\xE4tk\xF6, kuka tiet\xE4\xE4?": who knows).
+void Question_Word_Subject_Verb(Engine& E, long closing) {
+    for (long k = 1; k + 2 < closing && k + 2 <= E.Source_Count; k += 2) {
+        // (The letters first: "k", "m" or "j".)
+        const unsigned char first = clause_kinds::First_Letter(E.token(k));
+        if (first != 'k' && first != 'm' && first != 'j') continue;
+        if (!stage::in_list_lower(E.token(k), " kuka mik\xE4 kumpi joka ")) continue;
+        if (!Lower_In_List(Trim_View(E.slot(k)), " who what which ") || E.slot(k + 1) != " " || E.token(k + 1) != " ") continue;
+        const Text& verb_token = E.token(k + 2);
+        if (!ends_in_list(LCase(verb_token), 2, " aa \xE4\xE4 ") || E.code_at(k + 2) != "03") continue;
+        const Text verb = E.slot(k + 2);
+        if (!begins_with(verb, "to ") || shared::contains(Mid(verb, 4), " ")) continue;
+        const Text plain = Mid(verb, 4);
+        if (plain.empty() || plain == "be") continue;
+        // ("osaa" and "voi" are "can", with the next infinitive plain: "Kuka
+        // osaa uida?", who can swim.)
+        if (in_list(plain, " can must may ")) {
+            E.slot(k + 2) = plain;
+            if (k + 4 < closing && E.slot(k + 3) == " " && begins_with(E.slot(k + 4), "to ")) E.slot(k + 4) = Mid(E.slot(k + 4), 4);
+            continue;
+        }
+        E.slot(k + 2) = English_Third_Person_Of(plain);
+    }
+}
+
+// Rule 13. The first and second persons of "alkaa" in the present, which
+// the look-up read as the genitive or the possessive of "ala" (field),
+// before a first infinitive begin it ("Alan ymm\xE4rt\xE4\xE4": I begin to
+// understand, "Me alamme sy\xF6d\xE4": we begin to eat).
+void Begin_Of_Alkaa(Engine& E, long closing) {
+    if (!clause_kinds::Tokens_Aligned(E, closing)) return;
+    for (long k = 1; k + 2 < closing; k += 2) {
+        if (clause_kinds::First_Letter(E.token(k)) != 'a') continue;
+        const char* subject = nullptr;
+        for (const auto& row : clause_kinds::Begin_Subjects)
+            if (Lower_Case_Is(E.token(k), row[0])) subject = row[1];
+        if (!subject || E.slot(k + 1) != " " || !begins_with(E.slot(k + 2), "to ") || E.code_at(k + 2) != "03") continue;
+        if (!ends_in_list(LCase(E.token(k + 2)), 1, " a \xE4 ")) continue;
+        // (The subject pronoun written before it: the verb alone.)
+        const bool written = k > 2 && Lower_Case_Is(Trim_View(E.slot(k - 2)), subject);
+        if (k > 2 && !written) continue;
+        E.slot(k) = written ? Text("begin") : shared::capitalise(subject) + " begin";
     }
 }
 

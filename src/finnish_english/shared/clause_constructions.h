@@ -20,6 +20,9 @@ bool No_Other_Than(Engine& E, long closing);
 // The rules that change slots where they stand, in any sentence.
 void Opinion_Of_Genitive(Engine& E, long closing);
 void Made_To_Do(Engine& E, long closing);
+void Let_Of_Antaa(Engine& E, long closing);
+void Begin_Of_Alkaa(Engine& E, long closing);
+void Question_Word_Subject_Verb(Engine& E, long closing);
 void Visit_To_Place(Engine& E, long closing);
 void Verbal_Noun_Object(Engine& E, long closing);
 void Nothing_But(Engine& E, long closing);
