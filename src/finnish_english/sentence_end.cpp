@@ -5283,9 +5283,9 @@ void Generic_Can_Question(Engine& E, long closing) {
 }
 
 // A place or a time, the negated verb and "ket\xE4\xE4n" or "kukaan" as its
-// subject after it ("Juhliin ei tullut ket\xE4\xE4n": to the party did not
-// come anyone): "no one" and the verb in the past or the present, then the
-// place or time ("No one came to the party", "T\xE4nne ei tule ket\xE4\xE4n":
+// subject after it ("Kokoukseen ei tullut ket\xE4\xE4n": to the meeting did
+// not come anyone): "no one" and the verb in the past or the present, then
+// the place or time ("No one came to the meeting", "T\xE4nne ei tule ket\xE4\xE4n":
 // No one comes here). "olla" is the existential's. True when the sentence
 // was rebuilt.
 bool No_One_After_Verb(Engine& E, long closing) {
@@ -5379,7 +5379,7 @@ void Time_Of_Ehtia(Engine& E, long closing) {
 // adverb that opens the next slot goes before "have" ("You certainly have
 // many friends"; "ei ... koskaan": "I never have money"). Where the adverb
 // stood between the owner and "on" ("with them", "indeed", "was", "fun"),
-// the owner is the subject of "have" ("Heill\xE4 tosiaan oli hauskaa": They
+// the owner is the subject of "have" ("Meill\xE4 tosiaan oli hauskaa": We
 // indeed had fun; "Minulla ei ole en\xE4\xE4 rahaa": I no longer have money).
 constexpr Literal_Words Owner_Adverbs =
     " certainly surely indeed already always often usually sometimes still also probably ever ";
