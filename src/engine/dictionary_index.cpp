@@ -76,6 +76,14 @@ void Bucket_Array::Build_Index(long n) const {
         headwords_.swap(kept);
         dropped_ = 0;
     }
+    // (Room for the index entries of every bucket, made once, by the bytes
+    // of the buckets: a line is some tens of bytes long, so the entries are
+    // not copied over and over as the indexes grow bucket by bucket.)
+    if (headwords_.capacity() == 0) {
+        size_t bytes = 0;
+        for (const Text& bucket : Items()) bytes += bucket.size();
+        headwords_.reserve(bytes / 24 + 64);
+    }
     const Text& bucket = Arr<Text>::operator[](n);
     const std::string_view b(bucket);
     const char* const data = b.data();

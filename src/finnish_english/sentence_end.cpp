@@ -3341,6 +3341,13 @@ constexpr const char* Becoming_States[][2] = {{"patient", "ill"}, {"cold", "cold
 // be" or "into" gone, a singular countable noun with "a". The slots are
 // changed where they stand.
 void Translative_Of_Becoming(Engine& E, long closing) {
+    // (First, in place: a token of the sentence ends in "ksi".)
+    bool translative = false;
+    for (long j = 1; j <= E.Source_Count && !translative; ++j) {
+        const std::string_view t = E.token(j);
+        translative = t.size() >= 3 && Lower_Case_Is(t.substr(t.size() - 3), "ksi");
+    }
+    if (!translative) return;
     for (long k = 1; k + 2 < closing && k + 2 <= E.Source_Count; ++k) {
         // (A degree word may stand between: "tuli hyvin iloiseksi", became
         // very happy; the complement is then two words on.)
