@@ -4181,7 +4181,7 @@ void Postposition_After_Suffix(Engine& E, long closing) {
         // "luona" of a person is at the person's place ("set\xE4ni luona": "at
         // my uncle's").
         if (stage::in_list_lower(E.token(k), " luona ") && LCase(preposition) == "at" &&
-            Person_Noun(LCase(noun_phrase.substr(noun_phrase.rfind(' ') == Text::npos ? 0 : noun_phrase.rfind(' ') + 1))))
+            Visited_Person_Noun(LCase(noun_phrase.substr(noun_phrase.rfind(' ') == Text::npos ? 0 : noun_phrase.rfind(' ') + 1))))
             noun_phrase += "'s";
         owned = (begins_with(owned, " ") ? " " : "") + preposition + " " + noun_phrase;
         E.slot(k).clear();

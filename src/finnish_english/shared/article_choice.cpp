@@ -209,7 +209,7 @@ bool Countable_Singular_Noun(std::string_view noun) {
     return !ends_with(word, "ness");
 }
 
-bool Person_Noun(std::string_view noun) {
+bool Visited_Person_Noun(std::string_view noun) {
     return in_list(noun, " friend uncle aunt mother father parents grandmother grandfather grandparents brother "
                          "sister son daughter cousin neighbour neighbor doctor dentist teacher boss girlfriend "
                          "boyfriend wife husband family friends relatives mom dad mum granny grandma grandpa ");

@@ -45,7 +45,7 @@ void Object_Article(Engine& E, long n, Text& article);
 bool Countable_Singular_Noun(std::string_view noun);
 // An English noun of a person, one or more (a relative, a friend, an
 // occupation one visits): "at" and the person is "at the person's" place.
-bool Person_Noun(std::string_view noun);
+bool Visited_Person_Noun(std::string_view noun);
 // A word of a noun phrase in lower case; before the noun, a people's or a
 // language's adjective with its capital ("French", "Canadian").
 bool Phrase_Word_In_Lower_Case(std::string_view w, bool before_noun);

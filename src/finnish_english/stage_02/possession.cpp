@@ -126,7 +126,7 @@ Flow Stage_2::Possession_And_Genitive_Chains() {
             // "luona" after a person is at the person's place ("Tomin luona":
             // "at Tom's", "opettajan luona": "at the teacher's").
             const bool place_of_person = S(k) == "at" && tok_or(E, s) == "luona" &&
-                                         (capitalised(S(k - 2)) || Person_Noun(LCase(S(k - 2))));
+                                         (capitalised(S(k - 2)) || Visited_Person_Noun(LCase(S(k - 2))));
             if (place_of_person && capitalised(S(k - 2))) DO(E.slot(k - 2) = S(k) + " " + S(k - 2) + "'s");
             else DO(E.slot(k - 2) = S(k) + " the " + S(k - 2) + (place_of_person ? "'s" : ""));
             k -= 2;
