@@ -4773,6 +4773,19 @@ void No_Article_Before_Adverb(Engine& E, long closing) {
         return !w.empty() && w[0] >= 'a' && w[0] <= 'z';
     };
     std::vector<bool> changed(static_cast<size_t>(closing) + 1, false);
+    // The article of word n is dropped; the word after it takes its capital.
+    auto drop_article = [&](size_t n) {
+        Text& article = words[static_cast<size_t>(places[n].slot)][places[n].at];
+        if (capitalised(article)) {
+            Text& following = words[static_cast<size_t>(places[n + 1].slot)][places[n + 1].at];
+            following = UCase(Left(following, 1)) + Mid(following, 2);
+            relower(n + 1);
+        }
+        article.clear();
+        relower(n);
+        changed[static_cast<size_t>(places[n].slot)] = true;
+        changed[static_cast<size_t>(places[n + 1].slot)] = true;
+    };
     for (size_t n = 0; n + 1 < places.size(); ++n) {
         if (!in_list(word(n), " the a an ")) continue;
         const Text next = word(n + 1);
@@ -4848,16 +4861,7 @@ void No_Article_Before_Adverb(Engine& E, long closing) {
             ((plural_noun(n + 2) && places[n + 2].slot == places[n + 1].slot && !in_list(next, Article_Degree_Words)) ||
              (next == finnish && Len(next) > 5 &&
               (ends_with(next, "t") || ends_in_list(next, 2, " ia i\xE4 ") || ends_in_list(next, 3, " una yn\xE4 "))))) {
-            Text& article = words[static_cast<size_t>(places[n].slot)][places[n].at];
-            if (capitalised(article)) {
-                Text& following = words[static_cast<size_t>(places[n + 1].slot)][places[n + 1].at];
-                following = UCase(Left(following, 1)) + Mid(following, 2);
-                relower(n + 1);
-            }
-            article.clear();
-            relower(n);
-            changed[static_cast<size_t>(places[n].slot)] = true;
-            changed[static_cast<size_t>(places[n + 1].slot)] = true;
+            drop_article(n);
             continue;
         }
         // Nor an adverb of Finnish manner or degree ("-sti", "-mmin"), nor
@@ -4875,18 +4879,7 @@ void No_Article_Before_Adverb(Engine& E, long closing) {
                    in_list(modifier, Never_After_Article) || !is_word(n + 3) ||
                    in_list(word(n + 3), No_Noun_After_Modifier);
         }
-        if (!drop) continue;
-        std::vector<Text>& in = words[static_cast<size_t>(places[n].slot)];
-        Text& article = in[places[n].at];
-        if (capitalised(article)) {
-            Text& following = words[static_cast<size_t>(places[n + 1].slot)][places[n + 1].at];
-            following = UCase(Left(following, 1)) + Mid(following, 2);
-            relower(n + 1);
-        }
-        article.clear();
-        relower(n);
-        changed[static_cast<size_t>(places[n].slot)] = true;
-        changed[static_cast<size_t>(places[n + 1].slot)] = true;
+        if (drop) drop_article(n);
     }
     for (long k = 1; k <= closing; ++k) {
         if (!changed[static_cast<size_t>(k)]) continue;
