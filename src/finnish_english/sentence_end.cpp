@@ -5114,6 +5114,27 @@ std::vector<Text> Words_From_Slot(Engine& E, long first, long closing) {
     return words;
 }
 
+// The one token of the sentence, read in place, that `is_form` takes; 0
+// where none does or more than one.
+template <class Is_Form>
+long Sole_Token_Of(Engine& E, Is_Form is_form) {
+    long at = 0;
+    for (long j = 1; j <= E.Source_Count; j += 2) {
+        if (!is_form(Trim_View(E.token(j)))) continue;
+        if (at > 0) return 0;
+        at = j;
+    }
+    return at;
+}
+
+// The words joined by blanks, `count` of them from `from` on given as one
+// clause.
+Text Words_With_Clause(std::vector<Text> words, long from, long count, const Text& clause) {
+    words.erase(words.begin() + from + 1, words.begin() + from + count);
+    words[static_cast<size_t>(from)] = clause;
+    return Join(words, " ");
+}
+
 // The English person of a participle's possessive suffix ("-ni" I, "-si"
 // and "-nne" you, "-mme" we); the third person's is "he", or the sentence's
 // first word where that is "she" or "they".
@@ -6190,12 +6211,10 @@ void Reported_Perfect(Engine& E, long closing) {
         " claim claims claimed pretend pretends pretended seem seems seemed appear appears appeared ";
     static constexpr Literal_Words Taking_Having =
         " remember remembers remembered admit admits admitted deny denies denied recall recalls recalled ";
-    long at = 0;
-    for (long j = 1; j <= E.Source_Count; j += 2) {
-        // (Read in place: the endings are lower case.)
-        const std::string_view t = Trim_View(E.token(j));
+    // (The endings are lower case.)
+    const long at = Sole_Token_Of(E, [](std::string_view t) {
         // (Each ending has "ee" in the word's last five letters.)
-        if (t.size() < 8 || t.substr(t.size() - 5).find("ee") == std::string_view::npos) continue;
+        if (t.size() < 8 || t.substr(t.size() - 5).find("ee") == std::string_view::npos) return false;
         // (The participle's "n", "ll", "ss" or "rr" before the ending: the
         // illative "vuoteensa" is none.)
         bool suffixed = false;
@@ -6204,10 +6223,8 @@ void Reported_Perfect(Engine& E, long closing) {
             const std::string_view stem = t.substr(0, t.size() - ending.size());
             suffixed = ends_with(stem, "n") || ends_with(stem, "ll") || ends_with(stem, "ss") || ends_with(stem, "rr");
         }
-        if (!suffixed) continue;
-        if (at > 0) return;
-        at = j;
-    }
+        return suffixed;
+    });
     if (at == 0) return;
     std::vector<Text> words = Words_From_Slot(E, 1, closing);
     const long n = static_cast<long>(words.size());
@@ -6239,16 +6256,7 @@ void Reported_Perfect(Engine& E, long closing) {
         clause = "having";
     else
         clause = "that " + person + " " + (past ? "had" : in_list(person, " he she ") ? "has" : "have");
-    Text text;
-    for (long i = 0; i < n; ++i) {
-        if (i == to) {
-            text += (text.empty() ? "" : " ") + clause;
-            ++i;
-            continue;
-        }
-        text += (text.empty() ? "" : " ") + words[i];
-    }
-    Rebuild(E, text, closing);
+    Rebuild(E, Words_With_Clause(words, to, 2, clause), closing);
 }
 
 // The present participle with a possessive suffix ("haluavansa",
@@ -6264,18 +6272,14 @@ void Reported_Present(Engine& E, long closing) {
         " plan plans planned planning intend intends intended hope hopes hoped promise promises promised decide "
         "decides decided expect expects expected ";
     static constexpr Literal_Words Telling = " tell tells told say says said ";
-    long at = 0;
-    for (long j = 1; j <= E.Source_Count; j += 2) {
-        // (Read in place: the endings are lower case.)
-        const std::string_view t = Trim_View(E.token(j));
+    // (The endings are lower case.)
+    const long at = Sole_Token_Of(E, [](std::string_view t) {
         // (Each ending has its "v" in the word's last five letters.)
-        if (t.size() < 8 || t.substr(t.size() - 5).find('v') == std::string_view::npos) continue;
+        if (t.size() < 8 || t.substr(t.size() - 5).find('v') == std::string_view::npos) return false;
         bool suffixed = false;
         for (const std::string_view ending : Suffixed_Participles) suffixed = suffixed || ends_with(t, ending);
-        if (!suffixed) continue;
-        if (at > 0) return;
-        at = j;
-    }
+        return suffixed;
+    });
     if (at == 0) return;
     std::vector<Text> words = Words_From_Slot(E, 1, closing);
     const long n = static_cast<long>(words.size());
@@ -6309,16 +6313,7 @@ void Reported_Present(Engine& E, long closing) {
     } else {
         return;
     }
-    Text text;
-    for (long i = 0; i < n; ++i) {
-        if (i == to) {
-            text += (text.empty() ? "" : " ") + clause;
-            i += 2;
-            continue;
-        }
-        text += (text.empty() ? "" : " ") + words[i];
-    }
-    Rebuild(E, text, closing);
+    Rebuild(E, Words_With_Clause(words, to, 3, clause), closing);
 }
 
 // A question of two persons joined by "ja" after its -kO verb ("Onko Tom ja

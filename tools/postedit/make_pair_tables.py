@@ -474,7 +474,8 @@ def write_table(out, cname, rows):
             line += "  // " + why
         out.append(line)
     out.append("};")
-    out.append("extern const long %s_Count = %d;" % (cname, len(rows)))
+    out.append("// (Counted from the table: a row added is a row read.)")
+    out.append("extern const long %s_Count = static_cast<long>(std::size(%s));" % (cname, cname))
     out.append("")
 
 
@@ -489,8 +490,11 @@ def main():
     out = [
         "// The find-and-replace pairs of post-editing, one row per pair in list",
         "// order; a pair that stands twice is written at both places.",
-        "// Written by tools/postedit/make_pair_tables.py; edit the script, not this file.",
+        "// Written by tools/postedit/make_pair_tables.py; the rows of our own added",
+        "// since, each group under a comment of its own, are kept by hand.",
         '#include "postedit/post_edit_pairs.h"',
+        "",
+        "#include <iterator>",
         "",
         "namespace kv {",
         "",

@@ -768,6 +768,20 @@ void Diminutive_Not_Elative(Engine& E);
 
 namespace {
 
+// The genitive that the case-form tables make of a nominal is not the word
+// and "n" ("lapsi" lapsen, "vene" veneen), the tables of the word in hand
+// kept as they were.
+bool Genitive_Not_Word_And_N(Engine& E, const Text& word) {
+    const Arr<Text> table = E.Case_Form_Table;
+    const long kept_cut = E.Case_Form_Cut;
+    Text base = word;
+    Make_Finnish_Case_Forms(E, Nominal_Word, base);
+    const bool other = !E.Case_Form_Table.Get_Or(1, "").empty() && Case_Form(E, base, 1) != word + "n";
+    E.Case_Form_Table = table;
+    E.Case_Form_Cut = kept_cut;
+    return other;
+}
+
 // Rule of our own. A noun that the dictionary holds only in the plural
 // ("kasvot" face, "h\xE4\xE4t" wedding, "housut" trousers) has its case forms
 // on the plural stem ("kasvoi-lla", "h\xE4i-t\xE4", "housui-ssa"): where a
@@ -815,14 +829,7 @@ void I_Noun_Plural_Local_Case(Engine& E) {
     if (!in_list(Mid(start, n + 1, 3), " ssa ss\xE4 sta st\xE4 lta lt\xE4 lle ksi ")) return;
     const Text rest = Mid(start, n + 4);
     if (!rest.empty() && !in_list(rest, " ni si mme nne nsa ns\xE4 an \xE4n en kin kaan k\xE4\xE4n ")) return;
-    const Arr<Text> table = E.Case_Form_Table;
-    const long kept_cut = E.Case_Form_Cut;
-    Text base = key;
-    Make_Finnish_Case_Forms(E, Nominal_Word, base);
-    const bool e_stem = !E.Case_Form_Table.Get_Or(1, "").empty() && Case_Form(E, base, 1) != key + "n";
-    E.Case_Form_Table = table;
-    E.Case_Form_Cut = kept_cut;
-    if (e_stem) E.Plural_Flag = 1;
+    if (Genitive_Not_Word_And_N(E, key)) E.Plural_Flag = 1;
 }
 
 // Rule of our own. An ordinal in -s ("nelj\xE4s", "viides") found for a word
@@ -1513,14 +1520,7 @@ bool Stem_Of_Another_Noun(Engine& E, long cut) {
     const long at = Find_Headword_Line(E, stem);
     if (at <= 0 || !Bucket_Line_At(E, at, line) || Left(line, Len(stem) + 1) != stem + ";") return false;
     if (InStr(Mid(line, Len(stem) + 2), ":1") == 0) return false;
-    const Arr<Text> table = E.Case_Form_Table;
-    const long kept_cut = E.Case_Form_Cut;
-    Text base = stem;
-    Make_Finnish_Case_Forms(E, Nominal_Word, base);
-    const bool other = !E.Case_Form_Table.Get_Or(1, "").empty() && Case_Form(E, base, 1) != stem + "n";
-    E.Case_Form_Table = table;
-    E.Case_Form_Cut = kept_cut;
-    return other;
+    return Genitive_Not_Word_And_N(E, stem);
 }
 
 bool Noun_In_Ma(const Engine& E, long cut, bool vowel) {
