@@ -177,8 +177,11 @@ const Bucket_Array::Headword* Bucket_Array::Lower_Headword(long n, std::string_v
     const Headword* at = first_not_below(prefix);
     if (at == last || at->prefix != prefix) return at == last ? nullptr : at;
     // Headwords of the same prefix are ordered by their texts: the text
-    // decides among them (those of a greater prefix stand after them).
-    const Headword* const end = prefix == UINT64_MAX ? last : first_not_below(prefix + 1);
+    // decides among them (those of a greater prefix stand after them). (They
+    // are mostly one or a few: walked over, and halved only past a few.)
+    const Headword* end = at + 1;
+    for (int walked = 0; end != last && end->prefix == prefix && walked < 8; ++walked) ++end;
+    if (end != last && end->prefix == prefix) end = prefix == UINT64_MAX ? last : first_not_below(prefix + 1);
     at = std::lower_bound(at, end, text,
                           [&](const Headword& h, std::string_view w) { return b.substr(h.line_feed, h.length) < w; });
     return at == last ? nullptr : at;
