@@ -387,6 +387,14 @@ TEST_F(Analyser_Real_Data, PossessivesOfNounsCutToOtherWordsAreTheNouns) {
         // illative of a noun in -a with its suffix stays.
         {"Ruumiisi tarvitsee lepoa.", "your body", "cargo"},
         {"Lis\xE4sin vett\xE4 kukkiini.", "flower", "kukki"},
+        // A noun used in the plural only, its suffix on the plural's stem;
+        // a noun of the singular whose plural is a headword keeps its number.
+        {"Tytt\xF6 pyyhki kasvonsa.", "face", "pile"},
+        {"Housuni repesiv\xE4t.", "my trousers", "housuni"},
+        {"H\xE4\xE4mme ovat kes\xE4kuussa.", "our wedding", "evict"},
+        {"Nimeni on Aino.", "my name is", "names"},
+        // The partitive plural of "neuvo" with its suffix is advice.
+        {"Kuuntelin neuvojasi.", "your advice", "adviser"},
     };
     for (const auto& c : cases) {
         const std::string out = LCase(test::Translate(*E, *host, c.in));
@@ -416,6 +424,8 @@ TEST_F(Analyser_Real_Data, QuestionsOfPersonFormsAskWithTheirOwnVerb) {
         {"Asuukohan h\xE4n t\xE4\xE4ll\xE4?", "wonder if he lives", "asuukohan"},
         {"Ymm\xE4rr\xE4tk\xF6h\xE4n sin\xE4 minua?", "wonder if you understand", "ymm\xE4rr\xE4t"},
         {"Tuleekohan h\xE4n huomenna?", "wonder if he will come", "tuleekohan"},
+        // The question of a present in -ii ("toimiiko") keeps its verb.
+        {"Toimiikohan se nyt?", "wonder if it functions", "toimiikohan"},
     };
     for (const auto& c : cases) {
         const std::string out = LCase(test::Translate(*E, *host, c.in));

@@ -1,4 +1,5 @@
 // Stage 1: possessive suffixes, -essa forms after a noun and past participles.
+#include "finnish_analysis/analyser/kept_look_up.h"
 #include "finnish_analysis/stage_1/stage_1.h"
 
 namespace kv::analysis {
@@ -157,6 +158,45 @@ Flow Possessive_Of_Ma_Noun(Engine& E) {
         return Flow::Go_On;
     }
     E.Pending_Word = first ? "my" : "your";
+    return Flow::Finished;
+}
+
+// Rule of our own. A noun used in the plural only ("housut" trousers,
+// "kasvot" face, "h\xE4\xE4t" wedding) with a possessive suffix, which stands on
+// the plural's stem without its "-t" ("housu-ni" my trousers, "kasvo-nsa"
+// his face, "h\xE4\xE4-mme" our wedding): the noun with the suffix's
+// possessive, where the stem is no headword of its own nor the stem of a
+// noun of the singular ("nime-ni" of "nimi"). The later rules cut
+// the word to a verb ("kasata", "h\xE4\xE4t\xE4\xE4") or found nothing.
+Flow Possessive_Of_Plural_Noun(Engine& E) {
+    if (E.In_Compound_Analysis) return Flow::Go_On;
+    const Text& w = E.Current_Word;
+    const long n = Len(w);
+    // (Each suffix below ends in "i", "a", "\xE4" or "e".)
+    if (n < 6 || InStr("iae\xE4", Right(w, 1)) == 0) return Flow::Go_On;
+    long cut = 0;
+    Text owner;
+    if (ends_with(w, "ni")) cut = 2, owner = "my";
+    else if (ends_with(w, "si")) cut = 2, owner = "your";
+    else if (ends_with(w, "mme")) cut = 3, owner = "our";
+    else if (ends_with(w, "nne")) cut = 3, owner = "your";
+    else if (ends_one_of(w, " nsa ns\xE4 ")) cut = 3, owner = E.Possessor_Pronoun;
+    if (cut == 0 || InStr("aeiouy\xE4\xF6", Mid(w, n - cut, 1)) == 0) return Flow::Go_On;
+    const Text stem = Left(w, n - cut);
+    // (A noun of the singular keeps the word: "nime-ni" my name, not "nimet".)
+    if (!Is_Key_Held(E, stem + "t", nullptr) || Is_Key_Held(E, stem, nullptr) || Noun_Before_Suffix(E, stem))
+        return Flow::Go_On;
+    const Text word = w;
+    E.Current_Word = stem + "t";
+    const bool found = Look(E, 0, "");
+    E.Current_Word = word;
+    if (!found) return Flow::Go_On;
+    if (E.Word_Class != 1) {
+        Withdraw(E);
+        return Flow::Go_On;
+    }
+    E.Analysed_Word_Memo = word;
+    E.Pending_Word = owner;
     return Flow::Finished;
 }
 

@@ -124,7 +124,7 @@ Flow Emphatic_Clitic(Engine& E) {
     if (InStr("aeiouy\xE4\xF6nt", Text(1, last)) == 0) return Flow::Go_On;
     const bool back = InStr(rest, "a") > 0 || InStr(rest, "o") > 0 || InStr(rest, "u") > 0;
     if (back != (Mid(word, Len(word) - cut + 2, 1) == "a")) return Flow::Go_On;
-    const auto plain = [](long c) { return c == 3 || c == 8 || c == 9 || c == 95; };
+    const auto plain = [](long c) { return c == 3 || c == 8 || c == 9 || c == 89 || c == 95; };
     // A question word with "-kohan"/"-k\xF6h\xE4n" ("mit\xE4k\xF6h\xE4n", "miss\xE4k\xF6h\xE4n") is
     // the question word (a pronoun, or an adverb of class 5 or 8).
     // A verb's question with it ("toimiikohan", "ymm\xE4rr\xE4tk\xF6h\xE4n") is read as the
@@ -721,6 +721,7 @@ void Analyse_Word(Engine& E) {
     if (Clitic_On_Pronoun_Form(E) == Flow::Finished) return;
     if (Plural_Genitive_With_Suffix(E) == Flow::Finished) return;
     if (Clitic_On_Possessive_Form(E) == Flow::Finished) return;
+    if (Possessive_Of_Plural_Noun(E) == Flow::Finished) return;
     {
         long fired = 0;
         if (!E.In_Compound_Analysis) Translate_Matta_Form(E, fired);
