@@ -48,6 +48,9 @@ TEST_F(Analyser_Real_Data, InflectedWordsFindTheirBaseWords) {
         // An adverb in a local case of a noun no longer used alone.
         {"Olin valveilla koko y\xF6n.", "was awake"},
         {"Yrit\xE4n pysy\xE4 valveilla.", "stay awake"},
+        // The genitive of a noun whose "p" or "k" is "v" in the weak grade.
+        {"Suvun kokous oli eilen.", "family"},
+        {"Kylvyn j\xE4lkeen nukuin.", "bath"},
     };
     // The base word is sought in any case: the first word's capital may land
     // on the noun after a pending possessive ("my the Dog": stage 5 finishes

@@ -337,6 +337,39 @@ Flow Abessive_Of_Noun(Engine& E) {
     return Flow::Go_On;
 }
 
+// Rule of our own. The genitive of a noun whose "p" or "k" is "v" in the
+// weak grade ("kylpy" kylvyn, "suku" suvun, "apu" avun): the noun in the
+// genitive, where the weak stem is no headword of its own ("kasvu-n" stays
+// "kasvu"). The later rules took the word to a verb ("kylv\xE4\xE4" sow,
+// "sutia").
+Flow Genitive_Of_V_Grade_Noun(Engine& E) {
+    if (E.In_Compound_Analysis) return Flow::Go_On;
+    const Text word = E.Current_Word;
+    const long n = Len(word);
+    if (n < 5 || !ends_one_of(word, " vun vyn ") || Is_Key_Held(E, Left(word, n - 1), nullptr)) return Flow::Go_On;
+    const Text head = Left(word, n - 3);
+    const Text vowel = Mid(word, n - 1, 1);
+    // ("k" is "v" only between two of the same "u" or "y", "suku", "kyky",
+    // and there it comes first: "puvun" of "puku", not "pupu".)
+    std::vector<Text> nouns;
+    if (Right(head, 1) == vowel) nouns.push_back(head + "k" + vowel);
+    nouns.push_back(head + "p" + vowel);
+    for (const Text& noun : nouns) {
+        if (!Is_Key_Held(E, noun, nullptr)) continue;
+        E.Current_Word = noun;
+        const bool found = Look(E, 0, "");
+        E.Current_Word = word;
+        if (!found) continue;
+        if (E.Word_Class != 1) {
+            Withdraw(E);
+            continue;
+        }
+        DO(E.flag(E.Output_Index) = 1);
+        return Flow::Finished;
+    }
+    return Flow::Go_On;
+}
+
 // Spoken forms of everyday talk that no ending rule reaches, with their
 // written forms: the persons and question of "olla" ("oo" ole, "oon" olen,
 // "ootko" oletko), the -ee- of -ea ("vaikee" vaikea, "oikeesti" oikeasti), "ny" nyt,
@@ -728,6 +761,7 @@ void Analyse_Word(Engine& E) {
         if (fired > 0) return;
     }
     if (Abessive_Of_Noun(E) == Flow::Finished) return;
+    if (Genitive_Of_V_Grade_Noun(E) == Flow::Finished) return;
     if (Spoken_Word(E) == Flow::Finished) return;
     if (Spoken_Past_Participle(E) == Flow::Finished) return;
     if (Spoken_Question_Clitic(E) == Flow::Finished) return;
