@@ -398,6 +398,9 @@ TEST_F(Analyser_Real_Data, PossessivesOfNounsCutToOtherWordsAreTheNouns) {
         {"Nimeni on Aino.", "my name is", "names"},
         // The partitive plural of "neuvo" with its suffix is advice.
         {"Kuuntelin neuvojasi.", "your advice", "adviser"},
+        // The last part of a compound with its suffix is a noun, not a past.
+        {"Kotiovesi on auki.", "your home door", "wait"},
+        {"Lempikielesi on vaikea.", "your favourite language", "grain"},
     };
     for (const auto& c : cases) {
         const std::string out = LCase(test::Translate(*E, *host, c.in));
