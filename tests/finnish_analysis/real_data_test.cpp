@@ -440,6 +440,26 @@ TEST_F(Analyser_Real_Data, QuestionsOfPersonFormsAskWithTheirOwnVerb) {
     }
 }
 
+// A verb's first or second person with "-kin" keeps its person and its verb.
+TEST_F(Analyser_Real_Data, PersonFormsWithKinKeepTheirPerson) {
+    struct Case {
+        const char* in;
+        const char* part;
+        const char* not_part;
+    } cases[] = {
+        {"Tied\xE4nkin vastauksen.", "i know", "also know"},
+        {"Tied\xE4ttekin h\xE4nen nimens\xE4.", "you know", "tied\xE4ttek"},
+        {"Olinkin kotona.", "i was", "also i"},
+        // A noun with "-kin" stays as it was.
+        {"Kirjankin luin.", "book", "kirjankin"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = LCase(test::Translate(*E, *host, c.in));
+        EXPECT_NE(out.find(c.part), std::string::npos) << c.in << " -> " << out;
+        EXPECT_EQ(out.find(c.not_part), std::string::npos) << c.in << " -> " << out;
+    }
+}
+
 // A capitalised word inside the sentence that is a listed given name, or a
 // case form of one, keeps the name where its letters are also another
 // word's; a name headword keeps its own reading, and a case form that the

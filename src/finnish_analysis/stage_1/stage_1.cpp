@@ -198,6 +198,40 @@ Flow Clitic_On_Pronoun_Form(Engine& E) {
     return Flow::Finished;
 }
 
+// Rule of our own. A verb's first or second person with "-kin" ("tied\xE4nkin"
+// as it happens I know, "olinkin", "tiesitk\xF6" no: "tiesitkin",
+// "tied\xE4ttekin", "menimmekin") is read as the person form without it, and
+// its token loses the clitic, as with "-han": the person's pronoun is in
+// the form, and "also" before it took the pronoun's place ("Also know it")
+// or the later rules cut the word elsewhere ("tiedättek").
+Flow Kin_On_Person_Form(Engine& E) {
+    if (E.In_Compound_Analysis) return Flow::Go_On;
+    const Text word = E.Current_Word;
+    if (Len(word) < 7 || !ends_with(word, "kin")) return Flow::Go_On;
+    const Text rest = Left(word, Len(word) - 3);
+    if (!ends_one_of(rest, " n t ") && !ends_one_of(rest, " mme tte ")) return Flow::Go_On;
+    E.Current_Word = rest;
+    if (!Look(E, 0, "")) Analyse_Word(E);
+    E.Current_Word = word;
+    E.Analysed_Word_Memo = word;
+    if (E.Found_Flag <= 0) return Flow::Go_On;
+    // (A verb, or a form of "olla" or a modal whose English holds its
+    // pronoun: "olin" i was, "osaat" you can.)
+    bool verb = E.Word_Class == 3 || E.Word_Class == 89;
+    if (E.Word_Class == 9) {
+        const std::vector<Text> words = Split(LCase(slot(E)), " ");
+        verb = words.size() >= 2 && in_list(words[0], " i you we ") &&
+               in_list(words[1], " am are was were can could have had will would may might must should ");
+    }
+    if (!verb) {
+        Withdraw(E);
+        return Flow::Go_On;
+    }
+    const Text token = E.token(E.Source_Index);
+    DO(E.token(E.Source_Index) = Left(token, Len(token) - 3));
+    return Flow::Finished;
+}
+
 // Rule of our own. A noun with a possessive suffix and a clitic after it
 // ("kirjasi-kin" your book too, "avaimiani-kaan", "is\xE4ni-k\xF6", "autosi-kaan",
 // "yst\xE4v\xE4ni-k\xE4\xE4n"): the noun with its possessive, "also" for "-kin". The
@@ -752,6 +786,7 @@ void Analyse_Word(Engine& E) {
     // 12. The rule list, after the emphatic clitics.
     if (Emphatic_Clitic(E) == Flow::Finished) return;
     if (Clitic_On_Pronoun_Form(E) == Flow::Finished) return;
+    if (Kin_On_Person_Form(E) == Flow::Finished) return;
     if (Plural_Genitive_With_Suffix(E) == Flow::Finished) return;
     if (Clitic_On_Possessive_Form(E) == Flow::Finished) return;
     if (Possessive_Of_Plural_Noun(E) == Flow::Finished) return;
