@@ -51,6 +51,9 @@ TEST_F(Analyser_Real_Data, InflectedWordsFindTheirBaseWords) {
         // The genitive of a noun whose "p" or "k" is "v" in the weak grade.
         {"Suvun kokous oli eilen.", "family"},
         {"Kylvyn j\xE4lkeen nukuin.", "bath"},
+        // The instructive plural of a noun in -us or -e: "with" and the plural.
+        {"H\xE4n selvisi vaikeuksin.", "difficulties"},
+        {"H\xE4n vastasi kirjein.", "letters"},
     };
     // The base word is sought in any case: the first word's capital may land
     // on the noun after a pending possessive ("my the Dog": stage 5 finishes

@@ -371,6 +371,42 @@ Flow Abessive_Of_Noun(Engine& E) {
     return Flow::Go_On;
 }
 
+// Rule of our own. The instructive plural of a noun in -us/-ys or in -e
+// ("vaikeuksin" with difficulties, "kysymyksin", "v\xE4ittein" with claims,
+// "ohjein"): the noun in the plural with "with". No past or superlative of
+// the dictionary has these letters ("pienein", "kaunein" give no noun in
+// -e). The later rules left the word untranslated.
+Flow Instructive_Plural(Engine& E) {
+    if (E.In_Compound_Analysis) return Flow::Go_On;
+    const Text word = E.Current_Word;
+    const long n = Len(word);
+    if (n < 7 || !ends_with(word, "in")) return Flow::Go_On;
+    Text noun;
+    if (ends_one_of(word, " uksin yksin ")) {
+        noun = Left(word, n - 4) + "s";
+    } else if (ends_with(word, "ein")) {
+        // (The plural's stem has the strong grade: "v\xE4itte-i-n" of "v\xE4ite".)
+        const Text stem = Left(word, n - 3);
+        noun = stem + "e";
+        for (const char* strong : {"tt", "kk", "pp"})
+            if (ends_with(stem, strong)) noun = Left(stem, Len(stem) - 1) + "e";
+    } else {
+        return Flow::Go_On;
+    }
+    if (!Is_Key_Held(E, noun, nullptr)) return Flow::Go_On;
+    E.Current_Word = noun;
+    const bool found = Look(E, 0, "");
+    E.Current_Word = word;
+    if (!found) return Flow::Go_On;
+    if (E.Word_Class != 1) {
+        Withdraw(E);
+        return Flow::Go_On;
+    }
+    E.Plural_Flag = 1;
+    E.Pending_Word = "with";
+    return Flow::Finished;
+}
+
 // Rule of our own. The genitive of a noun whose "p" or "k" is "v" in the
 // weak grade ("kylpy" kylvyn, "suku" suvun, "apu" avun): the noun in the
 // genitive, where the weak stem is no headword of its own ("kasvu-n" stays
@@ -797,6 +833,7 @@ void Analyse_Word(Engine& E) {
     }
     if (Abessive_Of_Noun(E) == Flow::Finished) return;
     if (Genitive_Of_V_Grade_Noun(E) == Flow::Finished) return;
+    if (Instructive_Plural(E) == Flow::Finished) return;
     if (Spoken_Word(E) == Flow::Finished) return;
     if (Spoken_Past_Participle(E) == Flow::Finished) return;
     if (Spoken_Question_Clitic(E) == Flow::Finished) return;
