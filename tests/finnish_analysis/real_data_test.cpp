@@ -428,6 +428,11 @@ TEST_F(Analyser_Real_Data, QuestionsOfPersonFormsAskWithTheirOwnVerb) {
         {"Meneek\xF6 juna Turkuun?", "does the train go", "lose"},
         {"Olitko sin\xE4 kotona?", "were you at home", "you you"},
         {"Lukitseeko h\xE4n oven?", "lock", "does he do"},
+        // A verb in -iA, whose past and present are one form; "voitko" is
+        // the present of "voida".
+        {"Etsitk\xF6 avainta?", "did you search", "etch"},
+        {"Kositko h\xE4nt\xE4 eilen?", "did you propose", "avenge"},
+        {"Voitko auttaa minua?", "can you help", "could"},
         // The same with the clitic "-han": the verb read, not the word copied,
         // and the question as what one wonders ("I wonder if he lives here").
         {"Asuukohan h\xE4n t\xE4\xE4ll\xE4?", "wonder if he lives", "asuukohan"},
