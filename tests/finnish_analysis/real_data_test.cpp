@@ -54,6 +54,9 @@ TEST_F(Analyser_Real_Data, InflectedWordsFindTheirBaseWords) {
         // The instructive plural of a noun in -us or -e: "with" and the plural.
         {"H\xE4n selvisi vaikeuksin.", "difficulties"},
         {"H\xE4n vastasi kirjein.", "letters"},
+        // An adjective of a language that the dictionary lacks, in its cases.
+        {"Luin islanninkielisen kirjan.", "icelandic book"},
+        {"Tanskankieliset sivut ovat t\xE4\xE4ll\xE4.", "danish"},
     };
     // The base word is sought in any case: the first word's capital may land
     // on the noun after a pending possessive ("my the Dog": stage 5 finishes

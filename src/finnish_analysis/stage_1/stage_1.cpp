@@ -407,6 +407,38 @@ Flow Instructive_Plural(Engine& E) {
     return Flow::Finished;
 }
 
+// Rule of our own. An adjective of a language, the language's genitive
+// and "-kielinen" in any case ("islanninkielinen" Icelandic,
+// "arabiankielisen", "norjankielisi\xE4"), where the dictionary holds the
+// language's translative ("islanniksi" in Icelandic) and not the adjective:
+// the language's English. The later rules split the word elsewhere
+// ("tanskankielisen" Denmark language) or found nothing.
+Flow Adjective_Of_Language(Engine& E) {
+    if (E.In_Compound_Analysis) return Flow::Go_On;
+    const Text word = E.Current_Word;
+    const size_t at = word.find("nkieli");
+    if (at == Text::npos || at < 3) return Flow::Go_On;
+    const Text after = word.substr(at + 6);
+    if (after != "nen" && !begins_with(after, "s")) return Flow::Go_On;
+    // (An adjective of the dictionary keeps its own entry and the rules of
+    // its cases: "japaninkieliseen lauseeseen" to a Japanese sentence.)
+    const Text adjective = word.substr(0, at + 6) + "nen";
+    const Text translative = word.substr(0, at) + "ksi";
+    if (Is_Key_Held(E, adjective, nullptr) || !Is_Key_Held(E, translative, nullptr)) return Flow::Go_On;
+    E.Current_Word = translative;
+    const bool found = Look(E, 0, "");
+    E.Current_Word = word;
+    if (!found) return Flow::Go_On;
+    if (E.Word_Class != 5 || !begins_with(slot(E), "in ")) {
+        Withdraw(E);
+        return Flow::Go_On;
+    }
+    DO(slot(E) = Mid(slot(E), 4));
+    E.Headword = adjective;
+    if (ends_with(word, "t")) E.Plural_Flag = 1;
+    return Flow::Finished;
+}
+
 // Rule of our own. The genitive of a noun whose "p" or "k" is "v" in the
 // weak grade ("kylpy" kylvyn, "suku" suvun, "apu" avun): the noun in the
 // genitive, where the weak stem is no headword of its own ("kasvu-n" stays
@@ -834,6 +866,7 @@ void Analyse_Word(Engine& E) {
     if (Abessive_Of_Noun(E) == Flow::Finished) return;
     if (Genitive_Of_V_Grade_Noun(E) == Flow::Finished) return;
     if (Instructive_Plural(E) == Flow::Finished) return;
+    if (Adjective_Of_Language(E) == Flow::Finished) return;
     if (Spoken_Word(E) == Flow::Finished) return;
     if (Spoken_Past_Participle(E) == Flow::Finished) return;
     if (Spoken_Question_Clitic(E) == Flow::Finished) return;
