@@ -57,6 +57,10 @@ TEST_F(Analyser_Real_Data, InflectedWordsFindTheirBaseWords) {
         // An adjective of a language that the dictionary lacks, in its cases.
         {"Luin islanninkielisen kirjan.", "icelandic book"},
         {"Tanskankieliset sivut ovat t\xE4\xE4ll\xE4.", "danish"},
+        // A noun used in the plural only in -aiset in its plural cases.
+        {"Menimme hautajaisiin.", "to the funeral"},
+        {"H\xE4n oli hautajaisissa.", "funeral"},
+        {"Avajaisissa oli paljon v\xE4ke\xE4.", "opening"},
     };
     // The base word is sought in any case: the first word's capital may land
     // on the noun after a pending possessive ("my the Dog": stage 5 finishes

@@ -407,6 +407,31 @@ Flow Instructive_Plural(Engine& E) {
     return Flow::Finished;
 }
 
+// Rule of our own. The illative of a noun used in the plural only in
+// -aiset/-\xE4iset ("hautajais-iin" to the funeral, "myyj\xE4is-iin"), where no
+// singular in -ainen is a headword: the noun with "to". The later rules split the word ("to the grave and") or
+// took a shorter word ("myyj\xE4").
+Flow Illative_Of_Plural_Noun(Engine& E) {
+    if (E.In_Compound_Analysis) return Flow::Go_On;
+    const Text word = E.Current_Word;
+    if (Len(word) < 9 || !ends_one_of(word, " aisiin \xE4isiin ")) return Flow::Go_On;
+    // (A noun of the singular in -ainen keeps its reading: "muurahaisiin"
+    // to the ants, of "muurahainen".)
+    const Text noun = Left(word, Len(word) - 3) + "et";
+    if (!Is_Key_Held(E, noun, nullptr) || Is_Key_Held(E, Left(word, Len(word) - 4) + "nen", nullptr))
+        return Flow::Go_On;
+    E.Current_Word = noun;
+    const bool found = Look(E, 0, "");
+    E.Current_Word = word;
+    if (!found) return Flow::Go_On;
+    if (E.Word_Class != 1) {
+        Withdraw(E);
+        return Flow::Go_On;
+    }
+    E.Pending_Word = "to";
+    return Flow::Finished;
+}
+
 // Rule of our own. An adjective of a language, the language's genitive
 // and "-kielinen" in any case ("islanninkielinen" Icelandic,
 // "arabiankielisen", "norjankielisi\xE4"), where the dictionary holds the
@@ -867,6 +892,7 @@ void Analyse_Word(Engine& E) {
     if (Genitive_Of_V_Grade_Noun(E) == Flow::Finished) return;
     if (Instructive_Plural(E) == Flow::Finished) return;
     if (Adjective_Of_Language(E) == Flow::Finished) return;
+    if (Illative_Of_Plural_Noun(E) == Flow::Finished) return;
     if (Spoken_Word(E) == Flow::Finished) return;
     if (Spoken_Past_Participle(E) == Flow::Finished) return;
     if (Spoken_Question_Clitic(E) == Flow::Finished) return;
