@@ -173,7 +173,7 @@ Flow Possessive_Of_Plural_Noun(Engine& E) {
     const Text& w = E.Current_Word;
     const long n = Len(w);
     // (Each suffix below ends in "i", "a", "\xE4" or "e".)
-    if (n < 6 || InStr("iae\xE4", Right(w, 1)) == 0) return Flow::Go_On;
+    if (n < 6 || std::string_view("iae\xE4").find(w.back()) == std::string_view::npos) return Flow::Go_On;
     long cut = 0;
     Text owner;
     if (ends_with(w, "ni")) cut = 2, owner = "my";
@@ -181,13 +181,17 @@ Flow Possessive_Of_Plural_Noun(Engine& E) {
     else if (ends_with(w, "mme")) cut = 3, owner = "our";
     else if (ends_with(w, "nne")) cut = 3, owner = "your";
     else if (ends_one_of(w, " nsa ns\xE4 ")) cut = 3, owner = E.Possessor_Pronoun;
-    if (cut == 0 || InStr("aeiouy\xE4\xF6", Mid(w, n - cut, 1)) == 0) return Flow::Go_On;
+    if (cut == 0 ||
+        std::string_view("aeiouy\xE4\xF6").find(w[static_cast<size_t>(n - cut - 1)]) == std::string_view::npos)
+        return Flow::Go_On;
+    Text plural(w, 0, static_cast<size_t>(n - cut));
+    plural += 't';
+    if (!Is_Key_Held(E, plural, nullptr)) return Flow::Go_On;
     const Text stem = Left(w, n - cut);
     // (A noun of the singular keeps the word: "nime-ni" my name, not "nimet".)
-    if (!Is_Key_Held(E, stem + "t", nullptr) || Is_Key_Held(E, stem, nullptr) || Noun_Before_Suffix(E, stem))
-        return Flow::Go_On;
+    if (Is_Key_Held(E, stem, nullptr) || Noun_Before_Suffix(E, stem)) return Flow::Go_On;
     const Text word = w;
-    E.Current_Word = stem + "t";
+    E.Current_Word = plural;
     const bool found = Look(E, 0, "");
     E.Current_Word = word;
     if (!found) return Flow::Go_On;

@@ -205,9 +205,8 @@ Flow Clitic_On_Pronoun_Form(Engine& E) {
 // the form, and "also" before it took the pronoun's place ("Also know it")
 // or the later rules cut the word elsewhere ("tiedättek").
 Flow Kin_On_Person_Form(Engine& E) {
-    if (E.In_Compound_Analysis) return Flow::Go_On;
+    if (E.In_Compound_Analysis || E.Current_Word.size() < 7 || !ends_with(E.Current_Word, "kin")) return Flow::Go_On;
     const Text word = E.Current_Word;
-    if (Len(word) < 7 || !ends_with(word, "kin")) return Flow::Go_On;
     const Text rest = Left(word, Len(word) - 3);
     if (!ends_one_of(rest, " n t ") && !ends_one_of(rest, " mme tte ")) return Flow::Go_On;
     E.Current_Word = rest;
@@ -377,10 +376,9 @@ Flow Abessive_Of_Noun(Engine& E) {
 // the dictionary has these letters ("pienein", "kaunein" give no noun in
 // -e). The later rules left the word untranslated.
 Flow Instructive_Plural(Engine& E) {
-    if (E.In_Compound_Analysis) return Flow::Go_On;
+    if (E.In_Compound_Analysis || E.Current_Word.size() < 7 || !ends_with(E.Current_Word, "in")) return Flow::Go_On;
     const Text word = E.Current_Word;
     const long n = Len(word);
-    if (n < 7 || !ends_with(word, "in")) return Flow::Go_On;
     Text noun;
     if (ends_one_of(word, " uksin yksin ")) {
         noun = Left(word, n - 4) + "s";
@@ -412,9 +410,9 @@ Flow Instructive_Plural(Engine& E) {
 // singular in -ainen is a headword: the noun with "to". The later rules split the word ("to the grave and") or
 // took a shorter word ("myyj\xE4").
 Flow Illative_Of_Plural_Noun(Engine& E) {
-    if (E.In_Compound_Analysis) return Flow::Go_On;
+    if (E.In_Compound_Analysis || E.Current_Word.size() < 9 || !ends_one_of(E.Current_Word, " aisiin \xE4isiin "))
+        return Flow::Go_On;
     const Text word = E.Current_Word;
-    if (Len(word) < 9 || !ends_one_of(word, " aisiin \xE4isiin ")) return Flow::Go_On;
     // (A noun of the singular in -ainen keeps its reading: "muurahaisiin"
     // to the ants, of "muurahainen".)
     const Text noun = Left(word, Len(word) - 3) + "et";
@@ -440,9 +438,9 @@ Flow Illative_Of_Plural_Noun(Engine& E) {
 // ("tanskankielisen" Denmark language) or found nothing.
 Flow Adjective_Of_Language(Engine& E) {
     if (E.In_Compound_Analysis) return Flow::Go_On;
-    const Text word = E.Current_Word;
-    const size_t at = word.find("nkieli");
+    const size_t at = E.Current_Word.find("nkieli");
     if (at == Text::npos || at < 3) return Flow::Go_On;
+    const Text word = E.Current_Word;
     const Text after = word.substr(at + 6);
     if (after != "nen" && !begins_with(after, "s")) return Flow::Go_On;
     // (An adjective of the dictionary keeps its own entry and the rules of
@@ -470,10 +468,11 @@ Flow Adjective_Of_Language(Engine& E) {
 // "kasvu"). The later rules took the word to a verb ("kylv\xE4\xE4" sow,
 // "sutia").
 Flow Genitive_Of_V_Grade_Noun(Engine& E) {
-    if (E.In_Compound_Analysis) return Flow::Go_On;
+    if (E.In_Compound_Analysis || E.Current_Word.size() < 5 || !ends_one_of(E.Current_Word, " vun vyn "))
+        return Flow::Go_On;
     const Text word = E.Current_Word;
     const long n = Len(word);
-    if (n < 5 || !ends_one_of(word, " vun vyn ") || Is_Key_Held(E, Left(word, n - 1), nullptr)) return Flow::Go_On;
+    if (Is_Key_Held(E, Left(word, n - 1), nullptr)) return Flow::Go_On;
     const Text head = Left(word, n - 3);
     const Text vowel = Mid(word, n - 1, 1);
     // ("k" is "v" only between two of the same "u" or "y", "suku", "kyky",

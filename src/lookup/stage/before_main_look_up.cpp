@@ -1187,10 +1187,11 @@ constexpr Literal_Words Third_Person_Subjects = " h\xE4n se joka kuka mik\xE4 t\
 bool Past_Third_Person(Engine& E) {
     // (A word not in "-i" of four letters or more is turned away before it
     // is copied.)
-    if (E.Current_Word.size() < 4 || !ends_with(E.Current_Word, "i")) return false;
+    if (E.Current_Word.size() < 4 || !ends_with(E.Current_Word, "i") || E.Source_Index < 3 ||
+        E.token(E.Source_Index - 1) != " ")
+        return false;
     const Text word = E.Current_Word;
     const long n = Len(word);
-    if (E.Source_Index < 3 || E.token(E.Source_Index - 1) != " ") return false;
     const Text before = Word_Back(E, 2);
     const bool pronoun = in_list(before, Third_Person_Subjects) && E.Previous_Headword == before;
     const bool opening_noun = E.Source_Index == 3 && (E.Previous_Word_Class == 1 || E.Previous_Word_Class == 2) &&
