@@ -61,6 +61,9 @@ TEST_F(Analyser_Real_Data, InflectedWordsFindTheirBaseWords) {
         {"Menimme hautajaisiin.", "to the funeral"},
         {"H\xE4n oli hautajaisissa.", "funeral"},
         {"Avajaisissa oli paljon v\xE4ke\xE4.", "opening"},
+        // A verbal noun in -minen with a suffix, after a verb or opening.
+        {"L\xE4htemisesi yll\xE4tti minut.", "your going"},
+        {"Unohdin h\xE4nen l\xE4htemisens\xE4.", "going"},
     };
     // The base word is sought in any case: the first word's capital may land
     // on the noun after a pending possessive ("my the Dog": stage 5 finishes

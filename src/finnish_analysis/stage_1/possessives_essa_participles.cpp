@@ -204,4 +204,45 @@ Flow Possessive_Of_Plural_Noun(Engine& E) {
     return Flow::Finished;
 }
 
+// Rule of our own. A verbal noun in -minen that the dictionary lacks, with
+// a possessive suffix on its stem in -mise- ("l\xE4htemisesi" your going,
+// "kiusaamiseni" my being teased, "vilustumisensa"): the verb's -ing form,
+// as its partitive gives it ("l\xE4htemist\xE4" going), with the suffix's
+// possessive. The later rules left the word untranslated.
+Flow Possessive_Of_Verbal_Noun(Engine& E) {
+    if (E.In_Compound_Analysis) return Flow::Go_On;
+    const Text& w = E.Current_Word;
+    const size_t n = w.size();
+    if (n < 9) return Flow::Go_On;
+    size_t cut = 0;
+    if (ends_with(w, "miseni") || ends_with(w, "misesi")) cut = 2;
+    else if (ends_with(w, "misemme") || ends_with(w, "misenne") || ends_with(w, "misensa") ||
+             ends_with(w, "misens\xE4"))
+        cut = 3;
+    if (cut == 0) return Flow::Go_On;
+    const Text word = w;
+    const bool back = word.find_first_of("aou") != Text::npos;
+    const Text suffix = word.substr(n - cut);
+    E.Current_Word = word.substr(0, n - cut - 1) + (back ? "ta" : "t\xE4");
+    Analyse_Finnish_Word(E);
+    E.Current_Word = word;
+    E.Analysed_Word_Memo = word;
+    if (E.Found_Flag <= 0) return Flow::Go_On;
+    // (The partitive may be read as the verb itself, "catch a cold", where
+    // a verb stands before it: its -ing form. The -ing form may come with
+    // its object: "catching a cold".)
+    if (E.Word_Class == 3) {
+        Ing_Form(E);
+        E.Word_Class = 2;
+    }
+    const Text first = Split(slot(E), " ").front();
+    if (E.Word_Class > 2 || Right_View(first, 3) != "ing") {
+        Withdraw(E);
+        return Flow::Go_On;
+    }
+    E.Pending_Word = suffix == "ni" ? "my" : suffix == "si" || suffix == "nne" ? "your" : suffix == "mme" ? "our"
+                                                                                          : E.Possessor_Pronoun;
+    return Flow::Finished;
+}
+
 }  // namespace kv::analysis

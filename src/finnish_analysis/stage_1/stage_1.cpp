@@ -882,6 +882,7 @@ void Analyse_Word(Engine& E) {
     if (Plural_Genitive_With_Suffix(E) == Flow::Finished) return;
     if (Clitic_On_Possessive_Form(E) == Flow::Finished) return;
     if (Possessive_Of_Plural_Noun(E) == Flow::Finished) return;
+    if (Possessive_Of_Verbal_Noun(E) == Flow::Finished) return;
     {
         long fired = 0;
         if (!E.In_Compound_Analysis) Translate_Matta_Form(E, fired);
