@@ -28,11 +28,17 @@ void Part_Of_Whole_Rule(Engine& E) {
         {" heit\xE4 heid\xE4t he them ", "heist\xE4"}, {" meit\xE4 meid\xE4t me us ", "meist\xE4"},
         {" teit\xE4 teid\xE4t te ", "teist\xE4"},      {" niit\xE4 ne ", "niist\xE4"},
     };
+    // "all", "both", "each" and "most" take the part of a whole only of a
+    // pronoun ("kaikki heist\xE4", "molemmat meist\xE4", "jokainen teist\xE4",
+    // "useimmat meist\xE4"); of a noun group they stand before it as its
+    // modifier.
+    static constexpr Literal_Words Pronoun_Parts = " kaikki molemmat jokainen kukin eniten ";
     const long end = pass_end(E);
     for (long p = 1; p + 4 <= end; p += 2) {
-        if (!WHEN(all(lower_in(E, p, Parts), E.slot(p + 1) == " ", E.code_at(p + 2) == "91", LCase(E.slot(p + 2)) == "of",
-                      E.slot(p + 3) == " ")))
+        if (!WHEN(all(E.slot(p + 1) == " ", E.code_at(p + 2) == "91", LCase(E.slot(p + 2)) == "of", E.slot(p + 3) == " ")))
             continue;
+        const bool pronouns_only = WHEN(lower_in(E, p, Pronoun_Parts));
+        if (!pronouns_only && !WHEN(lower_in(E, p, Parts))) continue;
         const long q = p + 4;
         bool done = false;
         for (const auto& row : Pronouns) {
@@ -42,6 +48,9 @@ void Part_Of_Whole_Rule(Engine& E) {
             done = true;
             break;
         }
+        if (done && WHEN(lower_in(E, p, " eniten ")))
+            DO(E.slot(p) = E.slot(p) == "Eniten" ? "Useimmat" : "useimmat");
+        if (!done && pronouns_only) continue;
         long possessed = 0;
         if (!done && !Possessor_Suffix(E, q, possessed).empty() && WHEN(E.mark_at(possessed) == "pl"))
             done = Possessed_Object_Case(E, q, "sta");
@@ -2640,6 +2649,7 @@ void Negative_Subject_Rule(Engine& E) {
     // hyv\xE4").
     static constexpr Text_Pair Elative_Pronouns[] = {
         {"meit\xE4", "meist\xE4"}, {"teit\xE4", "teist\xE4"}, {"heit\xE4", "heist\xE4"}, {"niit\xE4", "niist\xE4"},
+        {"meid\xE4t", "meist\xE4"}, {"teid\xE4t", "teist\xE4"}, {"heid\xE4t", "heist\xE4"},
     };
     const long end = pass_end(E);
     for (long p = 1; p <= end; p += 2) {
@@ -2679,8 +2689,9 @@ void Negative_Subject_Rule(Engine& E) {
         if (WHEN(E.code_at(v) == "95")) {
             Text verb;
             DO(verb = LCase(E.slot(v)));
-            if (!in_list(verb, " on is oli was ")) continue;
-            DO(E.slot(v) = in_list(verb, " on is ") ? "ole" : "ollut");
+            // (After "none of" a plural verb: "Kukaan meist\xE4 ei ole valmis".)
+            if (!in_list(verb, group > 0 ? " on is oli was ovat are olivat were " : " on is oli was ")) continue;
+            DO(E.slot(v) = in_list(verb, " on is ovat are ") ? "ole" : "ollut");
         } else {
             const bool past = WHEN(E.mark_at(v) == "pt");
             E.Slot_Tail.clear();

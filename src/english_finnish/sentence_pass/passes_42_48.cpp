@@ -815,7 +815,9 @@ void Negated_Object_Pronoun_Rule(Engine& E) {
         const long blank = InStr(slot, " ");
         const Text first = blank > 0 ? Left(slot, blank - 1) : slot;
         const Text last = blank > 0 ? Mid(slot, InStrRev(slot, " ") + 1) : slot;
-        if (in_list(first, " ei en et emme ette eiv\xE4t ") || (last == "ei" && blank > 0) ||
+        // (So is a negated question: "Etk\xF6 auta minua?")
+        if (in_list(first, " ei en et emme ette eiv\xE4t enk\xF6 etk\xF6 eik\xF6 emmek\xF6 ettek\xF6 eiv\xE4tk\xF6 ") ||
+            (last == "ei" && blank > 0) ||
             (blank > 0 && in_list(first, " he h\xE4n se ") && Slot_Holds_Negation(slot))) {
             negated = true;
             continue;
@@ -857,6 +859,63 @@ void Negated_Object_Pronoun_Rule(Engine& E) {
             DO(E.slot(p) = row.to);
             break;
         }
+    }
+}
+
+void Predicate_Pronoun_Rule(Engine& E) {
+    static constexpr Text_Pair Subject_Pronouns[] = {
+        {"minut", "min\xE4"}, {"sinut", "sin\xE4"}, {"h\xE4net", "h\xE4n"},
+        {"meid\xE4t", "me"},  {"teid\xE4t", "te"},  {"heid\xE4t", "he"},
+    };
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        Text slot;
+        DO(slot = LCase(E.slot(p)));
+        const Text_Pair* row = nullptr;
+        for (const Text_Pair& r : Subject_Pronouns)
+            if (slot == r.from) row = &r;
+        if (row == nullptr) continue;
+        // The words before and after, past their blanks (the punctuation
+        // stands in no slot: a sentence's first word opens it, an empty
+        // slot after a word closes it).
+        Text before;
+        Text after;
+        DO({
+            if (p > 2 && E.slot(p - 1) == " ") before = LCase(E.slot(p - 2));
+            if (p + 2 <= end && E.slot(p + 1) == " ") after = LCase(E.slot(p + 2));
+        });
+        const Text word_before = Mid(before, InStrRev(before, " ") + 1);
+        // After an action noun the pronoun is its object, partial as the
+        // action goes on ("Lopeta kiusaaminen minua", "h\xE4nen
+        // auttamisensa meit\xE4").
+        if (any(ends_with(word_before, "minen"), ends_with(word_before, "misen"), ends_with(word_before, "mista"),
+                ends_with(word_before, "mist\xE4"))) {
+            static constexpr Text_Pair Partitives[] = {
+                {"minut", "minua"}, {"sinut", "sinua"}, {"h\xE4net", "h\xE4nt\xE4"},
+                {"meid\xE4t", "meit\xE4"}, {"teid\xE4t", "teit\xE4"}, {"heid\xE4t", "heit\xE4"},
+            };
+            for (const Text_Pair& r : Partitives)
+                if (slot == r.from) DO(E.slot(p) = r.to);
+            continue;
+        }
+        // (Not the English preposition "on" that no rule rendered: "hung up
+        // on him".)
+        bool preposition_before = false;
+        DO(preposition_before = p > 2 && in_list(E.code_at(p - 2), " 90 91 "));
+        // (In a question the verb opens it: "Onko se min\xE4?")
+        bool question = false;
+        DO(question = p > 4 && in_list(word_before, " se t\xE4m\xE4 tuo ") && E.slot(p - 3) == " " &&
+                      lower_in(E, p - 4, " onko oliko is was "));
+        const bool predicate =
+            question || (!preposition_before && in_list(word_before, " is was are were am on oli ovat olivat onko oliko "));
+        bool closes = false;
+        DO(closes = E.slot(p + 1).empty());
+        // ("Me, too", "Me and my brother ...": the subject.)
+        const bool alone = p == 1 && (closes || in_list(after, " my\xF6s ja "));
+        if (!predicate && !alone) continue;
+        Text form = row->to;
+        DO(if (E.slot(p) != slot) form = UCase(Left(form, 1)) + Mid(form, 2));
+        DO(E.slot(p) = form);
     }
 }
 
