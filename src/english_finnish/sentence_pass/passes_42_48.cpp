@@ -940,17 +940,76 @@ void Question_It_Object_Rule(Engine& E) {
     // though "paljonko" ends as one ("Paljonko se maksoi?").
     if (begins_with(verb, "ol") || verb == "onko") return;
     if (v == 1 && WHEN(in_list(LCase(E.token(1)), " how what when where why who which "))) return;
-    if (!person || !WHEN(LCase(E.slot(q)) == "se")) return;
+    // A verb of the third person with a name after it ("Ostiko Mary"): the
+    // name is the subject, and what follows it the object.
+    bool named = false;
+    if (!person && v == 1 && (ends_with(verb, "ko") || ends_with(verb, "k\xF6")) &&
+        WHEN(all(E.code_at(q) == "01", E.slot(q + 1) == " ", InStr(E.slot(q), " ") == 0,
+                 Left(E.slot(q), 1) != LCase(Left(E.slot(q), 1))))) {
+        named = true;
+        q += 2;
+        while (q < end && WHEN(E.slot(q).empty())) q += 2;
+    }
+    if (!person && !named) return;
+    Text object;
+    DO(object = LCase(E.slot(q)));
     // Not the determiner of a noun, nor the subject of a verb after it
     // ("Ajatteletko se on ansa?").
     Text next;
     DO(next = LCase(E.slot(q + 2)) + " ");
     next = Left(next, InStr(next, " ") - 1);
-    if (WHEN(all(E.slot(q + 1) == " ", any(in_list(E.code_at(q + 2), " 01 03 05 78 95 "),
-                                           in_list(next, " on oli ei ovat olivat "))))) return;
+    const bool word_after = WHEN(all(E.slot(q + 1) == " ", any(in_list(E.code_at(q + 2), " 01 03 05 78 95 "),
+                                                             in_list(next, " on oli ei ovat olivat "))));
     bool negated = false;
     DO(negated = Negated_Sentence(E));
-    DO(E.slot(q) = negated ? "sit\xE4" : "sen");
+    if (object == "se" && person) {
+        if (!word_after) DO(E.slot(q) = negated ? "sit\xE4" : "sen");
+        return;
+    }
+    // "this" and "that" alone take the same cases ("Ostiko Mary t\xE4m\xE4n?");
+    // before their noun the noun group is the object, in its case
+    // ("Tied\xE4tk\xF6 t\xE4m\xE4n laulun?"), as a noun group after a verb of the
+    // first or second person is ("Tied\xE4tk\xF6 vastauksen?").
+    const bool pointing = in_list(object, " t\xE4m\xE4 tuo ") && WHEN(in_list(E.code_at(q), " 88 08 05 "));
+    if (pointing && !word_after) {
+        DO(E.slot(q) = object == "t\xE4m\xE4" ? (negated ? "t\xE4t\xE4" : "t\xE4m\xE4n") : (negated ? "tuota" : "tuon"));
+        return;
+    }
+    if (!person) return;
+    // (A question with a clause of its own may have its subject there:
+    // "Did Tom say when he came?")
+    // (The rules may have moved the question word: "Kunko".)
+    static constexpr Literal_Words Clause_Words =
+        " kun ett\xE4 jos miss\xE4 mit\xE4 mik\xE4 kuka miksi miten milloin minne mist\xE4 mihin joka mik\xE4li ";
+    if (in_list(Left(verb, Len(verb) - 2), Clause_Words)) return;
+    for (long i = 3; i <= E.Source_Count; i += 2)
+        if (in_list(LCase(E.token(i)), " when where what who why how if whether that which ")) return;
+    for (long r = q; r <= end; r += 2) {
+        Text word;
+        DO(word = LCase(E.slot(r)) + " ");
+        if (in_list(Left(word, InStr(word, " ") - 1), Clause_Words)) return;
+    }
+    const long from = pointing ? q + 2 : q;
+    if (pointing && !WHEN(E.slot(q + 1) == " ")) return;
+    long noun = 0;
+    for (long r = from; r <= end; r += 2) {
+        if (!WHEN(all(E.slot(r - 1) == " ", in_list(E.code_at(r), " 01 05 "), InStr(E.slot(r), " ") == 0))) break;
+        if (Takes_No_Endings(E.slot(r))) break;
+        if (WHEN(E.code_at(r) == "01")) noun = r;
+        if (!WHEN(E.slot(r + 1) == " ")) break;
+    }
+    // (A noun that "of" follows heads a chain of genitives of its own; one
+    // before a verb is the subject of a clause.)
+    if (noun == 0 || WHEN(all(E.slot(noun + 1) == " ", in_list(E.code_at(noun + 2), " 91 90 03 78 95 ")))) return;
+    const bool plural = WHEN(E.mark_at(noun) == "pl");
+    const long row = Object_Row(E, noun, plural);
+    if (pointing) {
+        const Text own = row == 1 ? Text(object == "t\xE4m\xE4" ? "t\xE4m\xE4n" : "tuon")
+                         : row == 3 ? Text(object) : Demonstrative_In_Case(object, "");
+        if (own.empty()) return;
+        DO(E.slot(q) = own);
+    }
+    Put_Object_Case(E, from, noun);
 }
 
 void Plural_You_Predicate_Rule(Engine& E) {
