@@ -289,6 +289,9 @@ bool Partial_Possessed_Object(Engine& E, long p) {
     if (Len(last) < 2) return false;
     for (std::string_view stem : Partitive_Verb_Stems)
         if (begins_with(last, stem)) return true;
+    // So is the noun after "ilman" and "kohti" ("ilman autoaan", "kohti
+    // kotiaan").
+    if (in_list(words, " ilman kohti ")) return true;
     if (in_list(last, " ole ollut olleet olla on oli ei en et emme ette eiv\xE4t mik\xE4\xE4n mit\xE4\xE4n kukaan ket\xE4\xE4n "))
         return false;
     // A negated "be" names what a thing is not ("It is not my problem"), and
