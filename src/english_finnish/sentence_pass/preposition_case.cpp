@@ -28,6 +28,16 @@ bool Frame_Word(const Valency_Frame& frame, const Text& word) {
         for (const char* suffix : {"ni", "si", "mme", "nne"})
             if (word == stem + suffix) return true;
     }
+    // An adjective head in the partitive of a judged matter ("Se on helppoa
+    // apinalle", "mahdotonta", "mahdollista") keeps its frame.
+    if (*frame.stems == 0 && Len(head) > 3 && Len(word) > Len(head) &&
+        Left(word, Len(head) - 3) == Left(head, Len(head) - 3)) {
+        const Text rest = Mid(word, Len(head) + 1);
+        if (Left(word, Len(head)) == head && in_list(rest, " a \xE4 ta t\xE4 ")) return true;
+        if (ends_with(head, "nen") && word == Left(head, Len(head) - 3) + "st" + Right(word, 1) &&
+            in_list(Right(word, 1), " a \xE4 "))
+            return true;
+    }
     const std::string_view stems = frame.stems;
     for (long at = 2; at < Len(stems);) {
         const long comma = InStr(at, stems, ",");
