@@ -75,6 +75,38 @@ void Part_Of_Whole_Rule(Engine& E) {
         }
         if (!done) continue;
         absorb(E, p + 2);
+        // A part of many that is the subject gives its verb the third person
+        // plural ("Kaikki heist\xE4 puhuvat ranskaa", "Useimmat meist\xE4
+        // j\xE4iv\xE4t"); a count or "osa" keeps the singular.
+        if (WHEN(lower_in(E, p, " kaikki molemmat eniten useimmat monet jotkut muutamat harvat ")) &&
+            WHEN(all(E.code_at(q) == "88", E.slot(q + 1) == " ", E.code_at(q + 2) == "03",
+                     any(E.mark_at(q + 2) == "  ", E.mark_at(q + 2) == "pt")))) {
+            const long v = q + 2;
+            const long row = WHEN(E.mark_at(v) == "pt") ? 2 : 1;
+            Text verb;
+            Text ending = "v\xE4t";
+            DO({
+                verb = E.slot(v);
+                const long b = InStr(verb, " ");
+                ending = last_char(b > 0 ? Left(verb, b - 1) : verb) == "a" ? "vat" : "v\xE4t";
+            });
+            E.Slot_Tail.clear();
+            split_first_blank(E, v);
+            DO(verb = E.slot(v));
+            build(E, Verb_Word, v);
+            if (row == 1) Third_Plural_Row(E, v, verb);
+            take_form_with_tail(E, v, row, ending);
+            DO(E.set_code_at(v, "88"));
+            DO(E.set_mark_at(v, "  "));
+            E.Slot_Tail.clear();
+            // (The noun after it is its object, which the code hides from
+            // the object pass.)
+            if (WHEN(all(E.slot(v + 1) == " ", in_list(E.code_at(v + 2), " 01 02 "), InStr(E.slot(v + 2), " ") == 0))) {
+                build(E, Nominal_Word, v + 2);
+                take_form(E, v + 2, Object_Row(E, v + 2, WHEN(E.mark_at(v + 2) == "pl")));
+                DO(E.set_code_at(v + 2, "88"));
+            }
+        }
         // "one" as the object of a verb: "yhden", partial "yht\xE4" ("S\xF6in
         // yhden omenoista").
         if (p > 2 && WHEN(all(lower_in(E, p, " yksi "), E.slot(p - 1) == " ", E.code_at(p - 2) == "03")))
