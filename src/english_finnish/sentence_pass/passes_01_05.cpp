@@ -76,7 +76,7 @@ void Part_Of_Whole_Rule(Engine& E) {
         if (!done) continue;
         absorb(E, p + 2);
         // A part of many that is the subject gives its verb the third person
-        // plural ("Kaikki heist\xE4 puhuvat ranskaa", "Useimmat meist\xE4
+        // plural ("Kaikki heist\xE4 tuntevat h\xE4net", "Useimmat meist\xE4
         // j\xE4iv\xE4t"); a count or "osa" keeps the singular.
         if (WHEN(lower_in(E, p, " kaikki molemmat eniten useimmat monet jotkut muutamat harvat ")) &&
             WHEN(all(E.code_at(q) == "88", E.slot(q + 1) == " ", E.code_at(q + 2) == "03",
@@ -3046,7 +3046,7 @@ void Mass_Subject_Predicate_Rule(Engine& E) {
 // Rule. A predicate adjective that judges a matter, a doing or a state of
 // things, after "se", "t\xE4m\xE4" or "tuo" and a form of "olla" (degree
 // words between), is in the partitive, as the predicate of a mass subject
-// ("Se on helppoa", "T\xE4m\xE4 ei ole hauskaa", "Se oli todella vaikeaa",
+// ("Se on helppoa", "T\xE4m\xE4 ei ole reilua", "Se oli todella vaikeaa",
 // "Se voi olla vaarallista", "Onko se mahdollista?"); so the adjective of
 // an exclamation that "miten" opens ("Miten mielenkiintoista!"). Not one
 // before a noun it modifies ("Se on vaarallinen paikka"), nor an adjective

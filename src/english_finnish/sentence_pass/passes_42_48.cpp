@@ -913,7 +913,7 @@ void Predicate_Pronoun_Rule(Engine& E) {
             question || (!preposition_before && in_list(word_before, " is was are were am on oli ovat olivat onko oliko "));
         bool closes = false;
         DO(closes = E.slot(p + 1).empty());
-        // ("Me, too", "Me and my brother ...": the subject.)
+        // ("Us, too", "Me and my sister ...": the subject.)
         const bool alone = p == 1 && (closes || in_list(after, " my\xF6s ja "));
         if (!predicate && !alone) continue;
         Text form = row->to;
