@@ -379,6 +379,29 @@ TEST_F(Real_Data, EverydaySensesByTheSentence) {
         {"Viikot kuluivat.", "passed", "spent"},
         {"Punainen lippu liehui.", "flag", "ticket"},
         {"Lippu maksaa kymmenen euroa.", "ticket", "flag"},
+        // "k\xE4\xE4nt\xE4\xE4" of a text or into a language translates, and the
+        // language is then "into" it; a head or a key is turned.
+        {"Opettaja k\xE4\xE4nsi runon ruotsiksi.", "translated a poem into Swedish", "turn"},
+        {"K\xE4\xE4nn\xE4n tekstin huomenna.", "translate the text", "turn"},
+        {"Kirja k\xE4\xE4nnettiin saksaksi.", "translated into", "turned"},
+        {"H\xE4n k\xE4\xE4nsi p\xE4\xE4ns\xE4.", "turned his head", "translat"},
+        {"H\xE4n kirjoitti kirjeen ruotsiksi.", "letter in Swedish", "into"},
+        // "kone" that lands or leaves is a plane; else a machine.
+        {"Koneemme laskeutui Helsinkiin.", "plane", "machine"},
+        {"Kone on rikki.", "machine", "plane"},
+        // "virhe" that one makes or admits is a mistake; a program's error.
+        {"Is\xE4 teki pahan virheen.", "mistake", "error"},
+        {"Ohjelma antaa virheen.", "error", "mistake"},
+        // "kerros" above the third is a floor of a building; else a layer.
+        {"Iso\xE4iti asuu kolmannessa kerroksessa.", "floor", "layer"},
+        {"Lis\xE4\xE4 uusi kerros.", "layer", "floor"},
+        // "sill\xE4" after a comma opens a reason; else "with it".
+        {"Emme l\xE4hteneet ulos, sill\xE4 satoi.", "because", "with it"},
+        {"Leikimme sill\xE4 koko p\xE4iv\xE4n.", "with it", "because"},
+        {"Pid\xE4n koirasta, sill\xE4 on pehme\xE4 turkki.", "it has", "because"},
+        // "pist\xE4\xE4" puts; an insect stings.
+        {"Pist\xE4 takki naulaan.", "Put", "sting"},
+        {"Mehil\xE4inen pisti poikaa.", "stung", "put"},
         // "n\xE4in" opening its clause before an object is "I saw".
         {"N\xE4in heid\xE4t eilen illalla.", "I saw them", "how"},
     };

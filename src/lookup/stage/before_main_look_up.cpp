@@ -1592,6 +1592,9 @@ struct Neighbour_Sense {
     bool after_only;
     Sense_Pair changes[4];
     long word_class = 3;
+    // The neighbour may also stand two words before the word ("k\xE4\xE4nsi
+    // sopimuksen ranskaksi").
+    bool two_back = false;
 };
 constexpr Neighbour_Sense Neighbour_Senses[] = {
     {" lataa lataan lataat lataamme lataatte lataavat latasin latasit latasi latasimme latasitte latasivat ladata "
@@ -1640,6 +1643,47 @@ constexpr Neighbour_Sense Neighbour_Senses[] = {
      "klarinet kantele ukulel mandoliin banjo ",
      false,
      {{"call", "play"}, {"calls", "plays"}, {"called", "played"}, {"calling", "playing"}}},
+    // "k\xE4\xE4nt\xE4\xE4" (turn) of a text, a sentence or into a language
+    // translates it ("K\xE4\xE4nn\xE4 t\xE4m\xE4 lause", "k\xE4\xE4nsi kirjan
+    // ruotsiksi"); a head or a page is still turned.
+    {" k\xE4\xE4nn\xE4n k\xE4\xE4nn\xE4t k\xE4\xE4nt\xE4\xE4 k\xE4\xE4nn\xE4mme k\xE4\xE4nn\xE4tte k\xE4\xE4nt\xE4v\xE4t k\xE4\xE4nsin k\xE4\xE4nsit "
+     "k\xE4\xE4nsi k\xE4\xE4nsimme k\xE4\xE4nsitte k\xE4\xE4nsiv\xE4t k\xE4\xE4nn\xE4 k\xE4\xE4nt\xE4k\xE4\xE4 k\xE4\xE4nt\xE4m\xE4\xE4n k\xE4\xE4nt\xE4nyt "
+     "k\xE4\xE4nt\xE4neet k\xE4\xE4nt\xE4isin k\xE4\xE4nt\xE4isi k\xE4\xE4nt\xE4isitk\xF6 k\xE4\xE4nn\xE4tk\xF6 k\xE4\xE4nsitk\xF6 k\xE4\xE4nt\xE4\xE4k\xF6 "
+     "k\xE4\xE4nnet\xE4\xE4n k\xE4\xE4nnettiin k\xE4\xE4nnetty ",
+     " lause teksti kirja kirjoj romaan runo artikkel sana kiele suomeksi ruotsiksi englanniksi saksaksi ranskaksi "
+     "ven\xE4j\xE4ksi espanjaksi italiaksi viroksi norjaksi tanskaksi japaniksi kiinaksi arabiaksi hollanniksi "
+     "portugaliksi puolaksi unkariksi kreikaksi latinaksi esperantoksi turkiksi koreaksi ",
+     false,
+     {{"turn", "translate"}, {"turns", "translates"}, {"turned", "translated"}, {"turning", "translating"}}},
+    // A language's translative after a verb of translating is "into" it
+    // ("k\xE4\xE4nsi kirjan ranskaksi" translated the book into French).
+    {" suomeksi ruotsiksi englanniksi saksaksi ranskaksi ven\xE4j\xE4ksi espanjaksi italiaksi viroksi norjaksi "
+     "tanskaksi japaniksi kiinaksi arabiaksi hollanniksi portugaliksi puolaksi unkariksi kreikaksi latinaksi ",
+     " k\xE4\xE4n ", false, {{"in", "into"}}, 5, true},
+    // "kone" (machine) that flies, leaves or lands is a plane ("Kone
+    // laskeutui ajallaan").
+    {" kone koneen koneet koneita koneemme koneesi koneeni ",
+     " l\xE4hte l\xE4hti saapu laskeut lent lens nous my\xF6h\xE4s putos pudo ", false,
+     {{"machine", "plane"}, {"machines", "planes"}}, 1},
+    // "virhe" (error) that a person makes or admits is a mistake ("Tein
+    // virheen", "My\xF6nn\xE4n virheeni"); a program's error stays one.
+    {" virhe virheen virhett\xE4 virheit\xE4 virheet virheeni virheesi virheens\xE4 virheemme virheenne virheit\xE4ni "
+     "virheit\xE4si virheit\xE4\xE4n ",
+     " tee tei tek teh my\xF6nn my\xF6ns my\xF6nt suurin isoin pahin ", false,
+     {{"error", "mistake"}, {"errors", "mistakes"}}, 1, true},
+    // "pist\xE4\xE4" (put) of an insect or a snake is "sting" ("Ampiainen
+    // pisti minua" a wasp stung me).
+    {" pisti pistiv\xE4t pist\xE4nyt pist\xE4neet ", " ampiai mehil\xE4i hyttyn itik kimalai paarma k\xE4\xE4rme skorpion ",
+     false, {{"put", "sting"}}},
+    {" pist\xE4\xE4 pist\xE4v\xE4t ", " ampiai mehil\xE4i hyttyn itik kimalai paarma k\xE4\xE4rme skorpion ", false,
+     {{"puts", "stings"}, {"put", "sting"}}},
+    // "kerros" (layer) above the third is a floor of a building ("asun
+    // viidenness\xE4 kerroksessa").
+    {" kerroksessa kerrokseen kerroksesta kerros kerroksen ",
+     " kolmannes kolmantee kolmannen nelj\xE4nnes nelj\xE4nteen nelj\xE4nnen viidennes viidenteen viidennen "
+     "kuudennes kuudenteen kuudennen seitsem\xE4nnes seitsem\xE4nteen kahdeksannes kahdeksanteen yhdeks\xE4nnes "
+     "kymmenennes ",
+     false, {{"layer", "floor"}, {"layers", "floors"}}, 1},
 };
 
 // The word k tokens on (k < 0: back) opens with one of the neighbours.
@@ -1683,7 +1727,8 @@ bool Sense_By_Neighbour(Engine& E) {
         // "latasin t\xE4m\xE4n puhelimen".)
         const bool near = row.neighbours == nullptr || Neighbour_At(E, 2, row.neighbours) ||
                           Neighbour_At(E, 4, row.neighbours) ||
-                          (!row.after_only && Neighbour_At(E, -2, row.neighbours));
+                          (!row.after_only && Neighbour_At(E, -2, row.neighbours)) ||
+                          (row.two_back && Neighbour_At(E, -4, row.neighbours));
         if (!near) return false;
         if (!Look(E, 0)) DO(Analyse_Finnish_Word(E));
         if (E.Found_Flag > 0 && E.Word_Class == row.word_class && Change_Senses(E, row.changes)) return true;
@@ -2286,6 +2331,16 @@ Next Finnish_Words_By_Their_Sentence(Engine& E) {
             E.Current_Word = "milloin";
             if (Look(E, 0)) return Next::Found_Tail;
             E.Current_Word = "koska";
+        }
+    }
+    // "sill\xE4" after a comma opens a clause of reason ("..., sill\xE4 h\xE4n
+    // on v\xE4synyt", because he is tired), where no form of "olla", "ei" or
+    // a word of its set phrases follows it ("sill\xE4 on" it has, "sill\xE4
+    // v\xE4lin" meanwhile); elsewhere it is "with it".
+    if (all(E.Current_Word == "sill\xE4", E.Source_Index > 1, E.Source_Index + 2 <= E.Source_Count)) {
+        if (WHEN(E.token(E.Source_Index - 1) == ", " && !in_list(Word_After(E, 2), " on oli ole olisi ei v\xE4lin aikaa "))) {
+            New_Slot(E, "because", 8);
+            return Next::Found_Tail;
         }
     }
     // "sanotaan" opening the sentence before a comma tells what people say
