@@ -399,6 +399,17 @@ TEST_F(Real_Data, EverydaySensesByTheSentence) {
         {"Emme l\xE4hteneet ulos, sill\xE4 satoi.", "because", "with it"},
         {"Leikimme sill\xE4 koko p\xE4iv\xE4n.", "with it", "because"},
         {"Pid\xE4n koirasta, sill\xE4 on pehme\xE4 turkki.", "it has", "because"},
+        // "kello" with a possessive suffix is a watch; "uni" that one sees
+        // a dream.
+        {"Kelloni on pys\xE4htynyt.", "My watch has stopped", "clock"},
+        {"Kello on kolme.", "three o'clock", "watch"},
+        {"H\xE4n n\xE4ki pahaa unta.", "dream", "sleep"},
+        {"Tarvitsen unta.", "sleep", "dream"},
+        // "pidempi" of a person is "taller", also with what he is compared
+        // with and a degree before it; of a thing "longer".
+        {"Is\xE4ni on paljon minua pidempi.", "much taller than me", "longer"},
+        {"Tie on paljon pidempi.", "longer", "taller"},
+        {"Veljeni on ik\xE4isekseen pitk\xE4.", "tall", "aged"},
         // "pist\xE4\xE4" puts; an insect stings.
         {"Pist\xE4 takki naulaan.", "Put", "sting"},
         {"Mehil\xE4inen pisti poikaa.", "stung", "put"},

@@ -836,9 +836,18 @@ Text Word_After(Engine& E, long k) {
 // "pitk\xE4" after "on" or "oli" whose subject is a person: a personal
 // pronoun, a noun of people or a listed given name ("Tom on pitk\xE4": Tom is
 // tall), with a word of degree between or not.
-bool Height_Of_A_Person(Engine& E) {
+// Words that may stand there before the comparative too: what the person is
+// compared with, and more degrees ("H\xE4n on paljon sinua pidempi").
+constexpr const char* Before_Height_Comparative = " minua sinua h\xE4nt\xE4 meit\xE4 teit\xE4 heit\xE4 paljon hieman v\xE4h\xE4n ";
+// The person's age that a height is measured by ("ik\xE4isekseen pitk\xE4",
+// tall for his age).
+constexpr const char* Height_For_Age = " ik\xE4isekseen ik\xE4isekseni ik\xE4iseksesi ";
+
+bool Height_Of_A_Person(Engine& E, bool comparative = false) {
     long k = 2;
-    if (in_list(Word_Back(E, k), Height_Degree_Words)) k += 2;
+    if (in_list(Word_Back(E, k), Height_Degree_Words) || in_list(Word_Back(E, k), Height_For_Age)) k += 2;
+    if (comparative)
+        for (int between = 0; between < 2 && in_list(Word_Back(E, k), Before_Height_Comparative); ++between) k += 2;
     if (!in_list(Word_Back(E, k), " on oli ")) return false;
     const long j = E.Source_Index - k - 2;
     if (j < 1) return false;
@@ -1677,6 +1686,13 @@ constexpr Neighbour_Sense Neighbour_Senses[] = {
      false, {{"put", "sting"}}},
     {" pist\xE4\xE4 pist\xE4v\xE4t ", " ampiai mehil\xE4i hyttyn itik kimalai paarma k\xE4\xE4rme skorpion ", false,
      {{"puts", "stings"}, {"put", "sting"}}},
+    // "kello" (clock) with a possessive suffix is one's watch ("Kelloni on
+    // pys\xE4htynyt", my watch has stopped).
+    {" kelloni kellosi kellonsa kellomme kellonne kelloani kelloasi kelloaan kelloamme kelloanne ", nullptr, false,
+     {{"clock", "watch"}, {"clocks", "watches"}}, 1},
+    // "uni" (sleep) that one sees is a dream ("N\xE4in kummallista unta").
+    {" unta unen unia unet ", " n\xE4in n\xE4it n\xE4ki n\xE4imme n\xE4itte n\xE4hd n\xE4" "e n\xE4k n\xE4hn n\xE4h ", false,
+     {{"sleep", "dream"}, {"sleeps", "dreams"}}, 1, true},
     // "kerros" (layer) above the third is a floor of a building ("asun
     // viidenness\xE4 kerroksessa").
     {" kerroksessa kerrokseen kerroksesta kerros kerroksen ",
@@ -2376,7 +2392,7 @@ Next Finnish_Words_By_Their_Sentence(Engine& E) {
     // form of "olla" whose ending gives the person: "Olen pidempi kuin
     // Tom", "I am taller than Tom".
     if (in_list(E.Current_Word, " pidempi pitempi ") &&
-        (Height_Of_A_Person(E) || in_list(Word_Back(E, 2), " olen olet olemme olette olin olit olimme olitte "))) {
+        (Height_Of_A_Person(E, true) || in_list(Word_Back(E, 2), " olen olet olemme olette olin olit olimme olitte "))) {
         New_Slot(E, "taller", 5);
         return Next::Found_Tail;
     }
