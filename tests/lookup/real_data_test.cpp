@@ -410,6 +410,16 @@ TEST_F(Real_Data, EverydaySensesByTheSentence) {
         {"Is\xE4ni on paljon minua pidempi.", "much taller than me", "longer"},
         {"Tie on paljon pidempi.", "longer", "taller"},
         {"Veljeni on ik\xE4isekseen pitk\xE4.", "tall", "aged"},
+        // "polttaa" of tobacco smokes; "puhua" to a person talks, a
+        // language is spoken; "puhuminen" of a language is speaking;
+        // "kuluttaa" time or money spends it.
+        {"Is\xE4 poltti savukkeen.", "smoked", "burn"},
+        {"He polttivat roskat.", "burned", "smok"},
+        {"Puhu minulle.", "Talk to me", "Speak"},
+        {"Puhuin h\xE4nelle suomea.", "spoke", "talk"},
+        {"Saksan puhuminen on hauskaa.", "Speaking German", "Talking"},
+        {"He kuluttivat kaikki rahansa.", "spent all their money", "consum"},
+        {"Auto kuluttaa paljon.", "consum", "spend"},
         // "pist\xE4\xE4" puts; an insect stings.
         {"Pist\xE4 takki naulaan.", "Put", "sting"},
         {"Mehil\xE4inen pisti poikaa.", "stung", "put"},

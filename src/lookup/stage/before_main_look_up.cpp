@@ -1604,6 +1604,9 @@ struct Neighbour_Sense {
     // The neighbour may also stand two words before the word ("k\xE4\xE4nsi
     // sopimuksen ranskaksi").
     bool two_back = false;
+    // Words that keep the first sense where they stand in those places
+    // ("puhua suomea minulle" speaks Finnish to me).
+    const char* unless = nullptr;
 };
 constexpr Neighbour_Sense Neighbour_Senses[] = {
     {" lataa lataan lataat lataamme lataatte lataavat latasin latasit latasi latasimme latasitte latasivat ladata "
@@ -1693,6 +1696,29 @@ constexpr Neighbour_Sense Neighbour_Senses[] = {
     // "uni" (sleep) that one sees is a dream ("N\xE4in kummallista unta").
     {" unta unen unia unet ", " n\xE4in n\xE4it n\xE4ki n\xE4imme n\xE4itte n\xE4hd n\xE4" "e n\xE4k n\xE4hn n\xE4h ", false,
      {{"sleep", "dream"}, {"sleeps", "dreams"}}, 1, true},
+    // "polttaa" (burn) of tobacco smokes it ("H\xE4n poltti sikarin").
+    {" poltan poltat polttaa poltamme poltatte polttavat poltin poltit poltti poltimme poltitte polttivat polttanut "
+     "polttaneet polttaisi polttamaan polta polttakaa ",
+     " sikar tupak savuk piipp kess\xE4 pilve ", false,
+     {{"burn", "smoke"}, {"burns", "smokes"}, {"burned", "smoked"}, {"burning", "smoking"}}},
+    // "puhua" (speak) to a person or with one is "talk" ("Puhu h\xE4nelle",
+    // "puhuin Tomin kanssa"); a language is still spoken.
+    {" puhun puhut puhuu puhumme puhutte puhuvat puhuin puhuit puhui puhuimme puhuitte puhuivat puhua puhu puhukaa "
+     "puhumaan puhunut puhuneet puhuisin puhuisi puhutaan ",
+     " minulle sinulle h\xE4nelle meille teille heille kanssa ", false,
+     {{"speak", "talk"}, {"speaks", "talks"}, {"spoke", "talked"}, {"speaking", "talking"}}, 3, false,
+     " suomea ruotsia englantia saksaa ranskaa ven\xE4j\xE4\xE4 espanjaa italiaa japania kiinaa arabiaa viroa norjaa "
+     "tanskaa hollantia portugalia puolaa unkaria kreikkaa latinaa esperantoa "},
+    // "puhuminen" (talking) of a language or before people is "speaking"
+    // ("Englannin puhuminen on vaikeaa").
+    {" puhuminen puhumista puhumisen ", " englannin ranskan saksan ruotsin suomen espanjan ven\xE4j\xE4n italian japanin "
+     "kiinan kielen kielten julkinen edess\xE4 ", false, {{"talking", "speaking"}}, 1},
+    // "kuluttaa" (consume) time or money spends it ("kulutimme paljon
+    // aikaa").
+    {" kulutan kulutat kuluttaa kulutamme kulutatte kuluttavat kulutin kulutit kulutti kulutimme kulutitte kuluttivat "
+     "kuluttanut kuluttaneet kuluttamaan kuluta ",
+     " aikaa rahaa rahojaan rahansa rahaani rahasi ", false,
+     {{"consume", "spend"}, {"consumes", "spends"}, {"consumed", "spent"}, {"consuming", "spending"}}},
     // "kerros" (layer) above the third is a floor of a building ("asun
     // viidenness\xE4 kerroksessa").
     {" kerroksessa kerrokseen kerroksesta kerros kerroksen ",
@@ -1745,7 +1771,9 @@ bool Sense_By_Neighbour(Engine& E) {
                           Neighbour_At(E, 4, row.neighbours) ||
                           (!row.after_only && Neighbour_At(E, -2, row.neighbours)) ||
                           (row.two_back && Neighbour_At(E, -4, row.neighbours));
-        if (!near) return false;
+        if (!near || (row.unless != nullptr && (Neighbour_At(E, 2, row.unless) || Neighbour_At(E, 4, row.unless) ||
+                                                Neighbour_At(E, -2, row.unless))))
+            return false;
         if (!Look(E, 0)) DO(Analyse_Finnish_Word(E));
         if (E.Found_Flag > 0 && E.Word_Class == row.word_class && Change_Senses(E, row.changes)) return true;
         Undo_Analysis(E);
