@@ -420,6 +420,9 @@ TEST_F(Real_Data, EverydaySensesByTheSentence) {
         {"Saksan puhuminen on hauskaa.", "Speaking German", "Talking"},
         {"He kuluttivat kaikki rahansa.", "spent all their money", "consum"},
         {"Auto kuluttaa paljon.", "consum", "spend"},
+        // "anteeksi" opening a question asks "excuse me"; else "sorry".
+        {"Anteeksi, miss\xE4 on asema?", "Excuse me", "Sorry"},
+        {"Anteeksi, my\xF6h\xE4styin.", "Sorry", "Excuse"},
         // "pist\xE4\xE4" puts; an insect stings.
         {"Pist\xE4 takki naulaan.", "Put", "sting"},
         {"Mehil\xE4inen pisti poikaa.", "stung", "put"},

@@ -2387,6 +2387,15 @@ Next Finnish_Words_By_Their_Sentence(Engine& E) {
             return Next::Found_Tail;
         }
     }
+    // "anteeksi" opening a question before a comma asks a stranger's
+    // attention, "excuse me" ("Anteeksi, miss\xE4 on asema?"); elsewhere it
+    // is "sorry".
+    if (all(E.Source_Index == 1, E.Current_Word == "anteeksi", E.Source_Count > 3)) {
+        if (WHEN(E.token(2) == ", " && E.token(E.Source_Count) == "?")) {
+            New_Slot(E, "excuse me", 8);
+            return Next::Found_Tail;
+        }
+    }
     // "sanotaan" opening the sentence before a comma tells what people say
     // ("Sanotaan, ett\xE4 h\xE4n on rikas": they say that he is rich), not the
     // "let's" of the passive nor "is said".
