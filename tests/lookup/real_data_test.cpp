@@ -423,6 +423,12 @@ TEST_F(Real_Data, EverydaySensesByTheSentence) {
         // "anteeksi" opening a question asks "excuse me"; else "sorry".
         {"Anteeksi, miss\xE4 on asema?", "Excuse me", "Sorry"},
         {"Anteeksi, my\xF6h\xE4styin.", "Sorry", "Excuse"},
+        // "kiitos" closing a request after a comma is "please"; after a
+        // reply or alone it thanks.
+        {"Tee, kiitos.", "Tea, please.", "thank"},
+        {"Voisitko odottaa hetken, kiitos?", "please?", "thank"},
+        {"Hyvin, kiitos.", "thank you", "please"},
+        {"Ei, kiitos.", "thank you", "please"},
         // "pist\xE4\xE4" puts; an insect stings.
         {"Pist\xE4 takki naulaan.", "Put", "sting"},
         {"Mehil\xE4inen pisti poikaa.", "stung", "put"},

@@ -2396,6 +2396,16 @@ Next Finnish_Words_By_Their_Sentence(Engine& E) {
             return Next::Found_Tail;
         }
     }
+    // "kiitos" closing a request after a comma is "please" ("Kahvi,
+    // kiitos.", "Voisitko odottaa, kiitos?"); after a reply ("Hyvin,
+    // kiitos", "Ei, kiitos") and alone it thanks.
+    if (all(E.Current_Word == "kiitos", E.Source_Index > 2, E.Source_Index + 1 == E.Source_Count)) {
+        if (WHEN(E.token(E.Source_Index - 1) == ", " && in_list(E.token(E.Source_Count), " . ! ? ") &&
+                 !in_list(LCase(E.token(E.Source_Index - 2)), " hyvin hyv\xE4\xE4 samoin ei kiva mukava hienoa "))) {
+            New_Slot(E, "please", 8);
+            return Next::Found_Tail;
+        }
+    }
     // "sanotaan" opening the sentence before a comma tells what people say
     // ("Sanotaan, ett\xE4 h\xE4n on rikas": they say that he is rich), not the
     // "let's" of the passive nor "is said".
