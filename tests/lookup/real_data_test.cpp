@@ -429,6 +429,9 @@ TEST_F(Real_Data, EverydaySensesByTheSentence) {
         {"Voisitko odottaa hetken, kiitos?", "please?", "thank"},
         {"Hyvin, kiitos.", "thank you", "please"},
         {"Ei, kiitos.", "thank you", "please"},
+        // "tyyppi" that is nice or pointed at is a guy; a file's a type.
+        {"H\xE4n on todella mukava tyyppi.", "nice guy", "type"},
+        {"Valitse tiedoston tyyppi.", "type", "guy"},
         // "pist\xE4\xE4" puts; an insect stings.
         {"Pist\xE4 takki naulaan.", "Put", "sting"},
         {"Mehil\xE4inen pisti poikaa.", "stung", "put"},

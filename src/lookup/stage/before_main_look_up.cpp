@@ -1719,6 +1719,11 @@ constexpr Neighbour_Sense Neighbour_Senses[] = {
      "kuluttanut kuluttaneet kuluttamaan kuluta ",
      " aikaa rahaa rahojaan rahansa rahaani rahasi ", false,
      {{"consume", "spend"}, {"consumes", "spends"}, {"consumed", "spent"}, {"consuming", "spending"}}},
+    // "tyyppi" (type) that one points at or calls nice, odd or dangerous
+    // is a guy ("Tom on mukava tyyppi"; a file's or a layer's type stays).
+    {" tyyppi tyypin tyypilt\xE4 tyypist\xE4 tyypille tyyppi\xE4 tyypit ",
+     " tuo tuon tuolla tuolta tuolle tuota mukava kiva reilu vaaralli outo oudo hauska fiksu ihana hyv\xE4 ",
+     false, {{"type", "guy"}, {"types", "guys"}}, 1, true},
     // "kerros" (layer) above the third is a floor of a building ("asun
     // viidenness\xE4 kerroksessa").
     {" kerroksessa kerrokseen kerroksesta kerros kerroksen ",
