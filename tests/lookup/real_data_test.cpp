@@ -432,6 +432,17 @@ TEST_F(Real_Data, EverydaySensesByTheSentence) {
         // "tyyppi" that is nice or pointed at is a guy; a file's a type.
         {"H\xE4n on todella mukava tyyppi.", "nice guy", "type"},
         {"Valitse tiedoston tyyppi.", "type", "guy"},
+        // "kurkku" that is one's own or sore is the throat, and a sore part
+        // of the body is "sore"; a person is sick.
+        {"Kurkkuni on kipe\xE4.", "My throat is sore", "cucumber"},
+        {"Ostin kurkun ja tomaatin.", "cucumber", "throat"},
+        {"Selk\xE4ni on kipe\xE4.", "sore", "sick"},
+        {"Lapsi on kipe\xE4.", "sick", "sore"},
+        // Everyday idioms: "olla pihkassa" in love, "pysy\xE4 hiljaa" keep
+        // quiet, "saako olla" would you like.
+        {"H\xE4n on aivan pihkassa.", "in love", "resin"},
+        {"Pysyimme hiljaa koko illan.", "We kept quiet", "quietly"},
+        {"Saako olla kahvia?", "Would you like coffee", "Can"},
         // "pist\xE4\xE4" puts; an insect stings.
         {"Pist\xE4 takki naulaan.", "Put", "sting"},
         {"Mehil\xE4inen pisti poikaa.", "stung", "put"},

@@ -1724,6 +1724,15 @@ constexpr Neighbour_Sense Neighbour_Senses[] = {
     {" tyyppi tyypin tyypilt\xE4 tyypist\xE4 tyypille tyyppi\xE4 tyypit ",
      " tuo tuon tuolla tuolta tuolle tuota mukava kiva reilu vaaralli outo oudo hauska fiksu ihana hyv\xE4 ",
      false, {{"type", "guy"}, {"types", "guys"}}, 1, true},
+    // "kurkku" (cucumber) with a possessive suffix, or sore, is the throat
+    // ("Kurkkuni on kipe\xE4"; "ostin kurkun" keeps the cucumber).
+    {" kurkkuni kurkkusi kurkkunsa kurkkumme kurkkunne kurkussani kurkussasi kurkussaan ", nullptr, false,
+     {{"cucumber", "throat"}}, 1},
+    {" kurkku kurkun kurkkua kurkussa ", " kipe k\xE4hein karhe s\xE4rk ", false, {{"cucumber", "throat"}}, 1},
+    // "kipe\xE4" (sick) of a part of the body is sore ("Selk\xE4ni on kipe\xE4").
+    {" kipe\xE4 kipee kipe\xE4t ",
+     " kurkku selk\xE4 jalka jalat jalkani k\xE4si k\xE4teni k\xE4" "det vatsa polvi olka hartia niska silm\xE4 korva hammas ", false,
+     {{"sick", "sore"}}, 5, true},
     // "kerros" (layer) above the third is a floor of a building ("asun
     // viidenness\xE4 kerroksessa").
     {" kerroksessa kerrokseen kerroksesta kerros kerroksen ",
