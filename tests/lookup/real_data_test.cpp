@@ -443,6 +443,14 @@ TEST_F(Real_Data, EverydaySensesByTheSentence) {
         {"H\xE4n on aivan pihkassa.", "in love", "resin"},
         {"Pysyimme hiljaa koko illan.", "We kept quiet", "quietly"},
         {"Saako olla kahvia?", "Would you like coffee", "Can"},
+        // A price or a temperature that "laskee" falls; money is counted,
+        // and a value that a program "laskee" is too. A guest is invited.
+        {"Hinnat laskivat.", "Prices fell", "count"},
+        {"L\xE4mp\xF6tila laski y\xF6ll\xE4.", "fell", "count"},
+        {"Laske rahat.", "Count", "fall"},
+        {"Ohjelma laskee arvon.", "count", "fall"},
+        {"Kutsuimme yst\xE4v\xE4t kyl\xE4\xE4n.", "invited", "called"},
+        {"H\xE4n kutsui koiraa.", "called", "invit"},
         // "pist\xE4\xE4" puts; an insect stings.
         {"Pist\xE4 takki naulaan.", "Put", "sting"},
         {"Mehil\xE4inen pisti poikaa.", "stung", "put"},

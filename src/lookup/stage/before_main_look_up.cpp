@@ -1607,6 +1607,8 @@ struct Neighbour_Sense {
     // Words that keep the first sense where they stand in those places
     // ("puhua suomea minulle" speaks Finnish to me).
     const char* unless = nullptr;
+    // The neighbour stands before the word only (a subject: "hinta laski").
+    bool before_only = false;
 };
 constexpr Neighbour_Sense Neighbour_Senses[] = {
     {" lataa lataan lataat lataamme lataatte lataavat latasin latasit latasi latasimme latasitte latasivat ladata "
@@ -1733,6 +1735,17 @@ constexpr Neighbour_Sense Neighbour_Senses[] = {
     {" kipe\xE4 kipee kipe\xE4t ",
      " kurkku selk\xE4 jalka jalat jalkani k\xE4si k\xE4teni k\xE4" "det vatsa polvi olka hartia niska silm\xE4 korva hammas ", false,
      {{"sick", "sore"}}, 5, true},
+    // "laskea" (count) of a price, a value or a temperature is "fall" ("Hinta
+    // laski"); one counts money ("Laske rahat").
+    {" laskee laskevat laski laskivat laskenut laskeneet ",
+     " arvo hinta hinnat l\xE4mp\xF6tila kurssi kurssit korko korot luku m\xE4\xE4r\xE4 kysynt\xE4 ", false,
+     {{"counts", "falls"}, {"count", "fall"}, {"counted", "fell"}, {"counting", "falling"}}, 3, false, nullptr, true},
+    // "kutsua" (call) to a party, a visit or a meal is "invite" ("Kutsuin
+    // h\xE4net juhliin").
+    {" kutsun kutsut kutsuu kutsumme kutsutte kutsuvat kutsuin kutsuit kutsui kutsuimme kutsuitte kutsuivat kutsua "
+     "kutsunut kutsuneet kutsuisin kutsuisi kutsuinko kutsuitko kutsuttiin ",
+     " juhli juhla kyl\xE4\xE4n illallisel p\xE4iv\xE4llisel h\xE4ihin syntym\xE4p\xE4iv kahvil\xE4 teelle ", false,
+     {{"call", "invite"}, {"calls", "invites"}, {"called", "invited"}, {"calling", "inviting"}}, 3, true},
     // "kerros" (layer) above the third is a floor of a building ("asun
     // viidenness\xE4 kerroksessa").
     {" kerroksessa kerrokseen kerroksesta kerros kerroksen ",
@@ -1781,8 +1794,8 @@ bool Sense_By_Neighbour(Engine& E) {
         if (!in_list(word, row.forms)) continue;
         // (A possessive or a demonstrative may stand before the noun:
         // "latasin t\xE4m\xE4n puhelimen".)
-        const bool near = row.neighbours == nullptr || Neighbour_At(E, 2, row.neighbours) ||
-                          Neighbour_At(E, 4, row.neighbours) ||
+        const bool near = row.neighbours == nullptr ||
+                          (!row.before_only && (Neighbour_At(E, 2, row.neighbours) || Neighbour_At(E, 4, row.neighbours))) ||
                           (!row.after_only && Neighbour_At(E, -2, row.neighbours)) ||
                           (row.two_back && Neighbour_At(E, -4, row.neighbours));
         if (!near || (row.unless != nullptr && (Neighbour_At(E, 2, row.unless) || Neighbour_At(E, 4, row.unless) ||
