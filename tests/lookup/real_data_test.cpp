@@ -443,6 +443,7 @@ TEST_F(Real_Data, EverydaySensesByTheSentence) {
         {"H\xE4n on aivan pihkassa.", "in love", "resin"},
         {"Pysyimme hiljaa koko illan.", "We kept quiet", "quietly"},
         {"Saako olla kahvia?", "Would you like coffee", "Can"},
+        {"He aloittivat alusta.", "They started over", "platform"},
         // A price or a temperature that "laskee" falls; money is counted,
         // and a value that a program "laskee" is too. A guest is invited.
         {"Hinnat laskivat.", "Prices fell", "count"},
