@@ -444,6 +444,8 @@ TEST_F(Real_Data, EverydaySensesByTheSentence) {
         {"Pysyimme hiljaa koko illan.", "We kept quiet", "quietly"},
         {"Saako olla kahvia?", "Would you like coffee", "Can"},
         {"He aloittivat alusta.", "They started over", "platform"},
+        {"Menetk\xF6 kanssani naimisiin?", "Will you marry me?", "married"},
+        {"Haluan menn\xE4 kanssasi naimisiin.", "I want to marry you", "married"},
         // A price or a temperature that "laskee" falls; money is counted,
         // and a value that a program "laskee" is too. A guest is invited.
         {"Hinnat laskivat.", "Prices fell", "count"},
