@@ -454,6 +454,10 @@ TEST_F(Real_Data, EverydaySensesByTheSentence) {
         {"Ohjelma laskee arvon.", "count", "fall"},
         {"Kutsuimme yst\xE4v\xE4t kyl\xE4\xE4n.", "invited", "called"},
         {"H\xE4n kutsui koiraa.", "called", "invit"},
+        // "herra", "rouva" and "neiti" before a name are its title.
+        {"Herra Virtanen on t\xE4\xE4ll\xE4.", "Mr. Virtanen", "mister"},
+        {"Neiti Brown on opettaja.", "Miss Brown", "young"},
+        {"Kiitos, herra.", "mister", "Mr."},
         // "pist\xE4\xE4" puts; an insect stings.
         {"Pist\xE4 takki naulaan.", "Put", "sting"},
         {"Mehil\xE4inen pisti poikaa.", "stung", "put"},

@@ -2433,6 +2433,15 @@ Next Finnish_Words_By_Their_Sentence(Engine& E) {
             return Next::Found_Tail;
         }
     }
+    // "herra", "rouva" and "neiti" before a name are its title ("herra
+    // Virtanen" Mr. Virtanen, "rouva Jones" Mrs. Jones); alone they are a
+    // gentleman, a lady, a young lady.
+    if (in_list(E.Current_Word, " herra rouva neiti ") && E.Source_Index + 2 <= E.Source_Count) {
+        if (WHEN(E.token(E.Source_Index + 1) == " " && capitalised(E.token(E.Source_Index + 2)))) {
+            New_Slot(E, E.Current_Word == "herra" ? "Mr." : E.Current_Word == "rouva" ? "Mrs." : "Miss", 6);
+            return Next::Found_Tail;
+        }
+    }
     // "sanotaan" opening the sentence before a comma tells what people say
     // ("Sanotaan, ett\xE4 h\xE4n on rikas": they say that he is rich), not the
     // "let's" of the passive nor "is said".
