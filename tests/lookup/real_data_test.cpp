@@ -454,6 +454,9 @@ TEST_F(Real_Data, EverydaySensesByTheSentence) {
         {"Ohjelma laskee arvon.", "count", "fall"},
         {"Kutsuimme yst\xE4v\xE4t kyl\xE4\xE4n.", "invited", "called"},
         {"H\xE4n kutsui koiraa.", "called", "invit"},
+        // "poliisi" that a person is, is a police officer.
+        {"Is\xE4ni on poliisi.", "a police officer", "is police."},
+        {"Poliisi tuli.", "The police came", "officer"},
         // "herra", "rouva" and "neiti" before a name are its title.
         {"Herra Virtanen on t\xE4\xE4ll\xE4.", "Mr. Virtanen", "mister"},
         {"Neiti Brown on opettaja.", "Miss Brown", "young"},

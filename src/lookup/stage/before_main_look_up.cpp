@@ -1746,6 +1746,10 @@ constexpr Neighbour_Sense Neighbour_Senses[] = {
      "kutsunut kutsuneet kutsuisin kutsuisi kutsuinko kutsuitko kutsuttiin ",
      " juhli juhla kyl\xE4\xE4n illallisel p\xE4iv\xE4llisel h\xE4ihin syntym\xE4p\xE4iv kahvil\xE4 teelle ", false,
      {{"call", "invite"}, {"calls", "invites"}, {"called", "invited"}, {"calling", "inviting"}}, 3, true},
+    // "poliisi" (the police) that a person is, is a police officer ("Is\xE4ni
+    // on poliisi"; "Poliisi tuli" the police came).
+    {" poliisi ", " olen olet on oli olin olit olemme olette ovat olivat olla ", false, {{"police", "police officer"}},
+     1, false, nullptr, true},
     // "kerros" (layer) above the third is a floor of a building ("asun
     // viidenness\xE4 kerroksessa").
     {" kerroksessa kerrokseen kerroksesta kerros kerroksen ",
