@@ -454,6 +454,9 @@ TEST_F(Real_Data, EverydaySensesByTheSentence) {
         {"Ohjelma laskee arvon.", "count", "fall"},
         {"Kutsuimme yst\xE4v\xE4t kyl\xE4\xE4n.", "invited", "called"},
         {"H\xE4n kutsui koiraa.", "called", "invit"},
+        // "ty\xF6" that is new or looked for is a job; one's work stays.
+        {"Sain uuden ty\xF6n.", "a new job", "work"},
+        {"Rakastan ty\xF6t\xE4ni.", "my work", "job"},
         // "poliisi" that a person is, is a police officer.
         {"Is\xE4ni on poliisi.", "a police officer", "is police."},
         {"Poliisi tuli.", "The police came", "officer"},

@@ -1750,6 +1750,11 @@ constexpr Neighbour_Sense Neighbour_Senses[] = {
     // on poliisi"; "Poliisi tuli" the police came).
     {" poliisi ", " olen olet on oli olin olit olemme olette ovat olivat olla ", false, {{"police", "police officer"}},
      1, false, nullptr, true},
+    // "ty\xF6" (work) that is new or looked for is a job ("Pid\xE4tk\xF6 uudesta
+    // ty\xF6st\xE4si?", "etsii ty\xF6t\xE4"; "h\xE4iritsee ty\xF6t\xE4ni" keeps my work).
+    {" ty\xF6 ty\xF6n ty\xF6t\xE4 ty\xF6st\xE4 ty\xF6h\xF6n ty\xF6ss\xE4 ty\xF6ni ty\xF6si ty\xF6ns\xE4 ty\xF6st\xE4ni ty\xF6st\xE4si "
+     "ty\xF6st\xE4\xE4n ty\xF6h\xF6ni ty\xF6h\xF6si ty\xF6t\xE4ni ty\xF6t\xE4si ",
+     " uusi uuden uudesta uuteen uutta uudessa ets ", false, {{"work", "job"}}, 1, false, nullptr, true},
     // "kerros" (layer) above the third is a floor of a building ("asun
     // viidenness\xE4 kerroksessa").
     {" kerroksessa kerrokseen kerroksesta kerros kerroksen ",
