@@ -463,7 +463,7 @@ TEST_F(Real_Data, EverydaySensesByTheSentence) {
         // "herra", "rouva" and "neiti" before a name are its title.
         {"Herra Virtanen on t\xE4\xE4ll\xE4.", "Mr. Virtanen", "mister"},
         {"Neiti Brown on opettaja.", "Miss Brown", "young"},
-        {"Kiitos, herra.", "mister", "Mr."},
+        {"Herra tuli sis\xE4\xE4n.", "mister", "Mr."},
         // "pist\xE4\xE4" puts; an insect stings.
         {"Pist\xE4 takki naulaan.", "Put", "sting"},
         {"Mehil\xE4inen pisti poikaa.", "stung", "put"},

@@ -1680,7 +1680,7 @@ constexpr Neighbour_Sense Neighbour_Senses[] = {
      " l\xE4hte l\xE4hti saapu laskeut lent lens nous my\xF6h\xE4s putos pudo ", false,
      {{"machine", "plane"}, {"machines", "planes"}}, 1},
     // "virhe" (error) that a person makes or admits is a mistake ("Tein
-    // virheen", "My\xF6nn\xE4n virheeni"); a program's error stays one.
+    // virheen", "My\xF6nsin virheeni"); a program's error stays one.
     {" virhe virheen virhett\xE4 virheit\xE4 virheet virheeni virheesi virheens\xE4 virheemme virheenne virheit\xE4ni "
      "virheit\xE4si virheit\xE4\xE4n ",
      " tee tei tek teh my\xF6nn my\xF6ns my\xF6nt suurin isoin pahin ", false,
@@ -1703,8 +1703,8 @@ constexpr Neighbour_Sense Neighbour_Senses[] = {
      "polttaneet polttaisi polttamaan polta polttakaa ",
      " sikar tupak savuk piipp kess\xE4 pilve ", false,
      {{"burn", "smoke"}, {"burns", "smokes"}, {"burned", "smoked"}, {"burning", "smoking"}}},
-    // "puhua" (speak) to a person or with one is "talk" ("Puhu h\xE4nelle",
-    // "puhuin Tomin kanssa"); a language is still spoken.
+    // "puhua" (speak) to a person or with one is "talk" ("Puhu minulle",
+    // "puhuin opettajan kanssa"); a language is still spoken.
     {" puhun puhut puhuu puhumme puhutte puhuvat puhuin puhuit puhui puhuimme puhuitte puhuivat puhua puhu puhukaa "
      "puhumaan puhunut puhuneet puhuisin puhuisi puhutaan ",
      " minulle sinulle h\xE4nelle meille teille heille kanssa ", false,
