@@ -182,6 +182,11 @@ TEST_F(Real_Data, PresentFormsByTheirSubject) {
         {"Kuka l\xE4hetti paketin?", "sent", "bishop"},
         {"H\xE4n p\xE4\xE4si junaan.", "got", "head"},
         {"Se on l\xE4hetti.", "bishop", "sent"},
+        // So is the past of a verb in -iA, its present stem ("etsi"); after
+        // the negation verb or as a command it stays the stem.
+        {"Koira etsi luuta.", "searched", "search for"},
+        {"H\xE4n kosi tytt\xF6\xE4.", "proposed", "propose "},
+        {"H\xE4n ei etsi avainta.", "does not search", "searched"},
         // The first person opening the sentence before an infinitive or a
         // place; the genitive before its noun stays.
         {"J\xE4\xE4n kotiin.", "stay", "Ice"},

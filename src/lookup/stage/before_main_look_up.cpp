@@ -1188,18 +1188,19 @@ constexpr Literal_Words Third_Person_Subjects = " h\xE4n se joka kuka mik\xE4 t\
 
 // The third person singular of the past that the look-up reads as a noun or
 // a noun's form ("l\xE4hetti" sent and a bishop, "s\xE4rki" broke and a roach,
-// "p\xE4\xE4si" got and your head), after a pronoun subject of that person or
+// "p\xE4\xE4si" got and your head) or as a verb's present stem ("etsi"), after a pronoun subject of that person or
 // after a noun or a name that opens the sentence and is no genitive ("Poika
 // s\xE4rki ikkunan", "Tom l\xE4hetti viestin"): the analysis reads the past
 // through its plural in -vat, which no noun shares ("l\xE4hettiv\xE4t"). True
 // when the verb was found.
 bool Past_Third_Person(Engine& E) {
-    // (A word not in "-i" of five letters or more is turned away before it
+    // (A word not in "-i" of four letters or more is turned away before it
     // is copied.)
-    if (E.Current_Word.size() < 5 || !ends_with(E.Current_Word, "i")) return false;
+    if (E.Current_Word.size() < 4 || !ends_with(E.Current_Word, "i") || E.Source_Index < 3 ||
+        E.token(E.Source_Index - 1) != " ")
+        return false;
     const Text word = E.Current_Word;
     const long n = Len(word);
-    if (n < 5 || !ends_with(word, "i") || E.Source_Index < 3 || E.token(E.Source_Index - 1) != " ") return false;
     const Text before = Word_Back(E, 2);
     const bool pronoun = in_list(before, Third_Person_Subjects) && E.Previous_Headword == before;
     const bool opening_noun = E.Source_Index == 3 && (E.Previous_Word_Class == 1 || E.Previous_Word_Class == 2) &&
@@ -1208,10 +1209,16 @@ bool Past_Third_Person(Engine& E) {
     // (A headword of its own as a verb or a function word keeps its
     // entries; the noun is the word as it stands or less the possessive
     // "-si", "p\xE4\xE4si".)
+    // A verb's present stem in "-i" is the past of a verb in -iA ("etsi"
+    // searched, "kosi" proposed; the present is "etsii"), and takes the
+    // same test.
     const bool headword = Look(E, 0) && (E.Word_Class == 3 || E.Word_Class == 9);
+    const bool i_stem = headword && E.Word_Class == 3;
     Undo(E);
     E.Current_Word = word;
-    if (headword || !Noun_Homograph(E, word, ends_with(word, "si") ? Left(word, n - 2) : Text())) return false;
+    // (A noun's form has five letters or more.)
+    if (!i_stem && (n < 5 || headword || !Noun_Homograph(E, word, ends_with(word, "si") ? Left(word, n - 2) : Text())))
+        return false;
     const bool back = InStr(word, "a") > 0 || InStr(word, "o") > 0 || InStr(word, "u") > 0;
     E.Current_Word = word + (back ? "vat" : "v\xE4t");
     DO(Analyse_Finnish_Word(E));
