@@ -123,7 +123,7 @@ TEST_F(Analyser_Real_Data, FormsAloneTakeTheReadingTheyCanHave) {
         // illative or stem the form is stays.
         {"rikkaalle", "rich"},
         {"renkaan", "tire"},
-        {"oppilaan", "pupil"},
+        {"oppilaan", "student"},
         {"varpaat", "toe"},
         {"kauniilla", "beautiful"},
         {"oksaan", "branch"},
