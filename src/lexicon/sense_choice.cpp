@@ -369,6 +369,16 @@ Flow First_Group_Rules(Engine& E) {
         verb_request(E);
         return Flow::Finished;
     }
+    // After "make" or "help" and a person the word is the verb done ("made
+    // me laugh", "help him carry"), whose -maan form the sentence rules
+    // build; not after "it", whose word may be its predicate ("made it
+    // clear").
+    if (E.Source_Index > 4 &&
+        WHEN(all(in_list(LCase(previous_word(E)), " me you him her us them "),
+                 in_list(LCase(word_two_back(E)), " make makes made making help helps helped helping ")))) {
+        verb_request(E);
+        return Flow::Finished;
+    }
     // Rule 15.
     if (WHEN(next_word(E) == "will")) {
         noun_request(E);

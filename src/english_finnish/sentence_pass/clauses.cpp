@@ -3052,6 +3052,10 @@ void Indirect_Question_Rule(Engine& E) {
     }
 }
 
+// The adverbs that a question puts in the slot of its verb of thinking
+// ("Luuletko todella", "Luuletko viel\xE4").
+constexpr const char* Adverbs_After_Thinking = " todella oikeasti tosiaan viel\xE4 yh\xE4 edelleen aina ";
+
 void Opinion_Think_Rule(Engine& E) {
     // The "think" of an opinion, whose clause ", ett\xE4" joins, is "luulla"
     // in the person and tense that "ajatella" took ("Luulen, ett\xE4 ...",
@@ -3062,7 +3066,10 @@ void Opinion_Think_Rule(Engine& E) {
         DO(verb = E.slot(v));
         const Text lower = LCase(verb);
         const long stem = begins_with(lower, "ajattel") ? 7 : begins_with(lower, "ajatel") ? 6 : 0;
-        if (stem == 0 || InStr(verb, " ") > 0) continue;
+        // (The verb's slot may hold an adverb after it: "Luuletko todella,
+        // ett\xE4 ...".)
+        const long blank = InStr(verb, " ");
+        if (stem == 0 || (blank > 0 && !in_list(Mid(lower, blank + 1), Adverbs_After_Thinking))) continue;
         // (A question may have left empty slots after the verb.)
         Text gap;
         for (long k = v + 1; k <= end; ++k) {
@@ -3810,6 +3817,63 @@ void Going_Doing_Rule(Engine& E) {
         Text verb;
         DO(verb = LCase(E.slot(p)));
         if (in_list(verb, " menn\xE4 l\xE4hte\xE4 ") || (forbidden && verb == "tulla")) DO(E.set_mark_at(p + 2, "im"));
+    }
+}
+
+namespace {
+
+// A person's object pronoun in the forms the look-up gives it after a verb,
+// and its total and partial object forms ("it" is left out: "made it clear"
+// has a predicate after it).
+struct Object_Pronoun_Forms {
+    const char* given;
+    const char* total;
+    const char* partial;
+};
+constexpr Object_Pronoun_Forms Caused_Persons[] = {
+    {"minua", "minut", "minua"},     {"minut", "minut", "minua"},     {"sinua", "sinut", "sinua"},
+    {"sinut", "sinut", "sinua"},     {"h\xE4nt\xE4", "h\xE4net", "h\xE4nt\xE4"}, {"h\xE4net", "h\xE4net", "h\xE4nt\xE4"},
+    {"meit\xE4", "meid\xE4t", "meit\xE4"}, {"meid\xE4t", "meid\xE4t", "meit\xE4"}, {"teit\xE4", "teid\xE4t", "teit\xE4"},
+    {"teid\xE4t", "teid\xE4t", "teit\xE4"}, {"heit\xE4", "heid\xE4t", "heit\xE4"}, {"heid\xE4t", "heid\xE4t", "heit\xE4"},
+};
+
+}  // namespace
+
+void Make_Someone_Do_Rule(Engine& E) {
+    // Rule 78c. "make" or "help" a person and a verb with no "to": the verb
+    // in the illative of the -ma infinitive (marked "im" for the last pass).
+    // Making someone do it is "saada" and the person as its total object
+    // ("Sait minut nauramaan", "H\xE4n sai meid\xE4t odottamaan"; the
+    // partial one after a negation: "\xC4l\xE4 saa minua itkem\xE4\xE4n"); helping
+    // keeps "auttaa" and its partitive ("Autoin h\xE4nt\xE4 l\xF6yt\xE4m\xE4\xE4n avaimen").
+    const long end = pass_end(E);
+    for (long p = 1; p + 4 <= end; p += 2) {
+        if (!WHEN(all(E.code_at(p) == "03", lower_in(E, p, " tehd\xE4 auttaa "), E.slot(p + 1) == " ",
+                      E.slot(p + 3) == " ", E.code_at(p + 4) == "03", E.mark_at(p + 4) == "  ")))
+            continue;
+        Text person;
+        DO(person = LCase(E.slot(p + 2)));
+        const Object_Pronoun_Forms* row = nullptr;
+        for (const Object_Pronoun_Forms& r : Caused_Persons)
+            if (person == r.given) row = &r;
+        if (row == nullptr) continue;
+        // (The verb after the person is a verb of its own: a single word
+        // the look-up found, not a verb of "do" in a question.)
+        Text verb;
+        DO(verb = E.slot(p + 4));
+        if (InStr(verb, " ") > 0 || verb.empty()) continue;
+        const bool help = WHEN(lower_in(E, p, " auttaa "));
+        // (A negation of a later clause leaves it: "that made me realise he
+        // was not" keeps "sai minut".)
+        bool negation_before = false;
+        for (long q = 1; q < p; q += 2) {
+            DO(if (Slot_Holds_Negation(LCase(E.slot(q)))) negation_before = true);
+        }
+        const bool negated = negation_before && Negated_Before_In_Clause(E, p);
+        if (!help) DO(E.slot(p) = Left(E.slot(p), 1) == "T" ? "Saada" : "saada");
+        DO(E.slot(p + 2) = help || negated ? row->partial : row->total);
+        DO(E.set_code_at(p + 2, "88"));
+        DO(E.set_mark_at(p + 4, "im"));
     }
 }
 

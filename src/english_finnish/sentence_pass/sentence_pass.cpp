@@ -540,6 +540,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     How_To_Rule(E);
     Just_Dont_Rule(E, false);
     Going_Doing_Rule(E);
+    Make_Someone_Do_Rule(E);
     Going_To_Place_Question_Rule(E);
     Marry_With_Rule(E);
     Necessive_Object_Rule(E);
