@@ -4020,8 +4020,7 @@ void Will_Noun_Subject_Rule(Engine& E) {
         if (!WHEN(all(any(E.code_at(p) == "01", all(p > 2, E.code_at(p) == "88", ends_with(E.slot(p - 1), " ett\xE4 "),
                                                     InStr(E.slot(p), " ") == 0)),
                       E.slot(p + 1) == " ", E.slot(p + 3) == " ", E.slot(p + 2).empty(),
-                      E.code_at(p + 2) == "88", E.code_at(p + 4) == "03", E.mark_at(p + 4) == "  ",
-                      InStr(E.slot(p + 4), " ") == 0)))
+                      E.code_at(p + 2) == "88", E.code_at(p + 4) == "03", E.mark_at(p + 4) == "  ")))
             continue;
         // (The look-up may have left an article before the noun without a
         // slot: "will" is one or two tokens after the noun's slot.)
