@@ -3877,6 +3877,25 @@ void Make_Someone_Do_Rule(Engine& E) {
     }
 }
 
+void Noun_Used_To_Rule(Engine& E) {
+    // Rule 78d. A noun or a name, "used to" and a verb is a past habit:
+    // "tavata" in the past and the first infinitive ("Is\xE4ni tapasi
+    // tupakoida", "Lapset tapasivat leikki\xE4 t\xE4\xE4ll\xE4"), as "oli tapana"
+    // is after a pronoun; "be used to" keeps "tottunut" and its illative.
+    const long end = pass_end(E);
+    for (long p = 3; p + 4 <= end; p += 2) {
+        if (!WHEN(all(lower_in(E, p, " tottunut "), in_list(E.code_at(p - 2), " 01 02 "), E.slot(p - 1) == " ",
+                      E.slot(p + 1) == " ", LCase(E.slot(p + 2)) == "to", E.slot(p + 3) == " ",
+                      E.code_at(p + 4) == "03", E.mark_at(p + 4) == "  ")))
+            continue;
+        const bool plural = WHEN(E.mark_at(p - 2) == "pl");
+        DO(E.slot(p) = plural ? "tapasivat" : "tapasi");
+        DO(E.set_code_at(p, "88"));
+        absorb(E, p + 2);
+        DO(E.slot(p + 3) = "");
+    }
+}
+
 void Necessive_Object_Rule(Engine& E) {
     // Rule 75a. After a verb of need with its subject in the genitive
     // ("minun t\xE4ytyy", "meid\xE4n piti", "on pakko") the object of the
