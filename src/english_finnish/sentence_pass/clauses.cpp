@@ -3836,8 +3836,61 @@ constexpr Object_Pronoun_Forms Caused_Persons[] = {
     {"meit\xE4", "meid\xE4t", "meit\xE4"}, {"meid\xE4t", "meid\xE4t", "meit\xE4"}, {"teit\xE4", "teid\xE4t", "teit\xE4"},
     {"teid\xE4t", "teid\xE4t", "teit\xE4"}, {"heit\xE4", "heid\xE4t", "heit\xE4"}, {"heid\xE4t", "heid\xE4t", "heit\xE4"},
 };
+// "it" in the same forms, the object of a state made ("made it clear"), and
+// "her", which the look-up gives as the genitive before an adjective ("made
+// her happy").
+constexpr Object_Pronoun_Forms Caused_Things[] = {
+    {"se", "sen", "sit\xE4"}, {"sen", "sen", "sit\xE4"}, {"sit\xE4", "sen", "sit\xE4"}, {"h\xE4nen", "h\xE4net", "h\xE4nt\xE4"},
+};
 
 }  // namespace
+
+void Made_So_Rule(Engine& E) {
+    // Rule 78e. "make" a person or a thing and an adjective: "tehd\xE4" with
+    // the total object (the partial one after a negation) and the adjective
+    // in the translative, past an adverb of degree ("Teet minut
+    // hermostuneeksi", "Se tekee h\xE4net hyvin itsekk\xE4\xE4ksi", "Se teki sen
+    // helpoksi", "\xC4l\xE4 tee minua vihaiseksi"); "do it again" is no state
+    // made.
+    if (!Source_Word_In(E, " make makes made making ")) return;
+    const long end = pass_end(E);
+    for (long p = 1; p + 4 <= end; p += 2) {
+        if (!WHEN(all(E.code_at(p) == "03", lower_in(E, p, " tehd\xE4 "), E.slot(p + 1) == " ", E.slot(p + 3) == " ")))
+            continue;
+        Text person;
+        DO(person = LCase(E.slot(p + 2)));
+        const Object_Pronoun_Forms* row = nullptr;
+        for (const Object_Pronoun_Forms& r : Caused_Persons)
+            if (person == r.given) row = &r;
+        for (const Object_Pronoun_Forms& r : Caused_Things)
+            if (person == r.given) row = &r;
+        if (row == nullptr) continue;
+        long a = p + 4;
+        bool adverb = false;
+        DO(adverb = E.slot(a + 1) == " " && in_list(LCase(E.slot(a)), " hyvin niin todella aika melko eritt\xE4in kovin aivan liian "));
+        if (adverb) a += 2;
+        if (a > end) continue;
+        // (An adjective alone that ends its clause: "made her a doll" and
+        // "makes me happy" differ by what follows.)
+        bool adjective = false;
+        DO(adjective = E.code_at(a) == "05" && E.slot(a - 1) == " " && !E.slot(a).empty() && InStr(E.slot(a), " ") == 0 &&
+                       InStr(E.slot(a), "-") == 0 && !Takes_No_Endings(E.slot(a)) &&
+                       !in_list(LCase(E.slot(a)), " taas yksin en\xE4\xE4 totta t\xE4\xE4ll\xE4 siell\xE4 nyt ") &&
+                       (a == end || E.code_at(a + 2) != "01"));
+        if (!adjective) continue;
+        bool negation_before = false;
+        for (long q = 1; q < p; q += 2) {
+            DO(if (Slot_Holds_Negation(LCase(E.slot(q)))) negation_before = true);
+        }
+        const bool negated = negation_before && Negated_Before_In_Clause(E, p);
+        DO(E.slot(p + 2) = negated ? row->partial : row->total);
+        DO(E.set_code_at(p + 2, "88"));
+        build(E, Nominal_Word, a);
+        take_form(E, a, 5, "ksi");
+        DO(E.set_code_at(a, "88"));
+        DO(E.set_mark_at(a, "  "));
+    }
+}
 
 void Make_Someone_Do_Rule(Engine& E) {
     // Rule 78c. "make" or "help" a person and a verb with no "to": the verb

@@ -541,6 +541,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Just_Dont_Rule(E, false);
     Going_Doing_Rule(E);
     Make_Someone_Do_Rule(E);
+    Made_So_Rule(E);
     Noun_Used_To_Rule(E);
     Going_To_Place_Question_Rule(E);
     Marry_With_Rule(E);
