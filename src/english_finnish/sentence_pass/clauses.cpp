@@ -3899,6 +3899,8 @@ void Make_Someone_Do_Rule(Engine& E) {
     // ("Sait minut nauramaan", "H\xE4n sai meid\xE4t odottamaan"; the
     // partial one after a negation: "\xC4l\xE4 saa minua itkem\xE4\xE4n"); helping
     // keeps "auttaa" and its partitive ("Autoin h\xE4nt\xE4 l\xF6yt\xE4m\xE4\xE4n avaimen").
+    // (Only these English verbs: "tehd\xE4" of "do" makes no one do anything.)
+    if (!Source_Word_In(E, " make makes made making help helps helped helping ")) return;
     const long end = pass_end(E);
     for (long p = 1; p + 4 <= end; p += 2) {
         if (!WHEN(all(E.code_at(p) == "03", lower_in(E, p, " tehd\xE4 auttaa "), E.slot(p + 1) == " ",
@@ -3935,6 +3937,7 @@ void Noun_Used_To_Rule(Engine& E) {
     // "tavata" in the past and the first infinitive ("Is\xE4ni tapasi
     // tupakoida", "Lapset tapasivat leikki\xE4 t\xE4\xE4ll\xE4"), as "oli tapana"
     // is after a pronoun; "be used to" keeps "tottunut" and its illative.
+    if (!Source_Word_In(E, " used ")) return;
     const long end = pass_end(E);
     for (long p = 3; p + 4 <= end; p += 2) {
         if (!WHEN(all(lower_in(E, p, " tottunut "), in_list(E.code_at(p - 2), " 01 02 "), E.slot(p - 1) == " ",
