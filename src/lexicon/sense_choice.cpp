@@ -114,6 +114,10 @@ const char* const Motion_Before_To =
 const char* const Object_After_Imperative =
     " the a an my your his her its our their this that these those me him us them it here there now again "
     "up down out off in on away back ";
+// The forms of "be" and "get" before "used to" of a state ("is used to",
+// "got used to").
+const char* const Be_Or_Get_Before_Used =
+    " is are was were am be been being get got gets getting gotten become became not 's 're 'm ";
 // Places one goes to that are also verbs ("going to work", "going to bed").
 const char* const Goals_After_Going_To = " work school bed class church town market court camp ";
 // The words that open the object of an infinitive after a verb of motion
@@ -191,6 +195,12 @@ bool Verb_By_Place(Engine& E) {
         // (The look-up of "in order to" writes its "in" over the "to": "in
         // order to help" is the infinitive too.)
         const bool in_order_to = all(before == "in", two_back == "order");
+        // "used to" with no form of "be" or "get" before it is a past habit,
+        // whose verb follows ("My father used to smoke"; "is used to the
+        // noise" keeps its noun).
+        const bool habit = all(i > 6, before == "to", two_back == "used",
+                               !in_list(LCase(E.Source_Tokens.Get_Or(i - 6, Text())), Be_Or_Get_Before_Used));
+        if (habit && E.Source_Tokens.Get_Or(i - 1, Text()) == " ") return true;
         if (E.Source_Tokens.Get_Or(i - 1, Text()) == " " &&
             any(intention, in_order_to, all(before == "to", infinitive_mark, any(verb_first, object_like))))
             return true;
@@ -366,6 +376,16 @@ Flow First_Group_Rules(Engine& E) {
     // The word after "who" inside a sentence ("the children who play") is
     // the verb of its clause.
     if (E.Source_Index > 4 && WHEN(all(Lower_Case_Is(previous_word(E), "who"), E.token(E.Source_Count) != "?"))) {
+        verb_request(E);
+        return Flow::Finished;
+    }
+    // After "make" or "help" and a person the word is the verb done ("made
+    // me laugh", "help him carry"), whose -maan form the sentence rules
+    // build; not after "it", whose word may be its predicate ("made it
+    // clear").
+    if (E.Source_Index > 4 &&
+        WHEN(all(in_list(LCase(previous_word(E)), " me you him her us them "),
+                 in_list(LCase(word_two_back(E)), " make makes made making help helps helped helping ")))) {
         verb_request(E);
         return Flow::Finished;
     }

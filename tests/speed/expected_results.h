@@ -38,7 +38,7 @@ constexpr const char* English_Text_Result =
     "\r\n"
     "Koira touhusi talon ja haukkui naapurin kissalla. Lapset leikkiv\xE4t puutarhassa koko p\xE4iv\xE4n, vaikka heid\xE4n \xE4itins\xE4 soitti heille sy\xF6m\xE4\xE4n. \"Tule sis\xE4\xE4n sanonut is\xE4\xE4 ruoka kylmenee.\" Pojat eiv\xE4t kuulleet mit\xE4\xE4n.\r\n"
     "\r\n"
-    "Tietokoneen n\xE4ytt\xF6 n\xE4ytt\xE4\xE4 kuvan, ett\xE4 voit muuttaa ty\xF6kaluilla. Ensimm\xE4inen valita alueen, ja sitten painallus oikea hiiri nappi. Jos kuva on liian suuri, tekee sen pienempi ennen sen tallentamista. Ohjelma tallentaa tiedostoja automaattisesti jokainen kymmenen minuuttia.\r\n"
+    "Tietokoneen n\xE4ytt\xF6 n\xE4ytt\xE4\xE4 kuvan, ett\xE4 voit muuttaa ty\xF6kaluilla. Ensimm\xE4inen valita alueen, ja sitten painallus oikea hiiri nappi. Jos kuva on liian suuri, tekee sen pienemm\xE4ksi ennen sen tallentamista. Ohjelma tallentaa tiedostoja automaattisesti jokainen kymmenen minuuttia.\r\n"
     "\r\n"
     "Kirjastossa on tuhansia kirjoja, aikakauslehti\xE4 ja elokuva. Opiskelijat istuvat hiljaa p\xF6ydill\xE4 ja tutkimuksella kokeikseen. Kirjastonhoitaja kertoo heille miss\xE4 historian ja maantieteen kirjoja voi olla l\xF6yt\xE4nyt. Kirjasto on my\xF6s auki sunnuntaisin.\r\n"
     "\r\n"

@@ -3052,6 +3052,10 @@ void Indirect_Question_Rule(Engine& E) {
     }
 }
 
+// The adverbs that a question puts in the slot of its verb of thinking
+// ("Luuletko todella", "Luuletko viel\xE4").
+constexpr const char* Adverbs_After_Thinking = " todella oikeasti tosiaan viel\xE4 yh\xE4 edelleen aina ";
+
 void Opinion_Think_Rule(Engine& E) {
     // The "think" of an opinion, whose clause ", ett\xE4" joins, is "luulla"
     // in the person and tense that "ajatella" took ("Luulen, ett\xE4 ...",
@@ -3062,7 +3066,10 @@ void Opinion_Think_Rule(Engine& E) {
         DO(verb = E.slot(v));
         const Text lower = LCase(verb);
         const long stem = begins_with(lower, "ajattel") ? 7 : begins_with(lower, "ajatel") ? 6 : 0;
-        if (stem == 0 || InStr(verb, " ") > 0) continue;
+        // (The verb's slot may hold an adverb after it: "Luuletko todella,
+        // ett\xE4 ...".)
+        const long blank = InStr(verb, " ");
+        if (stem == 0 || (blank > 0 && !in_list(Mid(lower, blank + 1), Adverbs_After_Thinking))) continue;
         // (A question may have left empty slots after the verb.)
         Text gap;
         for (long k = v + 1; k <= end; ++k) {
@@ -3815,6 +3822,138 @@ void Going_Doing_Rule(Engine& E) {
     }
 }
 
+namespace {
+
+// A person's object pronoun in the forms the look-up gives it after a verb,
+// and its total and partial object forms ("it" is left out: "made it clear"
+// has a predicate after it).
+struct Object_Pronoun_Forms {
+    const char* given;
+    const char* total;
+    const char* partial;
+};
+constexpr Object_Pronoun_Forms Caused_Persons[] = {
+    {"minua", "minut", "minua"},     {"minut", "minut", "minua"},     {"sinua", "sinut", "sinua"},
+    {"sinut", "sinut", "sinua"},     {"h\xE4nt\xE4", "h\xE4net", "h\xE4nt\xE4"}, {"h\xE4net", "h\xE4net", "h\xE4nt\xE4"},
+    {"meit\xE4", "meid\xE4t", "meit\xE4"}, {"meid\xE4t", "meid\xE4t", "meit\xE4"}, {"teit\xE4", "teid\xE4t", "teit\xE4"},
+    {"teid\xE4t", "teid\xE4t", "teit\xE4"}, {"heit\xE4", "heid\xE4t", "heit\xE4"}, {"heid\xE4t", "heid\xE4t", "heit\xE4"},
+};
+// "it" in the same forms, the object of a state made ("made it clear"), and
+// "her", which the look-up gives as the genitive before an adjective ("made
+// her happy").
+constexpr Object_Pronoun_Forms Caused_Things[] = {
+    {"se", "sen", "sit\xE4"}, {"sen", "sen", "sit\xE4"}, {"sit\xE4", "sen", "sit\xE4"}, {"h\xE4nen", "h\xE4net", "h\xE4nt\xE4"},
+};
+
+}  // namespace
+
+void Made_So_Rule(Engine& E) {
+    // Rule 78e. "make" a person or a thing and an adjective: "tehd\xE4" with
+    // the total object (the partial one after a negation) and the adjective
+    // in the translative, past an adverb of degree ("Teet minut
+    // hermostuneeksi", "Se tekee h\xE4net hyvin itsekk\xE4\xE4ksi", "Se teki sen
+    // helpoksi", "\xC4l\xE4 tee minua vihaiseksi"); "do it again" is no state
+    // made.
+    if (!Source_Word_In(E, " make makes made making ")) return;
+    const long end = pass_end(E);
+    for (long p = 1; p + 4 <= end; p += 2) {
+        if (!WHEN(all(E.code_at(p) == "03", lower_in(E, p, " tehd\xE4 "), E.slot(p + 1) == " ", E.slot(p + 3) == " ")))
+            continue;
+        Text person;
+        DO(person = LCase(E.slot(p + 2)));
+        const Object_Pronoun_Forms* row = nullptr;
+        for (const Object_Pronoun_Forms& r : Caused_Persons)
+            if (person == r.given) row = &r;
+        for (const Object_Pronoun_Forms& r : Caused_Things)
+            if (person == r.given) row = &r;
+        if (row == nullptr) continue;
+        long a = p + 4;
+        bool adverb = false;
+        DO(adverb = E.slot(a + 1) == " " && in_list(LCase(E.slot(a)), " hyvin niin todella aika melko eritt\xE4in kovin aivan liian "));
+        if (adverb) a += 2;
+        if (a > end) continue;
+        // (An adjective alone that ends its clause: "made her a doll" and
+        // "makes me happy" differ by what follows.)
+        bool adjective = false;
+        DO(adjective = E.code_at(a) == "05" && E.slot(a - 1) == " " && !E.slot(a).empty() && InStr(E.slot(a), " ") == 0 &&
+                       InStr(E.slot(a), "-") == 0 && !Takes_No_Endings(E.slot(a)) &&
+                       !in_list(LCase(E.slot(a)), " taas yksin en\xE4\xE4 totta t\xE4\xE4ll\xE4 siell\xE4 nyt ") &&
+                       (a == end || E.code_at(a + 2) != "01"));
+        if (!adjective) continue;
+        bool negation_before = false;
+        for (long q = 1; q < p; q += 2) {
+            DO(if (Slot_Holds_Negation(LCase(E.slot(q)))) negation_before = true);
+        }
+        const bool negated = negation_before && Negated_Before_In_Clause(E, p);
+        DO(E.slot(p + 2) = negated ? row->partial : row->total);
+        DO(E.set_code_at(p + 2, "88"));
+        build(E, Nominal_Word, a);
+        take_form(E, a, 5, "ksi");
+        DO(E.set_code_at(a, "88"));
+        DO(E.set_mark_at(a, "  "));
+    }
+}
+
+void Make_Someone_Do_Rule(Engine& E) {
+    // Rule 78c. "make" or "help" a person and a verb with no "to": the verb
+    // in the illative of the -ma infinitive (marked "im" for the last pass).
+    // Making someone do it is "saada" and the person as its total object
+    // ("Sait minut nauramaan", "H\xE4n sai meid\xE4t odottamaan"; the
+    // partial one after a negation: "\xC4l\xE4 saa minua itkem\xE4\xE4n"); helping
+    // keeps "auttaa" and its partitive ("Autoin h\xE4nt\xE4 l\xF6yt\xE4m\xE4\xE4n avaimen").
+    // (Only these English verbs: "tehd\xE4" of "do" makes no one do anything.)
+    if (!Source_Word_In(E, " make makes made making help helps helped helping ")) return;
+    const long end = pass_end(E);
+    for (long p = 1; p + 4 <= end; p += 2) {
+        if (!WHEN(all(E.code_at(p) == "03", lower_in(E, p, " tehd\xE4 auttaa "), E.slot(p + 1) == " ",
+                      E.slot(p + 3) == " ", E.code_at(p + 4) == "03", E.mark_at(p + 4) == "  ")))
+            continue;
+        Text person;
+        DO(person = LCase(E.slot(p + 2)));
+        const Object_Pronoun_Forms* row = nullptr;
+        for (const Object_Pronoun_Forms& r : Caused_Persons)
+            if (person == r.given) row = &r;
+        if (row == nullptr) continue;
+        // (The verb after the person is a verb of its own: a single word
+        // the look-up found, not a verb of "do" in a question.)
+        Text verb;
+        DO(verb = E.slot(p + 4));
+        if (InStr(verb, " ") > 0 || verb.empty()) continue;
+        const bool help = WHEN(lower_in(E, p, " auttaa "));
+        // (A negation of a later clause leaves it: "that made me realise he
+        // was not" keeps "sai minut".)
+        bool negation_before = false;
+        for (long q = 1; q < p; q += 2) {
+            DO(if (Slot_Holds_Negation(LCase(E.slot(q)))) negation_before = true);
+        }
+        const bool negated = negation_before && Negated_Before_In_Clause(E, p);
+        if (!help) DO(E.slot(p) = Left(E.slot(p), 1) == "T" ? "Saada" : "saada");
+        DO(E.slot(p + 2) = help || negated ? row->partial : row->total);
+        DO(E.set_code_at(p + 2, "88"));
+        DO(E.set_mark_at(p + 4, "im"));
+    }
+}
+
+void Noun_Used_To_Rule(Engine& E) {
+    // Rule 78d. A noun or a name, "used to" and a verb is a past habit:
+    // "tavata" in the past and the first infinitive ("Is\xE4ni tapasi
+    // tupakoida", "Lapset tapasivat leikki\xE4 t\xE4\xE4ll\xE4"), as "oli tapana"
+    // is after a pronoun; "be used to" keeps "tottunut" and its illative.
+    if (!Source_Word_In(E, " used ")) return;
+    const long end = pass_end(E);
+    for (long p = 3; p + 4 <= end; p += 2) {
+        if (!WHEN(all(lower_in(E, p, " tottunut "), in_list(E.code_at(p - 2), " 01 02 "), E.slot(p - 1) == " ",
+                      E.slot(p + 1) == " ", LCase(E.slot(p + 2)) == "to", E.slot(p + 3) == " ",
+                      E.code_at(p + 4) == "03", E.mark_at(p + 4) == "  ")))
+            continue;
+        const bool plural = WHEN(E.mark_at(p - 2) == "pl");
+        DO(E.slot(p) = plural ? "tapasivat" : "tapasi");
+        DO(E.set_code_at(p, "88"));
+        absorb(E, p + 2);
+        DO(E.slot(p + 3) = "");
+    }
+}
+
 void Necessive_Object_Rule(Engine& E) {
     // Rule 75a. After a verb of need with its subject in the genitive
     // ("minun t\xE4ytyy", "meid\xE4n piti", "on pakko") the object of the
@@ -3958,8 +4097,7 @@ void Will_Noun_Subject_Rule(Engine& E) {
         if (!WHEN(all(any(E.code_at(p) == "01", all(p > 2, E.code_at(p) == "88", ends_with(E.slot(p - 1), " ett\xE4 "),
                                                     InStr(E.slot(p), " ") == 0)),
                       E.slot(p + 1) == " ", E.slot(p + 3) == " ", E.slot(p + 2).empty(),
-                      E.code_at(p + 2) == "88", E.code_at(p + 4) == "03", E.mark_at(p + 4) == "  ",
-                      InStr(E.slot(p + 4), " ") == 0)))
+                      E.code_at(p + 2) == "88", E.code_at(p + 4) == "03", E.mark_at(p + 4) == "  ")))
             continue;
         // (The look-up may have left an article before the noun without a
         // slot: "will" is one or two tokens after the noun's slot.)

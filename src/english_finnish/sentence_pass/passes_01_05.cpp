@@ -175,6 +175,8 @@ void Nationality_Adjective_Rule(Engine& E) {
         {"Latin", "latina", "latinalainen"},         {"Icelandic", "islanti", "islantilainen"},
         {"Hebrew", "heprea", "heprealainen"},        {"Ukrainian", "ukraina", "ukrainalainen"},
         {"Romanian", "romania", "romanialainen"},    {"Vietnamese", "vietnam", "vietnamilainen"},
+        // (The name "Sami" before a noun is the people: "saamelaiset ihmiset".)
+        {"Sami", "sami", "saamelainen"},
     };
     // Nouns of the language itself: "ranskan opettaja", "englannin l\xE4ksyt".
     static constexpr Literal_Words Language_Nouns =
@@ -210,7 +212,8 @@ void Nationality_Adjective_Rule(Engine& E) {
         Text singular;
         DO(singular = Singular_Of_Nominative_Plural(E, E.slot(p + 2)));
         if (!singular.empty()) adjective = Left(adjective, Len(adjective) - 3) + "set";
-        if (WHEN(capitalised(E.slot(p)))) adjective = UCase(Left(adjective, 1)) + Mid(adjective, 2);
+        // (The name keeps its capital only where it opens the sentence.)
+        if (WHEN(capitalised(E.slot(p))) && (p == 1 || word != "sami")) adjective = UCase(Left(adjective, 1)) + Mid(adjective, 2);
         DO(E.slot(p) = adjective);
         DO(E.set_code_at(p, "05"));
         DO(E.set_mark_at(p, "  "));

@@ -55,7 +55,7 @@ bool Takes_No_Endings(std::string_view word) {
         "my\xF6s vain jopa aina joskus usein pian liian hyvin eritt\xE4in melko aivan kovin noin l\xE4hes melkein "
         "oikeastaan yhdess\xE4 erikseen erill\xE4\xE4n kokonaan yksin\xE4\xE4n paikallaan helposti selv\xE4sti tarkasti "
         "varmasti vahvasti kovasti tarpeeksi \xE4skett\xE4in koskaan ikin\xE4 todella tarkalleen edes en\xE4\xE4 ehk\xE4 "
-        "heti ensin yht\xE4kki\xE4 auki rikki ";
+        "heti ensin yht\xE4kki\xE4 auki rikki aiemmin aikaisemmin my\xF6hemmin ";
     const Text w = LCase(word);
     const long n = Len(w);
     if (n < 2 || InStr(w, " ") > 0) return false;
@@ -541,6 +541,9 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     How_To_Rule(E);
     Just_Dont_Rule(E, false);
     Going_Doing_Rule(E);
+    Make_Someone_Do_Rule(E);
+    Made_So_Rule(E);
+    Noun_Used_To_Rule(E);
     Going_To_Place_Question_Rule(E);
     Marry_With_Rule(E);
     Necessive_Object_Rule(E);

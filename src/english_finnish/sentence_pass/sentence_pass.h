@@ -372,6 +372,12 @@ void How_To_Rule(Engine& E);
 void Just_Dont_Rule(Engine& E, bool at_end);
 // "go" and an -ing verb: the -maan form (marked "im" for the last pass).
 void Going_Doing_Rule(Engine& E);
+// "make" or "help" a person and a verb: "saada" or "auttaa" and the -maan form.
+void Make_Someone_Do_Rule(Engine& E);
+// "make" a person or "it" and an adjective: the total object and the translative.
+void Made_So_Rule(Engine& E);
+// A noun's "used to" and a verb: "tapasi" and the first infinitive.
+void Noun_Used_To_Rule(Engine& E);
 // "have just": the adverb after the finite "olla" of the perfect.
 void Perfect_Adverb_Order(Engine& E);
 // A plural subject before "ei": "eiv\xE4t", the noun in the nominative plural.

@@ -255,8 +255,18 @@ Flow Nominal_Form_Rules(Engine& E) {
     if (all(O > 2, E.Word_Class == 3, E.Verb_Form_Code == 1, sl(E, O - 1) != " ")) E.Verb_Form_Code = 2;
     // Rule 37.
     if (cur(E) == "tapahtumapaikalla") E.Word_Class = 61;
-    // Rule 38.
-    if (all(O > 2, sl(E, O - 2) == "tulla", src(E, -2) == "will")) {
+    // Rule 38. (Also before a verb phrase, whose first word stands after
+    // "will": "Tom will give up." Tom luovuttaa, "The baby will fall
+    // asleep." Vauva nukahtaa, "Tom will come home." Tom tulee kotiin.)
+    long phrase_start = 0;
+    if (all(O > 2, sl(E, O - 2) == "tulla", src(E, -2) != "will", E.Word_Class == 3)) {
+        for (long k = -2; k >= -8 && E.Source_Index + k > 2; k -= 2) {
+            if (src(E, k) != E.Current_Source_Token) continue;
+            phrase_start = k;
+            break;
+        }
+    }
+    if (all(O > 2, sl(E, O - 2) == "tulla", any(src(E, -2) == "will", all(phrase_start < 0, src(E, phrase_start - 2) == "will")))) {
         DO(E.slot(O - 2).clear());
         Set_Code(E, O - 2, "88");
     }
