@@ -11,7 +11,7 @@ constexpr const char* Finnish_Text_Result =
     "\r\n"
     "Tomorrow we will go to the shop to buy bread, milk and cheese. The shop opens at 8:30 and closes at 21. Do you have time to speak moment? Could you help me these with the boxes?\r\n"
     "\r\n"
-    "President Sauli Niinist\xF6 met on Monday Sweden king. After the Meeting, they told to the journalists that the conversation had been useful. Prime minister did not participate in the meeting because he was on the trips.\r\n"
+    "President Sauli Niinist\xF6 met on Monday Sweden king. After the Meeting, they told to the journalists that the conversation had been useful. The prime minister did not participate in the meeting because he was on the trips.\r\n"
     "\r\n"
     "In 2020 company's turnover grew 15 percents. The new factory is being built river's to arm to the outside of the city. Employees are needed more, and salaries rise next year. The price was by 10 euros cheaper than last year.\r\n"
     "\r\n"

@@ -1659,17 +1659,41 @@ void Subject_Article(Engine& E, long closing) {
     // common noun may keep the capital of the sentence's first word ("Cat"),
     // the names are told by the lists and the senses below.
     const Text written = E.slot(1);
-    if (written.empty() || contains(written, " ")) return;
+    if (written.empty()) return;
     const bool capital = not_lower(first_char(written));
-    const Text noun = capital ? LCase(written) : written;
-    for (const char c : noun)
-        if (c < 'a' || c > 'z') return;
+    const Text phrase = capital ? LCase(written) : written;
+    // A Finnish compound that English writes as two words ("Bussipys\xE4kki
+    // on kaukana": "The bus stop is far away"): its last word is the noun
+    // the tests below read; the first one no determiner, number or
+    // preposition.
+    const std::vector<Text> parts = Split(phrase, " ");
+    if (parts.size() > 2 || (parts.size() == 2 && (parts[0].empty() || in_list(parts[0], Modifier_Determiners) ||
+                                                   in_list(parts[0], Object_Determiners) ||
+                                                   contains(E.Preposition_Columns, " " + parts[0] + " ") ||
+                                                   stage::number_word(E, parts[0]))))
+        return;
+    const Text noun = parts.back();
+    for (const char c : phrase)
+        if ((c < 'a' || c > 'z') && c != ' ') return;
+    // (The compound a countable noun, and the one word of the slot: the
+    // Finnish word after it no second word of the phrase, "Uusi fakta"; no
+    // essive, "Nuorena" young person, and no adjective in -nen before a noun.)
+    if (parts.size() == 2 && (!Countable_Singular_Noun(noun) || E.token(2) != " " ||
+                              ends_in_list(LCase(E.token(1)), 2, " na n\xE4 ") || ends_with(LCase(E.token(1)), "nen") ||
+                              // (A people's adjective keeps its capital and
+                              // names a kind: "Russian planes".)
+                              ends_in_list(parts[0], 3, " ian ish ese can ") ||
+                              !(Lower_In_List(E.token(3), " on oli ei ") || E.code_at(3) == "03")))
+        return;
     const Text token = LCase(E.token(1));
     // A final -n is the genitive's, but not in the nominative of the -nen
-    // nouns ("Nainen laulaa": "The woman is singing"); "ihminen" is man in
-    // general.
-    if (token == noun || ends_with(token, "t") || (ends_with(token, "n") && !ends_with(token, "nen")) || token == "ihminen")
-        return;
+    // nouns ("Nainen laulaa": "The woman is singing") nor of a headword in
+    // -n ("Puhelin soi": "The phone rang"); "ihminen" is man in general.
+    if (token == noun || ends_with(token, "t") || token == "ihminen") return;
+    if (ends_with(token, "n") && !ends_with(token, "nen")) {
+        Select_Dictionary_Bucket(E, token);
+        if (parts.size() > 1 || Find_Headword_Line(E, token) <= 0) return;
+    }
     // A first name, Finnish or English, in its base form or its partitive
     // ("Tomi": "tom", "Tomia").
     const Text stem = Len(token) > 3 && ends_in_list(token, 1, " a \xE4 ") ? Left(token, Len(token) - 1) : token;
@@ -1711,9 +1735,9 @@ void Subject_Article(Engine& E, long closing) {
     // A possessive suffix on the subject ("Veljesi asuu": "Your brother
     // lives"): its pronoun, unless the word is a headword in that form
     // ("lapsi", "vesi").
-    const Text possessive = Subject_Suffix_Pronoun(E, token);
+    const Text possessive = parts.size() == 1 ? Subject_Suffix_Pronoun(E, token) : Text();
     if (!possessive.empty()) {
-        E.slot(1) = (capital ? shared::capitalise(possessive) : possessive) + " " + noun;
+        E.slot(1) = (capital ? shared::capitalise(possessive) : possessive) + " " + phrase;
         return;
     }
     // A general statement of what a kind is, "X on Y" with a singular
@@ -1727,9 +1751,9 @@ void Subject_Article(Engine& E, long closing) {
         !in_list(noun, Person_Nouns)) {
         const Text predicate = Trim(E.slot(5));
         if (begins_with(predicate, "a ") || begins_with(predicate, "an "))
-            article = Indefinite_Article(noun);
+            article = Indefinite_Article(phrase);
     }
-    E.slot(1) = (capital ? shared::capitalise(article) : article) + " " + noun;
+    E.slot(1) = (capital ? shared::capitalise(article) : article) + " " + phrase;
 }
 
 // The article of a singular noun in slot n that is the whole object of a
