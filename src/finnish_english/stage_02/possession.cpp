@@ -119,6 +119,27 @@ Flow Stage_2::Possession_And_Genitive_Chains() {
         if (!has_blank(E.Headword)) Translate_Postposition(E);
         // One of its rules gives the word its code itself.
         if (word_done(E)) return Flow::Finished;
+        // After the genitive of a quantifying or indefinite pronoun the
+        // pronoun's object form: "kaikkien edess\xE4" in front of everyone.
+        if ((E.Word_Class == 81 || E.Word_Class == 9) && k > 2 && tok_or(E, s - 1) == " " && !Trim(S(k)).empty()) {
+            const std::string_view object = Pronoun_Genitive_Object(tok_or(E, s - 2));
+            if (!object.empty()) {
+                const bool capital = shared::not_lower(shared::first_char(S(k - 2)));
+                // (A word before the pronoun may have joined its slot as a
+                // genitive, "of the song all" of "laulun kaikkien": that word
+                // stays, without "of", before the phrase.)
+                std::vector<Text> words = Split(Trim(S(k - 2)), " ");
+                Text before;
+                if (words.size() > 2 && LCase(words[0]) == "of")
+                    for (size_t w = 1; w + 1 < words.size(); ++w) before += words[w] + " ";
+                const Text phrase = before + S(k) + " " + Text(object);
+                DO(E.slot(k - 2) = capital ? shared::capitalise(phrase) : phrase);
+                k -= 2;
+                DO(E.set_code_at(k, "88"));
+                DO(E.set_mark_at(k, "  "));
+                return Flow::Finished;
+            }
+        }
         if (WHEN(E.Word_Class == 81 && S(k - 2) == tok_or(E, s - 2) && capitalised(S(k - 2)) &&
                  ends_with(S(k - 2), "n")))
             DO(E.set_mark_at(k - 2, "g1"));
