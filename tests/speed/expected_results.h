@@ -15,7 +15,7 @@ constexpr const char* Finnish_Text_Result =
     "\r\n"
     "In 2020 company's turnover grew 15 percents. The new factory is being built river's to arm to the outside of the city. Employees are needed more, and salaries rise next year. The price was by 10 euros cheaper than last year.\r\n"
     "\r\n"
-    "The dog ran around the house, and barked neighbor's cat. Children played in the yard all day, although mother called them to eat. Come in, said the father \"food is cooling.\" Boys did not hear anything.\r\n"
+    "The dog ran around the house and barked neighbor's cat. Children played in the yard all day, although mother called them to eat. Come in, said the father \"food is cooling.\" Boys did not hear anything.\r\n"
     "\r\n"
     "On the computer display is showing the image which you can edit on the tools. Choose a first area and press then a mouse right button. If image is too big, to reduce it before saving. The program is saving files with automatically ten minutes intervals.\r\n"
     "\r\n"
