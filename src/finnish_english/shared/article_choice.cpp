@@ -2202,8 +2202,62 @@ static void Article_Of_Each_Of_Pair(Engine& E, long closing) {
     }
 }
 
+// Words whose preposition takes a thing in general, as a kind: a mass noun,
+// an abstract one or a plural after them takes no "the" ("Olen kiinnostunut
+// musiikista": "I am interested in music", "Tom on allerginen
+// p\xE4hkin\xF6ille": "Tom is allergic to nuts", "He puhuivat rakkaudesta":
+// "They talked about love", "Sormus on tehty kullasta": "The ring is made of
+// gold"). A thing known from the situation keeps it ("It depends on the
+// weather"), as does a countable singular ("interested in the book").
+constexpr Literal_Words Heads_Of_A_Kind =
+    " interested proud dependent addicted allergic afraid fond made consists consist consisted "
+    "listen listens listened listening talk talks talked talking speak speaks spoke speaking spoken dream dreams "
+    "dreamed dreaming know knows knew died die dies dying full ";
+constexpr Literal_Words Heads_Of_Plural_Kinds =
+    " interested dependent addicted allergic afraid fond made consists consist consisted full ";
+constexpr Literal_Words Abstract_Kinds =
+    " music love history art science nature politics religion money peace poverty cancer death life happiness "
+    "health literature poetry food sport ";
+constexpr Literal_Words Governed_Prepositions = " in of on to about from ";
+
+static void Kind_After_Governed_Preposition(Engine& E, long closing) {
+    for (long k = 3; k < closing && k <= E.Source_Count; k += 2) {
+        // (A slot of three words whose second is "the", read in place, is
+        // the only one looked at.)
+        const std::string_view slot = E.slot(k);
+        const size_t the = slot.find(" the ");
+        if (the == std::string_view::npos || the == 0 || the > 6 || slot.find(' ', the + 5) != std::string_view::npos) continue;
+        const std::vector<Text> words = Split(Trim(slot), " ");
+        if (words.size() != 3 || words[1] != "the" || !in_list(words[0], Governed_Prepositions)) continue;
+        if (E.slot(k - 1) != " ") continue;
+        const Text head = last_word_lower(LCase(Trim(E.slot(k - 2))));
+        if (!in_list(head, Heads_Of_A_Kind)) continue;
+        const Text& noun = words[2];
+        // The Finnish word in a local case, with no possessive suffix: the
+        // slot's own token, or the next one where a word before it joined
+        // the slot of its head ("tosi kiinnostunut").
+        auto local_case = [](const Text& f) {
+            return ends_in_list(f, 3, " sta st\xE4 lle lla ll\xE4 ssa ss\xE4 lta lt\xE4 ") ||
+                   ends_in_list(f, 2, " an \xE4n en in on un yn \xF6n ");
+        };
+        Text finnish = LCase(E.token(k));
+        if (!local_case(finnish) && k + 2 <= E.Source_Count) finnish = LCase(E.token(k + 2));
+        if (!local_case(finnish)) continue;
+        if (ends_in_list(finnish, 5, " stani st\xE4ni stasi st\xE4si lleni llesi ") ||
+            ends_in_list(finnish, 4, " staan st\xE4\xE4n lleen ") || ends_in_list(finnish, 3, " nsa ns\xE4 mme nne "))
+            continue;
+        // (A plural after a verb of talking or knowing is often the ones
+        // known: "puhui lapsista" talked about the children.)
+        const bool plural = ends_with(noun, "s") && !ends_with(noun, "ss") && in_list(head, Heads_Of_Plural_Kinds) &&
+                            ends_in_list(finnish, 4, " ista ist\xE4 ille ilta ilt\xE4 illa ill\xE4 issa iss\xE4 ihin ");
+        if (!plural && !Mass_Noun(noun) && !in_list(noun, Abstract_Kinds)) continue;
+        E.slot(k) = (begins_with(E.slot(k), " ") ? " " : "") + words[0] + " " + noun;
+    }
+}
+
 void No_Article_Before_Name(Engine& E, long closing) {
     Month_Or_Means_Without_Article(E, closing);
+    Kind_After_Governed_Preposition(E, closing);
     Article_Of_Each_Of_Pair(E, closing);
     Own_Of_Owner(E, closing);
     for (long k = 1; k < closing; k += 2) {
