@@ -6576,6 +6576,7 @@ void Finnish_English_Sentence_End(Engine& E) {
     Meal_Without_Article(E, closing);
     Postposition_After_Suffix(E, closing);
     Postposition_After_Its_Case(E, closing);
+    Place_Of_Putting(E, closing);
     Possessive_Of_Subject(E, closing);
     Possessive_Before_Modifier(E, closing);
     No_Article_Before_Adverb(E, closing);
