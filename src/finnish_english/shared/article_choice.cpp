@@ -767,9 +767,12 @@ static bool Person_And_Verb(Engine& E, long k) {
 // seeing, reading or finishing is most often one both speakers know, "the"
 // ("N\xE4itk\xF6 elokuvan?": "Did you see the film?"); other verbs are left.
 constexpr Literal_Words Verbs_Of_A_New_Object =
-    " want buy get have need make write build bake cook order rent borrow know draw paint ";
+    " want buy get have need make write build bake cook order rent borrow know draw paint "
+    // (The participles of a perfect: "Oletko ostanut auton?" "Have you bought a car?")
+    "bought got gotten made written built baked cooked ordered rented borrowed drawn painted ";
 constexpr Literal_Words Verbs_Of_A_Known_Object =
-    " see watch read hear finish open close fix pay clean wash lose forget ";
+    " see watch read hear finish open close fix pay clean wash lose forget break lock turn iron "
+    "seen watched heard finished opened closed fixed paid cleaned washed lost forgotten broken locked turned ironed ";
 
 // A verb's slot: coded a verb, a Finnish verb with its person, or one
 // English verb of the past ("built" of "rakensi").
