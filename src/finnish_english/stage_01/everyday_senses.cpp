@@ -600,7 +600,9 @@ constexpr Literal_Words Between_Head_And_Case =
     " minulle sinulle h\xE4nelle meille teille heille minulta sinulta h\xE4nelt\xE4 meilt\xE4 teilt\xE4 heilt\xE4 "
     "kanssani kanssasi kanssaan kanssamme kanssanne "
     "mit\xE4\xE4n jotain jotakin paljon lis\xE4\xE4 enemm\xE4n v\xE4h\xE4n aina usein taas jatkuvasti joskus ";
-constexpr std::string_view Between_Firsts = "mshtkjplev";
+// (As written, in lower case: the list's own test of lengths and first and
+// last letters turns most words away before a search.)
+bool Between_Word(std::string_view w) { return in_words(w, Between_Head_And_Case); }
 
 // Whether w is a form of the English verb of some row above (the forms
 // gathered once): a verb of none is turned away before the rows are read.
@@ -1765,15 +1767,15 @@ Flow Stage_1::Verb_Government() {
     // may stand between the head and its elative or illative: "puhui
     // minulle politiikasta" talked to me about politics, "tied\xE4tk\xF6 mit\xE4\xE4n
     // autoista" do you know anything about cars; up to two such words.
-    // (Only a word in the elative or the illative looks past such words.)
+    // (The words between, as written in lower case, told by a set; only a
+    // word in the elative or the illative looks past them.)
     long back = 2;
-    const bool far_case = stage_1::opens_lower(prior, Between_Firsts) &&
-                          (Governed_Case(source.view(), Governed::Elative) || Governed_Case(source.view(), Governed::Illative));
-    while (far_case && back < 6 && S > back + 2 && O > back + 2 && tok_or(E, S - back - 1) == " " &&
-           stage_1::opens_lower(prior, Between_Firsts) && stage_1::in_words_lower(prior, Between_Head_And_Case)) {
-        back += 2;
-        prior = tok_or(E, S - back);
-    }
+    if (Between_Word(prior) &&
+        (Governed_Case(source.view(), Governed::Elative) || Governed_Case(source.view(), Governed::Illative)))
+        while (back < 6 && S > back + 2 && O > back + 2 && tok_or(E, S - back - 1) == " " && Between_Word(prior)) {
+            back += 2;
+            prior = tok_or(E, S - back);
+        }
     if (!stage_1::opens_lower(prior, Government_Firsts)) return Flow::Go_On;
     const bool pronoun_between = back > 2 && stage_1::in_words_lower(tok_or(E, S - 2), Pronouns_Between);
     // (The verb's form is told before the word after is lowered.)
@@ -1784,13 +1786,7 @@ Flow Stage_1::Verb_Government() {
     const Text after = LCase(tok_or(E, S + 2));
     if (in_words(source.view(), " siit\xE4 t\xE4st\xE4 tuosta ") && ends_in_list(after, 3, " sta st\xE4 ")) return Flow::Go_On;
     const Lowered before(prior);
-    // (The cases that the word's ending can be, told once: a row of another
-    // case is passed over before its verb is compared.)
-    bool in_case[5] = {};
-    for (const Governed g : {Governed::Elative, Governed::Illative, Governed::Allative, Governed::Partitive, Governed::Ablative})
-        in_case[static_cast<int>(g)] = Governed_Case(source.view(), g);
     for (const Government_Row& row : Governments) {
-        if (!in_case[static_cast<int>(row.governed)]) continue;
         // (The English verb first, which most rows fail: then the openings of
         // the Finnish word, its first three to seven letters.)
         const Verb_Forms& from = *row.english;
@@ -1800,6 +1796,7 @@ Flow Stage_1::Verb_Government() {
         for (long k = 1; k <= 5 && !opens; ++k)
             opens = Len(before.view()) > k + 1 && in_words(before.view().substr(0, static_cast<size_t>(k + 2)), row.openings);
         if (!opens) continue;
+        if (!Governed_Case(source.view(), row.governed)) continue;
         if (back > 2 && row.governed != Governed::Elative && row.governed != Governed::Illative) continue;
         if (row.noun && (ends_with(before.view(), "n") || (!word.empty() && word[0] >= 'A' && word[0] <= 'Z') ||
                          mark_in(O - back) == "g1"))
