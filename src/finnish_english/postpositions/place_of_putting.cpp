@@ -1,7 +1,7 @@
 // Where a thing is put, left or thrown: the illative or allative after a verb
 // of putting and its object gives "in" or "on", not the case's own "to"
-// ("Laita avaimet laatikkoon": "Put the keys in the box", "Laitoin takkini
-// tuolille": "I put my coat on the chair", "Heitin pallon veteen": "I threw
+// ("Laita avaimet laatikkoon": "Put the keys in the box", "Pane lautanen
+// p\xF6yd\xE4lle": "Put the plate on the table", "Heitin pallon veteen": "I threw
 // the ball into the water"). Runs on a finished sentence, its slots and tokens
 // standing one for one.
 #include "finnish_english/shared/shared_procedures.h"
@@ -46,7 +46,7 @@ void Place_Of_Putting(Engine& E, long closing) {
         const bool allative = ends_with(finnish, "lle");
         if (!allative && !Illative(finnish)) continue;
         // (No infinitive in -maan, "j\xE4tti veden valumaan" left the water
-        // running, and no person of the allative, "j\xE4t\xE4 se minulle".)
+        // running, and no person of the allative, "j\xE4t\xE4n sen sinulle".)
         if (ends_in_list(finnish, 4, " maan m\xE4\xE4n ") ||
             in_list(finnish, " minulle sinulle h\xE4nelle meille teille heille ") ||
             // (Nor a pronoun's illative: "Laita se tohon", put it there.)

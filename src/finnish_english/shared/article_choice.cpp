@@ -2207,11 +2207,12 @@ static void Article_Of_Each_Of_Pair(Engine& E, long closing) {
 
 // Words whose preposition takes a thing in general, as a kind: a mass noun,
 // an abstract one or a plural after them takes no "the" ("Olen kiinnostunut
-// musiikista": "I am interested in music", "Tom on allerginen
-// p\xE4hkin\xF6ille": "Tom is allergic to nuts", "He puhuivat rakkaudesta":
-// "They talked about love", "Sormus on tehty kullasta": "The ring is made of
-// gold"). A thing known from the situation keeps it ("It depends on the
-// weather"), as does a countable singular ("interested in the book").
+// taiteesta": "I am interested in art", "Veljeni on ollut aina allerginen
+// kissoille": "My brother has always been allergic to cats", "Me
+// keskustelimme rauhasta": "We talked about peace", "Sormus on tehty
+// kullasta": "The ring is made of gold"). A thing known from the situation
+// keeps it ("It depends on the weather"), as does a countable singular
+// ("interested in the book").
 constexpr Literal_Words Heads_Of_A_Kind =
     " interested proud dependent addicted allergic afraid fond made consists consist consisted "
     "listen listens listened listening talk talks talked talking speak speaks spoke speaking spoken dream dreams "

@@ -413,8 +413,8 @@ struct Government_Row {
     // The governed word must be a person: a personal pronoun or a name.
     bool person = false;
     // A noun: only in the nominative or partitive, not the genitive or
-    // accusative in -n ("otin kirjan hyllyst\xE4" took the book from the
-    // shelf), and not before a name (a place: "kuvia Pariisista").
+    // accusative in -n ("otin kirjan laukusta" took the book from the
+    // bag), and not before a name (a place: "kuvia Pariisista").
     bool noun = false;
 };
 constexpr Verb_Forms Like = {"like", "likes", "liked", "liking", "liked"};
