@@ -4178,8 +4178,17 @@ void Postposition_After_Suffix(Engine& E, long closing) {
         const Text preposition = Trim(E.slot(k));
         if (!in_list(LCase(preposition), English_Prepositions)) continue;
         const Text noun = LCase(E.token(k - 2));
-        if (Len(noun) < 5 || !(ends_in_list(noun, 3, " nsa ns\xE4 mme nne ") || ends_in_list(noun, 2, " ni si "))) continue;
         Text& owned = E.slot(k - 2);
+        // The genitive of a quantifying or indefinite pronoun ("toistensa
+        // kanssa": "with each other").
+        const std::string_view pronoun = Pronoun_Genitive_Object(noun);
+        if (!pronoun.empty()) {
+            owned = (begins_with(owned, " ") ? " " : "") + preposition + " " + Text(pronoun);
+            E.slot(k).clear();
+            if (is_blank(E.slot(k - 1))) E.slot(k - 1).clear();
+            continue;
+        }
+        if (Len(noun) < 5 || !(ends_in_list(noun, 3, " nsa ns\xE4 mme nne ") || ends_in_list(noun, 2, " ni si "))) continue;
         if (Trim(owned).empty() || in_list(LCase(shared::first_word(Trim(owned))), English_Prepositions)) continue;
         // The genitive's mark goes with the postposition ("lastensa": "children's").
         Text noun_phrase = Trim(owned);
@@ -6573,6 +6582,7 @@ void Finnish_English_Sentence_End(Engine& E) {
     Meal_Without_Article(E, closing);
     Postposition_After_Suffix(E, closing);
     Postposition_After_Its_Case(E, closing);
+    Place_Of_Putting(E, closing);
     Possessive_Of_Subject(E, closing);
     Possessive_Before_Modifier(E, closing);
     No_Article_Before_Adverb(E, closing);

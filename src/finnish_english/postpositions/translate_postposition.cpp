@@ -544,11 +544,14 @@ void Translate_Postposition(Engine& E) { DO(Translate_Postposition_Rows(E, true)
 namespace {
 
 // A postposition, the English the stages gave it, and the endings of the
-// case it governs (" " around each).
+// case it governs (" " around each). A postposition that the stages read as
+// another word ("menness\xE4", a form of "menn\xE4") has its English whatever
+// they gave it: the row's English is what it becomes.
 struct After_Case {
     const char* finnish;
     const char* english;
     const char* endings;
+    bool read_as_other = false;
 };
 constexpr After_Case After_Cases[] = {
     {"vasten", "against", " a \xE4 "},
@@ -556,6 +559,9 @@ constexpr After_Case After_Cases[] = {
     {"saakka", "until", " n lle "},
     {"l\xE4pi", "through", " n "},
     {"l\xE4vitse", "through", " n "},
+    // ("kuuteen menness\xE4": by six, "perjantaihin menness\xE4": by Friday,
+    // "vuoteen 2030 menness\xE4": by 2030.)
+    {"menness\xE4", "by", " n ", true},
 };
 
 // Words of a time: "asti" after them is "until"; after a place "as far as".
@@ -571,14 +577,56 @@ constexpr Literal_Words Owners = " my your his her its our their ";
 
 void Postposition_After_Its_Case(Engine& E, long closing) {
     for (long k = 3; k < closing && k <= E.Source_Count; k += 2) {
-        // (Every postposition of the table opens with "v", "a", "s" or "l":
-        // another token is passed over before it is lowered.)
-        if (E.token(k).empty() || std::string_view("vaslVASL").find(E.token(k)[0]) == std::string_view::npos) continue;
+        // (Every postposition of the table opens with "v", "a", "s", "l" or
+        // "m": another token is passed over before it is lowered.)
+        if (E.token(k).empty() || std::string_view("vaslmVASLM").find(E.token(k)[0]) == std::string_view::npos) continue;
         const Text postposition = LCase(E.token(k));
         const After_Case* row = nullptr;
         for (const auto& r : After_Cases)
             if (postposition == r.finnish) row = &r;
-        if (!row || E.token(k - 1) != " " || E.slot(k - 1) != " " || LCase(Trim(E.slot(k))) != row->english) continue;
+        if (!row || E.token(k - 1) != " " || E.slot(k - 1) != " " ||
+            (row->read_as_other ? Trim(E.slot(k)).empty() : LCase(Trim(E.slot(k))) != row->english))
+            continue;
+        // A year's number after "vuoteen": "by 2030", the year's slot emptied
+        // (the number may have joined the slot before it).
+        if (row->read_as_other && k >= 5 && !E.token(k - 2).empty() && E.token(k - 2)[0] >= '0' &&
+            E.token(k - 2)[0] <= '9' && E.token(k - 3) == " " && LCase(E.token(k - 4)) == "vuoteen") {
+            const Text year = E.token(k - 2);
+            const bool own = Trim(E.slot(k - 2)) == year;
+            if (!own && !(Trim(E.slot(k - 2)).empty() && ends_with(Trim(E.slot(k - 4)), " " + year))) continue;
+            const bool capital = not_lower(first_char(Trim(E.slot(k - 4))));
+            E.slot(k - 4) = (begins_with(E.slot(k - 4), " ") ? " " : "") + Text(capital ? "By " : "by ") + year;
+            E.slot(k - 2).clear();
+            E.slot(k - 3).clear();
+            E.slot(k).clear();
+            E.slot(k - 1).clear();
+            continue;
+        }
+        // A part of a time in the illative after its genitive: "vuosisadan
+        // loppuun menness\xE4" by the end of the century.
+        if (row->read_as_other && k >= 5 && E.token(k - 3) == " " && E.slot(k - 3) == " " &&
+            ends_with(E.token(k - 4), "n") && !capitalised(E.token(k - 4))) {
+            const Text part = LCase(E.token(k - 2));
+            const char* english_part = part == "loppuun" ? "end" : part == "alkuun" ? "beginning"
+                                       : part == "puoliv\xE4liin" ? "middle" : nullptr;
+            std::vector<Text> owner = Split(Trim(E.slot(k - 4)), " ");
+            if (english_part != nullptr && !owner.empty() && owner.size() <= 3) {
+                const bool capital = not_lower(first_char(owner[0]));
+                if (in_list(LCase(owner[0]), " a an the ")) owner.erase(owner.begin());
+                Text of;
+                for (const Text& w : owner) of += " " + LCase(w);
+                if (!of.empty() && !in_list(stage::head_word(Trim(of)), Owners)) of = " the" + of;
+                if (!of.empty()) {
+                    E.slot(k - 4) = (begins_with(E.slot(k - 4), " ") ? " " : "") + Text(capital ? "By" : "by") +
+                                    " the " + english_part + " of" + of;
+                    E.slot(k - 2).clear();
+                    E.slot(k - 3).clear();
+                    E.slot(k).clear();
+                    E.slot(k - 1).clear();
+                    continue;
+                }
+            }
+        }
         const Text finnish = LCase(E.token(k - 2));
         bool governed = false;
         for (const Text& e : Split(Trim(Text(row->endings)), " "))
@@ -604,6 +652,14 @@ void Postposition_After_Its_Case(Engine& E, long closing) {
             // tomorrow".)
             if (words.size() == 2 && LCase(words[0]) == "see" && in_list(LCase(words[1]), Time_Words)) words.erase(words.begin());
             if (!in_list(LCase(words.back()), Time_Words) && !stage::number_word(E, LCase(words.back()))) english = "as far as";
+        } else if (row->read_as_other) {
+            // The illative's own "to" goes ("to six": "by six"); a word left
+            // without it is no illative of a time or a place.
+            if (words.size() > 1 && in_list(LCase(words[0]), " to into ")) words.erase(words.begin());
+            else if (words.size() == 2 && LCase(words[0]) == "see" && in_list(LCase(words[1]), Time_Words))
+                words.erase(words.begin());
+            else
+                continue;
         } else if (english == "through") {
             // "its": "it"; "our the city": "our city"; "the man's": "the man".
             if (words.size() == 1 && LCase(words[0]) == "its") words[0] = "it";

@@ -767,9 +767,12 @@ static bool Person_And_Verb(Engine& E, long k) {
 // seeing, reading or finishing is most often one both speakers know, "the"
 // ("N\xE4itk\xF6 elokuvan?": "Did you see the film?"); other verbs are left.
 constexpr Literal_Words Verbs_Of_A_New_Object =
-    " want buy get have need make write build bake cook order rent borrow know draw paint ";
+    " want buy get have need make write build bake cook order rent borrow know draw paint "
+    // (The participles of a perfect: "Oletko ostanut auton?" "Have you bought a car?")
+    "bought got gotten made written built baked cooked ordered rented borrowed drawn painted ";
 constexpr Literal_Words Verbs_Of_A_Known_Object =
-    " see watch read hear finish open close fix pay clean wash lose forget ";
+    " see watch read hear finish open close fix pay clean wash lose forget break lock turn iron "
+    "seen watched heard finished opened closed fixed paid cleaned washed lost forgotten broken locked turned ironed ";
 
 // A verb's slot: coded a verb, a Finnish verb with its person, or one
 // English verb of the past ("built" of "rakensi").
@@ -1659,17 +1662,41 @@ void Subject_Article(Engine& E, long closing) {
     // common noun may keep the capital of the sentence's first word ("Cat"),
     // the names are told by the lists and the senses below.
     const Text written = E.slot(1);
-    if (written.empty() || contains(written, " ")) return;
+    if (written.empty()) return;
     const bool capital = not_lower(first_char(written));
-    const Text noun = capital ? LCase(written) : written;
-    for (const char c : noun)
-        if (c < 'a' || c > 'z') return;
+    const Text phrase = capital ? LCase(written) : written;
+    // A Finnish compound that English writes as two words ("Bussipys\xE4kki
+    // on kaukana": "The bus stop is far away"): its last word is the noun
+    // the tests below read; the first one no determiner, number or
+    // preposition.
+    const std::vector<Text> parts = Split(phrase, " ");
+    if (parts.size() > 2 || (parts.size() == 2 && (parts[0].empty() || in_list(parts[0], Modifier_Determiners) ||
+                                                   in_list(parts[0], Object_Determiners) ||
+                                                   contains(E.Preposition_Columns, " " + parts[0] + " ") ||
+                                                   stage::number_word(E, parts[0]))))
+        return;
+    const Text noun = parts.back();
+    for (const char c : phrase)
+        if ((c < 'a' || c > 'z') && c != ' ') return;
+    // (The compound a countable noun, and the one word of the slot: the
+    // Finnish word after it no second word of the phrase, "Uusi fakta"; no
+    // essive, "Nuorena" young person, and no adjective in -nen before a noun.)
+    if (parts.size() == 2 && (!Countable_Singular_Noun(noun) || E.token(2) != " " ||
+                              ends_in_list(LCase(E.token(1)), 2, " na n\xE4 ") || ends_with(LCase(E.token(1)), "nen") ||
+                              // (A people's adjective keeps its capital and
+                              // names a kind: "Russian planes".)
+                              ends_in_list(parts[0], 3, " ian ish ese can ") ||
+                              !(Lower_In_List(E.token(3), " on oli ei ") || E.code_at(3) == "03")))
+        return;
     const Text token = LCase(E.token(1));
     // A final -n is the genitive's, but not in the nominative of the -nen
-    // nouns ("Nainen laulaa": "The woman is singing"); "ihminen" is man in
-    // general.
-    if (token == noun || ends_with(token, "t") || (ends_with(token, "n") && !ends_with(token, "nen")) || token == "ihminen")
-        return;
+    // nouns ("Nainen laulaa": "The woman is singing") nor of a headword in
+    // -n ("Puhelin soi": "The phone rang"); "ihminen" is man in general.
+    if (token == noun || ends_with(token, "t") || token == "ihminen") return;
+    if (ends_with(token, "n") && !ends_with(token, "nen")) {
+        Select_Dictionary_Bucket(E, token);
+        if (parts.size() > 1 || Find_Headword_Line(E, token) <= 0) return;
+    }
     // A first name, Finnish or English, in its base form or its partitive
     // ("Tomi": "tom", "Tomia").
     const Text stem = Len(token) > 3 && ends_in_list(token, 1, " a \xE4 ") ? Left(token, Len(token) - 1) : token;
@@ -1711,9 +1738,9 @@ void Subject_Article(Engine& E, long closing) {
     // A possessive suffix on the subject ("Veljesi asuu": "Your brother
     // lives"): its pronoun, unless the word is a headword in that form
     // ("lapsi", "vesi").
-    const Text possessive = Subject_Suffix_Pronoun(E, token);
+    const Text possessive = parts.size() == 1 ? Subject_Suffix_Pronoun(E, token) : Text();
     if (!possessive.empty()) {
-        E.slot(1) = (capital ? shared::capitalise(possessive) : possessive) + " " + noun;
+        E.slot(1) = (capital ? shared::capitalise(possessive) : possessive) + " " + phrase;
         return;
     }
     // A general statement of what a kind is, "X on Y" with a singular
@@ -1727,9 +1754,9 @@ void Subject_Article(Engine& E, long closing) {
         !in_list(noun, Person_Nouns)) {
         const Text predicate = Trim(E.slot(5));
         if (begins_with(predicate, "a ") || begins_with(predicate, "an "))
-            article = Indefinite_Article(noun);
+            article = Indefinite_Article(phrase);
     }
-    E.slot(1) = (capital ? shared::capitalise(article) : article) + " " + noun;
+    E.slot(1) = (capital ? shared::capitalise(article) : article) + " " + phrase;
 }
 
 // The article of a singular noun in slot n that is the whole object of a
@@ -2178,8 +2205,63 @@ static void Article_Of_Each_Of_Pair(Engine& E, long closing) {
     }
 }
 
+// Words whose preposition takes a thing in general, as a kind: a mass noun,
+// an abstract one or a plural after them takes no "the" ("Olen kiinnostunut
+// taiteesta": "I am interested in art", "Veljeni on ollut aina allerginen
+// kissoille": "My brother has always been allergic to cats", "Me
+// keskustelimme rauhasta": "We talked about peace", "Sormus on tehty
+// kullasta": "The ring is made of gold"). A thing known from the situation
+// keeps it ("It depends on the weather"), as does a countable singular
+// ("interested in the book").
+constexpr Literal_Words Heads_Of_A_Kind =
+    " interested proud dependent addicted allergic afraid fond made consists consist consisted "
+    "listen listens listened listening talk talks talked talking speak speaks spoke speaking spoken dream dreams "
+    "dreamed dreaming know knows knew died die dies dying full ";
+constexpr Literal_Words Heads_Of_Plural_Kinds =
+    " interested dependent addicted allergic afraid fond made consists consist consisted full ";
+constexpr Literal_Words Abstract_Kinds =
+    " music love history art science nature politics religion money peace poverty cancer death life happiness "
+    "health literature poetry food sport ";
+constexpr Literal_Words Governed_Prepositions = " in of on to about from ";
+
+static void Kind_After_Governed_Preposition(Engine& E, long closing) {
+    for (long k = 3; k < closing && k <= E.Source_Count; k += 2) {
+        // (A slot of three words whose second is "the", read in place, is
+        // the only one looked at.)
+        const std::string_view slot = E.slot(k);
+        const size_t the = slot.find(" the ");
+        if (the == std::string_view::npos || the == 0 || the > 6 || slot.find(' ', the + 5) != std::string_view::npos) continue;
+        const std::vector<Text> words = Split(Trim(slot), " ");
+        if (words.size() != 3 || words[1] != "the" || !in_list(words[0], Governed_Prepositions)) continue;
+        if (E.slot(k - 1) != " ") continue;
+        const Text head = last_word_lower(LCase(Trim(E.slot(k - 2))));
+        if (!in_list(head, Heads_Of_A_Kind)) continue;
+        const Text& noun = words[2];
+        // The Finnish word in a local case, with no possessive suffix: the
+        // slot's own token, or the next one where a word before it joined
+        // the slot of its head ("tosi kiinnostunut").
+        auto local_case = [](const Text& f) {
+            return ends_in_list(f, 3, " sta st\xE4 lle lla ll\xE4 ssa ss\xE4 lta lt\xE4 ") ||
+                   ends_in_list(f, 2, " an \xE4n en in on un yn \xF6n ");
+        };
+        Text finnish = LCase(E.token(k));
+        if (!local_case(finnish) && k + 2 <= E.Source_Count) finnish = LCase(E.token(k + 2));
+        if (!local_case(finnish)) continue;
+        if (ends_in_list(finnish, 5, " stani st\xE4ni stasi st\xE4si lleni llesi ") ||
+            ends_in_list(finnish, 4, " staan st\xE4\xE4n lleen ") || ends_in_list(finnish, 3, " nsa ns\xE4 mme nne "))
+            continue;
+        // (A plural after a verb of talking or knowing is often the ones
+        // known: "puhui lapsista" talked about the children.)
+        const bool plural = ends_with(noun, "s") && !ends_with(noun, "ss") && in_list(head, Heads_Of_Plural_Kinds) &&
+                            ends_in_list(finnish, 4, " ista ist\xE4 ille ilta ilt\xE4 illa ill\xE4 issa iss\xE4 ihin ");
+        if (!plural && !Mass_Noun(noun) && !in_list(noun, Abstract_Kinds)) continue;
+        E.slot(k) = (begins_with(E.slot(k), " ") ? " " : "") + words[0] + " " + noun;
+    }
+}
+
 void No_Article_Before_Name(Engine& E, long closing) {
     Month_Or_Means_Without_Article(E, closing);
+    Kind_After_Governed_Preposition(E, closing);
     Article_Of_Each_Of_Pair(E, closing);
     Own_Of_Owner(E, closing);
     for (long k = 1; k < closing; k += 2) {

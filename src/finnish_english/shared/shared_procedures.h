@@ -101,6 +101,12 @@ void Translate_Postposition(Engine& E);
 // "maanantaihin asti" as "until Monday", "its through" of "sen l\xE4pi" as
 // "through it").
 void Postposition_After_Its_Case(Engine& E, long closing);
+// The illative or allative after a verb of putting or throwing and its object
+// on a finished sentence: "in", "into" or "on" ("put the keys in the box").
+void Place_Of_Putting(Engine& E, long closing);
+// The English after a postposition's preposition for the genitive of a
+// quantifying or indefinite pronoun ("kaikkien": "everyone"), or "".
+std::string_view Pronoun_Genitive_Object(std::string_view token);
 
 // A conditional verb inside a "jos" clause in the English of an if-clause:
 // "if I would have known" as "if I had known", "if I would be you" as "if I

@@ -412,6 +412,10 @@ struct Government_Row {
     bool state = false;
     // The governed word must be a person: a personal pronoun or a name.
     bool person = false;
+    // A noun: only in the nominative or partitive, not the genitive or
+    // accusative in -n ("otin kirjan laukusta" took the book from the
+    // bag), and not before a name (a place: "kuvia Pariisista").
+    bool noun = false;
 };
 constexpr Verb_Forms Like = {"like", "likes", "liked", "liking", "liked"};
 constexpr Verb_Forms Think = {"think", "thinks", "thought", "thinking", "thought"};
@@ -458,6 +462,25 @@ constexpr Verb_Forms Lend = {"lend", "lends", "lent", "lending", "lent"};
 constexpr Verb_Forms Worry = {"worry", "worries", "worried", "worrying", "worried"};
 constexpr Verb_Forms Afford = {"afford", "affords", "afforded", "affording", "afforded"};
 constexpr Verb_Forms Late = {"late", "late", "late", "late", "late"};
+constexpr Verb_Forms Chat = {"chat", "chats", "chatted", "chatting", "chatted"};
+constexpr Verb_Forms Consist = {"consist", "consists", "consisted", "consisting", "consisted"};
+constexpr Verb_Forms Blame = {"blame", "blames", "blamed", "blaming", "blamed"};
+constexpr Verb_Forms Thank = {"thank", "thanks", "thanked", "thanking", "thanked"};
+constexpr Verb_Forms Write = {"write", "writes", "wrote", "writing", "written"};
+constexpr Verb_Forms Remind = {"remind", "reminds", "reminded", "reminding", "reminded"};
+constexpr Verb_Forms Fight = {"fight", "fights", "fought", "fighting", "fought"};
+constexpr Verb_Forms Punish = {"punish", "punishes", "punished", "punishing", "punished"};
+constexpr Verb_Forms Refuse = {"refuse", "refuses", "refused", "refusing", "refused"};
+// Nouns that govern an elative, in the singular and the plural (the other
+// three forms repeat the singular): what a picture or a story is of.
+constexpr Verb_Forms Image = {"image", "images", "image", "image", "image"};
+constexpr Verb_Forms Picture = {"picture", "pictures", "picture", "picture", "picture"};
+constexpr Verb_Forms Example = {"example", "examples", "example", "example", "example"};
+constexpr Verb_Forms Story = {"story", "stories", "story", "story", "story"};
+constexpr Verb_Forms Book = {"book", "books", "book", "book", "book"};
+constexpr Verb_Forms Movie = {"movie", "movies", "movie", "movie", "movie"};
+constexpr Verb_Forms Question = {"question", "questions", "question", "question", "question"};
+constexpr Verb_Forms Information = {"information", "information", "information", "information", "information"};
 
 // The governing verbs. Made by hand from the everyday verbs whose English
 // takes another preposition than the case's own (or none), each Finnish
@@ -538,11 +561,48 @@ constexpr Government_Row Governments[] = {
     {" viha ", Governed::Allative, &Angry, nullptr, "with"},
     {" iloi ", Governed::Elative, &Happy, nullptr, "about"},
     {" huoli ", Governed::Elative, &Worried, nullptr, "about"},
+    // More verbs with an elative ("juttelimme elokuvasta": we chatted about
+    // the film, "koostuu kolmesta osasta": consists of three parts,
+    // "syytti minua siit\xE4": blamed me for it, "kiitin h\xE4nt\xE4
+    // lahjasta": thanked him for the gift, "kysyin junasta": asked about the
+    // train, "maksoin kirjasta": paid for the book).
+    {" jut ", Governed::Elative, &Chat, nullptr, "about"},
+    {" kysy kysee ", Governed::Elative, &Ask, nullptr, "about"},
+    {" koost ", Governed::Elative, &Consist, nullptr, "of", true},
+    {" syyt ", Governed::Elative, &Blame, nullptr, "for"},
+    {" kiit ", Governed::Elative, &Thank, nullptr, "for"},
+    {" kirjoit ", Governed::Elative, &Write, nullptr, "about"},
+    {" muistut ", Governed::Elative, &Remind, nullptr, "of"},
+    {" maks ", Governed::Elative, &Pay, nullptr, "for"},
+    {" taist ", Governed::Elative, &Fight, nullptr, "for"},
+    {" rangais rankais ", Governed::Elative, &Punish, nullptr, "for"},
+    {" kielt\xE4yt kielt\xE4yd ", Governed::Elative, &Refuse, nullptr, ""},
+    // Nouns in the nominative or partitive before an elative ("kuva
+    // koirasta": a picture of a dog, "tarina kuninkaasta": a story about a
+    // king, "tietoa autoista": information about cars).
+    {" kuva ", Governed::Elative, &Image, &Picture, "of", false, false, true},
+    {" esime ", Governed::Elative, &Example, nullptr, "of", false, false, true},
+    {" tarin ", Governed::Elative, &Story, nullptr, "about", false, false, true},
+    {" kirja ", Governed::Elative, &Book, nullptr, "about", false, false, true},
+    {" elokuv ", Governed::Elative, &Movie, nullptr, "about", false, false, true},
+    {" kysymy ", Governed::Elative, &Question, nullptr, "about", false, false, true},
+    {" tieto tietoa ", Governed::Elative, &Information, nullptr, "about", false, false, true},
 };
 
 // The first letters of the openings above: a word before the object that
 // opens with none of them governs nothing.
-constexpr std::string_view Government_Firsts = "tnolurkvhpeas\xE4yim";
+constexpr std::string_view Government_Firsts = "tnolurkvhpeas\xE4yimj";
+// The words that may stand between a head above and its governed word, and
+// their first letters.
+constexpr Literal_Words Pronouns_Between =
+    " minulle sinulle h\xE4nelle meille teille heille minulta sinulta h\xE4nelt\xE4 meilt\xE4 teilt\xE4 heilt\xE4 ";
+constexpr Literal_Words Between_Head_And_Case =
+    " minulle sinulle h\xE4nelle meille teille heille minulta sinulta h\xE4nelt\xE4 meilt\xE4 teilt\xE4 heilt\xE4 "
+    "kanssani kanssasi kanssaan kanssamme kanssanne "
+    "mit\xE4\xE4n jotain jotakin paljon lis\xE4\xE4 enemm\xE4n v\xE4h\xE4n aina usein taas jatkuvasti joskus ";
+// (As written, in lower case: the list's own test of lengths and first and
+// last letters turns most words away before a search.)
+bool Between_Word(std::string_view w) { return in_words(w, Between_Head_And_Case); }
 
 // Whether w is a form of the English verb of some row above (the forms
 // gathered once): a verb of none is turned away before the rows are read.
@@ -1702,10 +1762,24 @@ Flow Stage_1::Verb_Government() {
     // siit\xE4 laulajasta", like that singer; the noun is the governed word.)
     // (No row's verb opens with another letter: the word after is lowered
     // only past that test.)
-    const std::string_view prior = tok_or(E, S - 2);
+    std::string_view prior = tok_or(E, S - 2);
+    // A personal pronoun in the allative, a quantity or a frequent adverb
+    // may stand between the head and its elative or illative: "puhui
+    // minulle politiikasta" talked to me about politics, "tied\xE4tk\xF6 mit\xE4\xE4n
+    // autoista" do you know anything about cars; up to two such words.
+    // (The words between, as written in lower case, told by a set; only a
+    // word in the elative or the illative looks past them.)
+    long back = 2;
+    if (Between_Word(prior) &&
+        (Governed_Case(source.view(), Governed::Elative) || Governed_Case(source.view(), Governed::Illative)))
+        while (back < 6 && S > back + 2 && O > back + 2 && tok_or(E, S - back - 1) == " " && Between_Word(prior)) {
+            back += 2;
+            prior = tok_or(E, S - back);
+        }
     if (!stage_1::opens_lower(prior, Government_Firsts)) return Flow::Go_On;
+    const bool pronoun_between = back > 2 && stage_1::in_words_lower(tok_or(E, S - 2), Pronouns_Between);
     // (The verb's form is told before the word after is lowered.)
-    const Text& verb_slot = prev_at();
+    const Text& verb_slot = slot_at(O - back);
     const long blank = InStrRev(verb_slot, " ");
     const Text last = LCase(blank > 0 ? Mid(verb_slot, blank + 1) : verb_slot);
     if (!Government_Verb_Form(last)) return Flow::Go_On;
@@ -1723,6 +1797,10 @@ Flow Stage_1::Verb_Government() {
             opens = Len(before.view()) > k + 1 && in_words(before.view().substr(0, static_cast<size_t>(k + 2)), row.openings);
         if (!opens) continue;
         if (!Governed_Case(source.view(), row.governed)) continue;
+        if (back > 2 && row.governed != Governed::Elative && row.governed != Governed::Illative) continue;
+        if (row.noun && (ends_with(before.view(), "n") || (!word.empty() && word[0] >= 'A' && word[0] <= 'Z') ||
+                         mark_in(O - back) == "g1"))
+            continue;
         // (An infinitive "to hold" is left to the rule of "pit\xE4\xE4" with an
         // elative noun, which makes it the person's "likes".)
         if (row.english == &Hold && begins_with(verb_slot, "to ")) continue;
@@ -1745,17 +1823,20 @@ Flow Stage_1::Verb_Government() {
             const Text rest = be > 0 ? Left(verb_slot, be - 1) : Text();
             const Text simple = auxiliary == "is" ? Text(to.third) : auxiliary == "are" || auxiliary == "am" ? Text(to.plain)
                                 : auxiliary == "was" || auxiliary == "were" ? Text(to.past) : Text();
-            if (!simple.empty()) DO(prev() = rest.empty() ? simple : rest + " " + simple);
+            if (!simple.empty()) DO(E.slot(O - back) = rest.empty() ? simple : rest + " " + simple);
         } else if (row.becomes != nullptr) {
             // (A verb that opens the sentence in a capital: "Sano": "Tell".)
             const bool capital = Left(verb_slot, 1) != LCase(Left(verb_slot, 1));
             Text becomes = Last_Verb_As(capital ? LCase(verb_slot) : verb_slot, from, *row.becomes, false);
             if (becomes.empty()) continue;
             if (capital) becomes = UCase(Left(becomes, 1)) + Mid(becomes, 2);
-            DO(prev() = becomes);
+            DO(E.slot(O - back) = becomes);
         }
         // The preposition: the case's own one goes, the verb's comes.
         const Text preposition(row.preposition);
+        // (The "to" of a pronoun between is that pronoun's own, placed: it
+        // is no preposition that the governed word shares.)
+        if (back > 2 && E.Previous_Pending_Word == "to") E.Previous_Pending_Word.clear();
         // (What one can afford is a thing of its kind: "a car".)
         if (row.english == &Afford && !pronoun && E.Plural_Flag == 0) {
             Text& noun = E.slot(O);
@@ -1770,13 +1851,21 @@ Flow Stage_1::Verb_Government() {
             const Text rest = cut > 0 ? Mid(E.Pending_Word, cut + 1) : Text();
             if (!in_words(first, Case_Prepositions)) return Flow::Go_On;
             E.Pending_Word = preposition.empty() ? rest : rest.empty() ? preposition : preposition + " " + rest;
+            // (After a pronoun object between, the preposition goes on the
+            // governed word itself: a pending one would be placed before
+            // that pronoun, "thanked for him gift".)
+            if (pronoun_between && !pronoun && !E.Pending_Word.empty() && !shared::contains(E.Pending_Word, " ") &&
+                !begins_with(prev_at(), "to ")) {
+                DO(E.slot(O) = E.Pending_Word + " " + E.slot(O));
+                E.Pending_Word.clear();
+            }
             return Flow::Go_On;
         }
         Text& slot = E.slot(O);
         const long cut = InStr(slot, " ");
         if (cut > 0 && in_words(Left(slot, cut - 1), Case_Prepositions)) DO(slot = Mid(slot, cut + 1));
         if (preposition.empty()) return Flow::Go_On;
-        if (pronoun) DO(slot = preposition + " " + slot);
+        if (pronoun || (pronoun_between && !begins_with(prev_at(), "to "))) DO(slot = preposition + " " + slot);
         else E.Pending_Word = preposition;
         return Flow::Go_On;
     }

@@ -119,6 +119,51 @@ Flow Stage_2::Possession_And_Genitive_Chains() {
         if (!has_blank(E.Headword)) Translate_Postposition(E);
         // One of its rules gives the word its code itself.
         if (word_done(E)) return Flow::Finished;
+        // After the genitive of a quantifying or indefinite pronoun the
+        // pronoun's object form: "kaikkien edess\xE4" in front of everyone.
+        if ((E.Word_Class == 81 || E.Word_Class == 9) && k > 2 && tok_or(E, s - 1) == " " && !Trim(S(k)).empty()) {
+            const std::string_view object = Pronoun_Genitive_Object(tok_or(E, s - 2));
+            if (!object.empty()) {
+                const bool capital = shared::not_lower(shared::first_char(S(k - 2)));
+                // (A word before the pronoun may have joined its slot as a
+                // genitive, "of the song all" of "laulun kaikkien": that word
+                // stays, without "of", before the phrase.)
+                std::vector<Text> words = Split(Trim(S(k - 2)), " ");
+                Text before;
+                if (words.size() > 2 && LCase(words[0]) == "of")
+                    for (size_t w = 1; w + 1 < words.size(); ++w) before += words[w] + " ";
+                const Text phrase = before + S(k) + " " + Text(object);
+                DO(E.slot(k - 2) = capital ? shared::capitalise(phrase) : phrase);
+                k -= 2;
+                DO(E.set_code_at(k, "88"));
+                DO(E.set_mark_at(k, "  "));
+                return Flow::Finished;
+            }
+        }
+        // "luo" or "luokse" after a genitive goes to that one's place
+        // ("Liisan luo": "to Liisa's", "l\xE4\xE4k\xE4rin luo": "to the
+        // doctor's"); the look-up's "place" of "luo" is "luoda" elsewhere.
+        if (k > 2 && tok_or(E, s - 1) == " " &&
+            (ends_with(tok_or(E, s - 2), "n") || ends_in_list(LCase(tok_or(E, s - 2)), 2, " ni si ") ||
+             ends_in_list(LCase(tok_or(E, s - 2)), 3, " nsa ns\xE4 mme nne ")) &&
+            ((tok_or(E, s) == "luo" && S(k) == "place") || (tok_or(E, s) == "luokse" && S(k) == "to heel"))) {
+            Text owner = Trim(S(k - 2));
+            if (ends_with(owner, "'s")) owner = Left(owner, Len(owner) - 2);
+            const std::vector<Text> words = Split(owner, " ");
+            if (!owner.empty() && words.size() <= 2) {
+                const bool name = capitalised(owner) && (k > 3 || !Visited_Person_Noun(LCase(owner)));
+                const Text lower = LCase(words.back());
+                const bool person = name || Visited_Person_Noun(lower);
+                const bool determined = words.size() == 2 && in_list(LCase(words[0]), " the my your his her our their ");
+                const Text phrase = "to " + Text(name || determined ? "" : "the ") + (name ? owner : (determined ? owner : lower)) +
+                                    (person ? "'s" : "");
+                DO(E.slot(k - 2) = k == 3 ? shared::capitalise(phrase) : phrase);
+                k -= 2;
+                DO(E.set_code_at(k, "88"));
+                DO(E.set_mark_at(k, "  "));
+                return Flow::Finished;
+            }
+        }
         if (WHEN(E.Word_Class == 81 && S(k - 2) == tok_or(E, s - 2) && capitalised(S(k - 2)) &&
                  ends_with(S(k - 2), "n")))
             DO(E.set_mark_at(k - 2, "g1"));
@@ -133,9 +178,11 @@ Flow Stage_2::Possession_And_Genitive_Chains() {
             DO(E.set_code_at(k, "88"));
             DO(E.set_mark_at(k, "  "));
             DO(E.set_mark_at(k - 2, "  "));
-            // The comma goes after the phrase; a closing mark of the sentence
-            // stays where it is.
-            if (tok_or(E, s + 1) == " ") DO(E.token(s + 1) = ", ");
+            // The comma goes after the phrase that opens the sentence ("Talon
+            // edess\xE4 seisoi auto": "In front of the house, a car stood"); one
+            // inside the clause takes none ("I sat in front of the house
+            // yesterday"); a closing mark of the sentence stays where it is.
+            if (k == 1 && tok_or(E, s + 1) == " ") DO(E.token(s + 1) = ", ");
             return Flow::Finished;
         }
     }
