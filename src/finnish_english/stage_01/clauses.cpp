@@ -165,10 +165,13 @@ Flow Stage_1::Participles_And_Numbers() {
         return Flow::Finished;
     }
     // Rule 25. After a numeral, "many" or "how much" it stays a ticket
-    // ("kaksi lippua", "paljonko liput").
+    // ("kaksi lippua", "paljonko liput"); a capital is a country's or a
+    // body's on a genitive, and the sentence's first word is one only with a
+    // genitive's flag ("Ostin liput", "Tomilla on lippu": tickets).
     if (O > 2 && WHEN(slot_at(O) == "ticket" && !counting_slot(E, O - 2))) {
         if (E.Previous_Word_Class == 5) DO(E.slot(O) = "flag");
-        if (WHEN(capitalised(token_at(s - 2)))) DO(E.slot(O) = "flag");
+        if (WHEN(capitalised(token_at(s - 2)) && ends_with(token_at(s - 2), "n") && (s > 3 || flag_at(O - 2) > 0)))
+            DO(E.slot(O) = "flag");
     }
     // Rule 26.
     if (O == 3 && E.Word_Class == 8 && WHEN(begins_with(slot_at(O), "is ") && ends_with(slot_at(O), "ing") &&
