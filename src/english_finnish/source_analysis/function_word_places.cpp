@@ -37,6 +37,17 @@ bool Past_Form_At(Engine& E, long k) {
     return Irregular_Base(E.Irregular_Verbs, word, base, code) && base != word;
 }
 
+// The adverbs that may open a command before its verb ("Just wait here.",
+// "Always lock the door.", "Now go home.", "Then turn left."), and the
+// words after them that are no verb of a command: pronouns, determiners,
+// auxiliaries and the words of degree or time that follow such an adverb.
+constexpr const char* Command_Adverbs = " just always simply now then quickly slowly carefully first please ";
+constexpr const char* Not_Command_Verbs =
+    " i you he she it we they me him her us them the a an this that these those my your his her our their "
+    "there here is are was were am be been do does did have has had can could will would should must may "
+    "might shall not no never now then so too very about in on at for to with and or but if when "
+    "a little more less once twice again ";
+
 // The numbers in words before which "around" is "noin".
 constexpr const char* Number_Words_Of_Place =
     " one two three four five six seven eight nine ten eleven twelve fifteen twenty thirty forty fifty sixty "
@@ -305,6 +316,23 @@ bool Verb_After_Pronoun_And_Adverb(Engine& E) {
     // (The pronoun opens its clause.)
     if (!in_list(pronoun, " i you we they ")) return false;
     return any(E.Source_Index == 5, tk(E, -5) == ", ");
+}
+
+}  // namespace kv
+
+namespace kv {
+
+bool English_Command_Opened_By_Adverb(Engine& E) {
+    if (!all(E.Source_Letter() == 'E', E.Source_Index == 3, E.Output_Index == 2)) return false;
+    const Text& w = E.Current_Word;
+    if (any(Len(w) < 2, ends_with(w, "ing"), all(ends_with(w, "ed"), !in_list(w, Verbs_In_Ed)),
+            all(ends_with(w, "s"), !ends_with(w, "ss"))))
+        return false;
+    if (!all(tk(E, -1) == " ", in_list(LCase(tk(E, -2)), Command_Adverbs), !in_list(w, Not_Command_Verbs),
+             E.Source_Tokens.Get_Or(E.Source_Count, Text()) != "?"))
+        return false;
+    // (The word is written small: a name after "now" is the subject.)
+    return tk(E) == w;
 }
 
 }  // namespace kv

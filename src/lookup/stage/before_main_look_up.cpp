@@ -2830,6 +2830,11 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
             if (Look_Only(E, 3, 0)) return Next::Found_Tail;
             E.Verb_Sense_Request = 0;
         }
+        if (English_Command_Opened_By_Adverb(E)) {
+            Verb_Request(E);
+            if (Look_Only(E, 3, 0)) return Next::Found_Tail;
+            E.Verb_Sense_Request = 0;
+        }
         DO(next = Verb_After_Lets(E));
         if (next != Next::Go_On) return next;
         DO(next = Verb_After_Modal(E));
