@@ -390,7 +390,9 @@ Next Past_After_Subject(Engine& E, Stage& S) {
     // a noun ("He had left." H\xE4n oli l\xE4htenyt, "The ferry had already
     // gone."), or "has" or "have" as written after a name or a noun ("Tom
     // has already left.", "Lucy had seen it.").
-    bool perfect = (blank > 0 && in_list(clause_verb, " on oli ei ole ei ollut ") &&
+    // (A clause of two short words, "en ole" of "I have not", has no
+    // adessive to read before its blank.)
+    bool perfect = (blank > 3 && in_list(clause_verb, " on oli ei ole ei ollut ") &&
                     in_list(Mid(clause, blank - 3, 3), " lla ll\xE4 ")) ||
                    perfect_question;
     // (The negation clause may stand where the subject pronoun stood: "We
