@@ -136,6 +136,27 @@ bool Ing_Adjective_Closes_Clause(Engine& E) {
                any(!participle, in_list(LCase(src(E, 2)), " promising caring loving willing winning charming missing ")));
 }
 
+// Rules B70 and B71: "left" after a form of "be" that closes its clause or
+// stands before "alone", a place or "with" is one who stays, "j\xE4\xE4d\xE4"
+// in the tense of "be" ("I was left alone." J\xE4in yksin, "The children were
+// left at home." Lapset j\xE4iv\xE4t kotiin), not "vasen"; what remains in a
+// clause of "there" or after a quantity is rule B71c's ("There was nothing
+// left."). The verb is placed in a slot after the current word's.
+constexpr const char* After_Staying_Left = " alone behind with at in on here there home outside without over ";
+bool Left_Of_Staying(Engine& E) {
+    if (!all(Lower_Case_Is(src(E, 2), "left"), src(E, 1) == " ", in_list(LCase(src(E, 0)), " am is are was were ")))
+        return false;
+    const long at = E.Source_Index + 2;
+    if (!any(Clause_Ends_At(E, at), all(src(E, 3) == " ", in_list(LCase(src(E, 4)), After_Staying_Left))))
+        return false;
+    for (long k = 1; k < E.Source_Index; k += 2) {
+        const Text w = LCase(E.token(k));
+        if (any(w == "there", in_list(w, " no any some much many little few enough nothing anything none only ")))
+            return false;
+    }
+    return english_analysis::Place(E, "j\xE4\xE4" "d\xE4", 3);
+}
+
 }  // namespace
 
 constexpr std::string_view Forms_Of_Be = " is are am was were be been being ";
@@ -254,8 +275,9 @@ Flow Progressive_Rules(Engine& E) {
     }
     if (all(prev_codes(E, 3) == "900505", E.Word_Class < 3)) DO(Mid_Set(E.Class_Codes, Len(E.Class_Codes), 1, "1"));
     // Rule B70: a progressive after a subject-and-auxiliary slot.
-    if (all(in_star_list(LCase(cur(E)), Subject_Auxiliaries), ends_with(src(E, 2), "ing")) &&
-        !Ing_Adjective_Closes_Clause(E) && Find_Ing_Verb(E)) {
+    if (in_star_list(LCase(cur(E)), Subject_Auxiliaries) &&
+        ((ends_with(src(E, 2), "ing") && !Ing_Adjective_Closes_Clause(E) && Find_Ing_Verb(E)) ||
+         Left_Of_Staying(E))) {
         const long V = E.Output_Index;
         const Text word_before = LCase(src(E, -2));
         E.Source_Index += 2;
@@ -291,8 +313,9 @@ Flow Progressive_Rules(Engine& E) {
     // sentence pass makes as for a simple verb: "on" the third person
     // singular, "ovat" the plural of its subject ("naiset puhuvat"), "oli"
     // and "olivat" the past.
-    if (all(in_list(LCase(cur(E)), " on ovat oli olivat "), ends_with(src(E, 2), "ing")) &&
-        !Ing_Adjective_Closes_Clause(E) && Find_Ing_Verb(E)) {
+    if (in_list(LCase(cur(E)), " on ovat oli olivat ") &&
+        ((ends_with(src(E, 2), "ing") && !Ing_Adjective_Closes_Clause(E) && Find_Ing_Verb(E)) ||
+         Left_Of_Staying(E))) {
         const long V = E.Output_Index;
         E.Source_Index += 2;
         const Text auxiliary = LCase(sl(E, V - 1));
