@@ -621,6 +621,36 @@ constexpr std::string_view Person_Subjects =
     "child children people guy lady ";
 // Capitalised words that are no name.
 constexpr std::string_view Not_Person_Subjects = " it this that there here what which the a an my your his her ";
+// "well" after a determiner or a possessive is the noun, a well of water
+// ("Look into the well." Katso kaivoon, "Our well is deep." Meid\xE4n kaivomme
+// on syv\xE4), not the adverb "hyvin"; elsewhere the adverb stays.
+constexpr std::string_view Determiners_Before_Well = " a an the this that my your his her our their its old deep ";
+void Well_After_Determiner(Engine& E) {
+    if (!all(Lower_Case_Is(src(E, 0), "well"), E.Source_Index > 2, src(E, -1) == " ", cur(E) == "hyvin",
+             in_list(LCase(src(E, -2)), Determiners_Before_Well)))
+        return;
+    DO(E.slot(E.Output_Index) = "kaivo");
+    E.Word_Class = 1;
+}
+
+// "right" before a word of place or time is its degree, "aivan" ("I was
+// right behind you." Olin aivan takanasi, "right next to the bank"), not
+// being right; "right now", "right away" and "right back" are phrases.
+constexpr std::string_view Places_After_Right =
+    " behind beside next under above below inside outside outside in at on near there here after before ";
+void Right_Of_Degree(Engine& E) {
+    // (The look-up's phrase of a person who "is right" holds the form of
+    // "be" too: "olin oikeassa".)
+    const Text& slot = cur(E);
+    const long blank = InStrRev(slot, " ");
+    const Text last = Mid(slot, blank + 1);
+    if (!all(Lower_Case_Is(src(E, 0), "right"), E.Source_Index > 2, src(E, 1) == " ",
+             in_list(LCase(src(E, 2)), Places_After_Right), in_list(last, " oikeassa oikea oikein ")))
+        return;
+    DO(E.slot(E.Output_Index) = Left(slot, blank) + "aivan");
+    if (blank == 0) E.Word_Class = 8;
+}
+
 // Verbs of direction, after which "right" is the side ("turn right").
 constexpr std::string_view Direction_Verbs =
     " turn turns turned turning go goes went going look looks looked looking move moves moved keep keeps kept "
@@ -741,6 +771,8 @@ void English_Finnish_Word_Rules(Engine& E) {
     // A verb whose sense depends on what follows it ("save money", "start the car").
     DO(Choose_Sense_By_What_Follows(E));
     DO(Right_Of_Person_Or_Manner(E));
+    DO(Right_Of_Degree(E));
+    DO(Well_After_Determiner(E));
     DO(Free_Choice_Any(E));
     // An adjective found from an English comparative or superlative takes
     // the Finnish one.
