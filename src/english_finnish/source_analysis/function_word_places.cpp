@@ -48,6 +48,9 @@ constexpr const char* Not_Command_Verbs =
     "might shall not no never now then so too very about in on at for to with and or but if when "
     "a little more less once twice again ";
 
+// The Finnish verbs of the weather, whose English "it" has no word.
+constexpr const char* Weather_Verbs = " sataa tuulla ukkostaa salamoida tihkua ";
+
 // The numbers in words before which "around" is "noin".
 constexpr const char* Number_Words_Of_Place =
     " one two three four five six seven eight nine ten eleven twelve fifteen twenty thirty forty fifty sixty "
@@ -271,6 +274,19 @@ void Adverb_After_Progressive_Verb(Engine& E, bool present) {
     // after "he", "she" and "it", whose verb has the person it takes with
     // no subject: "She is really trying." H\xE4n todella yritt\xE4\xE4.)
     const long o = E.Output_Index;
+    // (The "it" of the weather has no word, as with no adverb: "It is still
+    // raining." Viel\xE4 sataa.)
+    Text verb;
+    DO(verb = LCase(E.slot(o)));
+    const long blank = InStr(verb, " ");
+    if (blank > 0) verb = Left(verb, blank - 1);
+    if (all(o > 6, E.Source_Index > 6, LCase(tk(E, -6)) == "it", in_list(verb, Weather_Verbs),
+            any(E.Source_Index == 7, tk(E, -7) == ", "), in_list(LCase(sl(E, o - 6)), " se it "))) {
+        DO(E.slot(o - 6) = E.slot(o - 2));
+        DO(E.set_code_at(o - 6, E.code_at(o - 2)));
+        DO(E.slot(o - 2) = "");
+        DO(E.set_code_at(o - 2, "88"));
+    }
     if (!all(present, o > 6, E.code_at(o - 6) == "29", E.Source_Index > 6,
              in_list(LCase(tk(E, -6)), " i you we they "))) {
         DO(E.slot(o - 4) = "");
