@@ -651,6 +651,29 @@ void Right_Of_Degree(Engine& E) {
     if (blank == 0) E.Word_Class = 8;
 }
 
+// The current word closes its clause, or "and" follows it.
+bool Clause_Ends_At_Word(const Engine& E) {
+    const Text& after = src(E, 1);
+    return E.Source_Index >= E.Source_Count || (after != " " && !after.empty()) || Lower_Case_Is(src(E, 2), "and");
+}
+
+// "left" or "right" after the command "look", or after "and" and the other
+// direction, is a direction ("Look right." Katso oikealle, "Look left and
+// right." Katso vasemmalle ja oikealle, "turn right and left"), not the
+// adjective or the noun.
+void Direction_After_And(Engine& E) {
+    const Text word = LCase(src(E, 0));
+    if (!all(in_list(word, " left right "), E.Source_Index > 2, src(E, -1) == " ", E.Output_Index > 2)) return;
+    const bool after_look = all(Lower_Case_Is(src(E, -2), "look"), Clause_Ends_At_Word(E), E.Source_Index == 3);
+    if (!after_look) {
+        if (!all(E.Source_Index > 4, Lower_Case_Is(src(E, -2), "and"), src(E, -3) == " ", E.Output_Index > 4)) return;
+        const Text before = LCase(sl(E, E.Output_Index - 4));
+        if (!any(ends_with(before, "vasemmalle"), ends_with(before, "oikealle"))) return;
+    }
+    DO(E.slot(E.Output_Index) = word == "left" ? "vasemmalle" : "oikealle");
+    E.Word_Class = 8;
+}
+
 // Verbs of direction, after which "right" is the side ("turn right").
 constexpr std::string_view Direction_Verbs =
     " turn turns turned turning go goes went going look looks looked looking move moves moved keep keeps kept "
@@ -772,6 +795,7 @@ void English_Finnish_Word_Rules(Engine& E) {
     DO(Choose_Sense_By_What_Follows(E));
     DO(Right_Of_Person_Or_Manner(E));
     DO(Right_Of_Degree(E));
+    DO(Direction_After_And(E));
     DO(Well_After_Determiner(E));
     DO(Free_Choice_Any(E));
     // An adjective found from an English comparative or superlative takes
