@@ -113,8 +113,10 @@ bool Perfect_Before(Engine& E) {
     return any(InStr(before, " been ") > 0, InStr(before, " has ") > 0, InStr(before, " have ") > 0);
 }
 
-// The modals after which "just" is "only".
-constexpr const char* Modals_Before_Just = " would could can will should might may i'll you'll we'll they'll he'll she'll ";
+// The modals after which "just" is "only", and the "to" of an infinitive
+// ("You have to just wait." Sinun t\xE4ytyy vain odottaa).
+constexpr const char* Modals_Before_Just =
+    " would could can will should might may must to i'll you'll we'll they'll he'll she'll ";
 
 // The last word of a text of words and blanks.
 Text Last_Word(const Text& text) {
@@ -138,6 +140,13 @@ const char* Just_Of_Only(Engine& E) {
     // the look-up has joined the modal to its pronoun.)
     if (!Past_Form_At(E, 2) && WHEN(in_list(Last_Word(Clause_Before(E)), Modals_Before_Just))) return "vain";
     if (Past_Form_At(E, 2)) return nullptr;
+    // (After the look-up's necessive phrase of a subject and "need to",
+    // whose tokens it has taken: "He just needs to decide." read as "He
+    // needs to just decide", H\xE4nen t\xE4ytyy vain p\xE4\xE4tt\xE4\xE4.)
+    for (long q = E.Output_Index; q >= E.Output_Index - 3 && q >= 1; --q) {
+        const Text slot = LCase(sl(E, q));
+        if (any(ends_with(slot, " t\xE4ytyy"), ends_with(slot, " t\xE4ytyi"))) return "vain";
+    }
     // (After the subject pronoun that opens its clause, before the verb in
     // the present: "I just want to sleep." Haluan vain nukkua.)
     if (!in_list(before, Place_Subject_Pronouns)) return nullptr;
@@ -322,12 +331,20 @@ bool Verb_After_Pronoun_And_Adverb(Engine& E) {
         return false;
     const Text pronoun = LCase(tk(E, -4));
     // (After a modal and the adverb: "He would just laugh." H\xE4n vain
-    // nauraisi, "You can always ask".)
-    if (in_list(pronoun, " would could can will should must might may shall ")) return true;
+    // nauraisi, "You can always ask"; after "to" too: "I want to really
+    // try.", "You have to just practise.")
+    if (in_list(pronoun, " would could can will should must might may shall to ")) return true;
     // (After "do", "does" or "did" of a question, any subject pronoun: "Do
     // you still want it?" Haluatko sit\xE4 viel\xE4?, "Does she ever cook?")
     if (all(E.Source_Index > 6, tk(E, -5) == " ", in_list(LCase(tk(E, -6)), " do does did "),
             in_list(pronoun, " i you we they he she it ")))
+        return true;
+    // (After the look-up's phrase of a subject and "must", "have to" or
+    // "need to", the necessive "sinun t\xE4ytyy": "You need to just
+    // practise." Sinun t\xE4ytyy vain harjoitella.)
+    const Text necessive = LCase(sl(E, E.Output_Index - 3));
+    if (any(ends_with(necessive, " t\xE4ytyy"), ends_with(necessive, " t\xE4ytyi"), ends_with(necessive, " pit\xE4\xE4"),
+            ends_with(necessive, " piti")))
         return true;
     // (The pronoun opens its clause.)
     if (!in_list(pronoun, " i you we they ")) return false;
