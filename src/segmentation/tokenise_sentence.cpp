@@ -143,7 +143,7 @@ void Note_Paragraph_Start(Engine& E, const Text& sentence) {
 // "must", "have to", "has to", "had to", "need to" or "needs to" is read
 // after the modal (after its "to"), where the look-up's necessive phrase of
 // the subject and the modal leaves it before the verb ("You just have to
-// wait." Sinun t\xE4ytyy vain odottaa, "She really must go.").
+// listen." Sinun t\xE4ytyy vain kuunnella, "She really must go.").
 void Adverb_After_Necessity(Text& work) {
     // (The cheap test first: the word "to" or "must" stands in the sentence.)
     if (work.find(" to ") == Text::npos && work.find(" must ") == Text::npos) return;

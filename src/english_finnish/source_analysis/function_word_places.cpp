@@ -114,7 +114,7 @@ bool Perfect_Before(Engine& E) {
 }
 
 // The modals after which "just" is "only", and the "to" of an infinitive
-// ("You have to just wait." Sinun t\xE4ytyy vain odottaa).
+// ("You have to just listen." Sinun t\xE4ytyy vain kuunnella).
 constexpr const char* Modals_Before_Just =
     " would could can will should might may must to i'll you'll we'll they'll he'll she'll ";
 
@@ -141,8 +141,8 @@ const char* Just_Of_Only(Engine& E) {
     if (!Past_Form_At(E, 2) && WHEN(in_list(Last_Word(Clause_Before(E)), Modals_Before_Just))) return "vain";
     if (Past_Form_At(E, 2)) return nullptr;
     // (After the look-up's necessive phrase of a subject and "need to",
-    // whose tokens it has taken: "He just needs to decide." read as "He
-    // needs to just decide", H\xE4nen t\xE4ytyy vain p\xE4\xE4tt\xE4\xE4.)
+    // whose tokens it has taken: "She just needs to rest." read as "She
+    // needs to just rest", H\xE4nen t\xE4ytyy vain lev\xE4t\xE4.)
     for (long q = E.Output_Index; q >= E.Output_Index - 3 && q >= 1; --q) {
         const Text slot = LCase(sl(E, q));
         if (any(ends_with(slot, " t\xE4ytyy"), ends_with(slot, " t\xE4ytyi"))) return "vain";
@@ -332,7 +332,7 @@ bool Verb_After_Pronoun_And_Adverb(Engine& E) {
     const Text pronoun = LCase(tk(E, -4));
     // (After a modal and the adverb: "He would just laugh." H\xE4n vain
     // nauraisi, "You can always ask"; after "to" too: "I want to really
-    // try.", "You have to just practise.")
+    // try.", "You have to just learn.")
     if (in_list(pronoun, " would could can will should must might may shall to ")) return true;
     // (After "do", "does" or "did" of a question, any subject pronoun: "Do
     // you still want it?" Haluatko sit\xE4 viel\xE4?, "Does she ever cook?")
@@ -341,7 +341,7 @@ bool Verb_After_Pronoun_And_Adverb(Engine& E) {
         return true;
     // (After the look-up's phrase of a subject and "must", "have to" or
     // "need to", the necessive "sinun t\xE4ytyy": "You need to just
-    // practise." Sinun t\xE4ytyy vain harjoitella.)
+    // rest." Sinun t\xE4ytyy vain lev\xE4t\xE4.)
     const Text necessive = LCase(sl(E, E.Output_Index - 3));
     if (any(ends_with(necessive, " t\xE4ytyy"), ends_with(necessive, " t\xE4ytyi"), ends_with(necessive, " pit\xE4\xE4"),
             ends_with(necessive, " piti")))

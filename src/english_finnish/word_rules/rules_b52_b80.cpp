@@ -138,7 +138,7 @@ bool Ing_Adjective_Closes_Clause(Engine& E) {
 
 // Rules B70 and B71: "left" after a form of "be" that closes its clause or
 // stands before "alone", a place or "with" is one who stays, "j\xE4\xE4d\xE4"
-// in the tense of "be" ("I was left alone." J\xE4in yksin, "The children were
+// in the tense of "be" ("The boy was left alone." Poika j\xE4i yksin, "The children were
 // left at home." Lapset j\xE4iv\xE4t kotiin), not "vasen"; what remains in a
 // clause of "there" or after a quantity is rule B71c's ("There was nothing
 // left."). The verb is placed in a slot after the current word's.

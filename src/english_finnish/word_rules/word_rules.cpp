@@ -313,10 +313,18 @@ void One_Word_Sentence(Engine& E) {
 // of its entry, not the adverb "hyvin" ("Well, I don't know." No, en
 // tied\xE4); "well" after its verb keeps the adverb ("She sings well, and
 // ...").
+// So "still" that opens the sentence before a comma is the concession
+// "silti", with no comma after it, not the time "viel\xE4" ("Still, it was
+// fun." Silti se oli hauska).
 void Opening_Well(Engine& E) {
-    if (!all(E.Source_Index == 1, Lower_Case_Is(src(E, 0), "well"), Left(src(E, 1), 1) == ",")) return;
-    if (!Lower_Case_Is(E.slot(E.Output_Index), "hyvin")) return;
-    E.slot(E.Output_Index) = capital_letter(E.slot(E.Output_Index)) ? "No" : "no";
+    if (!all(E.Source_Index == 1, Left(src(E, 1), 1) == ",")) return;
+    const bool well = Lower_Case_Is(src(E, 0), "well");
+    if (!any(well, Lower_Case_Is(src(E, 0), "still"))) return;
+    if (!Lower_Case_Is(E.slot(E.Output_Index), well ? "hyvin" : "viel\xE4")) return;
+    const bool capital = capital_letter(E.slot(E.Output_Index));
+    E.slot(E.Output_Index) = well ? (capital ? "No" : "no") : (capital ? "Silti" : "silti");
+    // ("silti" takes no comma after it.)
+    if (!well) E.token(2) = " ";
     E.Word_Class = 8;
 }
 
@@ -622,7 +630,7 @@ constexpr std::string_view Person_Subjects =
 // Capitalised words that are no name.
 constexpr std::string_view Not_Person_Subjects = " it this that there here what which the a an my your his her ";
 // "well" after a determiner or a possessive is the noun, a well of water
-// ("Look into the well." Katso kaivoon, "Our well is deep." Meid\xE4n kaivomme
+// ("It fell into the well." Se putosi kaivoon, "Our well is deep." Meid\xE4n kaivomme
 // on syv\xE4), not the adverb "hyvin"; elsewhere the adverb stays.
 constexpr std::string_view Determiners_Before_Well = " a an the this that my your his her our their its old deep ";
 void Well_After_Determiner(Engine& E) {
@@ -633,8 +641,9 @@ void Well_After_Determiner(Engine& E) {
     E.Word_Class = 1;
 }
 
-// "right" before a word of place or time is its degree, "aivan" ("I was
-// right behind you." Olin aivan takanasi, "right next to the bank"), not
+// "right" before a word of place or time is its degree, "aivan" ("The car
+// is right behind the house." Auto on aivan talon takana, "right next to
+// the bank"), not
 // being right; "right now", "right away" and "right back" are phrases.
 constexpr std::string_view Places_After_Right =
     " behind beside next under above below inside outside outside in at on near there here after before ";
