@@ -144,8 +144,8 @@ bool Ing_Adjective_Closes_Clause(Engine& E) {
 // left."). The verb is placed in a slot after the current word's.
 constexpr const char* After_Staying_Left = " alone behind with at in on here there home outside without over ";
 bool Left_Of_Staying(Engine& E) {
-    if (!all(Lower_Case_Is(src(E, 2), "left"), src(E, 1) == " ", in_list(LCase(src(E, 0)), " am is are was were ")))
-        return false;
+    if (!Lower_Case_Is(src(E, 2), "left")) return false;
+    if (!all(src(E, 1) == " ", in_list(LCase(src(E, 0)), " am is are was were "))) return false;
     const long at = E.Source_Index + 2;
     if (!any(Clause_Ends_At(E, at), all(src(E, 3) == " ", in_list(LCase(src(E, 4)), After_Staying_Left))))
         return false;

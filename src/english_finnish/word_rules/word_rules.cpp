@@ -634,8 +634,8 @@ constexpr std::string_view Not_Person_Subjects = " it this that there here what 
 // on syv\xE4), not the adverb "hyvin"; elsewhere the adverb stays.
 constexpr std::string_view Determiners_Before_Well = " a an the this that my your his her our their its old deep ";
 void Well_After_Determiner(Engine& E) {
-    if (!all(Lower_Case_Is(src(E, 0), "well"), E.Source_Index > 2, src(E, -1) == " ", cur(E) == "hyvin",
-             in_list(LCase(src(E, -2)), Determiners_Before_Well)))
+    if (!Lower_Case_Is(src(E, 0), "well")) return;
+    if (!all(E.Source_Index > 2, src(E, -1) == " ", cur(E) == "hyvin", in_list(LCase(src(E, -2)), Determiners_Before_Well)))
         return;
     DO(E.slot(E.Output_Index) = "kaivo");
     E.Word_Class = 1;
@@ -648,13 +648,14 @@ void Well_After_Determiner(Engine& E) {
 constexpr std::string_view Places_After_Right =
     " behind beside next under above below inside outside outside in at on near there here after before ";
 void Right_Of_Degree(Engine& E) {
+    if (!Lower_Case_Is(src(E, 0), "right")) return;
     // (The look-up's phrase of a person who "is right" holds the form of
     // "be" too: "olin oikeassa".)
     const Text& slot = cur(E);
     const long blank = InStrRev(slot, " ");
     const Text last = Mid(slot, blank + 1);
-    if (!all(Lower_Case_Is(src(E, 0), "right"), E.Source_Index > 2, src(E, 1) == " ",
-             in_list(LCase(src(E, 2)), Places_After_Right), in_list(last, " oikeassa oikea oikein ")))
+    if (!all(E.Source_Index > 2, src(E, 1) == " ", in_list(LCase(src(E, 2)), Places_After_Right),
+             in_list(last, " oikeassa oikea oikein ")))
         return;
     DO(E.slot(E.Output_Index) = Left(slot, blank) + "aivan");
     if (blank == 0) E.Word_Class = 8;
@@ -671,8 +672,9 @@ bool Clause_Ends_At_Word(const Engine& E) {
 // right." Katso vasemmalle ja oikealle, "turn right and left"), not the
 // adjective or the noun.
 void Direction_After_And(Engine& E) {
+    if (!any(Lower_Case_Is(src(E, 0), "left"), Lower_Case_Is(src(E, 0), "right"))) return;
     const Text word = LCase(src(E, 0));
-    if (!all(in_list(word, " left right "), E.Source_Index > 2, src(E, -1) == " ", E.Output_Index > 2)) return;
+    if (!all(E.Source_Index > 2, src(E, -1) == " ", E.Output_Index > 2)) return;
     const bool after_look = all(Lower_Case_Is(src(E, -2), "look"), Clause_Ends_At_Word(E), E.Source_Index == 3);
     if (!after_look) {
         if (!all(E.Source_Index > 4, Lower_Case_Is(src(E, -2), "and"), src(E, -3) == " ", E.Output_Index > 4)) return;
