@@ -52,11 +52,14 @@ void Bucket_Array::Drop_Index(long i) {
     if (i < 0 || i == absent_bucket_) absent_bucket_ = -1;
     // (The array may have grown through its elements' vector.)
     if (i < 0 || static_cast<size_t>(i) >= spans_.size() || spans_.size() != static_cast<size_t>(Hi() + 1)) {
+        read_lines_.clear();
+        read_spans_.clear();
         spans_.assign(static_cast<size_t>(Hi() + 1), Span());
         headwords_.clear();
         dropped_ = 0;
         return;
     }
+    if (static_cast<size_t>(i) < read_spans_.size()) read_spans_[static_cast<size_t>(i)] = Read_Span();
     Span& span = spans_[static_cast<size_t>(i)];
     if (span.count != Not_Built) dropped_ += span.count;
     span = Span();
@@ -90,11 +93,21 @@ void Bucket_Array::Build_Index(long n) const {
     const size_t size = b.size();
     Span& span = spans_[static_cast<size_t>(n)];
     span.first = static_cast<uint32_t>(headwords_.size());
+    const Read_Span read = static_cast<size_t>(n) < read_spans_.size() ? read_spans_[static_cast<size_t>(n)] : Read_Span();
+    if (read.count != Not_Built) {
+        // The lines the read found, at their places in the bucket.
+        for (uint32_t k = read.first; k < read.first + read.count; ++k) {
+            const size_t start = 2 + static_cast<size_t>(read_lines_[k] >> 32) - read.from;
+            const size_t length = static_cast<size_t>(read_lines_[k] & 0xFFFFFFFFu);
+            headwords_.push_back({Headword_Prefix(b.substr(start, length)), static_cast<uint32_t>(start),
+                                  static_cast<uint32_t>(length)});
+        }
+    }
     // A line begins after every line feed, and at the selection's own line
     // feed before the bucket; its headword ends at its first ";", and a line
     // end before the ";" (or none at all) leaves it without one.
     size_t start = 0;
-    for (;;) {
+    while (read.count == Not_Built) {
         const size_t end = First_Of_Bytes(b, start, ';', '\r', '\n');
         if (end < size && data[end] == ';')
             headwords_.push_back({Headword_Prefix(b.substr(start, end - start)), static_cast<uint32_t>(start),
@@ -164,8 +177,11 @@ const Bucket_Array::Headword* Bucket_Array::Lower_Headword(long n, std::string_v
     const Headword* at = first_not_below(prefix);
     if (at == last || at->prefix != prefix) return at == last ? nullptr : at;
     // Headwords of the same prefix are ordered by their texts: the text
-    // decides among them (those of a greater prefix stand after them).
-    const Headword* const end = prefix == UINT64_MAX ? last : first_not_below(prefix + 1);
+    // decides among them (those of a greater prefix stand after them). (They
+    // are mostly one or a few: walked over, and halved only past a few.)
+    const Headword* end = at + 1;
+    for (int walked = 0; end != last && end->prefix == prefix && walked < 8; ++walked) ++end;
+    if (end != last && end->prefix == prefix) end = prefix == UINT64_MAX ? last : first_not_below(prefix + 1);
     at = std::lower_bound(at, end, text,
                           [&](const Headword& h, std::string_view w) { return b.substr(h.line_feed, h.length) < w; });
     return at == last ? nullptr : at;

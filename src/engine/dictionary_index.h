@@ -22,6 +22,8 @@ class Selected_Bucket;
 // bucket's index, which the next search builds anew; a selection of the
 // bucket made before takes its own copy of the text first.
 class Bucket_Array : public Arr<Text> {
+    static constexpr uint32_t Not_Built = UINT32_MAX;
+
 public:
     explicit Bucket_Array(long hi) : Arr<Text>(hi) { Drop_Index(-1); }
 
@@ -61,6 +63,23 @@ public:
     // it is none either (a phrase key and its longer keys).
     bool Has_Headword_Beginning(long n, std::string_view beginning) const;
 
+    // Where the headwords of a bucket stand, as the read of its file found
+    // them: lines first to first + count - 1 of the read's lines (each its
+    // place in the file above its headword's length), the bucket made of the
+    // file's bytes from `from` on, after CR LF. count Not_Built: none.
+    struct Read_Span {
+        uint32_t first = 0;
+        uint32_t count = Not_Built;
+        uint32_t from = 0;
+    };
+    // The read's lines and the span of each bucket (element n for bucket n),
+    // which the index of a bucket is built from instead of its text as long
+    // as the bucket is not written.
+    void Keep_Read_Headwords(std::vector<uint64_t> lines, std::vector<Read_Span> spans) {
+        read_lines_ = std::move(lines);
+        read_spans_ = std::move(spans);
+    }
+
     // The selection to keep apart from the buckets' writes.
     void Watch(Selected_Bucket* selection) { selection_ = selection; }
 
@@ -77,8 +96,6 @@ private:
         uint32_t first = 0;
         uint32_t count = Not_Built;
     };
-    static constexpr uint32_t Not_Built = UINT32_MAX;
-
     void Before_Write(long i);
     void Drop_Index(long i);
     void Build_Index(long n) const;
@@ -88,6 +105,8 @@ private:
     const Headword* Lower_Headword(long n, std::string_view text, std::string_view& bucket) const;
 
     mutable std::vector<Span> spans_;
+    std::vector<uint64_t> read_lines_;
+    std::vector<Read_Span> read_spans_;
     mutable std::vector<Headword> headwords_;
     // Entries of dropped indexes still in headwords_.
     mutable size_t dropped_ = 0;

@@ -3306,10 +3306,11 @@ void Became_From_Elative(Engine& E, long closing) {
 
 // The verbs of becoming whose complement is a translative ("tuli
 // iloiseksi": became happy, "ryhtyi opettajaksi": became a teacher,
-// "muuttui kylm\xE4ksi": turned cold), as the source opens them, and the
+// "muuttui kylm\xE4ksi": turned cold, "k\xE4vi tyls\xE4ksi" and "meni
+// vaikeaksi": got boring, got hard), as the source opens them, and the
 // senses the look-up gives them alone, each with the English before the
 // complement in its plain, third person, past and -ing forms.
-constexpr Literal_Words Becoming_Verb_Openings = " tul muut ryhd ryht ";
+constexpr Literal_Words Becoming_Verb_Openings = " tul muut ryhd ryht men k\xE4y k\xE4v ";
 struct Becoming_Row {
     const char* forms[4];
     const char* becomes[4];
@@ -3320,6 +3321,7 @@ constexpr Becoming_Row Becoming_Senses[] = {
     {{"change", "changes", "changed", "changing"}, {"turn", "turns", "turned", "turning"}},
     {{"wage", "wages", "waged", "waging"}, {"become", "becomes", "became", "becoming"}},
     {{"start", "starts", "started", "starting"}, {"become", "becomes", "became", "becoming"}},
+    {{"go", "goes", "went", "going"}, {"get", "gets", "got", "getting"}},
 };
 
 // The degree words that may stand between a verb of becoming and its
@@ -3334,7 +3336,7 @@ constexpr const char* Becoming_Degrees[][2] = {
 // The noun senses that the look-up gives the translative of an adjective
 // after a verb of becoming ("tuli sairaaksi": became ill, not a patient),
 // each with the state.
-constexpr const char* Becoming_States[][2] = {{"patient", "ill"}, {"cold", "cold"}, {"madman", "crazy"}};
+constexpr const char* Becoming_States[][2] = {{"patient", "ill"}, {"cold", "cold"}, {"madman", "crazy"}, {"madmen", "crazy"}};
 
 // A verb of becoming and a translative adjective or noun after it: the
 // verb "become" (or "turn" for "muuttua"), the translative's "for", "to
@@ -3420,7 +3422,11 @@ void Translative_Of_Becoming(Engine& E, long closing) {
         // (The present progressive of "tulla" is a future: "tulee
         // l\xE4\xE4k\xE4riksi", will become a doctor.)
         Text opening = head;
-        if (Lower_In_List(Trim_View(head), " is are am ") && ends_with(last, "ing")) {
+        // (That of "menn\xE4" is the present: "menee vaikeaksi", gets hard.)
+        if (ends_with(last, "ing") && begins_with(Text(becomes), "get") && Lower_In_List(Trim_View(head), " is are am ")) {
+            opening.clear();
+            becomes = Lower_In_List(Trim_View(head), " is ") ? "gets" : "get";
+        } else if (Lower_In_List(Trim_View(head), " is are am ") && ends_with(last, "ing")) {
             opening.clear();
             becomes = "will become";
         } else if (ends_with(LCase(head), " is ") || ends_with(LCase(head), " are ") || ends_with(LCase(head), " am ")) {

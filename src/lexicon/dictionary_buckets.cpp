@@ -30,8 +30,13 @@ struct Dictionary_Lines {
         uint32_t bucket;
         size_t from;
         size_t to;
+        size_t first_head;  // the run's first line in `heads`
     };
     std::vector<Run> runs;
+    // Each line filed, in the file's order: its place in the file above the
+    // length of its headword (up to its first ";"). Empty when the file is
+    // too long for the places to be kept so.
+    std::vector<uint64_t> heads;
     long keys = 0;     // buckets 1 to this were begun
     long skipped = 0;  // lines without a key
     long dropped = 0;  // lines of keys beyond the highest bucket
@@ -52,6 +57,8 @@ struct Dictionary_Lines {
 template <typename New_Key>
 Dictionary_Lines File_Dictionary_Lines(std::string_view bytes, long highest_bucket, bool english, New_Key new_key) {
     Dictionary_Lines filed;
+    const bool keep_heads = bytes.size() < (size_t{1} << 32);
+    if (keep_heads) filed.heads.reserve(bytes.size() / 20 + 64);
     Packed_Key_Table bucket_of_key{4096};  // the bucket of each key met
     uint32_t previous_key = UINT32_MAX;  // (no key packs to this)
     uint32_t bucket = 0;
@@ -104,7 +111,10 @@ Dictionary_Lines File_Dictionary_Lines(std::string_view bytes, long highest_buck
         if (last && last->bucket == bucket && from == last->to + 2 && bytes[last->to] == '\r' && bytes[last->to + 1] == '\n')
             last->to = from + line.size();
         else
-            filed.runs.push_back({bucket, from, from + line.size()});
+            filed.runs.push_back({bucket, from, from + line.size(), filed.heads.size()});
+        // (A line filed has its ";": a key of three characters is had only
+        // from a headword ended by one.)
+        if (keep_heads) filed.heads.push_back(static_cast<uint64_t>(from) << 32 | static_cast<uint64_t>(semicolon));
     }
     return filed;
 }
@@ -165,6 +175,25 @@ struct Dictionary_Read {
     std::vector<size_t> room;
     std::exception_ptr failure;
 
+    // The headwords the first pass found, for the index of each bucket made
+    // of one run (its lines, each after CR LF, as they stand in the file).
+    void Keep_Read_Headwords(Bucket_Array& into) {
+        if (filed.heads.empty()) return;
+        const size_t buckets = std::min(room.size(), static_cast<size_t>(into.Hi() + 1));
+        std::vector<Bucket_Array::Read_Span> spans(buckets);
+        std::vector<uint32_t> runs(buckets, 0);
+        for (const Dictionary_Lines::Run& run : filed.runs)
+            if (run.bucket < buckets) ++runs[run.bucket];
+        for (size_t k = 0; k < filed.runs.size(); ++k) {
+            const Dictionary_Lines::Run& run = filed.runs[k];
+            if (run.bucket >= buckets || runs[run.bucket] != 1) continue;
+            const size_t end = k + 1 < filed.runs.size() ? filed.runs[k + 1].first_head : filed.heads.size();
+            spans[run.bucket] = {static_cast<uint32_t>(run.first_head), static_cast<uint32_t>(end - run.first_head),
+                                 static_cast<uint32_t>(run.from)};
+        }
+        into.Keep_Read_Headwords(std::move(filed.heads), std::move(spans));
+    }
+
     void Read() {
         try {
             file.reset(new File_Bytes(path));
@@ -201,6 +230,7 @@ struct Dictionary_Read {
         // (Filled after the yields, which may have built a bucket's index:
         // taking the elements drops every index.)
         Fill_Dictionary_Buckets(file->View(), filed, room, into.Items());
+        Keep_Read_Headwords(into);
         file.reset();
         Warn_Dictionary_Lines(E, name, filed, Dictionary_Bucket_Count);
     }

@@ -48,6 +48,22 @@ TEST_F(Analyser_Real_Data, InflectedWordsFindTheirBaseWords) {
         // An adverb in a local case of a noun no longer used alone.
         {"Olin valveilla koko y\xF6n.", "was awake"},
         {"Yrit\xE4n pysy\xE4 valveilla.", "stay awake"},
+        // The genitive of a noun whose "p" or "k" is "v" in the weak grade.
+        {"Suvun kokous oli eilen.", "family"},
+        {"Kylvyn j\xE4lkeen nukuin.", "bath"},
+        // The instructive plural of a noun in -us or -e: "with" and the plural.
+        {"H\xE4n selvisi vaikeuksin.", "difficulties"},
+        {"H\xE4n vastasi kirjein.", "letters"},
+        // An adjective of a language that the dictionary lacks, in its cases.
+        {"Luin islanninkielisen kirjan.", "icelandic book"},
+        {"Tanskankieliset sivut ovat t\xE4\xE4ll\xE4.", "danish"},
+        // A noun used in the plural only in -aiset in its plural cases.
+        {"Menimme hautajaisiin.", "to the funeral"},
+        {"H\xE4n oli hautajaisissa.", "funeral"},
+        {"Avajaisissa oli paljon v\xE4ke\xE4.", "opening"},
+        // A verbal noun in -minen with a suffix, after a verb or opening.
+        {"L\xE4htemisesi yll\xE4tti minut.", "your going"},
+        {"Unohdin h\xE4nen l\xE4htemisens\xE4.", "going"},
     };
     // The base word is sought in any case: the first word's capital may land
     // on the noun after a pending possessive ("my the Dog": stage 5 finishes
@@ -107,7 +123,7 @@ TEST_F(Analyser_Real_Data, FormsAloneTakeTheReadingTheyCanHave) {
         // illative or stem the form is stays.
         {"rikkaalle", "rich"},
         {"renkaan", "tire"},
-        {"oppilaan", "pupil"},
+        {"oppilaan", "student"},
         {"varpaat", "toe"},
         {"kauniilla", "beautiful"},
         {"oksaan", "branch"},
@@ -387,6 +403,17 @@ TEST_F(Analyser_Real_Data, PossessivesOfNounsCutToOtherWordsAreTheNouns) {
         // illative of a noun in -a with its suffix stays.
         {"Ruumiisi tarvitsee lepoa.", "your body", "cargo"},
         {"Lis\xE4sin vett\xE4 kukkiini.", "flower", "kukki"},
+        // A noun used in the plural only, its suffix on the plural's stem;
+        // a noun of the singular whose plural is a headword keeps its number.
+        {"Tytt\xF6 pyyhki kasvonsa.", "face", "pile"},
+        {"Housuni repesiv\xE4t.", "my trousers", "housuni"},
+        {"H\xE4\xE4mme ovat kes\xE4kuussa.", "our wedding", "evict"},
+        {"Nimeni on Aino.", "my name is", "names"},
+        // The partitive plural of "neuvo" with its suffix is advice.
+        {"Kuuntelin neuvojasi.", "your advice", "adviser"},
+        // The last part of a compound with its suffix is a noun, not a past.
+        {"Kotiovesi on auki.", "your home door", "wait"},
+        {"Lempikielesi on vaikea.", "your favourite language", "grain"},
     };
     for (const auto& c : cases) {
         const std::string out = LCase(test::Translate(*E, *host, c.in));
@@ -411,11 +438,38 @@ TEST_F(Analyser_Real_Data, QuestionsOfPersonFormsAskWithTheirOwnVerb) {
         {"Meneek\xF6 juna Turkuun?", "does the train go", "lose"},
         {"Olitko sin\xE4 kotona?", "were you at home", "you you"},
         {"Lukitseeko h\xE4n oven?", "lock", "does he do"},
+        // A verb in -iA, whose past and present are one form; "voitko" is
+        // the present of "voida".
+        {"Etsitk\xF6 avainta?", "did you search", "etch"},
+        {"Kositko h\xE4nt\xE4 eilen?", "did you propose", "avenge"},
+        {"Voitko auttaa minua?", "can you help", "could"},
         // The same with the clitic "-han": the verb read, not the word copied,
         // and the question as what one wonders ("I wonder if he lives here").
         {"Asuukohan h\xE4n t\xE4\xE4ll\xE4?", "wonder if he lives", "asuukohan"},
         {"Ymm\xE4rr\xE4tk\xF6h\xE4n sin\xE4 minua?", "wonder if you understand", "ymm\xE4rr\xE4t"},
         {"Tuleekohan h\xE4n huomenna?", "wonder if he will come", "tuleekohan"},
+        // The question of a present in -ii ("toimiiko") keeps its verb.
+        {"Toimiikohan se nyt?", "wonder if it functions", "toimiikohan"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = LCase(test::Translate(*E, *host, c.in));
+        EXPECT_NE(out.find(c.part), std::string::npos) << c.in << " -> " << out;
+        EXPECT_EQ(out.find(c.not_part), std::string::npos) << c.in << " -> " << out;
+    }
+}
+
+// A verb's first or second person with "-kin" keeps its person and its verb.
+TEST_F(Analyser_Real_Data, PersonFormsWithKinKeepTheirPerson) {
+    struct Case {
+        const char* in;
+        const char* part;
+        const char* not_part;
+    } cases[] = {
+        {"Tied\xE4nkin vastauksen.", "i know", "also know"},
+        {"Tied\xE4ttekin h\xE4nen nimens\xE4.", "you know", "tied\xE4ttek"},
+        {"Olinkin kotona.", "i was", "also i"},
+        // A noun with "-kin" stays as it was.
+        {"Kirjankin luin.", "book", "kirjankin"},
     };
     for (const auto& c : cases) {
         const std::string out = LCase(test::Translate(*E, *host, c.in));

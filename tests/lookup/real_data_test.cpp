@@ -182,6 +182,11 @@ TEST_F(Real_Data, PresentFormsByTheirSubject) {
         {"Kuka l\xE4hetti paketin?", "sent", "bishop"},
         {"H\xE4n p\xE4\xE4si junaan.", "got", "head"},
         {"Se on l\xE4hetti.", "bishop", "sent"},
+        // So is the past of a verb in -iA, its present stem ("etsi"); after
+        // the negation verb or as a command it stays the stem.
+        {"Koira etsi luuta.", "searched", "search for"},
+        {"H\xE4n kosi tytt\xF6\xE4.", "proposed", "propose "},
+        {"H\xE4n ei etsi avainta.", "does not search", "searched"},
         // The first person opening the sentence before an infinitive or a
         // place; the genitive before its noun stays.
         {"J\xE4\xE4n kotiin.", "stay", "Ice"},
@@ -379,6 +384,94 @@ TEST_F(Real_Data, EverydaySensesByTheSentence) {
         {"Viikot kuluivat.", "passed", "spent"},
         {"Punainen lippu liehui.", "flag", "ticket"},
         {"Lippu maksaa kymmenen euroa.", "ticket", "flag"},
+        // "k\xE4\xE4nt\xE4\xE4" of a text or into a language translates, and the
+        // language is then "into" it; a head or a key is turned.
+        {"Opettaja k\xE4\xE4nsi runon ruotsiksi.", "translated a poem into Swedish", "turn"},
+        {"K\xE4\xE4nn\xE4n tekstin huomenna.", "translate the text", "turn"},
+        {"Kirja k\xE4\xE4nnettiin saksaksi.", "translated into", "turned"},
+        {"H\xE4n k\xE4\xE4nsi p\xE4\xE4ns\xE4.", "turned his head", "translat"},
+        {"H\xE4n kirjoitti kirjeen ruotsiksi.", "letter in Swedish", "into"},
+        // "kone" that lands or leaves is a plane; else a machine.
+        {"Koneemme laskeutui Helsinkiin.", "plane", "machine"},
+        {"Kone on rikki.", "machine", "plane"},
+        // "virhe" that one makes or admits is a mistake; a program's error.
+        {"Is\xE4 teki pahan virheen.", "mistake", "error"},
+        {"Ohjelma antaa virheen.", "error", "mistake"},
+        // "kerros" above the third is a floor of a building; else a layer.
+        {"Iso\xE4iti asuu kolmannessa kerroksessa.", "floor", "layer"},
+        {"Lis\xE4\xE4 uusi kerros.", "layer", "floor"},
+        // "sill\xE4" after a comma opens a reason; else "with it".
+        {"Emme l\xE4hteneet ulos, sill\xE4 satoi.", "because", "with it"},
+        {"Leikimme sill\xE4 koko p\xE4iv\xE4n.", "with it", "because"},
+        {"Pid\xE4n koirasta, sill\xE4 on pehme\xE4 turkki.", "it has", "because"},
+        // "kello" with a possessive suffix is a watch; "uni" that one sees
+        // a dream.
+        {"Kelloni on pys\xE4htynyt.", "My watch has stopped", "clock"},
+        {"Kello on kolme.", "three o'clock", "watch"},
+        {"H\xE4n n\xE4ki pahaa unta.", "dream", "sleep"},
+        {"Tarvitsen unta.", "sleep", "dream"},
+        // "pidempi" of a person is "taller", also with what he is compared
+        // with and a degree before it; of a thing "longer".
+        {"Is\xE4ni on paljon minua pidempi.", "much taller than me", "longer"},
+        {"Tie on paljon pidempi.", "longer", "taller"},
+        {"Veljeni on ik\xE4isekseen pitk\xE4.", "tall", "aged"},
+        // "polttaa" of tobacco smokes; "puhua" to a person talks, a
+        // language is spoken; "puhuminen" of a language is speaking;
+        // "kuluttaa" time or money spends it.
+        {"Is\xE4 poltti savukkeen.", "smoked", "burn"},
+        {"He polttivat roskat.", "burned", "smok"},
+        {"Puhu minulle.", "Talk to me", "Speak"},
+        {"Puhuin h\xE4nelle suomea.", "spoke", "talk"},
+        {"Saksan puhuminen on hauskaa.", "Speaking German", "Talking"},
+        {"He kuluttivat kaikki rahansa.", "spent all their money", "consum"},
+        {"Auto kuluttaa paljon.", "consum", "spend"},
+        // "anteeksi" opening a question asks "excuse me"; else "sorry".
+        {"Anteeksi, miss\xE4 on asema?", "Excuse me", "Sorry"},
+        {"Anteeksi, my\xF6h\xE4styin.", "Sorry", "Excuse"},
+        // "kiitos" closing a request after a comma is "please"; after a
+        // reply or alone it thanks.
+        {"Tee, kiitos.", "Tea, please.", "thank"},
+        {"Voisitko odottaa hetken, kiitos?", "please?", "thank"},
+        {"Hyvin, kiitos.", "thank you", "please"},
+        {"Ei, kiitos.", "thank you", "please"},
+        // "tyyppi" that is nice or pointed at is a guy; a file's a type.
+        {"H\xE4n on todella mukava tyyppi.", "nice guy", "type"},
+        {"Valitse tiedoston tyyppi.", "type", "guy"},
+        // "kurkku" that is one's own or sore is the throat, and a sore part
+        // of the body is "sore"; a person is sick.
+        {"Kurkkuni on kipe\xE4.", "My throat is sore", "cucumber"},
+        {"Ostin kurkun ja tomaatin.", "cucumber", "throat"},
+        {"Selk\xE4ni on kipe\xE4.", "sore", "sick"},
+        {"Lapsi on kipe\xE4.", "sick", "sore"},
+        // Everyday idioms: "olla pihkassa" in love, "pysy\xE4 hiljaa" keep
+        // quiet, "saako olla" would you like.
+        {"H\xE4n on aivan pihkassa.", "in love", "resin"},
+        {"Pysyimme hiljaa koko illan.", "We kept quiet", "quietly"},
+        {"Saako olla kahvia?", "Would you like coffee", "Can"},
+        {"He aloittivat alusta.", "They started over", "platform"},
+        {"Menetk\xF6 kanssani naimisiin?", "Will you marry me?", "married"},
+        {"Haluan menn\xE4 kanssasi naimisiin.", "I want to marry you", "married"},
+        // A price or a temperature that "laskee" falls; money is counted,
+        // and a value that a program "laskee" is too. A guest is invited.
+        {"Hinnat laskivat.", "Prices fell", "count"},
+        {"L\xE4mp\xF6tila laski y\xF6ll\xE4.", "fell", "count"},
+        {"Laske rahat.", "Count", "fall"},
+        {"Ohjelma laskee arvon.", "count", "fall"},
+        {"Kutsuimme yst\xE4v\xE4t kyl\xE4\xE4n.", "invited", "called"},
+        {"H\xE4n kutsui koiraa.", "called", "invit"},
+        // "ty\xF6" that is new or looked for is a job; one's work stays.
+        {"Sain uuden ty\xF6n.", "a new job", "work"},
+        {"Rakastan ty\xF6t\xE4ni.", "my work", "job"},
+        // "poliisi" that a person is, is a police officer.
+        {"Is\xE4ni on poliisi.", "a police officer", "is police."},
+        {"Poliisi tuli.", "The police came", "officer"},
+        // "herra", "rouva" and "neiti" before a name are its title.
+        {"Herra Virtanen on t\xE4\xE4ll\xE4.", "Mr. Virtanen", "mister"},
+        {"Neiti Brown on opettaja.", "Miss Brown", "young"},
+        {"Herra tuli sis\xE4\xE4n.", "mister", "Mr."},
+        // "pist\xE4\xE4" puts; an insect stings.
+        {"Pist\xE4 takki naulaan.", "Put", "sting"},
+        {"Mehil\xE4inen pisti poikaa.", "stung", "put"},
         // "n\xE4in" opening its clause before an object is "I saw".
         {"N\xE4in heid\xE4t eilen illalla.", "I saw them", "how"},
     };

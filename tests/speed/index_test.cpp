@@ -1124,6 +1124,56 @@ TEST_F(Dictionary_Index, AnEnglishHeadwordIsFoundAsTheSearchesOfKeysAndBucketFin
     }
 }
 
+// The headword index of every bucket of a dictionary file as loaded (whose
+// lines the read has found already) against the search of the bucket: the
+// lines out of order, headwords repeated, keys whose lines come back after
+// other keys, lines ended by LF alone or a lone CR, lines without ";"; and a
+// bucket written after the load, then searched in its new text.
+TEST_F(Dictionary_Index, ALoadedBucketsHeadwordsAreFoundAsTheSearchOfTheBucketFindsThem) {
+    std::mt19937 random(71);
+    const std::string letters = "aab\xE4";
+    auto plain_line = [&](const Bucket_Array& buckets, long n, const std::string& w) -> long {
+        const Text shown = "\n" + buckets[n] + "\r";
+        const size_t at = shown.find("\n" + w + ";");
+        return at == Text::npos ? -1 : static_cast<long>(at);
+    };
+    for (int round = 0; round < 30; ++round) {
+        std::vector<std::string> heads;
+        std::string file;
+        const int count = 20 + static_cast<int>(random() % 200);
+        for (int k = 0; k < count; ++k) {
+            std::string w = Random_Text(random, letters, 7);
+            if (w.empty()) w = "a";
+            heads.push_back(w);
+            const int form = static_cast<int>(random() % 20);
+            file += form == 0 ? w + " " + std::to_string(k) : w + ";" + std::to_string(k) + ":1";
+            file += form == 1 ? "\n" : form == 2 ? "\r" : "\r\n";
+        }
+        if (round % 2) {
+            std::vector<std::string> sorted_lines;
+            size_t from = 0;
+            // (Sorted lines, the file's own line ends given up.)
+            for (const std::string& w : heads) sorted_lines.push_back(w + ";" + std::to_string(from++) + ":1");
+            std::sort(sorted_lines.begin(), sorted_lines.end());
+            file = Crlf_Lines(sorted_lines);
+        }
+        Write("Finnish.db", file);
+        Write("English.db", file);
+        Load_Dictionaries(E);
+        for (Bucket_Array* buckets : {&E.Finnish_Buckets, &E.English_Buckets}) {
+            const Bucket_Array& b = *buckets;
+            const long last = std::min<long>(b.Hi(), 40);
+            if (round % 3 == 2 && last >= 1) (*buckets)[1] = Text("\r\n") + heads[0] + ";9:1\r\n" + b[1];
+            for (long n = 1; n <= last; ++n) {
+                for (const std::string& w : heads) {
+                    ASSERT_EQ(b.Find_Headword(n, w), plain_line(b, n, w)) << "[" << w << "] in [" << b[n] << "]";
+                    ASSERT_EQ(b.Find_Headword(n, w + "a"), plain_line(b, n, w + "a")) << w;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(Dictionary_Index, ABucketWrittenAfterItsSelectionIsSearchedAnew) {
     E.English_Bucket_Keys = "*cat*dog*";
     E.English_Buckets[1] = "\r\ncat;1:1\r\ncats;2:1";

@@ -279,7 +279,7 @@ TEST_F(Everyday_Constructions, PluralSubjectsAndTheirVerb) {
         // A place phrase between the subject and its verb.
         {"Children at school learn fast.", "Lapset koulussa oppivat nopeasti."},
         {"Women in Finland were happy.", "Naiset Suomessa olivat onnellisia."},
-        {"Birds in the sky sing.", "Linnut taivaassa laulavat."},
+        {"Birds in the sky sing.", "Linnut taivaalla laulavat."},
         // A plural noun that opens a statement, which no other rule formed,
         // is its subject, in the nominative.
         {"The words cat and dog are short.", "Sanat kissa ja koira ovat lyhyit\xE4."},

@@ -3224,12 +3224,14 @@ namespace {
 // "Kysyisin h\xE4nelt\xE4"); a verb of giving or telling gives it the allative
 // before what is given, "kertoa" always ("Kertoisin sinulle").
 void Object_Pronoun_After(Engine& E, long verb, const Text& lemma) {
-    if (!WHEN(all(E.slot(verb + 1) == " ", E.code_at(verb + 2) == "29"))) return;
+    // (The look-up gives "me", "us", "him" and "them" their accusative,
+    // "minut", coded "08"; "you" and "it" their nominative, coded "29".)
+    if (!WHEN(all(E.slot(verb + 1) == " ", in_list(E.code_at(verb + 2), " 29 08 ")))) return;
     Text word;
     DO(word = LCase(E.slot(verb + 2)));
     const Object_Pronoun* pronoun = nullptr;
     for (const Object_Pronoun& row : Object_Pronouns)
-        if (word == row.nominative) pronoun = &row;
+        if (word == row.nominative || (word == row.forms[0] && Text(row.nominative) != "se")) pronoun = &row;
     if (pronoun == nullptr) return;
     const char* ending = sentence_pass::Object_Frame_Ending(lemma, "person");
     if (ending == nullptr && sentence_pass::Object_Frame_Ending(lemma, "receiver") != nullptr &&

@@ -28,11 +28,17 @@ void Part_Of_Whole_Rule(Engine& E) {
         {" heit\xE4 heid\xE4t he them ", "heist\xE4"}, {" meit\xE4 meid\xE4t me us ", "meist\xE4"},
         {" teit\xE4 teid\xE4t te ", "teist\xE4"},      {" niit\xE4 ne ", "niist\xE4"},
     };
+    // "all", "both", "each" and "most" take the part of a whole only of a
+    // pronoun ("kaikki heist\xE4", "molemmat meist\xE4", "jokainen teist\xE4",
+    // "useimmat meist\xE4"); of a noun group they stand before it as its
+    // modifier.
+    static constexpr Literal_Words Pronoun_Parts = " kaikki molemmat jokainen kukin eniten ";
     const long end = pass_end(E);
     for (long p = 1; p + 4 <= end; p += 2) {
-        if (!WHEN(all(lower_in(E, p, Parts), E.slot(p + 1) == " ", E.code_at(p + 2) == "91", LCase(E.slot(p + 2)) == "of",
-                      E.slot(p + 3) == " ")))
+        if (!WHEN(all(E.slot(p + 1) == " ", E.code_at(p + 2) == "91", LCase(E.slot(p + 2)) == "of", E.slot(p + 3) == " ")))
             continue;
+        const bool pronouns_only = WHEN(lower_in(E, p, Pronoun_Parts));
+        if (!pronouns_only && !WHEN(lower_in(E, p, Parts))) continue;
         const long q = p + 4;
         bool done = false;
         for (const auto& row : Pronouns) {
@@ -42,6 +48,9 @@ void Part_Of_Whole_Rule(Engine& E) {
             done = true;
             break;
         }
+        if (done && WHEN(lower_in(E, p, " eniten ")))
+            DO(E.slot(p) = E.slot(p) == "Eniten" ? "Useimmat" : "useimmat");
+        if (!done && pronouns_only) continue;
         long possessed = 0;
         if (!done && !Possessor_Suffix(E, q, possessed).empty() && WHEN(E.mark_at(possessed) == "pl"))
             done = Possessed_Object_Case(E, q, "sta");
@@ -66,6 +75,38 @@ void Part_Of_Whole_Rule(Engine& E) {
         }
         if (!done) continue;
         absorb(E, p + 2);
+        // A part of many that is the subject gives its verb the third person
+        // plural ("Kaikki heist\xE4 tuntevat h\xE4net", "Useimmat meist\xE4
+        // j\xE4iv\xE4t"); a count or "osa" keeps the singular.
+        if (WHEN(lower_in(E, p, " kaikki molemmat eniten useimmat monet jotkut muutamat harvat ")) &&
+            WHEN(all(E.code_at(q) == "88", E.slot(q + 1) == " ", E.code_at(q + 2) == "03",
+                     any(E.mark_at(q + 2) == "  ", E.mark_at(q + 2) == "pt")))) {
+            const long v = q + 2;
+            const long row = WHEN(E.mark_at(v) == "pt") ? 2 : 1;
+            Text verb;
+            Text ending = "v\xE4t";
+            DO({
+                verb = E.slot(v);
+                const long b = InStr(verb, " ");
+                ending = last_char(b > 0 ? Left(verb, b - 1) : verb) == "a" ? "vat" : "v\xE4t";
+            });
+            E.Slot_Tail.clear();
+            split_first_blank(E, v);
+            DO(verb = E.slot(v));
+            build(E, Verb_Word, v);
+            if (row == 1) Third_Plural_Row(E, v, verb);
+            take_form_with_tail(E, v, row, ending);
+            DO(E.set_code_at(v, "88"));
+            DO(E.set_mark_at(v, "  "));
+            E.Slot_Tail.clear();
+            // (The noun after it is its object, which the code hides from
+            // the object pass.)
+            if (WHEN(all(E.slot(v + 1) == " ", in_list(E.code_at(v + 2), " 01 02 "), InStr(E.slot(v + 2), " ") == 0))) {
+                build(E, Nominal_Word, v + 2);
+                take_form(E, v + 2, Object_Row(E, v + 2, WHEN(E.mark_at(v + 2) == "pl")));
+                DO(E.set_code_at(v + 2, "88"));
+            }
+        }
         // "one" as the object of a verb: "yhden", partial "yht\xE4" ("S\xF6in
         // yhden omenoista").
         if (p > 2 && WHEN(all(lower_in(E, p, " yksi "), E.slot(p - 1) == " ", E.code_at(p - 2) == "03")))
@@ -2640,6 +2681,7 @@ void Negative_Subject_Rule(Engine& E) {
     // hyv\xE4").
     static constexpr Text_Pair Elative_Pronouns[] = {
         {"meit\xE4", "meist\xE4"}, {"teit\xE4", "teist\xE4"}, {"heit\xE4", "heist\xE4"}, {"niit\xE4", "niist\xE4"},
+        {"meid\xE4t", "meist\xE4"}, {"teid\xE4t", "teist\xE4"}, {"heid\xE4t", "heist\xE4"},
     };
     const long end = pass_end(E);
     for (long p = 1; p <= end; p += 2) {
@@ -2679,8 +2721,9 @@ void Negative_Subject_Rule(Engine& E) {
         if (WHEN(E.code_at(v) == "95")) {
             Text verb;
             DO(verb = LCase(E.slot(v)));
-            if (!in_list(verb, " on is oli was ")) continue;
-            DO(E.slot(v) = in_list(verb, " on is ") ? "ole" : "ollut");
+            // (After "none of" a plural verb: "Kukaan meist\xE4 ei ole valmis".)
+            if (!in_list(verb, group > 0 ? " on is oli was ovat are olivat were " : " on is oli was ")) continue;
+            DO(E.slot(v) = in_list(verb, " on is ovat are ") ? "ole" : "ollut");
         } else {
             const bool past = WHEN(E.mark_at(v) == "pt");
             E.Slot_Tail.clear();
@@ -3000,6 +3043,80 @@ void Mass_Subject_Predicate_Rule(Engine& E) {
     }
 }
 
+// Rule. A predicate adjective that judges a matter, a doing or a state of
+// things, after "se", "t\xE4m\xE4" or "tuo" and a form of "olla" (degree
+// words between), is in the partitive, as the predicate of a mass subject
+// ("Se on helppoa", "T\xE4m\xE4 ei ole reilua", "Se oli todella vaikeaa",
+// "Se voi olla vaarallista", "Onko se mahdollista?"); so the adjective of
+// an exclamation that "miten" opens ("Miten mielenkiintoista!"). Not one
+// before a noun it modifies ("Se on vaarallinen paikka"), nor an adjective
+// that tells what a thing is like ("Se on iso").
+constexpr Literal_Words Judging_Adjectives =
+    " helppo vaikea hauska tyhm\xE4 typer\xE4 h\xF6lm\xF6 vakava nolo laiton laillinen mahdollinen mahdoton "
+    "v\xE4ltt\xE4m\xE4t\xF6n tarpeellinen tarpeeton turha vaarallinen turvallinen kiusallinen uskomaton t\xE4rke\xE4 "
+    "mielenkiintoinen kiinnostava tyls\xE4 outo kummallinen ihmeellinen mukava ik\xE4v\xE4 surullinen j\xE4rkev\xE4 "
+    "j\xE4rjet\xF6n ep\xE4reilu reilu hy\xF6" "dyllinen hy\xF6" "dyt\xF6n \xE4ll\xF6tt\xE4v\xE4 inhottava kamala naurettava "
+    "j\xE4nnitt\xE4v\xE4 h\xE4mment\xE4v\xE4 turhauttava ennenaikainen ep\xE4todenn\xE4k\xF6inen todenn\xE4k\xF6inen "
+    "v\xE4sytt\xE4v\xE4 rasittava hankala ";
+
+// Words of degree before a judging adjective ("todella", "hirve\xE4n", "v\xE4h\xE4n").
+bool Judging_Degree_Word(const Text& word) {
+    return in_list(word, Degree_Words) ||
+           in_list(word, " v\xE4h\xE4n lainkaan yht\xE4\xE4n ollenkaan kovin aivan ihan melkein vain ") ||
+           any(ends_with(word, "sti"), ends_with(word, "ttoman"), ends_with(word, "tt\xF6m\xE4n"),
+               in_list(word, " kauhean hirve\xE4n ihanan "));
+}
+
+void Judged_Predicate_Rule(Engine& E) {
+    const long end = pass_end(E);
+    for (long p = 1; p + 2 <= end; p += 2) {
+        Text copula;
+        DO(copula = LCase(E.slot(p)));
+        // The first slot after the copula (and the subject, in a question).
+        long q = 0;
+        if (p == 1 && in_list(copula, " onko oliko olisiko voiko voisiko ")) {
+            if (WHEN(all(E.slot(2) == " ", lower_in(E, 3, " se t\xE4m\xE4 tuo ")))) q = 5;
+        } else if (p == 1 && copula == "miten") {
+            q = 3;
+        } else if (in_list(copula, " is was on oli ei ole ei ollut olisi olla ") && WHEN(E.slot(p + 1) == " ")) {
+            // The subject before, past the slots that "would" or "can" left
+            // empty or holds ("Se olisi", "Se voi olla").
+            long s = p - 2;
+            while (s >= 1 && WHEN(any(E.slot(s).empty(), all(E.code_at(s) == "av", E.slot(s + 1) == " ")))) s -= 2;
+            // (It opens the sentence or a clause: "Luulen, ett\xE4 se on tyhm\xE4\xE4".)
+            if (s >= 1 && WHEN(lower_in(E, s, " se t\xE4m\xE4 tuo ")) &&
+                (s == 1 || WHEN(any(InStr(E.slot(s - 1), ",") > 0,
+                                    all(E.slot(s - 1) == " ", lower_in(E, s - 2, " ett\xE4 jos kun koska mutta ja vaikka "))))))
+                q = p + 2;
+        }
+        if (q == 0 || q > end) continue;
+        for (long k = 0; k < 2 && q + 2 <= end; ++k) {
+            Text word;
+            DO(word = LCase(E.slot(q)));
+            if (!WHEN(E.slot(q + 1) == " ") || !Judging_Degree_Word(word)) break;
+            q += 2;
+        }
+        if (!WHEN(all(E.slot(q - 1) == " ", in_list(E.code_at(q), " 05 01 "), lower_in(E, q, Judging_Adjectives)))) continue;
+        // (Before a noun it is the noun's modifier.)
+        bool modifier = false;
+        DO(modifier = q + 2 <= end && E.slot(q + 1) == " " && in_list(E.code_at(q + 2), " 01 02 "));
+        if (modifier) continue;
+        build(E, Nominal_Word, q);
+        take_form(E, q, 7);
+        // (The adjective keeps its code for the rules of what follows it:
+        // "helppoa apinalle".) A second adjective after "ja" shares the
+        // predicate ("mukavaa ja hiljaista").
+        bool second = false;
+        DO(second = q + 4 <= end && E.slot(q + 1) == " " && LCase(E.slot(q + 2)) == "ja" && E.slot(q + 3) == " " &&
+                    E.code_at(q + 4) == "05" && InStr(E.slot(q + 4), " ") == 0 &&
+                    !(q + 6 <= end && E.slot(q + 5) == " " && in_list(E.code_at(q + 6), " 01 02 ")));
+        if (second && !Takes_No_Endings(E.slot(q + 4))) {
+            build(E, Nominal_Word, q + 4);
+            take_form(E, q + 4, 7);
+        }
+    }
+}
+
 }  // namespace
 
 // Rule. After "olla" of an infinitive whose subject is "we" or "they"
@@ -3041,6 +3158,7 @@ void Plural_Infinitive_Predicate_Rule(Engine& E) {
 
 void Plural_Predicate_Rule(Engine& E) {
     Mass_Subject_Predicate_Rule(E);
+    Judged_Predicate_Rule(E);
     Plural_Infinitive_Predicate_Rule(E);
     const long end = pass_end(E);
     // "are the" or "were the" before the predicate noun: the ones meant, in

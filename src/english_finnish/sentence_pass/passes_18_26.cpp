@@ -516,9 +516,23 @@ bool Pronoun_After_Preposition(Engine& E, long a) {
         else if (preposition == "from" && !WHEN(E.code_at(a - 2) == "05")) case_name = "ablative";
         else if (preposition == "about") case_name = "elative";
         else if (preposition == "for") case_name = "allative";
+        // ("in" and "into" a person or a thing: "reiki\xE4 niiss\xE4", "luotan
+        // sinuun" by its frame, "t\xF6rm\xE4sin niihin".)
+        else if (preposition == "in") case_name = "inessive";
+        else if (preposition == "into") case_name = "illative";
     }
     // "with" a person is the postposition "kanssa" with that person's
-    // suffix ("Tuletko kanssani?", "Puhuin h\xE4nen kanssaan").
+    // suffix ("Tuletko kanssani?", "Puhuin h\xE4nen kanssaan"); "among"
+    // is "joukossa" so ("meid\xE4n joukossamme" as "joukossamme").
+    const bool among = case_name.empty() && in_list(preposition, " among joukossa ") && *pronoun->with != 0;
+    if (among) {
+        DO(E.slot(q) = Replace(Text(pronoun->with), "kanssa", "joukossa"));
+        DO(E.set_code_at(q, "88"));
+        DO(E.set_mark_at(q, "  "));
+        DO(E.slot(a) = " ");
+        DO(E.set_code_at(a, "88"));
+        return true;
+    }
     const bool with = case_name.empty() && preposition == "with" && *pronoun->with != 0;
     long column = -1;
     for (long c = 0; c < 7; ++c)

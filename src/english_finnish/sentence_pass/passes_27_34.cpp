@@ -127,6 +127,7 @@ void It_Object(Engine& E, long p, long end, long at) {
 
 void Pass_27(Engine& E) {
     const long end = pass_end(E);
+
     for (long p = 1; p <= end; p += 2) {
         // A pronoun after a verb: its nominative, and "it" as an object its
         // object case.
@@ -139,6 +140,11 @@ void Pass_27(Engine& E) {
         // (An adverb that the rules moved after the verb has joined the
         // verb's slot and left its own empty: "n\xE4hd\xE4 lopulta", "", "se".)
         if (WHEN(all(codes_at(E, p, "038829"), E.slot(p + 2).empty())) && InStr(E.slot(p), " ") > 0)
+            It_Object(E, p, end, p + 4);
+        // (So "this" and "that", coded "08" at the end: "N\xE4in jo t\xE4m\xE4n".)
+        if (WHEN(all(codes_at(E, p, "0388"), E.slot(p + 2).empty(), in_list(E.code_at(p + 4), " 88 08 "),
+                     lower_in(E, p + 4, " t\xE4m\xE4 tuo "))) &&
+            InStr(E.slot(p), " ") > 0)
             It_Object(E, p, end, p + 4);
         // (The per-word rules leave "this" and "that" coded "88", or "08" at
         // the end.)

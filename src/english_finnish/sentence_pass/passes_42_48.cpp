@@ -289,6 +289,9 @@ bool Partial_Possessed_Object(Engine& E, long p) {
     if (Len(last) < 2) return false;
     for (std::string_view stem : Partitive_Verb_Stems)
         if (begins_with(last, stem)) return true;
+    // So is the noun after "ilman" and "kohti" ("ilman autoaan", "kohti
+    // kotiaan").
+    if (in_list(words, " ilman kohti ")) return true;
     if (in_list(last, " ole ollut olleet olla on oli ei en et emme ette eiv\xE4t mik\xE4\xE4n mit\xE4\xE4n kukaan ket\xE4\xE4n "))
         return false;
     // A negated "be" names what a thing is not ("It is not my problem"), and
@@ -815,7 +818,9 @@ void Negated_Object_Pronoun_Rule(Engine& E) {
         const long blank = InStr(slot, " ");
         const Text first = blank > 0 ? Left(slot, blank - 1) : slot;
         const Text last = blank > 0 ? Mid(slot, InStrRev(slot, " ") + 1) : slot;
-        if (in_list(first, " ei en et emme ette eiv\xE4t ") || (last == "ei" && blank > 0) ||
+        // (So is a negated question: "Etk\xF6 auta minua?")
+        if (in_list(first, " ei en et emme ette eiv\xE4t enk\xF6 etk\xF6 eik\xF6 emmek\xF6 ettek\xF6 eiv\xE4tk\xF6 ") ||
+            (last == "ei" && blank > 0) ||
             (blank > 0 && in_list(first, " he h\xE4n se ") && Slot_Holds_Negation(slot))) {
             negated = true;
             continue;
@@ -860,6 +865,63 @@ void Negated_Object_Pronoun_Rule(Engine& E) {
     }
 }
 
+void Predicate_Pronoun_Rule(Engine& E) {
+    static constexpr Text_Pair Subject_Pronouns[] = {
+        {"minut", "min\xE4"}, {"sinut", "sin\xE4"}, {"h\xE4net", "h\xE4n"},
+        {"meid\xE4t", "me"},  {"teid\xE4t", "te"},  {"heid\xE4t", "he"},
+    };
+    const long end = pass_end(E);
+    for (long p = 1; p <= end; p += 2) {
+        Text slot;
+        DO(slot = LCase(E.slot(p)));
+        const Text_Pair* row = nullptr;
+        for (const Text_Pair& r : Subject_Pronouns)
+            if (slot == r.from) row = &r;
+        if (row == nullptr) continue;
+        // The words before and after, past their blanks (the punctuation
+        // stands in no slot: a sentence's first word opens it, an empty
+        // slot after a word closes it).
+        Text before;
+        Text after;
+        DO({
+            if (p > 2 && E.slot(p - 1) == " ") before = LCase(E.slot(p - 2));
+            if (p + 2 <= end && E.slot(p + 1) == " ") after = LCase(E.slot(p + 2));
+        });
+        const Text word_before = Mid(before, InStrRev(before, " ") + 1);
+        // After an action noun the pronoun is its object, partial as the
+        // action goes on ("Lopeta kiusaaminen minua", "h\xE4nen
+        // auttamisensa meit\xE4").
+        if (any(ends_with(word_before, "minen"), ends_with(word_before, "misen"), ends_with(word_before, "mista"),
+                ends_with(word_before, "mist\xE4"))) {
+            static constexpr Text_Pair Partitives[] = {
+                {"minut", "minua"}, {"sinut", "sinua"}, {"h\xE4net", "h\xE4nt\xE4"},
+                {"meid\xE4t", "meit\xE4"}, {"teid\xE4t", "teit\xE4"}, {"heid\xE4t", "heit\xE4"},
+            };
+            for (const Text_Pair& r : Partitives)
+                if (slot == r.from) DO(E.slot(p) = r.to);
+            continue;
+        }
+        // (Not the English preposition "on" that no rule rendered: "hung up
+        // on him".)
+        bool preposition_before = false;
+        DO(preposition_before = p > 2 && in_list(E.code_at(p - 2), " 90 91 "));
+        // (In a question the verb opens it: "Onko se min\xE4?")
+        bool question = false;
+        DO(question = p > 4 && in_list(word_before, " se t\xE4m\xE4 tuo ") && E.slot(p - 3) == " " &&
+                      lower_in(E, p - 4, " onko oliko is was "));
+        const bool predicate =
+            question || (!preposition_before && in_list(word_before, " is was are were am on oli ovat olivat onko oliko "));
+        bool closes = false;
+        DO(closes = E.slot(p + 1).empty());
+        // ("Us, too", "Me and my sister ...": the subject.)
+        const bool alone = p == 1 && (closes || in_list(after, " my\xF6s ja "));
+        if (!predicate && !alone) continue;
+        Text form = row->to;
+        DO(if (E.slot(p) != slot) form = UCase(Left(form, 1)) + Mid(form, 2));
+        DO(E.slot(p) = form);
+    }
+}
+
 void Question_It_Object_Rule(Engine& E) {
     // "Did you see it?": the opening verb in the first or second person with
     // "-ko" ("N\xE4itk\xF6", "Haluatko") has its subject in it, and "se"
@@ -881,17 +943,76 @@ void Question_It_Object_Rule(Engine& E) {
     // though "paljonko" ends as one ("Paljonko se maksoi?").
     if (begins_with(verb, "ol") || verb == "onko") return;
     if (v == 1 && WHEN(in_list(LCase(E.token(1)), " how what when where why who which "))) return;
-    if (!person || !WHEN(LCase(E.slot(q)) == "se")) return;
+    // A verb of the third person with a name after it ("Ostiko Mary"): the
+    // name is the subject, and what follows it the object.
+    bool named = false;
+    if (!person && v == 1 && (ends_with(verb, "ko") || ends_with(verb, "k\xF6")) &&
+        WHEN(all(E.code_at(q) == "01", E.slot(q + 1) == " ", InStr(E.slot(q), " ") == 0,
+                 Left(E.slot(q), 1) != LCase(Left(E.slot(q), 1))))) {
+        named = true;
+        q += 2;
+        while (q < end && WHEN(E.slot(q).empty())) q += 2;
+    }
+    if (!person && !named) return;
+    Text object;
+    DO(object = LCase(E.slot(q)));
     // Not the determiner of a noun, nor the subject of a verb after it
     // ("Ajatteletko se on ansa?").
     Text next;
     DO(next = LCase(E.slot(q + 2)) + " ");
     next = Left(next, InStr(next, " ") - 1);
-    if (WHEN(all(E.slot(q + 1) == " ", any(in_list(E.code_at(q + 2), " 01 03 05 78 95 "),
-                                           in_list(next, " on oli ei ovat olivat "))))) return;
+    const bool word_after = WHEN(all(E.slot(q + 1) == " ", any(in_list(E.code_at(q + 2), " 01 03 05 78 95 "),
+                                                             in_list(next, " on oli ei ovat olivat "))));
     bool negated = false;
     DO(negated = Negated_Sentence(E));
-    DO(E.slot(q) = negated ? "sit\xE4" : "sen");
+    if (object == "se" && person) {
+        if (!word_after) DO(E.slot(q) = negated ? "sit\xE4" : "sen");
+        return;
+    }
+    // "this" and "that" alone take the same cases ("Ostiko Mary t\xE4m\xE4n?");
+    // before their noun the noun group is the object, in its case
+    // ("Tied\xE4tk\xF6 t\xE4m\xE4n laulun?"), as a noun group after a verb of the
+    // first or second person is ("Tied\xE4tk\xF6 vastauksen?").
+    const bool pointing = in_list(object, " t\xE4m\xE4 tuo ") && WHEN(in_list(E.code_at(q), " 88 08 05 "));
+    if (pointing && !word_after) {
+        DO(E.slot(q) = object == "t\xE4m\xE4" ? (negated ? "t\xE4t\xE4" : "t\xE4m\xE4n") : (negated ? "tuota" : "tuon"));
+        return;
+    }
+    if (!person) return;
+    // (A question with a clause of its own may have its subject there:
+    // "Did Tom say when he came?")
+    // (The rules may have moved the question word: "Kunko".)
+    static constexpr Literal_Words Clause_Words =
+        " kun ett\xE4 jos miss\xE4 mit\xE4 mik\xE4 kuka miksi miten milloin minne mist\xE4 mihin joka mik\xE4li ";
+    if (in_list(Left(verb, Len(verb) - 2), Clause_Words)) return;
+    for (long i = 3; i <= E.Source_Count; i += 2)
+        if (in_list(LCase(E.token(i)), " when where what who why how if whether that which ")) return;
+    for (long r = q; r <= end; r += 2) {
+        Text word;
+        DO(word = LCase(E.slot(r)) + " ");
+        if (in_list(Left(word, InStr(word, " ") - 1), Clause_Words)) return;
+    }
+    const long from = pointing ? q + 2 : q;
+    if (pointing && !WHEN(E.slot(q + 1) == " ")) return;
+    long noun = 0;
+    for (long r = from; r <= end; r += 2) {
+        if (!WHEN(all(E.slot(r - 1) == " ", in_list(E.code_at(r), " 01 05 "), InStr(E.slot(r), " ") == 0))) break;
+        if (Takes_No_Endings(E.slot(r))) break;
+        if (WHEN(E.code_at(r) == "01")) noun = r;
+        if (!WHEN(E.slot(r + 1) == " ")) break;
+    }
+    // (A noun that "of" follows heads a chain of genitives of its own; one
+    // before a verb is the subject of a clause.)
+    if (noun == 0 || WHEN(all(E.slot(noun + 1) == " ", in_list(E.code_at(noun + 2), " 91 90 03 78 95 ")))) return;
+    const bool plural = WHEN(E.mark_at(noun) == "pl");
+    const long row = Object_Row(E, noun, plural);
+    if (pointing) {
+        const Text own = row == 1 ? Text(object == "t\xE4m\xE4" ? "t\xE4m\xE4n" : "tuon")
+                         : row == 3 ? Text(object) : Demonstrative_In_Case(object, "");
+        if (own.empty()) return;
+        DO(E.slot(q) = own);
+    }
+    Put_Object_Case(E, from, noun);
 }
 
 void Plural_You_Predicate_Rule(Engine& E) {

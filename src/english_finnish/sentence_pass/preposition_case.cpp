@@ -28,6 +28,16 @@ bool Frame_Word(const Valency_Frame& frame, const Text& word) {
         for (const char* suffix : {"ni", "si", "mme", "nne"})
             if (word == stem + suffix) return true;
     }
+    // An adjective head in the partitive of a judged matter ("Se on helppoa
+    // apinalle", "mahdotonta", "mahdollista") keeps its frame.
+    if (*frame.stems == 0 && Len(head) > 3 && Len(word) > Len(head) &&
+        Left(word, Len(head) - 3) == Left(head, Len(head) - 3)) {
+        const Text rest = Mid(word, Len(head) + 1);
+        if (Left(word, Len(head)) == head && in_list(rest, " a \xE4 ta t\xE4 ")) return true;
+        if (ends_with(head, "nen") && word == Left(head, Len(head) - 3) + "st" + Right(word, 1) &&
+            in_list(Right(word, 1), " a \xE4 "))
+            return true;
+    }
     const std::string_view stems = frame.stems;
     for (long at = 2; at < Len(stems);) {
         const long comma = InStr(at, stems, ",");
@@ -442,6 +452,30 @@ namespace {
 // ("rock-konsertissa", "lastensairaalassa"). A surface or an open place
 // (asema, tori, ranta), a lesson (luento, tunti) and a cottage ("m\xF6kill\xE4")
 // keep the adessive.
+// Open places one is "in" in English and on in Finnish: the adessive
+// ("pihalla", "torilla", "taivaalla", "t\xE4ll\xE4 alueella", "parkkipaikalla"); a
+// compound by its last part ("kotipihalla"), not a name ("Lappeenrannassa").
+bool In_Open_Place_Noun(const Text& noun) {
+    if (noun.empty() || noun != LCase(noun)) return false;
+    static constexpr std::string_view Places[] = {
+        "piha", "tori", "kentt\xE4", "pelto", "katu", "taivas", "alue", "parkkipaikka", "maaseutu", "seutu",
+        "leiri", "ranta", "saari", "aukio", "niitty", "laidun", "parveke", "terassi",
+    };
+    const Text w = LCase(noun);
+    if (InStr(w, " ") > 0) return false;
+    for (std::string_view place : Places) {
+        if (w == place) return true;
+        if (Len(place) >= 4 && Len(w) > Len(place) + 2 && ends_with(w, place)) return true;
+    }
+    return false;
+}
+
+// A site of the net one is "on" in English and in in Finnish: the inessive
+// ("Facebookissa", "Internetiss\xE4", "verkossa").
+bool On_Site_Noun(const Text& noun) {
+    return in_list(LCase(noun), " facebook twitter youtube instagram wikipedia tatoeba internet netti verkko skype tiktok ");
+}
+
 bool At_Inside_Noun(const Text& noun) {
     static constexpr std::string_view Places[] = {
         "juhla", "kokous", "konsertti", "h\xE4\xE4juhla", "hautajaiset", "tapaaminen", "esitys", "n\xE4yttely",
@@ -497,6 +531,12 @@ void Case_Ending_For_Preposition(Engine& E, Text& noun, Text& ending, long prepo
             if (governed == c[0]) ending = Text(c[1]);
     }
     if (WHEN(all(governed.empty(), LCase(E.slot(preposition_slot)) == "at", At_Inside_Noun(noun)))) ending = "ssa";
+    // ("taivas" is also "heaven", where one is in it: "taivaassa".)
+    if (WHEN(all(governed.empty(), LCase(E.slot(preposition_slot)) == "in", ending == "ssa", In_Open_Place_Noun(noun))) &&
+        !(LCase(noun) == "taivas" && sentence_pass::Source_Word_In(E, " heaven Heaven heavens ")))
+        ending = "lla";
+    if (WHEN(all(governed.empty(), LCase(E.slot(preposition_slot)) == "on", ending == "lla", On_Site_Noun(noun))))
+        ending = "ssa";
     // "for" a person is the one who gets or profits: the allative, not the
     // translative of a purpose ("Ostin lahjan \xE4idilleni", "Tein kakun
     // Annalle", "lahja opettajalle"); so for a name, a word with a capital

@@ -262,13 +262,14 @@ int Case_Rule_Words(Engine& E) {
         const size_t n = w.size();
         if (n < 2 || n > 9) continue;
         const char c = static_cast<char>(w[0] | 0x20);
-        if (c != 'a' && c != 'o' && c != 's' && c != 'n' && c != 'w') continue;
+        if (c != 'a' && c != 'o' && c != 's' && c != 'n' && c != 'w' && c != 't') continue;
         Text low = w;
         for (char& k : low)
             if (k >= 'A' && k <= 'Z') k = static_cast<char>(k | 0x20);
         if (low == "and" || low == "or") found |= Case_Words_And_Or;
         else if (low == "something" || low == "anything" || low == "nothing") found |= Case_Words_Something;
-        else if (low == "about" || low == "without") found |= Case_Words_About_Without;
+        else if (low == "about" || low == "without" || low == "against" || low == "toward" || low == "towards")
+            found |= Case_Words_About_Without;
     }
     return found;
 }
@@ -689,6 +690,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     E.Yield();
     Pass_48(E);
     Negated_Object_Pronoun_Rule(E);
+    Predicate_Pronoun_Rule(E);
     Question_It_Object_Rule(E);
     Plural_You_Predicate_Rule(E);
     Forbidding_After_Adverb_Rule(E);

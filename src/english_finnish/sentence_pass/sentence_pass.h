@@ -444,7 +444,7 @@ void Keep_Coordinated_Slots(Engine& E);
 int Case_Rule_Words(Engine& E);
 constexpr int Case_Words_And_Or = 1;          // "and", "or"
 constexpr int Case_Words_Something = 2;       // "something", "anything", "nothing"
-constexpr int Case_Words_About_Without = 4;   // "about", "without"
+constexpr int Case_Words_About_Without = 4;   // "about", "without", "against", "toward(s)"
 // "jotakin" and "mit\xE4\xE4n" with an adjective or a verb of what to do with
 // the thing: the partitive ("jotakin tyhm\xE4\xE4", "jotakin sy\xF6t\xE4v\xE4\xE4").
 void Something_Partitive_Rule(Engine& E);
@@ -636,6 +636,12 @@ void Pass_48(Engine& E);
 // is a cardinal in the nominative ("En n\xE4e kahta autoa"), and "kukaan"
 // and "mik\xE4\xE4n" after the negated verb ("En n\xE4hnyt ket\xE4\xE4n").
 void Negated_Object_Pronoun_Rule(Engine& E);
+// An object pronoun of English that is no object in Finnish: after a form
+// of "olla" it is the predicate ("Se olen min\xE4" as "Se on min\xE4"), and
+// a pronoun that makes a sentence of its own, alone or with "my\xF6s", is
+// the subject's form ("Min\xE4!", "Me my\xF6s."). After an action noun it is
+// the noun's object, in the partitive ("kiusaaminen minua").
+void Predicate_Pronoun_Rule(Engine& E);
 // "se" after an opening question verb of the first or second person is its
 // object: "sen" ("N\xE4itk\xF6 sen?"), under a negation "sit\xE4".
 void Question_It_Object_Rule(Engine& E);

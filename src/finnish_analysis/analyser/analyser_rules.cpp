@@ -1021,9 +1021,14 @@ void Ing_Form(Engine& E) {
 
 bool Possessive_Noun_Before_Past(Engine& E, Text* headword, bool any_place) {
     const Text w = LCase(E.Current_Word);
-    if (any(Len(w) < 5, ends_with(w, "ksi"), E.In_Compound_Analysis)) return false;
+    if (any(Len(w) < 5, ends_with(w, "ksi"))) return false;
     const bool second = ends_with(w, "si");
     if (!second && !ends_with(w, "ni")) return false;
+    // The last part of a compound whose first part is a noun ("lempi-kielesi"
+    // your favourite language, "lempi-paikkasi" your favourite place): a
+    // noun of the dictionary before the suffix is that noun, wherever the
+    // word stands; a compound of a noun and a past is rare (rule of our own).
+    if (E.In_Compound_Analysis) return Noun_Before_Suffix(E, Left(w, Len(w) - 2), headword);
     // The place: the suffix's own genitive pronoun before, or olla beside.
     const Text before = LCase(word_at(E, -2));
     const Text after = LCase(word_at(E, 2));

@@ -22,6 +22,11 @@ const Stem_Row Rows_1_To_20[] = {
     {.n = 2, .list = " kirjoi ", .match = M::Word, .plural = 1, .fixed_class = 1, .fixed = "book"},
     {.n = 3, .list = " mma mm\xE4 ", .look = {{{2, "pi"}}}},
     {.n = 4, .list = " aisi \xE4isi ", .look = {{{2, "nen"}}}, .plural = 1},
+    // (Ours: a noun used in the plural only in -aiset/-\xE4iset, whose
+    // headword is the plural, where no singular in -ainen is one:
+    // "hautajais-issa" at the funeral, "myyj\xE4is-ill\xE4"; the later rows
+    // split the word.)
+    {.n = 4, .list = " aisi \xE4isi ", .look = {{{1, "et"}}}},
     {.n = 5, .list = " laisi l\xE4isi ", .look = {{{5, ""}, {6, "i"}}}, .plural = 1, .suffix = " resident",
      .then = [](Engine& E) { E.Word_Class = 1; }},
     {.n = 6, .list = " veloi vel\xF6i ", .look = {{{2, "ka"}}}, .plural = 1},

@@ -230,7 +230,22 @@ Flow Person_Form_Question(Engine& E) {
     if (found != Flow::Finished || E.Found_Flag <= 0 || E.Word_Class != 3 || (past && E.Verb_Form_Code != 1)) {
         if (E.Found_Flag > 0) Withdraw(E);
         E.Verb_Form_Code = 0;
-        return Flow::Go_On;
+        // (Ours.) A verb in -iA has one form for its past and its present
+        // ("kosi-t-ko" did you propose, "etsi-t-k\xF6"): its present stem, a
+        // verb of the dictionary, is read as the past the other verbs give.
+        // The rows took the letters to another verb ("kostaa", "etsata").
+        // (A consonant before the "i": "voi-t-ko" can you is a present.)
+        const Text stem = Left(word, Len(word) - 3);
+        if (!past || Len(stem) < 3 || !ends_with(stem, "i") || InStr("aeiouy\xE4\xF6", Mid(stem, Len(stem) - 1, 1)) > 0)
+            return Flow::Go_On;
+        E.Current_Word = stem;
+        const bool verb = Look(E, 0, "");
+        E.Current_Word = word;
+        if (!verb) return Flow::Go_On;
+        if (E.Word_Class != 3) {
+            Withdraw(E);
+            return Flow::Go_On;
+        }
     }
     if (!past) return Hold(E, "does");
     // ("be" and "can" are inverted; the pronoun after the verb is the one

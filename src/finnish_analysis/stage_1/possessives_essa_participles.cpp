@@ -1,4 +1,5 @@
 // Stage 1: possessive suffixes, -essa forms after a noun and past participles.
+#include "finnish_analysis/analyser/kept_look_up.h"
 #include "finnish_analysis/stage_1/stage_1.h"
 
 namespace kv::analysis {
@@ -157,6 +158,90 @@ Flow Possessive_Of_Ma_Noun(Engine& E) {
         return Flow::Go_On;
     }
     E.Pending_Word = first ? "my" : "your";
+    return Flow::Finished;
+}
+
+// Rule of our own. A noun used in the plural only ("housut" trousers,
+// "kasvot" face, "h\xE4\xE4t" wedding) with a possessive suffix, which stands on
+// the plural's stem without its "-t" ("housu-ni" my trousers, "kasvo-nsa"
+// his face, "h\xE4\xE4-mme" our wedding): the noun with the suffix's
+// possessive, where the stem is no headword of its own nor the stem of a
+// noun of the singular ("nime-ni" of "nimi"). The later rules cut
+// the word to a verb ("kasata", "h\xE4\xE4t\xE4\xE4") or found nothing.
+Flow Possessive_Of_Plural_Noun(Engine& E) {
+    if (E.In_Compound_Analysis) return Flow::Go_On;
+    const Text& w = E.Current_Word;
+    const long n = Len(w);
+    // (Each suffix below ends in "i", "a", "\xE4" or "e".)
+    if (n < 6 || std::string_view("iae\xE4").find(w.back()) == std::string_view::npos) return Flow::Go_On;
+    long cut = 0;
+    Text owner;
+    if (ends_with(w, "ni")) cut = 2, owner = "my";
+    else if (ends_with(w, "si")) cut = 2, owner = "your";
+    else if (ends_with(w, "mme")) cut = 3, owner = "our";
+    else if (ends_with(w, "nne")) cut = 3, owner = "your";
+    else if (ends_one_of(w, " nsa ns\xE4 ")) cut = 3, owner = E.Possessor_Pronoun;
+    if (cut == 0 ||
+        std::string_view("aeiouy\xE4\xF6").find(w[static_cast<size_t>(n - cut - 1)]) == std::string_view::npos)
+        return Flow::Go_On;
+    Text plural(w, 0, static_cast<size_t>(n - cut));
+    plural += 't';
+    if (!Is_Key_Held(E, plural, nullptr)) return Flow::Go_On;
+    const Text stem = Left(w, n - cut);
+    // (A noun of the singular keeps the word: "nime-ni" my name, not "nimet".)
+    if (Is_Key_Held(E, stem, nullptr) || Noun_Before_Suffix(E, stem)) return Flow::Go_On;
+    const Text word = w;
+    E.Current_Word = plural;
+    const bool found = Look(E, 0, "");
+    E.Current_Word = word;
+    if (!found) return Flow::Go_On;
+    if (E.Word_Class != 1) {
+        Withdraw(E);
+        return Flow::Go_On;
+    }
+    E.Analysed_Word_Memo = word;
+    E.Pending_Word = owner;
+    return Flow::Finished;
+}
+
+// Rule of our own. A verbal noun in -minen that the dictionary lacks, with
+// a possessive suffix on its stem in -mise- ("l\xE4htemisesi" your going,
+// "kiusaamiseni" my being teased, "vilustumisensa"): the verb's -ing form,
+// as its partitive gives it ("l\xE4htemist\xE4" going), with the suffix's
+// possessive. The later rules left the word untranslated.
+Flow Possessive_Of_Verbal_Noun(Engine& E) {
+    if (E.In_Compound_Analysis) return Flow::Go_On;
+    const Text& w = E.Current_Word;
+    const size_t n = w.size();
+    if (n < 9) return Flow::Go_On;
+    size_t cut = 0;
+    if (ends_with(w, "miseni") || ends_with(w, "misesi")) cut = 2;
+    else if (ends_with(w, "misemme") || ends_with(w, "misenne") || ends_with(w, "misensa") ||
+             ends_with(w, "misens\xE4"))
+        cut = 3;
+    if (cut == 0) return Flow::Go_On;
+    const Text word = w;
+    const bool back = word.find_first_of("aou") != Text::npos;
+    const Text suffix = word.substr(n - cut);
+    E.Current_Word = word.substr(0, n - cut - 1) + (back ? "ta" : "t\xE4");
+    Analyse_Finnish_Word(E);
+    E.Current_Word = word;
+    E.Analysed_Word_Memo = word;
+    if (E.Found_Flag <= 0) return Flow::Go_On;
+    // (The partitive may be read as the verb itself, "catch a cold", where
+    // a verb stands before it: its -ing form. The -ing form may come with
+    // its object: "catching a cold".)
+    if (E.Word_Class == 3) {
+        Ing_Form(E);
+        E.Word_Class = 2;
+    }
+    const Text first = Split(slot(E), " ").front();
+    if (E.Word_Class > 2 || Right_View(first, 3) != "ing") {
+        Withdraw(E);
+        return Flow::Go_On;
+    }
+    E.Pending_Word = suffix == "ni" ? "my" : suffix == "si" || suffix == "nne" ? "your" : suffix == "mme" ? "our"
+                                                                                          : E.Possessor_Pronoun;
     return Flow::Finished;
 }
 

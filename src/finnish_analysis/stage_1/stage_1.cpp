@@ -124,7 +124,7 @@ Flow Emphatic_Clitic(Engine& E) {
     if (InStr("aeiouy\xE4\xF6nt", Text(1, last)) == 0) return Flow::Go_On;
     const bool back = InStr(rest, "a") > 0 || InStr(rest, "o") > 0 || InStr(rest, "u") > 0;
     if (back != (Mid(word, Len(word) - cut + 2, 1) == "a")) return Flow::Go_On;
-    const auto plain = [](long c) { return c == 3 || c == 8 || c == 9 || c == 95; };
+    const auto plain = [](long c) { return c == 3 || c == 8 || c == 9 || c == 89 || c == 95; };
     // A question word with "-kohan"/"-k\xF6h\xE4n" ("mit\xE4k\xF6h\xE4n", "miss\xE4k\xF6h\xE4n") is
     // the question word (a pronoun, or an adverb of class 5 or 8).
     // A verb's question with it ("toimiikohan", "ymm\xE4rr\xE4tk\xF6h\xE4n") is read as the
@@ -195,6 +195,39 @@ Flow Clitic_On_Pronoun_Form(Engine& E) {
     }
     E.Analysed_Word_Memo = word;
     if (kin) E.Pending_Word = "also";
+    return Flow::Finished;
+}
+
+// Rule of our own. A verb's first or second person with "-kin" ("tied\xE4nkin"
+// as it happens I know, "olinkin", "tiesitk\xF6" no: "tiesitkin",
+// "tied\xE4ttekin", "menimmekin") is read as the person form without it, and
+// its token loses the clitic, as with "-han": the person's pronoun is in
+// the form, and "also" before it took the pronoun's place ("Also know it")
+// or the later rules cut the word elsewhere ("tiedättek").
+Flow Kin_On_Person_Form(Engine& E) {
+    if (E.In_Compound_Analysis || E.Current_Word.size() < 7 || !ends_with(E.Current_Word, "kin")) return Flow::Go_On;
+    const Text word = E.Current_Word;
+    const Text rest = Left(word, Len(word) - 3);
+    if (!ends_one_of(rest, " n t ") && !ends_one_of(rest, " mme tte ")) return Flow::Go_On;
+    E.Current_Word = rest;
+    if (!Look(E, 0, "")) Analyse_Word(E);
+    E.Current_Word = word;
+    E.Analysed_Word_Memo = word;
+    if (E.Found_Flag <= 0) return Flow::Go_On;
+    // (A verb, or a form of "olla" or a modal whose English holds its
+    // pronoun: "olin" i was, "osaat" you can.)
+    bool verb = E.Word_Class == 3 || E.Word_Class == 89;
+    if (E.Word_Class == 9) {
+        const std::vector<Text> words = Split(LCase(slot(E)), " ");
+        verb = words.size() >= 2 && in_list(words[0], " i you we ") &&
+               in_list(words[1], " am are was were can could have had will would may might must should ");
+    }
+    if (!verb) {
+        Withdraw(E);
+        return Flow::Go_On;
+    }
+    const Text token = E.token(E.Source_Index);
+    DO(E.token(E.Source_Index) = Left(token, Len(token) - 3));
     return Flow::Finished;
 }
 
@@ -332,6 +365,132 @@ Flow Abessive_Of_Noun(Engine& E) {
             continue;
         }
         slot(E) = "without " + slot(E);
+        return Flow::Finished;
+    }
+    return Flow::Go_On;
+}
+
+// Rule of our own. The instructive plural of a noun in -us/-ys or in -e
+// ("vaikeuksin" with difficulties, "kysymyksin", "v\xE4ittein" with claims,
+// "ohjein"): the noun in the plural with "with". No past or superlative of
+// the dictionary has these letters ("pienein", "kaunein" give no noun in
+// -e). The later rules left the word untranslated.
+Flow Instructive_Plural(Engine& E) {
+    if (E.In_Compound_Analysis || E.Current_Word.size() < 7 || !ends_with(E.Current_Word, "in")) return Flow::Go_On;
+    const Text word = E.Current_Word;
+    const long n = Len(word);
+    Text noun;
+    if (ends_one_of(word, " uksin yksin ")) {
+        noun = Left(word, n - 4) + "s";
+    } else if (ends_with(word, "ein")) {
+        // (The plural's stem has the strong grade: "v\xE4itte-i-n" of "v\xE4ite".)
+        const Text stem = Left(word, n - 3);
+        noun = stem + "e";
+        for (const char* strong : {"tt", "kk", "pp"})
+            if (ends_with(stem, strong)) noun = Left(stem, Len(stem) - 1) + "e";
+    } else {
+        return Flow::Go_On;
+    }
+    if (!Is_Key_Held(E, noun, nullptr)) return Flow::Go_On;
+    E.Current_Word = noun;
+    const bool found = Look(E, 0, "");
+    E.Current_Word = word;
+    if (!found) return Flow::Go_On;
+    if (E.Word_Class != 1) {
+        Withdraw(E);
+        return Flow::Go_On;
+    }
+    E.Plural_Flag = 1;
+    E.Pending_Word = "with";
+    return Flow::Finished;
+}
+
+// Rule of our own. The illative of a noun used in the plural only in
+// -aiset/-\xE4iset ("hautajais-iin" to the funeral, "myyj\xE4is-iin"), where no
+// singular in -ainen is a headword: the noun with "to". The later rules split the word ("to the grave and") or
+// took a shorter word ("myyj\xE4").
+Flow Illative_Of_Plural_Noun(Engine& E) {
+    if (E.In_Compound_Analysis || E.Current_Word.size() < 9 || !ends_one_of(E.Current_Word, " aisiin \xE4isiin "))
+        return Flow::Go_On;
+    const Text word = E.Current_Word;
+    // (A noun of the singular in -ainen keeps its reading: "muurahaisiin"
+    // to the ants, of "muurahainen".)
+    const Text noun = Left(word, Len(word) - 3) + "et";
+    if (!Is_Key_Held(E, noun, nullptr) || Is_Key_Held(E, Left(word, Len(word) - 4) + "nen", nullptr))
+        return Flow::Go_On;
+    E.Current_Word = noun;
+    const bool found = Look(E, 0, "");
+    E.Current_Word = word;
+    if (!found) return Flow::Go_On;
+    if (E.Word_Class != 1) {
+        Withdraw(E);
+        return Flow::Go_On;
+    }
+    E.Pending_Word = "to";
+    return Flow::Finished;
+}
+
+// Rule of our own. An adjective of a language, the language's genitive
+// and "-kielinen" in any case ("islanninkielinen" Icelandic,
+// "arabiankielisen", "norjankielisi\xE4"), where the dictionary holds the
+// language's translative ("islanniksi" in Icelandic) and not the adjective:
+// the language's English. The later rules split the word elsewhere
+// ("tanskankielisen" Denmark language) or found nothing.
+Flow Adjective_Of_Language(Engine& E) {
+    if (E.In_Compound_Analysis) return Flow::Go_On;
+    const size_t at = E.Current_Word.find("nkieli");
+    if (at == Text::npos || at < 3) return Flow::Go_On;
+    const Text word = E.Current_Word;
+    const Text after = word.substr(at + 6);
+    if (after != "nen" && !begins_with(after, "s")) return Flow::Go_On;
+    // (An adjective of the dictionary keeps its own entry and the rules of
+    // its cases: "japaninkieliseen lauseeseen" to a Japanese sentence.)
+    const Text adjective = word.substr(0, at + 6) + "nen";
+    const Text translative = word.substr(0, at) + "ksi";
+    if (Is_Key_Held(E, adjective, nullptr) || !Is_Key_Held(E, translative, nullptr)) return Flow::Go_On;
+    E.Current_Word = translative;
+    const bool found = Look(E, 0, "");
+    E.Current_Word = word;
+    if (!found) return Flow::Go_On;
+    if (E.Word_Class != 5 || !begins_with(slot(E), "in ")) {
+        Withdraw(E);
+        return Flow::Go_On;
+    }
+    DO(slot(E) = Mid(slot(E), 4));
+    E.Headword = adjective;
+    if (ends_with(word, "t")) E.Plural_Flag = 1;
+    return Flow::Finished;
+}
+
+// Rule of our own. The genitive of a noun whose "p" or "k" is "v" in the
+// weak grade ("kylpy" kylvyn, "suku" suvun, "apu" avun): the noun in the
+// genitive, where the weak stem is no headword of its own ("kasvu-n" stays
+// "kasvu"). The later rules took the word to a verb ("kylv\xE4\xE4" sow,
+// "sutia").
+Flow Genitive_Of_V_Grade_Noun(Engine& E) {
+    if (E.In_Compound_Analysis || E.Current_Word.size() < 5 || !ends_one_of(E.Current_Word, " vun vyn "))
+        return Flow::Go_On;
+    const Text word = E.Current_Word;
+    const long n = Len(word);
+    if (Is_Key_Held(E, Left(word, n - 1), nullptr)) return Flow::Go_On;
+    const Text head = Left(word, n - 3);
+    const Text vowel = Mid(word, n - 1, 1);
+    // ("k" is "v" only between two of the same "u" or "y", "suku", "kyky",
+    // and there it comes first: "puvun" of "puku", not "pupu".)
+    std::vector<Text> nouns;
+    if (Right(head, 1) == vowel) nouns.push_back(head + "k" + vowel);
+    nouns.push_back(head + "p" + vowel);
+    for (const Text& noun : nouns) {
+        if (!Is_Key_Held(E, noun, nullptr)) continue;
+        E.Current_Word = noun;
+        const bool found = Look(E, 0, "");
+        E.Current_Word = word;
+        if (!found) continue;
+        if (E.Word_Class != 1) {
+            Withdraw(E);
+            continue;
+        }
+        DO(E.flag(E.Output_Index) = 1);
         return Flow::Finished;
     }
     return Flow::Go_On;
@@ -719,14 +878,21 @@ void Analyse_Word(Engine& E) {
     // 12. The rule list, after the emphatic clitics.
     if (Emphatic_Clitic(E) == Flow::Finished) return;
     if (Clitic_On_Pronoun_Form(E) == Flow::Finished) return;
+    if (Kin_On_Person_Form(E) == Flow::Finished) return;
     if (Plural_Genitive_With_Suffix(E) == Flow::Finished) return;
     if (Clitic_On_Possessive_Form(E) == Flow::Finished) return;
+    if (Possessive_Of_Plural_Noun(E) == Flow::Finished) return;
+    if (Possessive_Of_Verbal_Noun(E) == Flow::Finished) return;
     {
         long fired = 0;
         if (!E.In_Compound_Analysis) Translate_Matta_Form(E, fired);
         if (fired > 0) return;
     }
     if (Abessive_Of_Noun(E) == Flow::Finished) return;
+    if (Genitive_Of_V_Grade_Noun(E) == Flow::Finished) return;
+    if (Instructive_Plural(E) == Flow::Finished) return;
+    if (Adjective_Of_Language(E) == Flow::Finished) return;
+    if (Illative_Of_Plural_Noun(E) == Flow::Finished) return;
     if (Spoken_Word(E) == Flow::Finished) return;
     if (Spoken_Past_Participle(E) == Flow::Finished) return;
     if (Spoken_Question_Clitic(E) == Flow::Finished) return;

@@ -34,6 +34,10 @@ Flow Comparative_Of_Adjective(Engine& E);
 Flow Possessive_Of_Long_E_Noun(Engine& E);
 // A noun in -mA with -ni or -si where no agent participle stands ("el\xE4m\xE4ni."; ours).
 Flow Possessive_Of_Ma_Noun(Engine& E);
+// A noun used in the plural only with a possessive suffix ("kasvonsa"; ours).
+Flow Possessive_Of_Plural_Noun(Engine& E);
+// A verbal noun in -minen with a possessive suffix ("l\xE4htemisesi"; ours).
+Flow Possessive_Of_Verbal_Noun(Engine& E);
 Flow Stage1_Passives_Streets_Participles(Engine& E, Stage1_Call& S);   // rows 3 to 30
 Flow Stage1_Case_Endings_Genitives(Engine& E, Stage1_Call& S);         // 35 rows
 Flow Stage1_Possessives_Essa_Participles(Engine& E, Stage1_Call& S);   // 24 rows

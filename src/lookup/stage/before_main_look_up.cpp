@@ -838,9 +838,18 @@ Text Word_After(Engine& E, long k) {
 // "pitk\xE4" after "on" or "oli" whose subject is a person: a personal
 // pronoun, a noun of people or a listed given name ("Tom on pitk\xE4": Tom is
 // tall), with a word of degree between or not.
-bool Height_Of_A_Person(Engine& E) {
+// Words that may stand there before the comparative too: what the person is
+// compared with, and more degrees ("H\xE4n on paljon sinua pidempi").
+constexpr const char* Before_Height_Comparative = " minua sinua h\xE4nt\xE4 meit\xE4 teit\xE4 heit\xE4 paljon hieman v\xE4h\xE4n ";
+// The person's age that a height is measured by ("ik\xE4isekseen pitk\xE4",
+// tall for his age).
+constexpr const char* Height_For_Age = " ik\xE4isekseen ik\xE4isekseni ik\xE4iseksesi ";
+
+bool Height_Of_A_Person(Engine& E, bool comparative = false) {
     long k = 2;
-    if (in_list(Word_Back(E, k), Height_Degree_Words)) k += 2;
+    if (in_list(Word_Back(E, k), Height_Degree_Words) || in_list(Word_Back(E, k), Height_For_Age)) k += 2;
+    if (comparative)
+        for (int between = 0; between < 2 && in_list(Word_Back(E, k), Before_Height_Comparative); ++between) k += 2;
     if (!in_list(Word_Back(E, k), " on oli ")) return false;
     const long j = E.Source_Index - k - 2;
     if (j < 1) return false;
@@ -1181,18 +1190,19 @@ constexpr Literal_Words Third_Person_Subjects = " h\xE4n se joka kuka mik\xE4 t\
 
 // The third person singular of the past that the look-up reads as a noun or
 // a noun's form ("l\xE4hetti" sent and a bishop, "s\xE4rki" broke and a roach,
-// "p\xE4\xE4si" got and your head), after a pronoun subject of that person or
+// "p\xE4\xE4si" got and your head) or as a verb's present stem ("etsi"), after a pronoun subject of that person or
 // after a noun or a name that opens the sentence and is no genitive ("Poika
 // s\xE4rki ikkunan", "Tom l\xE4hetti viestin"): the analysis reads the past
 // through its plural in -vat, which no noun shares ("l\xE4hettiv\xE4t"). True
 // when the verb was found.
 bool Past_Third_Person(Engine& E) {
-    // (A word not in "-i" of five letters or more is turned away before it
+    // (A word not in "-i" of four letters or more is turned away before it
     // is copied.)
-    if (E.Current_Word.size() < 5 || !ends_with(E.Current_Word, "i")) return false;
+    if (E.Current_Word.size() < 4 || !ends_with(E.Current_Word, "i") || E.Source_Index < 3 ||
+        E.token(E.Source_Index - 1) != " ")
+        return false;
     const Text word = E.Current_Word;
     const long n = Len(word);
-    if (n < 5 || !ends_with(word, "i") || E.Source_Index < 3 || E.token(E.Source_Index - 1) != " ") return false;
     const Text before = Word_Back(E, 2);
     const bool pronoun = in_list(before, Third_Person_Subjects) && E.Previous_Headword == before;
     const bool opening_noun = E.Source_Index == 3 && (E.Previous_Word_Class == 1 || E.Previous_Word_Class == 2) &&
@@ -1201,10 +1211,16 @@ bool Past_Third_Person(Engine& E) {
     // (A headword of its own as a verb or a function word keeps its
     // entries; the noun is the word as it stands or less the possessive
     // "-si", "p\xE4\xE4si".)
+    // A verb's present stem in "-i" is the past of a verb in -iA ("etsi"
+    // searched, "kosi" proposed; the present is "etsii"), and takes the
+    // same test.
     const bool headword = Look(E, 0) && (E.Word_Class == 3 || E.Word_Class == 9);
+    const bool i_stem = headword && E.Word_Class == 3;
     Undo(E);
     E.Current_Word = word;
-    if (headword || !Noun_Homograph(E, word, ends_with(word, "si") ? Left(word, n - 2) : Text())) return false;
+    // (A noun's form has five letters or more.)
+    if (!i_stem && (n < 5 || headword || !Noun_Homograph(E, word, ends_with(word, "si") ? Left(word, n - 2) : Text())))
+        return false;
     const bool back = InStr(word, "a") > 0 || InStr(word, "o") > 0 || InStr(word, "u") > 0;
     E.Current_Word = word + (back ? "vat" : "v\xE4t");
     DO(Analyse_Finnish_Word(E));
@@ -1594,6 +1610,14 @@ struct Neighbour_Sense {
     bool after_only;
     Sense_Pair changes[4];
     long word_class = 3;
+    // The neighbour may also stand two words before the word ("k\xE4\xE4nsi
+    // sopimuksen ranskaksi").
+    bool two_back = false;
+    // Words that keep the first sense where they stand in those places
+    // ("puhua suomea minulle" speaks Finnish to me).
+    const char* unless = nullptr;
+    // The neighbour stands before the word only (a subject: "hinta laski").
+    bool before_only = false;
 };
 constexpr Neighbour_Sense Neighbour_Senses[] = {
     {" lataa lataan lataat lataamme lataatte lataavat latasin latasit latasi latasimme latasitte latasivat ladata "
@@ -1642,6 +1666,111 @@ constexpr Neighbour_Sense Neighbour_Senses[] = {
      "klarinet kantele ukulel mandoliin banjo ",
      false,
      {{"call", "play"}, {"calls", "plays"}, {"called", "played"}, {"calling", "playing"}}},
+    // "k\xE4\xE4nt\xE4\xE4" (turn) of a text, a sentence or into a language
+    // translates it ("K\xE4\xE4nn\xE4 t\xE4m\xE4 lause", "k\xE4\xE4nsi kirjan
+    // ruotsiksi"); a head or a page is still turned.
+    {" k\xE4\xE4nn\xE4n k\xE4\xE4nn\xE4t k\xE4\xE4nt\xE4\xE4 k\xE4\xE4nn\xE4mme k\xE4\xE4nn\xE4tte k\xE4\xE4nt\xE4v\xE4t k\xE4\xE4nsin k\xE4\xE4nsit "
+     "k\xE4\xE4nsi k\xE4\xE4nsimme k\xE4\xE4nsitte k\xE4\xE4nsiv\xE4t k\xE4\xE4nn\xE4 k\xE4\xE4nt\xE4k\xE4\xE4 k\xE4\xE4nt\xE4m\xE4\xE4n k\xE4\xE4nt\xE4nyt "
+     "k\xE4\xE4nt\xE4neet k\xE4\xE4nt\xE4isin k\xE4\xE4nt\xE4isi k\xE4\xE4nt\xE4isitk\xF6 k\xE4\xE4nn\xE4tk\xF6 k\xE4\xE4nsitk\xF6 k\xE4\xE4nt\xE4\xE4k\xF6 "
+     "k\xE4\xE4nnet\xE4\xE4n k\xE4\xE4nnettiin k\xE4\xE4nnetty ",
+     " lause teksti kirja kirjoj romaan runo artikkel sana kiele suomeksi ruotsiksi englanniksi saksaksi ranskaksi "
+     "ven\xE4j\xE4ksi espanjaksi italiaksi viroksi norjaksi tanskaksi japaniksi kiinaksi arabiaksi hollanniksi "
+     "portugaliksi puolaksi unkariksi kreikaksi latinaksi esperantoksi turkiksi koreaksi ",
+     false,
+     {{"turn", "translate"}, {"turns", "translates"}, {"turned", "translated"}, {"turning", "translating"}}},
+    // A language's translative after a verb of translating is "into" it
+    // ("k\xE4\xE4nsi kirjan ranskaksi" translated the book into French).
+    {" suomeksi ruotsiksi englanniksi saksaksi ranskaksi ven\xE4j\xE4ksi espanjaksi italiaksi viroksi norjaksi "
+     "tanskaksi japaniksi kiinaksi arabiaksi hollanniksi portugaliksi puolaksi unkariksi kreikaksi latinaksi ",
+     " k\xE4\xE4n ", false, {{"in", "into"}}, 5, true},
+    // "kone" (machine) that flies, leaves or lands is a plane ("Kone
+    // laskeutui ajallaan").
+    {" kone koneen koneet koneita koneemme koneesi koneeni ",
+     " l\xE4hte l\xE4hti saapu laskeut lent lens nous my\xF6h\xE4s putos pudo ", false,
+     {{"machine", "plane"}, {"machines", "planes"}}, 1},
+    // "virhe" (error) that a person makes or admits is a mistake ("Tein
+    // virheen", "My\xF6nsin virheeni"); a program's error stays one.
+    {" virhe virheen virhett\xE4 virheit\xE4 virheet virheeni virheesi virheens\xE4 virheemme virheenne virheit\xE4ni "
+     "virheit\xE4si virheit\xE4\xE4n ",
+     " tee tei tek teh my\xF6nn my\xF6ns my\xF6nt suurin isoin pahin ", false,
+     {{"error", "mistake"}, {"errors", "mistakes"}}, 1, true},
+    // "pist\xE4\xE4" (put) of an insect or a snake is "sting" ("Ampiainen
+    // pisti minua" a wasp stung me).
+    {" pisti pistiv\xE4t pist\xE4nyt pist\xE4neet ", " ampiai mehil\xE4i hyttyn itik kimalai paarma k\xE4\xE4rme skorpion ",
+     false, {{"put", "sting"}}},
+    {" pist\xE4\xE4 pist\xE4v\xE4t ", " ampiai mehil\xE4i hyttyn itik kimalai paarma k\xE4\xE4rme skorpion ", false,
+     {{"puts", "stings"}, {"put", "sting"}}},
+    // "kello" (clock) with a possessive suffix is one's watch ("Kelloni on
+    // pys\xE4htynyt", my watch has stopped).
+    {" kelloni kellosi kellonsa kellomme kellonne kelloani kelloasi kelloaan kelloamme kelloanne ", nullptr, false,
+     {{"clock", "watch"}, {"clocks", "watches"}}, 1},
+    // "uni" (sleep) that one sees is a dream ("N\xE4in kummallista unta").
+    {" unta unen unia unet ", " n\xE4in n\xE4it n\xE4ki n\xE4imme n\xE4itte n\xE4hd n\xE4" "e n\xE4k n\xE4hn n\xE4h ", false,
+     {{"sleep", "dream"}, {"sleeps", "dreams"}}, 1, true},
+    // "polttaa" (burn) of tobacco smokes it ("H\xE4n poltti sikarin").
+    {" poltan poltat polttaa poltamme poltatte polttavat poltin poltit poltti poltimme poltitte polttivat polttanut "
+     "polttaneet polttaisi polttamaan polta polttakaa ",
+     " sikar tupak savuk piipp kess\xE4 pilve ", false,
+     {{"burn", "smoke"}, {"burns", "smokes"}, {"burned", "smoked"}, {"burning", "smoking"}}},
+    // "puhua" (speak) to a person or with one is "talk" ("Puhu minulle",
+    // "puhuin opettajan kanssa"); a language is still spoken.
+    {" puhun puhut puhuu puhumme puhutte puhuvat puhuin puhuit puhui puhuimme puhuitte puhuivat puhua puhu puhukaa "
+     "puhumaan puhunut puhuneet puhuisin puhuisi puhutaan ",
+     " minulle sinulle h\xE4nelle meille teille heille kanssa ", false,
+     {{"speak", "talk"}, {"speaks", "talks"}, {"spoke", "talked"}, {"speaking", "talking"}}, 3, false,
+     " suomea ruotsia englantia saksaa ranskaa ven\xE4j\xE4\xE4 espanjaa italiaa japania kiinaa arabiaa viroa norjaa "
+     "tanskaa hollantia portugalia puolaa unkaria kreikkaa latinaa esperantoa "},
+    // "puhuminen" (talking) of a language or before people is "speaking"
+    // ("Englannin puhuminen on vaikeaa").
+    {" puhuminen puhumista puhumisen ", " englannin ranskan saksan ruotsin suomen espanjan ven\xE4j\xE4n italian japanin "
+     "kiinan kielen kielten julkinen edess\xE4 ", false, {{"talking", "speaking"}}, 1},
+    // "kuluttaa" (consume) time or money spends it ("kulutimme paljon
+    // aikaa").
+    {" kulutan kulutat kuluttaa kulutamme kulutatte kuluttavat kulutin kulutit kulutti kulutimme kulutitte kuluttivat "
+     "kuluttanut kuluttaneet kuluttamaan kuluta ",
+     " aikaa rahaa rahojaan rahansa rahaani rahasi ", false,
+     {{"consume", "spend"}, {"consumes", "spends"}, {"consumed", "spent"}, {"consuming", "spending"}}},
+    // "tyyppi" (type) that one points at or calls nice, odd or dangerous
+    // is a guy ("Tom on mukava tyyppi"; a file's or a layer's type stays).
+    {" tyyppi tyypin tyypilt\xE4 tyypist\xE4 tyypille tyyppi\xE4 tyypit ",
+     " tuo tuon tuolla tuolta tuolle tuota mukava kiva reilu vaaralli outo oudo hauska fiksu ihana hyv\xE4 ",
+     false, {{"type", "guy"}, {"types", "guys"}}, 1, true},
+    // "kurkku" (cucumber) with a possessive suffix, or sore, is the throat
+    // ("Kurkkuni on kipe\xE4"; "ostin kurkun" keeps the cucumber).
+    {" kurkkuni kurkkusi kurkkunsa kurkkumme kurkkunne kurkussani kurkussasi kurkussaan ", nullptr, false,
+     {{"cucumber", "throat"}}, 1},
+    {" kurkku kurkun kurkkua kurkussa ", " kipe k\xE4hein karhe s\xE4rk ", false, {{"cucumber", "throat"}}, 1},
+    // "kipe\xE4" (sick) of a part of the body is sore ("Selk\xE4ni on kipe\xE4").
+    {" kipe\xE4 kipee kipe\xE4t ",
+     " kurkku selk\xE4 jalka jalat jalkani k\xE4si k\xE4teni k\xE4" "det vatsa polvi olka hartia niska silm\xE4 korva hammas ", false,
+     {{"sick", "sore"}}, 5, true},
+    // "laskea" (count) of a price, a value or a temperature is "fall" ("Hinta
+    // laski"); one counts money ("Laske rahat").
+    {" laskee laskevat laski laskivat laskenut laskeneet ",
+     " arvo hinta hinnat l\xE4mp\xF6tila kurssi kurssit korko korot luku m\xE4\xE4r\xE4 kysynt\xE4 ", false,
+     {{"counts", "falls"}, {"count", "fall"}, {"counted", "fell"}, {"counting", "falling"}}, 3, false, nullptr, true},
+    // "kutsua" (call) to a party, a visit or a meal is "invite" ("Kutsuin
+    // h\xE4net juhliin").
+    {" kutsun kutsut kutsuu kutsumme kutsutte kutsuvat kutsuin kutsuit kutsui kutsuimme kutsuitte kutsuivat kutsua "
+     "kutsunut kutsuneet kutsuisin kutsuisi kutsuinko kutsuitko kutsuttiin ",
+     " juhli juhla kyl\xE4\xE4n illallisel p\xE4iv\xE4llisel h\xE4ihin syntym\xE4p\xE4iv kahvil\xE4 teelle ", false,
+     {{"call", "invite"}, {"calls", "invites"}, {"called", "invited"}, {"calling", "inviting"}}, 3, true},
+    // "poliisi" (the police) that a person is, is a police officer ("Is\xE4ni
+    // on poliisi"; "Poliisi tuli" the police came).
+    {" poliisi ", " olen olet on oli olin olit olemme olette ovat olivat olla ", false, {{"police", "police officer"}},
+     1, false, nullptr, true},
+    // "ty\xF6" (work) that is new or looked for is a job ("Pid\xE4tk\xF6 uudesta
+    // ty\xF6st\xE4si?", "etsii ty\xF6t\xE4"; "h\xE4iritsee ty\xF6t\xE4ni" keeps my work).
+    {" ty\xF6 ty\xF6n ty\xF6t\xE4 ty\xF6st\xE4 ty\xF6h\xF6n ty\xF6ss\xE4 ty\xF6ni ty\xF6si ty\xF6ns\xE4 ty\xF6st\xE4ni ty\xF6st\xE4si "
+     "ty\xF6st\xE4\xE4n ty\xF6h\xF6ni ty\xF6h\xF6si ty\xF6t\xE4ni ty\xF6t\xE4si ",
+     " uusi uuden uudesta uuteen uutta uudessa ets ", false, {{"work", "job"}}, 1, false, nullptr, true},
+    // "kerros" (layer) above the third is a floor of a building ("asun
+    // viidenness\xE4 kerroksessa").
+    {" kerroksessa kerrokseen kerroksesta kerros kerroksen ",
+     " kolmannes kolmantee kolmannen nelj\xE4nnes nelj\xE4nteen nelj\xE4nnen viidennes viidenteen viidennen "
+     "kuudennes kuudenteen kuudennen seitsem\xE4nnes seitsem\xE4nteen kahdeksannes kahdeksanteen yhdeks\xE4nnes "
+     "kymmenennes ",
+     false, {{"layer", "floor"}, {"layers", "floors"}}, 1},
 };
 
 // The word k tokens on (k < 0: back) opens with one of the neighbours.
@@ -1683,10 +1812,13 @@ bool Sense_By_Neighbour(Engine& E) {
         if (!in_list(word, row.forms)) continue;
         // (A possessive or a demonstrative may stand before the noun:
         // "latasin t\xE4m\xE4n puhelimen".)
-        const bool near = row.neighbours == nullptr || Neighbour_At(E, 2, row.neighbours) ||
-                          Neighbour_At(E, 4, row.neighbours) ||
-                          (!row.after_only && Neighbour_At(E, -2, row.neighbours));
-        if (!near) return false;
+        const bool near = row.neighbours == nullptr ||
+                          (!row.before_only && (Neighbour_At(E, 2, row.neighbours) || Neighbour_At(E, 4, row.neighbours))) ||
+                          (!row.after_only && Neighbour_At(E, -2, row.neighbours)) ||
+                          (row.two_back && Neighbour_At(E, -4, row.neighbours));
+        if (!near || (row.unless != nullptr && (Neighbour_At(E, 2, row.unless) || Neighbour_At(E, 4, row.unless) ||
+                                                Neighbour_At(E, -2, row.unless))))
+            return false;
         if (!Look(E, 0)) DO(Analyse_Finnish_Word(E));
         if (E.Found_Flag > 0 && E.Word_Class == row.word_class && Change_Senses(E, row.changes)) return true;
         Undo_Analysis(E);
@@ -2290,6 +2422,44 @@ Next Finnish_Words_By_Their_Sentence(Engine& E) {
             E.Current_Word = "koska";
         }
     }
+    // "sill\xE4" after a comma opens a clause of reason ("..., sill\xE4 h\xE4n
+    // on v\xE4synyt", because he is tired), where no form of "olla", "ei" or
+    // a word of its set phrases follows it ("sill\xE4 on" it has, "sill\xE4
+    // v\xE4lin" meanwhile); elsewhere it is "with it".
+    if (all(E.Current_Word == "sill\xE4", E.Source_Index > 1, E.Source_Index + 2 <= E.Source_Count)) {
+        if (WHEN(E.token(E.Source_Index - 1) == ", " && !in_list(Word_After(E, 2), " on oli ole olisi ei v\xE4lin aikaa "))) {
+            New_Slot(E, "because", 8);
+            return Next::Found_Tail;
+        }
+    }
+    // "anteeksi" opening a question before a comma asks a stranger's
+    // attention, "excuse me" ("Anteeksi, miss\xE4 on asema?"); elsewhere it
+    // is "sorry".
+    if (all(E.Source_Index == 1, E.Current_Word == "anteeksi", E.Source_Count > 3)) {
+        if (WHEN(E.token(2) == ", " && E.token(E.Source_Count) == "?")) {
+            New_Slot(E, "excuse me", 8);
+            return Next::Found_Tail;
+        }
+    }
+    // "kiitos" closing a request after a comma is "please" ("Kahvi,
+    // kiitos.", "Voisitko odottaa, kiitos?"); after a reply ("Hyvin,
+    // kiitos", "Ei, kiitos") and alone it thanks.
+    if (all(E.Current_Word == "kiitos", E.Source_Index > 2, E.Source_Index + 1 == E.Source_Count)) {
+        if (WHEN(E.token(E.Source_Index - 1) == ", " && in_list(E.token(E.Source_Count), " . ! ? ") &&
+                 !in_list(LCase(E.token(E.Source_Index - 2)), " hyvin hyv\xE4\xE4 samoin ei kiva mukava hienoa "))) {
+            New_Slot(E, "please", 8);
+            return Next::Found_Tail;
+        }
+    }
+    // "herra", "rouva" and "neiti" before a name are its title ("herra
+    // Virtanen" Mr. Virtanen, "rouva Jones" Mrs. Jones); alone they are a
+    // gentleman, a lady, a young lady.
+    if (in_list(E.Current_Word, " herra rouva neiti ") && E.Source_Index + 2 <= E.Source_Count) {
+        if (WHEN(E.token(E.Source_Index + 1) == " " && capitalised(E.token(E.Source_Index + 2)))) {
+            New_Slot(E, E.Current_Word == "herra" ? "Mr." : E.Current_Word == "rouva" ? "Mrs." : "Miss", 6);
+            return Next::Found_Tail;
+        }
+    }
     // "sanotaan" opening the sentence before a comma tells what people say
     // ("Sanotaan, ett\xE4 h\xE4n on rikas": they say that he is rich), not the
     // "let's" of the passive nor "is said".
@@ -2323,7 +2493,7 @@ Next Finnish_Words_By_Their_Sentence(Engine& E) {
     // form of "olla" whose ending gives the person: "Olen pidempi kuin
     // Tom", "I am taller than Tom".
     if (in_list(E.Current_Word, " pidempi pitempi ") &&
-        (Height_Of_A_Person(E) || in_list(Word_Back(E, 2), " olen olet olemme olette olin olit olimme olitte "))) {
+        (Height_Of_A_Person(E, true) || in_list(Word_Back(E, 2), " olen olet olemme olette olin olit olimme olitte "))) {
         New_Slot(E, "taller", 5);
         return Next::Found_Tail;
     }
