@@ -139,6 +139,34 @@ void Note_Paragraph_Start(Engine& E, const Text& sentence) {
     E.Paragraph_Search_From = from + hit + sentence.size();
 }
 
+// Rule 29a. An adverb between the English sentence's opening subject pronoun and
+// "must", "have to", "has to", "had to", "need to" or "needs to" is read
+// after the modal (after its "to"), where the look-up's necessive phrase of
+// the subject and the modal leaves it before the verb ("You just have to
+// listen." Sinun t\xE4ytyy vain kuunnella, "She really must go.").
+void Adverb_After_Necessity(Text& work) {
+    // (The cheap test first: the word "to" or "must" stands in the sentence.)
+    if (work.find(" to ") == Text::npos && work.find(" must ") == Text::npos) return;
+    const size_t first_end = work.find(' ');
+    if (first_end == Text::npos || first_end == 0) return;
+    // (A subject pronoun: after a name the modal's phrase has rules of its
+    // own.)
+    if (!in_list(LCase(work.substr(0, first_end)), " i you we they he she ")) return;
+    const size_t adverb_end = work.find(' ', first_end + 1);
+    if (adverb_end == Text::npos) return;
+    const Text adverb = work.substr(first_end + 1, adverb_end - first_end - 1);
+    if (!in_list(adverb, " just really still also only simply definitely probably certainly absolutely actually ")) return;
+    const size_t modal_end = work.find(' ', adverb_end + 1);
+    if (modal_end == Text::npos) return;
+    const Text modal = work.substr(adverb_end + 1, modal_end - adverb_end - 1);
+    size_t end = 0;
+    if (modal == "must") end = modal_end;
+    if (in_list(modal, " have has had need needs ") && work.compare(modal_end, 4, " to ") == 0) end = modal_end + 3;
+    if (end == 0) return;
+    work = work.substr(0, first_end + 1) + work.substr(adverb_end + 1, end - adverb_end - 1) + " " + adverb +
+           work.substr(end);
+}
+
 // Rule 29. An English request that opens with "please" ("Please sit down.",
 // "Please, do not go!") is read with "please" at its end ("Sit down,
 // please."), where the closing "please" is the word of politeness "kiitos"
@@ -384,6 +412,7 @@ void Tokenise_Sentence(Engine& E) {
     }
     if (work.empty() || InStr(".!:;?", Right(work, 1)) == 0) work += ".";
     if (ends_with(E.Direction_Marker, "S")) Opening_Please_To_The_End(E, work);
+    if (ends_with(E.Direction_Marker, "S")) Adverb_After_Necessity(work);
     if (ends_with(E.Direction_Marker, "S")) Closing_Please(work);
     if (ends_with(E.Direction_Marker, "S")) Go_And_Pastime(work);
     if (ends_with(E.Direction_Marker, "S")) Contact_Relative_That(work);

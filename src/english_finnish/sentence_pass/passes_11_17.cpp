@@ -234,6 +234,11 @@ Text Plural_Imperative(const Text& verb) {
 
 }  // namespace
 
+bool Command_After_Adverb(Engine& E) {
+    return WHEN(all(in_list(LCase(E.token(1)), Command_Opening_Adverbs), E.token(2) == " ", E.slot(2) == " ",
+                    E.code_at(3) == "03", E.mark_at(3) == "  ", E.token(E.Source_Count) != "?"));
+}
+
 bool Command_After_Called(Engine& E) {
     // (The verb after a plural word called is marked plural: "Kids, sit".)
     return WHEN(all(E.code_at(1) != "03", Trim(E.slot(2)) == ",", E.code_at(3) == "03",
@@ -284,7 +289,13 @@ void Imperative_Rule(Engine& E) {
     // Rule 13c (new). After one opening word and a comma, a person called or
     // a word like "hey" or "now", the verb opens the command ("Hei, katso",
     // "Mary, tule"); not after a pronoun, nor a verb in -s.
-    const long v = Command_After_Called(E) ? 3 : 1;
+    // Rule 13d. After an adverb that opens a command ("Always lock the
+    // door.", "Now go home."), the verb opens it as well; the adverb
+    // follows the verb ("Lukitse aina ovi", "Mene nyt kotiin", "Odota vain
+    // t\xE4\xE4ll\xE4"), but "then" keeps its place ("Sitten k\xE4\xE4nny
+    // vasemmalle").
+    const bool adverb_opens = Command_After_Adverb(E);
+    const long v = (adverb_opens || Command_After_Called(E)) ? 3 : 1;
     if (WHEN(all(E.code_at(v) == "03", any(E.mark_at(v) == "  ", v == 3), E.token(E.Source_Count) != "?"))) {
         split_first_blank(E, v);
         Imperative_Pronoun_Object(E.Slot_Tail);
@@ -320,6 +331,18 @@ void Imperative_Rule(Engine& E) {
             take_form_with_tail(E, v, 1);
         }
         DO(E.set_code_at(v, "xx"));
+        if (adverb_opens && !Lower_Case_Is(E.token(1), "then")) {
+            DO({
+                const Text verb_slot = E.slot(3);
+                const long blank = InStr(verb_slot, " ");
+                // ("just" of a command is "only", "vain".)
+                const Text adverb = Lower_Case_Is(E.token(1), "just") ? Text("vain") : LCase(Trim(E.slot(1)));
+                E.slot(3) = blank > 0 ? Left(verb_slot, blank - 1) + " " + adverb + Mid(verb_slot, blank)
+                                      : verb_slot + " " + adverb;
+                E.slot(1) = "";
+                E.set_code_at(1, "88");
+            });
+        }
         // The thing right after the verb, or after its receiver ("Tuo
         // minulle"; the look-up may have joined "give me" into one slot).
         const long thing =

@@ -285,6 +285,11 @@ Text Possessive_Stem(Engine& E, long q);
 // outside a question: the word calls someone and the verb opens a command
 // ("Lapset, kuunnelkaa", "Hei, katso").
 bool Command_After_Called(Engine& E);
+// Rule 13d: an opening adverb of a command ("just", "always", "now",
+// "then" ...) and an unmarked verb, outside a question ("Always lock the
+// door.", "Now go home.").
+constexpr const char* Command_Opening_Adverbs = " just always simply now then quickly slowly carefully ";
+bool Command_After_Adverb(Engine& E);
 
 // The passes and the rules that stand between them, in their order.
 // An opening "there is" (are, was, were): "on" or "oli" in the singular,

@@ -37,6 +37,20 @@ bool Past_Form_At(Engine& E, long k) {
     return Irregular_Base(E.Irregular_Verbs, word, base, code) && base != word;
 }
 
+// The adverbs that may open a command before its verb ("Just wait here.",
+// "Always lock the door.", "Now go home.", "Then turn left."), and the
+// words after them that are no verb of a command: pronouns, determiners,
+// auxiliaries and the words of degree or time that follow such an adverb.
+constexpr const char* Command_Adverbs = " just always simply now then quickly slowly carefully first please ";
+constexpr const char* Not_Command_Verbs =
+    " i you he she it we they me him her us them the a an this that these those my your his her our their "
+    "there here is are was were am be been do does did have has had can could will would should must may "
+    "might shall not no never now then so too very about in on at for to with and or but if when "
+    "a little more less once twice again ";
+
+// The Finnish verbs of the weather, whose English "it" has no word.
+constexpr const char* Weather_Verbs = " sataa tuulla ukkostaa salamoida tihkua ";
+
 // The numbers in words before which "around" is "noin".
 constexpr const char* Number_Words_Of_Place =
     " one two three four five six seven eight nine ten eleven twelve fifteen twenty thirty forty fifty sixty "
@@ -99,8 +113,10 @@ bool Perfect_Before(Engine& E) {
     return any(InStr(before, " been ") > 0, InStr(before, " has ") > 0, InStr(before, " have ") > 0);
 }
 
-// The modals after which "just" is "only".
-constexpr const char* Modals_Before_Just = " would could can will should might may i'll you'll we'll they'll he'll she'll ";
+// The modals after which "just" is "only", and the "to" of an infinitive
+// ("You have to just listen." Sinun t\xE4ytyy vain kuunnella).
+constexpr const char* Modals_Before_Just =
+    " would could can will should might may must to i'll you'll we'll they'll he'll she'll ";
 
 // The last word of a text of words and blanks.
 Text Last_Word(const Text& text) {
@@ -124,6 +140,13 @@ const char* Just_Of_Only(Engine& E) {
     // the look-up has joined the modal to its pronoun.)
     if (!Past_Form_At(E, 2) && WHEN(in_list(Last_Word(Clause_Before(E)), Modals_Before_Just))) return "vain";
     if (Past_Form_At(E, 2)) return nullptr;
+    // (After the look-up's necessive phrase of a subject and "need to",
+    // whose tokens it has taken: "She just needs to rest." read as "She
+    // needs to just rest", H\xE4nen t\xE4ytyy vain lev\xE4t\xE4.)
+    for (long q = E.Output_Index; q >= E.Output_Index - 3 && q >= 1; --q) {
+        const Text slot = LCase(sl(E, q));
+        if (any(ends_with(slot, " t\xE4ytyy"), ends_with(slot, " t\xE4ytyi"))) return "vain";
+    }
     // (After the subject pronoun that opens its clause, before the verb in
     // the present: "I just want to sleep." Haluan vain nukkua.)
     if (!in_list(before, Place_Subject_Pronouns)) return nullptr;
@@ -260,6 +283,19 @@ void Adverb_After_Progressive_Verb(Engine& E, bool present) {
     // after "he", "she" and "it", whose verb has the person it takes with
     // no subject: "She is really trying." H\xE4n todella yritt\xE4\xE4.)
     const long o = E.Output_Index;
+    // (The "it" of the weather has no word, as with no adverb: "It is still
+    // raining." Viel\xE4 sataa.)
+    Text verb;
+    DO(verb = LCase(E.slot(o)));
+    const long blank = InStr(verb, " ");
+    if (blank > 0) verb = Left(verb, blank - 1);
+    if (all(o > 6, E.Source_Index > 6, LCase(tk(E, -6)) == "it", in_list(verb, Weather_Verbs),
+            any(E.Source_Index == 7, tk(E, -7) == ", "), in_list(LCase(sl(E, o - 6)), " se it "))) {
+        DO(E.slot(o - 6) = E.slot(o - 2));
+        DO(E.set_code_at(o - 6, E.code_at(o - 2)));
+        DO(E.slot(o - 2) = "");
+        DO(E.set_code_at(o - 2, "88"));
+    }
     if (!all(present, o > 6, E.code_at(o - 6) == "29", E.Source_Index > 6,
              in_list(LCase(tk(E, -6)), " i you we they "))) {
         DO(E.slot(o - 4) = "");
@@ -295,16 +331,41 @@ bool Verb_After_Pronoun_And_Adverb(Engine& E) {
         return false;
     const Text pronoun = LCase(tk(E, -4));
     // (After a modal and the adverb: "He would just laugh." H\xE4n vain
-    // nauraisi, "You can always ask".)
-    if (in_list(pronoun, " would could can will should must might may shall ")) return true;
+    // nauraisi, "You can always ask"; after "to" too: "I want to really
+    // try.", "You have to just learn.")
+    if (in_list(pronoun, " would could can will should must might may shall to ")) return true;
     // (After "do", "does" or "did" of a question, any subject pronoun: "Do
     // you still want it?" Haluatko sit\xE4 viel\xE4?, "Does she ever cook?")
     if (all(E.Source_Index > 6, tk(E, -5) == " ", in_list(LCase(tk(E, -6)), " do does did "),
             in_list(pronoun, " i you we they he she it ")))
         return true;
+    // (After the look-up's phrase of a subject and "must", "have to" or
+    // "need to", the necessive "sinun t\xE4ytyy": "You need to just
+    // rest." Sinun t\xE4ytyy vain lev\xE4t\xE4.)
+    const Text necessive = LCase(sl(E, E.Output_Index - 3));
+    if (any(ends_with(necessive, " t\xE4ytyy"), ends_with(necessive, " t\xE4ytyi"), ends_with(necessive, " pit\xE4\xE4"),
+            ends_with(necessive, " piti")))
+        return true;
     // (The pronoun opens its clause.)
     if (!in_list(pronoun, " i you we they ")) return false;
     return any(E.Source_Index == 5, tk(E, -5) == ", ");
+}
+
+}  // namespace kv
+
+namespace kv {
+
+bool English_Command_Opened_By_Adverb(Engine& E) {
+    if (!all(E.Source_Letter() == 'E', E.Source_Index == 3, E.Output_Index == 2)) return false;
+    const Text& w = E.Current_Word;
+    if (any(Len(w) < 2, ends_with(w, "ing"), all(ends_with(w, "ed"), !in_list(w, Verbs_In_Ed)),
+            all(ends_with(w, "s"), !ends_with(w, "ss"))))
+        return false;
+    if (!all(tk(E, -1) == " ", in_list(LCase(tk(E, -2)), Command_Adverbs), !in_list(w, Not_Command_Verbs),
+             E.Source_Tokens.Get_Or(E.Source_Count, Text()) != "?"))
+        return false;
+    // (The word is written small: a name after "now" is the subject.)
+    return tk(E) == w;
 }
 
 }  // namespace kv

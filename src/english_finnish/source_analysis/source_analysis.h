@@ -97,6 +97,12 @@ void Adverb_After_Progressive_Verb(Engine& E, bool present);
 // ("I just want", "We really need", "They still live") is its verb, in its
 // base form: the look-up takes the verb's sense where the entry has one.
 bool Verb_After_Pronoun_And_Adverb(Engine& E);
+// The current word follows an adverb that opens a command ("just",
+// "always", "now", "then" ...) and is written small, in a form that may be
+// the verb's base form, with no question mark closing the sentence: it
+// stands where the opening verb of a command stands ("Always lock the
+// door." Lukitse aina ovi, "Now go home." Mene nyt kotiin).
+bool English_Command_Opened_By_Adverb(Engine& E);
 // Clock times with "am"/"pm", day ordinals, digit pairs and ages.
 void Translate_Time_And_Age(Engine& E);
 

@@ -102,6 +102,61 @@ bool Remainder_Before(const Engine& E) {
 // phrase would take: "my new one").
 constexpr const char* Before_Adjective_And_One = " a an the this that these those very even much really so too quite ";
 
+// Rules B70 and B71: the -ing word after the current one closes its clause
+// and its own entry leads with an adjective ("The film was boring." Elokuva
+// oli tyls\xE4, "You were amazing." Olit h\xE4mm\xE4stytt\xE4v\xE4): it stays
+// the adjective and is no progressive, as after "is"; not an adjective that
+// is the verb's own present participle in -va or -v\xE4 ("was working"
+// toimiva, "were moving"), whose verb the progressive takes, though the
+// participle of a causative verb is the adjective of a feeling ("were
+// annoying" \xE4rsytt\xE4v\xE4) and so are the adjectives of praise ("were
+// charming" hurmaava) and "missing", whose verb is another.
+bool Ing_Adjective_Closes_Clause(Engine& E) {
+    if (!Clause_Ends_At(E, E.Source_Index + 2)) return false;
+    const Text kept_word = E.Current_Word;
+    const long kept_noun = E.Noun_Sense_Request;
+    const long kept_verb = E.Verb_Sense_Request;
+    const long kept_class = E.Word_Class;
+    const long kept_found = E.Found_Flag;
+    E.Current_Word = LCase(src(E, 2));
+    english_analysis::Ask(E, english_analysis::Request::Neither);
+    Text adjective;
+    // (A verbal noun in -minen that the look-up gives the class of an
+    // adjective, "sleeping" nukkuminen, is none.)
+    if (english_analysis::Look(E, 0) && E.Word_Class == 5 && !ends_with(cur(E), "minen")) adjective = cur(E);
+    english_analysis::Undo(E);
+    E.Current_Word = kept_word;
+    E.Noun_Sense_Request = kept_noun;
+    E.Verb_Sense_Request = kept_verb;
+    E.Word_Class = kept_class;
+    E.Found_Flag = kept_found;
+    const bool participle = any(ends_with(adjective, "va"), ends_with(adjective, "v\xE4")) &&
+                            !any(ends_with(adjective, "ttava"), ends_with(adjective, "tt\xE4v\xE4"));
+    return all(!adjective.empty(),
+               any(!participle, in_list(LCase(src(E, 2)), " promising caring loving willing winning charming missing ")));
+}
+
+// Rules B70 and B71: "left" after a form of "be" that closes its clause or
+// stands before "alone", a place or "with" is one who stays, "j\xE4\xE4d\xE4"
+// in the tense of "be" ("The boy was left alone." Poika j\xE4i yksin, "The children were
+// left at home." Lapset j\xE4iv\xE4t kotiin), not "vasen"; what remains in a
+// clause of "there" or after a quantity is rule B71c's ("There was nothing
+// left."). The verb is placed in a slot after the current word's.
+constexpr const char* After_Staying_Left = " alone behind with at in on here there home outside without over ";
+bool Left_Of_Staying(Engine& E) {
+    if (!Lower_Case_Is(src(E, 2), "left")) return false;
+    if (!all(src(E, 1) == " ", in_list(LCase(src(E, 0)), " am is are was were "))) return false;
+    const long at = E.Source_Index + 2;
+    if (!any(Clause_Ends_At(E, at), all(src(E, 3) == " ", in_list(LCase(src(E, 4)), After_Staying_Left))))
+        return false;
+    for (long k = 1; k < E.Source_Index; k += 2) {
+        const Text w = LCase(E.token(k));
+        if (any(w == "there", in_list(w, " no any some much many little few enough nothing anything none only ")))
+            return false;
+    }
+    return english_analysis::Place(E, "j\xE4\xE4" "d\xE4", 3);
+}
+
 }  // namespace
 
 constexpr std::string_view Forms_Of_Be = " is are am was were be been being ";
@@ -220,8 +275,9 @@ Flow Progressive_Rules(Engine& E) {
     }
     if (all(prev_codes(E, 3) == "900505", E.Word_Class < 3)) DO(Mid_Set(E.Class_Codes, Len(E.Class_Codes), 1, "1"));
     // Rule B70: a progressive after a subject-and-auxiliary slot.
-    if (all(in_star_list(LCase(cur(E)), Subject_Auxiliaries), ends_with(src(E, 2), "ing")) &&
-        Find_Ing_Verb(E)) {
+    if (in_star_list(LCase(cur(E)), Subject_Auxiliaries) &&
+        ((ends_with(src(E, 2), "ing") && !Ing_Adjective_Closes_Clause(E) && Find_Ing_Verb(E)) ||
+         Left_Of_Staying(E))) {
         const long V = E.Output_Index;
         const Text word_before = LCase(src(E, -2));
         E.Source_Index += 2;
@@ -257,7 +313,9 @@ Flow Progressive_Rules(Engine& E) {
     // sentence pass makes as for a simple verb: "on" the third person
     // singular, "ovat" the plural of its subject ("naiset puhuvat"), "oli"
     // and "olivat" the past.
-    if (all(in_list(LCase(cur(E)), " on ovat oli olivat "), ends_with(src(E, 2), "ing")) && Find_Ing_Verb(E)) {
+    if (in_list(LCase(cur(E)), " on ovat oli olivat ") &&
+        ((ends_with(src(E, 2), "ing") && !Ing_Adjective_Closes_Clause(E) && Find_Ing_Verb(E)) ||
+         Left_Of_Staying(E))) {
         const long V = E.Output_Index;
         E.Source_Index += 2;
         const Text auxiliary = LCase(sl(E, V - 1));

@@ -313,10 +313,18 @@ void One_Word_Sentence(Engine& E) {
 // of its entry, not the adverb "hyvin" ("Well, I don't know." No, en
 // tied\xE4); "well" after its verb keeps the adverb ("She sings well, and
 // ...").
+// So "still" that opens the sentence before a comma is the concession
+// "silti", with no comma after it, not the time "viel\xE4" ("Still, it was
+// fun." Silti se oli hauska).
 void Opening_Well(Engine& E) {
-    if (!all(E.Source_Index == 1, Lower_Case_Is(src(E, 0), "well"), Left(src(E, 1), 1) == ",")) return;
-    if (!Lower_Case_Is(E.slot(E.Output_Index), "hyvin")) return;
-    E.slot(E.Output_Index) = capital_letter(E.slot(E.Output_Index)) ? "No" : "no";
+    if (!all(E.Source_Index == 1, Left(src(E, 1), 1) == ",")) return;
+    const bool well = Lower_Case_Is(src(E, 0), "well");
+    if (!any(well, Lower_Case_Is(src(E, 0), "still"))) return;
+    if (!Lower_Case_Is(E.slot(E.Output_Index), well ? "hyvin" : "viel\xE4")) return;
+    const bool capital = capital_letter(E.slot(E.Output_Index));
+    E.slot(E.Output_Index) = well ? (capital ? "No" : "no") : (capital ? "Silti" : "silti");
+    // ("silti" takes no comma after it.)
+    if (!well) E.token(2) = " ";
     E.Word_Class = 8;
 }
 
@@ -621,6 +629,62 @@ constexpr std::string_view Person_Subjects =
     "child children people guy lady ";
 // Capitalised words that are no name.
 constexpr std::string_view Not_Person_Subjects = " it this that there here what which the a an my your his her ";
+// "well" after a determiner or a possessive is the noun, a well of water
+// ("It fell into the well." Se putosi kaivoon, "Our well is deep." Meid\xE4n kaivomme
+// on syv\xE4), not the adverb "hyvin"; elsewhere the adverb stays.
+constexpr std::string_view Determiners_Before_Well = " a an the this that my your his her our their its old deep ";
+void Well_After_Determiner(Engine& E) {
+    if (!Lower_Case_Is(src(E, 0), "well")) return;
+    if (!all(E.Source_Index > 2, src(E, -1) == " ", cur(E) == "hyvin", in_list(LCase(src(E, -2)), Determiners_Before_Well)))
+        return;
+    DO(E.slot(E.Output_Index) = "kaivo");
+    E.Word_Class = 1;
+}
+
+// "right" before a word of place or time is its degree, "aivan" ("The car
+// is right behind the house." Auto on aivan talon takana, "right next to
+// the bank"), not
+// being right; "right now", "right away" and "right back" are phrases.
+constexpr std::string_view Places_After_Right =
+    " behind beside next under above below inside outside outside in at on near there here after before ";
+void Right_Of_Degree(Engine& E) {
+    if (!Lower_Case_Is(src(E, 0), "right")) return;
+    // (The look-up's phrase of a person who "is right" holds the form of
+    // "be" too: "olin oikeassa".)
+    const Text& slot = cur(E);
+    const long blank = InStrRev(slot, " ");
+    const Text last = Mid(slot, blank + 1);
+    if (!all(E.Source_Index > 2, src(E, 1) == " ", in_list(LCase(src(E, 2)), Places_After_Right),
+             in_list(last, " oikeassa oikea oikein ")))
+        return;
+    DO(E.slot(E.Output_Index) = Left(slot, blank) + "aivan");
+    if (blank == 0) E.Word_Class = 8;
+}
+
+// The current word closes its clause, or "and" follows it.
+bool Clause_Ends_At_Word(const Engine& E) {
+    const Text& after = src(E, 1);
+    return E.Source_Index >= E.Source_Count || (after != " " && !after.empty()) || Lower_Case_Is(src(E, 2), "and");
+}
+
+// "left" or "right" after the command "look", or after "and" and the other
+// direction, is a direction ("Look right." Katso oikealle, "Look left and
+// right." Katso vasemmalle ja oikealle, "turn right and left"), not the
+// adjective or the noun.
+void Direction_After_And(Engine& E) {
+    if (!any(Lower_Case_Is(src(E, 0), "left"), Lower_Case_Is(src(E, 0), "right"))) return;
+    const Text word = LCase(src(E, 0));
+    if (!all(E.Source_Index > 2, src(E, -1) == " ", E.Output_Index > 2)) return;
+    const bool after_look = all(Lower_Case_Is(src(E, -2), "look"), Clause_Ends_At_Word(E), E.Source_Index == 3);
+    if (!after_look) {
+        if (!all(E.Source_Index > 4, Lower_Case_Is(src(E, -2), "and"), src(E, -3) == " ", E.Output_Index > 4)) return;
+        const Text before = LCase(sl(E, E.Output_Index - 4));
+        if (!any(ends_with(before, "vasemmalle"), ends_with(before, "oikealle"))) return;
+    }
+    DO(E.slot(E.Output_Index) = word == "left" ? "vasemmalle" : "oikealle");
+    E.Word_Class = 8;
+}
+
 // Verbs of direction, after which "right" is the side ("turn right").
 constexpr std::string_view Direction_Verbs =
     " turn turns turned turning go goes went going look looks looked looking move moves moved keep keeps kept "
@@ -741,6 +805,9 @@ void English_Finnish_Word_Rules(Engine& E) {
     // A verb whose sense depends on what follows it ("save money", "start the car").
     DO(Choose_Sense_By_What_Follows(E));
     DO(Right_Of_Person_Or_Manner(E));
+    DO(Right_Of_Degree(E));
+    DO(Direction_After_And(E));
+    DO(Well_After_Determiner(E));
     DO(Free_Choice_Any(E));
     // An adjective found from an English comparative or superlative takes
     // the Finnish one.

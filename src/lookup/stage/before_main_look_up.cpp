@@ -390,7 +390,9 @@ Next Past_After_Subject(Engine& E, Stage& S) {
     // a noun ("He had left." H\xE4n oli l\xE4htenyt, "The ferry had already
     // gone."), or "has" or "have" as written after a name or a noun ("Tom
     // has already left.", "Lucy had seen it.").
-    bool perfect = (blank > 0 && in_list(clause_verb, " on oli ei ole ei ollut ") &&
+    // (A clause of two short words, "en ole" of "I have not", has no
+    // adessive to read before its blank.)
+    bool perfect = (blank > 3 && in_list(clause_verb, " on oli ei ole ei ollut ") &&
                     in_list(Mid(clause, blank - 3, 3), " lla ll\xE4 ")) ||
                    perfect_question;
     // (The negation clause may stand where the subject pronoun stood: "We
@@ -2996,6 +2998,11 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
         DO(next = Present_After_Singular_Pronoun(E));
         if (next != Next::Go_On) return next;
         if (Verb_After_Pronoun_And_Adverb(E)) {
+            Verb_Request(E);
+            if (Look_Only(E, 3, 0)) return Next::Found_Tail;
+            E.Verb_Sense_Request = 0;
+        }
+        if (English_Command_Opened_By_Adverb(E)) {
             Verb_Request(E);
             if (Look_Only(E, 3, 0)) return Next::Found_Tail;
             E.Verb_Sense_Request = 0;
