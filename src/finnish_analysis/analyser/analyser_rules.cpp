@@ -997,6 +997,17 @@ void Withdraw(Engine& E) {
     E.Output_Index -= 1;
 }
 
+bool Look_As_Class(Engine& E, const Text& form, long word_class) {
+    const Text word = E.Current_Word;
+    E.Current_Word = form;
+    const bool found = Look(E, 0, "");
+    E.Current_Word = word;
+    if (!found) return false;
+    if (E.Word_Class == word_class) return true;
+    Withdraw(E);
+    return false;
+}
+
 void Made(Engine& E, const Text& text, long n) {
     if (!E.Output_Slots.Has(E.Output_Index + 1)) return;
     E.Found_Flag = 1;

@@ -587,6 +587,10 @@ bool Look_Series(Engine& E, std::initializer_list<Pair> pairs);
 // A hit given back: Found_Flag 0, Output_Index one lower; the slot's text,
 // Word_Class and Headword keep what the look-up left.
 void Withdraw(Engine& E);
+// The form looked up in the current word's place, the word staying the
+// current word: true when it is found as a word of the class; a hit of
+// another class is given back.
+bool Look_As_Class(Engine& E, const Text& form, long word_class);
 // A conditional third person plural in -isivat whose verb is in the
 // dictionary ("tulisivat": "tulla", "sanoisivat": "sanoa", "voisivat":
 // "voida"). The past rules in -sivat that look up the word less "sivat" plus

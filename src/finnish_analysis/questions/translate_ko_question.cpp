@@ -238,14 +238,7 @@ Flow Person_Form_Question(Engine& E) {
         const Text stem = Left(word, Len(word) - 3);
         if (!past || Len(stem) < 3 || !ends_with(stem, "i") || InStr("aeiouy\xE4\xF6", Mid(stem, Len(stem) - 1, 1)) > 0)
             return Flow::Go_On;
-        E.Current_Word = stem;
-        const bool verb = Look(E, 0, "");
-        E.Current_Word = word;
-        if (!verb) return Flow::Go_On;
-        if (E.Word_Class != 3) {
-            Withdraw(E);
-            return Flow::Go_On;
-        }
+        if (!Look_As_Class(E, stem, 3)) return Flow::Go_On;
     }
     if (!past) return Hold(E, "does");
     // ("be" and "can" are inverted; the pronoun after the verb is the one

@@ -190,16 +190,8 @@ Flow Possessive_Of_Plural_Noun(Engine& E) {
     const Text stem = Left(w, n - cut);
     // (A noun of the singular keeps the word: "nime-ni" my name, not "nimet".)
     if (Is_Key_Held(E, stem, nullptr) || Noun_Before_Suffix(E, stem)) return Flow::Go_On;
-    const Text word = w;
-    E.Current_Word = plural;
-    const bool found = Look(E, 0, "");
-    E.Current_Word = word;
-    if (!found) return Flow::Go_On;
-    if (E.Word_Class != 1) {
-        Withdraw(E);
-        return Flow::Go_On;
-    }
-    E.Analysed_Word_Memo = word;
+    if (!Look_As_Class(E, plural, 1)) return Flow::Go_On;
+    E.Analysed_Word_Memo = w;
     E.Pending_Word = owner;
     return Flow::Finished;
 }

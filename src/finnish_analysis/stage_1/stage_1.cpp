@@ -356,14 +356,7 @@ Flow Abessive_Of_Noun(Engine& E) {
     if (weak == "d") nouns.push_back(head + "t" + vowel);
     if (after_vowel && InStr("kpt", weak) > 0) nouns.push_back(head + weak + weak + vowel);
     for (const Text& noun : nouns) {
-        E.Current_Word = noun;
-        const bool found = Look(E, 0, "");
-        E.Current_Word = word;
-        if (!found) continue;
-        if (E.Word_Class != 1) {
-            Withdraw(E);
-            continue;
-        }
+        if (!Look_As_Class(E, noun, 1)) continue;
         slot(E) = "without " + slot(E);
         return Flow::Finished;
     }
@@ -392,14 +385,7 @@ Flow Instructive_Plural(Engine& E) {
         return Flow::Go_On;
     }
     if (!Is_Key_Held(E, noun, nullptr)) return Flow::Go_On;
-    E.Current_Word = noun;
-    const bool found = Look(E, 0, "");
-    E.Current_Word = word;
-    if (!found) return Flow::Go_On;
-    if (E.Word_Class != 1) {
-        Withdraw(E);
-        return Flow::Go_On;
-    }
+    if (!Look_As_Class(E, noun, 1)) return Flow::Go_On;
     E.Plural_Flag = 1;
     E.Pending_Word = "with";
     return Flow::Finished;
@@ -418,14 +404,7 @@ Flow Illative_Of_Plural_Noun(Engine& E) {
     const Text noun = Left(word, Len(word) - 3) + "et";
     if (!Is_Key_Held(E, noun, nullptr) || Is_Key_Held(E, Left(word, Len(word) - 4) + "nen", nullptr))
         return Flow::Go_On;
-    E.Current_Word = noun;
-    const bool found = Look(E, 0, "");
-    E.Current_Word = word;
-    if (!found) return Flow::Go_On;
-    if (E.Word_Class != 1) {
-        Withdraw(E);
-        return Flow::Go_On;
-    }
+    if (!Look_As_Class(E, noun, 1)) return Flow::Go_On;
     E.Pending_Word = "to";
     return Flow::Finished;
 }
@@ -482,14 +461,7 @@ Flow Genitive_Of_V_Grade_Noun(Engine& E) {
     nouns.push_back(head + "p" + vowel);
     for (const Text& noun : nouns) {
         if (!Is_Key_Held(E, noun, nullptr)) continue;
-        E.Current_Word = noun;
-        const bool found = Look(E, 0, "");
-        E.Current_Word = word;
-        if (!found) continue;
-        if (E.Word_Class != 1) {
-            Withdraw(E);
-            continue;
-        }
+        if (!Look_As_Class(E, noun, 1)) continue;
         DO(E.flag(E.Output_Index) = 1);
         return Flow::Finished;
     }
