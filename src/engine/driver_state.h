@@ -133,7 +133,20 @@ struct Driver_State {
     Reported_Word_Set Reported_Words_Set;
 
     // Per-run values that later stages read.
+    // A word about texts in the paragraph being translated ("book",
+    // "sentence"): its "turned" is "translated". Set by the rules, emptied at
+    // every paragraph's start; the paragraphs where it was set are kept, by
+    // the number of the paragraph of each sentence, for the layout.
     long Text_About_Texts = 0;
+    long Paragraph_Number = 0;
+    std::vector<long> Sentence_Paragraphs;
+    std::vector<bool> Paragraphs_About_Texts;
+    bool About_Texts(long sentence) const {
+        if (sentence < 0 || sentence >= static_cast<long>(Sentence_Paragraphs.size())) return false;
+        const long p = Sentence_Paragraphs[static_cast<size_t>(sentence)];
+        return p >= 0 && p < static_cast<long>(Paragraphs_About_Texts.size()) &&
+               Paragraphs_About_Texts[static_cast<size_t>(p)];
+    }
     Text Text_Words = "*text*sentence*paragraph*article*story*book*document*write*";
     Text Mentioned_Nouns = "*";
     long Last_Plural_Noun_Slot = 0;

@@ -1118,21 +1118,32 @@ bool Adessive_State(Engine& E, long closing) {
             text = subject + " " + be + negation + between + " " + state->english + after;
     } else {
         const bool third = !plural && s != "i";
+        // A degree word before a state that one has is an amount of it
+        // ("Meill\xE4 oli todella hauskaa": We had a lot of fun, "niin
+        // hauskaa": so much fun).
+        Text english = state->english;
+        if (between == " so") {
+            between.clear();
+            english = "so much " + english;
+        } else if (in_list(Trim(between), " really very terribly ")) {
+            between.clear();
+            english = "a lot of " + english;
+        }
         if (question && negated)
-            text = (past ? Text("didn't ") : Text("don't ")) + subject + " have" + between + " " + state->english + after;
+            text = (past ? Text("didn't ") : Text("don't ")) + subject + " have" + between + " " + english + after;
         else if (question)
-            text = past ? "did " + subject + " have" + between + " " + state->english + after
+            text = past ? "did " + subject + " have" + between + " " + english + after
                         : (s == "i" ? Text("am") : plural ? Text("are") : Text("is")) + " " + subject + " having" + between +
-                              " " + state->english + after;
+                              " " + english + after;
         else if (never)
             text = subject + " never" + (past ? Text(" had") : third ? Text(" has") : Text(" have")) + between + " " +
-                   state->english + after;
+                   english + after;
         else if (negated)
             text = subject + (past ? Text(" did not") : third ? Text(" does not") : Text(" do not")) + " have" + between +
-                   " " + state->english + after;
+                   " " + english + after;
         else
             text = subject + (past ? Text(" had") : (s == "i" ? Text(" am") : plural ? Text(" are") : Text(" is")) + " having") +
-                   between + " " + state->english + after;
+                   between + " " + english + after;
     }
     Rebuild(E, text, closing);
     return true;

@@ -77,6 +77,17 @@ constexpr Verb_Forms English_Happen = {"happen", "happens", "happened", "happeni
 constexpr Verb_Forms English_Hurt = {"hurt", "hurts", "hurt", "hurting", "hurt"};
 constexpr Verb_Forms English_Fill = {"fill", "fills", "filled", "filling", "filled"};
 constexpr Verb_Forms English_Turn = {"turn", "turns", "turned", "turning", "turned"};
+constexpr Verb_Forms English_Translate = {"translate", "translates", "translated", "translating", "translated"};
+
+// A form of "k\xE4\xE4nt\xE4\xE4" (turn, translate: "k\xE4\xE4nn\xE4n",
+// "k\xE4\xE4nsi", "k\xE4\xE4nnetty"), not of "k\xE4\xE4nty\xE4" (turn
+// oneself: "k\xE4\xE4ntyi", "k\xE4\xE4nnyin").
+bool Kaantaa_Form(std::string_view w) {
+    if (w.size() < 6 || w.compare(0, 4, "k\xE4\xE4n") != 0) return false;
+    const char c = w[4];
+    if (c == 's') return true;
+    return (c == 't' && w[5] != 'y') || (c == 'n' && w[5] != 'y');
+}
 
 // The forms of "parta" (beard) that "ajaa" shaves: "ajaa partansa", he
 // shaves his beard.
@@ -486,13 +497,14 @@ constexpr Government_Row Governments[] = {
     {" puhu puhe ", Governed::Elative, &Talk, nullptr, "about"},
     {" puhu puhe ", Governed::Elative, &Speak, nullptr, "about"},
     // ("liitty\xE4 meihin": join us, "vaikuttaa minuun": affects me, "koskea
-    // h\xE4neen": touch him, with a person; "keskitty\xE4 ty\xF6h\xF6n":
+    // h\xE4neen": touch him, the first two with a person, "koskea siihen"
+    // touch it with a thing too; "keskitty\xE4 ty\xF6h\xF6n":
     // concentrate on the work, "petty\xE4 h\xE4neen": disappointed in him;
     // "nauraa, huutaa, hymyill\xE4 jollekulle": laugh, shout, smile at
     // someone; "pel\xE4t\xE4" a verb of state: fears, not "is fearing".)
     {" liitt liity ", Governed::Illative, &Join, nullptr, "", false, true},
     {" vaikut vaikuta ", Governed::Illative, &Affect, nullptr, "", false, true},
-    {" kosk ", Governed::Illative, &Touch, nullptr, "", false, true},
+    {" kosk ", Governed::Illative, &Touch, nullptr, "", false, false},
     {" keskit keskity ", Governed::Illative, &Concentrate, nullptr, "on"},
     {" pety pett ", Governed::Illative, &Disappointed, nullptr, "in"},
     {" naur ", Governed::Allative, &Laugh, nullptr, "at"},
@@ -1328,6 +1340,24 @@ Flow Stage_1::Everyday_Senses() {
             // (A token may hold two words of time: "viime vuonna".)
             const long blank = InStrRev(verb, " ");
             if (!in_words(blank > 0 ? Mid(verb, blank + 1) : verb, Age_Time_Words) || tok_or(E, S - k - 1) != " ") break;
+        }
+    }
+    // "k\xE4\xE4nt\xE4\xE4" with a language in the translative translates
+    // into it: "H\xE4n k\xE4\xE4nsi kirjeen ranskaksi" is "He translated the
+    // letter into French" (an object or words of time may stand between).
+    if (joined && E.Word_Class == 5 && ends_with(source, "ksi") && begins_with(slot, "in ") && Len(slot) > 3) {
+        for (long k = 2; k <= 8 && k < S; k += 2) {
+            const Lowered verb(tok_or(E, S - k));
+            if (!Kaantaa_Form(verb.view())) continue;
+            for (long m = 2; m <= k && m < O; m += 2) {
+                const Text translate =
+                    Last_Verb_As(slot_at(O - m), English_Turn, English_Translate, begins_with(verb.view(), "k\xE4\xE4ns"));
+                if (translate.empty()) continue;
+                DO(E.slot(O - m) = translate);
+                DO(slot = "into " + UCase(Mid(slot, 4, 1)) + Mid(slot, 5));
+                break;
+            }
+            break;
         }
     }
     // "vuotta" after the age that "t\xE4ytt\xE4\xE4" turns goes: "H\xE4n t\xE4ytti
