@@ -849,11 +849,67 @@ Flow Stage_1::After_Genitive_Participle() {
     return Flow::Finished;
 }
 
+// "huvittaa" or "haluttaa" with a name, "ket\xE4\xE4n" or a pronoun the
+// look-up read alone in the partitive before it, and an infinitive after
+// it: the one in the partitive feels like doing it ("Tomia ei huvita
+// opiskella": Tom does not feel like studying, "Ket\xE4\xE4n ei huvittanut
+// tanssia": nobody felt like dancing). The verb's slot is made "feel like"
+// (the person's slot the subject); the -ing form follows below. True when
+// the slots were so made.
+constexpr Literal_Words Feel_Like_Verbs = " huvittaa huvitti huvita huvittanut haluttaa halutti haluta haluttanut ";
+constexpr const char* Partitive_Object_Subjects[][2] = {
+    {"me", "I"}, {"you", "you"}, {"him", "he"}, {"her", "she"}, {"us", "we"}, {"them", "they"},
+};
+bool Stage_1::Feeling_Like_Of_Name() {
+    const std::string_view verb_token = tok_or(E, S - 2);
+    if (verb_token.size() < 5 || (verb_token[0] != 'h' && verb_token[0] != 'H')) return false;
+    const Lowered verb(verb_token);
+    if (!in_words(verb.view(), Feel_Like_Verbs) || O < 3) return false;
+    const bool negated = S > 4 && stage_1::in_words_lower(tok_or(E, S - 4), " ei ") && tok_or(E, S - 3) == " ";
+    const long person = negated ? S - 6 : S - 4;
+    const long person_slot = negated ? O - 6 : O - 4;
+    if (person < 1 || person_slot < 1 || tok_or(E, person + 1) != " ") return false;
+    // (The verb's slot: "huvita" under "ei" takes the negation's slot into it.)
+    if (negated) {
+        const Text negation = LCase(Trim(slot_at(O - 4)));
+        if (!negation.empty() && negation != "no" && negation != "not" && negation != "did not") return false;
+    }
+    const Text person_token = Text(tok_or(E, person));
+    const Text person_lower = LCase(person_token);
+    const Text english = Trim(slot_at(person_slot));
+    if (english.empty() || shared::contains(english, " ")) return false;
+    Text subject;
+    bool nobody = false;
+    if (person_lower == "ket\xE4\xE4n" && negated) {
+        subject = "nobody";
+        nobody = true;
+    } else {
+        for (const auto& row : Partitive_Object_Subjects)
+            if (LCase(english) == row[0]) subject = row[1];
+        // A name, in the partitive ("Tomia", "Mariaa": Tom, Mary).
+        if (subject.empty() && capitalised(english) && capitalised(person_token) && ends_in_list(person_lower, 1, " a \xE4 "))
+            subject = english;
+    }
+    if (subject.empty()) return false;
+    const bool past = verb.view().find("tti") != std::string_view::npos || ends_with(verb.view(), "nut");
+    const bool plural = in_list(subject, " I you we they ");
+    Text feel;
+    if (negated && !nobody) feel = past ? "did not feel like" : plural ? "do not feel like" : "does not feel like";
+    else feel = past ? "felt like" : plural ? "feel like" : "feels like";
+    DO(E.slot(person_slot) = person_slot == 1 ? shared::capitalise(subject) : subject);
+    if (negated) DO(E.slot(O - 4).clear());
+    DO(E.slot(O - 2) = feel);
+    return true;
+}
+
 // The infinitive after "feel like" (the look-up's "minua ei huvita": i do
 // not feel like) is the -ing form: "Minua ei huvita l\xE4hte\xE4" is "I do not
 // feel like leaving".
 Flow Stage_1::Feel_Like_Ing() {
-    if (E.Word_Class != 3 || O < 3 || tok_or(E, S - 1) != " " || !ends_with(prev_at(), "feel like")) return Flow::Go_On;
+    if (E.Word_Class != 3 || O < 3 || tok_or(E, S - 1) != " ") return Flow::Go_On;
+    if (!ends_with(prev_at(), "feel like")) {
+        if (!Feeling_Like_Of_Name()) return Flow::Go_On;
+    }
     const char last = word.empty() ? ' ' : word.back();
     if (last != 'a' && last != '\xE4') return Flow::Go_On;
     Text& slot = E.slot(O);
