@@ -610,6 +610,7 @@ bool Governed_Case(std::string_view w, Governed governed) {
 // writes them ("on pakko" one token), and the possessives that the genitive of a
 // pronoun became, with the subject each stands for.
 constexpr Literal_Words Necessive_Verbs = " t\xE4ytyy t\xE4ytyi pit\xE4\xE4 piti tarvitsee tarvitsi ";
+constexpr Literal_Words Conditional_Necessive_Verbs = " t\xE4ytyisi tarvitsisi ";
 constexpr const char* Necessive_Possessive_Subjects[][2] = {
     {"my", "i"}, {"your", "you"}, {"his", "he"}, {"her", "she"}, {"our", "we"}, {"their", "they"},
     {"this", "this"}, {"that", "that"}, {"its", "it"},
@@ -1655,6 +1656,7 @@ Flow Stage_1::Verb_Government() {
     // genitive "n" goes.)
     if (O > 2 && S > 2 && tok_or(E, S - 1) == " " && stage_1::opens_lower(word, "tpoe") &&
         (stage_1::in_words_lower(word, Necessive_Verbs) || stage_1::in_words_lower(word, " on oli ei ") ||
+         stage_1::in_words_lower(word, Conditional_Necessive_Verbs) ||
          Lower_Case_Is(word, "on pakko") || Lower_Case_Is(word, "oli pakko") || Lower_Case_Is(word, "ei tarvitse") ||
          Lower_Case_Is(word, "ei tarvinnut") || Lower_Case_Is(word, "ei ole") || Lower_Case_Is(word, "ei ollut"))) {
         Text lower = LCase(word);
@@ -1714,7 +1716,10 @@ Flow Stage_1::Verb_Government() {
             ends_with(genitive, "n"))
             subject = Left(genitive, Len(genitive) - 1);
         if (!subject.empty() && ends_with(LCase(genitive), "n")) {
-            const Text need = negated ? (past ? "did not have to" : third ? "does not have to" : "do not have to")
+            // (The conditional: "Minun t\xE4ytyisi soittaa", I would have to call.)
+            const bool conditional = in_words(lower, Conditional_Necessive_Verbs);
+            const Text need = conditional ? (begins_with(lower, "tarvi") ? "would need to" : "would have to")
+                              : negated ? (past ? "did not have to" : third ? "does not have to" : "do not have to")
                               : begins_with(lower, "tarvi") ? (past ? "needed to" : third ? "needs to" : "need to")
                                                             : (past ? "had to" : third ? "has to" : "have to");
             // "t\xE4ytyy olla" says what must be so: "Tomin t\xE4ytyy olla
