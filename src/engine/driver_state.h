@@ -55,6 +55,22 @@ struct Driver_State {
     bool Continues(long i) const {
         return i >= 0 && i < static_cast<long>(Continued_Sentences.size()) && Continued_Sentences[static_cast<size_t>(i)];
     }
+    // Sentence i goes on from a source piece that ends in a comma (the word
+    // of address before a question: "Anteeksi, " of "Anteeksi, mit\xE4
+    // sanoit?"): it keeps its first letter in lower case.
+    // (The question opens in lower case; a sentence after a line of its own
+    // that ends in a comma opens with its capital.)
+    bool Goes_On_After_Comma(long i) const {
+        if (i < 1 || !Source_Sentences.Has(i) || !Source_Sentences.Has(i - 1)) return false;
+        const Text& before = Source_Sentences[i - 1];
+        const Text& sentence = Source_Sentences[i];
+        size_t end = before.size();
+        while (end > 0 && before[end - 1] == ' ') --end;
+        size_t start = 0;
+        while (start < sentence.size() && sentence[start] == ' ') ++start;
+        return end > 0 && before[end - 1] == ',' && start < sentence.size() && sentence[start] >= 'a' &&
+               sentence[start] <= 'z';
+    }
     long Hyphen_Separator_Token = 0;
     long Slot_Before_Look_Up = 0;
 
