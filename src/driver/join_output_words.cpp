@@ -110,6 +110,15 @@ void Join_Output_Words(Engine& E) {
         return;
     }
 
+    // A piece of the source that ends in a comma (the word of address the
+    // split took from the question after it: "Anteeksi, " of "Anteeksi,
+    // mit\xE4 sanoit?") ends in a comma too, so that the next goes on in
+    // lower case ("Sorry, what did you say?").
+    if (E.Source_Letter() == 'S' && E.Goes_On_After_Comma(E.Sentence_Index + 1)) {
+        while (!t.empty() && (t.back() == '.' || t.back() == ':' || t.back() == ' ' || t.back() == ',')) t.pop_back();
+        if (t.empty()) t = " ";
+        else t += ",";
+    }
     if (E.Continues(E.Sentence_Index)) {
         // A piece that goes on from the previous one keeps its first letter.
     } else if (E.Previous_Sentence_End != ",") {

@@ -14,7 +14,7 @@ namespace {
 // "a" again; the sentence loop empties them after an empty line), the end of the
 // sentence before (Previous_Sentence_End: a sentence after one ending in ","
 // goes on in lower case) and the words that set a context for later ones
-// (Pope_Mentioned, Text_About_Texts).
+// (Pope_Mentioned; Text_About_Texts, which lasts one paragraph too).
 void Reset_Carried_Sentence_State(Engine& E) {
     // The previous-word copies that the per-sentence reset below leaves: the
     // first word of a sentence has no previous word.

@@ -142,6 +142,14 @@ bool Wordless(std::string_view s) {
     return true;
 }
 
+// A sentence of a paragraph about texts translates rather than turns.
+void Translate_Rather_Than_Turn(Text& target) {
+    static constexpr const char* Turns[][2] = {{" turning", " translating"}, {" turned", " translated"},
+                                               {" turns", " translates"},    {"Turning", "Translating"},
+                                               {"Turned", "Translated"},     {"Turns", "Translates"}};
+    for (const auto& t : Turns) Replace_In_Place(target, t[0], t[1]);
+}
+
 }  // namespace
 
 void Show_Translation(Engine& E) {
@@ -184,6 +192,7 @@ void Show_Translation(Engine& E) {
             Replace_In_Place(source, "  ", " ");
             if (Wordless(Trim(source)) && Holds_Quote_Mark(source)) target = source;
             Keep_Edge_Quotes(source, target);
+            if (E.About_Texts(i)) Translate_Rather_Than_Turn(target);
             Replace_In_Place(target, " ", "\xFF");
             if (source.empty()) return;
             const std::string_view ahead = std::string_view(work).substr(from, Search_Window + 2 * source.size());
@@ -210,12 +219,6 @@ void Show_Translation(Engine& E) {
         const long p = InStr(work, "From the new");
         if (p > 1 && InStr("abcdefghijklmnopqrstuvwxyz", LCase(Mid(work, p - 1, 1))) > 0)
             Replace_In_Place(work, "From the new", "a");
-    }
-    if (E.Text_About_Texts == 1) {
-        static constexpr const char* Turns[][2] = {{" turning", " translating"}, {" turned", " translated"},
-                                                   {" turns", " translates"},    {"Turning", "Translating"},
-                                                   {"Turned", "Translated"},     {"Turns", "Translates"}};
-        for (const auto& t : Turns) Replace_In_Place(work, t[0], t[1]);
     }
 
     Restore_Number_Points(E, work);

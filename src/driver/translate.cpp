@@ -43,6 +43,9 @@ void Set_Up_Run(Engine& E) {
     E.Text_Buffers.Size(6);
 
     E.Text_About_Texts = 0;
+    E.Paragraph_Number = 0;
+    E.Sentence_Paragraphs.clear();
+    E.Paragraphs_About_Texts.assign(1, false);
     E.Text_Words = "*text*sentence*paragraph*article*story*book*document*write*";
     E.Output_Index = 0;
     E.Mentioned_Nouns = "*";
@@ -456,6 +459,16 @@ void Finish_Sentence(Engine& E) {
     DO(E.Translated_Sentences[E.Sentence_Index] = t);
 }
 
+// The paragraph of the sentence just translated, and whether a word about
+// texts stood in that paragraph so far.
+void Note_Sentence_Paragraph(Engine& E) {
+    if (E.Sentence_Index < 0) return;
+    const size_t i = static_cast<size_t>(E.Sentence_Index);
+    if (E.Sentence_Paragraphs.size() <= i) E.Sentence_Paragraphs.resize(i + 1, -1);
+    E.Sentence_Paragraphs[i] = E.Paragraph_Number;
+    if (E.Text_About_Texts == 1) E.Paragraphs_About_Texts[static_cast<size_t>(E.Paragraph_Number)] = true;
+}
+
 void End_Run(Engine& E) {
     if (E.host->Words_Not_Found_Count() > 0) E.host->Select_First_Word_Not_Found();
     E.Yield();
@@ -482,9 +495,13 @@ void Translate_Text(Engine& E) {
             Compact_Marked_Input(E.Text_Buffers[1]);
             // The nouns named before belong to one paragraph: a sentence
             // after an empty line names its nouns afresh ("a" again).
+            // So does a word about texts.
             if (E.Sentence_Opens_Paragraph) {
                 E.Mentioned_Nouns = "*";
                 E.Article_Given_Nouns = "*";
+                E.Text_About_Texts = 0;
+                E.Paragraph_Number += 1;
+                E.Paragraphs_About_Texts.push_back(false);
             }
             // (Read through the array as constant: the reads reach no element.)
             const Arr<Text>& source_tokens = E.Source_Tokens;
@@ -527,6 +544,7 @@ void Translate_Text(Engine& E) {
         }
 
         Finish_Sentence(E);
+        Note_Sentence_Paragraph(E);
 
         if (is_blank(E.Text_Buffers[1]) || E.Interrupt_Request > 0 || E.Sentence_Index + 1 >= E.Last_Sentence_Index)
             break;

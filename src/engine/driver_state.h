@@ -55,6 +55,22 @@ struct Driver_State {
     bool Continues(long i) const {
         return i >= 0 && i < static_cast<long>(Continued_Sentences.size()) && Continued_Sentences[static_cast<size_t>(i)];
     }
+    // Sentence i goes on from a source piece that ends in a comma (the word
+    // of address before a question: "Anteeksi, " of "Anteeksi, mit\xE4
+    // sanoit?"): it keeps its first letter in lower case.
+    // (The question opens in lower case; a sentence after a line of its own
+    // that ends in a comma opens with its capital.)
+    bool Goes_On_After_Comma(long i) const {
+        if (i < 1 || !Source_Sentences.Has(i) || !Source_Sentences.Has(i - 1)) return false;
+        const Text& before = Source_Sentences[i - 1];
+        const Text& sentence = Source_Sentences[i];
+        size_t end = before.size();
+        while (end > 0 && before[end - 1] == ' ') --end;
+        size_t start = 0;
+        while (start < sentence.size() && sentence[start] == ' ') ++start;
+        return end > 0 && before[end - 1] == ',' && start < sentence.size() && sentence[start] >= 'a' &&
+               sentence[start] <= 'z';
+    }
     long Hyphen_Separator_Token = 0;
     long Slot_Before_Look_Up = 0;
 
@@ -133,7 +149,20 @@ struct Driver_State {
     Reported_Word_Set Reported_Words_Set;
 
     // Per-run values that later stages read.
+    // A word about texts in the paragraph being translated ("book",
+    // "sentence"): its "turned" is "translated". Set by the rules, emptied at
+    // every paragraph's start; the paragraphs where it was set are kept, by
+    // the number of the paragraph of each sentence, for the layout.
     long Text_About_Texts = 0;
+    long Paragraph_Number = 0;
+    std::vector<long> Sentence_Paragraphs;
+    std::vector<bool> Paragraphs_About_Texts;
+    bool About_Texts(long sentence) const {
+        if (sentence < 0 || sentence >= static_cast<long>(Sentence_Paragraphs.size())) return false;
+        const long p = Sentence_Paragraphs[static_cast<size_t>(sentence)];
+        return p >= 0 && p < static_cast<long>(Paragraphs_About_Texts.size()) &&
+               Paragraphs_About_Texts[static_cast<size_t>(p)];
+    }
     Text Text_Words = "*text*sentence*paragraph*article*story*book*document*write*";
     Text Mentioned_Nouns = "*";
     long Last_Plural_Noun_Slot = 0;

@@ -1118,21 +1118,32 @@ bool Adessive_State(Engine& E, long closing) {
             text = subject + " " + be + negation + between + " " + state->english + after;
     } else {
         const bool third = !plural && s != "i";
+        // A degree word before a state that one has is an amount of it
+        // ("Meill\xE4 oli todella hauskaa": We had a lot of fun, "niin
+        // hauskaa": so much fun).
+        Text english = state->english;
+        if (between == " so") {
+            between.clear();
+            english = "so much " + english;
+        } else if (in_list(Trim(between), " really very terribly ")) {
+            between.clear();
+            english = "a lot of " + english;
+        }
         if (question && negated)
-            text = (past ? Text("didn't ") : Text("don't ")) + subject + " have" + between + " " + state->english + after;
+            text = (past ? Text("didn't ") : Text("don't ")) + subject + " have" + between + " " + english + after;
         else if (question)
-            text = past ? "did " + subject + " have" + between + " " + state->english + after
+            text = past ? "did " + subject + " have" + between + " " + english + after
                         : (s == "i" ? Text("am") : plural ? Text("are") : Text("is")) + " " + subject + " having" + between +
-                              " " + state->english + after;
+                              " " + english + after;
         else if (never)
             text = subject + " never" + (past ? Text(" had") : third ? Text(" has") : Text(" have")) + between + " " +
-                   state->english + after;
+                   english + after;
         else if (negated)
             text = subject + (past ? Text(" did not") : third ? Text(" does not") : Text(" do not")) + " have" + between +
-                   " " + state->english + after;
+                   " " + english + after;
         else
             text = subject + (past ? Text(" had") : (s == "i" ? Text(" am") : plural ? Text(" are") : Text(" is")) + " having") +
-                   between + " " + state->english + after;
+                   between + " " + english + after;
     }
     Rebuild(E, text, closing);
     return true;
@@ -5531,10 +5542,92 @@ void Owner_Does_Not_Have(Engine& E, long closing) {
     owner = Left(owner, Len(owner) - (third ? 7 : 8)) + (third ? " does not have" : " do not have");
 }
 
+// A -kO question of "olla" with a past participle is the perfect, "have"
+// before the subject, with the words of time between kept ("Oletko koskaan
+// ollut Pariisissa?": Have you ever been in Paris?, "Oletko jo sy\xF6nyt?":
+// Have you already eaten?, "Olitteko olleet siell\xE4?": Had you been
+// there?). The participle is "been" or a verb's; an adjective in the form
+// of a participle keeps "be" ("Oletko v\xE4synyt?": Are you tired?). The
+// slot is changed where it stands.
+constexpr Literal_Words Olla_Questions =
+    " olenko oletko olemmeko oletteko ovatko olinko olitko olimmeko olitteko olivatko ";
+constexpr Literal_Words Perfect_Question_Between =
+    " min\xE4 sin\xE4 me te he koskaan ikin\xE4 jo viel\xE4 juuri aina usein todella ";
+constexpr Literal_Words Perfect_Question_Between_English =
+    " i you we they he she ever never yet already still just always often really ";
+void Perfect_Question_Of_Olla(Engine& E, long closing) {
+    if (closing < 4) return;
+    const Text first = LCase(E.token(1));
+    if (first.size() < 5 || first[0] != 'o' || !in_list(first, Olla_Questions)) return;
+    long participle = 0;
+    for (long j = 3; j < closing && participle == 0; j += 2) {
+        const Text t = LCase(E.token(j));
+        if (t.empty()) continue;  // (a token the look-up took into another)
+        if (ends_in_list(t, 3, " nut nyt ") || ends_with(t, "neet") || in_list(t, " ollut olleet ")) participle = j;
+        else if (!in_list(t, Perfect_Question_Between)) return;
+    }
+    if (participle == 0) return;
+    // (The English slots need not stand at the tokens' places: a pronoun
+    // taken into the verb's slot moves the rest.)
+    // ("koskaan" of the question, read "never", asks "ever".)
+    bool perfect = false;
+    long never = 0;
+    for (long k = 3; k < closing && !perfect; k += 2) {
+        const Text words = LCase(Trim(E.slot(k)));
+        if (words.empty()) continue;
+        perfect = shared::first_word(words, words) == "been" || E.code_at(k) == "03";
+        if (!perfect && !in_list(words, Perfect_Question_Between_English)) return;
+        if (words == "never") never = k;
+    }
+    if (!perfect) return;
+    if (never > 0) E.slot(never) = "ever";
+    Text& opener = E.slot(1);
+    const Text lead = begins_with(opener, " ") ? " " : "";
+    const Text words = Trim(opener);
+    const long blank = InStr(words, " ");
+    const Text be = LCase(blank > 0 ? Left(words, blank - 1) : words);
+    static constexpr const char* Be_Have[][2] = {{"am", "have"}, {"are", "have"}, {"is", "has"}, {"was", "had"}, {"were", "had"}};
+    for (const auto& row : Be_Have)
+        if (be == row[0]) {
+            const Text have = capitalised(words) ? shared::capitalise(Text(row[1])) : Text(row[1]);
+            opener = lead + have + (blank > 0 ? Mid(words, blank) : Text());
+            return;
+        }
+}
+
+// The tokeniser reads "on aina ollut" as "on ollut" and "aina": the adverb
+// of frequency or time after "has been" goes between "has" and "been"
+// ("Tomi on aina ollut kiltti": Tom has always been kind, "Olen jo ollut
+// siell\xE4": I have already been there). The slots are changed where they
+// stand.
+constexpr Literal_Words Adverbs_Before_Been = " always already never often just usually sometimes ever ";
+void Adverb_Before_Been(Engine& E, long closing) {
+    for (long k = 1; k + 2 < closing; k += 2) {
+        const Text& slot = E.slot(k);
+        if (!ends_with(slot, " been") || E.slot(k + 1) != " ") continue;
+        // (The adverb may share its slot with the word after it: "often late".)
+        const Text after = Trim(E.slot(k + 2));
+        const Text adverb = LCase(shared::first_word(after, after));
+        if (!in_list(adverb, Adverbs_Before_Been)) continue;
+        const Text head = Left(slot, Len(slot) - 5);
+        const long blank = InStrRev(head, " ");
+        const Text have = LCase(blank > 0 ? Mid(head, blank + 1) : Trim(head));
+        if (!in_list(have, " has have had ")) continue;
+        E.slot(k) = head + " " + adverb + " been";
+        if (Len(after) > Len(adverb)) {
+            E.slot(k + 2) = Mid(after, Len(adverb) + 2);
+        } else {
+            E.slot(k + 2).clear();
+            E.slot(k + 1).clear();
+        }
+    }
+}
+
 void Clause_Rules(Engine& E, long closing) {
     if (Partitive_Feeling(E, closing)) return;
     if (Trim_View(E.slot(closing)) == "?") {
         if (Speaker_Must_Asked(E, closing)) return;
+        Perfect_Question_Of_Olla(E, closing);
         Question_Subject_Once(E, closing);
         Negated_Modal_Question(E, closing);
     } else {
@@ -5542,6 +5635,7 @@ void Clause_Rules(Engine& E, long closing) {
         if (Owner_Too(E, closing)) return;
     }
     if (Exclamation_Of_Onpa(E, closing)) return;
+    Adverb_Before_Been(E, closing);
     Go_Pastime(E, closing);
     Visited_Been(E, closing);
     Visit_To_Place(E, closing);

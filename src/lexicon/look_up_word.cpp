@@ -815,11 +815,12 @@ void Look_Up_Word(Engine& E, long& cut, Text& ending) {
         // predicate: its adjective sense stands ("Kädet ovat kylm\xE4t." cold,
         // not colds; "Poika on nuori." young, not young person); so also
         // after the infinitive, alone or ending a joined token ("saattaa
-        // olla sairas" may be ill, not patient).
+        // olla sairas" may be ill, not patient), and after the participle
+        // of the perfect ("on ollut sairas" has been ill).
         // One adverb of degree, frequency or hearsay may stand between ("H\xE4n
         // on aina sairas." always ill, "Se oli todella kallis.").
         static constexpr const char* Olla_Forms =
-            " on ovat oli olivat olen olet olemme olette olin olit olimme olitte olla ";
+            " on ovat oli olivat olen olet olemme olette olin olit olimme olitte olla ollut olleet ";
         static constexpr const char* Adverbs_Before_Predicate =
             " aina todella tosi hyvin kovin eritt\xE4in aivan ihan niin melko liian muka kuulemma kai varmaan "
             "varmasti yh\xE4 viel\xE4 usein taas jo nyt my\xF6s vain hieman aika jotenkin t\xE4ysin ";

@@ -77,7 +77,7 @@ void Common_Part(Engine& E) {
     // 11. A piece of a long sentence that goes on from the previous piece
     // keeps its first letter (the sentence reads as one).
     if (!t.empty()) {
-        if (!E.Continues(E.Sentence_Index)) capitalise_first(t);
+        if (!E.Continues(E.Sentence_Index) && !E.Goes_On_After_Comma(E.Sentence_Index)) capitalise_first(t);
         const size_t quote = t.find('"');
         if (quote != Text::npos && quote + 1 < t.size() && t[quote + 1] == ' ') replace_all(t, "\"", "");
     }
@@ -312,7 +312,7 @@ void Tail(Engine& E) {
     if (t.size() > 2 && t[t.size() - 2] == ' ' && InStr(".?!", t.substr(t.size() - 1)) > 0 && t[t.size() - 3] != ' ' &&
         InStr(".?!:;,-\"", t.substr(t.size() - 3, 1)) == 0)
         t.erase(t.size() - 2, 1);
-    if (!E.Continues(E.Sentence_Index)) capitalise_first(t);
+    if (!E.Continues(E.Sentence_Index) && !E.Goes_On_After_Comma(E.Sentence_Index)) capitalise_first(t);
 }
 
 }  // namespace

@@ -291,6 +291,52 @@ bool Closes_Sentence_After_Quote(const Text& text, size_t p) {
 
 }  // namespace
 
+// A Finnish question opened by one word and a comma, a name or a word of
+// address ("Anteeksi, mit\xE4 sanoit?", "Tomi, miss\xE4 olet?"): the question
+// from its question word is a sentence of its own, which the comma before it
+// keeps in lower case, so that the question rules read it from its start
+// ("Sorry, what did you say?", was "Sorry does what you said?").
+constexpr Literal_Words Question_Words_After_Address =
+    " mit\xE4 miss\xE4 mist\xE4 mihin miksi miten kuka ketk\xE4 kenen kenelle kenet ket\xE4 milloin kuinka mik\xE4 "
+    "mitk\xE4 minne mink\xE4 ";
+Text Split_Address_Before_Question(const Text& text) {
+    if (text.find(", ") == Text::npos) return text;
+    Text out;
+    out.reserve(text.size() + 16);
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find("@@", start);
+        if (end == Text::npos) end = text.size();
+        const std::string_view sentence(text.data() + start, end - start);
+        size_t b = 0;
+        while (b < sentence.size() && sentence[b] == ' ') ++b;
+        size_t e = b;
+        while (e < sentence.size() && sentence[e] != ' ' && sentence[e] != ',') ++e;
+        bool split = false;
+        // (Not after a -kO verb, whose comma opens an indirect question:
+        // "Tied\xE4tk\xF6, kuka tuli?")
+        const std::string_view first = sentence.substr(b, e - b);
+        const bool asked = first.size() > 3 && (ends_with(first, "ko") || ends_with(first, "k\xF6"));
+        if (e > b + 1 && !asked && e + 2 < sentence.size() && sentence[e] == ',' && sentence[e + 1] == ' ' &&
+            sentence.back() == '?') {
+            const size_t q = e + 2;
+            const size_t qe = sentence.find(' ', q);
+            if (qe != std::string_view::npos && in_list(LCase(Text(sentence.substr(q, qe - q))), Question_Words_After_Address))
+                split = true;
+        }
+        if (split) {
+            out.append(sentence.substr(0, e + 2));
+            out += "@@";
+            out.append(sentence.substr(e + 2));
+        } else {
+            out.append(sentence);
+        }
+        if (end < text.size()) out += "@@";
+        start = end + 2;
+    }
+    return out;
+}
+
 void Split_Sentences(Engine& E) {
     Text& text = E.Text_Buffers[1];
     text = Hold_Split_Marks(text);
@@ -378,6 +424,7 @@ void Split_Sentences(Engine& E) {
     Replace_In_Place(text, "*", ".");
     Replace_In_Place(text, "@@ @@", "@@");
     Replace_In_Place(text, "@@@@", "@@");
+    if (Upper_Byte(static_cast<unsigned char>(E.Target_Letter())) == 'E') text = Split_Address_Before_Question(text);
     // 14.
     Replace_In_Place(text, "ym.", "ym");
     Replace_In_Place(text, "\xAD", "");

@@ -77,13 +77,24 @@ TEST_F(Sentence_Context, ANounMentionedBeforeIsNoFirstMention) {
     EXPECT_NE(two[1].find(" a big house"), std::string::npos) << two[1];
 }
 
-TEST_F(Sentence_Context, ATextAboutTextsTranslatesRatherThanTurns) {
-    // Books in the text make its "turned" "translated", before and after.
+TEST_F(Sentence_Context, ATextAboutTextsTranslatesRatherThanTurnsInItsParagraph) {
+    // Books in a paragraph make its "turned" "translated", before and after;
+    // a paragraph after an empty line turns again.
     const char* turned = "H\xE4n k\xE4\xE4ntyi vasemmalle.";
+    const char* books = "H\xE4n palautti kirjat kirjastoon.";
     ASSERT_NE(Paragraphs({turned}, false)[0].find("turned"), std::string::npos);
-    const std::vector<std::string> out = Paragraphs({turned, "H\xE4n palautti kirjat kirjastoon."}, false);
-    ASSERT_EQ(out.size(), 2u);
-    EXPECT_NE(out[0].find("translated"), std::string::npos) << out[0];
+    const std::string joined = std::string(turned) + " " + books;
+    const std::vector<std::string> one = Paragraphs({joined}, false);
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_NE(one[0].find("translated"), std::string::npos) << one[0];
+    const std::vector<std::string> three = Paragraphs({turned, books, turned}, false);
+    ASSERT_EQ(three.size(), 3u);
+    EXPECT_NE(three[0].find("turned"), std::string::npos) << three[0];
+    EXPECT_NE(three[2].find("turned"), std::string::npos) << three[2];
+    const std::vector<std::string> after = Paragraphs({books + std::string(" ") + turned, turned}, false);
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_NE(after[0].find("translated"), std::string::npos) << after[0];
+    EXPECT_NE(after[1].find("turned"), std::string::npos) << after[1];
 }
 
 }  // namespace

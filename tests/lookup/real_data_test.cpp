@@ -196,6 +196,10 @@ TEST_F(Real_Data, PresentFormsByTheirSubject) {
         {"Toivon ettei h\xE4n my\xF6h\xE4sty.", "I hope", "Hope "},
         {"J\xE4\xE4n pinta on liukas.", "Ice", "stay"},
         {"Koira saattaa olla sairas.", "may be ill", "patient"},
+        // ... and after the perfect's participle, joined to its "on" or not.
+        {"Naapuri on ollut sairas.", "has been ill", "patient"},
+        {"Lapset ovat olleet sairaita.", "been ill", "patient"},
+        {"Oletko ollut sairas?", "been ill", "patient"},
     };
     for (const auto& c : cases) {
         const std::string out = Go(c.in);

@@ -77,6 +77,17 @@ constexpr Verb_Forms English_Happen = {"happen", "happens", "happened", "happeni
 constexpr Verb_Forms English_Hurt = {"hurt", "hurts", "hurt", "hurting", "hurt"};
 constexpr Verb_Forms English_Fill = {"fill", "fills", "filled", "filling", "filled"};
 constexpr Verb_Forms English_Turn = {"turn", "turns", "turned", "turning", "turned"};
+constexpr Verb_Forms English_Translate = {"translate", "translates", "translated", "translating", "translated"};
+
+// A form of "k\xE4\xE4nt\xE4\xE4" (turn, translate: "k\xE4\xE4nn\xE4n",
+// "k\xE4\xE4nsi", "k\xE4\xE4nnetty"), not of "k\xE4\xE4nty\xE4" (turn
+// oneself: "k\xE4\xE4ntyi", "k\xE4\xE4nnyin").
+bool Kaantaa_Form(std::string_view w) {
+    if (w.size() < 6 || w.compare(0, 4, "k\xE4\xE4n") != 0) return false;
+    const char c = w[4];
+    if (c == 's') return true;
+    return (c == 't' && w[5] != 'y') || (c == 'n' && w[5] != 'y');
+}
 
 // The forms of "parta" (beard) that "ajaa" shaves: "ajaa partansa", he
 // shaves his beard.
@@ -509,13 +520,14 @@ constexpr Government_Row Governments[] = {
     {" puhu puhe ", Governed::Elative, &Talk, nullptr, "about"},
     {" puhu puhe ", Governed::Elative, &Speak, nullptr, "about"},
     // ("liitty\xE4 meihin": join us, "vaikuttaa minuun": affects me, "koskea
-    // h\xE4neen": touch him, with a person; "keskitty\xE4 ty\xF6h\xF6n":
+    // h\xE4neen": touch him, the first two with a person, "koskea siihen"
+    // touch it with a thing too; "keskitty\xE4 ty\xF6h\xF6n":
     // concentrate on the work, "petty\xE4 h\xE4neen": disappointed in him;
     // "nauraa, huutaa, hymyill\xE4 jollekulle": laugh, shout, smile at
     // someone; "pel\xE4t\xE4" a verb of state: fears, not "is fearing".)
     {" liitt liity ", Governed::Illative, &Join, nullptr, "", false, true},
     {" vaikut vaikuta ", Governed::Illative, &Affect, nullptr, "", false, true},
-    {" kosk ", Governed::Illative, &Touch, nullptr, "", false, true},
+    {" kosk ", Governed::Illative, &Touch, nullptr, "", false, false},
     {" keskit keskity ", Governed::Illative, &Concentrate, nullptr, "on"},
     {" pety pett ", Governed::Illative, &Disappointed, nullptr, "in"},
     {" naur ", Governed::Allative, &Laugh, nullptr, "at"},
@@ -658,6 +670,7 @@ bool Governed_Case(std::string_view w, Governed governed) {
 // writes them ("on pakko" one token), and the possessives that the genitive of a
 // pronoun became, with the subject each stands for.
 constexpr Literal_Words Necessive_Verbs = " t\xE4ytyy t\xE4ytyi pit\xE4\xE4 piti tarvitsee tarvitsi ";
+constexpr Literal_Words Conditional_Necessive_Verbs = " t\xE4ytyisi tarvitsisi ";
 constexpr const char* Necessive_Possessive_Subjects[][2] = {
     {"my", "i"}, {"your", "you"}, {"his", "he"}, {"her", "she"}, {"our", "we"}, {"their", "they"},
     {"this", "this"}, {"that", "that"}, {"its", "it"},
@@ -897,11 +910,67 @@ Flow Stage_1::After_Genitive_Participle() {
     return Flow::Finished;
 }
 
+// "huvittaa" or "haluttaa" with a name, "ket\xE4\xE4n" or a pronoun the
+// look-up read alone in the partitive before it, and an infinitive after
+// it: the one in the partitive feels like doing it ("Tomia ei huvita
+// opiskella": Tom does not feel like studying, "Ket\xE4\xE4n ei huvittanut
+// tanssia": nobody felt like dancing). The verb's slot is made "feel like"
+// (the person's slot the subject); the -ing form follows below. True when
+// the slots were so made.
+constexpr Literal_Words Feel_Like_Verbs = " huvittaa huvitti huvita huvittanut haluttaa halutti haluta haluttanut ";
+constexpr const char* Partitive_Object_Subjects[][2] = {
+    {"me", "I"}, {"you", "you"}, {"him", "he"}, {"her", "she"}, {"us", "we"}, {"them", "they"},
+};
+bool Stage_1::Feeling_Like_Of_Name() {
+    const std::string_view verb_token = tok_or(E, S - 2);
+    if (verb_token.size() < 5 || (verb_token[0] != 'h' && verb_token[0] != 'H')) return false;
+    const Lowered verb(verb_token);
+    if (!in_words(verb.view(), Feel_Like_Verbs) || O < 3) return false;
+    const bool negated = S > 4 && stage_1::in_words_lower(tok_or(E, S - 4), " ei ") && tok_or(E, S - 3) == " ";
+    const long person = negated ? S - 6 : S - 4;
+    const long person_slot = negated ? O - 6 : O - 4;
+    if (person < 1 || person_slot < 1 || tok_or(E, person + 1) != " ") return false;
+    // (The verb's slot: "huvita" under "ei" takes the negation's slot into it.)
+    if (negated) {
+        const Text negation = LCase(Trim(slot_at(O - 4)));
+        if (!negation.empty() && negation != "no" && negation != "not" && negation != "did not") return false;
+    }
+    const Text person_token = Text(tok_or(E, person));
+    const Text person_lower = LCase(person_token);
+    const Text english = Trim(slot_at(person_slot));
+    if (english.empty() || shared::contains(english, " ")) return false;
+    Text subject;
+    bool nobody = false;
+    if (person_lower == "ket\xE4\xE4n" && negated) {
+        subject = "nobody";
+        nobody = true;
+    } else {
+        for (const auto& row : Partitive_Object_Subjects)
+            if (LCase(english) == row[0]) subject = row[1];
+        // A name, in the partitive ("Tomia", "Mariaa": Tom, Mary).
+        if (subject.empty() && capitalised(english) && capitalised(person_token) && ends_in_list(person_lower, 1, " a \xE4 "))
+            subject = english;
+    }
+    if (subject.empty()) return false;
+    const bool past = verb.view().find("tti") != std::string_view::npos || ends_with(verb.view(), "nut");
+    const bool plural = in_list(subject, " I you we they ");
+    Text feel;
+    if (negated && !nobody) feel = past ? "did not feel like" : plural ? "do not feel like" : "does not feel like";
+    else feel = past ? "felt like" : plural ? "feel like" : "feels like";
+    DO(E.slot(person_slot) = person_slot == 1 ? shared::capitalise(subject) : subject);
+    if (negated) DO(E.slot(O - 4).clear());
+    DO(E.slot(O - 2) = feel);
+    return true;
+}
+
 // The infinitive after "feel like" (the look-up's "minua ei huvita": i do
 // not feel like) is the -ing form: "Minua ei huvita l\xE4hte\xE4" is "I do not
 // feel like leaving".
 Flow Stage_1::Feel_Like_Ing() {
-    if (E.Word_Class != 3 || O < 3 || tok_or(E, S - 1) != " " || !ends_with(prev_at(), "feel like")) return Flow::Go_On;
+    if (E.Word_Class != 3 || O < 3 || tok_or(E, S - 1) != " ") return Flow::Go_On;
+    if (!ends_with(prev_at(), "feel like")) {
+        if (!Feeling_Like_Of_Name()) return Flow::Go_On;
+    }
     const char last = word.empty() ? ' ' : word.back();
     if (last != 'a' && last != '\xE4') return Flow::Go_On;
     Text& slot = E.slot(O);
@@ -1390,6 +1459,24 @@ Flow Stage_1::Everyday_Senses() {
             if (!in_words(blank > 0 ? Mid(verb, blank + 1) : verb, Age_Time_Words) || tok_or(E, S - k - 1) != " ") break;
         }
     }
+    // "k\xE4\xE4nt\xE4\xE4" with a language in the translative translates
+    // into it: "H\xE4n k\xE4\xE4nsi kirjeen ranskaksi" is "He translated the
+    // letter into French" (an object or words of time may stand between).
+    if (joined && E.Word_Class == 5 && ends_with(source, "ksi") && begins_with(slot, "in ") && Len(slot) > 3) {
+        for (long k = 2; k <= 8 && k < S; k += 2) {
+            const Lowered verb(tok_or(E, S - k));
+            if (!Kaantaa_Form(verb.view())) continue;
+            for (long m = 2; m <= k && m < O; m += 2) {
+                const Text translate =
+                    Last_Verb_As(slot_at(O - m), English_Turn, English_Translate, begins_with(verb.view(), "k\xE4\xE4ns"));
+                if (translate.empty()) continue;
+                DO(E.slot(O - m) = translate);
+                DO(slot = "into " + UCase(Mid(slot, 4, 1)) + Mid(slot, 5));
+                break;
+            }
+            break;
+        }
+    }
     // "vuotta" after the age that "t\xE4ytt\xE4\xE4" turns goes: "H\xE4n t\xE4ytti
     // viisikymment\xE4 vuotta" is "He turned fifty", not "fifty years".
     if (joined && source == "vuotta" && Age_Number(before) && O > 4) {
@@ -1629,6 +1716,7 @@ Flow Stage_1::Verb_Government() {
     // genitive "n" goes.)
     if (O > 2 && S > 2 && tok_or(E, S - 1) == " " && stage_1::opens_lower(word, "tpoe") &&
         (stage_1::in_words_lower(word, Necessive_Verbs) || stage_1::in_words_lower(word, " on oli ei ") ||
+         stage_1::in_words_lower(word, Conditional_Necessive_Verbs) ||
          Lower_Case_Is(word, "on pakko") || Lower_Case_Is(word, "oli pakko") || Lower_Case_Is(word, "ei tarvitse") ||
          Lower_Case_Is(word, "ei tarvinnut") || Lower_Case_Is(word, "ei ole") || Lower_Case_Is(word, "ei ollut"))) {
         Text lower = LCase(word);
@@ -1688,7 +1776,10 @@ Flow Stage_1::Verb_Government() {
             ends_with(genitive, "n"))
             subject = Left(genitive, Len(genitive) - 1);
         if (!subject.empty() && ends_with(LCase(genitive), "n")) {
-            const Text need = negated ? (past ? "did not have to" : third ? "does not have to" : "do not have to")
+            // (The conditional: "Minun t\xE4ytyisi soittaa", I would have to call.)
+            const bool conditional = in_words(lower, Conditional_Necessive_Verbs);
+            const Text need = conditional ? (begins_with(lower, "tarvi") ? "would need to" : "would have to")
+                              : negated ? (past ? "did not have to" : third ? "does not have to" : "do not have to")
                               : begins_with(lower, "tarvi") ? (past ? "needed to" : third ? "needs to" : "need to")
                                                             : (past ? "had to" : third ? "has to" : "have to");
             // "t\xE4ytyy olla" says what must be so: "Tomin t\xE4ytyy olla

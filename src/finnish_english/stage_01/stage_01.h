@@ -109,6 +109,7 @@ struct Stage_1 {
     Flow Plain_Verb_After_Pronoun();
     // "feel like" and the -ing form ("ei huvita l\xE4hte\xE4": feel like leaving).
     Flow Feel_Like_Ing();
+    bool Feeling_Like_Of_Name();
     // "jotain" or "mit\xE4\xE4n" before an adjective alone: "something new".
     Flow Something_Of_Kind();
     // The elative after "puhumattakaan": "let alone his courage".
