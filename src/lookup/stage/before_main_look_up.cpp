@@ -2434,9 +2434,10 @@ Next Finnish_Words_By_Their_Sentence(Engine& E) {
     }
     // "anteeksi" opening a question before a comma asks a stranger's
     // attention, "excuse me" ("Anteeksi, miss\xE4 on asema?"); elsewhere it
-    // is "sorry".
-    if (all(E.Source_Index == 1, E.Current_Word == "anteeksi", E.Source_Count > 3)) {
-        if (WHEN(E.token(2) == ", " && E.token(E.Source_Count) == "?")) {
+    // is "sorry". (A question after a word of address is a sentence of its
+    // own: "anteeksi" with its comma alone is then its opening.)
+    if (all(E.Source_Index == 1, E.Current_Word == "anteeksi", E.Source_Count > 1)) {
+        if (WHEN((E.token(2) == ", " && E.token(E.Source_Count) == "?") || E.Goes_On_After_Comma(E.Sentence_Index + 1))) {
             New_Slot(E, "excuse me", 8);
             return Next::Found_Tail;
         }
