@@ -422,6 +422,23 @@ bool Surface_Noun(const Text& noun) {
     return in_list(LCase(noun), Surfaces);
 }
 
+namespace {
+
+// The noun, in lower case, is one of the words, or a compound whose last
+// part is one of them of four letters or more ("kotipiha", "tietokone").
+template <size_t N>
+bool Word_Or_Compound_Of(const Text& noun, const std::string_view (&words)[N]) {
+    const Text w = LCase(noun);
+    if (InStr(w, " ") > 0) return false;
+    for (std::string_view word : words) {
+        if (w == word) return true;
+        if (Len(word) >= 4 && Len(w) > Len(word) + 2 && ends_with(w, word)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool Inessive_Possessor_Noun(const Text& noun) {
     // Places, buildings, rooms, vehicles, containers (a coat with its
     // pockets), machines and texts:
@@ -435,13 +452,7 @@ bool Inessive_Possessor_Noun(const Text& noun) {
         "tiedosto", "ohjelma", "sovellus", "kuva", "teksti", "valikko", "ikkuna", "kansio", "tietokanta",
         "sana", "lause", "elokuva", "peli", "takki", "lompakko", "reppu", "kassi", "pussi", "rasia", "purkki",
     };
-    const Text w = LCase(noun);
-    if (InStr(w, " ") > 0) return false;
-    for (std::string_view c : Containers) {
-        if (w == c) return true;
-        if (Len(c) >= 4 && Len(w) > Len(c) + 2 && ends_with(w, c)) return true;
-    }
-    return false;
+    return Word_Or_Compound_Of(noun, Containers);
 }
 
 namespace {
@@ -461,13 +472,7 @@ bool In_Open_Place_Noun(const Text& noun) {
         "piha", "tori", "kentt\xE4", "pelto", "katu", "taivas", "alue", "parkkipaikka", "maaseutu", "seutu",
         "leiri", "ranta", "saari", "aukio", "niitty", "laidun", "parveke", "terassi",
     };
-    const Text w = LCase(noun);
-    if (InStr(w, " ") > 0) return false;
-    for (std::string_view place : Places) {
-        if (w == place) return true;
-        if (Len(place) >= 4 && Len(w) > Len(place) + 2 && ends_with(w, place)) return true;
-    }
-    return false;
+    return Word_Or_Compound_Of(noun, Places);
 }
 
 // A site of the net one is "on" in English and in in Finnish: the inessive
@@ -484,13 +489,7 @@ bool At_Inside_Noun(const Text& noun) {
         "kahvila", "baari", "kerho", "apteekki", "kampaamo", "vankila", "hammasl\xE4\xE4k\xE4ri", "supermarket", "talo",
         "asunto",
     };
-    const Text w = LCase(noun);
-    if (InStr(w, " ") > 0) return false;
-    for (std::string_view place : Places) {
-        if (w == place) return true;
-        if (Len(place) >= 4 && Len(w) > Len(place) + 2 && ends_with(w, place)) return true;
-    }
-    return false;
+    return Word_Or_Compound_Of(noun, Places);
 }
 
 // The noun is the Finnish name of a language and the English text has "in"
