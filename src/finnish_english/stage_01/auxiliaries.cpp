@@ -116,9 +116,11 @@ Flow Stage_1::Numbers_Agreement_Progressives() {
             Make_English_Verb_Form(E);
             return finish(E, "03");
         }
-        // Right after the subject "h‰n" or "se" the verb as written is the
-        // third person ("tiet‰‰", "juo"): "he knows", "it costs".
-        if (WHEN(stage_1::in_words_lower(prev_at(), " he she it ") && stage_1::in_words_lower(token_at(S - 2), " h\xE4n se "))) {
+        // Right after the subject "h‰n", "se", "t‰m‰" or "tuo" the verb as
+        // written is the third person ("tiet‰‰", "juo", "auttaa"): "he
+        // knows", "it costs", "this helps".
+        if (WHEN(stage_1::in_words_lower(prev_at(), " he she it this that ") &&
+                 stage_1::in_words_lower(token_at(S - 2), " h\xE4n se t\xE4m\xE4 tuo "))) {
             E.Plural_Flag = 1;
             Make_English_Plural(E);
             return finish(E, "03");
