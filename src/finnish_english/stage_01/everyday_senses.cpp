@@ -1467,8 +1467,11 @@ Flow Stage_1::Everyday_Senses() {
             const Lowered verb(tok_or(E, S - k));
             if (!Kaantaa_Form(verb.view())) continue;
             for (long m = 2; m <= k && m < O; m += 2) {
-                const Text translate =
-                    Last_Verb_As(slot_at(O - m), English_Turn, English_Translate, begins_with(verb.view(), "k\xE4\xE4ns"));
+                // (The look-up may have made it "translate" already, by a text
+                // beside it: "k\xE4\xE4nsi runon".)
+                const bool past = begins_with(verb.view(), "k\xE4\xE4ns");
+                Text translate = Last_Verb_As(slot_at(O - m), English_Turn, English_Translate, past);
+                if (translate.empty()) translate = Last_Verb_As(slot_at(O - m), English_Translate, English_Translate, past);
                 if (translate.empty()) continue;
                 DO(E.slot(O - m) = translate);
                 DO(slot = "into " + UCase(Mid(slot, 4, 1)) + Mid(slot, 5));

@@ -1666,23 +1666,16 @@ constexpr Neighbour_Sense Neighbour_Senses[] = {
      "klarinet kantele ukulel mandoliin banjo ",
      false,
      {{"call", "play"}, {"calls", "plays"}, {"called", "played"}, {"calling", "playing"}}},
-    // "k\xE4\xE4nt\xE4\xE4" (turn) of a text, a sentence or into a language
-    // translates it ("K\xE4\xE4nn\xE4 t\xE4m\xE4 lause", "k\xE4\xE4nsi kirjan
-    // ruotsiksi"); a head or a page is still turned.
+    // "k\xE4\xE4nt\xE4\xE4" (turn) of a text or a sentence translates it
+    // ("K\xE4\xE4nn\xE4 t\xE4m\xE4 lause"; into a language, the stage rules
+    // make it so); a head or a page is still turned.
     {" k\xE4\xE4nn\xE4n k\xE4\xE4nn\xE4t k\xE4\xE4nt\xE4\xE4 k\xE4\xE4nn\xE4mme k\xE4\xE4nn\xE4tte k\xE4\xE4nt\xE4v\xE4t k\xE4\xE4nsin k\xE4\xE4nsit "
      "k\xE4\xE4nsi k\xE4\xE4nsimme k\xE4\xE4nsitte k\xE4\xE4nsiv\xE4t k\xE4\xE4nn\xE4 k\xE4\xE4nt\xE4k\xE4\xE4 k\xE4\xE4nt\xE4m\xE4\xE4n k\xE4\xE4nt\xE4nyt "
      "k\xE4\xE4nt\xE4neet k\xE4\xE4nt\xE4isin k\xE4\xE4nt\xE4isi k\xE4\xE4nt\xE4isitk\xF6 k\xE4\xE4nn\xE4tk\xF6 k\xE4\xE4nsitk\xF6 k\xE4\xE4nt\xE4\xE4k\xF6 "
      "k\xE4\xE4nnet\xE4\xE4n k\xE4\xE4nnettiin k\xE4\xE4nnetty ",
-     " lause teksti kirja kirjoj romaan runo artikkel sana kiele suomeksi ruotsiksi englanniksi saksaksi ranskaksi "
-     "ven\xE4j\xE4ksi espanjaksi italiaksi viroksi norjaksi tanskaksi japaniksi kiinaksi arabiaksi hollanniksi "
-     "portugaliksi puolaksi unkariksi kreikaksi latinaksi esperantoksi turkiksi koreaksi ",
+     " lause teksti kirja kirjoj romaan runo artikkel sana kiele ",
      false,
      {{"turn", "translate"}, {"turns", "translates"}, {"turned", "translated"}, {"turning", "translating"}}},
-    // A language's translative after a verb of translating is "into" it
-    // ("k\xE4\xE4nsi kirjan ranskaksi" translated the book into French).
-    {" suomeksi ruotsiksi englanniksi saksaksi ranskaksi ven\xE4j\xE4ksi espanjaksi italiaksi viroksi norjaksi "
-     "tanskaksi japaniksi kiinaksi arabiaksi hollanniksi portugaliksi puolaksi unkariksi kreikaksi latinaksi ",
-     " k\xE4\xE4n ", false, {{"in", "into"}}, 5, true},
     // "kone" (machine) that flies, leaves or lands is a plane ("Kone
     // laskeutui ajallaan").
     {" kone koneen koneet koneita koneemme koneesi koneeni ",
