@@ -792,14 +792,16 @@ void Pass_48(Engine& E) {
     }
 }
 
+// The personal pronouns' accusatives and their partitives.
+constexpr Text_Pair Partitive_Pronouns[] = {
+    {"minut", "minua"}, {"sinut", "sinua"}, {"h\xE4net", "h\xE4nt\xE4"},
+    {"meid\xE4t", "meit\xE4"}, {"teid\xE4t", "teit\xE4"}, {"heid\xE4t", "heit\xE4"},
+};
+
 void Negated_Object_Pronoun_Rule(Engine& E) {
     // The object of a negated verb is partial: a personal pronoun in the
     // accusative takes the partitive ("Emme ole n\xE4hneet h\xE4nt\xE4"). The
     // negation holds up to the end of its clause.
-    static constexpr Text_Pair Partitive_Pronouns[] = {
-        {"minut", "minua"}, {"sinut", "sinua"}, {"h\xE4net", "h\xE4nt\xE4"},
-        {"meid\xE4t", "meit\xE4"}, {"teid\xE4t", "teit\xE4"}, {"heid\xE4t", "heit\xE4"},
-    };
     // So is a cardinal from two to ten with its noun after it ("En n\xE4e
     // kahta autoa", "Meill\xE4 ei ole kolmea lasta"); not a count of times
     // ("kaksi kertaa").
@@ -893,11 +895,7 @@ void Predicate_Pronoun_Rule(Engine& E) {
         // auttamisensa meit\xE4").
         if (any(ends_with(word_before, "minen"), ends_with(word_before, "misen"), ends_with(word_before, "mista"),
                 ends_with(word_before, "mist\xE4"))) {
-            static constexpr Text_Pair Partitives[] = {
-                {"minut", "minua"}, {"sinut", "sinua"}, {"h\xE4net", "h\xE4nt\xE4"},
-                {"meid\xE4t", "meit\xE4"}, {"teid\xE4t", "teit\xE4"}, {"heid\xE4t", "heit\xE4"},
-            };
-            for (const Text_Pair& r : Partitives)
+            for (const Text_Pair& r : Partitive_Pronouns)
                 if (slot == r.from) DO(E.slot(p) = r.to);
             continue;
         }
