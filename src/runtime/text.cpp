@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -142,6 +143,19 @@ void Replace_In_Place(Text& s, std::string_view find, std::string_view with) {
     if (find.empty()) return;
     const size_t first = Find_Text(s, find, 0);
     if (first == std::string_view::npos) return;
+    // A find text replaced by one of its own length is written over where it
+    // stands: what follows an occurrence is as it was, so the next one is
+    // found where the copy would find it. (Not where either text is a view
+    // of s itself, which the writing would change.)
+    const auto inside = [&](std::string_view t) {
+        return std::less_equal<const char*>()(s.data(), t.data()) &&
+               std::less<const char*>()(t.data(), s.data() + s.size());
+    };
+    if (with.size() == find.size() && !inside(find) && !inside(with)) {
+        for (size_t at = first; at != std::string_view::npos; at = Find_Text(s, find, at + find.size()))
+            std::memcpy(s.data() + at, with.data(), with.size());
+        return;
+    }
     // (The text up to the first occurrence is copied as it stands, the rest
     // as Replace lays it out.)
     Text out;

@@ -427,7 +427,8 @@ bool Stands_In_Column(const Engine& E, Column column, std::string_view w) {
     if (w.empty()) return false;
     const Counted_Text& text = column == Column::Verbs ? E.Particle_Verb_Columns : E.Particle_Columns;
     const uint64_t built_at = column == Column::Verbs ? E.Particle_Verb_Columns_Built_At : E.Particle_Columns_Built_At;
-    if (w.find(' ') == std::string_view::npos && text.Changes() == built_at) {
+    // (The blank looked for in the word's few bytes in place.)
+    if (!Word_Has_Blank(w) && text.Changes() == built_at) {
         const Columns& lists = Particle_Column_Lists();
         const auto& index = column == Column::Verbs ? lists.verb_places : lists.particle_places;
         const std::vector<long>* hit = index.Find(w);
@@ -441,11 +442,18 @@ void Reset_Remembered_Tokens(Engine& E) {
     Tokeniser_State& T = E;
     for (auto position : Remembered_Positions) T.*position = 0;
     E.Closing_Marks = ".,;?!)}]'\"";
+    // The columns are laid anew from the lists where a change was made to
+    // them since they were last laid (a column unchanged since then holds
+    // the list's text still: it is not copied again for each sentence).
     const Columns& columns = Particle_Column_Lists();
-    E.Particle_Verb_Columns = columns.verbs;
-    E.Particle_Columns = columns.particles;
-    E.Particle_Verb_Columns_Built_At = E.Particle_Verb_Columns.Changes();
-    E.Particle_Columns_Built_At = E.Particle_Columns.Changes();
+    if (E.Particle_Verb_Columns.Changes() != E.Particle_Verb_Columns_Built_At) {
+        E.Particle_Verb_Columns = columns.verbs;
+        E.Particle_Verb_Columns_Built_At = E.Particle_Verb_Columns.Changes();
+    }
+    if (E.Particle_Columns.Changes() != E.Particle_Columns_Built_At) {
+        E.Particle_Columns = columns.particles;
+        E.Particle_Columns_Built_At = E.Particle_Columns.Changes();
+    }
 }
 
 }  // namespace kv

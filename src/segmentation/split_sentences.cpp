@@ -402,14 +402,16 @@ void Split_Sentences(Engine& E) {
     // 9. A period followed by a character above the blank is protected as "*"
     // (but for one before a quotation mark that closes the sentence: the end
     // of the text or a line after the mark, or a blank and no lower-case letter).
-    for (size_t i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != '.' || static_cast<unsigned char>(text[i + 1]) <= 32) continue;
+    // (Each period found by the search, the text's other characters passed
+    // over.)
+    for (size_t i = text.find('.'); i != Text::npos && i + 1 < text.size(); i = text.find('.', i + 1)) {
+        if (static_cast<unsigned char>(text[i + 1]) <= 32) continue;
         if (text[i + 1] == '"' && Closes_Sentence_After_Quote(text, i + 2)) continue;
         text[i] = '*';
     }
     // 10. A dash before a digit 1 to 9 is held as "^".
-    for (size_t i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] == '-' && text[i + 1] >= '1' && text[i + 1] <= '9') text[i] = '^';
+    for (size_t i = text.find('-'); i != Text::npos && i + 1 < text.size(); i = text.find('-', i + 1)) {
+        if (text[i + 1] >= '1' && text[i + 1] <= '9') text[i] = '^';
     }
     // 11.
     text += "@@";

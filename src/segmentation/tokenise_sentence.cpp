@@ -14,7 +14,8 @@ namespace kv {
 
 namespace {
 
-constexpr const char* Replacements_Before_Digits[][2] = {
+// (Views: their lengths are counted once, when the program is compiled.)
+constexpr std::string_view Replacements_Before_Digits[][2] = {
     {"(siirryt", " (siirryt"},
     {" \"", ", \""},
     {"\x9A", "s"},  // š
@@ -43,7 +44,7 @@ constexpr const char* Replacements_Before_Digits[][2] = {
     {"Toista video", " - Toista video"},
 };
 
-constexpr const char* Replacements_After_Digits[][2] = {
+constexpr std::string_view Replacements_After_Digits[][2] = {
     {"  ", " "},
     {"n't", " not"},
     // "just" before the negation of "do" goes after it, where the negation

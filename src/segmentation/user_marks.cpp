@@ -18,6 +18,19 @@ constexpr char Held_Caret = '\x9D';   // the user's "^" (likewise)
 // Every `from` byte of the text becomes the `to` byte of its pair (of the
 // first pair where two have the same `from`), through a table of all bytes.
 Text Exchange(std::string_view text, std::initializer_list<std::pair<char, char>> pairs) {
+    // Where no pair's `to` byte is another's `from` byte (as for every list
+    // below), each `from` byte is found by the search and changed where it
+    // stands: the text's other bytes, nearly all of them, are passed over.
+    bool apart = true;
+    for (const auto& a : pairs)
+        for (const auto& b : pairs)
+            if (a.second == b.first || (a.first == b.first && a.second != b.second)) apart = false;
+    if (apart) {
+        Text out(text);
+        for (const auto& [from, to] : pairs)
+            for (size_t at = out.find(from); at != Text::npos; at = out.find(from, at + 1)) out[at] = to;
+        return out;
+    }
     unsigned char to_of[256];
     for (unsigned c = 0; c < 256; ++c) to_of[c] = static_cast<unsigned char>(c);
     for (auto pair = std::rbegin(pairs); pair != std::rend(pairs); ++pair)
@@ -32,6 +45,11 @@ Text Exchange(std::string_view text, std::initializer_list<std::pair<char, char>
 
 Text Protect_User_Marks(std::string_view text) {
     Text out(text);
+    // (A text without any of the three bytes, most of them, is left as it
+    // is: each is looked for by the search first.)
+    if (text.find('@') == std::string_view::npos && text.find('\xFB') == std::string_view::npos &&
+        text.find('\xFF') == std::string_view::npos)
+        return out;
     // (The text read through a pointer, so that each byte costs one test.)
     char* const p = out.data();
     const size_t n = out.size();

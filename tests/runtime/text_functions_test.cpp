@@ -65,11 +65,24 @@ TEST(TextFunctions, ReplaceAndMidStatement) {
         {"kissa", "x", "y"},       {"a", "ab", "c"},       {"", "a", "b"},         {".a.b.", ".", ".@@"},
         {"ab..cd..", "..", "."},   {"x  y  z", "  ", " "}, {"@@a@@", "@@", ""},    {"talo on", "talo", "koti"},
         {"on talo", "talo", "t"},  {"tt", "t", "tt"},      {"\xFF" "a\xFF", "\xFF", " "},
+        // (Texts of one length, written over where they stand: what is
+        // written is not searched again.)
+        {"aaaa", "aa", "ab"},      {"abab", "ab", "ba"},   {"aaa", "aa", "ba"},    {"x.y..z", ".", ":"},
     };
     for (const auto& c : in_place) {
         Text t = c.text;
         Replace_In_Place(t, c.find, c.with);
         EXPECT_EQ(t, Replace(c.text, c.find, c.with)) << c.text << " / " << c.find;
+    }
+    // A find text or a replacing text that is a view of the text itself is
+    // read as it was before the replacement.
+    {
+        Text t = "abcabc";
+        Replace_In_Place(t, std::string_view(t).substr(0, 1), "z");
+        EXPECT_EQ(t, "zbczbc");
+        Text u = "a-b-c";
+        Replace_In_Place(u, "-", std::string_view(u).substr(2, 1));
+        EXPECT_EQ(u, "abbbc");
     }
 
     Text s = "abcdef";
