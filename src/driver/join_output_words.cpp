@@ -48,8 +48,9 @@ void Write_Person_Relative(Engine& E) {
     else if (s == "Which" || begins_with(s, "Which ")) s = "Who" + Mid(s, 6);
 }
 
-// Phrase corrections of the joined sentence, in order, each over the whole text.
-constexpr const char* Phrase_Corrections[][2] = {
+// Phrase corrections of the joined sentence, in order, each over the whole text
+// (views: their lengths are counted when the program is compiled).
+constexpr std::string_view Phrase_Corrections[][2] = {
     {" the the ", " the "},         {" the a ", " the "},           {" a the ", " the "},
     {"  ", " "},                    {" has be ", " has to be "},    {" have be ", " have to be "},
     {" had be ", " had to be "},    {" is be ", " is to be "},      {" on to ", " on "},

@@ -4554,9 +4554,17 @@ constexpr Weather_Start_Row Weather_Starts[] = {
 };
 
 void Weather_Starts_With_It(Engine& E, long closing) {
-    // (First, cheaply: the Finnish has "alk-" in it.)
+    // (First, cheaply: the Finnish has "alk-" in it, in either case, read in
+    // place: a byte with its bit 32 added is "a", "l" or "k" only where it is
+    // that letter, small or capital.)
     if (!E.Source_Sentences.Has(E.Sentence_Index)) return;
-    if (LCase(E.Source_Sentences[E.Sentence_Index]).find("alk") == Text::npos) return;
+    {
+        const std::string_view written = E.Source_Sentences[E.Sentence_Index];
+        bool alk = false;
+        for (size_t i = 1; i + 1 < written.size() && !alk; ++i)
+            alk = (written[i] | 0x20) == 'l' && (written[i - 1] | 0x20) == 'a' && (written[i + 1] | 0x20) == 'k';
+        if (!alk) return;
+    }
     const long n = E.Source_Count;
     long start = 0;
     const Weather_Start_Row* found = nullptr;
