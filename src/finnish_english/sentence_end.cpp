@@ -4758,7 +4758,8 @@ void No_Article_Before_Adverb(Engine& E, long closing) {
     bool after_article = false;
     bool after_indefinite = false;
     bool possessive_before_article = false;
-    bool last_possessive = false;
+    // (The word before, read as a possessive only before an article.)
+    std::string_view last_word;
     bool word_after_indefinite = false;
     long last_slot = 0;
     for (long k = 1; k <= closing && !article_found; ++k) {
@@ -4778,9 +4779,9 @@ void No_Article_Before_Adverb(Engine& E, long closing) {
                  slot.find_first_not_of(' ', blank) == std::string_view::npos && E.code_at(k) == "01");
             word_after_indefinite = after_indefinite;
             last_slot = k;
-            possessive_before_article = is_article(w) && last_possessive;
-            last_possessive = in_list(w, Possessives_Before_No_Article);
             after_article = is_article(w);
+            possessive_before_article = after_article && in_list(last_word, Possessives_Before_No_Article);
+            last_word = w;
             after_indefinite = after_article && w.size() < 3;
         }
     }
@@ -6167,7 +6168,8 @@ void Allative_Indirect_Object(Engine& E, long closing) {
     // (A question's rules may have joined the verb and the person into one
     // slot: "Tom tell to Mari".)
     bool allative = false;
-    for (long k = 1; k < closing && !allative; k += 2) allative = ends_with(LCase(E.token(k)), "lle");
+    // (The last three letters of each token lowered in place.)
+    for (long k = 1; k < closing && !allative; k += 2) allative = Lower_Case_Is(Right_View(E.token(k), 3), "lle");
     if (!allative) return;
     for (long k = 1; k < closing; k += 2)
         if (E.slot(k).find(" to ") != Text::npos)
