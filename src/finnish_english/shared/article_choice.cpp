@@ -106,9 +106,10 @@ Text last_word_lower(std::string_view s) {
     return LCase(b == std::string_view::npos ? s : s.substr(b + 1));
 }
 
-// An English mass noun of the shared list ("milk", "water", "money").
+// An English mass noun of the shared list ("milk", "water", "money"), the
+// list searched where it stands.
 bool Mass_Noun(std::string_view word) {
-    return !word.empty() && InStr(Text(sentence_pass::Mass_Nouns), "*" + Text(word) + "#") > 0;
+    return !word.empty() && InStr(std::string_view(sentence_pass::Mass_Nouns), "*" + Text(word) + "#") > 0;
 }
 
 // Nouns that name a thing in general without an article ("life", "love").

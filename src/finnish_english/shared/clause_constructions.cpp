@@ -556,7 +556,7 @@ void Verbal_Noun_Object(Engine& E, long closing) {
             const Text ing = Left(words, blank - 1);
             const Text noun = Mid(words, blank + 1);
             if (!ends_with(ing, "ing") || ends_with(noun, "s") ||
-                InStr(Text(sentence_pass::Mass_Nouns), "*" + LCase(noun) + "#") > 0)
+                InStr(std::string_view(sentence_pass::Mass_Nouns), "*" + LCase(noun) + "#") > 0)
                 continue;
             words = ing + " the " + noun;
             continue;

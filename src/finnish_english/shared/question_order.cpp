@@ -38,7 +38,7 @@ constexpr Literal_Words Forms_Of_Tehda =
 
 // An English mass noun of the shared list ("milk", "water").
 bool Mass_Noun_Word(const Text& word) {
-    return !word.empty() && InStr(Text(sentence_pass::Mass_Nouns), "*" + word + "#") > 0;
+    return !word.empty() && InStr(std::string_view(sentence_pass::Mass_Nouns), "*" + word + "#") > 0;
 }
 
 Text Lower_First(const Text& x) { return x.empty() ? x : LCase(Left(x, 1)) + Mid(x, 2); }
