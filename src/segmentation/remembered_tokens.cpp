@@ -418,7 +418,9 @@ std::vector<long> Column_Places(const Engine& E, Column column, std::string_view
         return places;
     }
     const Text framed = " " + Text(w) + " ";
-    for (size_t p = text.find(framed); p != Text::npos; p = text.find(framed, p + 1))
+    // (The search by the characters inside the blanks: a search by the
+    // opening blank would stop at every blank of the column.)
+    for (size_t p = Find_Text(text, framed, 0); p != Text::npos; p = Find_Text(text, framed, p + 1))
         places.push_back(static_cast<long>(p) + 1);
     return places;
 }
@@ -435,7 +437,7 @@ bool Stands_In_Column(const Engine& E, Column column, std::string_view w) {
         return hit != nullptr && !hit->empty();
     }
     const Text framed = " " + Text(w) + " ";
-    return text.find(framed) != Text::npos;
+    return Find_Text(text, framed, 0) != Text::npos;
 }
 
 void Reset_Remembered_Tokens(Engine& E) {
