@@ -274,7 +274,7 @@ inline Text first_word(std::string_view s, std::string_view none = "") {
     const long b = InStr(s, " ");
     return b > 0 ? Left(s, b - 1) : Text(none);
 }
-inline bool contains(std::string_view s, std::string_view t) { return s.find(t) != std::string_view::npos; }
+inline bool contains(std::string_view s, std::string_view t) { return Find_Text(s, t, 0) != std::string_view::npos; }
 // The words of a text, the blanks between them (however many) left out.
 inline std::vector<Text> Words_Of(std::string_view text) {
     std::vector<Text> words;
