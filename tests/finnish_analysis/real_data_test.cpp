@@ -565,6 +565,12 @@ TEST_F(Analyser_Real_Data, ENounsOnTheirStrongStemAreTheNouns) {
         {"Laitoin vaatteet kaappeihin.", "cupboard", "scraping"},
         {"Perheess\xE4 on viisi lasta.", "family", "perhees"},
         {"Ruoka on mausteista.", "spicy", "spice"},
+        // The plural stem "velji-" of "veli", with its plural: not "velli"
+        // (gruel), nor a singular's article.
+        {"Annoin lahjat veljille.", "brothers", "gruel"},
+        {"Veljien huone on pieni.", "brothers", "velj"},
+        {"H\xE4nell\xE4 ei ole velji\xE4.", "have brothers", "a brothers"},
+        {"Puhuin veljieni kanssa.", "brothers", "velj"},
     };
     for (const auto& c : cases) {
         const std::string out = LCase(test::Translate(*E, *host, c.in));

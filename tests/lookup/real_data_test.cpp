@@ -191,7 +191,15 @@ TEST_F(Real_Data, PresentFormsByTheirSubject) {
         // place; the genitive before its noun stays.
         {"J\xE4\xE4n kotiin.", "stay", "Ice"},
         {"J\xE4\xE4n viel\xE4 hetkeksi.", "stay", "Ice"},
-        {"Osaan piirt\xE4\xE4.", "draw", "part"},
+        {"Osaan piirt\xE4\xE4.", "I can draw", "part"},
+        // A postposition that is also a first person gives way to the
+        // verb after its pronoun or opening the sentence before a receiver;
+        // after its partitive it stays.
+        {"Min\xE4 vastaan kirjeeseen.", "I answer", "against"},
+        {"Vastaan sinulle huomenna.", "answer you", "gainst"},
+        {"Olen sit\xE4 vastaan.", "against", "answer"},
+        // The weak grade "hd" of a verb in -hdata: "kohtaan" kohdata.
+        {"Min\xE4 kohtaan h\xE4net.", "meet", "point"},
         // ... or before "ett\xE4" and its negated persons.
         {"Toivon ettei h\xE4n my\xF6h\xE4sty.", "I hope", "Hope "},
         {"J\xE4\xE4n pinta on liukas.", "Ice", "stay"},

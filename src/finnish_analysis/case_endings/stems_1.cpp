@@ -24,6 +24,9 @@ const Stem_Row Rows_6_To_17[] = {
     {.n = 6, .list = " pui ", .look = {{{2, "pu"}}}, .plural = 1},
     {.n = 7, .list = " kei ", .look = {{{3, "e"}}}, .plural = 1},
     {.n = 8, .list = " aa \xE4\xE4 ", .look = {{{1, "s"}}}},
+    // Ours: the plural stem "velji-" of "veli" ("veljille", "veljien"), before
+    // rule 9 takes its "ji" for the "-ija" nouns'.
+    {.n = 9, .list = " lji ", .look = {{{3, "li"}}}, .plural = 1},
     {.n = 9, .list = " ji ", .look = {{{1, "a"}}}, .plural = 1},
     {.n = 10, .list = " da d\xE4 ", .look = {{{2, "ta"}}}},
     {.n = 11, .list = " aude \xE4yde ", .look = {{{2, "si"}}}},

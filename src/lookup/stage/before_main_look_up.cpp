@@ -1058,7 +1058,10 @@ bool Opening_First_Person(Engine& E) {
         return false;
     const Text word = E.Current_Word;
     const Text next = Word_After(E, 2);
-    return in_list(next, Pronoun_Objects) || in_list(next, Places_After_A_Verb) || Before_An_Infinitive(E, word);
+    // (Or a pronoun receiver, which no noun's illative or genitive stands
+    // before: "Vastaan sinulle huomenna" i will answer you.)
+    return in_list(next, Pronoun_Objects) || in_list(next, Pronoun_Receivers) || in_list(next, Places_After_A_Verb) ||
+           Before_An_Infinitive(E, word);
 }
 
 // Words that may open a clause before its verb: adverbs of time and the
@@ -1278,10 +1281,16 @@ bool Verb_By_Its_Subject(Engine& E) {
     }
     // (A form that is a headword of its own as a verb or a function word,
     // "tunnen" i feel with its phrases "tunnen h\xE4net" i know him, keeps
-    // its entries.)
-    const bool headword = Look(E, 0) && (E.Word_Class == 3 || E.Word_Class == 9);
+    // its entries; a function word that is no form of a person, such as a
+    // postposition, gives way to the person, which no subject pronoun stands
+    // before, nor opens a sentence before its object: "Min\xE4 vastaan
+    // kysymykseen" i answer the question, not "against".)
+    bool headword = Look(E, 0) && (E.Word_Class == 3 || E.Word_Class == 9);
+    const bool no_person = headword && E.Word_Class == 9 && person != nullptr &&
+                           !begins_with(E.Output_Slots.Get_Or(E.Output_Index, ""), Text(person->english) + " ");
     Undo(E);
     E.Current_Word = word;
+    if (no_person) headword = false;
     if (headword || !Noun_Homograph(E, word, stem)) return false;
     // (The third person: the stem is the form itself, "osaa" osata, or less
     // its doubled vowel, "uskoo" uskoa.)
@@ -1289,6 +1298,16 @@ bool Verb_By_Its_Subject(Engine& E) {
         E.Current_Word = s;
         if (Verb_Of_Present_Stem(E, E.Current_Word)) {
             if (person != nullptr) E.Pending_Word = person->english;
+            // (A modal takes its person into its slot, as the dictionary's
+            // persons of "osata" do ("osaat" you can): the stage rules finish a
+            // modal's slot before a pending word is placed, and "Osaan uida"
+            // lost its "I".)
+            Text& verb = E.slot(E.Output_Index);
+            if (person != nullptr && in_list(verb, " can could would should ")) {
+                verb = E.Pending_Word + " " + verb;
+                E.Pending_Word.clear();
+                E.Word_Class = 9;
+            }
             return true;
         }
     }
