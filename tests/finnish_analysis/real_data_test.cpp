@@ -571,6 +571,11 @@ TEST_F(Analyser_Real_Data, ENounsOnTheirStrongStemAreTheNouns) {
         {"Veljien huone on pieni.", "brothers", "velj"},
         {"H\xE4nell\xE4 ei ole velji\xE4.", "have brothers", "a brothers"},
         {"Puhuin veljieni kanssa.", "brothers", "velj"},
+        // The plural stem "usei-" of the pronoun "usea", with its case's
+        // preposition before it.
+        {"Olen asunut useissa maissa.", "in several countries", "usei"},
+        {"Kirjoitin useille ystäville.", "to several", "usei"},
+        {"H\xE4n j\xE4i sinne useiksi viikoiksi.", "for", "usei"},
     };
     for (const auto& c : cases) {
         const std::string out = LCase(test::Translate(*E, *host, c.in));
