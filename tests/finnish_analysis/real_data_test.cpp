@@ -697,6 +697,11 @@ TEST_F(Analyser_Real_Data, FormsReadAsAnotherWordFindTheirOwn) {
         const char* not_part;
     } cases[] = {
         {"J\xE4\xE4nk\xF6 min\xE4 t\xE4nne?", "stay", "leave"},
+        // An adjective's own plural stem stays with it ("korkei-" of "korkea"
+        // high, not of "korkki" cork); the noun keeps its own forms.
+        {"Kiipesimme korkeille vuorille.", "high", "cork"},
+        {"Puhuimme korkeista hinnoista.", "high", "cork"},
+        {"H\xE4n ker\xE4si korkkeja.", "cork", "high"},
         {"J\xE4\xE4ttek\xF6 te kotiin?", "stay", "leave"},
         {"Tuotko kirjan huomenna?", "bring", "that"},
         {"Saatko sin\xE4 tulla?", "get", "leave"},
