@@ -230,6 +230,9 @@ TEST_F(Real_Data, PluralNounsByTheirNeighbours) {
         {"Kokeet olivat helppoja.", "Tests", "xperienc"},
         {"N\xE4m\xE4 kohdat ovat t\xE4rkeit\xE4.", "points", "meet"},
         {"Pelot eiv\xE4t auta.", "Fears", "righten"},
+        // A plural of five letters in -vat is a noun's ("tavat" of "tapa"),
+        // not a verb's.
+        {"Tavat ovat t\xE4rkeit\xE4.", "Way", "Meet"},
         {"Voit tulla huomenna.", "can come", "butter"},
         {"Vuodet kuluivat nopeasti.", "Years", "Beds"},
         {"Kaikki uskovat siihen.", "believe", "believer"},

@@ -2343,12 +2343,13 @@ constexpr Literal_Words Plural_Determiners = " n\xE4m\xE4 nuo ne kaikki monet mo
 bool Plural_Noun_By_Its_Neighbours(Engine& E) {
     // (The word's letters are tested before it is copied: a vowel and "t",
     // and not a verb or participle in -vat/-v\xE4t, "kaikki uskovat" all
-    // believe.)
+    // believe, but for a word of five letters, which no verb's plural is and
+    // the plural of a noun in -pa is: "tavat" of "tapa", "luvat" of "lupa".)
     {
         const Text& w = E.Current_Word;
         const size_t m = w.size();
         if (m < 4 || w[m - 1] != 't' || std::string_view("aeiouy\xE4\xF6").find(w[m - 2]) == std::string_view::npos ||
-            ends_with(w, "vat") || ends_with(w, "v\xE4t"))
+            (m != 5 && (ends_with(w, "vat") || ends_with(w, "v\xE4t"))))
             return false;
     }
     const Text word = E.Current_Word;
