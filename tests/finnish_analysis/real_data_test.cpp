@@ -502,6 +502,11 @@ TEST_F(Analyser_Real_Data, GivenNamesInCaseFormsStayNames) {
         {"Marista tuli opettaja.", "mari", "bleat"},
         {"Annalta sain lahjan.", "anna", "give"},
         {"Tuulella on suuri voima.", "wind", "tuuli"},
+        // A country's elative after a verb is the country, not its language;
+        // written in lower case it is the language.
+        {"Tulen Suomesta.", "from finland", "finnish"},
+        {"He l\xE4htiv\xE4t Suomesta eilen.", "finland", "finnish"},
+        {"K\xE4\xE4nn\xE4 t\xE4m\xE4 suomesta englanniksi.", "from finnish", "finland"},
     };
     for (const auto& c : cases) {
         const std::string out = LCase(test::Translate(*E, *host, c.in));
