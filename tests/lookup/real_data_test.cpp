@@ -268,6 +268,11 @@ TEST_F(Real_Data, CommandsOpeningTheSentence) {
         {"Tuo poikasi on iso.", "That", "Bring"},
         {"Heit\xE4 se pois.", "Throw", "Them"},
         {"Heit\xE4 on kolme.", "hem", "Throw"},
+        // ... and before a receiver or a noun object in the nominative.
+        {"Heit\xE4 pallo.", "Throw", "heir"},
+        {"Heit\xE4 kivi j\xE4rveen.", "Throw", "heir"},
+        {"Heit\xE4 minulle pallo.", "Throw", "Them"},
+        {"Heit\xE4 pelottaa.", "hey", "Throw"},
         {"Ala juosta!", "Begin", "ield"},
         {"Ala on suuri.", "area", "Begin"},
         {"L\xE4hde minun kanssani.", "with me", "ource"},

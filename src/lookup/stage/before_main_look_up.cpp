@@ -1402,14 +1402,25 @@ bool Opening_Command(Engine& E) {
                          (Len(next) > 5 && (ends_with(next, "maan") || ends_with(next, "m\xE4\xE4n"))) ||
                          (last_word && Partitive_By_Its_Ending(next) && !Verb_As_It_Stands(E, next)) ||
                          (!ends_with(next, "aa") && !ends_with(next, "\xE4\xE4") && Before_An_Infinitive(E, word));
-    if (!command) return false;
+    // (A pronoun that is also a command before a noun as the dictionary holds
+    // it, its object in the nominative: "Heit\xE4 pallo" throw the ball; a
+    // pronoun before its verb stays, "Heit\xE4 ei ole t\xE4\xE4ll\xE4".)
+    bool noun_object = false;
+    if (in_list(word, Pronouns_That_Are_Commands) && Len(next) > 2) {
+        E.Current_Word = next;
+        noun_object = Look(E, 0) && E.Word_Class == 1 && E.Headword == next;
+        Undo(E);
+        E.Current_Word = word;
+    }
+    if (!command && !noun_object) return false;
     const bool found = Look(E, 0);
     // (A pronoun that is also a command, "heit\xE4" them and throw, before a
-    // pronoun object or a place: "Heit\xE4 se pois".)
+    // pronoun object or receiver or a place: "Heit\xE4 se pois", "Heit\xE4
+    // minulle pallo".)
     const bool pronoun_command =
         in_list(word, Pronouns_That_Are_Commands) &&
-        (in_list(next, Pronoun_Objects) || in_list(next, " se ne ") || in_list(next, Command_Places) ||
-         Second_Person_Possessive(next));
+        (in_list(next, Pronoun_Objects) || in_list(next, Pronoun_Receivers) || in_list(next, " se ne ") ||
+         in_list(next, Command_Places) || Second_Person_Possessive(next) || noun_object);
     const bool kept = found && (E.Word_Class == 3 || (E.Word_Class == 9 && !in_list(word, Demonstrative_Verbs) &&
                                                       !pronoun_command));
     Undo(E);
