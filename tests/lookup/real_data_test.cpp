@@ -200,6 +200,8 @@ TEST_F(Real_Data, PresentFormsByTheirSubject) {
         {"Olen sit\xE4 vastaan.", "against", "answer"},
         // The weak grade "hd" of a verb in -hdata: "kohtaan" kohdata.
         {"Min\xE4 kohtaan h\xE4net.", "meet", "point"},
+        // ... and "hk" of "uhkaan" uhata.
+        {"Min\xE4 uhkaan h\xE4nt\xE4.", "threaten", "to threat"},
         // ... or before "ett\xE4" and its negated persons.
         {"Toivon ettei h\xE4n my\xF6h\xE4sty.", "I hope", "Hope "},
         {"J\xE4\xE4n pinta on liukas.", "Ice", "stay"},
