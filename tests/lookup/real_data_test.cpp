@@ -202,6 +202,11 @@ TEST_F(Real_Data, PresentFormsByTheirSubject) {
         {"Min\xE4 kohtaan h\xE4net.", "meet", "point"},
         // ... and "hk" of "uhkaan" uhata.
         {"Min\xE4 uhkaan h\xE4nt\xE4.", "threaten", "to threat"},
+        // The first person plural after "me", and opening the sentence before
+        // a pronoun object; a possessive before its verb stays.
+        {"Me juoruamme paljon.", "We gossip", "our"},
+        {"Maksamme sen huomenna.", "We will pay", "liver"},
+        {"Talomme on iso.", "Our house", "We "},
         // ... or before "ett\xE4" and its negated persons.
         {"Toivon ettei h\xE4n my\xF6h\xE4sty.", "I hope", "Hope "},
         {"J\xE4\xE4n pinta on liukas.", "Ice", "stay"},

@@ -1054,7 +1054,9 @@ constexpr Literal_Words Places_After_A_Verb =
 // sen", "Uskon sinuun", "Osaan uida" I can swim, "J\xE4\xE4n kotiin" I stay
 // at home).
 bool Opening_First_Person(Engine& E) {
-    if (!all(E.Source_Index == 1, ends_with(E.Current_Word, "n"), has_word(E)) || E.token(E.Source_Index + 1) != " ")
+    // (Or of the plural, "-mme": "Maksamme sen huomenna" we will pay it.)
+    if (!all(E.Source_Index == 1, ends_with(E.Current_Word, "n") || ends_with(E.Current_Word, "mme"), has_word(E)) ||
+        E.token(E.Source_Index + 1) != " ")
         return false;
     const Text word = E.Current_Word;
     const Text next = Word_After(E, 2);
@@ -1256,8 +1258,9 @@ bool Verb_By_Its_Subject(Engine& E) {
     const Text word = E.Current_Word;
     const long n = Len(word);
     const Person_Ending* person = nullptr;
+    bool after_pronoun = false;
     if (Opening_First_Person(E)) {
-        person = &Person_Endings[0];
+        person = &Person_Endings[ends_with(word, "mme") ? 2 : 0];
     } else {
         if (E.Source_Index < 3 || E.token(E.Source_Index - 1) != " ") return false;
         // (The word before is read in place first: most are not the
@@ -1268,6 +1271,7 @@ bool Verb_By_Its_Subject(Engine& E) {
         const Text& before = E.Previous_Headword;
         for (const Person_Ending& row : Person_Endings)
             if (before == row.pronoun) person = &row;
+        after_pronoun = person != nullptr;
     }
     Text stem;
     if (person != nullptr) {
@@ -1291,7 +1295,11 @@ bool Verb_By_Its_Subject(Engine& E) {
     Undo(E);
     E.Current_Word = word;
     if (no_person) headword = false;
-    if (headword || !Noun_Homograph(E, word, stem)) return false;
+    // (After "me" or "te" a form in "-mme" or "-tte" is the person, which no
+    // noun with that possessive suffix is after the pronoun: "Me juoruamme"
+    // we gossip, not "our gossip", whatever the noun the analysis finds.)
+    const bool plural_person = after_pronoun && (person == &Person_Endings[2] || person == &Person_Endings[3]);
+    if (headword || (!plural_person && !Noun_Homograph(E, word, stem))) return false;
     // (The third person: the stem is the form itself, "osaa" osata, or less
     // its doubled vowel, "uskoo" uskoa.)
     for (const Text& s : person != nullptr ? std::vector<Text>{stem} : std::vector<Text>{word, stem}) {
