@@ -38,15 +38,17 @@ TEST_F(Real_Data, InflectedFinnishWordsFindTheirBaseWords) {
     }
 }
 
-// "keit\xE4" is the plural partitive of "kuka" when it opens a question, and
-// the imperative of "keitt\xE4\xE4" (boil) elsewhere.
+// "keit\xE4" is the plural partitive of "kuka" when it opens a question, "who"
+// with a plural of "olla", and the imperative of "keitt\xE4\xE4" (boil)
+// elsewhere.
 TEST_F(Real_Data, KeitaOpeningAQuestionIsThePronoun) {
     struct Case {
         const char* in;
         const char* part;
         const char* not_part;
     } cases[] = {
-        {"Keit\xE4 he ovat?", "hom", "ook"},
+        {"Keit\xE4 he ovat?", "Who are they", "ook"},
+        {"Keit\xE4 te olette?", "Who are you", "hom"},
         {"Keit\xE4 sin\xE4 odotat?", "hom", "ook"},
         {"Keit\xE4?", "hom", "ook"},
         {"Keit\xE4 vett\xE4.", "ook", "hom"},

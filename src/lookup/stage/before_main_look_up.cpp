@@ -2722,9 +2722,14 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
     // he ovat?" who are they), found as "ket\xE4" is, before the analysis
     // takes it as the imperative of "keitt\xE4\xE4", which it stays elsewhere
     // ("Keit\xE4 vett\xE4." boil water).
+    // (With a plural of "olla" it asks who the subject is, the nominative's
+    // "who": "Keit\xE4 he ovat?" who are they, not "whom".)
     if (all(finnish_source(E), E.Source_Index == 1, E.Current_Word == "keit\xE4", E.Source_Count > 1)) {
         if (WHEN(E.token(E.Source_Count) == "?")) {
-            E.Current_Word = "ket\xE4";
+            bool olla = false;
+            for (long j = 3; j <= E.Source_Count && !olla; j += 2)
+                olla = in_list(LCase(E.token(j)), " ovat olette olemme olivat olitte olimme ");
+            E.Current_Word = olla ? "ketk\xE4" : "ket\xE4";
             if (Look(E, 0)) return Next::Found_Tail;
             E.Current_Word = "keit\xE4";
         }
