@@ -570,6 +570,9 @@ TEST_F(Analyser_Real_Data, ENounsOnTheirStrongStemAreTheNouns) {
         {"Laitoin vaatteet kaappeihin.", "cupboard", "scraping"},
         {"Perheess\xE4 on viisi lasta.", "family", "perhees"},
         {"Ruoka on mausteista.", "spicy", "spice"},
+        // The plural elative on the stem in -ke-: "koe" tests, not "kokki".
+        {"Puhuimme kokeista.", "tests", "cook"},
+        {"Kokeista puhuttiin.", "tests", "cook"},
         // The plural stem "velji-" of "veli", with its plural: not "velli"
         // (gruel), nor a singular's article.
         {"Annoin lahjat veljille.", "brothers", "gruel"},
