@@ -125,10 +125,10 @@ constexpr const char* Postpositions_Of_Each_Run = "sis\xE4\xE4n puolesta rinnall
 constexpr const char* Noun_Stem_Rules_Of_Code[] = {
     "",
     "/on#ko/hen#s/an#ka/an#e/un#ku/nan#ta/un#u/vun#ku/den#si/paan#pi/\xE4rjin#\xE4rki/pim\xE4n#min",
-    "/int\xE4#inn\xF6i/sten#sa/ojen#a/min#m\xE4/sin#nen/teiden#de/eiden#e\xE4/si#nen/kein#kki/iden#a/sten#nen/isin#"
+    "/int\xE4#inn\xF6i/ljien#li/sten#sa/ojen#a/min#m\xE4/sin#nen/teiden#de/eiden#e\xE4/si#nen/kein#kki/iden#a/sten#nen/isin#"
     "inen/tein#tti/piin#pi/pimien#min",
     "/let#li/nit#ti/nat#ta/ot#to/kot#kko/pim\xE4t#min",
-    "/li\xE4#l/eja#i/ksi\xE4#s/sia#nen/eni\xE4#en/k\xF6j\xE4#k\xF6/koita#kko/teisia#te/pimi\xE4#min",
+    "/lji\xE4#li/li\xE4#l/eja#i/ksi\xE4#s/sia#nen/eni\xE4#en/k\xF6j\xE4#k\xF6/koita#kko/teisia#te/pimi\xE4#min",
     "/g\xF6#k\xF6/da#de/lo#to/di#ti/he#s/e#i/oi#ointi/\xF6i#\xF6inti/i#ki/ne#n/ni#ti/o#to/\xE4\xE4ne#\xE4\xE4ni/ubi#"
     "ub/pi#ppi/semm#nen/mis#minen/mma#mpi/mm\xE4#mpi/pim\xE4#min",
     "/oi#to/vi#p\xE4/oi#ka/g\xF6i#k\xF6/hi#s/ni#n/oi#o/oi#ka/ubei#ub/ki#kk\xE4/lai#las/oi#po/poi#ppo/semm#nen/ehi#"

@@ -502,6 +502,11 @@ TEST_F(Analyser_Real_Data, GivenNamesInCaseFormsStayNames) {
         {"Marista tuli opettaja.", "mari", "bleat"},
         {"Annalta sain lahjan.", "anna", "give"},
         {"Tuulella on suuri voima.", "wind", "tuuli"},
+        // A country's elative after a verb is the country, not its language;
+        // written in lower case it is the language.
+        {"Tulen Suomesta.", "from finland", "finnish"},
+        {"He l\xE4htiv\xE4t Suomesta eilen.", "finland", "finnish"},
+        {"K\xE4\xE4nn\xE4 t\xE4m\xE4 suomesta englanniksi.", "from finnish", "finland"},
     };
     for (const auto& c : cases) {
         const std::string out = LCase(test::Translate(*E, *host, c.in));
@@ -565,6 +570,20 @@ TEST_F(Analyser_Real_Data, ENounsOnTheirStrongStemAreTheNouns) {
         {"Laitoin vaatteet kaappeihin.", "cupboard", "scraping"},
         {"Perheess\xE4 on viisi lasta.", "family", "perhees"},
         {"Ruoka on mausteista.", "spicy", "spice"},
+        // The plural elative on the stem in -ke-: "koe" tests, not "kokki".
+        {"Puhuimme kokeista.", "tests", "cook"},
+        {"Kokeista puhuttiin.", "tests", "cook"},
+        // The plural stem "velji-" of "veli", with its plural: not "velli"
+        // (gruel), nor a singular's article.
+        {"Annoin lahjat veljille.", "brothers", "gruel"},
+        {"Veljien huone on pieni.", "brothers", "velj"},
+        {"H\xE4nell\xE4 ei ole velji\xE4.", "have brothers", "a brothers"},
+        {"Puhuin veljieni kanssa.", "brothers", "velj"},
+        // The plural stem "usei-" of the pronoun "usea", with its case's
+        // preposition before it.
+        {"Olen asunut useissa maissa.", "in several countries", "usei"},
+        {"Kirjoitin useille ystäville.", "to several", "usei"},
+        {"H\xE4n j\xE4i sinne useiksi viikoiksi.", "for", "usei"},
     };
     for (const auto& c : cases) {
         const std::string out = LCase(test::Translate(*E, *host, c.in));
@@ -686,6 +705,11 @@ TEST_F(Analyser_Real_Data, FormsReadAsAnotherWordFindTheirOwn) {
         const char* not_part;
     } cases[] = {
         {"J\xE4\xE4nk\xF6 min\xE4 t\xE4nne?", "stay", "leave"},
+        // An adjective's own plural stem stays with it ("korkei-" of "korkea"
+        // high, not of "korkki" cork); the noun keeps its own forms.
+        {"Kiipesimme korkeille vuorille.", "high", "cork"},
+        {"Puhuimme korkeista hinnoista.", "high", "cork"},
+        {"H\xE4n ker\xE4si korkkeja.", "cork", "high"},
         {"J\xE4\xE4ttek\xF6 te kotiin?", "stay", "leave"},
         {"Tuotko kirjan huomenna?", "bring", "that"},
         {"Saatko sin\xE4 tulla?", "get", "leave"},

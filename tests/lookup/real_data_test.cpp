@@ -38,15 +38,17 @@ TEST_F(Real_Data, InflectedFinnishWordsFindTheirBaseWords) {
     }
 }
 
-// "keit\xE4" is the plural partitive of "kuka" when it opens a question, and
-// the imperative of "keitt\xE4\xE4" (boil) elsewhere.
+// "keit\xE4" is the plural partitive of "kuka" when it opens a question, "who"
+// with a plural of "olla", and the imperative of "keitt\xE4\xE4" (boil)
+// elsewhere.
 TEST_F(Real_Data, KeitaOpeningAQuestionIsThePronoun) {
     struct Case {
         const char* in;
         const char* part;
         const char* not_part;
     } cases[] = {
-        {"Keit\xE4 he ovat?", "hom", "ook"},
+        {"Keit\xE4 he ovat?", "Who are they", "ook"},
+        {"Keit\xE4 te olette?", "Who are you", "hom"},
         {"Keit\xE4 sin\xE4 odotat?", "hom", "ook"},
         {"Keit\xE4?", "hom", "ook"},
         {"Keit\xE4 vett\xE4.", "ook", "hom"},
@@ -191,7 +193,22 @@ TEST_F(Real_Data, PresentFormsByTheirSubject) {
         // place; the genitive before its noun stays.
         {"J\xE4\xE4n kotiin.", "stay", "Ice"},
         {"J\xE4\xE4n viel\xE4 hetkeksi.", "stay", "Ice"},
-        {"Osaan piirt\xE4\xE4.", "draw", "part"},
+        {"Osaan piirt\xE4\xE4.", "I can draw", "part"},
+        // A postposition that is also a first person gives way to the
+        // verb after its pronoun or opening the sentence before a receiver;
+        // after its partitive it stays.
+        {"Min\xE4 vastaan kirjeeseen.", "I answer", "against"},
+        {"Vastaan sinulle huomenna.", "answer you", "gainst"},
+        {"Olen sit\xE4 vastaan.", "against", "answer"},
+        // The weak grade "hd" of a verb in -hdata: "kohtaan" kohdata.
+        {"Min\xE4 kohtaan h\xE4net.", "meet", "point"},
+        // ... and "hk" of "uhkaan" uhata.
+        {"Min\xE4 uhkaan h\xE4nt\xE4.", "threaten", "to threat"},
+        // The first person plural after "me", and opening the sentence before
+        // a pronoun object; a possessive before its verb stays.
+        {"Me juoruamme paljon.", "We gossip", "our"},
+        {"Maksamme sen huomenna.", "We will pay", "liver"},
+        {"Talomme on iso.", "Our house", "We "},
         // ... or before "ett\xE4" and its negated persons.
         {"Toivon ettei h\xE4n my\xF6h\xE4sty.", "I hope", "Hope "},
         {"J\xE4\xE4n pinta on liukas.", "Ice", "stay"},
@@ -222,6 +239,9 @@ TEST_F(Real_Data, PluralNounsByTheirNeighbours) {
         {"Kokeet olivat helppoja.", "Tests", "xperienc"},
         {"N\xE4m\xE4 kohdat ovat t\xE4rkeit\xE4.", "points", "meet"},
         {"Pelot eiv\xE4t auta.", "Fears", "righten"},
+        // A plural of five letters in -vat is a noun's ("tavat" of "tapa"),
+        // not a verb's.
+        {"Tavat ovat t\xE4rkeit\xE4.", "Way", "Meet"},
         {"Voit tulla huomenna.", "can come", "butter"},
         {"Vuodet kuluivat nopeasti.", "Years", "Beds"},
         {"Kaikki uskovat siihen.", "believe", "believer"},
@@ -257,6 +277,11 @@ TEST_F(Real_Data, CommandsOpeningTheSentence) {
         {"Tuo poikasi on iso.", "That", "Bring"},
         {"Heit\xE4 se pois.", "Throw", "Them"},
         {"Heit\xE4 on kolme.", "hem", "Throw"},
+        // ... and before a receiver or a noun object in the nominative.
+        {"Heit\xE4 pallo.", "Throw", "heir"},
+        {"Heit\xE4 kivi j\xE4rveen.", "Throw", "heir"},
+        {"Heit\xE4 minulle pallo.", "Throw", "Them"},
+        {"Heit\xE4 pelottaa.", "hey", "Throw"},
         {"Ala juosta!", "Begin", "ield"},
         {"Ala on suuri.", "area", "Begin"},
         {"L\xE4hde minun kanssani.", "with me", "ource"},

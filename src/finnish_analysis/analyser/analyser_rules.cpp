@@ -1305,8 +1305,10 @@ bool Weak_Grade_Noun_Reading(Engine& E, long cut, const char* ending) {
     const Text form = plural ? stem : stem + "n";
     Text noun;
     if (!Noun_Whose_Form_Is(E, candidates, 3, row, form, &noun)) return false;
+    // (The word found, a noun or an adjective, keeps a form that is its own:
+    // "korkei-lla" of "korkea" high, not "korkki" cork.)
     const Text own[1] = {found};
-    if (Noun_Whose_Form_Is(E, own, 1, row, form, nullptr)) return false;
+    if (Noun_Whose_Form_Is(E, own, 1, row, form, nullptr, true)) return false;
     // (A word found whose own partitive the form is keeps it: "entist\xE4" of
     // "entinen", not of a noun "entti".)
     if (doubled_stop && Noun_Whose_Form_Is(E, own, 1, 7, start, nullptr, true)) return false;

@@ -24,6 +24,9 @@ const Stem_Row Rows_6_To_17[] = {
     {.n = 6, .list = " pui ", .look = {{{2, "pu"}}}, .plural = 1},
     {.n = 7, .list = " kei ", .look = {{{3, "e"}}}, .plural = 1},
     {.n = 8, .list = " aa \xE4\xE4 ", .look = {{{1, "s"}}}},
+    // Ours: the plural stem "velji-" of "veli" ("veljille", "veljien"), before
+    // rule 9 takes its "ji" for the "-ija" nouns'.
+    {.n = 9, .list = " lji ", .look = {{{3, "li"}}}, .plural = 1},
     {.n = 9, .list = " ji ", .look = {{{1, "a"}}}, .plural = 1},
     {.n = 10, .list = " da d\xE4 ", .look = {{{2, "ta"}}}},
     {.n = 11, .list = " aude \xE4yde ", .look = {{{2, "si"}}}},
@@ -131,9 +134,31 @@ Flow Rule_43(Engine& E) {
     return Flow::Go_On;
 }
 
+// Ours: the plural stem in "-ei-" of an adjective or a pronoun in -ea/-e\xE4
+// ("useiksi" usea, which the class check of rule 18 took back as a function
+// word). Only an adjective or a pronoun is kept: a noun in -e takes its
+// plural through rule 27 ("huoneissa"). The pronoun holds the case's own
+// preposition in its slot, as the dictionary's forms of "moni" do
+// ("monissa" in many): "for several weeks", not "several for weeks".
+Flow Plural_Of_Ea_Word(Engine& E, const Case_Ending_Call& C) {
+    if (!nothing_found(E) || Len(W(E)) < 4 || !ends_with(W(E), "ei") || !Look(E, 1, "a")) return Flow::Go_On;
+    if (E.Word_Class != 5 && E.Word_Class != 9) {
+        Withdraw(E);
+        return Flow::Go_On;
+    }
+    if (E.Word_Class == 5) {
+        E.Plural_Flag = 1;
+        return Flow::Go_On;
+    }
+    const Text preposition = Column_Preposition(E, C.Column_Position);
+    if (!preposition.empty()) DO(slot(E) = preposition + " " + slot(E));
+    return Flow::Finished;
+}
+
 }  // namespace
 
 Flow Case_Ending_First_Stems(Engine& E, Case_Ending_Call& C) {
+    KV_RUN(Plural_Of_Ea_Word(E, C));
     KV_RUN(Run_Stem_Rows(E, Rows_1_To_4));
     // Rule 5: verbs only.
     if (nothing_found(E) && ends_one_of(W(E), " ee ") && Look(E, 2, "a")) {

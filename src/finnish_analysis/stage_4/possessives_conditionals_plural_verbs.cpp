@@ -160,6 +160,11 @@ const Row Rows[] = {
     {.n = 30, .list = " stakin st\xE4kin ", .look = {{{6, ""}}}, .pending = "from also"},
     {.n = 31, .list = " sisi ", .look = {{{4, "a"}}}, .pending = "would"},
     {.n = 32, .list = " mittu mitty ", .look = {{{3, "a"}}}, .verb_form = 3},
+    // (Ours: the plural elative of an adjective in -ea/-e\xE4 first, which the
+    // rule's "-ki" took to a noun in -kki: "korkeista" high, not "korkki".)
+    {.n = 33, .list = " eista eist\xE4 ", .when = [](Engine& E) { return E.Previous_Word_Class == 3; }, .look = {{{4, "a"}}}, .guard = Guard::Class_5, .pending = "from", .plural = 1},
+    // (And that of a noun in -e on its stem in -ke-: "kokeista" tests.)
+    {.n = 33, .list = " keista keist\xE4 ", .when = [](Engine& E) { return E.Previous_Word_Class == 3; }, .look = {{{6, "e"}}}, .guard = Guard::Below_3, .pending = "from", .plural = 1},
     {.n = 33, .list = " sta st\xE4 ", .when = [](Engine& E) { return E.Previous_Word_Class == 3; }, .look = {{{3, ""}, {5, "ki"}}}, .pending = "from"},
     {.n = 34, .list = " nisi ", .look = {{{3, "na"}}}, .pending = "would"},
     {.n = 35, .list = " ksen ", .match = Match::Part, .look = {{{4, "s"}}}, .genitive = true},

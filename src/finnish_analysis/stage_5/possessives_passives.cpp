@@ -360,7 +360,10 @@ Flow Elative_After_Verb(Engine& E) {
         if (Look(E, 4, "a") && E.Word_Class != 3) E.Plural_Flag = 1;
     }
     if (E.Found_Flag <= 0) return Flow::Go_On;
-    if (E.Word_Class == 3) {
+    // (Ours: a name written with its capital is no particle that its letters
+    // reach, such as the language of a country in the partitive: "Tulen
+    // Suomesta" from Finland, not "Finnish" of "suomea".)
+    if (E.Word_Class == 3 || (E.Word_Class == 8 && capitalised(E.token(E.Source_Index)))) {
         Withdraw(E);
         return Flow::Go_On;
     }

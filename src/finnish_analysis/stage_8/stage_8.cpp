@@ -41,6 +41,11 @@ const Rule Rules_1_To_6[] = {
 };
 
 const Rule Rules_8_To_13[] = {
+    // (Ours: the plural elative of a noun in -e on its strong stem in -kke-
+    // or -ke-, before rule 8's stem rules take its "ei" for the "ki" of a
+    // noun in -kki: "kokeista" of "koe" tests, not "kokki" cooks;
+    // "hankkeista", "l\xE4\xE4kkeist\xE4".)
+    {.n = 8, .list = " keista keist\xE4 ", .tries = {L(6, "e")}, .guard = Guard::Below_3, .pending = "from", .plural = 1},
     {.n = 8, .list = " eista eist\xE4 ", .tries = {L(5, "i"), St(6, 3)}, .pending = "from", .plural = 1},
     {.n = 9, .list = " sta st\xE4 ", .tries = {L(0, "a")}},
     {.n = 9, .list = " sta st\xE4 ",

@@ -1054,11 +1054,16 @@ constexpr Literal_Words Places_After_A_Verb =
 // sen", "Uskon sinuun", "Osaan uida" I can swim, "J\xE4\xE4n kotiin" I stay
 // at home).
 bool Opening_First_Person(Engine& E) {
-    if (!all(E.Source_Index == 1, ends_with(E.Current_Word, "n"), has_word(E)) || E.token(E.Source_Index + 1) != " ")
+    // (Or of the plural, "-mme": "Maksamme sen huomenna" we will pay it.)
+    if (!all(E.Source_Index == 1, ends_with(E.Current_Word, "n") || ends_with(E.Current_Word, "mme"), has_word(E)) ||
+        E.token(E.Source_Index + 1) != " ")
         return false;
     const Text word = E.Current_Word;
     const Text next = Word_After(E, 2);
-    return in_list(next, Pronoun_Objects) || in_list(next, Places_After_A_Verb) || Before_An_Infinitive(E, word);
+    // (Or a pronoun receiver, which no noun's illative or genitive stands
+    // before: "Vastaan sinulle huomenna" i will answer you.)
+    return in_list(next, Pronoun_Objects) || in_list(next, Pronoun_Receivers) || in_list(next, Places_After_A_Verb) ||
+           Before_An_Infinitive(E, word);
 }
 
 // Words that may open a clause before its verb: adverbs of time and the
@@ -1253,8 +1258,9 @@ bool Verb_By_Its_Subject(Engine& E) {
     const Text word = E.Current_Word;
     const long n = Len(word);
     const Person_Ending* person = nullptr;
+    bool after_pronoun = false;
     if (Opening_First_Person(E)) {
-        person = &Person_Endings[0];
+        person = &Person_Endings[ends_with(word, "mme") ? 2 : 0];
     } else {
         if (E.Source_Index < 3 || E.token(E.Source_Index - 1) != " ") return false;
         // (The word before is read in place first: most are not the
@@ -1265,6 +1271,7 @@ bool Verb_By_Its_Subject(Engine& E) {
         const Text& before = E.Previous_Headword;
         for (const Person_Ending& row : Person_Endings)
             if (before == row.pronoun) person = &row;
+        after_pronoun = person != nullptr;
     }
     Text stem;
     if (person != nullptr) {
@@ -1278,17 +1285,37 @@ bool Verb_By_Its_Subject(Engine& E) {
     }
     // (A form that is a headword of its own as a verb or a function word,
     // "tunnen" i feel with its phrases "tunnen h\xE4net" i know him, keeps
-    // its entries.)
-    const bool headword = Look(E, 0) && (E.Word_Class == 3 || E.Word_Class == 9);
+    // its entries; a function word that is no form of a person, such as a
+    // postposition, gives way to the person, which no subject pronoun stands
+    // before, nor opens a sentence before its object: "Min\xE4 vastaan
+    // kysymykseen" i answer the question, not "against".)
+    bool headword = Look(E, 0) && (E.Word_Class == 3 || E.Word_Class == 9);
+    const bool no_person = headword && E.Word_Class == 9 && person != nullptr &&
+                           !begins_with(E.Output_Slots.Get_Or(E.Output_Index, ""), Text(person->english) + " ");
     Undo(E);
     E.Current_Word = word;
-    if (headword || !Noun_Homograph(E, word, stem)) return false;
+    if (no_person) headword = false;
+    // (After "me" or "te" a form in "-mme" or "-tte" is the person, which no
+    // noun with that possessive suffix is after the pronoun: "Me juoruamme"
+    // we gossip, not "our gossip", whatever the noun the analysis finds.)
+    const bool plural_person = after_pronoun && (person == &Person_Endings[2] || person == &Person_Endings[3]);
+    if (headword || (!plural_person && !Noun_Homograph(E, word, stem))) return false;
     // (The third person: the stem is the form itself, "osaa" osata, or less
     // its doubled vowel, "uskoo" uskoa.)
     for (const Text& s : person != nullptr ? std::vector<Text>{stem} : std::vector<Text>{word, stem}) {
         E.Current_Word = s;
         if (Verb_Of_Present_Stem(E, E.Current_Word)) {
             if (person != nullptr) E.Pending_Word = person->english;
+            // (A modal takes its person into its slot, as the dictionary's
+            // persons of "osata" do ("osaat" you can): the stage rules finish a
+            // modal's slot before a pending word is placed, and "Osaan uida"
+            // lost its "I".)
+            Text& verb = E.slot(E.Output_Index);
+            if (person != nullptr && in_list(verb, " can could would should ")) {
+                verb = E.Pending_Word + " " + verb;
+                E.Pending_Word.clear();
+                E.Word_Class = 9;
+            }
             return true;
         }
     }
@@ -1383,14 +1410,25 @@ bool Opening_Command(Engine& E) {
                          (Len(next) > 5 && (ends_with(next, "maan") || ends_with(next, "m\xE4\xE4n"))) ||
                          (last_word && Partitive_By_Its_Ending(next) && !Verb_As_It_Stands(E, next)) ||
                          (!ends_with(next, "aa") && !ends_with(next, "\xE4\xE4") && Before_An_Infinitive(E, word));
-    if (!command) return false;
+    // (A pronoun that is also a command before a noun as the dictionary holds
+    // it, its object in the nominative: "Heit\xE4 pallo" throw the ball; a
+    // pronoun before its verb stays, "Heit\xE4 ei ole t\xE4\xE4ll\xE4".)
+    bool noun_object = false;
+    if (in_list(word, Pronouns_That_Are_Commands) && Len(next) > 2) {
+        E.Current_Word = next;
+        noun_object = Look(E, 0) && E.Word_Class == 1 && E.Headword == next;
+        Undo(E);
+        E.Current_Word = word;
+    }
+    if (!command && !noun_object) return false;
     const bool found = Look(E, 0);
     // (A pronoun that is also a command, "heit\xE4" them and throw, before a
-    // pronoun object or a place: "Heit\xE4 se pois".)
+    // pronoun object or receiver or a place: "Heit\xE4 se pois", "Heit\xE4
+    // minulle pallo".)
     const bool pronoun_command =
         in_list(word, Pronouns_That_Are_Commands) &&
-        (in_list(next, Pronoun_Objects) || in_list(next, " se ne ") || in_list(next, Command_Places) ||
-         Second_Person_Possessive(next));
+        (in_list(next, Pronoun_Objects) || in_list(next, Pronoun_Receivers) || in_list(next, " se ne ") ||
+         in_list(next, Command_Places) || Second_Person_Possessive(next) || noun_object);
     const bool kept = found && (E.Word_Class == 3 || (E.Word_Class == 9 && !in_list(word, Demonstrative_Verbs) &&
                                                       !pronoun_command));
     Undo(E);
@@ -2324,12 +2362,13 @@ constexpr Literal_Words Plural_Determiners = " n\xE4m\xE4 nuo ne kaikki monet mo
 bool Plural_Noun_By_Its_Neighbours(Engine& E) {
     // (The word's letters are tested before it is copied: a vowel and "t",
     // and not a verb or participle in -vat/-v\xE4t, "kaikki uskovat" all
-    // believe.)
+    // believe, but for a word of five letters, which no verb's plural is and
+    // the plural of a noun in -pa is: "tavat" of "tapa", "luvat" of "lupa".)
     {
         const Text& w = E.Current_Word;
         const size_t m = w.size();
         if (m < 4 || w[m - 1] != 't' || std::string_view("aeiouy\xE4\xF6").find(w[m - 2]) == std::string_view::npos ||
-            ends_with(w, "vat") || ends_with(w, "v\xE4t"))
+            (m != 5 && (ends_with(w, "vat") || ends_with(w, "v\xE4t"))))
             return false;
     }
     const Text word = E.Current_Word;
@@ -2683,9 +2722,14 @@ Next Rules_Before_Main_Look_Up(Engine& E, Stage& S) {
     // he ovat?" who are they), found as "ket\xE4" is, before the analysis
     // takes it as the imperative of "keitt\xE4\xE4", which it stays elsewhere
     // ("Keit\xE4 vett\xE4." boil water).
+    // (With a plural of "olla" it asks who the subject is, the nominative's
+    // "who": "Keit\xE4 he ovat?" who are they, not "whom".)
     if (all(finnish_source(E), E.Source_Index == 1, E.Current_Word == "keit\xE4", E.Source_Count > 1)) {
         if (WHEN(E.token(E.Source_Count) == "?")) {
-            E.Current_Word = "ket\xE4";
+            bool olla = false;
+            for (long j = 3; j <= E.Source_Count && !olla; j += 2)
+                olla = in_list(LCase(E.token(j)), " ovat olette olemme olivat olitte olimme ");
+            E.Current_Word = olla ? "ketk\xE4" : "ket\xE4";
             if (Look(E, 0)) return Next::Found_Tail;
             E.Current_Word = "keit\xE4";
         }

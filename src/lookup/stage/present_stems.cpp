@@ -47,11 +47,12 @@ std::vector<Text> Strong_Stems(const Text& stem) {
 }
 
 // The consonant before a stem's last vowel in the weak grade ("kelpaa"
-// kelva-, "pelk\xE4\xE4" pel\xE4-, "tapaa" tava-), for the verbs in -ata/-\xE4t\xE4.
+// kelva-, "pelk\xE4\xE4" pel\xE4-, "tapaa" tava-, "kohtaa" kohda-, "uhkaa"
+// uha-), for the verbs in -ata/-\xE4t\xE4.
 Text Weak_Stem(const Text& stem) {
     static constexpr const char* Grades[][2] = {
         {"kk", "k"}, {"pp", "p"}, {"tt", "t"}, {"nk", "ng"}, {"mp", "mm"}, {"lt", "ll"},
-        {"rt", "rr"}, {"nt", "nn"}, {"lk", "l"}, {"rk", "r"}, {"p", "v"}, {"t", "d"}, {"k", ""},
+        {"rt", "rr"}, {"nt", "nn"}, {"lk", "l"}, {"rk", "r"}, {"ht", "hd"}, {"hk", "h"}, {"p", "v"}, {"t", "d"}, {"k", ""},
     };
     const long n = Len(stem);
     if (n < 3 || !Vowel_At(stem, n - 1)) return stem;
