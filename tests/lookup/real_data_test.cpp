@@ -478,6 +478,20 @@ TEST_F(Real_Data, EverydaySensesByTheSentence) {
         {"Mehil\xE4inen pisti poikaa.", "stung", "put"},
         // "n\xE4in" opening its clause before an object is "I saw".
         {"N\xE4in heid\xE4t eilen illalla.", "I saw them", "how"},
+        // "toimia" of a machine, a plan or "it" works; a person acts as
+        // the rules read it.
+        {"Puhelimeni ei toimi.", "My phone does not work", "function"},
+        {"Se toimii hyvin.", "It works well", "function"},
+        {"Suunnitelma toimi.", "The plan worked", "function"},
+        // "k\xE4ytt\xE4\xE4" clothes or glasses wears them; a tool is used.
+        {"Isois\xE4 k\xE4ytt\xE4\xE4 silm\xE4laseja.", "wear", "us"},
+        {"K\xE4ytin eilen villapaitaa.", "wore", "used"},
+        {"K\xE4yt\xE4n vasaraa.", "use", "wear"},
+        // "sulkea" and "avata" a television or a radio turn it off and on;
+        // a door is closed.
+        {"Sulje radio.", "Turn off", "Close"},
+        {"H\xE4n avasi television.", "turned on the television", "opened"},
+        {"Sulje ikkuna.", "Close the window", "Turn"},
     };
     for (const auto& c : cases) {
         const std::string out = Go(c.in);
