@@ -508,6 +508,19 @@ TEST_F(Real_Data, EverydayIdiomsInTheirPersons) {
         const char* not_part;
     } cases[] = {
         {"Pid\xE4 silm\xE4ll\xE4 koiraa.", "Keep an eye on", "Hold"},
+        // The pronoun of "pit\xE4\xE4 huolta", "pysy\xE4 erossa" and "p\xE4\xE4st\xE4 eroon"
+        // before the fixed word as well as after it.
+        {"Pid\xE4n sinusta huolta.", "I take care of you", "like"},
+        {"Is\xE4 pit\xE4\xE4 meist\xE4 huolta.", "care of us", "like"},
+        {"Pysy h\xE4nest\xE4 erossa.", "Stay away from him", "about"},
+        {"P\xE4\xE4simme heist\xE4 eroon.", "got rid of them", "about"},
+        // "joutua" into a place or a state ends up there; "joutua" with a
+        // verb still has to; "menn\xE4 pilalle" gets ruined.
+        {"Naapuri joutui vankilaan.", "went to prison", "had to"},
+        {"Joudumme vaikeuksiin.", "We get into trouble", "had to"},
+        {"Jouduitko tappeluun?", "Did you get into a fight?", "have to"},
+        {"H\xE4n joutui l\xE4htem\xE4\xE4n.", "had to leave", "ended"},
+        {"Lomamme meni pilalle.", "got ruined", "joke"},
         {"H\xE4n piti silm\xE4ll\xE4 taloa.", "kept an eye on", "eye on a house in"},
         {"Lapset panivat vastaan.", "resisted", "against"},
         {"Olemme vapaalla.", "We are off", "free"},
