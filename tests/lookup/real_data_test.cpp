@@ -521,6 +521,14 @@ TEST_F(Real_Data, EverydayIdiomsInTheirPersons) {
         {"Jouduitko tappeluun?", "Did you get into a fight?", "have to"},
         {"H\xE4n joutui l\xE4htem\xE4\xE4n.", "had to leave", "ended"},
         {"Lomamme meni pilalle.", "got ruined", "joke"},
+        // Idioms whose persons the table makes, with no progressive of a past
+        // and no "to" after "h\xE4n".
+        {"Poliisi ajoi takaa varasta.", "chased", "chaseding"},
+        {"H\xE4n asettui ehdolle.", "He ran for office", "to ran"},
+        {"H\xE4n ei halunnut ottaa kantaa.", "take a stand", "carry"},
+        {"Panitko merkille h\xE4nen hattunsa?", "Did you notice", "sign"},
+        {"H\xE4n teki maalin.", "He scored a goal.", "to scored"},
+        {"H\xE4n pani vastaan.", "He resisted.", "to resisted"},
         {"H\xE4n piti silm\xE4ll\xE4 taloa.", "kept an eye on", "eye on a house in"},
         {"Lapset panivat vastaan.", "resisted", "against"},
         {"Olemme vapaalla.", "We are off", "free"},
