@@ -533,6 +533,8 @@ TEST_F(Real_Data, EverydayIdiomsInTheirPersons) {
         {"Lapset panivat vastaan.", "resisted", "against"},
         {"Olemme vapaalla.", "We are off", "free"},
         {"H\xE4nen teki mieli j\xE4\xE4tel\xF6\xE4.", "felt like", "mind"},
+        {"Tekeek\xF6 sinun mieli teet\xE4?", "Do you feel like tea?", "your"},
+        {"Tekisik\xF6 teid\xE4n mieli l\xE4hte\xE4 uimaan?", "Would you feel like", "mind"},
         {"Meid\xE4n ei tee mieli tanssia.", "We do not feel like", "mind"},
         {"Heit\xE4 kiinnostaa historia.", "They are interested in", "interest "},
         {"Pid\xE4 kiinni.", "Hold on", "closed"},
