@@ -705,7 +705,7 @@ TEST_F(Analyser_Real_Data, FormsReadAsAnotherWordFindTheirOwn) {
         {"Karkinsy\xF6minen on pahaksi hampaille.", "eating", "min"},
         {"Nouskaa heti.", "rise", "nouskaa"},
         {"Sain haavan jalkaan.", "leg", "runner"},
-        {"Kenk\xE4 putosi jalasta.", "leg", "runner"},
+        {"Kenk\xE4 putosi jalasta.", "foot", "runner"},
         {"T\xE4m\xE4 on kielletty laissa.", "law", "like"},
         {"Veljeni asuu Yhdysvalloissa.", "united states", "yhdysvallo"},
         {"Kaupan tuotteet tulevat Yhdysvalloista.", "united states", "yhdysvallo"},

@@ -1776,6 +1776,12 @@ constexpr Neighbour_Sense Neighbour_Senses[] = {
      false,
      {{"function", "work"}, {"functions", "works"}, {"functioned", "worked"}, {"functioning", "working"}}, 3, false,
      " seuraav "},
+    // "jalka" (leg) with a shoe, a sock or a toe near it is a foot
+    // ("Kenk\xE4 putosi jalasta", "sukat jalassa").
+    {" jalka jalan jalkaa jalasta jalassa jalkaan jalat jalkani jalkasi jalkansa jaloissa jaloista jalkoihin "
+     "jaloilla jalkojen ",
+     " kenk keng\xE4 kengi sukk sukat saapp varpa varvas tossu sandaal ",
+     false, {{"leg", "foot"}, {"legs", "feet"}}, 1, true},
     // "k\xE4ytt\xE4\xE4" (use) of clothes, glasses or a ring wears them ("H\xE4n
     // k\xE4ytt\xE4\xE4 silm\xE4laseja", "k\xE4ytin punaista mekkoa").
     {" k\xE4yt\xE4n k\xE4yt\xE4t k\xE4ytt\xE4\xE4 k\xE4yt\xE4mme k\xE4yt\xE4tte k\xE4ytt\xE4v\xE4t k\xE4ytin k\xE4ytit k\xE4ytti k\xE4ytimme k\xE4ytitte k\xE4yttiv\xE4t "
