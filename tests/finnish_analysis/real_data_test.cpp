@@ -728,7 +728,7 @@ TEST_F(Analyser_Real_Data, FormsReadAsAnotherWordFindTheirOwn) {
         {"Juoskaa kotiin!", "run", "juoskaa"},
         {"Karkinsy\xF6minen on pahaksi hampaille.", "eating", "min"},
         {"Nouskaa heti.", "rise", "nouskaa"},
-        {"Sain haavan jalkaan.", "foot", "runner"},
+        {"Sain haavan jalkaan.", "leg", "runner"},
         {"Kenk\xE4 putosi jalasta.", "foot", "runner"},
         {"T\xE4m\xE4 on kielletty laissa.", "law", "like"},
         {"Veljeni asuu Yhdysvalloissa.", "united states", "yhdysvallo"},

@@ -503,6 +503,20 @@ TEST_F(Real_Data, EverydaySensesByTheSentence) {
         {"Mehil\xE4inen pisti poikaa.", "stung", "put"},
         // "n\xE4in" opening its clause before an object is "I saw".
         {"N\xE4in heid\xE4t eilen illalla.", "I saw them", "how"},
+        // "toimia" of a machine, a plan or "it" works; a person acts as
+        // the rules read it.
+        {"Puhelimeni ei toimi.", "My phone does not work", "function"},
+        {"Se toimii hyvin.", "It works well", "function"},
+        {"Suunnitelma toimi.", "The plan worked", "function"},
+        // "k\xE4ytt\xE4\xE4" clothes or glasses wears them; a tool is used.
+        {"Isois\xE4 k\xE4ytt\xE4\xE4 silm\xE4laseja.", "wear", "us"},
+        {"K\xE4ytin eilen villapaitaa.", "wore", "used"},
+        {"K\xE4yt\xE4n vasaraa.", "use", "wear"},
+        // "sulkea" and "avata" a television or a radio turn it off and on;
+        // a door is closed.
+        {"Sulje radio.", "Turn off", "Close"},
+        {"H\xE4n avasi television.", "turned on the television", "opened"},
+        {"Sulje ikkuna.", "Close the window", "Turn"},
     };
     for (const auto& c : cases) {
         const std::string out = Go(c.in);
@@ -519,10 +533,33 @@ TEST_F(Real_Data, EverydayIdiomsInTheirPersons) {
         const char* not_part;
     } cases[] = {
         {"Pid\xE4 silm\xE4ll\xE4 koiraa.", "Keep an eye on", "Hold"},
+        // The pronoun of "pit\xE4\xE4 huolta", "pysy\xE4 erossa" and "p\xE4\xE4st\xE4 eroon"
+        // before the fixed word as well as after it.
+        {"Pid\xE4n sinusta huolta.", "I take care of you", "like"},
+        {"Is\xE4 pit\xE4\xE4 meist\xE4 huolta.", "care of us", "like"},
+        {"Pysy h\xE4nest\xE4 erossa.", "Stay away from him", "about"},
+        {"P\xE4\xE4simme heist\xE4 eroon.", "got rid of them", "about"},
+        // "joutua" into a place or a state ends up there; "joutua" with a
+        // verb still has to; "menn\xE4 pilalle" gets ruined.
+        {"Naapuri joutui vankilaan.", "went to prison", "had to"},
+        {"Joudumme vaikeuksiin.", "We get into trouble", "had to"},
+        {"Jouduitko tappeluun?", "Did you get into a fight?", "have to"},
+        {"H\xE4n joutui l\xE4htem\xE4\xE4n.", "had to leave", "ended"},
+        {"Lomamme meni pilalle.", "got ruined", "joke"},
+        // Idioms whose persons the table makes, with no progressive of a past
+        // and no "to" after "h\xE4n".
+        {"Poliisi ajoi takaa varasta.", "chased", "chaseding"},
+        {"H\xE4n asettui ehdolle.", "He ran for office", "to ran"},
+        {"H\xE4n ei halunnut ottaa kantaa.", "take a stand", "carry"},
+        {"Panitko merkille h\xE4nen hattunsa?", "Did you notice", "sign"},
+        {"H\xE4n teki maalin.", "He scored a goal.", "to scored"},
+        {"H\xE4n pani vastaan.", "He resisted.", "to resisted"},
         {"H\xE4n piti silm\xE4ll\xE4 taloa.", "kept an eye on", "eye on a house in"},
         {"Lapset panivat vastaan.", "resisted", "against"},
         {"Olemme vapaalla.", "We are off", "free"},
         {"H\xE4nen teki mieli j\xE4\xE4tel\xF6\xE4.", "felt like", "mind"},
+        {"Tekeek\xF6 sinun mieli teet\xE4?", "Do you feel like tea?", "your"},
+        {"Tekisik\xF6 teid\xE4n mieli l\xE4hte\xE4 uimaan?", "Would you feel like", "mind"},
         {"Meid\xE4n ei tee mieli tanssia.", "We do not feel like", "mind"},
         {"Heit\xE4 kiinnostaa historia.", "They are interested in", "interest "},
         {"Pid\xE4 kiinni.", "Hold on", "closed"},

@@ -1539,7 +1539,8 @@ constexpr const char* Between_Verb_And_Object = " hyvin kovin ollenkaan lainkaan
 // accusative ("t\xE4m\xE4n kaupungin").
 constexpr const char* People_And_Things_Known =
     " minut sinut h\xE4net meid\xE4t teid\xE4t heid\xE4t minua sinua h\xE4nt\xE4 meit\xE4 teit\xE4 heit\xE4 "
-    "ket\xE4\xE4n kenet kenetk\xE4\xE4n jonkun jotakuta kaikki kaikkia monia muita toisiaan toisensa "
+    "ket\xE4\xE4n kenet kenetk\xE4\xE4n jonkun jotakuta kaikki kaikkia monia muita toisiaan toisensa toisemme "
+    "toisenne toisiamme toisianne "
     "ihmisi\xE4 ihmist\xE4 miest\xE4 naista poikaa tytt\xF6\xE4 lasta lapsia t\xE4m\xE4n tuon n\xE4m\xE4 nuo ";
 
 // Words in -n after "tuntea" that are no object it knows: the genitive
@@ -1802,6 +1803,47 @@ constexpr Neighbour_Sense Neighbour_Senses[] = {
      "kuudennes kuudenteen kuudennen seitsem\xE4nnes seitsem\xE4nteen kahdeksannes kahdeksanteen yhdeks\xE4nnes "
      "kymmenennes ",
      false, {{"layer", "floor"}, {"layers", "floors"}}, 1},
+    // "toimia" (function) of a machine, a device, a plan or "it" is "work"
+    // ("Puhelimeni ei toimi", "Toimiiko se?", "Suunnitelma toimi"); a
+    // person's acting keeps the stage rules' own readings, and so does the
+    // manuals' "toimi seuraavasti" (proceed as follows).
+    {" toimii toimi toimivat toiminut toimineet toimia toimimaan ",
+     " se t\xE4m\xE4 tuo ne n\xE4m\xE4 nuo ei eiv\xE4t puhelin puhelim k\xE4nnykk kone konee tietokone auto auton hissi ohjelm "
+     "sovellu suunnitelm idea j\xE4rjestelm taktiik menetelm keino laite laitte moottor kello jarru netti "
+     "internet nettiyhtey yhteys l\xE4\xE4ke lamppu valot radio televisio telkkar pesukone j\xE4\xE4kaappi ",
+     false,
+     {{"function", "work"}, {"functions", "works"}, {"functioned", "worked"}, {"functioning", "working"}}, 3, false,
+     " seuraav "},
+    // "jalka" (leg) with a shoe, a sock or a toe near it is a foot
+    // ("Kenk\xE4 putosi jalasta", "sukat jalassa").
+    {" jalka jalan jalkaa jalasta jalassa jalkaan jalat jalkani jalkasi jalkansa jaloissa jaloista jalkoihin "
+     "jaloilla jalkojen ",
+     " kenk keng\xE4 kengi sukk sukat saapp varpa varvas tossu sandaal ",
+     false, {{"leg", "foot"}, {"legs", "feet"}}, 1, true},
+    // "k\xE4ytt\xE4\xE4" (use) of clothes, glasses or a ring wears them ("H\xE4n
+    // k\xE4ytt\xE4\xE4 silm\xE4laseja", "k\xE4ytin punaista mekkoa").
+    {" k\xE4yt\xE4n k\xE4yt\xE4t k\xE4ytt\xE4\xE4 k\xE4yt\xE4mme k\xE4yt\xE4tte k\xE4ytt\xE4v\xE4t k\xE4ytin k\xE4ytit k\xE4ytti k\xE4ytimme k\xE4ytitte k\xE4yttiv\xE4t "
+     "k\xE4ytt\xE4nyt k\xE4ytt\xE4neet k\xE4ytt\xE4m\xE4\xE4n k\xE4ytt\xE4isin k\xE4ytt\xE4isi k\xE4yt\xE4 k\xE4ytt\xE4k\xE4\xE4 k\xE4ytet\xE4\xE4n ",
+     " silm\xE4las aurinkolas lasej rillej piilolins hattu hattua hatun lakki lakkia pipo housu housuj farkku "
+     "farkkuj shortse alushous hame hametta mekko mekkoa mekon paita paitaa paidan paitoj pusero takki takkia "
+     "takin villapai neule kenki kengi saapp sukki sukkia solmio solmion sormus sormust meiki meikki\xE4 koru koruj korvakoru "
+     "kaulakoru univormu univormua puku pukua puvun pukuj vaatte vaatteit asu asua asun hanskoj k\xE4sinei "
+     "rintaliiv pyjam uimapuk huivi huivia kaulahuiv ",
+     true,
+     {{"use", "wear"}, {"uses", "wears"}, {"used", "wore"}, {"using", "wearing"}}},
+    // "sulkea" (close) and "avata" (open) of a television, a radio or the
+    // lights turn them off and on ("Sulje televisio", "H\xE4n avasi
+    // radion"); a door or a window is still closed and opened.
+    {" suljen suljet sulkee suljemme suljette sulkevat suljin suljit sulki suljimme suljitte sulkivat "
+     "sulkenut sulkeneet sulkemaan sulkisin sulkisi sulje sulkekaa suljettiin ",
+     " televisio telkkar tv:n radio valot valo tietokonee tietokone tuuletin tuulettim l\xE4mmity uuni uunin ",
+     true,
+     {{"close", "turn off"}, {"closes", "turns off"}, {"closed", "turned off"}, {"closing", "turning off"}}},
+    {" avaan avaat avaa avaamme avaatte avaavat avasin avasit avasi avasimme avasitte avasivat avannut "
+     "avanneet avaamaan avaisin avaisi avatkaa ",
+     " televisio telkkar tv:n radio ",
+     true,
+     {{"open", "turn on"}, {"opens", "turns on"}, {"opened", "turned on"}, {"opening", "turning on"}}},
 };
 
 // The word k tokens on (k < 0: back) opens with one of the neighbours.
