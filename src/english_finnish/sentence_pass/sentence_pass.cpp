@@ -520,6 +520,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     E.Coordination_Slots.clear();
     if (case_words & Case_Words_And_Or) Keep_Coordinated_Slots(E);
 
+    Verbal_Noun_Subject_Rule(E);
     Existential_Any_Rule(E);
     Better_Off_Rule(E);
     if (case_words & Case_Words_Something) Something_Partitive_Rule(E);

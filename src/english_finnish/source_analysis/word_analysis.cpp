@@ -60,7 +60,13 @@ bool Plural_Subject_Opens_Sentence(Engine& E) {
     if (!all(E.code_tail("01"), E.Previous_Plural_Flag > 0)) return false;
     if (E.Source_Index == 3) return true;
     const char* determiners = " the my your his her our its their these those some many all both ";
-    if (E.Source_Index == 5) return WHEN(in_list(LCase(tk(E, -4)), determiners));
+    // (Or an adjective that opens the sentence before it, not a number:
+    // "Good books help.", "Old houses need care."; "Three tickets please.")
+    if (E.Source_Index == 5)
+        return WHEN(any(in_list(LCase(tk(E, -4)), determiners),
+                        all(E.Class_Codes == "0501", Val(tk(E, -4)) == 0,
+                            !in_list(LCase(tk(E, -4)), " two three four five six seven eight nine ten twelve twenty "
+                                                       "hundred few several many "))));
     // One adjective between ("The big dogs"): the code of the word before
     // the noun, which stands at the noun's slot less two (the determiner
     // has none; "Keep the children quiet" has the verb's code there).
@@ -189,6 +195,48 @@ bool Subject_After_Opening_Have(Engine& E) {
     return false;
 }
 
+// The verbs of a sentence whose subject is a verbal noun, in the forms
+// that follow it ("Reading books is fun", "Eating fruit keeps you
+// healthy").
+constexpr const char* Verbs_After_Verbal_Noun =
+    " is was isn't wasn't can can't cannot could will won't would may might must should has had hasn't "
+    "takes took makes made gives gave keeps kept helps helped costs requires required needs needed seems "
+    "seemed sounds becomes became means meant brings brought causes caused does doesn't did didn't ";
+// Words that open no object: prepositions, conjunctions, "to" and the
+// adverbs that follow an intransitive -ing ("Learning to swim", "Going
+// home", "Falling in love").
+constexpr const char* Not_Object_Openers =
+    " to in on at of for with from by about into onto out up down off away back over under through around "
+    "and or but than as if when while because so very too here there home now well fast hard alone again "
+    "together ";
+
+// The -ing form that opens the sentence is followed by its object, at most
+// four words up to a preposition, and, at most eight words on with no mark
+// between, by the verb of the sentence ("Adding salt to the soup makes it
+// better").
+// -ing forms that before a bare noun are its participle ("Boiling water is
+// hot." Kiehuva vesi, "Falling leaves", "Running water"); before a
+// determiner the verbal noun ("Boiling the eggs takes time").
+constexpr const char* Participles_Before_Noun =
+    " boiling running flying falling burning rising sleeping smiling crying barking ringing melting freezing "
+    "living dying missing following coming leading growing singing shining ";
+constexpr const char* Object_Determiners = " the a an my your his her our their its this that these those some ";
+
+bool Object_And_Verb_Follow_Ing(const Engine& E) {
+    const Text first = LCase(tk(E, 2));
+    if (any(first.empty(), in_list(first, Not_Object_Openers),
+            in_list(first, Verbs_After_Verbal_Noun)))
+        return false;
+    if (all(in_list(E.Current_Word, Participles_Before_Noun), !in_list(first, Object_Determiners))) return false;
+    for (long k = 4; k <= 18; k += 2) {
+        if (tk(E, k - 1) != " ") return false;
+        const Text word = LCase(tk(E, k));
+        if (word.empty()) return false;
+        if (in_list(word, Verbs_After_Verbal_Noun)) return true;
+    }
+    return false;
+}
+
 // Passes over the current word: the rules go on with the next one.
 void Pass_Over(Engine& E, Word_Analysis& A) {
     E.Source_Index += 2;
@@ -197,6 +245,20 @@ void Pass_Over(Engine& E, Word_Analysis& A) {
 }
 
 }  // namespace
+
+bool Verbal_Noun_Subject(Engine& E) {
+    if (!all(E.Source_Index == 1, ends_with(E.Current_Word, "ing"), tk(E, 1) == " ", Object_And_Verb_Follow_Ing(E)))
+        return false;
+    if (in_list(E.Current_Word, " being having getting ")) return false;
+    const bool placed = Verbal_Noun_Of_Ing(E);
+    // (The object after it is asked for as a noun: "Adding sentences" keeps
+    // the noun.)
+    Ask(E, Request::Noun);
+    if (!placed) return false;
+    DO(E.set_mark_at(E.Output_Index, "vs"));
+    E.Word_Class = 88;
+    return true;
+}
 
 Flow First_Word_Rules(Engine& E, Word_Analysis& A) {
     Text& w = E.Current_Word;
@@ -369,6 +431,18 @@ Flow First_Word_Rules(Engine& E, Word_Analysis& A) {
     // Rule 20.
     if (all(E.Source_Index > 2, in_list(LCase(tk(E, -2)), " a an the "))) {
         if (Probe(E, Request::Noun, 0, Accept::Not_Verb)) return Finish(A, 2);
+    }
+    // Rule 20a. The word after the verbal noun that opens the sentence
+    // (mark "vs") opens its object: a noun or a modifier, also through the
+    // form analysis ("Adding sentences to the list" lauseiden lisääminen
+    // listaan).
+    if (all(E.Source_Index == 3, mk(E, 1) == "vs")) {
+        if (Probe(E, Request::Noun, 0, Accept::Below_3_Or_Adjective)) return Finish(A, 2);
+        Ask(E, Request::Noun);
+        DO(Analyse_English_Form(E));
+        if (all(E.Found_Flag > 0, accepts(Accept::Below_3_Or_Adjective, E.Word_Class))) return Finish(A, 2);
+        Undo(E);
+        w = A.Saved_Word;
     }
     // Rule 21.
     if (tk(E, 2) == "of" && Class_Probe(E, ":1", Accept::Below_3)) return Finish(A, 2);

@@ -1263,6 +1263,10 @@ void Look_Up_Current_Word(Engine& E) {
     }
     DO(next = Demonstrative_Before_Its_Noun(E));
     if (next == Next::Ends) return;
+    // (Before the main look-up, which would give an -ing form with a noun
+    // headword of its own the noun that the next noun takes as its
+    // genitive.)
+    if (E.Source_Index == 1 && english_source(E) && english_analysis::Verbal_Noun_Subject(E)) return;
     if (Main_Look_Up(E, S)) {
         Listed_Name_Inside_Sentence(E);
         return;
