@@ -723,6 +723,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Do_Word_Left_Rule(E);
     Cannot_Help_Rule(E);
     First_Person_Subject_Rule(E);
+    Kind_Question_Rule(E);
     if (E.Keep_Pass_Slots) Keep_Slots(E, E.Slots_After_Pass);
 }
 

@@ -457,6 +457,9 @@ void Something_Partitive_Rule(Engine& E);
 // The verbal noun that opens the sentence before its object: the object's
 // group before it in the genitive ("Kielten oppiminen vie aikaa").
 void Verbal_Noun_Subject_Rule(Engine& E);
+// The question opened by "What kind of": its question word "millainen" in
+// the case and number that "what" took ("Millaisesta musiikista pid\xE4t?").
+void Kind_Question_Rule(Engine& E);
 // The partitive that "ajatella" gives "about" and "ilman" its noun, where the
 // look-up gave another case ("ajattelen sinua", "ilman takkia").
 void Governed_Partitive_Rule(Engine& E);

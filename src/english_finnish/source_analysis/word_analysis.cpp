@@ -237,6 +237,19 @@ bool Object_And_Verb_Follow_Ing(const Engine& E) {
     return false;
 }
 
+// The second infinitive's instructive of a Finnish verb of one word, the
+// manner of doing ("itke\xE4" itkien, "puhua" puhuen, "hymyill\xE4"
+// hymyillen, "juosta" juosten, "pelata" pelaten); "" for another text.
+Text Instructive_Of_Infinitive(const Text& verb) {
+    if (Len(verb) < 3 || InStr(verb, " ") > 0 || !any(ends_with(verb, "a"), ends_with(verb, "\xE4"))) return Text();
+    Text base = Left(verb, Len(verb) - 1);
+    // (A stem vowel "e" is "i" before the ending: "itke\xE4" itkien,
+    // "lukea" lukien.)
+    if (ends_with(base, "e") && InStr("aeiouy\xE4\xF6", Mid(base, Len(base) - 1, 1)) == 0)
+        base = Left(base, Len(base) - 1) + "i";
+    return base + "en";
+}
+
 // Passes over the current word: the rules go on with the next one.
 void Pass_Over(Engine& E, Word_Analysis& A) {
     E.Source_Index += 2;
@@ -246,18 +259,49 @@ void Pass_Over(Engine& E, Word_Analysis& A) {
 
 }  // namespace
 
-bool Verbal_Noun_Subject(Engine& E) {
-    if (!all(E.Source_Index == 1, ends_with(E.Current_Word, "ing"), tk(E, 1) == " ", Object_And_Verb_Follow_Ing(E)))
-        return false;
-    if (in_list(E.Current_Word, " being having getting ")) return false;
-    const bool placed = Verbal_Noun_Of_Ing(E);
-    // (The object after it is asked for as a noun: "Adding sentences" keeps
-    // the noun.)
-    Ask(E, Request::Noun);
-    if (!placed) return false;
-    DO(E.set_mark_at(E.Output_Index, "vs"));
-    E.Word_Class = 88;
-    return true;
+bool Ing_Form_By_Its_Place(Engine& E) {
+    if (!ends_with(E.Current_Word, "ing")) return false;
+    // The verbal noun that opens the sentence as its subject.
+    if (all(E.Source_Index == 1, tk(E, 1) == " ", !in_list(E.Current_Word, " being having getting "),
+            Object_And_Verb_Follow_Ing(E))) {
+        const bool placed = Verbal_Noun_Of_Ing(E);
+        // (The object after it is asked for as a noun: "Adding sentences"
+        // keeps the noun.)
+        Ask(E, Request::Noun);
+        if (!placed) return false;
+        DO(E.set_mark_at(E.Output_Index, "vs"));
+        E.Word_Class = 88;
+        return true;
+    }
+    // The manner: after a place adverb that closes a clause of coming,
+    // sitting or standing, the second infinitive's instructive ("He came
+    // home crying." H\xE4n tuli kotiin itkien, "They sat there talking." He
+    // istuivat siell\xE4 puhuen), the -ing form closing its clause; not
+    // after "go" or "be" ("went out dancing", "is out running").
+    // (A phrase of a verb and its particle, "came home", "ran away", leaves
+    // the verb in the particle's token.)
+    const auto particle_phrase = [&] {
+        return all(LCase(tk(E, -2)) == LCase(tk(E, -4)),
+                   in_list(LCase(tk(E, -2)), " came come comes ran run runs walked walk walks hurried rushed "));
+    };
+    if (all(E.Source_Index > 4, tk(E, -1) == " ", tk(E, -3) == " ", any(!has_word(E), tk(E, 1) != " "),
+            any(in_list(LCase(tk(E, -2)), " home there here away out back inside outside upstairs downstairs "),
+                particle_phrase()),
+            !in_list(LCase(tk(E, -4)), " go goes went gone going get got is are am was were be been "))) {
+        Ask(E, Request::Verb);
+        const bool found = Ing_Verb_Probe(E);
+        Ask(E, Request::Neither);
+        if (!found) return false;
+        const Text manner = Instructive_Of_Infinitive(sl(E, E.Output_Index));
+        if (manner.empty()) {
+            Undo(E);
+            return false;
+        }
+        DO(E.slot(E.Output_Index) = manner);
+        E.Word_Class = 88;
+        return true;
+    }
+    return false;
 }
 
 Flow First_Word_Rules(Engine& E, Word_Analysis& A) {

@@ -1246,6 +1246,10 @@ void Look_Up_Current_Word(Engine& E) {
     using namespace lookup;
     Stage S;
     Entry(E);
+    // (Before the look-ups, which would give an -ing form with a noun
+    // headword of its own that noun: "Learning languages", "came home
+    // crying".)
+    if (english_source(E) && english_analysis::Ing_Form_By_Its_Place(E)) return;
 
     // The rules before the main look-up.
     Next next = Next::Go_On;
@@ -1263,10 +1267,6 @@ void Look_Up_Current_Word(Engine& E) {
     }
     DO(next = Demonstrative_Before_Its_Noun(E));
     if (next == Next::Ends) return;
-    // (Before the main look-up, which would give an -ing form with a noun
-    // headword of its own the noun that the next noun takes as its
-    // genitive.)
-    if (E.Source_Index == 1 && english_source(E) && english_analysis::Verbal_Noun_Subject(E)) return;
     if (Main_Look_Up(E, S)) {
         Listed_Name_Inside_Sentence(E);
         return;
