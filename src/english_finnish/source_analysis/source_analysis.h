@@ -156,6 +156,12 @@ bool Plural_Subject_Opens_Sentence(Engine& E);
 // in the second infinitive's instructive ("came home crying" tuli kotiin
 // itkien).
 bool Ing_Form_By_Its_Place(Engine& E);
+// "are" before a past participle stays as it is, as "is" does, so that the
+// sentence rules make the two the present passive ("The cars are made in
+// Japan." Autot tehd\xE4\xE4n Japanissa, as "The car is made"), where the
+// dictionary's "ovat" took the participle for a perfect ("ovat tehneet");
+// false (nothing placed) elsewhere.
+bool Are_Before_Participle(Engine& E);
 
 }  // namespace english_analysis
 

@@ -250,6 +250,12 @@ Text Instructive_Of_Infinitive(const Text& verb) {
     return base + "en";
 }
 
+// Past participles of irregular verbs that a passive takes after "are".
+constexpr const char* Irregular_Participles =
+    " made written sold built taken given seen done known found held kept sent told paid bought brought caught "
+    "taught spoken stolen broken chosen eaten driven shown thrown worn grown drawn hidden forgotten forgiven "
+    "beaten bitten frozen shaken understood ";
+
 // Passes over the current word: the rules go on with the next one.
 void Pass_Over(Engine& E, Word_Analysis& A) {
     E.Source_Index += 2;
@@ -258,6 +264,21 @@ void Pass_Over(Engine& E, Word_Analysis& A) {
 }
 
 }  // namespace
+
+bool Are_Before_Participle(Engine& E) {
+    if (!all(E.Current_Word == "are", tk(E, 1) == " ", E.Source_Index > 2)) return false;
+    // (After a noun: a personal pronoun's "we are paid" has its own rules.
+    // A participle in -ed only before a place, a time, the doer or the
+    // material: "the shops are closed" is the state.)
+    if (in_list(LCase(tk(E, -2)), " i you we they who that which there these those ")) return false;
+    const Text next = LCase(tk(E, 2));
+    const bool before_phrase =
+        all(tk(E, 3) == " ", in_list(LCase(tk(E, 4)), " in at by of from on with during every here there daily weekly often always "));
+    if (!any(in_list(next, Irregular_Participles), all(ends_with(next, "ed"), before_phrase))) return false;
+    Place(E, E.Current_Word, 95);
+    E.Headword = E.Current_Word;
+    return true;
+}
 
 bool Ing_Form_By_Its_Place(Engine& E) {
     if (!ends_with(E.Current_Word, "ing")) return false;

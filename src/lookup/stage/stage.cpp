@@ -1250,6 +1250,7 @@ void Look_Up_Current_Word(Engine& E) {
     // headword of its own that noun: "Learning languages", "came home
     // crying".)
     if (english_source(E) && english_analysis::Ing_Form_By_Its_Place(E)) return;
+    if (english_source(E) && english_analysis::Are_Before_Participle(E)) return;
 
     // The rules before the main look-up.
     Next next = Next::Go_On;
