@@ -210,10 +210,6 @@ constexpr const char* Not_Object_Openers =
     "and or but than as if when while because so very too here there home now well fast hard alone again "
     "together ";
 
-// The -ing form that opens the sentence is followed by its object, at most
-// four words up to a preposition, and, at most eight words on with no mark
-// between, by the verb of the sentence ("Adding salt to the soup makes it
-// better").
 // -ing forms that before a bare noun are its participle ("Boiling water is
 // hot." Kiehuva vesi, "Falling leaves", "Running water"); before a
 // determiner the verbal noun ("Boiling the eggs takes time").
@@ -221,6 +217,10 @@ constexpr const char* Participles_Before_Noun =
     " boiling running flying falling burning rising sleeping smiling crying barking ringing melting freezing "
     "living dying missing following coming leading growing singing shining ";
 constexpr const char* Object_Determiners = " the a an my your his her our their its this that these those some ";
+
+// The -ing form that opens the sentence is followed by its object and,
+// within eight words with no mark between, by the verb of the sentence
+// ("Adding salt to the soup makes it better").
 
 bool Object_And_Verb_Follow_Ing(const Engine& E) {
     const Text first = LCase(tk(E, 2));
@@ -273,7 +273,8 @@ bool Are_Before_Participle(Engine& E) {
     if (in_list(LCase(tk(E, -2)), " i you we they who that which there these those ")) return false;
     const Text next = LCase(tk(E, 2));
     const bool before_phrase =
-        all(tk(E, 3) == " ", in_list(LCase(tk(E, 4)), " in at by of from on with during every here there daily weekly often always "));
+        all(tk(E, 3) == " ",
+            in_list(LCase(tk(E, 4)), " in at by of from on with during every here there daily weekly often always "));
     if (!any(in_list(next, Irregular_Participles), all(ends_with(next, "ed"), before_phrase))) return false;
     Place(E, E.Current_Word, 95);
     E.Headword = E.Current_Word;
@@ -499,8 +500,8 @@ Flow First_Word_Rules(Engine& E, Word_Analysis& A) {
     }
     // Rule 20a. The word after the verbal noun that opens the sentence
     // (mark "vs") opens its object: a noun or a modifier, also through the
-    // form analysis ("Adding sentences to the list" lauseiden lisääminen
-    // listaan).
+    // form analysis ("Adding sentences" lauseiden lis\xE4\xE4minen, not the
+    // verb "sentence").
     if (all(E.Source_Index == 3, mk(E, 1) == "vs")) {
         if (Probe(E, Request::Noun, 0, Accept::Below_3_Or_Adjective)) return Finish(A, 2);
         Ask(E, Request::Noun);
