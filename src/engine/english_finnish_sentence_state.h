@@ -31,6 +31,12 @@ struct English_Finnish_Sentence_State {
     // call"); the end of the pass puts it after the negation verb. Set at
     // the first word of each sentence, emptied where it is used.
     Text Negation_Adverb;
+    // The English question opened by "What kind of" or "What sort of", which
+    // the token split reads as "What" and its noun ("What kind of music"
+    // What music); the end of the pass makes its question word "millainen"
+    // in the case it took ("Millaisesta musiikista pid\xE4t?"). Set at the
+    // token split of each sentence.
+    bool Kind_Question = false;
     // When set, the pass keeps the slots of each sentence (0 to
     // Output_Index) as it found them and as it left them, so that the words
     // it wrote can be checked.

@@ -372,8 +372,16 @@ void Split_Sentences(Engine& E) {
     // 5.
     Replace_In_Place(text, "\".", " \".");
     // Before 6: an English "'s" that is "is" or "has", "have got" of
-    // possession and a "'d" that is "would" (into Finnish).
-    if (Upper_Byte(static_cast<unsigned char>(E.Target_Letter())) == 'S') text = Contracted_Would(Possessive_Got(Contracted_Verbs(E, text)));
+    // possession and a "'d" that is "would" (into Finnish). A typographic
+    // apostrophe between two letters is the plain one first, so that
+    // "there\x92s", "he\x92d" and "she\x92s" are read as "there's", "he'd"
+    // and "she's".
+    if (Upper_Byte(static_cast<unsigned char>(E.Target_Letter())) == 'S') {
+        for (size_t p = text.find('\x92'); p != Text::npos; p = text.find('\x92', p + 1)) {
+            if (p > 0 && p + 1 < text.size() && Is_Letter(text[p - 1]) && Is_Letter(text[p + 1])) text[p] = '\'';
+        }
+        text = Contracted_Would(Possessive_Got(Contracted_Verbs(E, text)));
+    }
     // 6. Fixed replacements.
     static constexpr const char* Fixed[][2] = {
         {": ", ". "},   {" mm.", " mm"},   {".)", ")"},        {". p", " p"},

@@ -168,6 +168,30 @@ void Adverb_After_Necessity(Text& work) {
            work.substr(end);
 }
 
+// Rule 29b. An English question opened by "What kind of" or "What sort of",
+// its noun and "do", "does" or "did" (the noun the verb's object) is read as
+// "What" and the noun, which the question rules take as they take "What
+// music do you like?"; the flag tells the end of the sentence pass to make
+// the question word "millainen" ("Millaisesta musiikista pid\xE4t?",
+// "Millaisia kirjoja luet?"). (Not before "think" or "believe", whose
+// clause the phrase "millainen" opens: "What kind of man do you think he
+// is?")
+void Kind_Of_Question(Engine& E, Text& work) {
+    if (work.empty() || work.back() != '?') return;
+    for (const char* opening : {"What kind of ", "What sort of ", "what kind of ", "what sort of "}) {
+        const size_t n = Text(opening).size();
+        if (work.compare(0, n, opening) != 0) continue;
+        const std::vector<Text> words = Split(LCase(work.substr(n, work.size() - n - 1)), " ");
+        if (words.size() < 4 || words[0].empty() || !(words[0][0] >= 'a' && words[0][0] <= 'z')) return;
+        const size_t d = in_list(words[1], " do does did ") ? 1 : 2;
+        if (d + 2 >= words.size() || !in_list(words[d], " do does did ")) return;
+        if (in_list(words[d + 2], " think believe suppose guess say ")) return;
+        work = work.substr(0, 5) + work.substr(n);
+        E.Kind_Question = true;
+        return;
+    }
+}
+
 // Rule 29. An English request that opens with "please" ("Please sit down.",
 // "Please, do not go!") is read with "please" at its end ("Sit down,
 // please."), where the closing "please" is the word of politeness "kiitos"
@@ -412,6 +436,8 @@ void Tokenise_Sentence(Engine& E) {
         work = Replace(work, " asettaa ", " asettaa syytteeseen ");
     }
     if (work.empty() || InStr(".!:;?", Right(work, 1)) == 0) work += ".";
+    E.Kind_Question = false;
+    if (ends_with(E.Direction_Marker, "S")) Kind_Of_Question(E, work);
     if (ends_with(E.Direction_Marker, "S")) Opening_Please_To_The_End(E, work);
     if (ends_with(E.Direction_Marker, "S")) Adverb_After_Necessity(work);
     if (ends_with(E.Direction_Marker, "S")) Closing_Please(work);

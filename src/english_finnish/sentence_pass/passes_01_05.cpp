@@ -1297,15 +1297,20 @@ void Remain_Rule(Engine& E) {
 
 // Rule. What one becomes is in the translative: "tulla" of "become" and the
 // noun group or adjective after it ("Haluan tulla opettajaksi", "H\xE4n tuli
-// vihaiseksi", "tuli hyv\xE4ksi yst\xE4v\xE4ksi"), past an adverb of degree.
+// vihaiseksi", "tuli hyv\xE4ksi yst\xE4v\xE4ksi"), past an adverb of degree;
+// so is the colour or state that "turn" gives as "muuttua" ("The leaves
+// turned yellow." Lehdet muuttuivat keltaiseksi).
 void Become_Rule(Engine& E) {
     const bool become = Source_Word_In(E, " become becomes became becoming ");
-    if (!become) return;
+    const bool turn = Source_Word_In(E, " turn turns turned turning ");
+    if (!become && !turn) return;
     const long end = pass_end(E);
     for (long p = 1; p + 2 <= end; p += 2) {
-        if (!WHEN(E.code_at(p) == "03") || Verb_Word_Of(E, p) != "tulla") continue;
+        if (!WHEN(E.code_at(p) == "03")) continue;
+        const Text verb = Verb_Word_Of(E, p);
+        if (!any(all(become, verb == "tulla"), all(turn, verb == "muuttua"))) continue;
         bool whole = false;
-        DO(whole = LCase(E.slot(p)) == "tulla" && E.slot(p + 1) == " ");
+        DO(whole = LCase(E.slot(p)) == verb && E.slot(p + 1) == " ");
         if (!whole) continue;
         long a = p + 2;
         for (bool adverb = true; adverb && a <= end; a += 2) {

@@ -520,6 +520,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     E.Coordination_Slots.clear();
     if (case_words & Case_Words_And_Or) Keep_Coordinated_Slots(E);
 
+    Verbal_Noun_Subject_Rule(E);
     Existential_Any_Rule(E);
     Better_Off_Rule(E);
     if (case_words & Case_Words_Something) Something_Partitive_Rule(E);
@@ -722,6 +723,7 @@ void English_Finnish_Sentence_Rules(Engine& E) {
     Do_Word_Left_Rule(E);
     Cannot_Help_Rule(E);
     First_Person_Subject_Rule(E);
+    Kind_Question_Rule(E);
     if (E.Keep_Pass_Slots) Keep_Slots(E, E.Slots_After_Pass);
 }
 

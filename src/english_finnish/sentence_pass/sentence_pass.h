@@ -454,6 +454,12 @@ constexpr int Case_Words_About_Without = 4;   // "about", "without", "against", 
 // "jotakin" and "mit\xE4\xE4n" with an adjective or a verb of what to do with
 // the thing: the partitive ("jotakin tyhm\xE4\xE4", "jotakin sy\xF6t\xE4v\xE4\xE4").
 void Something_Partitive_Rule(Engine& E);
+// The verbal noun that opens the sentence before its object: the object's
+// group before it in the genitive ("Kielten oppiminen vie aikaa").
+void Verbal_Noun_Subject_Rule(Engine& E);
+// The question opened by "What kind of": its question word "millainen" in
+// the case and number that "what" took ("Millaisesta musiikista pid\xE4t?").
+void Kind_Question_Rule(Engine& E);
 // The partitive that "ajatella" gives "about" and "ilman" its noun, where the
 // look-up gave another case ("ajattelen sinua", "ilman takkia").
 void Governed_Partitive_Rule(Engine& E);

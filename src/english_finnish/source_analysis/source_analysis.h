@@ -146,6 +146,22 @@ namespace english_analysis {
 // ...") or after a determiner and at most one adjective ("The big dogs
 // ..."): a word in its base form there is the verb of that subject.
 bool Plural_Subject_Opens_Sentence(Engine& E);
+// An -ing form by its place, before the look-up gives it a noun headword of
+// its own; false (nothing placed) elsewhere. Before its object and the verb
+// of the sentence that it opens, the verbal noun, the subject ("Learning
+// languages takes time." Kielten oppiminen vie aikaa), placed with the mark
+// "vs" for the sentence rules, which put the object before it in the
+// genitive, and the class 88, which no rule takes for the genitive of a
+// noun after it; after a place adverb that closes its clause, the manner,
+// in the second infinitive's instructive ("came home crying" tuli kotiin
+// itkien).
+bool Ing_Form_By_Its_Place(Engine& E);
+// "are" before a past participle stays as it is, as "is" does, so that the
+// sentence rules make the two the present passive ("The cars are made in
+// Japan." Autot tehd\xE4\xE4n Japanissa, as "The car is made"), where the
+// dictionary's "ovat" took the participle for a perfect ("ovat tehneet");
+// false (nothing placed) elsewhere.
+bool Are_Before_Participle(Engine& E);
 
 }  // namespace english_analysis
 

@@ -60,7 +60,13 @@ bool Plural_Subject_Opens_Sentence(Engine& E) {
     if (!all(E.code_tail("01"), E.Previous_Plural_Flag > 0)) return false;
     if (E.Source_Index == 3) return true;
     const char* determiners = " the my your his her our its their these those some many all both ";
-    if (E.Source_Index == 5) return WHEN(in_list(LCase(tk(E, -4)), determiners));
+    // (Or an adjective that opens the sentence before it, not a number:
+    // "Good books help.", "Old houses need care."; "Three tickets please.")
+    if (E.Source_Index == 5)
+        return WHEN(any(in_list(LCase(tk(E, -4)), determiners),
+                        all(E.Class_Codes == "0501", Val(tk(E, -4)) == 0,
+                            !in_list(LCase(tk(E, -4)), " two three four five six seven eight nine ten twelve twenty "
+                                                       "hundred few several many "))));
     // One adjective between ("The big dogs"): the code of the word before
     // the noun, which stands at the noun's slot less two (the determiner
     // has none; "Keep the children quiet" has the verb's code there).
@@ -189,6 +195,67 @@ bool Subject_After_Opening_Have(Engine& E) {
     return false;
 }
 
+// The verbs of a sentence whose subject is a verbal noun, in the forms
+// that follow it ("Reading books is fun", "Eating fruit keeps you
+// healthy").
+constexpr const char* Verbs_After_Verbal_Noun =
+    " is was isn't wasn't can can't cannot could will won't would may might must should has had hasn't "
+    "takes took makes made gives gave keeps kept helps helped costs requires required needs needed seems "
+    "seemed sounds becomes became means meant brings brought causes caused does doesn't did didn't ";
+// Words that open no object: prepositions, conjunctions, "to" and the
+// adverbs that follow an intransitive -ing ("Learning to swim", "Going
+// home", "Falling in love").
+constexpr const char* Not_Object_Openers =
+    " to in on at of for with from by about into onto out up down off away back over under through around "
+    "and or but than as if when while because so very too here there home now well fast hard alone again "
+    "together ";
+
+// -ing forms that before a bare noun are its participle ("Boiling water is
+// hot." Kiehuva vesi, "Falling leaves", "Running water"); before a
+// determiner the verbal noun ("Boiling the eggs takes time").
+constexpr const char* Participles_Before_Noun =
+    " boiling running flying falling burning rising sleeping smiling crying barking ringing melting freezing "
+    "living dying missing following coming leading growing singing shining ";
+constexpr const char* Object_Determiners = " the a an my your his her our their its this that these those some ";
+
+// The -ing form that opens the sentence is followed by its object and,
+// within eight words with no mark between, by the verb of the sentence
+// ("Adding salt to the soup makes it better").
+
+bool Object_And_Verb_Follow_Ing(const Engine& E) {
+    const Text first = LCase(tk(E, 2));
+    if (any(first.empty(), in_list(first, Not_Object_Openers),
+            in_list(first, Verbs_After_Verbal_Noun)))
+        return false;
+    if (all(in_list(E.Current_Word, Participles_Before_Noun), !in_list(first, Object_Determiners))) return false;
+    for (long k = 4; k <= 18; k += 2) {
+        if (tk(E, k - 1) != " ") return false;
+        const Text word = LCase(tk(E, k));
+        if (word.empty()) return false;
+        if (in_list(word, Verbs_After_Verbal_Noun)) return true;
+    }
+    return false;
+}
+
+// The second infinitive's instructive of a Finnish verb of one word, the
+// manner of doing ("itke\xE4" itkien, "puhua" puhuen, "hymyill\xE4"
+// hymyillen, "juosta" juosten, "pelata" pelaten); "" for another text.
+Text Instructive_Of_Infinitive(const Text& verb) {
+    if (Len(verb) < 3 || InStr(verb, " ") > 0 || !any(ends_with(verb, "a"), ends_with(verb, "\xE4"))) return Text();
+    Text base = Left(verb, Len(verb) - 1);
+    // (A stem vowel "e" is "i" before the ending: "itke\xE4" itkien,
+    // "lukea" lukien.)
+    if (ends_with(base, "e") && InStr("aeiouy\xE4\xF6", Mid(base, Len(base) - 1, 1)) == 0)
+        base = Left(base, Len(base) - 1) + "i";
+    return base + "en";
+}
+
+// Past participles of irregular verbs that a passive takes after "are".
+constexpr const char* Irregular_Participles =
+    " made written sold built taken given seen done known found held kept sent told paid bought brought caught "
+    "taught spoken stolen broken chosen eaten driven shown thrown worn grown drawn hidden forgotten forgiven "
+    "beaten bitten frozen shaken understood ";
+
 // Passes over the current word: the rules go on with the next one.
 void Pass_Over(Engine& E, Word_Analysis& A) {
     E.Source_Index += 2;
@@ -197,6 +264,67 @@ void Pass_Over(Engine& E, Word_Analysis& A) {
 }
 
 }  // namespace
+
+bool Are_Before_Participle(Engine& E) {
+    if (!all(E.Current_Word == "are", tk(E, 1) == " ", E.Source_Index > 2)) return false;
+    // (After a noun: a personal pronoun's "we are paid" has its own rules.
+    // A participle in -ed only before a place, a time, the doer or the
+    // material: "the shops are closed" is the state.)
+    if (in_list(LCase(tk(E, -2)), " i you we they who that which there these those ")) return false;
+    const Text next = LCase(tk(E, 2));
+    const bool before_phrase =
+        all(tk(E, 3) == " ",
+            in_list(LCase(tk(E, 4)), " in at by of from on with during every here there daily weekly often always "));
+    if (!any(in_list(next, Irregular_Participles), all(ends_with(next, "ed"), before_phrase))) return false;
+    Place(E, E.Current_Word, 95);
+    E.Headword = E.Current_Word;
+    return true;
+}
+
+bool Ing_Form_By_Its_Place(Engine& E) {
+    if (!ends_with(E.Current_Word, "ing")) return false;
+    // The verbal noun that opens the sentence as its subject.
+    if (all(E.Source_Index == 1, tk(E, 1) == " ", !in_list(E.Current_Word, " being having getting "),
+            Object_And_Verb_Follow_Ing(E))) {
+        const bool placed = Verbal_Noun_Of_Ing(E);
+        // (The object after it is asked for as a noun: "Adding sentences"
+        // keeps the noun.)
+        Ask(E, Request::Noun);
+        if (!placed) return false;
+        DO(E.set_mark_at(E.Output_Index, "vs"));
+        E.Word_Class = 88;
+        return true;
+    }
+    // The manner: after a place adverb that closes a clause of coming,
+    // sitting or standing, the second infinitive's instructive ("He came
+    // home crying." H\xE4n tuli kotiin itkien, "They sat there talking." He
+    // istuivat siell\xE4 puhuen), the -ing form closing its clause; not
+    // after "go" or "be" ("went out dancing", "is out running").
+    // (A phrase of a verb and its particle, "came home", "ran away", leaves
+    // the verb in the particle's token.)
+    const auto particle_phrase = [&] {
+        return all(LCase(tk(E, -2)) == LCase(tk(E, -4)),
+                   in_list(LCase(tk(E, -2)), " came come comes ran run runs walked walk walks hurried rushed "));
+    };
+    if (all(E.Source_Index > 4, tk(E, -1) == " ", tk(E, -3) == " ", any(!has_word(E), tk(E, 1) != " "),
+            any(in_list(LCase(tk(E, -2)), " home there here away out back inside outside upstairs downstairs "),
+                particle_phrase()),
+            !in_list(LCase(tk(E, -4)), " go goes went gone going get got is are am was were be been "))) {
+        Ask(E, Request::Verb);
+        const bool found = Ing_Verb_Probe(E);
+        Ask(E, Request::Neither);
+        if (!found) return false;
+        const Text manner = Instructive_Of_Infinitive(sl(E, E.Output_Index));
+        if (manner.empty()) {
+            Undo(E);
+            return false;
+        }
+        DO(E.slot(E.Output_Index) = manner);
+        E.Word_Class = 88;
+        return true;
+    }
+    return false;
+}
 
 Flow First_Word_Rules(Engine& E, Word_Analysis& A) {
     Text& w = E.Current_Word;
@@ -369,6 +497,18 @@ Flow First_Word_Rules(Engine& E, Word_Analysis& A) {
     // Rule 20.
     if (all(E.Source_Index > 2, in_list(LCase(tk(E, -2)), " a an the "))) {
         if (Probe(E, Request::Noun, 0, Accept::Not_Verb)) return Finish(A, 2);
+    }
+    // Rule 20a. The word after the verbal noun that opens the sentence
+    // (mark "vs") opens its object: a noun or a modifier, also through the
+    // form analysis ("Adding sentences" lauseiden lis\xE4\xE4minen, not the
+    // verb "sentence").
+    if (all(E.Source_Index == 3, mk(E, 1) == "vs")) {
+        if (Probe(E, Request::Noun, 0, Accept::Below_3_Or_Adjective)) return Finish(A, 2);
+        Ask(E, Request::Noun);
+        DO(Analyse_English_Form(E));
+        if (all(E.Found_Flag > 0, accepts(Accept::Below_3_Or_Adjective, E.Word_Class))) return Finish(A, 2);
+        Undo(E);
+        w = A.Saved_Word;
     }
     // Rule 21.
     if (tk(E, 2) == "of" && Class_Probe(E, ":1", Accept::Below_3)) return Finish(A, 2);

@@ -1246,6 +1246,11 @@ void Look_Up_Current_Word(Engine& E) {
     using namespace lookup;
     Stage S;
     Entry(E);
+    // (Before the look-ups, which would give an -ing form with a noun
+    // headword of its own that noun, "Learning languages", "came home
+    // crying", and "are" the "ovat" that takes a participle for a perfect.)
+    if (english_source(E) && english_analysis::Ing_Form_By_Its_Place(E)) return;
+    if (english_source(E) && english_analysis::Are_Before_Participle(E)) return;
 
     // The rules before the main look-up.
     Next next = Next::Go_On;
