@@ -660,6 +660,55 @@ bool Held_Verb_After_Subject(Engine& E, const std::vector<long>& w) {
     return true;
 }
 
+// A -ko question whose subject is "t\xE4m\xE4", "tuo", "n\xE4m\xE4" or "nuo",
+// alone or before its noun ("Kest\xE4\xE4k\xF6 t\xE4m\xE4 kauan?": "do last"
+// "this" "long"; "Auttaako t\xE4m\xE4?", its verb still held): the verb after
+// the subject, "does" or "do" by the demonstrative's number ("Does this last
+// long?", "Does this help?", "Does that soup contain onion?"). A noun after the
+// demonstrative is the first word of its slot; the words after it there are
+// the object that the noun's slot took.
+constexpr Literal_Words Finnish_Demonstratives = " t\xE4m\xE4 tuo n\xE4m\xE4 nuo ";
+constexpr Literal_Words Words_Before_No_Noun =
+    " to in on at from with for of about into by me you him her us them it its my your his our their ";
+bool Demonstrative_Subject_After_Do(Engine& E, const std::vector<long>& w) {
+    if (w.size() < 2 || w[1] != 3 || E.Source_Count < 4) return false;
+    if (!ends_in_list(LCase(E.token(1)), 2, " ko k\xF6 ") || E.token(2) != " ") return false;
+    const Text finnish = LCase(E.token(3));
+    if (!in_list(finnish, Finnish_Demonstratives)) return false;
+    const Text demonstrative = LCase(Trim(E.slot(3)));
+    if (!in_list(demonstrative, " this that these those ")) return false;
+    const Text first = Lower_First(Trim(E.slot(w[0])));
+    const Text auxiliary = stage::head_word(first);
+    if (!in_list(auxiliary, " do does did ")) return false;
+    Text verb = stage::after_head(first);
+    const bool held = verb.empty();
+    if (held) verb = Trim(!E.Held_Verb.empty() ? E.Held_Verb : E.Held_Question_Verb);
+    if (verb.empty() || in_list(stage::head_word(verb), Inverting_Verbs)) return false;
+    Text subject = demonstrative;
+    Text object;
+    size_t rest_from = 2;
+    if (w.size() > 2 && w[2] == 5 && E.code_at(5) == "01") {
+        const Text noun_slot = Trim(E.slot(5));
+        const Text noun = stage::head_word(noun_slot);
+        if (!noun.empty() && noun == LCase(noun) && !in_list(noun, Words_Before_No_Noun) &&
+            !in_list(noun, Object_Determiners_Before_Subject)) {
+            subject += " " + noun;
+            object = stage::after_head(noun_slot);
+            rest_from = 3;
+        }
+    }
+    Text text = subject + " " + verb + (object.empty() ? "" : " " + object);
+    for (size_t i = rest_from; i < w.size(); ++i) text += " " + Trim(E.slot(w[i]));
+    const bool plural = in_list(finnish, " n\xE4m\xE4 nuo ");
+    E.slot(w[0]) = Upper_First(Text(auxiliary == "did" ? "did" : plural ? "do" : "does"));
+    Write_After_Opener(E, w, text);
+    if (held) {
+        E.Held_Verb.clear();
+        E.Held_Question_Verb.clear();
+    }
+    return true;
+}
+
 // "Onko h\xE4n opettaja?": a yes/no question of "be" with a singular
 // countable noun as its predicate takes "a" or "an" ("Is he a teacher?");
 // none for a partitive, a plural, a mass noun or a name.
@@ -1271,6 +1320,7 @@ bool Question_Order(Engine& E, long closing) {
     if (Negative_Be_Or_Modal_Question(E, w)) return true;
     if (Negative_Yes_No_Question(E, w)) return true;
     if (Adessive_Have_Question(E, w)) return true;
+    if (Demonstrative_Subject_After_Do(E, w)) return true;
     if (Held_Verb_After_Subject(E, w)) return true;
     if (Subject_After_Do_Verb(E, w)) return true;
     if (Noun_Subject_After_Do(E, w)) return true;
