@@ -1544,13 +1544,49 @@ bool Come_To_Will(Engine& E, long closing) {
             stage::in_list_lower(E.token(k + 2), " aina varmasti luultavasti todenn\xE4k\xF6isesti ehk\xE4 ") &&
             shared::contains(come, "tule") && come != "tule")
             at = k + 4;
+        // ("koskaan" or "ikin\xE4" between the negated "tule" and the verb:
+        // "will never", Se ei tule koskaan loppumaan: It will never end.)
+        const bool never = come == "tule" && k + 4 < closing && k + 4 <= E.Source_Count && E.slot(k + 3) == " " &&
+                           stage::in_list_lower(E.token(k + 2), " koskaan ikin\xE4 ") &&
+                           ends_in_list(LCase(E.token(k + 4)), 4, " maan m\xE4\xE4n ");
         const Text infinitive = LCase(E.token(at));
-        if (!begins_with(come, "tul") || !ends_in_list(infinitive, 4, " maan m\xE4\xE4n ") || E.slot(k + 1) != " ") continue;
+        if (!begins_with(come, "tul") || (!never && !ends_in_list(infinitive, 4, " maan m\xE4\xE4n ")) || E.slot(k + 1) != " ")
+            continue;
         // The negated "tule" after "ei", "en" ... is "will not" ("Tom ei tule
         // unohtamaan": Tom will not forget; "En tule katumaan": I will not
         // regret), the negation in the verb's slot ("does not come") or in
         // the slot before it ("i do not", "come").
         if (come == "tule" && k > 2 && Lower_In_List(E.token(k - 2), " ei en et emme ette eiv\xE4t ")) {
+            if (never) {
+                // (The verb as "to" and its plain form, or a phrase the
+                // look-up made of it and its word: "antamaan anteeksi",
+                // forgive.)
+                const Text then = Trim(E.slot(k + 4));
+                const Text lower = LCase(Trim(E.slot(k)));
+                if (then.empty() || E.code_at(k + 4) != "03") continue;
+                bool made = false;
+                for (const char* form : {"does not  come", "do not  come", "does not come", "do not come"})
+                    if (lower == form || ends_with(lower, Text(" ") + form)) {
+                        const Text verb = Trim(E.slot(k));
+                        E.slot(k) = Left(verb, Len(verb) - Len(Text(form))) + "will never";
+                        made = true;
+                        break;
+                    }
+                Text& before = E.slot(k - 2);
+                if (!made && lower == "come" && ends_with(LCase(Trim(before)), "do not")) {
+                    const Text b = Trim(before);
+                    before = Left(b, Len(b) - 6) + "will never";
+                    E.slot(k).clear();
+                    E.slot(k + 1).clear();
+                    made = true;
+                }
+                if (!made) continue;
+                E.slot(k + 2).clear();
+                E.slot(k + 3).clear();
+                E.slot(k + 4) = begins_with(LCase(then), "to ") ? Mid(then, 4) : then;
+                changed = true;
+                continue;
+            }
             const Text next = Trim(E.slot(k + 2));
             if (!begins_with(LCase(next), "to ") || Len(next) < 5) continue;
             Text verb = Trim(E.slot(k));
