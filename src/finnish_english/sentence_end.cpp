@@ -1530,8 +1530,35 @@ bool Indirect_Object_Article(Engine& E, long closing) {
 // "He will win", "Tulen olemaan kotona": "I will be at home"), not "is
 // coming to win". The slots are changed where they stand; false when none
 // was.
+// Slot k "is coming" (or "comes", "come", with its subject before) and slot
+// `at` "to" and a verb: "will" and the plain verb. True when made.
+bool Coming_To_Will(Engine& E, long k, long at) {
+    const Text verb = Trim(E.slot(k));
+    const Text lower = LCase(verb);
+    Text subject;
+    bool found = false;
+    for (const char* form : {"am coming", "is coming", "are coming", "comes", "come"})
+        if (lower == form || ends_with(lower, Text(" ") + form)) {
+            subject = Trim(Left(verb, Len(verb) - Len(Text(form))));
+            found = true;
+            break;
+        }
+    if (!found) return false;
+    const Text next = Trim(E.slot(at));
+    if (!begins_with(LCase(next), "to ") || Len(next) < 5) return false;
+    const bool capital = capitalised(verb);
+    Text will = subject.empty() ? Text("will") : subject + " will";
+    if (capital && subject.empty()) will = "Will";
+    E.slot(k) = will;
+    E.slot(at) = Mid(next, 4);
+    return true;
+}
+
 bool Come_To_Will(Engine& E, long closing) {
     bool changed = false;
+    // (A present of "tulla" and its verb in -maan whose slots stand
+    // elsewhere.)
+    bool future_elsewhere = false;
     for (long k = 1; k + 2 < closing && k + 2 <= E.Source_Count; k += 2) {
         // (First, in place: the verb opens with "tul".)
         if (E.token(k).size() < 3 || !Lower_Case_Is(E.token(k).substr(0, 3), "tul")) continue;
@@ -1612,26 +1639,19 @@ bool Come_To_Will(Engine& E, long closing) {
             continue;
         }
         if (!in_list(come, " tulen tulet tulee tulemme tulette tulevat ")) continue;
-        const Text verb = Trim(E.slot(k));
-        const Text lower = LCase(verb);
-        Text subject;
-        bool found = false;
-        for (const char* form : {"am coming", "is coming", "are coming", "comes", "come"})
-            if (lower == form || ends_with(lower, Text(" ") + form)) {
-                subject = Trim(Left(verb, Len(verb) - Len(Text(form))));
-                found = true;
-                break;
-            }
-        if (!found) continue;
-        const Text next = Trim(E.slot(at));
-        if (!begins_with(LCase(next), "to ") || Len(next) < 5) continue;
-        const bool capital = capitalised(verb);
-        Text will = subject.empty() ? Text("will") : subject + " will";
-        if (capital && subject.empty()) will = "Will";
-        E.slot(k) = will;
-        E.slot(at) = Mid(next, 4);
-        changed = true;
+        if (Coming_To_Will(E, k, at)) {
+            changed = true;
+        } else if (at == k + 2) {
+            future_elsewhere = true;
+        }
     }
+    // A phrase that the rules made one slot of before the verb ("Ensi
+    // vuonna h\xE4n tulee olemaan kymmenen": "next year" "he" "is coming" "to
+    // be") leaves the verb's slot before its token: the slot of "coming" and
+    // the "to" slot after it, found among the slots.
+    if (!changed && future_elsewhere)
+        for (long k = 1; k + 2 < closing; k += 2)
+            if (E.slot(k + 1) == " " && Coming_To_Will(E, k, k + 2)) return true;
     return changed;
 }
 
