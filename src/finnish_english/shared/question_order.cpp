@@ -1290,9 +1290,25 @@ bool Who_Before_Object_Pronoun(Engine& E, const std::vector<long>& w) {
 constexpr Literal_Words Subject_Determiners = " this that these those the my your his her our their ";
 
 bool Be_Before_Noun_Subject(Engine& E, const std::vector<long>& w) {
-    if (w.size() < 4) return false;
+    if (w.size() < 3) return false;
     const Text question = LCase(Trim(E.slot(w[0])));
     if (!in_list(question, " how why where when ")) return false;
+    // The subject with its determiner in one slot, "be" alone in the next
+    // ("Miksi taivas on sininen?": "why" "the sky" "is" "blue": "Why is the
+    // sky blue?").
+    if (E.code_at(w[1]) == "01" && in_list(LCase(Trim(E.slot(w[2]))), Be_Forms)) {
+        const Text subject = Trim(E.slot(w[1]));
+        const Text determiner = LCase(stage::head_word(subject));
+        const Text noun = stage::after_head(subject);
+        if (!in_list(determiner, Subject_Determiners) || noun.empty() || noun != LCase(noun) ||
+            shared::contains(noun, ",") || Trim(E.slot(w[1] + 1)) != "")
+            return false;
+        Text text = LCase(Trim(E.slot(w[2]))) + " " + LCase(determiner) + " " + noun;
+        for (size_t i = 3; i < w.size(); ++i) text += " " + Trim(E.slot(w[i]));
+        Write_After_Opener(E, w, text);
+        return true;
+    }
+    if (w.size() < 4) return false;
     if (!in_list(LCase(Trim(E.slot(w[1]))), Subject_Determiners) || E.code_at(w[2]) != "01") return false;
     const Text noun = Trim(E.slot(w[2]));
     if (noun.empty() || shared::contains(noun, " ") || noun != LCase(noun)) return false;
