@@ -1323,6 +1323,65 @@ bool Be_Before_Noun_Subject(Engine& E, const std::vector<long>& w) {
     return true;
 }
 
+// A question word, its subject and verb with an adverb of frequency or
+// degree between them ("Mit\xE4 oikeasti teet?": "what" "really" "you
+// make"; "Mit\xE4 h\xE4n yleens\xE4 sy\xF6?": "what" "he" "usually" "to eat"):
+// "do", "does" or "did", the subject, the adverb and the plain verb ("What
+// do you really do?", "What does he usually eat?"); a verb phrase of "be"
+// puts "be" before the subject ("Miksi aina my\xF6h\xE4styt?": Why are you
+// always late?).
+constexpr Literal_Words Adverbs_Before_Verb =
+    " really usually always often ever never sometimes actually normally generally still already just ";
+bool Adverb_In_Question(Engine& E, const std::vector<long>& w) {
+    if (w.size() < 3) return false;
+    const Text opener = LCase(Trim(E.slot(w[0])));
+    if (!in_list(opener, " what where when why how ")) return false;
+    size_t at = 1;
+    Text subject;
+    if (in_list(LCase(Trim(E.slot(w[1]))), Subject_Pronouns)) {
+        subject = Trim(E.slot(w[1]));
+        at = 2;
+    }
+    if (at + 1 >= w.size()) return false;
+    const Text adverb = LCase(Trim(E.slot(w[at])));
+    if (!in_list(adverb, Adverbs_Before_Verb)) return false;
+    const long verb_at = w[at + 1];
+    if (!in_list(E.code_at(verb_at), " 03 88 ")) return false;
+    Text verb = Trim(E.slot(verb_at));
+    const Text first = LCase(stage::head_word(verb));
+    if (in_list(first, Subject_Pronouns) && (subject.empty() || first == LCase(subject))) {
+        if (subject.empty()) subject = stage::head_word(verb);
+        verb = stage::after_head(verb);
+    } else if (first == "to" && !subject.empty()) {
+        verb = stage::after_head(verb);
+    } else if (subject.empty() || E.code_at(verb_at) != "03") {
+        return false;
+    }
+    if (subject.empty() || verb.empty()) return false;
+    Text verb_word = stage::head_word(verb);
+    Text tail = stage::after_head(verb);
+    if (verb_word != LCase(verb_word) || in_list(verb_word, Inverting_Verbs) || in_list(verb_word, " do does did not to "))
+        return false;
+    const bool past = Finnish_Past(LCase(E.token(verb_at)));
+    Text base = past ? Base_Of_Past(E, verb_word) : Base_Of_Present(verb_word);
+    if (base.empty()) return false;
+    if (base == "make" && opener == "what" && in_list(LCase(E.token(verb_at)), Forms_Of_Tehda)) base = "do";
+    const Text written_subject = LCase(subject) == "i" ? Text("I") : LCase(subject);
+    const bool singular = in_list(LCase(subject), Third_Person);
+    Text text;
+    if (base == "be" && !tail.empty()) {
+        const Text be = past ? (singular || LCase(subject) == "i" ? "was" : "were")
+                             : LCase(subject) == "i" ? "am" : singular ? "is" : "are";
+        text = be + " " + written_subject + " " + adverb + " " + tail;
+    } else {
+        const Text auxiliary = past ? "did" : singular ? "does" : "do";
+        text = auxiliary + " " + written_subject + " " + adverb + " " + base + (tail.empty() ? "" : " " + tail);
+    }
+    for (size_t i = at + 2; i < w.size(); ++i) text += " " + Trim(E.slot(w[i]));
+    Write_After_Opener(E, w, text);
+    return true;
+}
+
 bool Question_Order(Engine& E, long closing) {
     std::vector<long> w;
     if (!Word_Slots(E, closing, w)) return false;
@@ -1330,6 +1389,7 @@ bool Question_Order(Engine& E, long closing) {
     if (Be_Before_Noun_Subject(E, w)) return true;
     if (How_Is_Or_What_About(E, w)) return true;
     if (Question_Word_Noun_Before_Do(E, w)) return true;
+    if (Adverb_In_Question(E, w)) return true;
     Question_Repairs(E, w);
     if (Negated_Auxiliary_After_Question_Word(E, w)) return true;
     Owned_Subject_Of_Question(E, w);
