@@ -1530,6 +1530,33 @@ bool Indirect_Object_Article(Engine& E, long closing) {
 // "He will win", "Tulen olemaan kotona": "I will be at home"), not "is
 // coming to win". The slots are changed where they stand; false when none
 // was.
+// A person form of the negation verb, "saa" and an infinitive forbid: "must
+// not" and the plain verb ("Et saa menn\xE4 sinne": You must not go there,
+// "Emme saa puhua": We must not speak), not "do not get to". The slots are
+// changed where they stand.
+void Not_Allowed_To(Engine& E, long closing) {
+    for (long k = 1; k + 4 < closing && k + 4 <= E.Source_Count; k += 2) {
+        // (First, in place: the token "saa".)
+        if (E.token(k + 2) != "saa") continue;
+        if (!stage::in_list_lower(E.token(k), " en et emme ette eiv\xE4t ") || E.slot(k + 1) != " " ||
+            E.slot(k + 3) != " ")
+            continue;
+        const Text infinitive = LCase(E.token(k + 4));
+        if (!ends_in_list(infinitive, 1, " a \xE4 ") || LCase(Trim(E.slot(k + 2))) != "get") continue;
+        const Text negation = Trim(E.slot(k));
+        const Text verb = Trim(E.slot(k + 4));
+        if (!begins_with(LCase(verb), "to ") || Len(verb) < 5) continue;
+        for (const char* form : {" do not", " does not"}) {
+            if (!ends_with(LCase(negation), form)) continue;
+            E.slot(k) = Left(negation, Len(negation) - Len(Text(form))) + " must not";
+            E.slot(k + 2).clear();
+            E.slot(k + 3).clear();
+            E.slot(k + 4) = Mid(verb, 4);
+            return;
+        }
+    }
+}
+
 // Slot k "is coming" (or "comes", "come", with its subject before) and slot
 // `at` "to" and a verb: "will" and the plain verb. True when made.
 bool Coming_To_Will(Engine& E, long k, long at) {
@@ -5761,6 +5788,7 @@ void Clause_Rules(Engine& E, long closing) {
     if (Counted_Persons(E, closing) || Necessary_Existence(E, closing) || No_Other_Than(E, closing)) return;
     Come_To_Will(E, closing);
     Come_To_Will_Not_Must(E, closing);
+    Not_Allowed_To(E, closing);
     Future_Of_Time_Word(E, closing);
     Progressive_Of_Now(E, closing);
     if (Genitive_Ease(E, closing)) return;
