@@ -3404,7 +3404,7 @@ void Became_From_Elative(Engine& E, long closing) {
 // vaikeaksi": got boring, got hard), as the source opens them, and the
 // senses the look-up gives them alone, each with the English before the
 // complement in its plain, third person, past and -ing forms.
-constexpr Literal_Words Becoming_Verb_Openings = " tul muut ryhd ryht men k\xE4y k\xE4v ";
+constexpr Literal_Words Becoming_Verb_Openings = " tul muut ryhd ryht men k\xE4y k\xE4v j\xE4i j\xE4\xE4 ";
 struct Becoming_Row {
     const char* forms[4];
     const char* becomes[4];
@@ -3416,6 +3416,9 @@ constexpr Becoming_Row Becoming_Senses[] = {
     {{"wage", "wages", "waged", "waging"}, {"become", "becomes", "became", "becoming"}},
     {{"start", "starts", "started", "starting"}, {"become", "becomes", "became", "becoming"}},
     {{"go", "goes", "went", "going"}, {"get", "gets", "got", "getting"}},
+    // "j\xE4\xE4d\xE4" and a translative: what one remains ("J\xE4imme
+    // yst\xE4viksi": We remained friends).
+    {{"stay", "stays", "stayed", "staying"}, {"remain", "remains", "remained", "remaining"}},
 };
 
 // The degree words that may stand between a verb of becoming and its
@@ -3465,8 +3468,11 @@ void Translative_Of_Becoming(Engine& E, long closing) {
             continue;
         const Text complement_source = LCase(E.token(c));
         if (!ends_in_list(complement_source, 3, " ksi ") || E.token(k + 1) != " " || E.slot(k + 1) != " ") continue;
+        // (A translative of time is no complement: "pitk\xE4ksi aikaa", for
+        // a long time.)
+        if (c + 2 <= E.Source_Count && Lower_Case_Is(E.token(c + 2), "aikaa")) continue;
         const Text verb_source = LCase(E.token(k));
-        if (Len(verb_source) < 4 ||
+        if (Len(verb_source) < 3 ||
             (!in_list(Left(verb_source, 3), Becoming_Verb_Openings) && !in_list(Left(verb_source, 4), Becoming_Verb_Openings)))
             continue;
         Text& verb = E.slot(k);
