@@ -1525,11 +1525,6 @@ bool Indirect_Object_Article(Engine& E, long closing) {
     return true;
 }
 
-// A present form of "tulla" before a third infinitive in -maan/-m\xE4\xE4n
-// says what will be: "will" and the plain verb ("H\xE4n tulee voittamaan":
-// "He will win", "Tulen olemaan kotona": "I will be at home"), not "is
-// coming to win". The slots are changed where they stand; false when none
-// was.
 // A person form of the negation verb, "saa" and an infinitive forbid: "must
 // not" and the plain verb ("Et saa menn\xE4 sinne": You must not go there,
 // "Emme saa puhua": We must not speak), not "do not get to". The slots are
@@ -1581,6 +1576,11 @@ bool Coming_To_Will(Engine& E, long k, long at) {
     return true;
 }
 
+// A present form of "tulla" before a third infinitive in -maan/-m\xE4\xE4n
+// says what will be: "will" and the plain verb ("H\xE4n tulee voittamaan":
+// "He will win", "Tulen olemaan kotona": "I will be at home"), not "is
+// coming to win". The slots are changed where they stand; false when none
+// was.
 bool Come_To_Will(Engine& E, long closing) {
     bool changed = false;
     // (A present of "tulla" and its verb in -maan whose slots stand
