@@ -261,9 +261,14 @@ void Do_Question_Object(Engine& E, long& flag) {
     const long p = E.Output_Index;
     // Rule 0: the object after the subject of a "do" question: the held
     // verb stands between them ("Sy\xF6k\xF6 kissa kalaa?": "does cat eat
-    // fish").
+    // fish"), and so after a subject that a demonstrative leads ("Sy\xF6k\xF6
+    // t\xE4m\xE4 kissa kalaa?": "does this cat eat fish").
     const Text held = E.Held_Question_Verb.empty() ? E.Held_Verb : E.Held_Question_Verb;
-    if (p == 5 && !held.empty() && E.Word_Class < 3 && stage::tail_is(E, "01") && E.slot(p - 1) == " " &&
+    const bool after_demonstrative =
+        p == 7 && in_list(LCase(E.slot(3)), " this that these those ") && E.slot(4) == " " &&
+        in_list(LCase(E.Source_Tokens.Get_Or(3, "")), " t\xE4m\xE4 tuo n\xE4m\xE4 nuo ");
+    if ((p == 5 || after_demonstrative) && !held.empty() && E.Word_Class < 3 && stage::tail_is(E, "01") &&
+        E.slot(p - 1) == " " &&
         in_list(LCase(E.slot(1)), " do does did ") && E.Pending_Word.empty() &&
         E.Source_Tokens.Get_Or(E.Source_Index + 1, "") == "?") {
         Finish_Word_Case(E);

@@ -1525,6 +1525,57 @@ bool Indirect_Object_Article(Engine& E, long closing) {
     return true;
 }
 
+// A person form of the negation verb, "saa" and an infinitive forbid: "must
+// not" and the plain verb ("Et saa menn\xE4 sinne": You must not go there,
+// "Emme saa puhua": We must not speak), not "do not get to". The slots are
+// changed where they stand.
+void Not_Allowed_To(Engine& E, long closing) {
+    for (long k = 1; k + 4 < closing && k + 4 <= E.Source_Count; k += 2) {
+        // (First, in place: the token "saa".)
+        if (E.token(k + 2) != "saa") continue;
+        if (!stage::in_list_lower(E.token(k), " en et emme ette eiv\xE4t ") || E.slot(k + 1) != " " ||
+            E.slot(k + 3) != " ")
+            continue;
+        const Text infinitive = LCase(E.token(k + 4));
+        if (!ends_in_list(infinitive, 1, " a \xE4 ") || LCase(Trim(E.slot(k + 2))) != "get") continue;
+        const Text negation = Trim(E.slot(k));
+        const Text verb = Trim(E.slot(k + 4));
+        if (!begins_with(LCase(verb), "to ") || Len(verb) < 5) continue;
+        for (const char* form : {" do not", " does not"}) {
+            if (!ends_with(LCase(negation), form)) continue;
+            E.slot(k) = Left(negation, Len(negation) - Len(Text(form))) + " must not";
+            E.slot(k + 2).clear();
+            E.slot(k + 3).clear();
+            E.slot(k + 4) = Mid(verb, 4);
+            return;
+        }
+    }
+}
+
+// Slot k "is coming" (or "comes", "come", with its subject before) and slot
+// `at` "to" and a verb: "will" and the plain verb. True when made.
+bool Coming_To_Will(Engine& E, long k, long at) {
+    const Text verb = Trim(E.slot(k));
+    const Text lower = LCase(verb);
+    Text subject;
+    bool found = false;
+    for (const char* form : {"am coming", "is coming", "are coming", "comes", "come"})
+        if (lower == form || ends_with(lower, Text(" ") + form)) {
+            subject = Trim(Left(verb, Len(verb) - Len(Text(form))));
+            found = true;
+            break;
+        }
+    if (!found) return false;
+    const Text next = Trim(E.slot(at));
+    if (!begins_with(LCase(next), "to ") || Len(next) < 5) return false;
+    const bool capital = capitalised(verb);
+    Text will = subject.empty() ? Text("will") : subject + " will";
+    if (capital && subject.empty()) will = "Will";
+    E.slot(k) = will;
+    E.slot(at) = Mid(next, 4);
+    return true;
+}
+
 // A present form of "tulla" before a third infinitive in -maan/-m\xE4\xE4n
 // says what will be: "will" and the plain verb ("H\xE4n tulee voittamaan":
 // "He will win", "Tulen olemaan kotona": "I will be at home"), not "is
@@ -1532,6 +1583,9 @@ bool Indirect_Object_Article(Engine& E, long closing) {
 // was.
 bool Come_To_Will(Engine& E, long closing) {
     bool changed = false;
+    // (A present of "tulla" and its verb in -maan whose slots stand
+    // elsewhere.)
+    bool future_elsewhere = false;
     for (long k = 1; k + 2 < closing && k + 2 <= E.Source_Count; k += 2) {
         // (First, in place: the verb opens with "tul".)
         if (E.token(k).size() < 3 || !Lower_Case_Is(E.token(k).substr(0, 3), "tul")) continue;
@@ -1544,13 +1598,49 @@ bool Come_To_Will(Engine& E, long closing) {
             stage::in_list_lower(E.token(k + 2), " aina varmasti luultavasti todenn\xE4k\xF6isesti ehk\xE4 ") &&
             shared::contains(come, "tule") && come != "tule")
             at = k + 4;
+        // ("koskaan" or "ikin\xE4" between the negated "tule" and the verb:
+        // "will never", Se ei tule koskaan loppumaan: It will never end.)
+        const bool never = come == "tule" && k + 4 < closing && k + 4 <= E.Source_Count && E.slot(k + 3) == " " &&
+                           stage::in_list_lower(E.token(k + 2), " koskaan ikin\xE4 ") &&
+                           ends_in_list(LCase(E.token(k + 4)), 4, " maan m\xE4\xE4n ");
         const Text infinitive = LCase(E.token(at));
-        if (!begins_with(come, "tul") || !ends_in_list(infinitive, 4, " maan m\xE4\xE4n ") || E.slot(k + 1) != " ") continue;
+        if (!begins_with(come, "tul") || (!never && !ends_in_list(infinitive, 4, " maan m\xE4\xE4n ")) || E.slot(k + 1) != " ")
+            continue;
         // The negated "tule" after "ei", "en" ... is "will not" ("Tom ei tule
         // unohtamaan": Tom will not forget; "En tule katumaan": I will not
         // regret), the negation in the verb's slot ("does not come") or in
         // the slot before it ("i do not", "come").
         if (come == "tule" && k > 2 && Lower_In_List(E.token(k - 2), " ei en et emme ette eiv\xE4t ")) {
+            if (never) {
+                // (The verb as "to" and its plain form, or a phrase the
+                // look-up made of it and its word: "antamaan anteeksi",
+                // forgive.)
+                const Text then = Trim(E.slot(k + 4));
+                const Text lower = LCase(Trim(E.slot(k)));
+                if (then.empty() || E.code_at(k + 4) != "03") continue;
+                bool made = false;
+                for (const char* form : {"does not  come", "do not  come", "does not come", "do not come"})
+                    if (lower == form || ends_with(lower, Text(" ") + form)) {
+                        const Text verb = Trim(E.slot(k));
+                        E.slot(k) = Left(verb, Len(verb) - Len(Text(form))) + "will never";
+                        made = true;
+                        break;
+                    }
+                Text& before = E.slot(k - 2);
+                if (!made && lower == "come" && ends_with(LCase(Trim(before)), "do not")) {
+                    const Text b = Trim(before);
+                    before = Left(b, Len(b) - 6) + "will never";
+                    E.slot(k).clear();
+                    E.slot(k + 1).clear();
+                    made = true;
+                }
+                if (!made) continue;
+                E.slot(k + 2).clear();
+                E.slot(k + 3).clear();
+                E.slot(k + 4) = begins_with(LCase(then), "to ") ? Mid(then, 4) : then;
+                changed = true;
+                continue;
+            }
             const Text next = Trim(E.slot(k + 2));
             if (!begins_with(LCase(next), "to ") || Len(next) < 5) continue;
             Text verb = Trim(E.slot(k));
@@ -1576,26 +1666,19 @@ bool Come_To_Will(Engine& E, long closing) {
             continue;
         }
         if (!in_list(come, " tulen tulet tulee tulemme tulette tulevat ")) continue;
-        const Text verb = Trim(E.slot(k));
-        const Text lower = LCase(verb);
-        Text subject;
-        bool found = false;
-        for (const char* form : {"am coming", "is coming", "are coming", "comes", "come"})
-            if (lower == form || ends_with(lower, Text(" ") + form)) {
-                subject = Trim(Left(verb, Len(verb) - Len(Text(form))));
-                found = true;
-                break;
-            }
-        if (!found) continue;
-        const Text next = Trim(E.slot(at));
-        if (!begins_with(LCase(next), "to ") || Len(next) < 5) continue;
-        const bool capital = capitalised(verb);
-        Text will = subject.empty() ? Text("will") : subject + " will";
-        if (capital && subject.empty()) will = "Will";
-        E.slot(k) = will;
-        E.slot(at) = Mid(next, 4);
-        changed = true;
+        if (Coming_To_Will(E, k, at)) {
+            changed = true;
+        } else if (at == k + 2) {
+            future_elsewhere = true;
+        }
     }
+    // A phrase that the rules made one slot of before the verb ("Ensi
+    // vuonna h\xE4n tulee olemaan kymmenen": "next year" "he" "is coming" "to
+    // be") leaves the verb's slot before its token: the slot of "coming" and
+    // the "to" slot after it, found among the slots.
+    if (!changed && future_elsewhere)
+        for (long k = 1; k + 2 < closing; k += 2)
+            if (E.slot(k + 1) == " " && Coming_To_Will(E, k, k + 2)) return true;
     return changed;
 }
 
@@ -3321,7 +3404,7 @@ void Became_From_Elative(Engine& E, long closing) {
 // vaikeaksi": got boring, got hard), as the source opens them, and the
 // senses the look-up gives them alone, each with the English before the
 // complement in its plain, third person, past and -ing forms.
-constexpr Literal_Words Becoming_Verb_Openings = " tul muut ryhd ryht men k\xE4y k\xE4v ";
+constexpr Literal_Words Becoming_Verb_Openings = " tul muut ryhd ryht men k\xE4y k\xE4v j\xE4i j\xE4\xE4 ";
 struct Becoming_Row {
     const char* forms[4];
     const char* becomes[4];
@@ -3333,6 +3416,9 @@ constexpr Becoming_Row Becoming_Senses[] = {
     {{"wage", "wages", "waged", "waging"}, {"become", "becomes", "became", "becoming"}},
     {{"start", "starts", "started", "starting"}, {"become", "becomes", "became", "becoming"}},
     {{"go", "goes", "went", "going"}, {"get", "gets", "got", "getting"}},
+    // "j\xE4\xE4d\xE4" and a translative: what one remains ("J\xE4imme
+    // yst\xE4viksi": We remained friends).
+    {{"stay", "stays", "stayed", "staying"}, {"remain", "remains", "remained", "remaining"}},
 };
 
 // The degree words that may stand between a verb of becoming and its
@@ -3382,8 +3468,11 @@ void Translative_Of_Becoming(Engine& E, long closing) {
             continue;
         const Text complement_source = LCase(E.token(c));
         if (!ends_in_list(complement_source, 3, " ksi ") || E.token(k + 1) != " " || E.slot(k + 1) != " ") continue;
+        // (A translative of time is no complement: "pitk\xE4ksi aikaa", for
+        // a long time.)
+        if (c + 2 <= E.Source_Count && Lower_Case_Is(E.token(c + 2), "aikaa")) continue;
         const Text verb_source = LCase(E.token(k));
-        if (Len(verb_source) < 4 ||
+        if (Len(verb_source) < 3 ||
             (!in_list(Left(verb_source, 3), Becoming_Verb_Openings) && !in_list(Left(verb_source, 4), Becoming_Verb_Openings)))
             continue;
         Text& verb = E.slot(k);
@@ -5714,6 +5803,7 @@ void Clause_Rules(Engine& E, long closing) {
     if (Counted_Persons(E, closing) || Necessary_Existence(E, closing) || No_Other_Than(E, closing)) return;
     Come_To_Will(E, closing);
     Come_To_Will_Not_Must(E, closing);
+    Not_Allowed_To(E, closing);
     Future_Of_Time_Word(E, closing);
     Progressive_Of_Now(E, closing);
     if (Genitive_Ease(E, closing)) return;

@@ -5,7 +5,7 @@
 namespace kv::test {
 
 constexpr const char* Finnish_Text_Result =
-    "Finland is a country in Northern Europe, and its capital city is Helsinki. In the winter is cold and dark, but in the summer sun is shining almost all night. Many Finnish to spend their summer at cottage on the lake shore.\r\n"
+    "Finland is a country in Northern Europe, and its capital city is Helsinki. In the winter is cold and dark, but in the summer sun is shining almost all night. Many Finnish spend their summer at cottage on the lake shore.\r\n"
     "\r\n"
     "I read book at home when it rains. You do not read anything because you are tired. He wrote three long letter to his friends yesterday. We did not know that they had already gone to the city.\r\n"
     "\r\n"

@@ -32,11 +32,12 @@ Flow Plural_Unhyphenated_First(Engine& E, Plural_Call& C) {
     if (!after_a_few && WHEN(all(is_joined(E.Current_Source_Token, E.Headword, "n"), E.Word_Class < 3)))
         return Flow::Finished;
     // A third person of one syllable is its own present stem, with no doubled
-    // vowel: "juo", "sy\xF6", "vie", "k\xE4y". Rules 3 and 40 take it as they
-    // take a doubled vowel.
+    // vowel: "juo", "sy\xF6", "vie", "k\xE4y", and the verbs in -ida whose
+    // stem ends in a diphthong in -i ("ui", "soi", "nai"). Rules 3 and 40
+    // take it as they take a doubled vowel.
     bool one_syllable_third_person = false;
     DO(one_syllable_third_person = all(Lower_Case_Is(E.Current_Source_Token, E.Headword),
-                                       ends_in_list(E.Headword, 2, " uo y\xF6 ie \xE4y ")));
+                                       ends_in_list(E.Headword, 2, " uo y\xF6 ie \xE4y ui oi ai ")));
     // Rule 3: a verb goes on only for a Finnish form in a doubled vowel or after "when".
     if (WHEN(all(E.Word_Class == 3, E.Pending_Word != "when", !one_syllable_third_person,
                  !ends_in_list(E.Current_Source_Token, 2, " aa ee ii oo uu \xE4\xE4 \xF6\xF6 "))))

@@ -135,7 +135,7 @@ const Row Rows_15_To_35[] = {
     {.n = 32, .list = " aako \xE4\xE4k\xF6 ", .look = {{{2, ""}}},
      .then = [](Engine& E) {
          if (all(last_code(E) != "77", E.Word_Class == 3)) {
-             Hold_Question(E, in_list(next_word(E), " se h\xE4n ") ? "does" : "do");
+             Hold_Question(E, in_list(next_word(E), " se h\xE4n t\xE4m\xE4 tuo ") ? "does" : "do");
              E.Word_Class = 3;
              return Flow::Finished;
          }

@@ -128,8 +128,10 @@ Flow Frame::Restructure_Block_2() {
             return fired();
         }
     }
-    // Rule 2.31.
-    if (ends("0103") && WHEN(m(4, 4) == "prpt")) {
+    // Rule 2.31 (a place before the past and its subject after it; not a
+    // subject with its possessive suffix before its object: "Is\xE4ni joi
+    // kahvia", my father drank coffee).
+    if (ends("0103") && WHEN(m(4, 4) == "prpt") && WHEN(!owned(4))) {
         fwc();
         Text article;
         Article_For_Slot(E, E.Output_Index, article);

@@ -65,6 +65,10 @@ struct Frame {
     }
     static Flow stop() { return Flow::Finished; }
 
+    // slot(p-k) led by a possessive determiner: the subject that a
+    // possessive suffix gave its owner ("is\xE4ni": "my father"), which the
+    // possessive's pending word marks as a preposition marks its phrase.
+    bool owned(long k) { return in_list(LCase(shared::first_word(s(k))), " my your his her its our their "); }
     // The current word is a noun (class 2 or less), as it stands now.
     bool noun() const { return E.Word_Class < 3; }
     // A plain noun: no pending word, no genitive.

@@ -660,6 +660,55 @@ bool Held_Verb_After_Subject(Engine& E, const std::vector<long>& w) {
     return true;
 }
 
+// A -ko question whose subject is "t\xE4m\xE4", "tuo", "n\xE4m\xE4" or "nuo",
+// alone or before its noun ("Kest\xE4\xE4k\xF6 t\xE4m\xE4 kauan?": "do last"
+// "this" "long"; "Auttaako t\xE4m\xE4?", its verb still held): the verb after
+// the subject, "does" or "do" by the demonstrative's number ("Does this last
+// long?", "Does this help?", "Does that soup contain onion?"). A noun after the
+// demonstrative is the first word of its slot; the words after it there are
+// the object that the noun's slot took.
+constexpr Literal_Words Finnish_Demonstratives = " t\xE4m\xE4 tuo n\xE4m\xE4 nuo ";
+constexpr Literal_Words Words_Before_No_Noun =
+    " to in on at from with for of about into by me you him her us them it its my your his our their ";
+bool Demonstrative_Subject_After_Do(Engine& E, const std::vector<long>& w) {
+    if (w.size() < 2 || w[1] != 3 || E.Source_Count < 4) return false;
+    if (!ends_in_list(LCase(E.token(1)), 2, " ko k\xF6 ") || E.token(2) != " ") return false;
+    const Text finnish = LCase(E.token(3));
+    if (!in_list(finnish, Finnish_Demonstratives)) return false;
+    const Text demonstrative = LCase(Trim(E.slot(3)));
+    if (!in_list(demonstrative, " this that these those ")) return false;
+    const Text first = Lower_First(Trim(E.slot(w[0])));
+    const Text auxiliary = stage::head_word(first);
+    if (!in_list(auxiliary, " do does did ")) return false;
+    Text verb = stage::after_head(first);
+    const bool held = verb.empty();
+    if (held) verb = Trim(!E.Held_Verb.empty() ? E.Held_Verb : E.Held_Question_Verb);
+    if (verb.empty() || in_list(stage::head_word(verb), Inverting_Verbs)) return false;
+    Text subject = demonstrative;
+    Text object;
+    size_t rest_from = 2;
+    if (w.size() > 2 && w[2] == 5 && E.code_at(5) == "01") {
+        const Text noun_slot = Trim(E.slot(5));
+        const Text noun = stage::head_word(noun_slot);
+        if (!noun.empty() && noun == LCase(noun) && !in_list(noun, Words_Before_No_Noun) &&
+            !in_list(noun, Object_Determiners_Before_Subject)) {
+            subject += " " + noun;
+            object = stage::after_head(noun_slot);
+            rest_from = 3;
+        }
+    }
+    Text text = subject + " " + verb + (object.empty() ? "" : " " + object);
+    for (size_t i = rest_from; i < w.size(); ++i) text += " " + Trim(E.slot(w[i]));
+    const bool plural = in_list(finnish, " n\xE4m\xE4 nuo ");
+    E.slot(w[0]) = Upper_First(Text(auxiliary == "did" ? "did" : plural ? "do" : "does"));
+    Write_After_Opener(E, w, text);
+    if (held) {
+        E.Held_Verb.clear();
+        E.Held_Question_Verb.clear();
+    }
+    return true;
+}
+
 // "Onko h\xE4n opettaja?": a yes/no question of "be" with a singular
 // countable noun as its predicate takes "a" or "an" ("Is he a teacher?");
 // none for a partitive, a plural, a mass noun or a name.
@@ -1241,9 +1290,25 @@ bool Who_Before_Object_Pronoun(Engine& E, const std::vector<long>& w) {
 constexpr Literal_Words Subject_Determiners = " this that these those the my your his her our their ";
 
 bool Be_Before_Noun_Subject(Engine& E, const std::vector<long>& w) {
-    if (w.size() < 4) return false;
+    if (w.size() < 3) return false;
     const Text question = LCase(Trim(E.slot(w[0])));
     if (!in_list(question, " how why where when ")) return false;
+    // The subject with its determiner in one slot, "be" alone in the next
+    // ("Miksi taivas on sininen?": "why" "the sky" "is" "blue": "Why is the
+    // sky blue?").
+    if (E.code_at(w[1]) == "01" && in_list(LCase(Trim(E.slot(w[2]))), Be_Forms)) {
+        const Text subject = Trim(E.slot(w[1]));
+        const Text determiner = LCase(stage::head_word(subject));
+        const Text noun = stage::after_head(subject);
+        if (!in_list(determiner, Subject_Determiners) || noun.empty() || noun != LCase(noun) ||
+            shared::contains(noun, ",") || Trim(E.slot(w[1] + 1)) != "")
+            return false;
+        Text text = LCase(Trim(E.slot(w[2]))) + " " + LCase(determiner) + " " + noun;
+        for (size_t i = 3; i < w.size(); ++i) text += " " + Trim(E.slot(w[i]));
+        Write_After_Opener(E, w, text);
+        return true;
+    }
+    if (w.size() < 4) return false;
     if (!in_list(LCase(Trim(E.slot(w[1]))), Subject_Determiners) || E.code_at(w[2]) != "01") return false;
     const Text noun = Trim(E.slot(w[2]));
     if (noun.empty() || shared::contains(noun, " ") || noun != LCase(noun)) return false;
@@ -1258,6 +1323,65 @@ bool Be_Before_Noun_Subject(Engine& E, const std::vector<long>& w) {
     return true;
 }
 
+// A question word, its subject and verb with an adverb of frequency or
+// degree between them ("Mit\xE4 oikeasti teet?": "what" "really" "you
+// make"; "Mit\xE4 h\xE4n yleens\xE4 sy\xF6?": "what" "he" "usually" "to eat"):
+// "do", "does" or "did", the subject, the adverb and the plain verb ("What
+// do you really do?", "What does he usually eat?"); a verb phrase of "be"
+// puts "be" before the subject ("Miksi aina my\xF6h\xE4styt?": Why are you
+// always late?).
+constexpr Literal_Words Adverbs_Before_Verb =
+    " really usually always often ever never sometimes actually normally generally still already just ";
+bool Adverb_In_Question(Engine& E, const std::vector<long>& w) {
+    if (w.size() < 3) return false;
+    const Text opener = LCase(Trim(E.slot(w[0])));
+    if (!in_list(opener, " what where when why how ")) return false;
+    size_t at = 1;
+    Text subject;
+    if (in_list(LCase(Trim(E.slot(w[1]))), Subject_Pronouns)) {
+        subject = Trim(E.slot(w[1]));
+        at = 2;
+    }
+    if (at + 1 >= w.size()) return false;
+    const Text adverb = LCase(Trim(E.slot(w[at])));
+    if (!in_list(adverb, Adverbs_Before_Verb)) return false;
+    const long verb_at = w[at + 1];
+    if (!in_list(E.code_at(verb_at), " 03 88 ")) return false;
+    Text verb = Trim(E.slot(verb_at));
+    const Text first = LCase(stage::head_word(verb));
+    if (in_list(first, Subject_Pronouns) && (subject.empty() || first == LCase(subject))) {
+        if (subject.empty()) subject = stage::head_word(verb);
+        verb = stage::after_head(verb);
+    } else if (first == "to" && !subject.empty()) {
+        verb = stage::after_head(verb);
+    } else if (subject.empty() || E.code_at(verb_at) != "03") {
+        return false;
+    }
+    if (subject.empty() || verb.empty()) return false;
+    Text verb_word = stage::head_word(verb);
+    Text tail = stage::after_head(verb);
+    if (verb_word != LCase(verb_word) || in_list(verb_word, Inverting_Verbs) || in_list(verb_word, " do does did not to "))
+        return false;
+    const bool past = Finnish_Past(LCase(E.token(verb_at)));
+    Text base = past ? Base_Of_Past(E, verb_word) : Base_Of_Present(verb_word);
+    if (base.empty()) return false;
+    if (base == "make" && opener == "what" && in_list(LCase(E.token(verb_at)), Forms_Of_Tehda)) base = "do";
+    const Text written_subject = LCase(subject) == "i" ? Text("I") : LCase(subject);
+    const bool singular = in_list(LCase(subject), Third_Person);
+    Text text;
+    if (base == "be" && !tail.empty()) {
+        const Text be = past ? (singular || LCase(subject) == "i" ? "was" : "were")
+                             : LCase(subject) == "i" ? "am" : singular ? "is" : "are";
+        text = be + " " + written_subject + " " + adverb + " " + tail;
+    } else {
+        const Text auxiliary = past ? "did" : singular ? "does" : "do";
+        text = auxiliary + " " + written_subject + " " + adverb + " " + base + (tail.empty() ? "" : " " + tail);
+    }
+    for (size_t i = at + 2; i < w.size(); ++i) text += " " + Trim(E.slot(w[i]));
+    Write_After_Opener(E, w, text);
+    return true;
+}
+
 bool Question_Order(Engine& E, long closing) {
     std::vector<long> w;
     if (!Word_Slots(E, closing, w)) return false;
@@ -1265,12 +1389,14 @@ bool Question_Order(Engine& E, long closing) {
     if (Be_Before_Noun_Subject(E, w)) return true;
     if (How_Is_Or_What_About(E, w)) return true;
     if (Question_Word_Noun_Before_Do(E, w)) return true;
+    if (Adverb_In_Question(E, w)) return true;
     Question_Repairs(E, w);
     if (Negated_Auxiliary_After_Question_Word(E, w)) return true;
     Owned_Subject_Of_Question(E, w);
     if (Negative_Be_Or_Modal_Question(E, w)) return true;
     if (Negative_Yes_No_Question(E, w)) return true;
     if (Adessive_Have_Question(E, w)) return true;
+    if (Demonstrative_Subject_After_Do(E, w)) return true;
     if (Held_Verb_After_Subject(E, w)) return true;
     if (Subject_After_Do_Verb(E, w)) return true;
     if (Noun_Subject_After_Do(E, w)) return true;

@@ -37,7 +37,8 @@ long Infinitive_After(std::string_view before_before, std::string_view before) {
     // (Or a name, written with its capital, after the modal of a question:
     // "Can Liisa drive a car?")
     const bool name = !before.empty() && before.find(' ') == std::string_view::npos && before[0] >= 'A' && before[0] <= 'Z';
-    if ((name || in_list(last, " i you he she it we they anyone someone ")) && in_list(second, " can could may might must should would will "))
+    if ((name || in_list(last, " i you he she it we they anyone someone this that these those ")) &&
+        in_list(second, " can could may might must should would will "))
         return 1;
     if (in_list(last, " want wants wanted try tries tried time chance decided decide promise promised hope hoped "
                       "forgot learn learned begin began start started plan planned "))

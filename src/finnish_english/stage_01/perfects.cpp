@@ -318,9 +318,12 @@ Flow Stage_1::Verbal_Nouns_And_Fixes() {
         DO(E.flag(O) = 1);
     }
     if (E.Pending_Word == "its") E.Pending_Word.clear();
-    // Rule 81.
+    // Rule 81 (not a third person plural in -vat/-v\xE4t, a finite verb
+    // after a pronoun that the look-up reads as a modifier: "Muut nukkuvat",
+    // the others are sleeping).
     if (stage::tail_is(E, "05") && E.Word_Class == 3 && E.Verb_Form_Code == 0 && E.Pending_Word.empty() &&
-        E.Ing_Form_Flag == 0 && E.Plural_Flag == 0 && find_code(E.Class_Codes, "78") == 0) {
+        E.Ing_Form_Flag == 0 && E.Plural_Flag == 0 && find_code(E.Class_Codes, "78") == 0 &&
+        !ends_in_list(word, 3, " vat v\xE4t ")) {
         // (After an auxiliary and an adverb the verb stays plain.)
         if (!(O > 4 && WHEN(Plain_Verb_After_Adverb(slot_at(O - 4), slot_at(O - 2))))) DO(E.slot(O) = "to " + slot_at(O));
         append(E, "03");
