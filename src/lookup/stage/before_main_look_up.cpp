@@ -768,7 +768,8 @@ Next Adjective_Ending_Be_Question(Engine& E) {
 
 // "a little" and "a bit" are the amount "v\xE4h\xE4n" at the end of their clause,
 // before a mass noun ("a little money"), a comparative ("a bit slower", "a
-// little more") or "too"; before another word they are the article and the
+// little more"), "too" or "bit" ("a little bit" v\xE4h\xE4n, "a little bit of
+// help"); before another word they are the article and the
 // adjective ("a little present" pieni lahja). "a bit" is the amount before
 // any word but "of" ("a bit tired" v\xE4h\xE4n v\xE4synyt): no adjective.
 bool Little_Is_No_Amount(Engine& E) {
@@ -780,7 +781,7 @@ bool Little_Is_No_Amount(Engine& E) {
     if (third.empty()) return false;
     if (all(second == "bit", third != "of")) return false;
     if (InStr(sentence_pass::Mass_Nouns, "*" + third + "#") > 0) return false;
-    if (in_list(third, " more less too ") || (Len(third) > 4 && ends_with(third, "er"))) return false;
+    if (in_list(third, " more less too bit ") || (Len(third) > 4 && ends_with(third, "er"))) return false;
     return true;
 }
 
