@@ -168,10 +168,10 @@ TEST_F(Everyday_Faults, JokaBeforeANounIsEvery) {
 // the present in -levat stays present.
 TEST_F(Everyday_Faults, APastPluralAfterAPluralNounKeepsItsTense) {
     const Case cases[] = {
-        {"Lapset tulivat koulusta.", "Children came from school."},
-        {"Pojat kuulivat \xE4\xE4nen.", "Boys heard a sound."},
-        {"Tyt\xF6t ajattelivat.", "Girls thought."},
-        {"Naiset opiskelivat.", "Women studied."},
+        {"Lapset tulivat koulusta.", "The children came from school."},
+        {"Pojat kuulivat \xE4\xE4nen.", "The boys heard a sound."},
+        {"Tyt\xF6t ajattelivat.", "The girls thought."},
+        {"Naiset opiskelivat.", "The women studied."},
         {"Lapset tulevat koulusta.", "Children come from school."},
         {"Pojat kuulevat \xE4\xE4nen.", "Boys hear a sound."},
     };

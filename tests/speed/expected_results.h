@@ -15,13 +15,13 @@ constexpr const char* Finnish_Text_Result =
     "\r\n"
     "In 2020 company's turnover grew 15 percents. The new factory is being built river's to arm to the outside of the city. Employees are needed more, and salaries rise next year. The price was by 10 euros cheaper than last year.\r\n"
     "\r\n"
-    "The dog ran around the house and barked neighbor's cat. Children played in the yard all day, although mother called them to eat. Come in, said the father \"food is cooling.\" Boys did not hear anything.\r\n"
+    "The dog ran around the house and barked neighbor's cat. The children played in the yard all day, although mother called them to eat. Come in, said the father \"food is cooling.\" The boys did not hear anything.\r\n"
     "\r\n"
     "On the computer display is showing the image which you can edit on the tools. Choose a first area and press then a mouse right button. If image is too big, to reduce it before saving. The program is saving files with automatically ten minutes intervals.\r\n"
     "\r\n"
     "In the library is thousands of books, leaf and movies. Students sit quietly tables at and read to the exam. The librarian is advising where from is found history and geography's works. The library is open also on Sundays.\r\n"
     "\r\n"
-    "The weather changed out of the blue in the afternoon. The sky got dark, and it started to rain curs. Cars stopped road arm, and people ran to the cover. After the Storm, air was fresh and clean. The next morning lake was quiet like a mirror.\r\n"
+    "The weather changed out of the blue in the afternoon. The sky got dark, and it started to rain curs. The cars stopped road arm, and people ran to the cover. After the Storm, air was fresh and clean. The next morning lake was quiet like a mirror.\r\n"
     "\r\n"
     "[not found]\r\n";
 

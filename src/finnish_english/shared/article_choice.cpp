@@ -1,9 +1,11 @@
 // Article choice: for a word or phrase, and for the noun in a slot (with the
 // merge of a noun pair joined by "ja" or "tai").
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "finnish_analysis/case_endings/case_endings.h"
+#include "finnish_english/shared/early_stage_tests.h"
 #include "finnish_english/shared/name_article.h"
 #include "finnish_english/shared/shared_procedures.h"
 #include "finnish_english/shared/stage_helpers.h"
@@ -155,6 +157,13 @@ constexpr Literal_Words Adverbs_Before_Article =
     " now still already also just then again always never ever probably certainly surely perhaps maybe even "
     "once sometimes often usually actually really quite ";
 
+// The simple pasts of the everyday irregular English verbs.
+constexpr Literal_Words Irregular_Pasts =
+    " went came said told gave took made saw knew thought found left began brought bought caught fell felt got kept "
+    "lost met paid put ran sat sold sent spoke stood stole swam taught threw understood won wrote ate drank drove "
+    "flew forgot grew heard hit hurt lay led meant rode rang rose shook shot sang slept spent broke burnt burned "
+    "built chose dug drew fed fought hid held hung laid lit sank shut slid split spread struck swung tore woke wore ";
+
 // Units of time.
 constexpr Literal_Words Units_Of_Time = " second minute hour day week month year ";
 
@@ -193,6 +202,15 @@ bool Phrase_Word_In_Lower_Case(std::string_view w, bool before_noun) {
     return true;
 }
 
+// An English plural noun: in -s, or one of the plurals without it.
+static bool English_Plural_Noun(const Text& noun) {
+    return (ends_with(noun, "s") && !ends_with(noun, "ss") && !ends_with(noun, "us")) || in_list(noun, English_Plurals);
+}
+
+bool Plural_Partitive(std::string_view t) {
+    return Len(t) > 4 && (ends_in_list(t, 2, " ia i\xE4 ja j\xE4 ") || ends_in_list(t, 3, " ita it\xE4 "));
+}
+
 bool Countable_Singular_Noun(std::string_view noun) {
     if (noun.empty()) return false;
     for (const char c : noun)
@@ -206,7 +224,8 @@ bool Countable_Singular_Noun(std::string_view noun) {
     // (Nouns in -ing that English counts: "a thing", "a meeting".)
     if (ends_with(word, "ing"))
         return in_list(word, " thing king ring wing string sibling building meeting wedding painting drawing "
-                             "ceiling feeling darling pudding earring swing ");
+                             "ceiling feeling darling pudding earring swing booking recording offering opening setting heading "
+                             "warning ending evening ");
     return !ends_with(word, "ness");
 }
 
@@ -1613,6 +1632,28 @@ void Question_Object_Article(Engine& E, long closing) {
     Tool_Article(E, closing);
 }
 
+// The verb of the clause, as the stages wrote it after the subject, tells
+// of what happened: a past ("was", "did not", "asked", "went"), a perfect
+// ("has gone") or an action going on ("are sleeping").
+static bool Told_Event(const Engine& E, const Text& verb_slot) {
+    const Text verb = LCase(Trim(verb_slot));
+    const Text head = stage::head_word(verb);
+    if (in_list(head, " was were had did ")) return true;
+    // (The participle of a perfect may stand in a slot of its own: the
+    // Finnish one, "ovat menneet", tells it.)
+    if (in_list(head, " has have ") && verb == head)
+        return ends_in_list(LCase(Text(stage::tok_or(E, 5))), 3, " nut nyt eet ");
+    // (An action going on only where the Finnish says so, "ovat
+    // nukkumassa": its present is as often a habit or a state.)
+    if (in_list(head, " are is "))
+        return ends_in_list(LCase(Text(stage::tok_or(E, 5))), 5, " massa m\xE4ss\xE4 ");
+    if (in_list(head, " has have ")) return !in_list(stage::head_word(stage::after_head(verb)), " a an the no to ");
+    // (A passive participle alone, "Ongelma ratkaistu", is no telling.)
+    if (ends_in_list(LCase(Text(stage::tok_or(E, 3))), 2, " tu ty ")) return false;
+    if (Len(head) > 4 && ends_with(head, "ed") && !ends_with(head, "eed")) return true;
+    return in_list(head, Irregular_Pasts);
+}
+
 void Subject_Article(Engine& E, long closing) {
     Without_Article(E, closing);
     Necessive_Person_Article(E, closing);
@@ -1682,6 +1723,12 @@ void Subject_Article(Engine& E, long closing) {
     // (The compound a countable noun, and the one word of the slot: the
     // Finnish word after it no second word of the phrase, "Uusi fakta"; no
     // essive, "Nuorena" young person, and no adjective in -nen before a noun.)
+    // A subject that opens a telling of what happened, in the past, the
+    // perfect or an action going on, is one known thing or group:
+    // "the", also in the plural and before a mass noun ("Lapset olivat
+    // n\xE4lk\xE4isi\xE4": "The children were hungry", "Maito oli kylm\xE4\xE4": "The
+    // milk was cold").
+    const bool told = Told_Event(E, E.slot(3));
     if (parts.size() == 2 && (!Countable_Singular_Noun(noun) || E.token(2) != " " ||
                               ends_in_list(LCase(E.token(1)), 2, " na n\xE4 ") || ends_with(LCase(E.token(1)), "nen") ||
                               // (A people's adjective keeps its capital and
@@ -1693,7 +1740,7 @@ void Subject_Article(Engine& E, long closing) {
     // A final -n is the genitive's, but not in the nominative of the -nen
     // nouns ("Nainen laulaa": "The woman is singing") nor of a headword in
     // -n ("Puhelin soi": "The phone rang"); "ihminen" is man in general.
-    if (token == noun || ends_with(token, "t") || token == "ihminen") return;
+    if (token == noun || (ends_with(token, "t") && !(told && English_Plural_Noun(noun))) || token == "ihminen") return;
     if (ends_with(token, "n") && !ends_with(token, "nen")) {
         Select_Dictionary_Bucket(E, token);
         if (parts.size() > 1 || Find_Headword_Line(E, token) <= 0) return;
@@ -1724,18 +1771,23 @@ void Subject_Article(Engine& E, long closing) {
     // The negation verb "ei" before the verb ("Kuningatar ei vastannut":
     // "The queen did not answer").
     const bool negated = LCase(E.token(3)) == "ei" && E.code_at(5) == "03";
-    if (!(in_list(stage::head_word(next), Be_After_Subject) || E.code_at(3) == "03" || negated ||
+    if (!(in_list(stage::head_word(next), Be_After_Subject) || E.code_at(3) == "03" || negated || told ||
           (E.token(2) == ", " && in_list(next, " which who that ")))) return;
     // The family's own names for its members ("\xC4iti maksoi": "Mother
     // paid") take none.
     if (in_list(noun, " mother father grandmother grandfather mom mum dad grandma grandpa granny ")) return;
-    if (Mass_Noun(noun) || in_list(noun, General_Nouns) || in_list(noun, " summer winter spring autumn fall ") ||
-        E.Month_And_Day_Names.Has_Lower_Case_Word(noun))
+    if ((Mass_Noun(noun) && !told) || in_list(noun, General_Nouns) ||
+        in_list(noun, " summer winter spring autumn fall ") || E.Month_And_Day_Names.Has_Lower_Case_Word(noun))
         return;
     // An English plural ("flowers").
-    if (ends_with(noun, "s") && !ends_with(noun, "ss") && !ends_with(noun, "us")) return;
+    if (ends_with(noun, "s") && !ends_with(noun, "ss") && !ends_with(noun, "us") && !told) return;
+    // A noun of a quality or a state ("kindness", "friendship"); a short
+    // word that only ends so is no such noun ("ship", "city"), and the
+    // nouns in -ing that English counts take "the" ("The meeting ended").
     for (const char* ending : {"ness", "ity", "ism", "ing", "hood", "ship", "ence", "ance", "dom"})
-        if (ends_with(noun, ending)) return;
+        if (ends_with(noun, ending) && Len(noun) > Len(ending) + 2 &&
+            !(ends_with(noun, "ing") && Countable_Singular_Noun(noun)))
+            return;
     // A possessive suffix on the subject ("Veljesi asuu": "Your brother
     // lives"): its pronoun, unless the word is a headword in that form
     // ("lapsi", "vesi").
@@ -1751,8 +1803,13 @@ void Subject_Article(Engine& E, long closing) {
     Text article = "the";
     // A noun of a person more often names one known person ("Poika on
     // opiskelija": "The boy is a student").
-    if (closing == 6 && E.Source_Count == 6 && E.token(3) == "on" && Trim(E.slot(3)) == "is" &&
-        !in_list(noun, Person_Nouns)) {
+    // (So too where a relative clause after the predicate tells what the
+    // kind does: "Leipuri on ihminen, joka leipoo leip\xE4\xE4": "A baker is a
+    // person who bakes bread".)
+    const bool defined = closing > 6 && Trim(E.token(6)) == "," && E.Source_Count > 7 &&
+                         (begins_with(LCase(E.token(7)), "jo") || in_list(LCase(E.token(7)), " miss\xE4 mihin mist\xE4 "));
+    if (((closing == 6 && E.Source_Count == 6) || defined) && E.token(3) == "on" && Trim(E.slot(3)) == "is" &&
+        (!in_list(noun, Person_Nouns) || defined)) {
         const Text predicate = Trim(E.slot(5));
         if (begins_with(predicate, "a ") || begins_with(predicate, "an "))
             article = Indefinite_Article(phrase);
@@ -1782,6 +1839,11 @@ void Object_Article(Engine& E, long n, Text& article) {
         article = "the";
         return;
     }
+    // Nor does a noun English does not count: a plural in -s, an activity in
+    // -ing, a state in -ness ("lopetti tupakoinnin": "stopped smoking",
+    // "lopetti juoksemisen": "stopped running").
+    if ((ends_with(last, "ing") || ends_with(last, "ness") || English_Plural_Noun(last)) && !Countable_Singular_Noun(last))
+        return;
     article = Indefinite_Article(l);
 }
 
@@ -2164,14 +2226,104 @@ static void Own_Of_Owner(Engine& E, long closing) {
 // each its own "a" or "an" ("Minulla on koira ja kissa": "I have a dog and a
 // cat", "kissa tai koira": "a cat or a dog"). The slot and the Finnish stand
 // one for one: the first noun's token, the joiner, the second noun.
+// The words of the clause across its slots, each with its slot; a comma
+// between slots is a word of its own.
+struct Slot_Word {
+    long slot;
+    Text word;
+};
+
+// A singular noun after "a" or "an", with a modifier or none, then "and",
+// "or" or a comma and another noun phrase of as many words that no
+// determiner leads: "a" or "an" before that one too ("H\xE4n oli hyv\xE4
+// opettaja ja hyv\xE4 is\xE4": "He was a good teacher and a good father",
+// "N\xE4in kissan, koiran ja hevosen": "I saw a cat, a dog and a horse").
+static void Article_Of_Each_Conjunct(Engine& E, long closing) {
+    // (A clause with no "a" or "an" in its slots, read in place, is turned
+    // away before they are split.)
+    bool indefinite = false;
+    for (long k = 1; k < closing && !indefinite; k += 2) {
+        const std::string_view raw = E.slot(k);
+        indefinite = begins_with(raw, "a ") || begins_with(raw, "an ") || raw.find(" a ") != std::string_view::npos ||
+                     raw.find(" an ") != std::string_view::npos;
+    }
+    if (!indefinite) return;
+    std::vector<Slot_Word> words;
+    for (long k = 1; k < closing; k += 2) {
+        for (const Text& w : Split(Trim(E.slot(k)), " "))
+            if (!w.empty()) words.push_back({k, w});
+        if (Trim(E.slot(k + 1)) == ",") words.push_back({k + 1, ","});
+    }
+    const auto plain = [&](const Text& w) {
+        return Phrase_Word_In_Lower_Case(w, false) && !in_list(w, Object_Determiners) && !in_list(w, Modifier_Determiners) &&
+               !stage::number_word(E, w) && !contains(E.Preposition_Columns, " " + w + " ");
+    };
+    std::vector<std::pair<long, Text>> inserts;  // before which word, what
+    for (size_t a = 0; a < words.size(); ++a) {
+        if (!in_list(words[a].word, " a an ")) continue;
+        // The first conjunct: one or two plain words, the last a noun.
+        for (size_t n = 1; n <= 2; ++n) {
+            const size_t joint = a + n + 1;
+            if (joint >= words.size()) break;
+            bool first_plain = true;
+            for (size_t q = a + 1; q < joint; ++q) first_plain = first_plain && plain(words[q].word);
+            if (!first_plain || !Countable_Singular_Noun(words[joint - 1].word) ||
+                !in_list(words[joint].word, " and or , "))
+                continue;
+            // The next conjuncts, each as long, up to the list's end.
+            size_t at = joint;
+            while (at < words.size() && in_list(words[at].word, " and or , ")) {
+                const size_t end = at + n + 1;
+                if (end > words.size()) break;
+                bool second_plain = true;
+                for (size_t q = at + 1; q < end; ++q) second_plain = second_plain && plain(words[q].word);
+                const Text after = end < words.size() ? words[end].word : Text();
+                if (!second_plain || !Countable_Singular_Noun(words[end - 1].word) || in_list(words[end - 1].word, Known_Things) ||
+                    !(after.empty() || in_list(after, " and or , who which that ") ||
+                      contains(E.Preposition_Columns, " " + after + " ")))
+                    break;
+                inserts.push_back({static_cast<long>(at + 1), Indefinite_Article(words[at + 1].word)});
+                at = end;
+            }
+            break;
+        }
+    }
+    if (inserts.empty()) return;
+    for (auto it = inserts.rbegin(); it != inserts.rend(); ++it)
+        words.insert(words.begin() + it->first, {words[static_cast<size_t>(it->first)].slot, it->second});
+    for (long k = 1; k < closing; k += 2) {
+        Text joined;
+        bool any = false;
+        for (const Slot_Word& w : words)
+            if (w.slot == k) {
+                joined += (any ? " " : "") + w.word;
+                any = true;
+            }
+        if (any) E.slot(k) = (begins_with(E.slot(k), " ") ? " " : "") + joined;
+    }
+}
+
 static void Article_Of_Each_Of_Pair(Engine& E, long closing) {
     // (First, in place: a slot that holds " and " or " or ".)
     bool joined = false;
     for (long k = 1; k < closing && !joined; k += 2) {
         const std::string_view slot = E.slot(k);
         joined = slot.size() > 8 && (slot.find(" and ") != std::string_view::npos || slot.find(" or ") != std::string_view::npos);
+        // (Or a slot that a conjunction closes or opens: "a good student
+        // and", "good athlete".)
+        joined = joined || ends_with(slot, " and") || ends_with(slot, " or") || begins_with(slot, "and ") ||
+                 begins_with(slot, "or ");
     }
     if (!joined || !E.Source_Sentences.Has(E.Sentence_Index)) return;
+    {
+        // (A sentence with no "ja", "tai" or "vai" is turned away before it
+        // is split.)
+        const std::string_view sentence = E.Source_Sentences[E.Sentence_Index];
+        bool conjunction = false;
+        for (const char* c : {" ja ", " tai ", " vai "})
+            conjunction = conjunction || sentence.find(c) != std::string_view::npos;
+        if (!conjunction) return;
+    }
     // The Finnish pair as written (the stages may have moved the tokens): the
     // second noun in the singular, in the case of the first.
     std::vector<Text> finnish;
@@ -2181,9 +2333,10 @@ static void Article_Of_Each_Of_Pair(Engine& E, long closing) {
     }
     bool pair = false;
     for (size_t i = 1; i + 1 < finnish.size() && !pair; ++i) {
-        if (!Lower_In_List(finnish[i], " ja tai ")) continue;
+        if (!Lower_In_List(finnish[i], " ja tai vai ")) continue;
         const Text first = LCase(finnish[i - 1]), second = LCase(finnish[i + 1]);
         if (capitalised(finnish[i + 1]) || ends_with(second, "t") || ends_in_list(second, 2, " ja j\xE4 ta t\xE4 ") ||
+            ends_in_list(first, 2, " ta t\xE4 ") || ends_in_list(second, 2, " aa \xE4\xE4 ") ||
             ends_in_list(second, 3, " ita it\xE4 "))
             continue;
         pair = ends_with(first, "n") == ends_with(second, "n");
@@ -2204,6 +2357,7 @@ static void Article_Of_Each_Of_Pair(Engine& E, long closing) {
         words.insert(words.begin() + static_cast<long>(at) + 3, Indefinite_Article(y));
         E.slot(k) = (begins_with(E.slot(k), " ") ? " " : "") + Join(words, " ");
     }
+    Article_Of_Each_Conjunct(E, closing);
 }
 
 // Words whose preposition takes a thing in general, as a kind: a mass noun,
@@ -2260,7 +2414,283 @@ static void Kind_After_Governed_Preposition(Engine& E, long closing) {
     }
 }
 
+// Names that English says with "the" ("the United States", "the Nile").
+constexpr const char* Names_With_The[] = {
+    "United States", "United Kingdom", "Netherlands", "Philippines", "Middle East", "Far East", "Milky Way",
+    "Nile", "Amazon", "Alps", "Himalayas", "Sahara", "Baltic Sea", "Mediterranean", "Atlantic", "Pacific",
+    "Caribbean", "Arctic", "Antarctic", "Soviet Union", "European Union", "Vatican", "Czech Republic", "Bahamas",
+    "Thames", "Danube", "Rhine", "Red Sea", "Black Sea", "Dead Sea", "North Pole", "South Pole", "Panama Canal",
+};
+
+// A name, one word of a capital and lower case letters, that a source word
+// written with its capital inside the sentence gives ("Japania": "Japan",
+// "Italian": "Italy"): a name of a place or a thing that takes no "the",
+// unless English gives it one.
+static bool Name_Written_In_Source(const Engine& E, long k, const Text& after) {
+    for (const char* name : Names_With_The)
+        if (begins_with(after, name)) return false;
+    const long blank = stage::blank_at(after);
+    const Text name = LCase(blank > 0 ? Left(after, blank - 1) : after);
+    if (Len(name) < 4) return false;
+    // (The source word of the slot, where the slots still stand one for one
+    // with the words, or a word that opens as the name does.)
+    const auto name_like = [](std::string_view token) {
+        return token.size() > 3 && token[0] >= 'A' && token[0] <= 'Z' && token[1] >= 'a' && token[1] <= 'z' &&
+               token.find('-') == std::string_view::npos;
+    };
+    if (k > 1 && k <= E.Source_Count && name_like(stage::tok_or(E, k))) return true;
+    for (long t = 3; t <= E.Source_Count; t += 2) {
+        const std::string_view token = stage::tok_or(E, t);
+        // (A compound with a name before a hyphen, "Facebook-tilins\xE4", is
+        // a thing of its own that the name names.)
+        if (token.size() > 3 && token[0] >= 'A' && token[0] <= 'Z' && token[1] >= 'a' && token[1] <= 'z' &&
+            token.find('-') == std::string_view::npos &&
+            LCase(Text(token.substr(0, 3))) == Left(name, 3))
+            return true;
+    }
+    return false;
+}
+
+// A name of the list above without its "the": "the" before it ("Menen
+// Yhdysvaltoihin": "I go to the United States").
+static void The_Before_Name(Engine& E, long closing) {
+    for (long k = 1; k < closing; k += 2) {
+        // (A slot with none of the names at the start of a word, read in
+        // place, is passed over before it is copied.)
+        const std::string_view raw = E.slot(k);
+        bool may = false;
+        for (size_t i = 0; i < raw.size() && !may; ++i) {
+            if (raw[i] < 'A' || raw[i] > 'Z' || (i > 0 && raw[i - 1] != ' ')) continue;
+            // (The names open with one of these letters.)
+            if (std::strchr("ABCDEFHMNPRSTUV", raw[i]) == nullptr) continue;
+            for (const char* name : Names_With_The)
+                if (name[0] == raw[i] && raw.compare(i, std::strlen(name), name) == 0) may = true;
+        }
+        if (!may) continue;
+        for (const char* name : Names_With_The) {
+            const Text slot = E.slot(k);
+            const long at = InStr(slot, name);
+            if (at <= 0 || (at > 1 && Mid(slot, at - 1, 1) != " ")) continue;
+            const Text before = Left(slot, at - 1);
+            // (A name of several words from the look-up has each word's
+            // capital, its "the" too: "in The United States".)
+            if (ends_with(before, " The ")) E.slot(k) = Left(before, Len(before) - 4) + "the " + Mid(slot, at);
+            if (ends_with(LCase(before), "the ") || ends_with(before, "'s ")) break;
+            const Text end = Mid(slot, at + Len(Text(name)), 1);
+            if (!end.empty() && end != " " && end != "'") continue;
+            // (At the sentence's start after nothing, or after a word of
+            // the slot before: "the" in the case of its place.)
+            if (at == 1 && k > 1 && LCase(Trim(E.slot(k - 2))) == "the") break;
+            E.slot(k) = before + (at == 1 && k == 1 ? "The " : "the ") + Mid(slot, at);
+            break;
+        }
+    }
+}
+
+// Words that pick one out of all by its order or its degree: "the" before
+// them ("Olit ensimm\xE4inen tytt\xF6": "You were the first girl", "Valmistaudu
+// pahimpaan": "Prepare for the worst").
+constexpr Literal_Words Order_And_Superlative_Words =
+    " first second third fourth fifth last only best worst biggest largest smallest highest lowest oldest youngest "
+    "tallest shortest longest fastest slowest nicest finest greatest richest poorest strongest weakest hardest "
+    "easiest happiest saddest prettiest ugliest coldest hottest warmest darkest brightest closest nearest cheapest "
+    "deepest widest heaviest latest earliest safest loudest quietest cleverest wisest bravest ";
+// The words before one, which leave room for "the": a form of "be", a
+// preposition that takes a noun, or nothing.
+constexpr Literal_Words Before_The_Superlative =
+    " is was are were am be been to for in on of from with about into than ";
+// Time words after "last": "last week" takes none.
+constexpr Literal_Words Times_After_Last =
+    " week month year night summer winter spring autumn fall time weekend monday tuesday wednesday thursday friday "
+    "saturday sunday morning evening christmas easter midsummer ";
+
+// Whether a slot may hold a word of the list: the word's letters, looked
+// for in place.
+// (Each word of the list ends in "rst", "ast", "est", "ond", "ird", "rth",
+// "fth" or "nly": the slot's word ends, in one pass, in either case.)
+static bool May_Hold_Order_Word(std::string_view s) {
+    for (size_t i = 2; i < s.size(); ++i) {
+        if (i + 1 < s.size() && s[i + 1] != ' ') continue;
+        const char a = static_cast<char>(s[i - 2] | 0x20), b = static_cast<char>(s[i - 1] | 0x20),
+                   c = static_cast<char>(s[i] | 0x20);
+        if ((c == 't' && b == 's' && (a == 'r' || a == 'a' || a == 'e')) || (c == 'd' && b == 'n' && a == 'o') ||
+            (c == 'd' && b == 'r' && a == 'i') || (c == 'h' && b == 't' && (a == 'r' || a == 'f')) ||
+            (c == 'y' && b == 'l' && a == 'n'))
+            return true;
+    }
+    return false;
+}
+
+static void The_Before_Superlative(Engine& E, long closing) {
+    bool any = false;
+    for (long k = 1; k < closing && !any; k += 2) any = May_Hold_Order_Word(E.slot(k));
+    if (!any) return;
+    Text before;    // the last word before the current one, lower case
+    Text before_2;  // the word before that
+    for (long k = 1; k < closing; k += 2) {
+        const Text slot = E.slot(k);
+        if (slot.empty()) continue;
+        // (A slot with no word of the list gives only its last two words
+        // to the next: they are read in place.)
+        if (!May_Hold_Order_Word(slot)) {
+            const std::string_view t = Trim_View(slot);
+            const size_t b = t.rfind(' ');
+            const std::string_view last = b == std::string_view::npos ? t : t.substr(b + 1);
+            if (b == std::string_view::npos) {
+                before_2 = before;
+            } else {
+                const std::string_view head = t.substr(0, b);
+                const size_t b2 = head.rfind(' ');
+                before_2 = LCase(b2 == std::string_view::npos ? head : head.substr(b2 + 1));
+            }
+            before = LCase(last);
+            if (!Trim(E.slot(k + 1)).empty()) before.clear();
+            continue;
+        }
+        std::vector<Text> words = Split(slot, " ");
+        bool changed = false;
+        for (size_t i = 0; i < words.size(); ++i) {
+            const Text w = words[i];
+            if (w.empty()) continue;
+            const Text l = LCase(w);
+            if (!stage::in_words(l, Order_And_Superlative_Words)) {
+                before_2 = before;
+                before = l;
+                continue;
+            }
+            // (The next word: in this slot, or the first of the next one.)
+            Text next;
+            if (i + 1 < words.size()) next = LCase(words[i + 1]);
+            else if (k + 2 < closing) next = LCase(stage::head_word(Trim(E.slot(k + 2))));
+            const bool start = k == 1 && i == 0;
+            const bool room = in_list(before, Before_The_Superlative) ||
+                              (in_list(before, Adverbs_Before_Article) && in_list(before_2, " is was are were am ")) ||
+                              (start && !next.empty() && Trim(E.slot(k + 1)) != "," &&
+                               Phrase_Word_In_Lower_Case(next, false) && !in_list(next, " i you he she it we they of ")) ||
+                              // (An "a" of the rules before it in its slot:
+                              // "in a last house".)
+                              (i > 0 && in_list(before, " a an ") && in_list(before_2, Before_The_Superlative));
+            // ("only" is as often the adverb of "vain", "can be only
+            // friends": the one alone only before a relative or "one";
+            // "to last" is a verb; a possessive after the word leads a
+            // phrase of its own.)
+            if (room && in_list(l, Order_And_Superlative_Words) && !(l == "last" && in_list(next, Times_After_Last)) &&
+                !(l == "only" && !next.empty() && !in_list(next, " which who that whom one ")) &&
+                !(l == "last" && before == "to") && !in_list(next, " my your his her its our their this that these those ") &&
+                !(in_list(before, " to for from with ") && next.empty() && k + 2 >= closing && l != "worst" && l != "best")) {
+                if (i > 0 && in_list(before, " a an ")) words[i - 1] = "the";
+                else words[i] = (start ? Text("The ") : Text("the ")) + (start ? l : w);
+                changed = true;
+            }
+            before_2 = before;
+            before = l;
+        }
+        if (changed) {
+            Text joined;
+            for (size_t i = 0; i < words.size(); ++i) joined += (i > 0 ? " " : "") + words[i];
+            E.slot(k) = joined;
+        }
+        if (!Trim(E.slot(k + 1)).empty()) before.clear();
+    }
+}
+
+// A thing known without a mention (Known_Things) alone in its slot right
+// after the verb is its object, wherever it stands in the clause: "the"
+// ("J\xE4tin oven auki": "I left the door open", "H\xE4lyt\xE4 poliisi!": "Alarm
+// the police!"); what one watches or listens to keeps none ("watch
+// television").
+static void Known_Thing_Object(Engine& E, long closing) {
+    for (long k = 3; k < closing; k += 2) {
+        const std::string_view raw = Trim_View(E.slot(k));
+        if (raw.empty() || raw[0] < 'a' || raw[0] > 'z' || !stage::in_words(raw, Known_Things)) continue;
+        const Text noun(raw);
+        if (Trim(E.slot(k - 1)) != "") continue;
+        // (The verb, or the person it gives to after the verb: "told me the
+        // truth".)
+        long v = k - 2;
+        if (v > 2 && in_list(LCase(Trim(E.slot(v))), " me him her us them you ") && Trim(E.slot(v - 1)) == "") v -= 2;
+        if (E.code_at(v) != "03") continue;
+        const Text verb = LCase(Trim(E.slot(v)));
+        const Text last = Mid(verb, InStrRev(verb, " ") + 1);
+        if (in_list(last, " watch watches watched watching listen listens listened listening is are was were be been am "))
+            continue;
+        E.slot(k) = "the " + noun;
+    }
+}
+
+// States one lives in and illnesses one suffers from, which a local case
+// names as a thing in general ("asui k\xF6yhyydess\xE4": "lived in poverty",
+// "k\xE4rsii sy\xF6v\xE4st\xE4": "suffers from cancer"), and what one takes
+// with a drink or a dish ("teet\xE4 sokerin kanssa": "tea with sugar"): no "the"
+// after the case's preposition.
+constexpr Literal_Words States_In_General =
+    " peace poverty silence darkness debt prison jail love luxury misery comfort secret private public "
+    "cancer flu influenza tuberculosis pneumonia malaria diabetes asthma measles depression fever allergy ";
+constexpr Literal_Words Taken_With =
+    " milk sugar cream honey salt pepper butter cheese ice lemon ketchup mustard mayonnaise jam ";
+
+static void General_After_Case_Preposition(Engine& E, long closing) {
+    for (long k = 3; k < closing; k += 2) {
+        if (std::string_view(E.slot(k)).find(" the ") == std::string_view::npos) continue;
+        const Text slot = E.slot(k);
+        const long the = InStr(slot, " the ");
+        if (the <= 1) continue;
+        const Text preposition = Left(slot, the - 1);
+        const Text noun = Mid(slot, the + 5);
+        if (contains(noun, " ") || !Phrase_Word_In_Lower_Case(noun, false)) continue;
+        if ((in_list(preposition, " in from with ") && in_list(noun, States_In_General)) ||
+            (preposition == "with" && in_list(noun, Taken_With)))
+            E.slot(k) = preposition + " " + noun;
+    }
+}
+
+// One unit of time with no number: "a" or "an" before it, after the
+// preposition of its case ("viikossa": "in a week") and as a length of time
+// in the accusative ("Olin siell\xE4 tunnin": "I was there for an hour", "for"
+// after "be").
+static void One_Unit_Of_Time(Engine& E, long closing) {
+    for (long k = 3; k < closing; k += 2) {
+        // (The slot's last word, read in place, first.)
+        const std::string_view raw = Trim_View(E.slot(k));
+        const size_t blank = raw.rfind(' ');
+        const std::string_view last = blank == std::string_view::npos ? raw : raw.substr(blank + 1);
+        if (last.size() < 3 || last.size() > 6 || !stage::in_words(last, Units_Of_Time)) continue;
+        const Text slot = Trim(E.slot(k));
+        const Text head = LCase(stage::head_word(slot));
+        const Text unit(last);
+        bool be = false;
+        for (long b = 1; b < k && !be; b += 2) {
+            const Text earlier = LCase(Trim(E.slot(b)));
+            be = in_list(stage::head_word(earlier), " am is are was were be been ") ||
+                 in_list(Mid(earlier, InStrRev(earlier, " ") + 1), " am is are was were be been ");
+        }
+        // ("second" is as often the ordinal: "a second chance".)
+        if (unit == "second" || Trim(E.slot(k - 1)) != "") continue;
+        // (Right after the verb: "a day" of a number of times a day is the
+        // frequency rules' own.)
+        if (slot != unit) {
+            if (Left(slot, Len(slot) - Len(unit) - 1) == head && in_list(head, " in for within after ") &&
+                E.code_at(k - 2) == "03")
+                E.slot(k) = head + " " + Indefinite_Article(unit) + " " + unit;
+            continue;
+        }
+        // (A year's genitive before its number, "vuoden 2016", and a unit
+        // after a determiner or a number are no length of one unit.)
+        const Text token = LCase(Text(stage::tok_or(E, k)));
+        const Text before = LCase(Trim(E.slot(k - 2)));
+        if (!ends_with(token, "n") || stage::number_word(E, before) || in_list(before, Modifier_Determiners) ||
+            in_list(before, Object_Determiners) || Number_Written(stage::tok_or(E, k + 2)))
+            continue;
+        E.slot(k) = (be ? "for " : "") + Indefinite_Article(unit) + " " + unit;
+    }
+}
+
 void No_Article_Before_Name(Engine& E, long closing) {
+    The_Before_Name(E, closing);
+    One_Unit_Of_Time(E, closing);
+    General_After_Case_Preposition(E, closing);
+    Known_Thing_Object(E, closing);
+    The_Before_Superlative(E, closing);
     Month_Or_Means_Without_Article(E, closing);
     Kind_After_Governed_Preposition(E, closing);
     Article_Of_Each_Of_Pair(E, closing);
@@ -2294,7 +2724,7 @@ void No_Article_Before_Name(Engine& E, long closing) {
                                               "interlingua "));
             if (!day_or_language && !E.English_Male_Names.Has_Lower_Case_Word(lower) &&
                 !E.English_Female_Names.Has_Lower_Case_Word(lower) && !E.Finnish_Male_Names.Has_Lower_Case_Word(lower) &&
-                !E.Finnish_Female_Names.Has_Lower_Case_Word(lower))
+                !E.Finnish_Female_Names.Has_Lower_Case_Word(lower) && !Name_Written_In_Source(E, k, after))
                 continue;
             // "With the Tom": the word before keeps its capital, "The Tom"
             // gives it to the name.

@@ -43,6 +43,9 @@ void Object_Article(Engine& E, long n, Text& article);
 // An English noun of one lower-case word that counts one thing: no mass
 // noun, no noun of a thing in general ("life", "time"), no plural.
 bool Countable_Singular_Noun(std::string_view noun);
+// A Finnish plural in the partitive, by its ending ("omenoita", "kivi\xE4",
+// "taloja"): a number of things with no bound, which takes no "the".
+bool Plural_Partitive(std::string_view finnish);
 // An English noun of a person, one or more (a relative, a friend, an
 // occupation one visits): "at" and the person is "at the person's" place.
 bool Visited_Person_Noun(std::string_view noun);

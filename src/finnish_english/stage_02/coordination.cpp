@@ -218,7 +218,10 @@ Flow Stage_2::Phrases_First_Words_Senses() {
         // the EU").
         const Text token(tok_or(E, s));
         const bool name = !not_upper_first(token) && Len(token) > 1 && not_upper_first(Mid(token, 2, 1));
-        DO(E.slot(k) = E.Pending_Word + (name ? " " : " the ") + S(k));
+        // (Nor does a plural in the partitive, things with no bound: "etsii
+        // avaimia", "is looking for keys".)
+        const bool unbounded = E.Plural_Flag > 0 && Plural_Partitive(LCase(token));
+        DO(E.slot(k) = E.Pending_Word + (name || unbounded ? " " : " the ") + S(k));
         return finish(E, "01", "pr");
     }
     // Rule 33: a verb after a modal.
