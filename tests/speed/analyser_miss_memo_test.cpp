@@ -87,10 +87,12 @@ struct Analysis_Miss_Memo : test::Plain_Engine_Test<&Engine::Analysis_Miss_Memo_
 // analysis or across analyses, with hits withdrawn and other texts written
 // into the key, the record and the line between; a user database (so that
 // no miss is kept across words), a word with a blank, the surname tested
-// with its token, and a current token outside the sentence, in turns.
+// with its token, the surname taken as a name whatever its token (and a word
+// whose cut leaves its letters), words whose cuts leave the same letters,
+// and a current token outside the sentence, in turns.
 TEST_F(Analysis_Miss_Memo, ALookUpThatMissedBeforeLeavesWhatItLeavesMadeAgain) {
     std::mt19937 random(54);
-    const char* words[] = {"a", "ab", "ba", "abb", "bab", "ab ba", "marin", ""};
+    const char* words[] = {"a", "ab", "ba", "abb", "bab", "ab ba", "marin", "niinist\xF6", "niinist\xF6" "b", ""};
     const char* endings[] = {"", "a", "b", "0", "ba"};
     const char* databases[] = {"", "\nab{1}x\r", "\nbb{1\r"};
     size_t repeated = 0, found = 0;

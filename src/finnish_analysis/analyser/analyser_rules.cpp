@@ -296,6 +296,23 @@ bool Tested_With_Token(std::string_view w) {
     return w == std::string_view("marin") || w == std::string_view("jr");
 }
 
+// The fixed word of the look-up that it takes as a name whatever its token.
+constexpr std::string_view Kept_Surname = "niinist\xF6";
+
+// Whether a miss of the look-up (cut) of the plain word `w` (see
+// Plain_Word_Misses_May_Be_Kept), none of the fixed words tested with their
+// token, is kept by the key it makes: the look-up of a word that is no fixed
+// word of it, cut within the word, reads of the word only the characters
+// that the cut leaves, so that its miss leaves what that key (those
+// characters and the ending) leaves, whatever word they stand in ("talo" of
+// "talossa" and of "talosta").
+bool Kept_By_Key_Made(std::string_view w, long cut) {
+    return cut >= 0 && static_cast<size_t>(cut) <= w.size() && w != Kept_Surname;
+}
+// The characters of `w` that the cut leaves (a cut that Kept_By_Key_Made
+// allows).
+std::string_view Key_Made(std::string_view w, long cut) { return w.substr(0, w.size() - static_cast<size_t>(cut)); }
+
 // Whether a miss kept stands for the look-up made now: the look-up reads the
 // current token for its fixed words, and where Source_Index lies outside
 // the tokens, that read faults and the fixed word's test holds, so that
@@ -378,6 +395,19 @@ public:
         *at++ = '\x01';
         Copy(at, ending.data(), ending.size());
         text_ = std::string_view(out, n);
+        hash_ = Text_Hash(text_);
+    }
+    // The key of a look-up by the key it makes: the word's first characters
+    // that the cut leaves (`stem`) and the ending, after a \x01.
+    Miss_Key(std::string_view stem, std::string_view ending) {
+        const size_t n = stem.size() + ending.size() + 1;
+        if (n > sizeof on_stack_) return;
+        char* at = on_stack_;
+        Copy(at, stem.data(), stem.size());
+        at += stem.size();
+        *at++ = '\x01';
+        Copy(at, ending.data(), ending.size());
+        text_ = std::string_view(on_stack_, n);
         hash_ = Text_Hash(text_);
     }
     Miss_Key(const Miss_Key&) = delete;
@@ -497,10 +527,30 @@ bool Look_As_Asked(Engine& E, long cut, std::string_view ending) {
     const bool memo = E.Analysis_Depth > 0 && E.Analysis_Miss_Memo_On && E.Target_Letter() != 'S' &&
                       Misses_Stand(E) && !Tested_With_Token(E.Current_Word);
     if (!memo) return Plain_Look(E, cut, ending);
-    const Miss_Key key(E.Current_Word, cut, ending);
-    if (!key.made()) return Plain_Look(E, cut, ending);
     // (The memory is on only for a word that is none of the fixed words.)
     const bool keep = Plain_Word_Misses_May_Be_Kept(E, E.Current_Word);
+    if (keep && Kept_By_Key_Made(E.Current_Word, cut)) {
+        const Miss_Key by_key(Key_Made(E.Current_Word, cut), ending);
+        if (by_key.made()) {
+            const auto& kept = Kept_Misses_Now(E);
+            if (const auto* miss = kept.Find(by_key.text(), by_key.hash())) {
+                Leave_Kept_Miss(E, kept, *miss);
+                return false;
+            }
+            if (!E.Analysis_Misses.empty()) {
+                const Miss_Key key(E.Current_Word, cut, ending);
+                if (const auto* miss = key.made() ? E.Analysis_Misses.Find(key.text(), key.hash()) : nullptr) {
+                    Leave_Kept_Miss(E, E.Analysis_Misses, *miss);
+                    return false;
+                }
+            }
+            const Look_Made made = Look_Up_Marked(E, cut, Text(ending));
+            if (!made.found) Keep_Miss(E, E.Kept_Look_Misses, made, by_key);
+            return made.found;
+        }
+    }
+    const Miss_Key key(E.Current_Word, cut, ending);
+    if (!key.made()) return Plain_Look(E, cut, ending);
     if (keep) {
         const auto& kept = Kept_Misses_Now(E);
         if (const auto* miss = kept.Find(key.text(), key.hash())) {
@@ -913,7 +963,8 @@ bool Look(Engine& E, long cut, const char* ending_text) {
 bool Look_Up_Keeping_Misses(Engine& E, long cut, const Text& ending) {
     if (!E.Analysis_Miss_Memo_On || !Misses_Stand(E) || !Misses_May_Be_Kept(E, E.Current_Word))
         return Plain_Look(E, cut, ending);
-    const Miss_Key key(E.Current_Word, cut, ending);
+    const bool by_key = Kept_By_Key_Made(E.Current_Word, cut);
+    const Miss_Key key = by_key ? Miss_Key(Key_Made(E.Current_Word, cut), ending) : Miss_Key(E.Current_Word, cut, ending);
     if (!key.made()) return Plain_Look(E, cut, ending);
     const auto& kept = Kept_Misses_Now(E);
     if (const auto* miss = kept.Find(key.text(), key.hash())) {
