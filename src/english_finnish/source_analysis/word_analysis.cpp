@@ -268,13 +268,15 @@ void Pass_Over(Engine& E, Word_Analysis& A) {
 bool Are_Before_Participle(Engine& E) {
     if (!all(E.Current_Word == "are", tk(E, 1) == " ", E.Source_Index > 2)) return false;
     // (After a noun: a personal pronoun's "we are paid" has its own rules.
-    // A participle in -ed only before a place, a time, the doer or the
-    // material: "the shops are closed" is the state.)
+    // A participle in -ed only before a place, a time or the doer: "the
+    // shops are closed" is the state, and so is what a thing is made of:
+    // "The cups are made of glass" Kupit on tehty lasista.)
     if (in_list(LCase(tk(E, -2)), " i you we they who that which there these those ")) return false;
+    if (all(tk(E, 3) == " ", LCase(tk(E, 4)) == "of")) return false;
     const Text next = LCase(tk(E, 2));
     const bool before_phrase =
         all(tk(E, 3) == " ",
-            in_list(LCase(tk(E, 4)), " in at by of from on with during every here there daily weekly often always "));
+            in_list(LCase(tk(E, 4)), " in at by from on with during every here there daily weekly often always "));
     if (!any(in_list(next, Irregular_Participles), all(ends_with(next, "ed"), before_phrase))) return false;
     Place(E, E.Current_Word, 95);
     E.Headword = E.Current_Word;
