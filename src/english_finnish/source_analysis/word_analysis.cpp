@@ -269,7 +269,7 @@ bool Are_Before_Participle(Engine& E) {
     if (!all(E.Current_Word == "are", tk(E, 1) == " ", E.Source_Index > 2)) return false;
     // (After a noun: a personal pronoun's "we are paid" has its own rules.
     // A participle in -ed only before a place, a time or the doer: "the
-    // shops are closed" is the state, and so is what a thing is made of:
+    // banks are closed" is the state, and so is what a thing is made of:
     // "The cups are made of glass" Kupit on tehty lasista.)
     if (in_list(LCase(tk(E, -2)), " i you we they who that which there these those ")) return false;
     if (all(tk(E, 3) == " ", LCase(tk(E, 4)) == "of")) return false;
