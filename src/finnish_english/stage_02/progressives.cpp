@@ -218,7 +218,12 @@ Flow Stage_2::Auxiliaries_And_Progressives() {
         return finish(E, "03");
     }
     if (E.Word_Class == 3 && ends_in_list(written, 2, " aa ee ii oo uu \xE4\xE4 \xF6\xF6 yy ")) {
-        const char* auxiliary = E.Previous_Plural_Flag > 0 ? "are " : "is ";
+        // (After a subject pronoun of the first or second person, its own
+        // form of "be": "Min\xE4 pid\xE4n lomaa" I am taking a holiday.)
+        const Text subject = k > 2 ? LCase(slot_or(E, k - 2)) : Text();
+        const char* auxiliary = subject == "i"                                             ? "am "
+                                : E.Previous_Plural_Flag > 0 || in_list(subject, " you we ") ? "are "
+                                                                                            : "is ";
         E.Ing_Form_Flag = 1;
         Make_Ing_Form(E);
         DO(E.slot(k) = auxiliary + S(k));
