@@ -92,7 +92,7 @@ struct Analysis_Miss_Memo : test::Plain_Engine_Test<&Engine::Analysis_Miss_Memo_
 // and a current token outside the sentence, in turns.
 TEST_F(Analysis_Miss_Memo, ALookUpThatMissedBeforeLeavesWhatItLeavesMadeAgain) {
     std::mt19937 random(54);
-    const char* words[] = {"a", "ab", "ba", "abb", "bab", "ab ba", "marin", "niinist\xF6", "niinist\xF6" "b", ""};
+    const char* words[] = {"a", "ab", "ba", "abb", "bab", "ab ba", "marin", "niinist\xF6", "niinist\xF6\x62", ""};
     const char* endings[] = {"", "a", "b", "0", "ba"};
     const char* databases[] = {"", "\nab{1}x\r", "\nbb{1\r"};
     size_t repeated = 0, found = 0;
