@@ -23,6 +23,7 @@
 #include "runtime/byte_search.h"
 #include "engine/dictionary_index.h"
 #include "engine/framed_key_index.h"
+#include "engine/stamped_text.h"
 #include "engine/stem_rule_index.h"
 #include "finnish_analysis/analyser/analyser_rules.h"
 #include "finnish_analysis/analyser/kept_look_up.h"
@@ -509,6 +510,33 @@ TEST(Stem_Rule_Index, TheRulesOfAnEndingAreThoseTheSearchesOfTheRowFind) {
         }
         ASSERT_NE(found, nullptr);
         ASSERT_EQ(*found, searched) << "[" << ending << "] in [" << rules << "]";
+    }
+}
+
+// A row held by its stamp: however the row is written (assigned, edited in
+// place to the same length, copied from another row), the index answers as
+// the searches of the row's text do.
+TEST(Stem_Rule_Index, ARowHeldByItsStampIsTheRowAsWrittenLast) {
+    std::mt19937 random(43);
+    Stem_Rule_Index index;
+    Stamped_Text row, other;
+    for (int round = 0; round < 20000; ++round) {
+        switch (round % 5) {
+            case 0: row = Random_Text(random, "ab/#", 24); break;
+            case 1: if (!row.text().empty()) row.Edit()[random() % row.text().size()] = "ab/#"[random() % 4]; break;
+            case 2: other = Random_Text(random, "ab/#", 24); row = other; break;
+            default: break;
+        }
+        const std::string ending = Random_Text(random, "ab/#", 3);
+        if (ending.empty() || ending.find_first_of("/#") != std::string::npos) continue;
+        const std::string pattern = "/" + ending + "#";
+        std::vector<uint32_t> searched;
+        for (long at = InStr(row.text(), pattern); at > 0; at = InStr(at + 2, row.text(), pattern))
+            searched.push_back(static_cast<uint32_t>(at));
+        index.Hold(row.text(), row.stamp());
+        const std::vector<uint32_t>* found = index.Held_Positions(ending);
+        ASSERT_NE(found, nullptr);
+        ASSERT_EQ(*found, searched) << "[" << ending << "] in [" << row.text() << "]";
     }
 }
 
