@@ -2778,11 +2778,27 @@ void What_As_Clause_Object_Rule(Engine& E) {
     // clause whose object it is: the partitive "mit\xE4" ("Tied\xE4tk\xF6
     // mit\xE4 h\xE4n sanoi?", "Kerro minulle mit\xE4 n\xE4it"); before its own
     // verb it stays the subject "mik\xE4" ("Tied\xE4n mik\xE4 on vialla").
+    // The subject may be a pronoun or a name (a capital) whose verb an
+    // earlier pass has given its person ("En tied\xE4, mit\xE4 Tom tekee",
+    // "Tied\xE4tk\xF6 mit\xE4 t\xE4m\xE4 tarkoittaa?"); before a form of "olla"
+    // the word is its predicate and stays ("Tied\xE4n mik\xE4 t\xE4m\xE4 on").
     const long end = pass_end(E);
     for (long p = 3; p + 4 <= end; p += 2) {
-        if (!WHEN(all(LCase(E.slot(p)) == "mik\xE4", E.slot(p + 1) == " ", in_list(E.code_at(p + 2), " 29 01 02 "),
-                      E.slot(p + 3) == " ", E.code_at(p + 4) == "03")))
-            continue;
+        if (!WHEN(all(LCase(E.slot(p)) == "mik\xE4", E.slot(p + 1) == " ", E.slot(p + 3) == " "))) continue;
+        bool object = false;
+        DO(object = in_list(E.code_at(p + 2), " 29 01 02 ") && E.code_at(p + 4) == "03");
+        if (!object) {
+            Text subject, verb;
+            DO(subject = LCase(E.slot(p + 2)));
+            DO(verb = LCase(E.slot(p + 4)));
+            const bool named = in_list(subject, " min\xE4 sin\xE4 h\xE4n me te he t\xE4m\xE4 tuo se ") ||
+                               WHEN(all(in_list(E.code_at(p + 2), " 01 02 "), InStr(subject, " ") == 0,
+                                        Left(E.slot(p + 2), 1) != Left(subject, 1)));
+            object = named && InStr(verb, " ") == 0 && !verb.empty() && WHEN(in_list(E.code_at(p + 4), " 03 08 88 ")) &&
+                     !in_list(verb, " on oli ovat olivat olen olet olemme olette olin olit olimme olitte ") &&
+                     !in_list(verb, " min\xE4 sin\xE4 h\xE4n me te he t\xE4m\xE4 tuo se ");
+        }
+        if (!object) continue;
         DO(E.slot(p) = "mit\xE4");
     }
 }
@@ -3005,26 +3021,35 @@ Text Mass_Noun_In_Source(Engine& E, long q) {
 // kuumaa?"). Not a language ("Suomi on vaikea" of "Finnish"; "Suomi" is
 // also the country) nor "time" ("Aika on lyhyt"), nor "valmis" of a thing
 // finished. The subject is the noun
-// right before "is" or "was" (or after the "onko" of a question), not one
-// after a preposition; the adjective, degree words before it, ends the
+// right before "is" or "was" (or after the "onko" of a question); of a
+// noun, a preposition and a noun that open the sentence, the first
+// ("J\xE4rven vesi on kylm\xE4\xE4" of "The water of the lake"); the
+// adjective, degree words before it, ends the
 // clause or comes before "ja" and a second adjective, which takes the form
 // too.
 void Mass_Subject_Predicate_Rule(Engine& E) {
     const long end = pass_end(E);
+    // (The English sentence opens with an -ing form: "Swimming", "Speaking".)
+    const bool opening_action = all(ends_with(LCase(E.token(1)), "ing"), Len(E.token(1)) > 5);
     for (long p = 1; p + 2 <= end; p += 2) {
         Text copula;
         DO(copula = LCase(E.slot(p)));
         const bool question = p == 1 && in_list(copula, " onko oliko ");
         if (!question && !in_list(copula, " is was on oli ei ole ei ollut ")) continue;
         if (!question && !WHEN(in_list(E.code_at(p), " 95 88 "))) continue;
-        const long subject = question ? p + 2 : p - 2;
-        if (subject < 1 || !WHEN(all(E.code_at(subject) == "01", E.slot(question ? p + 1 : p - 1) == " ")))
-            continue;
+        long subject = question ? p + 2 : p - 2;
+        if (subject < 1 || !WHEN(E.slot(question ? p + 1 : p - 1) == " ")) continue;
+        // (The verbal noun of an opening -ing form with its object before
+        // it, "englannin puhuminen", has left its code behind.)
+        bool verbal_noun = false;
+        DO(verbal_noun = opening_action && Verbal_Noun(LCase(E.slot(subject))));
+        if (!verbal_noun && !WHEN(E.code_at(subject) == "01")) continue;
+        if (!question && subject == 5 && WHEN(all(in_list(E.code_at(3), " 90 91 "), E.code_at(1) == "01"))) subject = 1;
         if (subject > 2 && WHEN(in_list(E.code_at(subject - 2), " 90 91 "))) continue;
         // An action named by the English -ing form that opens the sentence
         // is a matter too ("Uiminen on terveellist\xE4", "Pysyminen on
-        // vaarallista").
-        const bool action = subject == 1 && WHEN(all(ends_with(LCase(E.token(1)), "ing"), Len(E.token(1)) > 5));
+        // vaarallista", "Englannin puhuminen ei ole helppoa").
+        const bool action = opening_action && (subject == 1 || verbal_noun);
         const Text english = action ? Text("ing") : Mass_Noun_In_Source(E, subject);
         if (english.empty() || english == "time" || in_list(english, word_rules::Language_Words)) continue;
         long q = (question ? subject : p) + 2;
