@@ -34,6 +34,7 @@ struct Row {
     bool slot_empty = false;
     const char* tok = nullptr;           // token(j) equals
     const char* tok_ends = nullptr;
+    const char* tok_not = nullptr;       // token(j) differs from
     const char* written = nullptr;       // Current_Word_As_Written equals
     const char* written_ends = nullptr;
     const char* source = nullptr;        // Current_Source_Token equals
@@ -73,6 +74,7 @@ struct Row {
     KV_SET(in, const char*, slot_list, v)
     KV_SET(token, const char*, tok, v)
     KV_SET(token_ends, const char*, tok_ends, v)
+    KV_SET(token_is_not, const char*, tok_not, v)
     KV_SET(as_written, const char*, written, v)
     KV_SET(written_end, const char*, written_ends, v)
     KV_SET(source_is, const char*, source, v)
@@ -215,7 +217,10 @@ constexpr Row Rows[] = {
     R(95).is("on behalf of"),
     R(96).lower_is("in addition to").p_equals(3).to("in addition"),
     R(97).source_is("ymp\xE4rille").p_over(2).genitive().to("around"),
-    R(98).codes_end("01").in(" back behind ").no_pending().genitive().special_result(Special::Behind),
+    // (Not the adverb "takaisin" after an object in the genitive: "Anna
+    // kirjan takaisin" is "back", nothing stands behind the book.)
+    R(98).codes_end("01").in(" back behind ").token_is_not("takaisin").no_pending().genitive()
+        .special_result(Special::Behind),
     R(99).codes_end("01").token("suhteen").genitive().to("in relation to"),
     R(100).codes_end("01").is("over").g1(),
     R(101).codes_end("01").is("in the near").to("near"),
@@ -353,6 +358,7 @@ bool Tests_Hold(Engine& E, const Row& r, const Word_View& v) {
     if (r.slot_empty && !v.slot.empty()) return false;
     if (r.tok && !same(v.token, r.tok)) return false;
     if (r.tok_ends && !ends_with(v.token, r.tok_ends)) return false;
+    if (r.tok_not && same(v.token, r.tok_not)) return false;
     if (r.written && !same(E.Current_Word_As_Written, r.written)) return false;
     if (r.written_ends && !ends_with(E.Current_Word_As_Written, r.written_ends)) return false;
     if (r.source && !same(E.Current_Source_Token, r.source)) return false;

@@ -15,7 +15,13 @@ void Translate_Must_Participle(Engine& E, long& flag) {
     bool auxiliary = false;
     if (p > 0) DO(auxiliary = in_list(E.slot(p), " is are "));
     if (auxiliary && E.Output_Index > 1 && WHEN(E.flag(E.Output_Index - 1) > 0)) auxiliary = false;
-    // Rule 2.
+    // Rule 2. (A participle that the dictionary holds as an adjective is the
+    // adjective: "Se on kiinnostava kirja" it is an interesting book, "Puhe
+    // oli vakuuttava".)
+    if (auxiliary && Len(w) > 8 && Look_Only(E, 5, 0)) {
+        flag = 1;
+        return;
+    }
     if (auxiliary && Len(w) > 8) {
         if (Look_Only(E, 3, 2, "a") || Look_Only(E, 3, 7, "taa")) {
             DO(E.slot(p) = "must");
