@@ -1958,6 +1958,9 @@ static void Article_For_Slot_Rule_List(Engine& E, long n, Text& article) {
     if (E.First_Mention > 0) {
         const Text l = LCase(s);
         if (Mass_Noun(l)) return;
+        // (So too a mass noun after its modifiers: "kauhea k\xE4siala",
+        // "terrible handwriting"; "a cup of coffee" keeps its "a".)
+        if (contains(l, " ") && !contains(l, " of ") && Mass_Noun(last_word_lower(l))) return;
         article = Indefinite_Article(l);
         return;
     }
@@ -2685,7 +2688,65 @@ static void One_Unit_Of_Time(Engine& E, long closing) {
     }
 }
 
+// "Mik\xE4" opening an exclamation of a singular countable noun, with its
+// modifiers or without, is "What a" or "What an" ("Mik\xE4 ilta!": "What
+// an evening!", "Mik\xE4 kaunis talo!": "What a beautiful house!"); none
+// for a mass noun or a plural, and no "the" ("Mik\xE4 s\xE4\xE4!": "What
+// weather!").
+static void What_A_Exclamation(Engine& E, long closing) {
+    if (closing < 4 || closing > 8 || E.token(E.Source_Count) != "!" || !Lower_Case_Is(E.token(1), "mik\xE4") ||
+        !Lower_Case_Is(E.slot(1), "what") || E.slot(2) != " ")
+        return;
+    // (The modifier and the noun in one slot or in slots of their own.)
+    Text phrase = E.slot(3);
+    for (long k = 4; k < closing && Trim(E.slot(k)) != "!"; ++k) phrase += E.slot(k);
+    phrase = Trim(phrase);
+    if (begins_with(phrase, "the ")) phrase = Mid(phrase, 5);
+    const std::vector<Text> words = Split(phrase, " ");
+    if (words.empty() || words.size() > 3 || in_list(words[0], Object_Determiners) ||
+        in_list(words[0], Modifier_Determiners))
+        return;
+    for (const Text& w : words)
+        if (!Phrase_Word_In_Lower_Case(w, false)) return;
+    const Text first = begins_with(E.slot(3), "the ") ? Mid(E.slot(3), 5) : E.slot(3);
+    if (!Countable_Singular_Noun(words.back())) {
+        E.slot(3) = first;
+        return;
+    }
+    E.slot(3) = Indefinite_Article(phrase) + " " + first;
+}
+
+// A mass noun after its modifiers takes no "a" that the modifier was given
+// before the noun came ("Sinulla on kauhea k\xE4siala": "You have terrible
+// handwriting", "Se on kaunista musiikkia": "It is beautiful music"). A
+// measure ("a cup of tea"), "a little" and the drinks one orders one of
+// ("a cold beer") keep it, as does "a good time".
+static void Mass_Noun_Without_A(Engine& E, long closing) {
+    for (long k = 1; k < closing; k += 2) {
+        // (Read in place: only a slot that opens with "a " or "an " is
+        // looked at further.)
+        const std::string_view raw = E.slot(k);
+        if (raw.size() < 5 || (raw[0] != 'a' && raw[0] != 'A') || (raw[1] != ' ' && !(raw[1] == 'n' && raw[2] == ' ')))
+            continue;
+        const Text slot(raw);
+        const long cut = raw[1] == ' ' ? 2 : 3;
+        const Text phrase = Mid(slot, cut + 1);
+        if (!contains(phrase, " ") || contains(phrase, " of ")) continue;
+        const std::vector<Text> words = Split(phrase, " ");
+        const Text& noun = words.back();
+        if (!Mass_Noun(noun) || in_list(noun, " time beer coffee tea wine juice soda lemonade vodka whiskey help work ")) continue;
+        bool modifiers = words.size() <= 3;
+        for (size_t w = 0; modifiers && w < words.size(); ++w)
+            modifiers = Phrase_Word_In_Lower_Case(words[w], false) &&
+                        !in_list(words[w], " little bit lot few couple kind sort piece glass cup bottle ");
+        if (!modifiers) continue;
+        E.slot(k) = raw[0] == 'A' ? Text(1, char(phrase[0] - 32)) + Mid(phrase, 2) : phrase;
+    }
+}
+
 void No_Article_Before_Name(Engine& E, long closing) {
+    What_A_Exclamation(E, closing);
+    Mass_Noun_Without_A(E, closing);
     The_Before_Name(E, closing);
     One_Unit_Of_Time(E, closing);
     General_After_Case_Preposition(E, closing);
