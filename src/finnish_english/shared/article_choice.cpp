@@ -574,6 +574,18 @@ static void Predicate_Noun_Article(Engine& E, long closing, long n) {
     for (long q = verb; q < last; q += 2) quite = quite || LCase(Trim(E.slot(q))) == "quite";
     if (quite && !contains(phrase, " ")) return;
     const Text head = Trim(first_word_listed(phrase));
+    // "niin" or "sellainen" before a singular countable noun is "such a" ("H\xE4n
+    // on niin hyv\xE4 ihminen": "He is such a good person", "Se on sellainen
+    // kirja": "It is such a book").
+    if ((head == "so" || head == "such") && contains(phrase, " ") && Countable_Singular_Noun(last_word_lower(phrase)) &&
+        last_word_lower(phrase) != finnish) {
+        const Text rest = Mid(phrase, Len(head) + 2);
+        if (head == "so" && !contains(rest, " ")) return;
+        bool words = true;
+        for (const Text& word : Split(rest, " ")) words = words && Phrase_Word_In_Lower_Case(word, false);
+        if (words) E.slot(last) = before + "such " + Indefinite_Article(rest) + " " + rest;
+        return;
+    }
     if (in_list(head, Object_Determiners) || in_list(head, Modifier_Determiners) || in_list(head, Adverbs_Before_Article) ||
         in_list(head, " so too "))
         return;
