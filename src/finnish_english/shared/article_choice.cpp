@@ -1631,8 +1631,66 @@ static void Negated_Object_Article(Engine& E, long closing) {
     E.slot(last) = Indefinite_Article(phrase) + " " + phrase;
 }
 
+// A question of "olla" opened by its -ko form or by "etk\xF6", "eik\xF6"
+// ("Onko Tom opettaja?": "Is Tom a teacher?", "Etk\xF6 ole l\xE4\xE4k\xE4ri?":
+// "Aren't you a doctor?", "Onko h\xE4n hyv\xE4 kokki?": "Is he a good
+// cook?") closes with its predicate noun: a singular countable noun in the
+// nominative, with its modifier or without, takes "a" or "an".
+static void Question_Predicate_Article(Engine& E, long closing) {
+    const long last = closing - 1;
+    const long n = E.Source_Count;
+    if (last < 3 || n < 4 || E.code_at(last) != "01" || E.slot(last - 1) != " " || E.token(n - 2) != " ") return;
+    // (The first word opens with "o" or "e" and ends in "ko" or "k\xF6".)
+    const Text& opening = E.token(1);
+    if (opening.size() < 4 || !(opening[0] == 'O' || opening[0] == 'E') || !ends_in_list(opening, 2, " ko k\xF6 ")) return;
+    if (!Lower_In_List(opening, " onko oliko olenko olinko oletko olitko olemmeko olimmeko etk\xF6 eik\xF6 enk\xF6 ")) return;
+    const Text first = Trim(first_word_listed(E.slot(1)));
+    // ("do you not" "be" of "etk\xF6 ole" is made "aren't you" later.)
+    if (!in_list(first, " is was are were am isn't wasn't aren't weren't ") &&
+        !(in_list(first, " do did ") && last > 3 && Trim_View(E.slot(last - 2)) == "be"))
+        return;
+    const Text finnish = LCase(E.token(n - 1));
+    if (capitalised(E.token(n - 1)) || ends_with(finnish, "t") || ends_in_list(finnish, 2, " ta t\xE4 aa \xE4\xE4 ia i\xE4 na n\xE4 ") ||
+        ends_in_list(finnish, 3, " uus yys ") || (ends_with(finnish, "n") && !ends_with(finnish, "nen")))
+        return;
+    // No determiner or owner before the noun ("joku ongelma", "veljeni
+    // vartija": "my brother's keeper").
+    const Text before = LCase(E.token(n - 3));
+    if (!Lower_Case_Is(before, "h\xE4n") && (ends_with(before, "n") || ends_in_list(before, 2, " ni si ") ||
+                                          ends_in_list(before, 3, " mme nne nsa ns\xE4 ")))
+        return;
+    if (last > 3 && (in_list(last_word_lower(E.slot(last - 2)), Object_Determiners) ||
+                     in_list(last_word_lower(E.slot(last - 2)), Modifier_Determiners)))
+        return;
+    if (in_list(before, " joku jokin mik\xE4\xE4n kukaan kuka mik\xE4 t\xE4m\xE4 tuo se ") && n - 3 > 3) return;
+    Text phrase = Trim(E.slot(last));
+    // (A name as the subject may stand in the noun's slot: "Tom teacher".)
+    Text subject;
+    const long blank = stage::blank_at(phrase);
+    if (blank > 0 && capitalised(phrase) && Left(phrase, blank - 1) == E.token(3)) {
+        subject = Left(phrase, blank);
+        phrase = Mid(phrase, blank + 1);
+    }
+    if (phrase.empty() || Len(phrase) > 40 || No_Noun_Start(E, phrase) || stage::number_word(E, phrase)) return;
+    const Text head = Trim(first_word_listed(phrase));
+    if (in_list(head, Object_Determiners) || in_list(head, Modifier_Determiners) || in_list(head, Adverbs_Before_Article) ||
+        in_list(head, " so too very "))
+        return;
+    const std::vector<Text> words = Split(phrase, " ");
+    if (words.size() > 3) return;
+    for (size_t w = 0; w < words.size(); ++w)
+        if (!Phrase_Word_In_Lower_Case(words[w], w + 1 < words.size()) ||
+            in_list(words[w], " than and or as like but not home away out up down off back here there "))
+            return;
+    const Text noun = last_word_lower(phrase);
+    if (!Countable_Singular_Noun(noun) || noun == finnish || in_list(noun, " police ")) return;
+    E.slot(last) = (subject.empty() && begins_with(E.slot(last), " ") ? " " : "") + subject +
+                   Indefinite_Article(phrase) + " " + phrase;
+}
+
 void Question_Object_Article(Engine& E, long closing) {
     Quantity_Articles(E, closing);
+    Question_Predicate_Article(E, closing);
     Accusative_Object_Article(E, closing, true);
     // The predicate noun that closes a clause of "kun", "jos" or "koska"
     // after a comma at a question's end ("..., kun olit lapsi?": "..., when
