@@ -574,6 +574,18 @@ static void Predicate_Noun_Article(Engine& E, long closing, long n) {
     for (long q = verb; q < last; q += 2) quite = quite || LCase(Trim(E.slot(q))) == "quite";
     if (quite && !contains(phrase, " ")) return;
     const Text head = Trim(first_word_listed(phrase));
+    // "niin" or "sellainen" before a singular countable noun is "such a" ("H\xE4n
+    // on niin hyv\xE4 ihminen": "He is such a good person", "Se on sellainen
+    // kirja": "It is such a book").
+    if ((head == "so" || head == "such") && contains(phrase, " ") && Countable_Singular_Noun(last_word_lower(phrase)) &&
+        last_word_lower(phrase) != finnish) {
+        const Text rest = Mid(phrase, Len(head) + 2);
+        if (head == "so" && !contains(rest, " ")) return;
+        bool words = true;
+        for (const Text& word : Split(rest, " ")) words = words && Phrase_Word_In_Lower_Case(word, false);
+        if (words) E.slot(last) = before + "such " + Indefinite_Article(rest) + " " + rest;
+        return;
+    }
     if (in_list(head, Object_Determiners) || in_list(head, Modifier_Determiners) || in_list(head, Adverbs_Before_Article) ||
         in_list(head, " so too "))
         return;
@@ -1619,8 +1631,66 @@ static void Negated_Object_Article(Engine& E, long closing) {
     E.slot(last) = Indefinite_Article(phrase) + " " + phrase;
 }
 
+// A question of "olla" opened by its -ko form or by "etk\xF6", "eik\xF6"
+// ("Onko Tom opettaja?": "Is Tom a teacher?", "Etk\xF6 ole l\xE4\xE4k\xE4ri?":
+// "Aren't you a doctor?", "Onko h\xE4n hyv\xE4 kokki?": "Is he a good
+// cook?") closes with its predicate noun: a singular countable noun in the
+// nominative, with its modifier or without, takes "a" or "an".
+static void Question_Predicate_Article(Engine& E, long closing) {
+    const long last = closing - 1;
+    const long n = E.Source_Count;
+    if (last < 3 || n < 4 || E.code_at(last) != "01" || E.slot(last - 1) != " " || E.token(n - 2) != " ") return;
+    // (The first word opens with "o" or "e" and ends in "ko" or "k\xF6".)
+    const Text& opening = E.token(1);
+    if (opening.size() < 4 || !(opening[0] == 'O' || opening[0] == 'E') || !ends_in_list(opening, 2, " ko k\xF6 ")) return;
+    if (!Lower_In_List(opening, " onko oliko olenko olinko oletko olitko olemmeko olimmeko etk\xF6 eik\xF6 enk\xF6 ")) return;
+    const Text first = Trim(first_word_listed(E.slot(1)));
+    // ("do you not" "be" of "etk\xF6 ole" is made "aren't you" later.)
+    if (!in_list(first, " is was are were am isn't wasn't aren't weren't ") &&
+        !(in_list(first, " do did ") && last > 3 && Trim_View(E.slot(last - 2)) == "be"))
+        return;
+    const Text finnish = LCase(E.token(n - 1));
+    if (capitalised(E.token(n - 1)) || ends_with(finnish, "t") || ends_in_list(finnish, 2, " ta t\xE4 aa \xE4\xE4 ia i\xE4 na n\xE4 ") ||
+        ends_in_list(finnish, 3, " uus yys ") || (ends_with(finnish, "n") && !ends_with(finnish, "nen")))
+        return;
+    // No determiner or owner before the noun ("joku ongelma", "veljeni
+    // vartija": "my brother's keeper").
+    const Text before = LCase(E.token(n - 3));
+    if (!Lower_Case_Is(before, "h\xE4n") && (ends_with(before, "n") || ends_in_list(before, 2, " ni si ") ||
+                                          ends_in_list(before, 3, " mme nne nsa ns\xE4 ")))
+        return;
+    if (last > 3 && (in_list(last_word_lower(E.slot(last - 2)), Object_Determiners) ||
+                     in_list(last_word_lower(E.slot(last - 2)), Modifier_Determiners)))
+        return;
+    if (in_list(before, " joku jokin mik\xE4\xE4n kukaan kuka mik\xE4 t\xE4m\xE4 tuo se ") && n - 3 > 3) return;
+    Text phrase = Trim(E.slot(last));
+    // (A name as the subject may stand in the noun's slot: "Tom teacher".)
+    Text subject;
+    const long blank = stage::blank_at(phrase);
+    if (blank > 0 && capitalised(phrase) && Left(phrase, blank - 1) == E.token(3)) {
+        subject = Left(phrase, blank);
+        phrase = Mid(phrase, blank + 1);
+    }
+    if (phrase.empty() || Len(phrase) > 40 || No_Noun_Start(E, phrase) || stage::number_word(E, phrase)) return;
+    const Text head = Trim(first_word_listed(phrase));
+    if (in_list(head, Object_Determiners) || in_list(head, Modifier_Determiners) || in_list(head, Adverbs_Before_Article) ||
+        in_list(head, " so too very "))
+        return;
+    const std::vector<Text> words = Split(phrase, " ");
+    if (words.size() > 3) return;
+    for (size_t w = 0; w < words.size(); ++w)
+        if (!Phrase_Word_In_Lower_Case(words[w], w + 1 < words.size()) ||
+            in_list(words[w], " than and or as like but not home away out up down off back here there "))
+            return;
+    const Text noun = last_word_lower(phrase);
+    if (!Countable_Singular_Noun(noun) || noun == finnish || in_list(noun, " police ")) return;
+    E.slot(last) = (subject.empty() && begins_with(E.slot(last), " ") ? " " : "") + subject +
+                   Indefinite_Article(phrase) + " " + phrase;
+}
+
 void Question_Object_Article(Engine& E, long closing) {
     Quantity_Articles(E, closing);
+    Question_Predicate_Article(E, closing);
     Accusative_Object_Article(E, closing, true);
     // The predicate noun that closes a clause of "kun", "jos" or "koska"
     // after a comma at a question's end ("..., kun olit lapsi?": "..., when
@@ -1958,6 +2028,9 @@ static void Article_For_Slot_Rule_List(Engine& E, long n, Text& article) {
     if (E.First_Mention > 0) {
         const Text l = LCase(s);
         if (Mass_Noun(l)) return;
+        // (So too a mass noun after its modifiers: "kauhea k\xE4siala",
+        // "terrible handwriting"; "a cup of coffee" keeps its "a".)
+        if (contains(l, " ") && !contains(l, " of ") && Mass_Noun(last_word_lower(l))) return;
         article = Indefinite_Article(l);
         return;
     }
@@ -2685,7 +2758,65 @@ static void One_Unit_Of_Time(Engine& E, long closing) {
     }
 }
 
+// "Mik\xE4" opening an exclamation of a singular countable noun, with its
+// modifiers or without, is "What a" or "What an" ("Mik\xE4 ilta!": "What
+// an evening!", "Mik\xE4 kaunis talo!": "What a beautiful house!"); none
+// for a mass noun or a plural, and no "the" ("Mik\xE4 s\xE4\xE4!": "What
+// weather!").
+static void What_A_Exclamation(Engine& E, long closing) {
+    if (closing < 4 || closing > 8 || E.token(E.Source_Count) != "!" || !Lower_Case_Is(E.token(1), "mik\xE4") ||
+        !Lower_Case_Is(E.slot(1), "what") || E.slot(2) != " ")
+        return;
+    // (The modifier and the noun in one slot or in slots of their own.)
+    Text phrase = E.slot(3);
+    for (long k = 4; k < closing && Trim(E.slot(k)) != "!"; ++k) phrase += E.slot(k);
+    phrase = Trim(phrase);
+    if (begins_with(phrase, "the ")) phrase = Mid(phrase, 5);
+    const std::vector<Text> words = Split(phrase, " ");
+    if (words.empty() || words.size() > 3 || in_list(words[0], Object_Determiners) ||
+        in_list(words[0], Modifier_Determiners))
+        return;
+    for (const Text& w : words)
+        if (!Phrase_Word_In_Lower_Case(w, false)) return;
+    const Text first = begins_with(E.slot(3), "the ") ? Mid(E.slot(3), 5) : E.slot(3);
+    if (!Countable_Singular_Noun(words.back())) {
+        E.slot(3) = first;
+        return;
+    }
+    E.slot(3) = Indefinite_Article(phrase) + " " + first;
+}
+
+// A mass noun after its modifiers takes no "a" that the modifier was given
+// before the noun came ("Sinulla on kauhea k\xE4siala": "You have terrible
+// handwriting", "Se on kaunista musiikkia": "It is beautiful music"). A
+// measure ("a cup of tea"), "a little" and the drinks one orders one of
+// ("a cold beer") keep it, as does "a good time".
+static void Mass_Noun_Without_A(Engine& E, long closing) {
+    for (long k = 1; k < closing; k += 2) {
+        // (Read in place: only a slot that opens with "a " or "an " is
+        // looked at further.)
+        const std::string_view raw = E.slot(k);
+        if (raw.size() < 5 || (raw[0] != 'a' && raw[0] != 'A') || (raw[1] != ' ' && !(raw[1] == 'n' && raw[2] == ' ')))
+            continue;
+        const Text slot(raw);
+        const long cut = raw[1] == ' ' ? 2 : 3;
+        const Text phrase = Mid(slot, cut + 1);
+        if (!contains(phrase, " ") || contains(phrase, " of ")) continue;
+        const std::vector<Text> words = Split(phrase, " ");
+        const Text& noun = words.back();
+        if (!Mass_Noun(noun) || in_list(noun, " time beer coffee tea wine juice soda lemonade vodka whiskey help work ")) continue;
+        bool modifiers = words.size() <= 3;
+        for (size_t w = 0; modifiers && w < words.size(); ++w)
+            modifiers = Phrase_Word_In_Lower_Case(words[w], false) &&
+                        !in_list(words[w], " little bit lot few couple kind sort piece glass cup bottle ");
+        if (!modifiers) continue;
+        E.slot(k) = raw[0] == 'A' ? Text(1, char(phrase[0] - 32)) + Mid(phrase, 2) : phrase;
+    }
+}
+
 void No_Article_Before_Name(Engine& E, long closing) {
+    What_A_Exclamation(E, closing);
+    Mass_Noun_Without_A(E, closing);
     The_Before_Name(E, closing);
     One_Unit_Of_Time(E, closing);
     General_After_Case_Preposition(E, closing);
