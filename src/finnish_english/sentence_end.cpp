@@ -350,8 +350,14 @@ bool Existential_Clause(Engine& E, long closing) {
 void Existential_After_Conjunction(Engine& E, long closing) {
     static constexpr Literal_Words Conjunctions = " if when because although that ";
     static constexpr Literal_Words Finnish_Conjunctions = " jos kun koska vaikka ett\xE4 ";
-    for (long k = 1; k + 6 < closing; k += 2) {
-        if (!Lower_In_List(Trim_View(E.slot(k)), Conjunctions) || !stage::in_list_lower(E.token(k), Finnish_Conjunctions))
+    for (long k = 1; k + 6 < closing && k + 4 <= E.Source_Count; k += 2) {
+        // (Every conjunction of the list opens with "j", "k", "v" or "e":
+        // any other token, unread.)
+        const std::string_view conjunction = E.token(k);
+        if (conjunction.empty()) continue;
+        const char initial = static_cast<char>(conjunction[0] | 0x20);
+        if (initial != 'j' && initial != 'k' && initial != 'v' && initial != 'e') continue;
+        if (!stage::in_list_lower(E.token(k), Finnish_Conjunctions) || !Lower_In_List(Trim_View(E.slot(k)), Conjunctions))
             continue;
         const Text place_token = LCase(E.token(k + 2));
         const Text verb_token = LCase(E.token(k + 4));
@@ -383,7 +389,9 @@ void Existential_After_Conjunction(Engine& E, long closing) {
                             (ends_with(last, "s") && !ends_with(last, "ss")) || in_list(last, " people children men women ");
         Text counted = subject;
         if (negated) {
-            if (in_list(opener, " much many any ") && shared::contains(subject, " ")) counted = Mid(subject, Len(opener) + 2);
+            // (An article the stages gave the noun goes with the quantity:
+            // "there is no hotel".)
+            if (in_list(opener, " much many any a an ") && shared::contains(subject, " ")) counted = Mid(subject, Len(opener) + 2);
             if (Lower_In_List(subject, " anyone anybody ")) counted = "nx one";
             else if (LCase(subject) == "anything") counted = "nothing";
             else counted = "nx " + counted;
