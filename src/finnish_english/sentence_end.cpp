@@ -364,6 +364,8 @@ void Existential_After_Conjunction(Engine& E, long closing) {
         if ((!ends_in_list(place_token, 3, " ssa ss\xE4 ") && !Inessive_With_Possessive(place_token)) ||
             (!in_list(verb_token, " on oli ") && verb_token != "ei ole" && verb_token != "ei ollut"))
             continue;
+        // (What the place is like is no subject: "kun huoneessa oli kylm\xE4".)
+        if (stage::in_list_lower(E.token(k + 6), Place_Predicates)) continue;
         const bool past = verb_token == "oli" || verb_token == "ei ollut";
         const bool negated = begins_with(verb_token, "ei ");
         const Text place = Trim(E.slot(k + 2));
@@ -397,6 +399,8 @@ void Existential_After_Conjunction(Engine& E, long closing) {
             else counted = "nx " + counted;
         } else if (opener == "much") {
             counted = (plural ? "many " : "a lot of ") + Mid(subject, 6);
+        } else if (plural && in_list(opener, " a an ") && shared::contains(subject, " ")) {
+            counted = Mid(subject, Len(opener) + 2);
         } else if (!plural && !in_list(opener, Determiners)) {
             continue;
         }
