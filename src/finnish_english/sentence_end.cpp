@@ -150,7 +150,14 @@ bool Existential_Clause(Engine& E, long closing) {
     for (long j = 2; j < n; j += 2)
         if (!is_blank(E.token(j)) && !(j == 4 && Trim(E.token(j)) == "," && stage::in_list_lower(E.token(3), Place_Postpositions)))
             return false;
-    const bool postposition = n > 4 && Trim(E.token(4)) == ",";
+    // A noun with a possessive suffix and its postposition ("Taloni takana
+    // oli puu": there was a tree behind my house), which the stages left in
+    // the Finnish order, the noun and then the preposition.
+    const bool owned_postposition = n > 6 && stage::in_list_lower(E.token(3), Place_Postpositions) &&
+                                    is_blank(E.token(2)) && Len(E.token(1)) > 4 &&
+                                    (ends_in_list(LCase(E.token(1)), 3, " nsa ns\xE4 mme nne ") ||
+                                     ends_in_list(LCase(E.token(1)), 2, " ni si "));
+    const bool postposition = (n > 4 && Trim(E.token(4)) == ",") || owned_postposition;
     Text place;
     long subject_slot = 0;
     long subject_token = 0;
@@ -218,7 +225,7 @@ bool Existential_Clause(Engine& E, long closing) {
         const Text separator = E.slot(verb_slot - 1);
         bool comma = Trim(separator) == ",";
         if (separator != " " && !comma) return false;
-        place = Joined(E, 1, verb_slot - 2);
+        place = owned_postposition && verb_slot == 5 ? Trim(E.slot(3)) + " " + Trim(E.slot(1)) : Joined(E, 1, verb_slot - 2);
         if (ends_with(place, ",")) {
             place = Trim(Left(place, Len(place) - 1));
             comma = true;
@@ -331,6 +338,77 @@ bool Existential_Clause(Engine& E, long closing) {
     if (!time.empty()) text += " " + time;
     Rebuild(E, text, closing);
     return true;
+}
+
+// A clause after "jos", "kun", "koska", "vaikka" or "ett\xE4" that opens with
+// a place in the inessive, "on" or "oli" (or "ei ole", "ei ollut") and an
+// indefinite subject up to its comma: "there is/are/was/were" + subject +
+// place ("Jos laatikossa ei ole avaimia, ...": if there are no keys in the
+// box, ...; "Kun kaupungissa oli monta hotellia, ...": when there were
+// many hotels in the city, ...). A subject that is one of its kind, with no
+// word before it, is left as it stands.
+void Existential_After_Conjunction(Engine& E, long closing) {
+    static constexpr Literal_Words Conjunctions = " if when because although that ";
+    static constexpr Literal_Words Finnish_Conjunctions = " jos kun koska vaikka ett\xE4 ";
+    for (long k = 1; k + 6 < closing && k + 4 <= E.Source_Count; k += 2) {
+        // (Every conjunction of the list opens with "j", "k", "v" or "e":
+        // any other token, unread.)
+        const std::string_view conjunction = E.token(k);
+        if (conjunction.empty()) continue;
+        const char initial = static_cast<char>(conjunction[0] | 0x20);
+        if (initial != 'j' && initial != 'k' && initial != 'v' && initial != 'e') continue;
+        if (!stage::in_list_lower(E.token(k), Finnish_Conjunctions) || !Lower_In_List(Trim_View(E.slot(k)), Conjunctions))
+            continue;
+        const Text place_token = LCase(E.token(k + 2));
+        const Text verb_token = LCase(E.token(k + 4));
+        if ((!ends_in_list(place_token, 3, " ssa ss\xE4 ") && !Inessive_With_Possessive(place_token)) ||
+            (!in_list(verb_token, " on oli ") && verb_token != "ei ole" && verb_token != "ei ollut"))
+            continue;
+        // (What the place is like is no subject: "kun huoneessa oli kylm\xE4".)
+        if (stage::in_list_lower(E.token(k + 6), Place_Predicates)) continue;
+        const bool past = verb_token == "oli" || verb_token == "ei ollut";
+        const bool negated = begins_with(verb_token, "ei ");
+        const Text place = Trim(E.slot(k + 2));
+        if (!begins_with(LCase(place), "in ") || !Lower_Case_Is(Trim(E.slot(k + 4)), Text(past ? "was" : "is") + (negated ? " not" : "")) ||
+            !Plain_Blanks(E, k + 1, k + 5))
+            continue;
+        // The subject: the words up to the clause's comma.
+        long comma = k + 7;
+        while (comma < closing && Trim(E.slot(comma)) != ",") comma += 2;
+        if (comma >= closing) continue;
+        // (No verb among its words; the stages leave the words of a clause
+        // after a conjunction with no noun code of their own.)
+        bool verbless = Plain_Blanks(E, k + 6, comma - 1);
+        for (long q = k + 6; q < comma && verbless; q += 2)
+            verbless = E.code_at(q) != "03" && E.code_at(q) != "95" && !Trim(E.slot(q)).empty() &&
+                       !Lower_In_List(Trim_View(E.slot(q)), " is was are were has had ");
+        if (!verbless) continue;
+        const Text subject = Joined(E, k + 6, comma - 1);
+        if (capitalised(subject)) continue;
+        const Text opener = LCase(shared::first_word(subject));
+        const Text last = LCase(Mid(subject, InStrRev(subject, " ") + 1));
+        const bool plural = in_list(opener, Plural_Openers) || Val(opener) > 1 || stage::number_word(E, opener) ||
+                            (ends_with(last, "s") && !ends_with(last, "ss")) || in_list(last, " people children men women ");
+        Text counted = subject;
+        if (negated) {
+            // (An article the stages gave the noun goes with the quantity:
+            // "there is no hotel".)
+            if (in_list(opener, " much many any a an ") && shared::contains(subject, " ")) counted = Mid(subject, Len(opener) + 2);
+            if (Lower_In_List(subject, " anyone anybody ")) counted = "nx one";
+            else if (LCase(subject) == "anything") counted = "nothing";
+            else counted = "nx " + counted;
+        } else if (opener == "much") {
+            counted = (plural ? "many " : "a lot of ") + Mid(subject, 6);
+        } else if (plural && in_list(opener, " a an ") && shared::contains(subject, " ")) {
+            counted = Mid(subject, Len(opener) + 2);
+        } else if (!plural && !in_list(opener, Determiners)) {
+            continue;
+        }
+        const Text verb = past ? (plural ? "were" : "was") : (plural ? "are" : "is");
+        E.slot(k + 2) = "there " + verb + " " + counted + " " + LCase(Left(place, 1)) + Mid(place, 2);
+        for (long q = k + 3; q < comma; ++q) E.slot(q).clear();
+        return;
+    }
 }
 
 // "ei saa", "ei voi" or "voi" and an infinitive with no subject before it:
@@ -2222,7 +2300,13 @@ void Empty_Subject_It(Engine& E, long closing) {
     const Text first = LCase(E.slot(1));
     const Text head = stage::head_word(first);
     const bool negated = opening == "ei";
-    if (!in_list(head, " is was ") && !begins_with(first, "would be") &&
+    // (A perfect of "olla" as well: "Olisi ollut mukavaa": it would have
+    // been nice; "On ollut kylm\xE4\xE4": it has been cold.)
+    bool perfect = false;
+    for (std::string_view be : {"would have been ", "would not have been ", "has been ", "has not been ", "had been ",
+                                "had not been "})
+        perfect = perfect || begins_with(first + " ", be);
+    if (!in_list(head, " is was ") && !begins_with(first, "would be") && !perfect &&
         !(negated && (begins_with(first, "does not ") || begins_with(first, "did not "))))
         return;
     // (Before a quantity the clause says what there is: "On viel\xE4 yksi
@@ -5816,6 +5900,7 @@ void Clause_Rules(Engine& E, long closing) {
     // A negated existential of "ket\xE4\xE4n" or "mit\xE4\xE4n": "there is no one",
     // "there is nothing" before the one negation of the pronoun.
     if (Negated_Pronoun_Existential(E) && Existential_Clause(E, closing)) return;
+    Existential_After_Conjunction(E, closing);
     if (No_One_After_Verb(E, closing)) return;
     // So too "en\xE4\xE4" and "koskaan" after the negated verb of a place
     // ("Kaupassa ei ollut en\xE4\xE4 leip\xE4\xE4": there was no bread in the

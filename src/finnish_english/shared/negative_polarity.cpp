@@ -20,7 +20,7 @@ constexpr Literal_Words Plural_Subjects = " i you we they ";
 constexpr Literal_Words Negations = " do not does not did not ";
 constexpr Literal_Words Nowhere_Words = " miss\xE4\xE4n mist\xE4\xE4n mihink\xE4\xE4n ";
 constexpr Literal_Words Negation_Verbs = " ei en et emme ette eiv\xE4t ";
-constexpr Literal_Words Nobody_Words = " kukaan kumpikaan ";
+constexpr Literal_Words Nobody_Words = " kukaan kumpikaan mik\xE4\xE4n ";
 
 
 // The blanks of `x` made single.
@@ -359,7 +359,8 @@ bool Negative_Polarity(Engine& E, long closing) {
         changed = true;
         break;
     }
-    // "Kukaan ei tied\xE4", "Ei kumpikaan tullut": "Nobody knows", "Neither came".
+    // "Kukaan ei tied\xE4", "Ei kumpikaan tullut", "Mik\xE4\xE4n ei ole helppoa":
+    // "Nobody knows", "Neither came", "Nothing is easy".
     if (nobody) {
         Text first = LCase(Trim(E.slot(w[0])));
         size_t verb_at = 1;
@@ -368,7 +369,7 @@ bool Negative_Polarity(Engine& E, long closing) {
             E.slot(w[1]) = "";
             verb_at = 2;
         }
-        Text word = first == "anyone" ? "nobody" : first == "either" ? "neither" : first;
+        Text word = first == "anyone" ? "nobody" : first == "either" ? "neither" : first == "anything" ? "nothing" : first;
         // "kukaan meist\xE4": "none of us"; "kumpikaan heist\xE4": "neither of
         // them".
         Text group;
@@ -392,7 +393,7 @@ bool Negative_Polarity(Engine& E, long closing) {
             }
         }
         // "is not", "could not" of the negation: the positive verb.
-        if (in_list(word, " nobody neither none ") && verb_at < w.size()) {
+        if (in_list(word, " nobody neither none nothing ") && verb_at < w.size()) {
             const Text verb = LCase(Trim(E.slot(w[verb_at])));
             for (const char* pair : {"is not|is", "are not|is", "was not|was", "were not|was", "could not|could",
                                      "cannot|can", "would not|would", "has not|has", "have not|has", "had not|had",
@@ -410,7 +411,7 @@ bool Negative_Polarity(Engine& E, long closing) {
                 return true;
             }
         }
-        if (in_list(word, " nobody neither none ") && verb_at < w.size()) {
+        if (in_list(word, " nobody neither none nothing ") && verb_at < w.size()) {
             if (!group.empty()) E.slot(w[verb_at - 1]) = "of " + group;
             Text verb = Trim(E.slot(w[verb_at]));
             if (begins_with(verb, "people ")) verb = Mid(verb, 8);
