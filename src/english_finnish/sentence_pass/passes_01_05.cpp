@@ -2780,7 +2780,7 @@ void What_As_Clause_Object_Rule(Engine& E) {
     // verb it stays the subject "mik\xE4" ("Tied\xE4n mik\xE4 on vialla").
     // The subject may be a pronoun or a name (a capital) whose verb an
     // earlier pass has given its person ("En tied\xE4, mit\xE4 Tom tekee",
-    // "Tied\xE4tk\xF6 mit\xE4 t\xE4m\xE4 tarkoittaa?"); before a form of "olla"
+    // "Tied\xE4tk\xF6 mit\xE4 t\xE4m\xE4 maksaa?"); before a form of "olla"
     // the word is its predicate and stays ("Tied\xE4n mik\xE4 t\xE4m\xE4 on").
     const long end = pass_end(E);
     for (long p = 3; p + 4 <= end; p += 2) {
