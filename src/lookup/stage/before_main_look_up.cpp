@@ -1872,14 +1872,18 @@ bool Sense_By_Neighbour(Engine& E) {
         }
         return forms;
     }();
-    // (And their first characters: a word that opens with none is turned
-    // away before it is hashed.)
-    static const std::array<bool, 256> Form_Openings = [] {
-        std::array<bool, 256> openings{};
-        for (const std::string& form : Forms) openings[static_cast<unsigned char>(form[0])] = true;
+    // (And their first two characters, or the one of a form of one: a word
+    // that opens with none is turned away before it is hashed.)
+    const auto opening = [](std::string_view w) {
+        return static_cast<size_t>(static_cast<unsigned char>(w[0])) << 8 |
+               (w.size() > 1 ? static_cast<unsigned char>(w[1]) : 0u);
+    };
+    static const std::vector<bool> Form_Openings = [&] {
+        std::vector<bool> openings(size_t{1} << 16);
+        for (const std::string& form : Forms) openings[opening(form)] = true;
         return openings;
     }();
-    if (E.Current_Word.empty() || !Form_Openings[static_cast<unsigned char>(E.Current_Word[0])]) return false;
+    if (E.Current_Word.empty() || !Form_Openings[opening(E.Current_Word)]) return false;
     if (Forms.find(E.Current_Word) == Forms.end()) return false;
     const Text word = E.Current_Word;
     for (const Neighbour_Sense& row : Neighbour_Senses) {
