@@ -2111,11 +2111,27 @@ constexpr const char* Spoken_Pronouns[][2] = {
     {"tosta", "tuosta"},       {"tossa", "tuossa"},     {"tohon", "tuohon"},     {"tolla", "tuolla"},
     {"tolle", "tuolle"},       {"tolta", "tuolta"},     {"kaa", "kanssa"}};
 
+// Whether a word of two letters or more opens as a spoken form does (its
+// first two letters in lower case).
+bool Opens_As_Spoken(std::string_view w) {
+    static const std::vector<bool> Openings = [] {
+        std::vector<bool> openings(size_t{1} << 16);
+        for (const auto& row : Spoken_Pronouns)
+            openings[static_cast<size_t>(static_cast<unsigned char>(row[0][0])) << 8 | static_cast<unsigned char>(row[0][1])] = true;
+        return openings;
+    }();
+    return Openings[static_cast<size_t>(Lower_Byte(static_cast<unsigned char>(w[0]))) << 8 |
+                    Lower_Byte(static_cast<unsigned char>(w[1]))];
+}
+
 // The written word of a spoken form, or nullptr (the table read once).
 const char* Written_Of_Spoken(const Text& w) {
     // (Every spoken form has two to six letters and opens with one of
-    // these: any other word is turned away before the table is read.)
-    if (w.size() < 2 || w.size() > 6 || std::string_view("somthek").find(w[0]) == std::string_view::npos) return nullptr;
+    // these, and its first two letters with those of one of the table: any
+    // other word is turned away before the table is read.)
+    if (w.size() < 2 || w.size() > 6 || std::string_view("somthek").find(w[0]) == std::string_view::npos ||
+        !Opens_As_Spoken(w))
+        return nullptr;
     static const std::unordered_map<std::string, const char*> Written = [] {
         std::unordered_map<std::string, const char*> written;
         for (const auto& row : Spoken_Pronouns) written.emplace(row[0], row[1]);
@@ -2143,7 +2159,8 @@ void Spoken_Pronoun_As_Written(Engine& E) {
         // (A word that cannot be spoken is turned away before its lower case
         // is made.)
         const Text& after = E.token(E.Source_Index + k);
-        if (after.size() < 2 || after.size() > 6 || std::string_view("somtheSOMTHE").find(after[0]) == std::string_view::npos)
+        if (after.size() < 2 || after.size() > 6 || std::string_view("somtheSOMTHE").find(after[0]) == std::string_view::npos ||
+            !Opens_As_Spoken(after))
             continue;
         if (const char* next = Written_Of_Spoken(LCase(after))) DO(tok(E, k) = next);
     }
