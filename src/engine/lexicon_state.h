@@ -8,7 +8,6 @@
 
 #include "engine/dictionary_index.h"
 #include "engine/framed_key_index.h"
-#include "engine/stamped_text.h"
 #include "runtime/arrays.h"
 #include "runtime/notation.h"
 #include "runtime/text.h"
@@ -96,8 +95,8 @@ struct Lexicon_State {
     Irregular_Verb_Table Irregular_Verbs;
     Arr<Text> Noun_Paradigms{3000};
     Arr<Text> Finnish_Verb_Paradigms{2};
-    Arr<Stamped_Text> Noun_Stem_Rules{10};
-    Arr<Stamped_Text> Verb_Stem_Rules{10};
+    Arr<Counted_Text> Noun_Stem_Rules{10};
+    Arr<Counted_Text> Verb_Stem_Rules{10};
     // Entries of five characters (an ending and "/"), entry k naming row k of
     // Noun_Paradigms; entries of six naming row 1950 + k.
     Text Stem_Endings_Short;

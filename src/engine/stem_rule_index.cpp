@@ -12,7 +12,7 @@ void Stem_Rule_Index::Forget() {
     positions_.clear();
     searches_missed_.clear();
     built_ = false;
-    stamp_ = 0;
+    count_ = 0;
 }
 
 // A rule begins at each "/" that a "#" follows before any other "/": its
@@ -41,10 +41,10 @@ void Stem_Rule_Index::Build(std::string_view rules) {
     }
 }
 
-void Stem_Rule_Index::Hold(std::string_view rules, uint64_t stamp) {
-    if (built_ && stamp != 0 && stamp == stamp_) return;
+void Stem_Rule_Index::Hold(std::string_view rules, uint64_t count) {
+    if (built_ && count != 0 && count == count_) return;
     if (!built_ || rules != std::string_view(source_)) Build(rules);
-    stamp_ = stamp;
+    count_ = count;
 }
 
 const std::vector<uint32_t>* Stem_Rule_Index::Held_Positions(std::string_view ending) const {

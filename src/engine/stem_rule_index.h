@@ -32,10 +32,10 @@ public:
         return Held_Positions(ending);
     }
     // Makes the index that of `rules` (built anew where the row is not the
-    // text it was built from). `stamp` is the stamp of the row's text
-    // (Stamped_Text): a row of the stamp the index last held is the text it
+    // text it was built from). `count` is the count of the row's last change
+    // (Counted_Text): a row of the count the index last held is the text it
     // holds, and is not compared again.
-    void Hold(std::string_view rules, uint64_t stamp = 0);
+    void Hold(std::string_view rules, uint64_t count = 0);
     // Positions for the row last held, which must not have changed since (a
     // search of one row asks for several endings of one word).
     const std::vector<uint32_t>* Held_Positions(std::string_view ending) const;
@@ -55,7 +55,7 @@ private:
 
     Text source_;
     bool built_ = false;
-    uint64_t stamp_ = 0;  // the stamp of the row last held (0: none)
+    uint64_t count_ = 0;  // the count of the row last held (0: none)
     // Each ending by the number of its list of positions.
     Kept_Text_Table<uint32_t> endings_;
     std::vector<std::vector<uint32_t>> positions_;

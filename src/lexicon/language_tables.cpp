@@ -249,17 +249,25 @@ void Load_Language_Tables_From(Engine& E, std::string_view bytes, bool readable)
     reader.Pass_Over_Line();
     // 13. Blocks 9 to 18: noun stem rules.
     for (long row = 1; row <= 10; ++row) {
-        reader.Join_Block(E.Noun_Stem_Rules[row].Edit());
+        {
+            Text joined;
+            reader.Join_Block(joined);
+            E.Noun_Stem_Rules[row] = joined;
+        }
         reader.Pass_Over_Line();
     }
     // 14.
-    for (long row = 1; row <= 9; ++row) E.Noun_Stem_Rules[row] = Noun_Stem_Rules_Of_Code[row] + E.Noun_Stem_Rules[row].text();
+    for (long row = 1; row <= 9; ++row) E.Noun_Stem_Rules[row] = Noun_Stem_Rules_Of_Code[row] + E.Noun_Stem_Rules[row].str();
     // 15. Blocks 19 to 24: verb stem rules.
     for (long row = 1; row <= 6; ++row) {
-        reader.Join_Block(E.Verb_Stem_Rules[row].Edit());
+        {
+            Text joined;
+            reader.Join_Block(joined);
+            E.Verb_Stem_Rules[row] = joined;
+        }
         reader.Pass_Over_Line();
     }
-    for (long row = 1; row <= 7; ++row) E.Verb_Stem_Rules[row] = Verb_Stem_Rules_Of_Code[row] + E.Verb_Stem_Rules[row].text();
+    for (long row = 1; row <= 7; ++row) E.Verb_Stem_Rules[row] = Verb_Stem_Rules_Of_Code[row] + E.Verb_Stem_Rules[row].str();
     // 16. Block 25 ends at the line stored beginning with "xxxxx"; the
     //     synonym section begins on the next line.
     {

@@ -1,10 +1,13 @@
 // A text whose changes are counted, for the engine's texts that an index is
 // built from: it reads as a const Text, and changes only through its own
-// members (assignment, +=, clear), each of which counts one change. An index
-// held beside the text (in the same object) records the count it was built
-// at, and so knows without a comparison of the text whether it still holds.
+// members (assignment, +=, clear), each of which takes a new count. An index
+// records the count it was built at, and so knows without a comparison of
+// the text whether it still holds. The counts of all counted texts are drawn
+// from one sequence, so that no two changes of any of them share a count: a
+// text put in another's place (a table sized anew) is never taken for it.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string_view>
 
@@ -23,19 +26,19 @@ public:
 
     Counted_Text& operator=(std::string_view s) {
         text_.assign(s);
-        ++changes_;
+        changes_ = New_Count();
         return *this;
     }
     Counted_Text& operator=(const char* s) { return *this = std::string_view(s); }
     Counted_Text& operator=(const Text& s) { return *this = std::string_view(s); }
     Counted_Text& operator+=(std::string_view s) {
         text_.append(s);
-        ++changes_;
+        changes_ = New_Count();
         return *this;
     }
     void clear() {
         text_.clear();
-        ++changes_;
+        changes_ = New_Count();
     }
 
     const Text& str() const { return text_; }
@@ -50,10 +53,14 @@ public:
     size_t find(char c, size_t from = 0) const { return text_.find(c, from); }
     Text substr(size_t from, size_t n = Text::npos) const { return text_.substr(from, n); }
 
-    // The number of changes so far.
+    // The count of the last change (0 before any).
     uint64_t Changes() const { return changes_; }
 
 private:
+    static uint64_t New_Count() {
+        static std::atomic<uint64_t> next{1};
+        return next.fetch_add(1, std::memory_order_relaxed);
+    }
     Text text_;
     uint64_t changes_ = 0;
 };

@@ -123,11 +123,11 @@ TEST_F(Settings, TablesAreUnscrambledIntoTheirRows) {
     EXPECT_EQ(E.Stem_Endings_Short, "talo/***7unta/uste/unti/ulli/");
     EXPECT_EQ(E.Stem_Endings_Long, "kissa/***8");
     // Stem rules: the rules of the code in front of the block's.
-    EXPECT_TRUE(begins_with(E.Noun_Stem_Rules[1].text(), "/on#ko/hen#s/"));
-    EXPECT_TRUE(ends_with(E.Noun_Stem_Rules[1].text(), "\xE4rjin#\xE4rki/pim\xE4n#min/r9#s***9"));
-    EXPECT_EQ(E.Noun_Stem_Rules[10].text(), "/r18#s***18");
-    EXPECT_EQ(E.Verb_Stem_Rules[6].text(), "/dettiin#taa/r24#s***24");
-    EXPECT_EQ(E.Verb_Stem_Rules[7].text(), "/oisi#oa");
+    EXPECT_TRUE(begins_with(E.Noun_Stem_Rules[1], "/on#ko/hen#s/"));
+    EXPECT_TRUE(ends_with(E.Noun_Stem_Rules[1], "\xE4rjin#\xE4rki/pim\xE4n#min/r9#s***9"));
+    EXPECT_EQ(E.Noun_Stem_Rules[10], "/r18#s***18");
+    EXPECT_EQ(E.Verb_Stem_Rules[6], "/dettiin#taa/r24#s***24");
+    EXPECT_EQ(E.Verb_Stem_Rules[7], "/oisi#oa");
     EXPECT_EQ(Len(Replace(E.Postposition_Phrases, "*", "")), Len(E.Postposition_Phrases) - 53);
     EXPECT_EQ(Len(Replace(E.Complex_Prepositions, "*", "")), Len(E.Complex_Prepositions) - 44);
     // The synonym section begins right after the tables.
@@ -145,7 +145,7 @@ TEST_F(Settings, TheKeyRunsOnAcrossLines) {
     Write_Settings();
     Load_Language_Tables(E);
     EXPECT_TRUE(begins_with(E.Irregular_Verbs, "*go#went,gone%***5"));
-    EXPECT_EQ(E.Noun_Stem_Rules[10].text(), "/r18#s***18");
+    EXPECT_EQ(E.Noun_Stem_Rules[10], "/r18#s***18");
     EXPECT_EQ(Find_Synonym_Line(E, "big"), "big (large, great; antonym: small)");
 }
 
@@ -179,7 +179,7 @@ TEST_F(Settings, AMissingSettingsFileLeavesTheTablesOfTheCode) {
     EXPECT_EQ(E.Tables_Loaded, 1);
     EXPECT_EQ(E.Noun_Paradigms[1], "");
     EXPECT_EQ(E.Noun_Paradigms[1277], "#ineksen#ineiden#inekset#ineksia#inekse#ineksi#inesta#inekseen#ineksiin#");
-    EXPECT_EQ(E.Verb_Stem_Rules[7].text(), "/oisi#oa");
+    EXPECT_EQ(E.Verb_Stem_Rules[7], "/oisi#oa");
     EXPECT_EQ(E.Stem_Endings_Short, "unta/uste/unti/ulli/");
     EXPECT_TRUE(begins_with(E.Irregular_Verbs, "*abide#"));
     EXPECT_EQ(E.Synonyms_Section_Position, 0);

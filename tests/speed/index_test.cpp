@@ -23,7 +23,6 @@
 #include "runtime/byte_search.h"
 #include "engine/dictionary_index.h"
 #include "engine/framed_key_index.h"
-#include "engine/stamped_text.h"
 #include "engine/stem_rule_index.h"
 #include "finnish_analysis/analyser/analyser_rules.h"
 #include "finnish_analysis/analyser/kept_look_up.h"
@@ -513,30 +512,38 @@ TEST(Stem_Rule_Index, TheRulesOfAnEndingAreThoseTheSearchesOfTheRowFind) {
     }
 }
 
-// A row held by its stamp: however the row is written (assigned, edited in
-// place to the same length, copied from another row), the index answers as
-// the searches of the row's text do.
-TEST(Stem_Rule_Index, ARowHeldByItsStampIsTheRowAsWrittenLast) {
+// A row held by the count of its last change: however the row is written
+// (assigned, changed in one character to the same length, copied from
+// another row, and a row made anew in its place), the index answers as the
+// searches of the row's text do.
+TEST(Stem_Rule_Index, ARowHeldByItsCountIsTheRowAsWrittenLast) {
     std::mt19937 random(43);
     Stem_Rule_Index index;
-    Stamped_Text row, other;
+    Counted_Text row, other;
     for (int round = 0; round < 20000; ++round) {
-        switch (round % 5) {
+        switch (round % 6) {
             case 0: row = Random_Text(random, "ab/#", 24); break;
-            case 1: if (!row.text().empty()) row.Edit()[random() % row.text().size()] = "ab/#"[random() % 4]; break;
+            case 1:
+                if (!row.empty()) {
+                    Text changed = row.str();
+                    changed[random() % changed.size()] = "ab/#"[random() % 4];
+                    row = changed;
+                }
+                break;
             case 2: other = Random_Text(random, "ab/#", 24); row = other; break;
+            case 3: row = Counted_Text(); row = Random_Text(random, "ab/#", 24); break;
             default: break;
         }
         const std::string ending = Random_Text(random, "ab/#", 3);
         if (ending.empty() || ending.find_first_of("/#") != std::string::npos) continue;
         const std::string pattern = "/" + ending + "#";
         std::vector<uint32_t> searched;
-        for (long at = InStr(row.text(), pattern); at > 0; at = InStr(at + 2, row.text(), pattern))
+        for (long at = InStr(row.str(), pattern); at > 0; at = InStr(at + 2, row.str(), pattern))
             searched.push_back(static_cast<uint32_t>(at));
-        index.Hold(row.text(), row.stamp());
+        index.Hold(row.str(), row.Changes());
         const std::vector<uint32_t>* found = index.Held_Positions(ending);
         ASSERT_NE(found, nullptr);
-        ASSERT_EQ(*found, searched) << "[" << ending << "] in [" << row.text() << "]";
+        ASSERT_EQ(*found, searched) << "[" << ending << "] in [" << row.str() << "]";
     }
 }
 

@@ -45,8 +45,8 @@ Range Noun_Range(long row) {
 
 // Row `row` of a table of stem rules, "" outside it (read in place: the
 // look-ups of a search never write the tables).
-const Stamped_Text& Stem_Rules_Row(const Arr<Stamped_Text>& table, long row) {
-    static const Stamped_Text none;
+const Counted_Text& Stem_Rules_Row(const Arr<Counted_Text>& table, long row) {
+    static const Counted_Text none;
     return table.Has(row) ? table[row] : none;
 }
 
@@ -67,11 +67,11 @@ bool Make_Form(Engine& E, long cut, const Text& ending) {
 // candidate was found with a class the guards accept.
 // The rules' positions come from the row's index where it answers (`index`
 // may be null: the row is searched).
-bool Stem_Rule_Search(Engine& E, const Stamped_Text& row, Stem_Rule_Index* index, Range range, const Text& form,
+bool Stem_Rule_Search(Engine& E, const Counted_Text& row, Stem_Rule_Index* index, Range range, const Text& form,
                       const Text& start, bool noun) {
-    const Text& rules = row.text();
+    const Text& rules = row.str();
     // (The look-ups of the search never write the row.)
-    if (index && range.first <= range.last) index->Hold(rules, row.stamp());
+    if (index && range.first <= range.last) index->Hold(rules, row.Changes());
     // A search that nothing found before (with nothing found on entry and the
     // form in the word) finds nothing again while its candidates are known
     // to be no keys: it is not made. Only its yields are.
@@ -229,7 +229,7 @@ void Look_Up_Finnish_Verb(Engine& E, long row, long cut, const Text& ending) {
         E.Current_Word = start;
         return;
     }
-    const Stamped_Text& rules = Stem_Rules_Row(E.Verb_Stem_Rules, row);
+    const Counted_Text& rules = Stem_Rules_Row(E.Verb_Stem_Rules, row);
     Stem_Rule_Index* index = row >= 1 && row <= 10 ? &E.Verb_Stem_Index[static_cast<size_t>(row)] : nullptr;
     if (Stem_Rule_Search(E, rules, index, range, form, start, false)) Verb_Row_Effects(E, row);
     E.Current_Word = start;
@@ -283,7 +283,7 @@ void Look_Up_Finnish_Stem(Engine& E, long row, long cut, const Text& ending) {
     }
     if (Look(E, 0, "")) return;
     // 13. The candidate found stays in Current_Word.
-    const Stamped_Text& rules = Stem_Rules_Row(E.Noun_Stem_Rules, row);
+    const Counted_Text& rules = Stem_Rules_Row(E.Noun_Stem_Rules, row);
     Stem_Rule_Index* index = row >= 1 && row <= 10 ? &E.Noun_Stem_Index[static_cast<size_t>(row)] : nullptr;
     if (Stem_Rule_Search(E, rules, index, range, form, start, true)) {
         if (all(E.Previous_Plural_Flag > 0, E.Previous_Word_Class < 3)) E.Possessor_Pronoun = "their";

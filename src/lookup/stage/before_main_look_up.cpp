@@ -1854,6 +1854,15 @@ bool Neighbour_At(Engine& E, long k, const char* neighbours) {
     return Opens_With_One_Of(LCase(E.token(j)), neighbours);
 }
 
+// The place of a word's opening, its first two characters (the first alone
+// for a word of one), among Openings_Count: a table of the openings of a list
+// of words turns away, by one bit, a word that is none of them.
+constexpr size_t Openings_Count = size_t{1} << 16;
+constexpr size_t Opening_Place(std::string_view w) {
+    return static_cast<size_t>(static_cast<unsigned char>(w[0])) << 8 |
+           (w.size() > 1 ? static_cast<unsigned char>(w[1]) : 0u);
+}
+
 bool Sense_By_Neighbour(Engine& E) {
     // Every form of the table's words, gathered once: most words are none.
     static const std::unordered_set<std::string> Forms = [] {
@@ -1872,18 +1881,14 @@ bool Sense_By_Neighbour(Engine& E) {
         }
         return forms;
     }();
-    // (And their first two characters, or the one of a form of one: a word
-    // that opens with none is turned away before it is hashed.)
-    const auto opening = [](std::string_view w) {
-        return static_cast<size_t>(static_cast<unsigned char>(w[0])) << 8 |
-               (w.size() > 1 ? static_cast<unsigned char>(w[1]) : 0u);
-    };
-    static const std::vector<bool> Form_Openings = [&] {
-        std::vector<bool> openings(size_t{1} << 16);
-        for (const std::string& form : Forms) openings[opening(form)] = true;
+    // (And their openings: a word that opens with none is turned away
+    // before it is hashed.)
+    static const std::vector<bool> Form_Openings = [] {
+        std::vector<bool> openings(Openings_Count);
+        for (const std::string& form : Forms) openings[Opening_Place(form)] = true;
         return openings;
     }();
-    if (E.Current_Word.empty() || !Form_Openings[opening(E.Current_Word)]) return false;
+    if (E.Current_Word.empty() || !Form_Openings[Opening_Place(E.Current_Word)]) return false;
     if (Forms.find(E.Current_Word) == Forms.end()) return false;
     const Text word = E.Current_Word;
     for (const Neighbour_Sense& row : Neighbour_Senses) {
@@ -2115,13 +2120,13 @@ constexpr const char* Spoken_Pronouns[][2] = {
 // first two letters in lower case).
 bool Opens_As_Spoken(std::string_view w) {
     static const std::vector<bool> Openings = [] {
-        std::vector<bool> openings(size_t{1} << 16);
-        for (const auto& row : Spoken_Pronouns)
-            openings[static_cast<size_t>(static_cast<unsigned char>(row[0][0])) << 8 | static_cast<unsigned char>(row[0][1])] = true;
+        std::vector<bool> openings(Openings_Count);
+        for (const auto& row : Spoken_Pronouns) openings[Opening_Place(row[0])] = true;
         return openings;
     }();
-    return Openings[static_cast<size_t>(Lower_Byte(static_cast<unsigned char>(w[0]))) << 8 |
-                    Lower_Byte(static_cast<unsigned char>(w[1]))];
+    const char lower[2] = {static_cast<char>(Lower_Byte(static_cast<unsigned char>(w[0]))),
+                           static_cast<char>(Lower_Byte(static_cast<unsigned char>(w[1])))};
+    return Openings[Opening_Place(std::string_view(lower, 2))];
 }
 
 // The written word of a spoken form, or nullptr (the table read once).
